@@ -1,0 +1,37 @@
+// Small file and folder operations shared by the three programs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextFile {
+
+enum class Mode { Truncate, Append };
+
+// Writes `text` to `path`. With `noFollow` a symbolic link planted at `path` is refused, not followed.
+// Returns false when the file cannot be opened or written completely.
+bool write(const std::string& path, std::string_view text, Mode mode = Mode::Truncate, bool noFollow = false);
+
+// Writes through a temporary file beside the target (created exclusively, mode 0600 before the final
+// permissions) and renames it over the target, so readers see the old file or the whole new one.
+bool writeAtomically(const std::string& path, std::string_view text);
+
+// The whole content of a file, nothing when it cannot be read.
+std::optional<std::string> read(const std::string& path);
+
+// Splits text into lines, accepting LF and CR LF; a last line without a line feed is kept whole.
+std::vector<std::string> splitLines(std::string_view text);
+
+bool exists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool removeFile(const std::string& path);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool makeDirectories(const std::string& path);
+
+// Names (not paths) of the entries of `folder` matching the shell pattern `pattern` case-insensitively,
+// sorted by byte order so that every run sees the same order. Never goes through a shell.
+std::vector<std::string> listFolder(const std::string& folder, const std::string& pattern = "*");
+
+} // namespace TextFile

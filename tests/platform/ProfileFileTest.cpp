@@ -1,0 +1,78 @@
+#include "ProfileFile.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("profile-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        file_ = (folder_ / "settings.ini").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+    std::string file_;
+};
+
+TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics)
+{
+    ASSERT_TRUE(TextFile::write(file_, "[Model]\r\n"
+                                       "  Name  =  engine  \r\n"
+                                       "Folder=\"/home/u/models\"\r\n"
+                                       "Quoted='a b'\r\n"
+                                       "Half=\"open\r\n"
+                                       ";Comment=x\r\n"
+                                       "Name=second\r\n"
+                                       "[other]\r\n"
+                                       "Name=other\r\n"
+                                       "Number = -42abc\r\n"
+                                       "Last=no line feed"));
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Model", "Name", "engine"},          // trimmed, first occurrence wins
+        {"MODEL", "name", "engine"},          // names compare case-insensitively
+        {"Model", "Folder", "/home/u/models"}, // one pair of quotes removed
+        {"Model", "Quoted", "a b"},
+        {"Model", "Half", "\"open"},          // unmatched quote kept
+        {"Model", "Comment", "default"},      // commented out
+        {"Model", "Missing", "default"},
+        {"Missing", "Name", "default"},
+        {"other", "Name", "other"},
+        {"other", "Last", "no line feed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProfileFile::getString(file_, c.section, c.key, "default"), c.expected)
+            << c.section << "/" << c.key;
+    EXPECT_EQ(ProfileFile::getString(file_, "Model", "Name", "", 4), "eng");
+    EXPECT_EQ(ProfileFile::getInt(file_, "other", "Number", 7), -42);
+    EXPECT_EQ(ProfileFile::getInt(file_, "other", "Nothing", 7), 7);
+    EXPECT_EQ(ProfileFile::getString(folder_.string() + "/absent.ini", "a", "b", "d"), "d");
+    EXPECT_EQ(ProfileFile::keys(file_, "other"), (std::vector<std::string>{"Name", "Number", "Last"}));
+}
+
+TEST_F(ProfileFileTest, WritesInPlaceKeepingOtherLines)
+{
+    ASSERT_TRUE(ProfileFile::writeString(file_, "A", "one", "1"));
+    ASSERT_TRUE(ProfileFile::writeString(file_, "B", "two", "2"));
+    ASSERT_TRUE(ProfileFile::writeString(file_, "a", "three", "3"));
+    ASSERT_TRUE(ProfileFile::writeString(file_, "A", "ONE", "uno"));
+    ASSERT_TRUE(ProfileFile::writeString(file_, "B", "two", std::nullopt));
+    EXPECT_EQ(*TextFile::read(file_), "[A]\none=uno\nthree=3\n[B]\n");
+    ASSERT_TRUE(ProfileFile::deleteSection(file_, "b"));
+    EXPECT_EQ(*TextFile::read(file_), "[A]\none=uno\nthree=3\n");
+}
+
+} // namespace
