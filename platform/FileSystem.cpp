@@ -1,0 +1,103 @@
+#include "FileSystem.h"
+
+#include "PathUtil.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileSystem {
+
+std::string currentFolder() {
+    std::string buffer(256, '\0');
+    for (;;) {
+        if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+            buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+            return buffer;
+        }
+        if (errno != ERANGE)
+            return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string executablePath() {
+    std::string buffer(256, '\0');
+    for (;;) {
+        ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0)
+            return std::string();
+        if (static_cast<size_t>(n) < buffer.size()) {
+            buffer.resize(static_cast<size_t>(n));
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string tempFolder() {
+    if (const char* folder = std::getenv("TMPDIR"); folder && *folder)
+        return folder;
+    return "/tmp";
+}
+
+bool exists(const std::string& path) {
+    return !path.empty() && ::access(path.c_str(), F_OK) == 0;
+}
+
+bool isWriteProtected(const std::string& path) {
+    return exists(path) && ::access(path.c_str(), W_OK) != 0;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> createTempFile(const std::string& folder, const std::string& prefix) {
+    std::string pattern = PathUtil::join(folder, prefix + "XXXXXX");
+    // mkstemp creates the file exclusively with mode 0600.
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return std::nullopt;
+    ::close(fd);
+    return pattern;
+}
+
+bool setReadOnly(const std::string& path, bool readOnly) {
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return false;
+    mode_t mode = status.st_mode & 07777;
+    mode = readOnly ? (mode & ~static_cast<mode_t>(0222)) : (mode | S_IWUSR);
+    return ::chmod(path.c_str(), mode) == 0;
+}
+
+bool removeFile(const std::string& path) {
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+std::vector<Entry> listEntries(const std::string& folder) {
+    std::vector<Entry> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat status {};
+        bool folderEntry =
+            ::lstat(PathUtil::join(folder, name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        entries.push_back({name, folderEntry});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
+}
+
+} // namespace FileSystem

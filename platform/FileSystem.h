@@ -1,0 +1,48 @@
+// File and folder queries the GUI's file helpers need beyond whole-file reading and writing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace FileSystem {
+
+// The current working folder; empty when it cannot be read.
+std::string currentFolder();
+
+// Full path of the running program; empty when it cannot be found.
+std::string executablePath();
+
+// $TMPDIR when set and non-empty, else "/tmp".
+std::string tempFolder();
+
+// True when the path names anything the caller can see (a file, a folder, a device).
+bool exists(const std::string& path);
+
+// True when the path names an existing file that the caller may not write.
+bool isWriteProtected(const std::string& path);
+
+// True when the path names an existing folder (a symbolic link to a folder counts).
+bool isFolder(const std::string& path);
+
+// Creates a new empty file named folder/prefixXXXXXX exclusively, readable and writable by the owner
+// only, and returns its path; nothing when it cannot be created.
+std::optional<std::string> createTempFile(const std::string& folder, const std::string& prefix);
+
+// Takes away every write permission (readOnly) or gives the owner write permission back; other
+// permission bits stay. False when the file's status cannot be read or changed.
+bool setReadOnly(const std::string& path, bool readOnly);
+
+bool removeFile(const std::string& path);
+
+struct Entry {
+    std::string name;
+    // A real sub-folder; symbolic links are never reported as folders, so a walk cannot loop.
+    bool isFolder = false;
+};
+
+// The entries of a folder without "." and "..", sorted by name in byte order; empty when the folder
+// cannot be listed.
+std::vector<Entry> listEntries(const std::string& folder);
+
+} // namespace FileSystem
