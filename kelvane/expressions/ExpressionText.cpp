@@ -1,0 +1,102 @@
+#include "ExpressionText.h"
+
+#include "KoExpression.h"
+#include "KoObject.h"
+#include "SvgText.h"
+#include "TextServices.h"
+
+#include <locale>
+#include <sstream>
+
+std::string cText(KoExpression* expression)
+{
+    if (!expression)
+        return std::string();
+    std::ostringstream text;
+    expression->printSource(text);
+    return text.str();
+}
+
+std::string labelText(KoObject* node)
+{
+    if (!node)
+        return std::string();
+    RWCString label;
+    node->appendLabel(label);
+    return label.str();
+}
+
+namespace {
+
+// Switches the C text's XML escaping on for one rendering and restores the previous setting.
+class EscapeOn {
+public:
+    EscapeOn() : wasOn_(KoObject::xmlEscapeEnabled()) { KoObject::enableXmlEscape(); }
+    ~EscapeOn()
+    {
+        if (!wasOn_)
+            KoObject::disableXmlEscape();
+    }
+    EscapeOn(const EscapeOn&) = delete;
+    EscapeOn& operator=(const EscapeOn&) = delete;
+
+private:
+    bool wasOn_;
+};
+
+// Characters that form longer operator tokens when they meet: "--", "++", "&&", "||", "<<", ">>", "//",
+// "/*".
+bool runsTogether(char before, char after)
+{
+    if (before == after)
+        return before == '-' || before == '+' || before == '&' || before == '|' || before == '<' ||
+               before == '>' || before == '/';
+    return before == '/' && after == '*';
+}
+
+} // namespace
+
+std::string svgCText(KoExpression* expression)
+{
+    std::string text;
+    {
+        EscapeOn escaping;
+        text = cText(expression);
+    }
+    return svgUtf8(text);
+}
+
+std::string svgText(std::string_view text)
+{
+    return svgUtf8(escapeXml(text));
+}
+
+std::string defaultFloat(double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,
+                          std::string_view written, const std::string& right)
+{
+    os << left;
+    if (!left.empty() && !rawSymbol.empty() && runsTogether(left.back(), rawSymbol.front()))
+        os << ' ';
+    os << written;
+    if (!right.empty() && !rawSymbol.empty() && runsTogether(rawSymbol.back(), right.front()))
+        os << ' ';
+    return os << right;
+}
+
+bool bindsAsPostfixOperand(KoExpression* expression)
+{
+    if (!expression)
+        return true;
+    for (const char* kind : {"KoCallVar", "KoCallAddress", "KoCallField", "KoCallFx", "KoBinary", "KoQuestion"})
+        if (expression->isA(kind))
+            return true;
+    return false;
+}

@@ -1,0 +1,34 @@
+// Texts of expressions on their way into the optimised C source and into the diagrams.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class KoExpression;
+class KoObject;
+
+// The expression's C text; empty for a missing expression.
+std::string cText(KoExpression* expression);
+// The node's box label (appendLabel on an empty string); empty for a missing node.
+std::string labelText(KoObject* node);
+
+// The C text as a diagram shows it: escaped for XML whatever the escape switch says, and in UTF-8.
+std::string svgCText(KoExpression* expression);
+// A text of the ANSI code page escaped for XML and converted to UTF-8.
+std::string svgText(std::string_view text);
+
+// A number as a stream writes it by default (six significant digits, no trailing zeros), always with
+// the "C" locale's decimal point.
+std::string defaultFloat(double value);
+
+// Writes left, symbol and right with a blank wherever two operator characters would otherwise run
+// together into another token ("a - -5" must not become "a--5", "a & &b" not "a&&b").
+// `rawSymbol` is the symbol as C writes it; `written` is what goes into the stream (it differs while
+// escaping is on).
+std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,
+                          std::string_view written, const std::string& right);
+
+// Whether C binds a postfix operator ("[", "(", ".") to the expression's text as printed without adding
+// parentheses: names, element and member accesses, calls, and the fully parenthesised operators.
+bool bindsAsPostfixOperand(KoExpression* expression);

@@ -1,0 +1,10 @@
+// Putting a sum or product form in the place of the operator chain it was built from.
+#pragma once
+
+class KoBinary;
+class KoSP;
+
+// Puts `form`, built from the chain whose top is `chain`, in the chain's place. The dissolved operator
+// and negation nodes are left detached, not deleted. When the chain's holder cannot take the form, the
+// chain is left whole (its operands get their parents back) and the form is deleted; false then.
+bool installForm(KoBinary* chain, KoSP* form);

@@ -1,0 +1,213 @@
+#include "KoAssignment.h"
+
+#include "ExpressionText.h"
+#include "KoBinary.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCast.h"
+#include "KoInitList.h"
+#include "KoLink.h"
+#include "KoQuestion.h"
+#include "KoSP.h"
+#include "KoUnary.h"
+#include "KoVisitor.h"
+#include "TextServices.h"
+
+KO_DEFINE_INSTANCE_LIST(KoAssignment)
+
+KoAssignment::KoAssignment(KoCall* left, KoExpression* right) : right_(right), left_(left)
+{
+    if (left_)
+        left_->setParent(this);
+    if (right_)
+        right_->setParent(this);
+    instanceList().append(this);
+}
+
+KoAssignment::KoAssignment(KoBlock*, KoCall* left, KoExpression* right) : KoAssignment(left, right) {}
+
+KoAssignment::KoAssignment(const KoAssignment& other)
+    : KoCall(other), right_(other.right_ ? other.right_->clone() : nullptr),
+      left_(other.left_ ? static_cast<KoCall*>(other.left_->clone()) : nullptr)
+{
+    if (left_)
+        left_->setParent(this);
+    if (right_)
+        right_->setParent(this);
+    instanceList().append(this);
+}
+
+KoAssignment::~KoAssignment()
+{
+    delete left_;
+    delete right_;
+    instanceList().remove(this);
+}
+
+bool hasSideEffects(KoExpression* e)
+{
+    if (!e)
+        return false;
+    if (e->isA("KoCallFx") || e->isA("KoAssignment") || e->isA("KoModifyingUnary"))
+        return true;
+    if (e->isA("KoCallAddress")) {
+        auto* access = static_cast<KoCallAddress*>(e);
+        return hasSideEffects(access->baseExpression()) || hasSideEffects(access->index());
+    }
+    if (e->isA("KoCallField"))
+        return hasSideEffects(static_cast<KoCallField*>(e)->structureExpression());
+    if (e->isA("KoCast"))
+        return hasSideEffects(static_cast<KoCast*>(e)->operand());
+    if (e->isA("KoBinary"))
+        return hasSideEffects(static_cast<KoBinary*>(e)->left()) || hasSideEffects(static_cast<KoBinary*>(e)->right());
+    if (e->isA("KoUnary"))
+        return hasSideEffects(static_cast<KoUnary*>(e)->operand());
+    if (e->isA("KoQuestion")) {
+        auto* question = static_cast<KoQuestion*>(e);
+        return hasSideEffects(question->condition()) || hasSideEffects(question->thenExpression()) ||
+               hasSideEffects(question->elseExpression());
+    }
+    if (e->isA("KoInitList")) {
+        for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
+            if (hasSideEffects(element))
+                return true;
+        return false;
+    }
+    if (e->isA("KoSP")) {
+        for (KoExpression* term : static_cast<KoSP*>(e)->terms())
+            if (hasSideEffects(term))
+                return true;
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
+// The operators C writes as compound assignments.
+bool isCompoundOperator(KoExpression* e)
+{
+    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoLShift", "KoRShift", "KoAnd",
+                             "KoXor", "KoOr"})
+        if (e->isA(kind))
+            return true;
+    return false;
+}
+
+// Parents in which an assignment must be parenthesised to keep its meaning.
+bool needsParentheses(KoExpression* parent)
+{
+    if (!parent)
+        return false;
+    for (const char* kind : {"KoBinary", "KoReference", "KoQuestion", "KoCast", "KoCallAddress", "KoSP"})
+        if (parent->isA(kind))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A clone of the left side prints like it; a left side with side effects would be evaluated twice in
+// left = left op right, and its compound form is then the only sound text (for a plain source written
+// that way the behaviour was undefined anyway).
+bool KoAssignment::printsAsCompound()
+{
+    if (!left_ || !right_ || !isCompoundOperator(right_) || !hasSideEffects(left_))
+        return false;
+    KoExpression* operand = static_cast<KoBinary*>(right_)->left();
+    return operand && static_cast<KoBinary*>(right_)->right() && cText(operand) == cText(left_);
+}
+
+std::ostream& KoAssignment::printSource(std::ostream& os)
+{
+    const bool parenthesised = needsParentheses(parent_);
+    if (parenthesised)
+        os << "(";
+    if (left_)
+        left_->printSource(os);
+    if (printsAsCompound()) {
+        auto* operation = static_cast<KoBinary*>(right_);
+        os << " " << (xmlEscapeEnabled() ? escapeXml(operation->symbol()) : operation->symbol()) << "= ";
+        operation->right()->printSource(os);
+    } else {
+        os << " = ";
+        if (right_)
+            right_->printSource(os);
+    }
+    if (parenthesised)
+        os << ")";
+    return os;
+}
+
+RWCString& KoAssignment::appendLabel(RWCString& label)
+{
+    return label.append(labelText(left_)).append(" = ").append(labelText(right_));
+}
+
+std::ostream& KoAssignment::dump(std::ostream& os)
+{
+    os << className() << "(Assignment) ";
+    return printSource(os) << "\n";
+}
+
+// The target is placed by its own layout, right of the right side's box, once the right side stands on
+// the grid; the assignment then takes over the target's cell.
+void KoAssignment::layout()
+{
+    right_->getName();
+    left_->getName();
+    connect(right_, left_);
+    KoLink* link = left_->inputs().last();
+    if (link && link->source() && link->source() == link->requestedSource())
+        link->source()->layout();
+    left_->layout();
+    setCell(left_->row(), left_->column());
+    setCellSize(left_->widthCells(), left_->heightCells());
+    splitX_ = left_->splitX();
+}
+
+std::ostream& KoAssignment::drawSvg(std::ostream& os)
+{
+    right_->drawSvg(os);
+    return left_->drawSvg(os);
+}
+
+std::ostream& KoAssignment::drawLinks(std::ostream& os)
+{
+    return left_ ? left_->drawLinks(os) : os;
+}
+
+const RWCString& KoAssignment::getName()
+{
+    if (!left_)
+        return KoObject::getName();
+    name_ = left_->getName();
+    return name_;
+}
+
+KoObject* KoAssignment::diagramNode()
+{
+    return right_ ? right_->diagramNode() : nullptr;
+}
+
+void KoAssignment::setContainer(KoInstruction* container)
+{
+    KoCall::setContainer(container);
+    if (left_)
+        left_->setContainer(container);
+    if (right_)
+        right_->setContainer(container);
+}
+
+void KoAssignment::accept(KoVisitor& visitor)
+{
+    visitor.visitKoAssignment(this);
+}
+
+RWTPtrDlist<KoExpression> KoAssignment::getOperands()
+{
+    RWTPtrDlist<KoExpression> operands;
+    operands.append(right_);
+    operands.append(left_);
+    return operands;
+}

@@ -1,0 +1,136 @@
+#include "KoBinary.h"
+
+#include "DiagramGeometry.h"
+#include "ExpressionText.h"
+#include "KoCall.h"
+#include "KoVisitor.h"
+#include "SvgText.h"
+#include "TextServices.h"
+
+#include <sstream>
+
+using namespace DiagramGeometry;
+
+KO_DEFINE_INSTANCE_LIST(KoBinary)
+
+KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right_(right)
+{
+    if (left_)
+        left_->setParent(this);
+    if (right_)
+        right_->setParent(this);
+    instanceList().append(this);
+}
+
+KoBinary::KoBinary(const KoBinary& other)
+    : KoExpression(other), left_(other.left_ ? other.left_->clone() : nullptr),
+      right_(other.right_ ? other.right_->clone() : nullptr)
+{
+    if (left_)
+        left_->setParent(this);
+    if (right_)
+        right_->setParent(this);
+    instanceList().append(this);
+}
+
+KoBinary::~KoBinary()
+{
+    delete left_;
+    delete right_;
+    instanceList().remove(this);
+}
+
+std::ostream& KoBinary::printSource(std::ostream& os)
+{
+    if (!left_ || !right_)
+        return os;
+    const std::string raw = symbol();
+    const std::string written = xmlEscapeEnabled() ? escapeXml(raw) : raw;
+    os << "(";
+    writeJoined(os, cText(left_), raw, written, cText(right_));
+    return os << ")";
+}
+
+std::ostream& KoBinary::printSpaced(std::ostream& os)
+{
+    if (!left_ || !right_)
+        return os;
+    os << "(";
+    left_->printSource(os);
+    os << " " << symbol() << " ";
+    right_->printSource(os);
+    return os << ")";
+}
+
+RWCString& KoBinary::appendLabel(RWCString& label)
+{
+    if (!left_ || !right_)
+        return label;
+    std::ostringstream text;
+    text << "(";
+    writeJoined(text, labelText(left_), symbol(), symbol(), labelText(right_));
+    text << ")";
+    return label.append(text.str());
+}
+
+std::ostream& KoBinary::dump(std::ostream& os)
+{
+    os << className() << "(Binary " << symbol() << ") ";
+    return printSource(os) << "\n";
+}
+
+void KoBinary::layout()
+{
+    widthCells_ = 1;
+    left_->getName();
+    right_->getName();
+    connect(left_, this);
+    connect(right_, this);
+    placeOnGrid();
+}
+
+std::ostream& KoBinary::drawSvg(std::ostream& os)
+{
+    left_->drawSvg(os);
+    right_->drawSvg(os);
+    const int x0 = x_ + cellWidth / 6;
+    const int y0 = y_ + cellHeight / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
+    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5) << "\" rx=\""
+       << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
+       << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
+    os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 + 4
+       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
+          "text-anchor:middle\">"
+       << svgText(symbol()) << "</text>\n";
+    drawCaption(os);
+    return os << "</g>\n";
+}
+
+void KoBinary::setContainer(KoInstruction* container)
+{
+    KoExpression::setContainer(container);
+    if (left_)
+        left_->setContainer(container);
+    if (right_)
+        right_->setContainer(container);
+}
+
+RWTPtrDlist<KoCall> KoBinary::getCalls()
+{
+    RWTPtrDlist<KoCall> calls;
+    if (left_)
+        for (KoCall* call : left_->getCalls())
+            calls.append(call);
+    if (right_)
+        for (KoCall* call : right_->getCalls())
+            calls.append(call);
+    return calls;
+}
+
+void KoBinary::accept(KoVisitor& visitor)
+{
+    visitor.visitKoBinary(this);
+}

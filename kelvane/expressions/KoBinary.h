@@ -1,0 +1,47 @@
+// Base of the eighteen binary C operators: holds the two operands and does the work (C text, box
+// label, the operator ellipse of the diagram, layout, container propagation, copying); each operator
+// class adds its symbol, its class name and its visit operation.
+#pragma once
+
+#include "KoExpression.h"
+
+class KoBinary : public KoExpression {
+public:
+    KO_CLASS(KoBinary, KoExpression)
+    KO_INSTANCE_LIST(KoBinary)
+
+    ~KoBinary() override;
+
+    KoExpression* clone() const override { return new KoBinary(*this); }
+    // "(" left symbol right ")" without blanks; nothing unless both operands are present.
+    std::ostream& printSource(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override;
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override;
+    // The operands' boxes, then a white ellipse with the symbol.
+    std::ostream& drawSvg(std::ostream& os) override;
+    void setContainer(KoInstruction* container) override;
+    // The left operand's references, then the right operand's.
+    RWTPtrDlist<KoCall> getCalls() override;
+    void accept(KoVisitor& visitor) override;
+
+    // The operator as C writes it; "?" for the bare base.
+    virtual const char* symbol() const { return "?"; }
+    // The expression with one blank on each side of the symbol; nothing unless both operands are present.
+    std::ostream& printSpaced(std::ostream& os);
+
+    KoExpression* left() const { return left_; }
+    KoExpression* right() const { return right_; }
+    // Plain stores: no parent is set and the old operand is neither deleted nor detached.
+    void setLeft(KoExpression* left) { left_ = left; }
+    void setRight(KoExpression* right) { right_ = right; }
+
+protected:
+    // Takes over both operands (either may be null) and becomes their parent.
+    KoBinary(KoExpression* left, KoExpression* right);
+    // Clones both operands and becomes the parent of the clones.
+    KoBinary(const KoBinary& other);
+
+    KoExpression* left_;  // owned
+    KoExpression* right_; // owned
+};

@@ -1,0 +1,110 @@
+#include "KoCall.h"
+
+#include "KoBlock.h"
+#include "KoDef.h"
+#include "KoGrid.h"
+#include "KoLink.h"
+#include "KoVisitor.h"
+
+#include <algorithm>
+
+KO_DEFINE_INSTANCE_LIST(KoCall)
+
+KoCall::KoCall()
+{
+    instanceList().append(this);
+}
+
+KoCall::KoCall(const KoCall& other) : KoExpression(other), representative_(other.representative_)
+{
+    instanceList().append(this);
+}
+
+KoCall::~KoCall()
+{
+    instanceList().remove(this);
+}
+
+std::ostream& KoCall::drawSvg(std::ostream& os)
+{
+    return os << className();
+}
+
+std::ostream& KoCall::dump(std::ostream& os)
+{
+    os << className() << "(Call) ";
+    return printSource(os) << "\n";
+}
+
+bool KoCall::refersToArgumentOrFileLevel()
+{
+    KoDef* definition = getDefinition();
+    if (!definition)
+        return false;
+    KoBlock* scope = definition->scope();
+    return definition->storageClass() == KoDef::Argument || (scope && scope->isA("KoFile"));
+}
+
+const RWCString& KoCall::getName()
+{
+    if (refersToArgumentOrFileLevel()) {
+        if (name_.isNull()) {
+            const char* letter = getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
+            name_ = letter + std::to_string(nextElementNumber());
+        }
+        return name_;
+    }
+    return KoObject::getName();
+}
+
+KoObject* KoCall::diagramNode()
+{
+    if (inputs_.isEmpty())
+        return !representative_ || representative_ == this ? this : nullptr;
+    return KoObject::diagramNode();
+}
+
+void KoCall::layout()
+{
+    labelLen_ = labelLength();
+    computeSize();
+    KoBlock* block = currentBlock();
+    KoGrid* grid = block ? block->grid() : nullptr;
+    if (!grid)
+        return;
+    if (!isAssignmentTarget()) {
+        if (representative_ != this)
+            return;
+        column_ = 0;
+        row_ = grid->rowCount();
+        grid->place(this);
+        return;
+    }
+    KoLink* input = inputs_.first();
+    if (!input || !input->source())
+        return;
+    KoObject* source = input->source();
+    int m = 0;
+    for (KoLink* link : source->outputs())
+        m = std::max(m, link->target()->column() - 1);
+    column_ = std::max(source->column(), m) + 1;
+    row_ = input->outPort() == 0 ? source->row() : grid->rowCount();
+    grid->place(this);
+}
+
+RWTPtrDlist<KoCall> KoCall::getCalls()
+{
+    RWTPtrDlist<KoCall> calls;
+    calls.append(this);
+    return calls;
+}
+
+void KoCall::accept(KoVisitor& visitor)
+{
+    visitor.visitKoCall(this);
+}
+
+bool KoCall::isAssignmentTarget()
+{
+    return parent_ && parent_->isA("KoCall") && parent_->isA("KoAssignment") && parent_->assigns(this);
+}

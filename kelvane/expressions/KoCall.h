@@ -1,0 +1,51 @@
+// Base of the operand-like expressions: variable references, calls, member and element accesses, casts,
+// assignments, increments and decrements. Adds the naming of their boxes (V for parameters, P for
+// file-level names), the representative drawn in place of repeated reads, and their grid placement.
+#pragma once
+
+#include "KoExpression.h"
+
+class KoBlock;
+class KoDef;
+
+class KoCall : public KoExpression {
+public:
+    KO_CLASS(KoCall, KoExpression)
+    KO_INSTANCE_LIST(KoCall)
+
+    KoCall();
+    KoCall(const KoCall& other);
+    ~KoCall() override;
+
+    KoExpression* clone() const override { return new KoCall(*this); }
+    // A bare KoCall writes its class name as plain text.
+    std::ostream& drawSvg(std::ostream& os) override;
+    std::ostream& dump(std::ostream& os) override;
+    // Sizes the box; a read that is its own representative starts a new grid row, an assigned variable
+    // stands right of its source.
+    void layout() override;
+    // "V" and a number for a parameter, "P" and a number for a file-level name, else the usual name.
+    const RWCString& getName() override;
+    KoObject* diagramNode() override;
+    RWTPtrDlist<KoCall> getCalls() override;
+    void accept(KoVisitor& visitor) override;
+
+    // Whether the node is the variable an assignment writes.
+    virtual bool isAssignmentTarget();
+    // The text shown in the node's box.
+    virtual std::ostream& printText(std::ostream& os) { return printSource(os); }
+    // The block in which the referenced variable is used, and its definition.
+    virtual KoBlock* getScope() { return nullptr; }
+    virtual KoDef* getDefinition() { return nullptr; }
+
+    // The reference the diagram draws in place of this one: itself, an equal reference read earlier in
+    // the same construct, or null for a read that gets no box.
+    KoCall* representative() const { return representative_; }
+    void setRepresentative(KoCall* representative) { representative_ = representative; }
+
+protected:
+    // A parameter or a file-level definition: such references are named V or P and drawn with bars.
+    bool refersToArgumentOrFileLevel();
+
+    KoCall* representative_ = nullptr; // not owned
+};

@@ -1,0 +1,226 @@
+#include "KoCallAddress.h"
+
+#include "DiagramGeometry.h"
+#include "ExpressionText.h"
+#include "KoAdd.h"
+#include "KoCste.h"
+#include "KoMinus.h"
+#include "KoUminus.h"
+#include "KoVisitor.h"
+#include "SvgText.h"
+
+#include <vector>
+
+using namespace DiagramGeometry;
+
+KO_DEFINE_INSTANCE_LIST(KoCallAddress)
+
+KoCallAddress::KoCallAddress(KoExpression* base, KoExpression* index) : base_(base), index_(index)
+{
+    if (base_)
+        base_->setParent(this);
+    if (index_)
+        index_->setParent(this);
+    instanceList().append(this);
+}
+
+KoCallAddress::KoCallAddress(const KoCallAddress& other)
+    : KoCall(other), base_(other.base_ ? other.base_->clone() : nullptr),
+      index_(other.index_ ? other.index_->clone() : nullptr)
+{
+    if (base_)
+        base_->setParent(this);
+    if (index_)
+        index_->setParent(this);
+    instanceList().append(this);
+}
+
+KoCallAddress::~KoCallAddress()
+{
+    delete base_;
+    delete index_;
+    instanceList().remove(this);
+}
+
+namespace {
+
+// A pointer expression brought into the form base + offset; a null offset stands for 0.
+struct Address {
+    KoExpression* base = nullptr;
+    KoExpression* offset = nullptr;
+};
+
+// Regroups sums and differences whose leftmost operand is a reference. The operator nodes whose operands
+// moved elsewhere are collected in `dropped`. False, with nothing changed, for any other form.
+bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>& dropped)
+{
+    if (e->isA("KoCall")) {
+        address = {e, nullptr};
+        return true;
+    }
+    const bool sum = e->isA("KoAdd");
+    if (!sum && !e->isA("KoMinus"))
+        return false;
+    auto* operation = static_cast<KoBinary*>(e);
+    if (!operation->left() || !operation->right() || !normalizeAddress(operation->left(), address, dropped))
+        return false;
+    KoExpression* right = operation->right();
+    if (sum)
+        address.offset = address.offset ? static_cast<KoExpression*>(new KoAdd(address.offset, right)) : right;
+    else
+        address.offset = address.offset ? static_cast<KoExpression*>(new KoMinus(address.offset, right))
+                                        : new KoUminus(right);
+    dropped.push_back(operation);
+    return true;
+}
+
+} // namespace
+
+KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer)
+{
+    if (!pointer)
+        return nullptr;
+    Address address;
+    std::vector<KoBinary*> dropped;
+    if (!normalizeAddress(pointer, address, dropped))
+        return new KoCallAddress(pointer, new KoCste(0));
+    auto* access = new KoCallAddress(address.base, address.offset ? address.offset : new KoCste(0));
+    for (KoBinary* operation : dropped) {
+        operation->setLeft(nullptr);
+        operation->setRight(nullptr);
+        delete operation;
+    }
+    return access;
+}
+
+KoCall* KoCallAddress::base() const
+{
+    return base_ && base_->isA("KoCall") ? static_cast<KoCall*>(base_) : nullptr;
+}
+
+namespace {
+
+// Assignments parenthesise themselves under an element access.
+bool parenthesiseBase(KoExpression* base)
+{
+    return !bindsAsPostfixOperand(base) && !base->isA("KoAssignment");
+}
+
+} // namespace
+
+namespace {
+
+std::ostream& printBase(std::ostream& os, KoExpression* base)
+{
+    if (!parenthesiseBase(base))
+        return base->printSource(os);
+    os << "(";
+    base->printSource(os);
+    return os << ")";
+}
+
+} // namespace
+
+bool KoCallAddress::isDereference() const
+{
+    if (!index_ || !index_->isA("KoCste"))
+        return false;
+    auto* constant = static_cast<KoCste*>(index_);
+    return constant->value() == 0 && constant->enumeratorName().empty() &&
+           (constant->sourceText().empty() || constant->sourceText() == "0");
+}
+
+std::ostream& KoCallAddress::printDereference(std::ostream& os)
+{
+    if (!base_)
+        return os;
+    os << "(*";
+    printBase(os, base_);
+    return os << ")";
+}
+
+std::ostream& KoCallAddress::printSource(std::ostream& os)
+{
+    if (!base_)
+        return os;
+    printBase(os, base_);
+    os << "[";
+    if (index_)
+        index_->printSource(os);
+    return os << "]";
+}
+
+RWCString& KoCallAddress::appendLabel(RWCString& label)
+{
+    if (!base_)
+        return label;
+    const std::string base = labelText(base_);
+    if (!bindsAsPostfixOperand(base_))
+        label.append("(").append(base).append(")");
+    else
+        label.append(base);
+    return label.append("[").append(labelText(index_)).append("]");
+}
+
+std::ostream& KoCallAddress::dump(std::ostream& os)
+{
+    os << className() << "(Element) ";
+    return printSource(os) << "\n";
+}
+
+std::ostream& KoCallAddress::drawSvg(std::ostream& os)
+{
+    if (!isAssignmentTarget() && representative_ != this)
+        return os;
+    const int x = x_ + cellWidth / 6;
+    const int y = y_ + cellHeight / 6;
+    const int w = ((widthCells_ * 6 - 2) * cellWidth) / 6;
+    const int h = ((heightCells_ * 6 - 2) * cellHeight) / 6;
+    const double innerWidth = w / 2.0 - 3;
+    const double innerHeight = h - (cellHeight * 4) / 6.0;
+    const char* const box = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
+    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
+    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << box;
+    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth) << "\" height=\""
+       << defaultFloat(innerHeight) << box;
+    os << "<rect x=\"" << defaultFloat(x + w / 2.0 + 1) << "\" y=\"" << y + 6 << "\" width=\""
+       << defaultFloat(innerWidth) << "\" height=\"" << defaultFloat(innerHeight) << box;
+    if (refersToArgumentOrFileLevel()) {
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4 << line;
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + h - 4
+           << line;
+    }
+    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
+       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
+          "text-anchor:middle\">"
+       << svgCText(this) << "</text>\n";
+    drawCaption(os);
+    return os << "</g>\n";
+}
+
+void KoCallAddress::setContainer(KoInstruction* container)
+{
+    KoCall::setContainer(container);
+    if (base_)
+        base_->setContainer(container);
+    if (index_)
+        index_->setContainer(container);
+}
+
+void KoCallAddress::accept(KoVisitor& visitor)
+{
+    visitor.visitKoCallAddress(this);
+}
+
+KoBlock* KoCallAddress::getScope()
+{
+    KoCall* reference = base();
+    return reference ? reference->getScope() : nullptr;
+}
+
+KoDef* KoCallAddress::getDefinition()
+{
+    KoCall* reference = base();
+    return reference ? reference->getDefinition() : nullptr;
+}

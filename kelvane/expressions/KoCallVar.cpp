@@ -1,0 +1,122 @@
+#include "KoCallVar.h"
+
+#include "KoBlock.h"
+#include "KoDefFx.h"
+#include "KoDefVar.h"
+#include "KoVisitor.h"
+#include "SvgText.h"
+
+#include <sstream>
+
+KO_DEFINE_INSTANCE_LIST(KoCallVar)
+
+KoCallVar::KoCallVar(const RWCString& identifier, KoBlock* scope) : scope_(scope)
+{
+    if (KoDef* found = lookUp(identifier.str()))
+        bind(found);
+    else
+        writtenName_ = identifier;
+    instanceList().append(this);
+}
+
+KoCallVar::KoCallVar(const KoCallVar& other)
+    : KoCall(other), scope_(other.scope_), writtenName_(other.writtenName_)
+{
+    if (other.definition_)
+        bind(other.definition_);
+    instanceList().append(this);
+}
+
+KoCallVar::~KoCallVar()
+{
+    unbind();
+    instanceList().remove(this);
+}
+
+const RWCString& KoCallVar::variableName() const
+{
+    return definition_ ? definition_->identifier() : writtenName_;
+}
+
+// Looked up from the block around the containing statement; before the reference has one (and inside
+// statements that keep their block apart, such as return), from the block it was written in.
+KoDef* KoCallVar::lookUp(std::string_view name) const
+{
+    KoInstruction* from = container_ ? container_->container() : nullptr;
+    while (from && !from->isA("KoBlock"))
+        from = from->container();
+    KoBlock* block = from ? static_cast<KoBlock*>(from) : scope_;
+    return block ? block->findDefinition(name, nullptr) : nullptr;
+}
+
+void KoCallVar::bind(KoDef* definition)
+{
+    definition_ = definition;
+    if (definition->isA("KoDefVar"))
+        static_cast<KoDefVar*>(definition)->addUse(this);
+    else if (definition->isA("KoDefFx"))
+        static_cast<KoDefFx*>(definition)->addReference(this);
+}
+
+void KoCallVar::unbind()
+{
+    if (!definition_)
+        return;
+    if (definition_->isA("KoDefVar"))
+        static_cast<KoDefVar*>(definition_)->uses().remove(this);
+    else if (definition_->isA("KoDefFx"))
+        static_cast<KoDefFx*>(definition_)->removeReference(this);
+    definition_ = nullptr;
+}
+
+void KoCallVar::setContainer(KoInstruction* container)
+{
+    KoExpression::setContainer(container);
+    if (!container || !container->container() || variableName().isNull())
+        return;
+    KoDef* found = lookUp(variableName().str());
+    if (!found || found == definition_)
+        return;
+    unbind();
+    bind(found);
+}
+
+void KoCallVar::accept(KoVisitor& visitor)
+{
+    visitor.visitKoCallVar(this);
+}
+
+std::ostream& KoCallVar::dump(std::ostream& os)
+{
+    return os << className() << "(" << variableName() << ")\n";
+}
+
+std::ostream& KoCallVar::drawSvg(std::ostream& os)
+{
+    if (!isAssignmentTarget() && representative_ != this)
+        return os;
+    const int x = x_ + 45 / 6;
+    const int y = y_ + 32 / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
+    const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>";
+    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>";
+    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
+    if (refersToArgumentOrFileLevel()) {
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
+           << line << "\n";
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
+           << y + h - 4 << line << "\n";
+    } else {
+        os << "\n";
+    }
+    std::ostringstream text;
+    printText(text);
+    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
+       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
+          "text-anchor:middle\">"
+       << svgUtf8(text.str()) << "</text>\n";
+    drawCaption(os);
+    return os << "</g>\n";
+}

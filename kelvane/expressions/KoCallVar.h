@@ -1,0 +1,43 @@
+// A reference to a variable or a function by its name, bound to the definition visible where it is
+// written. Prints as the name and is drawn as a white box.
+#pragma once
+
+#include "KoCall.h"
+
+class KoCallVar : public KoCall {
+public:
+    KO_CLASS(KoCallVar, KoCall)
+    KO_INSTANCE_LIST(KoCallVar)
+
+    // Binds to the definition of `identifier` visible from `scope`; an unbound reference keeps the name.
+    KoCallVar(const RWCString& identifier, KoBlock* scope);
+    // The copy is bound to the same definition, as one more use of it.
+    KoCallVar(const KoCallVar& other);
+    ~KoCallVar() override;
+
+    KoExpression* clone() const override { return new KoCallVar(*this); }
+    std::ostream& printSource(std::ostream& os) override { return os << variableName(); }
+    // Stores the statement and binds again to the definition visible from it.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override { return label.append(variableName().str()); }
+    std::ostream& drawSvg(std::ostream& os) override;
+    KoBlock* getScope() override { return scope_; }
+    KoDef* getDefinition() override { return definition_; }
+
+    // The bound definition's identifier, else the name as written.
+    const RWCString& variableName() const;
+    KoDef* definition() const { return definition_; }
+    // Stores the binding and does nothing else; a definition that goes away unbinds its references so.
+    void setDefinition(KoDef* definition) { definition_ = definition; }
+
+private:
+    KoDef* lookUp(std::string_view name) const;
+    void bind(KoDef* definition);
+    void unbind();
+
+    KoBlock* scope_;              // the block the reference was written in, not owned
+    RWCString writtenName_;       // kept only while no definition was found at construction
+    KoDef* definition_ = nullptr; // a KoDefVar or KoDefFx, not owned
+};

@@ -1,0 +1,25 @@
+#include "KoComplement.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoComplement)
+
+KoComplement::KoComplement(KoExpression* operand) : KoUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoComplement::KoComplement(const KoComplement& other) : KoUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoComplement::~KoComplement()
+{
+    instanceList().remove(this);
+}
+
+void KoComplement::accept(KoVisitor& visitor)
+{
+    visitor.visitKoComplement(this);
+}

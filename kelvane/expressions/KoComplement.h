@@ -1,0 +1,23 @@
+// The prefix operator bitwise complement: ~(operand).
+#pragma once
+
+#include "KoUnary.h"
+
+class KoComplement : public KoUnary {
+public:
+    KO_CLASS(KoComplement, KoUnary)
+    KO_INSTANCE_LIST(KoComplement)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoComplement(KoExpression* operand);
+    // Owns a clone of the operand.
+    KoComplement(const KoComplement& other);
+    ~KoComplement() override;
+
+    KoExpression* clone() const override { return new KoComplement(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "~(", ")"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "~(", ")"); }
+    void layout() override { layoutOperator(); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "~"); }
+    void accept(KoVisitor& visitor) override;
+};

@@ -1,0 +1,143 @@
+#include "KoCste.h"
+
+#include "ConstantBox.h"
+#include "KoCsteFunct.h"
+#include "KoEnumValue.h"
+#include "KoVisitor.h"
+
+#include <climits>
+
+KO_DEFINE_INSTANCE_LIST(KoCste)
+
+KoCste::KoCste(int32_t value) : value_(value)
+{
+    instanceList().append(this);
+}
+
+KoCste::KoCste(const KoCste& other) : KoExpression(other), value_(other.value_), sourceText_(other.sourceText_)
+{
+    instanceList().append(this);
+}
+
+KoCste::~KoCste()
+{
+    instanceList().remove(this);
+}
+
+std::string KoCste::valueText() const
+{
+    if (!enumeratorName_.empty())
+        return enumeratorNegated_ ? "-" + enumeratorName_ : enumeratorName_;
+    return std::to_string(value_);
+}
+
+std::ostream& KoCste::printSource(std::ostream& os)
+{
+    if (enumeratorName_.empty() && !sourceText_.empty())
+        return os << sourceText_;
+    // -2147483648 would read as the negation of a number too large for int.
+    if (enumeratorName_.empty() && value_ == INT32_MIN)
+        return os << "(-2147483647-1)";
+    return os << valueText();
+}
+
+RWCString& KoCste::appendLabel(RWCString& label)
+{
+    return label.append(valueText());
+}
+
+std::ostream& KoCste::dump(std::ostream& os)
+{
+    os << className() << "(Constant " << value_ << ") ";
+    return printSource(os) << "\n";
+}
+
+void KoCste::layout()
+{
+    labelLen_ = labelLength();
+    placeOnGrid();
+}
+
+std::ostream& KoCste::drawSvg(std::ostream& os)
+{
+    return drawConstantBox(os, *this, valueText(), constantIdentifier_, value_ < 0);
+}
+
+const RWCString& KoCste::getName()
+{
+    if (constantIdentifier_.empty())
+        return KoExpression::getName();
+    if (name_.isNull())
+        name_ = "C" + std::to_string(nextElementNumber());
+    return name_;
+}
+
+void KoCste::accept(KoVisitor& visitor)
+{
+    visitor.visitKoCste(this);
+}
+
+std::string KoCste::takeToken(std::string_view text)
+{
+    std::string literal;
+    if (splitConstantIdentifier(text, "__vandor_ci", literal)) {
+        constantIdentifier_ = std::string(text);
+    } else {
+        literal = std::string(text);
+        constantIdentifier_.clear();
+    }
+    sourceText_ = literal;
+    return literal;
+}
+
+void KoCste::parseDecimal(std::string_view text)
+{
+    value_ = decimalValue(takeToken(text));
+}
+
+void KoCste::parseOctal(std::string_view text)
+{
+    value_ = octalValue(takeToken(text));
+}
+
+void KoCste::parseHex(std::string_view text)
+{
+    std::string literal = takeToken(text);
+    value_ = hexValue(std::string_view(literal).substr(literal.size() < 2 ? literal.size() : 2));
+}
+
+void KoCste::parseCharacter(std::string_view text)
+{
+    value_ = characterValue(takeToken(text));
+}
+
+void KoCste::setEnumValue(const KoEnumValue* enumerator)
+{
+    value_ = enumerator->value();
+    enumeratorName_ = enumerator->identifier().str();
+    enumeratorNegated_ = false;
+    constantIdentifier_.clear();
+    sourceText_.clear();
+}
+
+void KoCste::negate()
+{
+    value_ = static_cast<int32_t>(0u - static_cast<uint32_t>(value_));
+    enumeratorNegated_ = !enumeratorNegated_;
+    if (sourceText_.empty())
+        return;
+    if (sourceText_.front() == '-')
+        sourceText_.erase(0, 1);
+    else
+        sourceText_.insert(0, "-");
+}
+
+void KoCste::setValue(int32_t value)
+{
+    if (value == value_)
+        return;
+    value_ = value;
+    enumeratorName_.clear();
+    enumeratorNegated_ = false;
+    sourceText_.clear();
+}

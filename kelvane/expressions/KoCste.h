@@ -1,0 +1,70 @@
+// An integer constant: a decimal, octal, hexadecimal or character literal, an enumerator, a constant
+// identifier of the prepared sources, or a value made by a pass. The value is the target's 32-bit int;
+// the C output keeps the literal as written where there is one, so that neither its type nor its value
+// changes.
+#pragma once
+
+#include "KoExpression.h"
+
+#include <cstdint>
+#include <string>
+
+class KoEnumValue;
+
+class KoCste : public KoExpression {
+public:
+    KO_CLASS(KoCste, KoExpression)
+    KO_INSTANCE_LIST(KoCste)
+
+    explicit KoCste(int32_t value);
+    // Copies the value and the literal as written; not the enumerator or the constant identifier, so a
+    // copy prints its literal or number and is drawn as a plain constant.
+    KoCste(const KoCste& other);
+    ~KoCste() override;
+
+    KoExpression* clone() const override { return new KoCste(*this); }
+    // The enumerator (with a "-" when negated), else the literal as written, else the value in decimal.
+    std::ostream& printSource(std::ostream& os) override;
+    // The enumerator, else the value in decimal.
+    RWCString& appendLabel(RWCString& label) override;
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+    // "C" and a number for a constant identifier, else the usual name.
+    const RWCString& getName() override;
+    void setContainer(KoInstruction* container) override { setContainerField(container); }
+    void accept(KoVisitor& visitor) override;
+
+    // The parser's readings of a token text: a literal, or a constant identifier __vandor_ci<n>_<literal>
+    // whose literal part gives the value.
+    void parseDecimal(std::string_view text);
+    void parseOctal(std::string_view text);
+    void parseHex(std::string_view text);
+    void parseCharacter(std::string_view text);
+    // Takes value and name from the enumerator.
+    void setEnumValue(const KoEnumValue* enumerator);
+    // The parser's unary minus: the value wraps at 32 bits; the texts follow the sign.
+    void negate();
+
+    int32_t value() const { return value_; }
+    // Stores a value made by a pass; a different value drops the literal and the enumerator, which no
+    // longer stand for it.
+    void setValue(int32_t value);
+    const std::string& enumeratorName() const { return enumeratorName_; }
+    const std::string& constantIdentifier() const { return constantIdentifier_; }
+    // The literal as written in the source (its literal part for a constant identifier), empty for a
+    // value made by a pass or taken from an enumerator.
+    const std::string& sourceText() const { return sourceText_; }
+
+private:
+    // The enumerator or the number, as labels and boxes show the constant.
+    std::string valueText() const;
+    // Sets the literal and the identifier from a token text; returns the literal to evaluate.
+    std::string takeToken(std::string_view text);
+
+    int32_t value_;
+    std::string enumeratorName_;
+    bool enumeratorNegated_ = false;
+    std::string constantIdentifier_;
+    std::string sourceText_;
+};

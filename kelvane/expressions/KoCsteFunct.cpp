@@ -1,0 +1,109 @@
+#include "KoCsteFunct.h"
+
+bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+bool isHexDigit(char c)
+{
+    return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexDigitValue(char c)
+{
+    if (c <= '9')
+        return c - '0';
+    if (c <= 'F')
+        return c - 'A' + 10;
+    return c - 'a' + 10;
+}
+
+namespace {
+
+int32_t digitRun(std::string_view text, uint32_t base, bool (*isDigit)(char))
+{
+    uint32_t value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            break;
+        value = value * base + static_cast<uint32_t>(hexDigitValue(c));
+    }
+    return static_cast<int32_t>(value);
+}
+
+int32_t signedByte(int32_t value)
+{
+    return static_cast<int8_t>(static_cast<uint8_t>(value & 0xff));
+}
+
+} // namespace
+
+int32_t decimalValue(std::string_view text)
+{
+    return digitRun(text, 10, isDecimalDigit);
+}
+
+int32_t octalValue(std::string_view text)
+{
+    return digitRun(text, 8, isOctalDigit);
+}
+
+int32_t hexValue(std::string_view text)
+{
+    return digitRun(text, 16, isHexDigit);
+}
+
+int32_t characterValue(std::string_view text)
+{
+    if (!text.empty() && text.front() == '\'')
+        text.remove_prefix(1);
+    if (text.empty())
+        return 0;
+    if (text.front() != '\\')
+        return signedByte(static_cast<unsigned char>(text.front()));
+    text.remove_prefix(1);
+    if (text.empty())
+        return 0;
+    switch (text.front()) {
+    case '"': return 34;
+    case '\'': return 39;
+    case '?': return 63;
+    case '\\': return 92;
+    case 'a': return 7;
+    case 'b': return 8;
+    case 'f': return 12;
+    case 'n': return 10;
+    case 'r': return 13;
+    case 't': return 9;
+    case 'v': return 11;
+    case 'x': return signedByte(hexValue(text.substr(1)));
+    default: return signedByte(octalValue(text));
+    }
+}
+
+bool splitConstantIdentifier(std::string_view text, std::string_view prefix, std::string& literal)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    size_t pos = prefix.size();
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        ++pos;
+    size_t digits = pos;
+    while (pos < text.size() && isDecimalDigit(text[pos]))
+        ++pos;
+    if (pos == digits || pos >= text.size() || text[pos] != '_')
+        return false;
+    std::string_view rest = text.substr(pos + 1);
+    size_t end = rest.find_first_of(" \t\r\n\v\f");
+    rest = rest.substr(0, end);
+    if (rest.empty())
+        return false;
+    literal = std::string(rest);
+    return true;
+}

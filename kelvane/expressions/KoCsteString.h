@@ -1,0 +1,35 @@
+// A string literal, kept exactly as written: quotes and escape sequences included, adjacent literals
+// one after the other.
+#pragma once
+
+#include "KoExpression.h"
+
+#include <string>
+
+class KoCsteString : public KoExpression {
+public:
+    KO_CLASS(KoCsteString, KoExpression)
+    KO_INSTANCE_LIST(KoCsteString)
+
+    // Null leaves the text empty; the parser sets it afterwards.
+    explicit KoCsteString(const char* text = nullptr);
+    KoCsteString(const KoCsteString& other);
+    ~KoCsteString() override;
+
+    KoExpression* clone() const override { return new KoCsteString(*this); }
+    // The text, escaped for XML while the escaping is on.
+    std::ostream& printSource(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override;
+    // A white box whose text is always escaped.
+    std::ostream& drawSvg(std::ostream& os) override;
+    void setContainer(KoInstruction* container) override { setContainerField(container); }
+    void accept(KoVisitor& visitor) override;
+
+    void setText(std::string_view text) { text_ = std::string(text); }
+    const char* text() const { return text_.c_str(); }
+
+private:
+    std::string text_;
+};

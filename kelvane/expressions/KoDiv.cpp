@@ -1,0 +1,25 @@
+#include "KoDiv.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoDiv)
+
+KoDiv::KoDiv(KoExpression* left, KoExpression* right) : KoBinary(left, right)
+{
+    instanceList().append(this);
+}
+
+KoDiv::KoDiv(const KoDiv& other) : KoBinary(other)
+{
+    instanceList().append(this);
+}
+
+KoDiv::~KoDiv()
+{
+    instanceList().remove(this);
+}
+
+void KoDiv::accept(KoVisitor& visitor)
+{
+    visitor.visitKoDiv(this);
+}

@@ -1,0 +1,62 @@
+#include "KoExpression.h"
+
+#include "KoInstruction.h"
+#include "KoSubstVisitor.h"
+#include "KoVisitor.h"
+
+#include <iostream>
+
+KO_DEFINE_INSTANCE_LIST(KoExpression)
+
+void copyExpressionList(const RWTPtrDlist<KoExpression>& source, RWTPtrDlist<KoExpression>& destination)
+{
+    destination.clear();
+    for (KoExpression* expression : source)
+        destination.append(expression->clone());
+}
+
+KoExpression::KoExpression()
+{
+    instanceList().append(this);
+}
+
+KoExpression::KoExpression(const KoExpression& other)
+    : KoObject(other), container_(other.container_), parent_(other.parent_)
+{
+    instanceList().append(this);
+}
+
+KoExpression::~KoExpression()
+{
+    instanceList().remove(this);
+}
+
+std::ostream& KoExpression::dump(std::ostream& os)
+{
+    os << className() << "(Expression) ";
+    return printSource(os) << "\n";
+}
+
+int KoExpression::getLine()
+{
+    return container_ ? container_->getLine() : 0;
+}
+
+void KoExpression::accept(KoVisitor& visitor)
+{
+    visitor.visitKoExpression(this);
+}
+
+void KoExpression::replaceWith(KoExpression* replacement)
+{
+    KoSubstVisitor substitution(replacement, this);
+    if (parent_) {
+        parent_->accept(substitution);
+    } else if (container_) {
+        container_->accept(substitution);
+    } else {
+        std::cerr << "Warning: The expression: ";
+        printSource(std::cerr);
+        std::cerr << "has no container" << std::endl;
+    }
+}

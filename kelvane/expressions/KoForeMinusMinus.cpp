@@ -1,0 +1,25 @@
+#include "KoForeMinusMinus.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoForeMinusMinus)
+
+KoForeMinusMinus::KoForeMinusMinus(KoCall* operand) : KoModifyingUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoForeMinusMinus::KoForeMinusMinus(const KoForeMinusMinus& other) : KoModifyingUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoForeMinusMinus::~KoForeMinusMinus()
+{
+    instanceList().remove(this);
+}
+
+void KoForeMinusMinus::accept(KoVisitor& visitor)
+{
+    visitor.visitKoForeMinusMinus(this);
+}

@@ -1,0 +1,22 @@
+// The prefix decrement --x: (--(x)).
+#pragma once
+
+#include "KoModifyingUnary.h"
+
+class KoForeMinusMinus : public KoModifyingUnary {
+public:
+    KO_CLASS(KoForeMinusMinus, KoModifyingUnary)
+    KO_INSTANCE_LIST(KoForeMinusMinus)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoForeMinusMinus(KoCall* operand);
+    // Owns a clone of the operand.
+    KoForeMinusMinus(const KoForeMinusMinus& other);
+    ~KoForeMinusMinus() override;
+
+    KoExpression* clone() const override { return new KoForeMinusMinus(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "(--(", "))"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "(--(", "))"); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawBox(os); }
+    void accept(KoVisitor& visitor) override;
+};

@@ -1,0 +1,25 @@
+#include "KoForePlusPlus.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoForePlusPlus)
+
+KoForePlusPlus::KoForePlusPlus(KoCall* operand) : KoModifyingUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoForePlusPlus::KoForePlusPlus(const KoForePlusPlus& other) : KoModifyingUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoForePlusPlus::~KoForePlusPlus()
+{
+    instanceList().remove(this);
+}
+
+void KoForePlusPlus::accept(KoVisitor& visitor)
+{
+    visitor.visitKoForePlusPlus(this);
+}

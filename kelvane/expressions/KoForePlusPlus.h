@@ -1,0 +1,22 @@
+// The prefix increment ++x: (++(x)).
+#pragma once
+
+#include "KoModifyingUnary.h"
+
+class KoForePlusPlus : public KoModifyingUnary {
+public:
+    KO_CLASS(KoForePlusPlus, KoModifyingUnary)
+    KO_INSTANCE_LIST(KoForePlusPlus)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoForePlusPlus(KoCall* operand);
+    // Owns a clone of the operand.
+    KoForePlusPlus(const KoForePlusPlus& other);
+    ~KoForePlusPlus() override;
+
+    KoExpression* clone() const override { return new KoForePlusPlus(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "(++(", "))"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "(++(", "))"); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawBox(os); }
+    void accept(KoVisitor& visitor) override;
+};

@@ -1,0 +1,25 @@
+#include "KoGreaterEq.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoGreaterEq)
+
+KoGreaterEq::KoGreaterEq(KoExpression* left, KoExpression* right) : KoBinary(left, right)
+{
+    instanceList().append(this);
+}
+
+KoGreaterEq::KoGreaterEq(const KoGreaterEq& other) : KoBinary(other)
+{
+    instanceList().append(this);
+}
+
+KoGreaterEq::~KoGreaterEq()
+{
+    instanceList().remove(this);
+}
+
+void KoGreaterEq::accept(KoVisitor& visitor)
+{
+    visitor.visitKoGreaterEq(this);
+}

@@ -1,0 +1,83 @@
+#include "KoInitList.h"
+
+#include "ExpressionText.h"
+#include "KoCall.h"
+
+KO_DEFINE_INSTANCE_LIST(KoInitList)
+
+KoInitList::KoInitList(const RWTPtrDlist<KoExpression>& elements) : elements_(elements)
+{
+    for (KoExpression* element : elements_)
+        element->setParent(this);
+    instanceList().append(this);
+}
+
+KoInitList::KoInitList(const KoInitList& other) : KoExpression(other)
+{
+    copyExpressionList(other.elements_, elements_);
+    for (KoExpression* element : elements_)
+        element->setParent(this);
+    instanceList().append(this);
+}
+
+KoInitList::~KoInitList()
+{
+    elements_.clearAndDestroy();
+    instanceList().remove(this);
+}
+
+std::ostream& KoInitList::printSource(std::ostream& os)
+{
+    os << "{";
+    bool first = true;
+    for (KoExpression* element : elements_) {
+        if (!first)
+            os << ",";
+        first = false;
+        element->printSource(os);
+    }
+    return os << "}";
+}
+
+RWCString& KoInitList::appendLabel(RWCString& label)
+{
+    label.append("{");
+    bool first = true;
+    for (KoExpression* element : elements_) {
+        if (!first)
+            label.append(",");
+        first = false;
+        label.append(labelText(element));
+    }
+    return label.append("}");
+}
+
+std::ostream& KoInitList::dump(std::ostream& os)
+{
+    os << className() << "(InitList) ";
+    return printSource(os) << "\n";
+}
+
+void KoInitList::setContainer(KoInstruction* container)
+{
+    KoExpression::setContainer(container);
+    for (KoExpression* element : elements_)
+        element->setContainer(container);
+}
+
+RWTPtrDlist<KoCall> KoInitList::getCalls()
+{
+    RWTPtrDlist<KoCall> calls;
+    for (KoExpression* element : elements_)
+        for (KoCall* call : element->getCalls())
+            calls.append(call);
+    return calls;
+}
+
+void KoInitList::addInitializer(KoExpression* element)
+{
+    if (!element)
+        return;
+    elements_.append(element);
+    element->setParent(this);
+}

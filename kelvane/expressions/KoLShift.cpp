@@ -1,0 +1,25 @@
+#include "KoLShift.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoLShift)
+
+KoLShift::KoLShift(KoExpression* left, KoExpression* right) : KoBinary(left, right)
+{
+    instanceList().append(this);
+}
+
+KoLShift::KoLShift(const KoLShift& other) : KoBinary(other)
+{
+    instanceList().append(this);
+}
+
+KoLShift::~KoLShift()
+{
+    instanceList().remove(this);
+}
+
+void KoLShift::accept(KoVisitor& visitor)
+{
+    visitor.visitKoLShift(this);
+}

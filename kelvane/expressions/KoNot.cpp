@@ -1,0 +1,25 @@
+#include "KoNot.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoNot)
+
+KoNot::KoNot(KoExpression* operand) : KoUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoNot::KoNot(const KoNot& other) : KoUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoNot::~KoNot()
+{
+    instanceList().remove(this);
+}
+
+void KoNot::accept(KoVisitor& visitor)
+{
+    visitor.visitKoNot(this);
+}

@@ -1,0 +1,23 @@
+// The prefix operator logical not: !(operand).
+#pragma once
+
+#include "KoUnary.h"
+
+class KoNot : public KoUnary {
+public:
+    KO_CLASS(KoNot, KoUnary)
+    KO_INSTANCE_LIST(KoNot)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoNot(KoExpression* operand);
+    // Owns a clone of the operand.
+    KoNot(const KoNot& other);
+    ~KoNot() override;
+
+    KoExpression* clone() const override { return new KoNot(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "!(", ")"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "!(", ")"); }
+    void layout() override { layoutOperator(); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "!"); }
+    void accept(KoVisitor& visitor) override;
+};

@@ -1,0 +1,25 @@
+#include "KoNotEqual.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoNotEqual)
+
+KoNotEqual::KoNotEqual(KoExpression* left, KoExpression* right) : KoBinary(left, right)
+{
+    instanceList().append(this);
+}
+
+KoNotEqual::KoNotEqual(const KoNotEqual& other) : KoBinary(other)
+{
+    instanceList().append(this);
+}
+
+KoNotEqual::~KoNotEqual()
+{
+    instanceList().remove(this);
+}
+
+void KoNotEqual::accept(KoVisitor& visitor)
+{
+    visitor.visitKoNotEqual(this);
+}

@@ -1,0 +1,25 @@
+#include "KoPostMinusMinus.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoPostMinusMinus)
+
+KoPostMinusMinus::KoPostMinusMinus(KoCall* operand) : KoModifyingUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoPostMinusMinus::KoPostMinusMinus(const KoPostMinusMinus& other) : KoModifyingUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoPostMinusMinus::~KoPostMinusMinus()
+{
+    instanceList().remove(this);
+}
+
+void KoPostMinusMinus::accept(KoVisitor& visitor)
+{
+    visitor.visitKoPostMinusMinus(this);
+}

@@ -1,0 +1,22 @@
+// The postfix decrement x--: ((x)--).
+#pragma once
+
+#include "KoModifyingUnary.h"
+
+class KoPostMinusMinus : public KoModifyingUnary {
+public:
+    KO_CLASS(KoPostMinusMinus, KoModifyingUnary)
+    KO_INSTANCE_LIST(KoPostMinusMinus)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoPostMinusMinus(KoCall* operand);
+    // Owns a clone of the operand.
+    KoPostMinusMinus(const KoPostMinusMinus& other);
+    ~KoPostMinusMinus() override;
+
+    KoExpression* clone() const override { return new KoPostMinusMinus(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "((", ")--)"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "((", ")--)"); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawBox(os); }
+    void accept(KoVisitor& visitor) override;
+};

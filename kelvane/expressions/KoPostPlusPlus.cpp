@@ -1,0 +1,25 @@
+#include "KoPostPlusPlus.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoPostPlusPlus)
+
+KoPostPlusPlus::KoPostPlusPlus(KoCall* operand) : KoModifyingUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoPostPlusPlus::KoPostPlusPlus(const KoPostPlusPlus& other) : KoModifyingUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoPostPlusPlus::~KoPostPlusPlus()
+{
+    instanceList().remove(this);
+}
+
+void KoPostPlusPlus::accept(KoVisitor& visitor)
+{
+    visitor.visitKoPostPlusPlus(this);
+}

@@ -1,0 +1,22 @@
+// The postfix increment x++: ((x))++ (its label is ((x)++)).
+#pragma once
+
+#include "KoModifyingUnary.h"
+
+class KoPostPlusPlus : public KoModifyingUnary {
+public:
+    KO_CLASS(KoPostPlusPlus, KoModifyingUnary)
+    KO_INSTANCE_LIST(KoPostPlusPlus)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoPostPlusPlus(KoCall* operand);
+    // Owns a clone of the operand.
+    KoPostPlusPlus(const KoPostPlusPlus& other);
+    ~KoPostPlusPlus() override;
+
+    KoExpression* clone() const override { return new KoPostPlusPlus(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "((", "))++"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "((", ")++)"); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawBox(os); }
+    void accept(KoVisitor& visitor) override;
+};

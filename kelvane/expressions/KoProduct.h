@@ -1,0 +1,26 @@
+// A chain of multiplications and divisions drawn as one product block with a "×" or "÷" mark per input:
+// u * v / w prints (u)*(v)/(w).
+#pragma once
+
+#include "KoSP.h"
+
+class KoProduct : public KoSP {
+public:
+    KO_CLASS(KoProduct, KoSP)
+    KO_INSTANCE_LIST(KoProduct)
+
+    KoProduct();
+    KoProduct(const KoProduct& other);
+    ~KoProduct() override;
+
+    KoExpression* clone() const override { return new KoProduct(*this); }
+    // "(" or "1/(" for the first factor, "*(" or "/(" for the others.
+    std::ostream& printSource(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override;
+    // A white triangle pointing right with the marks; no middle text.
+    std::ostream& drawSvg(std::ostream& os) override;
+    void accept(KoVisitor& visitor) override;
+    // A multiplication adds both operands with the exponent, a division its right operand with the
+    // opposite exponent; anything else, negations included, becomes a factor.
+    void addTerm(KoExpression* term, int exponent) override;
+};

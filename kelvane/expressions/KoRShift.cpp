@@ -1,0 +1,25 @@
+#include "KoRShift.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoRShift)
+
+KoRShift::KoRShift(KoExpression* left, KoExpression* right) : KoBinary(left, right)
+{
+    instanceList().append(this);
+}
+
+KoRShift::KoRShift(const KoRShift& other) : KoBinary(other)
+{
+    instanceList().append(this);
+}
+
+KoRShift::~KoRShift()
+{
+    instanceList().remove(this);
+}
+
+void KoRShift::accept(KoVisitor& visitor)
+{
+    visitor.visitKoRShift(this);
+}

@@ -1,0 +1,30 @@
+#include "KoReference.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoReference)
+
+KoReference::KoReference(KoExpression* operand) : KoUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoReference::KoReference(const KoReference& other) : KoUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoReference::~KoReference()
+{
+    instanceList().remove(this);
+}
+
+std::ostream& KoReference::printSource(std::ostream& os)
+{
+    return printWrapped(os, xmlEscapeEnabled() ? "&amp;" : "&", "");
+}
+
+void KoReference::accept(KoVisitor& visitor)
+{
+    visitor.visitKoUnary(this);
+}

@@ -1,0 +1,25 @@
+// The address-of operator: "&" and the operand, without parentheses. Visitors meet it at visitKoUnary
+// and tell it apart by its class name.
+#pragma once
+
+#include "KoUnary.h"
+
+class KoReference : public KoUnary {
+public:
+    KO_CLASS(KoReference, KoUnary)
+    KO_INSTANCE_LIST(KoReference)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoReference(KoExpression* operand);
+    // Owns a clone of the operand.
+    KoReference(const KoReference& other);
+    ~KoReference() override;
+
+    KoExpression* clone() const override { return new KoReference(*this); }
+    // "&" (escaped while XML escaping is on) and the operand's C text.
+    std::ostream& printSource(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "&", ""); }
+    void layout() override { layoutOperator(); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "&amp;"); }
+    void accept(KoVisitor& visitor) override;
+};

@@ -1,0 +1,59 @@
+// Base of the n-ary sum and product forms that a diagram shows in place of chains of + and - or of * and
+// /: the terms, each with a sign (for a product, an exponent) of +1 or -1. The forms exist only while a
+// function is being drawn; they refer to their terms and do not own them.
+#pragma once
+
+#include "KoExpression.h"
+
+#include <vector>
+
+class KoSP : public KoExpression {
+public:
+    KO_CLASS(KoSP, KoExpression)
+    KO_INSTANCE_LIST(KoSP)
+
+    // Empties both lists; no term is deleted.
+    ~KoSP() override;
+
+    KoExpression* clone() const override = 0;
+    std::ostream& printSource(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override;
+    std::ostream& dump(std::ostream& os) override;
+    // A box two cells wide fed by every term in order.
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+    void setContainer(KoInstruction* container) override;
+    // The terms' references in term order.
+    RWTPtrDlist<KoCall> getCalls() override;
+    void accept(KoVisitor& visitor) override;
+
+    // Adds an operand with its sign or exponent, dissolving nested chains of the form's own operators.
+    virtual void addTerm(KoExpression* term, int sign) = 0;
+
+    const RWTPtrDlist<KoExpression>& terms() const { return terms_; }
+    const std::vector<int>& signs() const { return signs_; }
+    // Replaces the term list (the signs stay); the substitution rebuilds it with one term swapped.
+    void setTerms(const RWTPtrDlist<KoExpression>& terms) { terms_ = terms; }
+
+protected:
+    KoSP() { instanceList().append(this); }
+    // A copy owns clones of the terms, each with the copy as its parent, and has the same signs.
+    KoSP(const KoSP& other);
+
+    // Appends a term that is not dissolved and becomes its parent.
+    void appendTerm(KoExpression* term, int sign);
+    // The C text or label of the terms: the opening text of each term by its position and sign, the
+    // term's text, ")".
+    std::string joinTerms(bool cSource, const char* firstPositive, const char* firstNegative,
+                          const char* positive, const char* negative);
+    // The vertical offset of the mark of term i.
+    int markOffset(int i) const;
+    // The box group: the terms' boxes, the group start, then `shape`, one mark per term at
+    // (x0 + w/8, y0 + markOffset(i) + markDrop), the middle text when there is one, the caption.
+    std::ostream& drawForm(std::ostream& os, const std::string& shape, const char* positiveMark,
+                           const char* negativeMark, int markDrop, const char* middleText);
+
+    RWTPtrDlist<KoExpression> terms_; // not owned, except in a copy
+    std::vector<int> signs_;
+    bool ownsTerms_ = false;
+};

@@ -1,0 +1,42 @@
+#include "KoSum.h"
+
+#include "KoBinary.h"
+#include "KoUnary.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoSum)
+
+KoSum::KoSum()
+{
+    instanceList().append(this);
+}
+
+KoSum::KoSum(const KoSum& other) : KoSP(other)
+{
+    instanceList().append(this);
+}
+
+KoSum::~KoSum()
+{
+    instanceList().remove(this);
+}
+
+void KoSum::accept(KoVisitor& visitor)
+{
+    visitor.visitKoSum(this);
+}
+
+void KoSum::addTerm(KoExpression* term, int sign)
+{
+    if (term && (term->isA("KoAdd") || term->isA("KoMinus"))) {
+        auto* operation = static_cast<KoBinary*>(term);
+        addTerm(operation->left(), sign);
+        addTerm(operation->right(), term->isA("KoAdd") ? sign : -sign);
+        return;
+    }
+    if (term && term->isA("KoUminus")) {
+        addTerm(static_cast<KoUnary*>(term)->operand(), -sign);
+        return;
+    }
+    appendTerm(term, sign);
+}

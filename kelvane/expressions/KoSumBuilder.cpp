@@ -1,0 +1,25 @@
+#include "KoSumBuilder.h"
+
+#include "FormBuilding.h"
+#include "KoBinary.h"
+#include "KoSum.h"
+
+void KoSumBuilder::visitKoBinary(KoBinary* operation)
+{
+    const bool add = operation->isA("KoAdd");
+    if (!add && !operation->isA("KoMinus")) {
+        visitKoExpression(operation->left());
+        visitKoExpression(operation->right());
+        return;
+    }
+    auto* sum = new KoSum;
+    sum->addTerm(operation->left(), 1);
+    sum->addTerm(operation->right(), add ? 1 : -1);
+    if (installForm(operation, sum)) {
+        visitKoSum(sum);
+        return;
+    }
+    // Where the holder cannot take the form, the chain stays as it is and only its operands are walked.
+    visitKoExpression(operation->left());
+    visitKoExpression(operation->right());
+}

@@ -1,0 +1,25 @@
+#include "KoUminus.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoUminus)
+
+KoUminus::KoUminus(KoExpression* operand) : KoUnary(operand)
+{
+    instanceList().append(this);
+}
+
+KoUminus::KoUminus(const KoUminus& other) : KoUnary(other)
+{
+    instanceList().append(this);
+}
+
+KoUminus::~KoUminus()
+{
+    instanceList().remove(this);
+}
+
+void KoUminus::accept(KoVisitor& visitor)
+{
+    visitor.visitKoUminus(this);
+}

@@ -1,0 +1,23 @@
+// The prefix operator arithmetic negation: -(operand).
+#pragma once
+
+#include "KoUnary.h"
+
+class KoUminus : public KoUnary {
+public:
+    KO_CLASS(KoUminus, KoUnary)
+    KO_INSTANCE_LIST(KoUminus)
+
+    // Takes over the operand and becomes its parent.
+    explicit KoUminus(KoExpression* operand);
+    // Owns a clone of the operand.
+    KoUminus(const KoUminus& other);
+    ~KoUminus() override;
+
+    KoExpression* clone() const override { return new KoUminus(*this); }
+    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "-(", ")"); }
+    RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "-(", ")"); }
+    void layout() override { layoutOperator(); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "-"); }
+    void accept(KoVisitor& visitor) override;
+};

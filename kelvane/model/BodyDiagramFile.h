@@ -1,0 +1,11 @@
+// Writing the diagram of a loop body, a case group or a chain branch into its own SVG file.
+#pragma once
+
+#include <string>
+
+class KoBlock;
+
+// Creates the file, then writes the block's whole SVG document into it. The file exists while the
+// document is made, so the bodies drawn inside it take other names. A file that cannot be created is
+// skipped without a message; false then.
+bool writeBodyDiagram(KoBlock& body, const std::string& path);

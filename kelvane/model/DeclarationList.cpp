@@ -1,0 +1,67 @@
+#include "DeclarationList.h"
+
+#include "KoEnum.h"
+#include "KoField.h"
+#include "KoLtdArray.h"
+#include "KoPointer.h"
+#include "KoQualifiedType.h"
+#include "KoSignature.h"
+
+void DeclarationList::add(const std::string& lead, const KoType* type, const std::string& text) {
+    std::string specifierText;
+    const KoType* specifier = untaggedSpecifier(type, &specifierText);
+    std::string prefix = lead + specifierText;
+    if (open_ && specifier && specifier == specifier_ && prefix == prefix_ && text.starts_with(prefix)) {
+        size_t declarator = text.find_first_not_of(' ', prefix.size());
+        os_ << " , " << (declarator == std::string::npos ? std::string() : text.substr(declarator));
+        return;
+    }
+    finish();
+    os_ << text;
+    open_ = true;
+    specifier_ = specifier;
+    prefix_ = prefix;
+}
+
+void DeclarationList::finish() {
+    if (open_)
+        os_ << terminator_;
+    open_ = false;
+    specifier_ = nullptr;
+    prefix_.clear();
+}
+
+const KoType* DeclarationList::untaggedSpecifier(const KoType* type, std::string* specifierText) {
+    while (type) {
+        if (type->isA("KoPointer"))
+            type = static_cast<const KoPointer*>(type)->pointee();
+        else if (type->isA("KoLtdArray"))
+            type = static_cast<const KoLtdArray*>(type)->elementType();
+        else if (type->isA("KoSignature"))
+            type = static_cast<const KoSignature*>(type)->resultType();
+        else
+            break;
+    }
+    if (!type)
+        return nullptr;
+    const KoType* specifier = type;
+    while (specifier && specifier->isA("KoQualifiedType"))
+        specifier = static_cast<const KoQualifiedType*>(specifier)->type();
+    if (!specifier)
+        return nullptr;
+    std::string_view kind = specifier->className();
+    bool untagged = kind == "KoStructure" || kind == "KoUnion" ||
+                    (kind == "KoEnum" && static_cast<const KoEnum*>(specifier)->tag().isNull());
+    if (!untagged)
+        return nullptr;
+    if (specifierText)
+        *specifierText = type->sourceText();
+    return specifier;
+}
+
+std::ostream& DeclarationList::printMembers(const RWTPtrDlist<KoField>& members, std::ostream& os) {
+    DeclarationList list(os, ";\n");
+    for (const KoField* member : members)
+        list.add("", member->type(), member->sourceText());
+    return os;
+}

@@ -1,0 +1,17 @@
+#include "DiagramGeometry.h"
+
+namespace DiagramGeometry {
+
+static int currentLeftMargin = flowchartLeftMargin;
+
+int leftMargin()
+{
+    return currentLeftMargin;
+}
+
+void setLeftMargin(int pixels)
+{
+    currentLeftMargin = pixels;
+}
+
+} // namespace DiagramGeometry

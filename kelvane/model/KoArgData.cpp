@@ -1,0 +1,16 @@
+#include "KoArgData.h"
+
+#include "KoType.h"
+
+KoArgData::KoArgData(KoType* type, const RWCString& name) : type_(type), name_(name) {}
+
+std::ostream& KoArgData::dump(std::ostream& os) {
+    os << "KoArgData(";
+    return printSource(os) << ")\n";
+}
+
+std::ostream& KoArgData::printSource(std::ostream& os) const {
+    if (!type_)
+        return os << "void " << name_;
+    return type_->printDeclaration(name_, os);
+}

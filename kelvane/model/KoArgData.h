@@ -1,0 +1,26 @@
+// One parameter of a function declaration, a function-pointer variable or a function-pointer member: its
+// type and its name (empty for an unnamed parameter). Not a type, and never visited.
+#pragma once
+
+#include "KoObject.h"
+
+class KoType;
+
+class KoArgData : public KoObject {
+public:
+    // The name is copied: the parser's own string does not outlive the parse.
+    KoArgData(KoType* type, const RWCString& name);
+    KoArgData(const KoArgData& other) = default;
+    ~KoArgData() override = default;
+
+    std::ostream& dump(std::ostream& os) override;
+    // The type's declaration of the name ("int count"); an unnamed parameter ends with the blank.
+    std::ostream& printSource(std::ostream& os) const;
+
+    KoType* type() const { return type_; }
+    const RWCString& name() const { return name_; }
+
+private:
+    KoType* type_; // not owned
+    RWCString name_;
+};

@@ -1,0 +1,24 @@
+// A parameter list in source order. The list does not own its parameters.
+#pragma once
+
+#include "KoObject.h"
+
+class KoArgData;
+
+class KoArgDatas : public KoObject {
+public:
+    KoArgDatas() = default;
+    explicit KoArgDatas(KoArgData* first);
+    ~KoArgDatas() override = default;
+
+    std::ostream& dump(std::ostream& os) override;
+    // "(", the parameters separated by " , ", ")"; an empty list prints "()".
+    std::ostream& printSource(std::ostream& os) const;
+
+    void add(KoArgData* argument) { arguments_.append(argument); }
+    RWTPtrDlist<KoArgData>& arguments() { return arguments_; }
+    const RWTPtrDlist<KoArgData>& arguments() const { return arguments_; }
+
+private:
+    RWTPtrDlist<KoArgData> arguments_; // not owned
+};

@@ -1,0 +1,31 @@
+// A basic type named by the words of its specifier joined by single blanks ("int", "unsigned long",
+// "long int").
+#pragma once
+
+#include "KoType.h"
+
+class KoBasicType : public KoType {
+public:
+    KO_CLASS(KoBasicType, KoType)
+    KO_INSTANCE_LIST(KoBasicType)
+
+    KoBasicType();
+    explicit KoBasicType(const RWCString& name);
+    KoBasicType(const KoBasicType& other);
+    ~KoBasicType() override;
+
+    // The one basic type of this name for the whole run, made on first use and never deleted. The
+    // built-in types are the ones of their names, so the parser's "unsigned char" is
+    // KoType::unsignedCharType and passes that compare types by identity see the same object.
+    static KoBasicType* named(const RWCString& name);
+
+    void accept(KoVisitor& visitor) override;
+    KoType* clone() const override { return new KoBasicType(*this); }
+    std::ostream& printSource(std::ostream& os) const override;
+    RWCString& appendLabel(RWCString& label) override;
+
+    const RWCString& name() const { return name_; }
+
+private:
+    RWCString name_;
+};

@@ -1,0 +1,33 @@
+#include "KoBitField.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoBitField)
+
+KoBitField::KoBitField() {
+    instanceList().append(this);
+}
+
+KoBitField::KoBitField(KoType* type, uint32_t width, const RWCString& name)
+    : KoField(name, type), width_(width) {
+    instanceList().append(this);
+}
+
+KoBitField::KoBitField(const KoBitField& other) : KoField(other), width_(other.width_) {
+    instanceList().append(this);
+}
+
+KoBitField::~KoBitField() {
+    instanceList().remove(this);
+}
+
+void KoBitField::accept(KoVisitor& visitor) {
+    visitor.visitKoBitField(this);
+}
+
+std::ostream& KoBitField::printSource(std::ostream& os) const {
+    printComponent(type_, os) << " ";
+    if (!name_.isNull())
+        os << name_;
+    return os << ":" << width_;
+}

@@ -1,0 +1,96 @@
+// A compound statement and a scope: its statements (comments included) and the definitions and types
+// declared in it. Name lookups walk outward through the enclosing blocks. A block prints itself as C and
+// is drawn as one diagram of its own, with START and STOP boxes and a flow line in the flowchart format.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoDef;
+class KoEnum;
+class KoGrid;
+class KoTaggedStructure;
+class KoTaggedType;
+class KoTaggedUnion;
+
+class KoBlock : public KoInstruction {
+public:
+    KO_CLASS(KoBlock, KoInstruction)
+    KO_INSTANCE_LIST(KoBlock)
+
+    KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements);
+    // Clones the statements and shares the definitions and types, which then point to the copy.
+    KoBlock(const KoBlock& other);
+    // Deletes the statements; the definitions and types are only forgotten.
+    ~KoBlock() override;
+
+    KoInstruction* clone() const override { return new KoBlock(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+
+    RWTPtrDlist<KoInstruction>& instructions() { return statements_; }
+    RWTPtrDlist<KoDef>& definitions() { return definitions_; }
+    RWTPtrDlist<KoTaggedStructure>& structures() { return structures_; }
+    RWTPtrDlist<KoTaggedUnion>& unions() { return unions_; }
+    RWTPtrDlist<KoTaggedType>& typedefs() { return typedefs_; }
+    RWTPtrDlist<KoEnum>& enums() { return enums_; }
+
+    // Appends the statement and makes this block its container; a null statement is ignored.
+    void addInstruction(KoInstruction* statement);
+    void addStructure(KoTaggedStructure* type) { structures_.append(type); }
+    void addUnion(KoTaggedUnion* type) { unions_.append(type); }
+    void addTypedef(KoTaggedType* type) { typedefs_.append(type); }
+    void addEnum(KoEnum* type) { enums_.append(type); }
+    // Appends the definition without changing its container.
+    void addDefinition(KoDef* definition) { definitions_.append(definition); }
+    // Makes this block the container of each definition and appends it.
+    void adoptDefinitions(const RWTPtrDlist<KoDef>& definitions);
+    // Whether the block declares definitions, typedefs, structures or unions (enumerations do not count).
+    bool hasDeclarations() const;
+
+    // Puts the statements of `replacement` in place of `old` (or the replacement block itself when it
+    // declares anything). `old` is taken out but not deleted. False when `old` is not in this block.
+    bool replaceInstruction(KoInstruction* old, KoBlock* replacement);
+    bool replaceStatement(KoInstruction* old, KoInstruction* replacement);
+    bool replaceDefinition(KoDef* old, KoDef* replacement);
+
+    // The first definition of that identifier in this block or an enclosing one, searching no further
+    // than `stop` (which is not searched itself); null when there is none.
+    KoDef* findDefinition(std::string_view identifier, const KoBlock* stop);
+
+    // Diagram of the block: lays it out on a new grid, then draws it as one SVG document.
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+    std::ostream& drawLinks(std::ostream& os) override;
+    void layoutDiagram();
+    std::ostream& drawFrame(std::ostream& os);
+    std::ostream& writeSvgDocument(std::ostream& os);
+    static std::ostream& drawFlowLine(std::ostream& os, int x1, int y1, int x2, int y2);
+    static std::ostream& drawFlowArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3);
+
+    KoGrid* grid() const { return grid_; }
+    const RWTPtrDlist<KoObject>* flowNodes() const { return flowNodes_; }
+    int height() const { return height_; }
+    int startNumber() const { return startNumber_; }
+    int stopNumber() const { return stopNumber_; }
+    int flowNumber() const { return flowNumber_; }
+
+private:
+    int width_;  // the left margin at construction; nothing reads it
+    int height_; // the canvas height of the block's diagram
+    int startNumber_ = 0;
+    int stopNumber_ = 0;
+    int flowNumber_ = 0;
+    KoGrid* grid_ = nullptr;                     // owned; a new grid per layout, the old one kept for the run
+    RWTPtrDlist<KoInstruction> statements_;      // owned
+    RWTPtrDlist<KoTaggedStructure> structures_;  // not owned
+    RWTPtrDlist<KoTaggedUnion> unions_;          // not owned
+    RWTPtrDlist<KoTaggedType> typedefs_;         // not owned
+    RWTPtrDlist<KoDef> definitions_;             // not owned
+    RWTPtrDlist<KoObject>* flowNodes_ = nullptr; // owned; the nodes the flow line connects, in flow order
+    RWTPtrDlist<KoEnum> enums_;                  // not owned
+};
+
+// Empties `destination` and appends a clone of each statement of `source`, in order.
+void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<KoInstruction>& destination);

@@ -1,0 +1,31 @@
+// A break statement, drawn as a white rounded box.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoBlock;
+
+class KoBreak : public KoInstruction {
+public:
+    KO_CLASS(KoBreak, KoInstruction)
+    KO_INSTANCE_LIST(KoBreak)
+
+    explicit KoBreak(KoBlock* block);
+    KoBreak(const KoBreak& other);
+    ~KoBreak() override;
+
+    KoInstruction* clone() const override { return new KoBreak(*this); }
+    std::ostream& printSource(std::ostream& os) override { return os << "break"; }
+    // The block is kept in `block`; the statement base's container stays null.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override { return label.append("break"); }
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+
+    KoBlock* block() const { return block_; }
+
+private:
+    KoBlock* block_; // the block listing the statement, not owned
+};

@@ -1,0 +1,73 @@
+#include "KoCallProc.h"
+
+#include "KoBlock.h"
+#include "KoDefProc.h"
+#include "KoExpression.h"
+
+#include <iostream>
+#include <sstream>
+
+KO_DEFINE_INSTANCE_LIST(KoCallProc)
+
+KoCallProc::KoCallProc(const RWCString& procedureName, KoInstruction* container,
+                       const RWTPtrDlist<KoExpression>& arguments)
+    : KoInstruction(container), arguments_(arguments) {
+    if (container && container->isA("KoBlock")) {
+        KoDef* found = static_cast<KoBlock*>(container)->findDefinition(procedureName.str(), nullptr);
+        if (found && found->isA("KoDefProc"))
+            definition_ = static_cast<KoDefProc*>(found);
+    }
+    if (definition_)
+        definition_->addCall(this);
+    else
+        std::cerr << "warning : " << procedureName << "has no definition proc" << std::endl;
+    instanceList().append(this);
+}
+
+KoCallProc::KoCallProc(const KoCallProc& other) : KoInstruction(other), definition_(other.definition_) {
+    copyExpressionList(other.arguments_, arguments_);
+    if (definition_)
+        definition_->addCall(this);
+    instanceList().append(this);
+}
+
+KoCallProc::~KoCallProc() {
+    if (definition_)
+        definition_->calls().remove(this);
+    instanceList().remove(this);
+    arguments_.clearAndDestroy();
+}
+
+RWCString KoCallProc::procedureName() const {
+    return definition_ ? definition_->identifier() : RWCString();
+}
+
+std::ostream& KoCallProc::printSource(std::ostream& os) {
+    RWCString name = procedureName();
+    if (name.isNull())
+        return os;
+    os << name << "(";
+    const char* separator = "";
+    for (KoExpression* argument : arguments_) {
+        os << separator;
+        argument->printSource(os);
+        separator = ",";
+    }
+    return os << ")";
+}
+
+std::ostream& KoCallProc::drawSvg(std::ostream& os) {
+    std::ostringstream text;
+    printText(text);
+    os << "<g>\n";
+    os << "<rect x=\"" << x_ - 10 << "\" y=\"" << y_ - 10
+       << "\" rx=\"5\" ry=\"5\" width=\"20\" height=\"20\" style=\"fill:black; "
+          "stroke:black;stroke-width:1\"/>\n";
+    os << "<text x=\"" << x_ << "\" y=\"" << y_ << "\">" << text.str() << "</text>\n";
+    return os << "</g>\n";
+}
+
+std::ostream& KoCallProc::dump(std::ostream& os) {
+    os << className() << "(Instruction) ";
+    return printSource(os) << "\n";
+}

@@ -1,0 +1,24 @@
+#include "KoCase.h"
+
+#include "KoBlock.h"
+#include "KoSwitchLabel.h"
+#include "KoSwitchLabels.h"
+
+std::ostream& KoCase::dump(std::ostream& os)
+{
+    return os << className() << "(case)\n";
+}
+
+std::ostream& KoCase::printSource(std::ostream& os)
+{
+    if (labels_)
+        labels_->printSource(os);
+    if (body_)
+        return body_->printSource(os);
+    return os << "{\n}\n";
+}
+
+int KoCase::labelCount() const
+{
+    return labels_ ? static_cast<int>(labels_->labels().entries()) : 0;
+}

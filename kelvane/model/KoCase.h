@@ -1,0 +1,25 @@
+// One case group: its labels and the statements that follow them up to the next label or the end of the
+// switch. Falling through into the next group is left to the statements (a group without break does).
+#pragma once
+
+#include "KoObject.h"
+
+class KoBlock;
+class KoSwitchLabels;
+
+class KoCase : public KoObject {
+public:
+    KoCase(KoSwitchLabels* labels, KoBlock* body) : labels_(labels), body_(body) {}
+
+    std::ostream& dump(std::ostream& os) override;
+    // The labels, then the statements as a block.
+    std::ostream& printSource(std::ostream& os);
+
+    KoSwitchLabels* labels() const { return labels_; }
+    KoBlock* body() const { return body_; }
+    int labelCount() const;
+
+private:
+    KoSwitchLabels* labels_; // not owned
+    KoBlock* body_;          // not owned; an empty block for labels that end the switch
+};

@@ -1,0 +1,48 @@
+#include "KoCases.h"
+
+#include "KoBlock.h"
+#include "KoCase.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoCases)
+
+KoCases::KoCases(KoBlock* enclosingBlock) : KoInstruction(nullptr), enclosingBlock_(enclosingBlock)
+{
+    instanceList().append(this);
+}
+
+KoCases::KoCases(const KoCases& other) : KoInstruction(nullptr), enclosingBlock_(other.enclosingBlock_)
+{
+    line_ = other.line_;
+    instanceList().append(this);
+}
+
+KoCases::~KoCases()
+{
+    if (enclosingBlock_)
+        enclosingBlock_->instructions().remove(this);
+    instanceList().remove(this);
+}
+
+std::ostream& KoCases::printSource(std::ostream& os)
+{
+    for (KoCase* group : caseGroups_)
+        group->printSource(os);
+    return os;
+}
+
+void KoCases::setContainer(KoInstruction* container)
+{
+    enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    adoptExpressions();
+}
+
+void KoCases::accept(KoVisitor& visitor)
+{
+    visitor.visitKoInstruction(this);
+}
+
+std::ostream& KoCases::dump(std::ostream& os)
+{
+    return os << className() << "(cases)\n";
+}

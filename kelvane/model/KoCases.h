@@ -1,0 +1,35 @@
+// The case groups of a switch, in source order.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoBlock;
+class KoCase;
+
+class KoCases : public KoInstruction {
+public:
+    KO_CLASS(KoCases, KoInstruction)
+    KO_INSTANCE_LIST(KoCases)
+
+    // `enclosingBlock` is the block being parsed; the statement base's container stays null.
+    explicit KoCases(KoBlock* enclosingBlock);
+    // A copy of the list alone takes the enclosing block and starts without groups.
+    KoCases(const KoCases& other);
+    // Deletes none of the groups.
+    ~KoCases() override;
+
+    KoInstruction* clone() const override { return new KoCases(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    // Stores the block as the enclosing block.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+
+    void add(KoCase* group) { caseGroups_.append(group); }
+    const RWTPtrDlist<KoCase>& caseGroups() const { return caseGroups_; }
+    KoBlock* enclosingBlock() const { return enclosingBlock_; }
+
+private:
+    RWTPtrDlist<KoCase> caseGroups_; // not owned
+    KoBlock* enclosingBlock_;        // not owned
+};

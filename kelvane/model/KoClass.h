@@ -1,0 +1,41 @@
+// The identity every model class carries: its class name, an isA test that answers for the class and
+// then asks its base, and a process-wide list of its live instances.
+//
+//   class KoBreak : public KoInstruction {
+//   public:
+//       KO_CLASS(KoBreak, KoInstruction)
+//       KO_INSTANCE_LIST(KoBreak)
+//       ...
+//   };
+//   KO_DEFINE_INSTANCE_LIST(KoBreak)      // in KoBreak.cpp
+//
+// Constructors (the copy constructor included) append the object to instanceList() and the destructor
+// removes it; each class does so for its own list, so an object is listed under its class and every base
+// up to its family base.
+#pragma once
+
+#include "RWTPtrDlist.h"
+
+#include <string_view>
+
+// clang-format off
+#define KO_CLASS(Class, Base)                                                                                \
+    static constexpr std::string_view staticClassName = #Class;                                              \
+    std::string_view className() const override { return staticClassName; }                                  \
+    bool isA(std::string_view name) const override { return name == staticClassName || Base::isA(name); }
+
+// A family base (statement, expression, definition, type) answers only for its own name.
+#define KO_FAMILY_BASE(Class)                                                                                \
+    static constexpr std::string_view staticClassName = #Class;                                              \
+    std::string_view className() const override { return staticClassName; }                                  \
+    bool isA(std::string_view name) const override { return name == staticClassName; }
+
+#define KO_INSTANCE_LIST(Class) static RWTPtrDlist<Class>& instanceList();
+
+#define KO_DEFINE_INSTANCE_LIST(Class)                                                                       \
+    RWTPtrDlist<Class>& Class::instanceList()                                                                \
+    {                                                                                                        \
+        static RWTPtrDlist<Class> list;                                                                      \
+        return list;                                                                                         \
+    }
+// clang-format on

@@ -1,0 +1,46 @@
+// A comment of the C source, kept as a statement of the block in which the scanner met it, so that it
+// shows in the function's diagram as a green text box.
+#pragma once
+
+#include "KoInstruction.h"
+
+#include <string>
+#include <vector>
+
+class KoBlock;
+
+class KoComment : public KoInstruction {
+public:
+    KO_CLASS(KoComment, KoInstruction)
+    KO_INSTANCE_LIST(KoComment)
+
+    // `linePosition` is the scanner's flag (0, 1 or 2); `lineNumber` the line where the comment ended.
+    KoComment(KoBlock* block, const RWCString& text, int linePosition, int lineNumber);
+    KoComment(const KoComment& other);
+    ~KoComment() override;
+
+    KoInstruction* clone() const override { return new KoComment(*this); }
+    // A C comment; "*/" inside the text is broken up so that the comment cannot end early.
+    std::ostream& printSource(std::ostream& os) override;
+    // The block is kept in `block`; the statement base's container stays null.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override;
+    // Cuts the text into lines and places the comment at the start of a new grid row.
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+
+    KoBlock* block() const { return block_; }
+    const RWCString& text() const { return text_; }
+    int startsLine() const { return linePosition_; }
+    int lineNumber() const { return lineNumber_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    KoBlock* block_; // the block listing the comment, not owned
+    RWCString text_; // ANSI code page, possibly several lines
+    int linePosition_;
+    int lineNumber_;
+    std::vector<std::string> lines_; // filled by layout
+};

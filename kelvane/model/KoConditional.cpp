@@ -1,0 +1,78 @@
+#include "KoConditional.h"
+
+#include "KoBlock.h"
+#include "KoExpression.h"
+#include "KoIfChainGrouper.h"
+#include "KoIfElseIfElse.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoConditional)
+
+KoConditional::KoConditional(KoExpression* condition, KoInstruction* container)
+    : KoInstruction(container), condition_(condition)
+{
+    instanceList().append(this);
+    adoptExpressions();
+}
+
+KoConditional::KoConditional(const KoConditional& other)
+    : KoInstruction(other), chain_(other.chain_), condition_(other.condition_ ? other.condition_->clone() : nullptr)
+{
+    instanceList().append(this);
+    adoptExpressions();
+}
+
+KoConditional::~KoConditional()
+{
+    delete condition_;
+    instanceList().remove(this);
+}
+
+RWTPtrDlist<KoExpression> KoConditional::getExpressions()
+{
+    RWTPtrDlist<KoExpression> expressions;
+    if (condition_)
+        expressions.append(condition_);
+    return expressions;
+}
+
+void KoConditional::accept(KoVisitor& visitor)
+{
+    visitor.visitKoConditional(this);
+}
+
+std::ostream& KoConditional::dump(std::ostream& os)
+{
+    return os << className() << "(Conditional)\n";
+}
+
+KoObject* KoConditional::diagramNode()
+{
+    return chain_;
+}
+
+// The function's preparation groups every chain before its body is laid out; grouping here as well keeps
+// a block laid out on its own from losing its ifs.
+void KoConditional::layoutChain()
+{
+    if (!chain_) {
+        KoIfChainGrouper grouper;
+        grouper.visitKoInstruction(this);
+    }
+    if (chain_)
+        chain_->layout();
+}
+
+std::ostream& KoConditional::drawChain(std::ostream& os)
+{
+    if (chain_)
+        chain_->drawSvg(os);
+    return os;
+}
+
+std::ostream& printBranch(std::ostream& os, KoBlock* branch)
+{
+    if (branch)
+        return branch->printSource(os);
+    return os << "{\n}\n";
+}

@@ -1,0 +1,88 @@
+#include "KoDef.h"
+
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoDef)
+
+KoDef::KoDef(KoInstruction* container, const RWCString& identifier, int storageClass)
+    : KoInstruction(container), identifier_(identifier), storageClass_(storageClass) {
+    instanceList().append(this);
+}
+
+KoDef::KoDef(const KoDef& other)
+    : KoInstruction(other), identifier_(other.identifier_), storageClass_(other.storageClass_) {
+    instanceList().append(this);
+}
+
+KoDef::~KoDef() {
+    if (KoBlock* block = scope()) {
+        block->definitions().remove(this);
+        // The project lists the file-level definitions of all files once they are linked.
+        if (KoInstruction* around = block->container(); around && around->isA("KoProject"))
+            static_cast<KoBlock*>(around)->definitions().remove(this);
+    }
+    instanceList().remove(this);
+}
+
+std::ostream& KoDef::printSource(std::ostream& os) {
+    os << storageWord() << " ";
+    if (!KoType::voidType)
+        return os << "void " << identifier_;
+    return KoType::voidType->printDeclaration(identifier_, os);
+}
+
+void KoDef::accept(KoVisitor& visitor) {
+    visitor.visitKoDef(this);
+}
+
+std::ostream& KoDef::dump(std::ostream& os) {
+    return os << className() << "(" << identifier_ << ")\n";
+}
+
+KoType* KoDef::getType() {
+    return KoType::voidType;
+}
+
+KoBlock* KoDef::scope() const {
+    return container_ && container_->isA("KoBlock") ? static_cast<KoBlock*>(container_) : nullptr;
+}
+
+const char* KoDef::storageWord() const {
+    switch (storageClass_) {
+    case Static:
+        return "static";
+    case Extern:
+        return "extern";
+    case Register:
+        return "register";
+    case Argument:
+        return "";
+    default:
+        return " ";
+    }
+}
+
+const char* KoDef::commentWord() const {
+    switch (storageClass_) {
+    case Static:
+        return "static";
+    case Extern:
+        return "extern";
+    case Register:
+        return "register";
+    case Argument:
+        return "argument";
+    default:
+        return "auto";
+    }
+}
+
+RWTPtrDlist<KoDef> KoDef::boundDeclarations() const {
+    RWTPtrDlist<KoDef> bound;
+    for (KoDef* declaration : instanceList())
+        if (declaration->definition_ == this)
+            bound.append(declaration);
+    return bound;
+}

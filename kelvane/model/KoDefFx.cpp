@@ -1,0 +1,78 @@
+#include "KoDefFx.h"
+
+#include "FunctionDiagramPreparation.h"
+#include "KoArgDatas.h"
+#include "KoBlock.h"
+#include "KoCallVar.h"
+#include "KoType.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoDefFx)
+
+KoDefFx::KoDefFx(KoInstruction* container, const RWCString& identifier, KoType* type,
+                 const RWTPtrDlist<KoCallVar>& references, int storageClass)
+    : KoDef(container, identifier, storageClass), type_(KoType::hold(type)), references_(references) {
+    instanceList().append(this);
+}
+
+KoDefFx::KoDefFx(const RWCString& identifier, KoInstruction* container,
+                 const RWTPtrDlist<KoCallVar>& references, int storageClass, KoArgDatas* parameters)
+    : KoDef(container, identifier, storageClass), references_(references), parameters_(parameters) {
+    instanceList().append(this);
+}
+
+KoDefFx::KoDefFx(const KoDefFx& other)
+    : KoDef(other), type_(KoType::hold(other.type_)), references_(other.references_),
+      parameters_(other.parameters_) {
+    instanceList().append(this);
+}
+
+KoDefFx::~KoDefFx() {
+    KoType::release(type_);
+    // A copy lists the references of the function it was copied from; those stay bound to that one.
+    for (KoCallVar* reference : references_)
+        if (reference->definition() == this)
+            reference->setDefinition(nullptr);
+    references_.clear();
+    instanceList().remove(this);
+}
+
+void KoDefFx::accept(KoVisitor& visitor) {
+    visitor.visitKoDef(this);
+}
+
+std::ostream& KoDefFx::printSource(std::ostream& os) {
+    os << storageWord() << " ";
+    if (resultType_)
+        resultType_->printSource(os) << " ";
+    else
+        os << "void ";
+    os << identifier_;
+    if (parameters_)
+        parameters_->printSource(os);
+    else
+        os << "(void)";
+    if (body_)
+        body_->printSource(os);
+    return os;
+}
+
+void KoDefFx::layout() {
+    if (body_)
+        prepareBodyForDrawing(body_);
+    setCurrentBlock(body_);
+    if (body_)
+        body_->layoutDiagram();
+}
+
+std::ostream& KoDefFx::drawLinks(std::ostream& os) {
+    if (body_)
+        body_->drawLinks(os);
+    return os;
+}
+
+std::ostream& KoDefFx::drawDefinition(std::ostream& os) {
+    if (body_)
+        body_->drawFrame(os);
+    return os;
+}

@@ -1,0 +1,76 @@
+#include "KoDefProc.h"
+
+#include "KoArgDatas.h"
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoCallProc.h"
+#include "KoSignature.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoDefProc)
+
+KoDefProc::KoDefProc(const RWCString& identifier, KoInstruction* container, KoInstruction* body,
+                     const RWTPtrDlist<KoCallProc>& calls, int storageClass, KoArgDatas* parameters,
+                     KoType* resultType)
+    : KoDef(container, identifier, storageClass), calls_(calls), body_(body), parameters_(parameters),
+      resultType_(resultType) {
+    instanceList().append(this);
+}
+
+KoDefProc::KoDefProc(const KoDefProc& other)
+    : KoDef(other), body_(other.body_ ? other.body_->clone() : nullptr), parameters_(other.parameters_),
+      resultType_(other.resultType_) {
+    instanceList().append(this);
+}
+
+KoDefProc::~KoDefProc() {
+    delete body_;
+    for (KoCallProc* call : calls_)
+        call->setDefinition(nullptr);
+    calls_.clear();
+    instanceList().remove(this);
+}
+
+void KoDefProc::createVoidSignature() {
+    if (voidSignature)
+        return;
+    RWTPtrDlist<KoType> parameters;
+    parameters.append(KoType::voidType);
+    voidSignature = new KoSignature(parameters, KoType::voidType);
+    KoType::hold(voidSignature);
+}
+
+std::ostream& KoDefProc::printSource(std::ostream& os) {
+    if (resultType_)
+        resultType_->printSource(os) << " ";
+    else
+        os << "void ";
+    os << identifier_;
+    if (parameters_)
+        parameters_->printSource(os);
+    else
+        os << "(void)";
+    if (body_)
+        return body_->printSource(os);
+    return os << ";";
+}
+
+// No analysis collects references for a procedure, so there are no reference boxes to place beside it.
+void KoDefProc::layout() {
+    if (body_)
+        body_->layout();
+}
+
+void KoDefProc::accept(KoVisitor& visitor) {
+    visitor.visitKoDefProc(this);
+}
+
+KoType* KoDefProc::getType() {
+    return voidSignature;
+}
+
+std::ostream& KoDefProc::drawDefinition(std::ostream& os) {
+    if (body_)
+        body_->drawSvg(os);
+    return os;
+}

@@ -1,0 +1,127 @@
+#include "KoDefVar.h"
+
+#include "KoArgDatas.h"
+#include "KoAssignment.h"
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoCallVar.h"
+#include "KoExpression.h"
+#include "KoQualifiedType.h"
+#include "KoVisitor.h"
+
+#include <sstream>
+
+KO_DEFINE_INSTANCE_LIST(KoDefVar)
+
+KoDefVar::KoDefVar(KoInstruction* container, const RWCString& identifier, KoType* type,
+                   const RWTPtrDlist<KoCallVar>& uses, int storageClass, KoExpression* initializer)
+    : KoDef(container, identifier, storageClass), initializer_(initializer), type_(type), uses_(uses) {
+    instanceList().append(this);
+}
+
+KoDefVar::KoDefVar(const KoDefVar& other)
+    : KoDef(other), initializer_(other.initializer() ? other.initializer()->clone() : nullptr),
+      type_(other.type_), arguments_(other.arguments_) {
+    if (other.initialization_ && initializer_) {
+        // The copy's own target: a reference to the copy, not to the variable it was copied from.
+        auto* target = static_cast<KoCall*>(other.initialization_->left()->clone());
+        if (target->isA("KoCallVar")) {
+            auto* reference = static_cast<KoCallVar*>(target);
+            if (KoDef* bound = reference->definition(); bound && bound->isA("KoDefVar"))
+                static_cast<KoDefVar*>(bound)->uses().remove(reference);
+            reference->setDefinition(this);
+            addUse(reference);
+        }
+        initialization_ = new KoAssignment(target, initializer_);
+        initialization_->setContainerField(this);
+        target->setContainerField(this);
+    }
+    if (initializer_)
+        initializer_->setContainer(this);
+    instanceList().append(this);
+}
+
+KoDefVar::~KoDefVar() {
+    if (initialization_)
+        delete initialization_;
+    else
+        delete initializer_;
+    for (KoCallVar* use : uses_)
+        use->setDefinition(nullptr);
+    uses_.clear();
+    instanceList().remove(this);
+}
+
+KoExpression* KoDefVar::initializer() const {
+    if (initialization_)
+        return initialization_->right();
+    return initializer_;
+}
+
+void KoDefVar::setInitializer(KoExpression* initializer) {
+    initializer_ = initializer;
+    if (initialization_) {
+        initialization_->setRight(initializer);
+        if (initializer)
+            initializer->setParent(initialization_);
+    }
+}
+
+void KoDefVar::setInitialization(KoCall* target, KoExpression* value) {
+    initialization_ = new KoAssignment(target, value);
+    initializer_ = value;
+    initialization_->setContainer(this);
+}
+
+void KoDefVar::setInitialization(KoInstruction*, KoCall* target, KoExpression* value) {
+    setInitialization(target, value);
+}
+
+void KoDefVar::setContainer(KoInstruction* container) {
+    KoInstruction::setContainer(container);
+    if (initialization_) {
+        initialization_->setContainer(this);
+        return;
+    }
+    if (initializer_)
+        initializer_->setContainer(this);
+}
+
+void KoDefVar::accept(KoVisitor& visitor) {
+    visitor.visitKoDefVar(this);
+}
+
+std::string KoDefVar::declarationText() const {
+    RWCString declarator = identifier_;
+    if (arguments_) {
+        std::ostringstream composed;
+        composed << "(*" << identifier_ << ")";
+        arguments_->printSource(composed);
+        declarator = composed.str();
+    }
+    if (!type_)
+        return "void " + declarator.str();
+    return type_->declarationText(declarator);
+}
+
+std::ostream& KoDefVar::printSource(std::ostream& os) {
+    if (storageClass_ == Argument)
+        return os;
+    os << storageWord() << " " << declarationText();
+    if (KoExpression* value = initializer()) {
+        os << " = ";
+        value->printSource(os);
+    }
+    return os;
+}
+
+std::ostream& KoDefVar::drawDefinition(std::ostream& os) {
+    const char* typeWord = "void";
+    if (type_ && type_->isA("KoQualifiedType")) {
+        KoType* qualified = static_cast<KoQualifiedType*>(type_)->type();
+        if (qualified && qualified->isA("KoBasicType"))
+            typeWord = static_cast<KoBasicType*>(qualified)->name();
+    }
+    os << "<!--declare," << commentWord() << "," << typeWord << "," << identifier_ << "-->";
+    return os.flush();
+}

@@ -1,0 +1,50 @@
+#include "KoDoWhile.h"
+
+#include "KoBlock.h"
+#include "KoExpression.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoDoWhile)
+
+KoDoWhile::KoDoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
+    : KoLoop(condition, body, container)
+{
+    instanceList().append(this);
+    line_ = line;
+}
+
+KoDoWhile::KoDoWhile(const KoDoWhile& other) : KoLoop(other)
+{
+    instanceList().append(this);
+}
+
+KoDoWhile::~KoDoWhile()
+{
+    instanceList().remove(this);
+}
+
+// The enclosing block ends the statement with " ;".
+std::ostream& KoDoWhile::printSource(std::ostream& os)
+{
+    os << "do";
+    printBody(os);
+    os << "while(";
+    if (condition_)
+        condition_->printSource(os);
+    return os << ")" << std::endl;
+}
+
+void KoDoWhile::accept(KoVisitor& visitor)
+{
+    visitor.visitKoDoWhile(this);
+}
+
+std::ostream& KoDoWhile::dump(std::ostream& os)
+{
+    return os << className() << "(do while)\n";
+}
+
+void KoDoWhile::layout()
+{
+    layoutThirds();
+}

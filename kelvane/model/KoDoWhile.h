@@ -1,0 +1,22 @@
+// do body while (condition).
+#pragma once
+
+#include "KoLoop.h"
+
+class KoDoWhile : public KoLoop {
+public:
+    KO_CLASS(KoDoWhile, KoLoop)
+    KO_INSTANCE_LIST(KoDoWhile)
+
+    // `line` is that of the do keyword; the loop owns the condition and the body.
+    KoDoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
+    KoDoWhile(const KoDoWhile& other);
+    ~KoDoWhile() override;
+
+    KoInstruction* clone() const override { return new KoDoWhile(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override { return drawThirds(os, "Do While"); }
+};

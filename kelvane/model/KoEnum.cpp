@@ -1,0 +1,68 @@
+#include "KoEnum.h"
+
+#include "KoEnumValue.h"
+#include "KoVisitor.h"
+
+#include <string>
+
+KO_DEFINE_INSTANCE_LIST(KoEnum)
+
+KoEnum::KoEnum() {
+    instanceList().append(this);
+}
+
+KoEnum::KoEnum(const RWTPtrDlist<KoEnumValue>& enumerators, const RWCString& tag)
+    : enumerators_(enumerators), tag_(tag) {
+    instanceList().append(this);
+}
+
+KoEnum::KoEnum(const KoEnum& other) : KoType(other), enumerators_(other.enumerators_), tag_(other.tag_) {
+    instanceList().append(this);
+}
+
+KoEnum::~KoEnum() {
+    instanceList().remove(this);
+}
+
+void KoEnum::accept(KoVisitor& visitor) {
+    visitor.visitKoEnum(this);
+}
+
+std::ostream& KoEnum::printList(std::ostream& os) const {
+    os << " {";
+    const char* separator = "";
+    for (const KoEnumValue* enumerator : enumerators_) {
+        os << separator;
+        enumerator->printSource(os);
+        separator = ",";
+    }
+    return os << "}";
+}
+
+std::ostream& KoEnum::printSource(std::ostream& os) const {
+    os << "enum " << tag_;
+    if (tag_.isNull())
+        printList(os);
+    return os;
+}
+
+std::ostream& KoEnum::printDefinition(std::ostream& os) const {
+    if (tag_.isNull())
+        return os;
+    os << "enum " << tag_;
+    return printList(os);
+}
+
+RWCString& KoEnum::appendLabel(RWCString& label) {
+    label.append("enum ").append(tag_.str());
+    if (!tag_.isNull())
+        return label;
+    label.append(" {");
+    const char* separator = "";
+    for (const KoEnumValue* enumerator : enumerators_) {
+        label.append(separator).append(enumerator->identifier().str()).append("=");
+        label.append(std::to_string(enumerator->value()));
+        separator = ",";
+    }
+    return label.append("}");
+}

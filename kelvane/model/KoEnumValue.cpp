@@ -1,0 +1,31 @@
+#include "KoEnumValue.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoEnumValue)
+
+KoEnumValue::KoEnumValue() {
+    instanceList().append(this);
+}
+
+KoEnumValue::KoEnumValue(const RWCString& identifier, int32_t value)
+    : identifier_(identifier), value_(value) {
+    instanceList().append(this);
+}
+
+KoEnumValue::KoEnumValue(const KoEnumValue& other)
+    : KoType(other), identifier_(other.identifier_), value_(other.value_) {
+    instanceList().append(this);
+}
+
+KoEnumValue::~KoEnumValue() {
+    instanceList().remove(this);
+}
+
+void KoEnumValue::accept(KoVisitor& visitor) {
+    visitor.visitKoEnumValue(this);
+}
+
+std::ostream& KoEnumValue::printSource(std::ostream& os) const {
+    return os << identifier_ << "=" << value_;
+}

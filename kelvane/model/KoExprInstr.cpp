@@ -1,0 +1,97 @@
+#include "KoExprInstr.h"
+
+#include "KoExpression.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoExprInstr)
+
+KoExprInstr::KoExprInstr(KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions)
+    : KoInstruction(container), expressions_(expressions)
+{
+    adoptExpressions();
+    instanceList().append(this);
+}
+
+KoExprInstr::KoExprInstr(const KoExprInstr& other) : KoInstruction(other)
+{
+    copyExpressionList(other.expressions_, expressions_);
+    adoptExpressions();
+    instanceList().append(this);
+}
+
+KoExprInstr::~KoExprInstr()
+{
+    expressions_.clearAndDestroy();
+    instanceList().remove(this);
+}
+
+std::ostream& KoExprInstr::printSource(std::ostream& os)
+{
+    if (expressions_.isEmpty())
+        return os;
+    os << "(";
+    bool first = true;
+    for (KoExpression* expression : expressions_) {
+        if (!first)
+            os << ",";
+        first = false;
+        expression->printSource(os);
+    }
+    return os << ")";
+}
+
+void KoExprInstr::accept(KoVisitor& visitor)
+{
+    visitor.visitKoExprInstr(this);
+}
+
+std::ostream& KoExprInstr::dump(std::ostream& os)
+{
+    os << className() << "(ExprInstr)\n";
+    for (KoExpression* expression : expressions_)
+        expression->dump(os);
+    return os;
+}
+
+RWCString& KoExprInstr::appendLabel(RWCString& label)
+{
+    if (expressions_.isEmpty())
+        return label;
+    label.append("(");
+    bool first = true;
+    for (KoExpression* expression : expressions_) {
+        if (!first)
+            label.append(",");
+        first = false;
+        expression->appendLabel(label);
+    }
+    return label.append(")");
+}
+
+void KoExprInstr::layout()
+{
+    for (KoExpression* expression : expressions_) {
+        expression->getName();
+        expression->layout();
+    }
+}
+
+std::ostream& KoExprInstr::drawSvg(std::ostream& os)
+{
+    for (KoExpression* expression : expressions_)
+        expression->drawSvg(os);
+    return os;
+}
+
+std::ostream& KoExprInstr::drawLinks(std::ostream& os)
+{
+    for (KoExpression* expression : expressions_)
+        expression->drawLinks(os);
+    return os;
+}
+
+void KoExprInstr::addExpression(KoExpression* expression)
+{
+    expressions_.append(expression);
+    expression->setContainer(this);
+}

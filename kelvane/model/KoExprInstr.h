@@ -1,0 +1,35 @@
+// An expression statement: one expression, or several separated by commas. It draws no box of its own,
+// only the boxes of its expressions.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoExprInstr : public KoInstruction {
+public:
+    KO_CLASS(KoExprInstr, KoInstruction)
+    KO_INSTANCE_LIST(KoExprInstr)
+
+    // The statement owns the expressions and becomes their container.
+    KoExprInstr(KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions);
+    // The copy owns clones of the expressions.
+    KoExprInstr(const KoExprInstr& other);
+    ~KoExprInstr() override;
+
+    KoInstruction* clone() const override { return new KoExprInstr(*this); }
+    // The expressions in parentheses, separated by ","; nothing for an empty list.
+    std::ostream& printSource(std::ostream& os) override;
+    RWTPtrDlist<KoExpression> getExpressions() override { return expressions_; }
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override;
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+    std::ostream& drawLinks(std::ostream& os) override;
+
+    // Appends a further comma-separated expression.
+    void addExpression(KoExpression* expression);
+    RWTPtrDlist<KoExpression>& expressions() { return expressions_; }
+
+private:
+    RWTPtrDlist<KoExpression> expressions_; // owned, in source order
+};

@@ -1,0 +1,233 @@
+#include "KoExprWalker.h"
+
+#include "KoAssignment.h"
+#include "KoBinary.h"
+#include "KoBlock.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCallFx.h"
+#include "KoCallVar.h"
+#include "KoCase.h"
+#include "KoCases.h"
+#include "KoDoWhile.h"
+#include "KoExprInstr.h"
+#include "KoFor.h"
+#include "KoIfThen.h"
+#include "KoIfThenElse.h"
+#include "KoModifyingUnary.h"
+#include "KoProduct.h"
+#include "KoQuestion.h"
+#include "KoSum.h"
+#include "KoSwitch.h"
+#include "KoSwitchLabel.h"
+#include "KoSwitchLabels.h"
+#include "KoUnary.h"
+#include "KoWhile.h"
+
+void KoExprWalker::visitKoInstruction(KoInstruction* statement)
+{
+    if (!statement)
+        return;
+    if (statement->isA("KoExprInstr"))
+        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
+    else if (statement->isA("KoBlock"))
+        visitKoBlock(static_cast<KoBlock*>(statement));
+    else if (statement->isA("KoConditional"))
+        visitKoConditional(static_cast<KoConditional*>(statement));
+    else if (statement->isA("KoLoop"))
+        visitKoLoop(static_cast<KoLoop*>(statement));
+    else if (statement->isA("KoSwitch"))
+        visitKoSwitch(static_cast<KoSwitch*>(statement));
+}
+
+void KoExprWalker::visitKoConditional(KoConditional* statement)
+{
+    if (statement->isA("KoIfThen"))
+        visitKoIfThen(static_cast<KoIfThen*>(statement));
+    else if (statement->isA("KoIfThenElse"))
+        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+}
+
+void KoExprWalker::visitKoLoop(KoLoop* loop)
+{
+    if (loop->isA("KoWhile"))
+        visitKoWhile(static_cast<KoWhile*>(loop));
+    else if (loop->isA("KoDoWhile"))
+        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
+    else if (loop->isA("KoFor"))
+        visitKoFor(static_cast<KoFor*>(loop));
+}
+
+void KoExprWalker::visitKoExpression(KoExpression* expression)
+{
+    if (!expression)
+        return;
+    if (expression->isA("KoUnary"))
+        visitKoUnary(static_cast<KoUnary*>(expression));
+    else if (expression->isA("KoBinary"))
+        visitKoBinary(static_cast<KoBinary*>(expression));
+    else if (expression->isA("KoQuestion"))
+        visitKoQuestion(static_cast<KoQuestion*>(expression));
+    else if (expression->isA("KoCall"))
+        visitKoCall(static_cast<KoCall*>(expression));
+    else if (expression->isA("KoSum"))
+        visitKoSum(static_cast<KoSum*>(expression));
+    else if (expression->isA("KoProduct"))
+        visitKoProduct(static_cast<KoProduct*>(expression));
+}
+
+void KoExprWalker::visitKoCall(KoCall* reference)
+{
+    if (!reference)
+        return;
+    if (reference->isA("KoCallVar"))
+        visitKoCallVar(static_cast<KoCallVar*>(reference));
+    else if (reference->isA("KoCallAddress"))
+        visitKoCallAddress(static_cast<KoCallAddress*>(reference));
+    else if (reference->isA("KoCallField"))
+        visitKoCallField(static_cast<KoCallField*>(reference));
+    else if (reference->isA("KoCallFx"))
+        visitKoCallFx(static_cast<KoCallFx*>(reference));
+    else if (reference->isA("KoModifyingUnary"))
+        visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
+    else if (reference->isA("KoAssignment"))
+        visitKoAssignment(static_cast<KoAssignment*>(reference));
+}
+
+void KoExprWalker::visitOperand(KoExpression* operand)
+{
+    if (operand && operand->isA("KoCall"))
+        visitKoCall(static_cast<KoCall*>(operand));
+    else
+        visitKoExpression(operand);
+}
+
+void KoExprWalker::visitKoBlock(KoBlock* block)
+{
+    if (!block)
+        return;
+    for (KoInstruction* statement : block->instructions())
+        visitKoInstruction(statement);
+}
+
+// Walked in place: a replacement at the top of the statement takes the replaced expression's position.
+void KoExprWalker::visitKoExprInstr(KoExprInstr* statement)
+{
+    for (KoExpression* expression : statement->expressions())
+        visitKoExpression(expression);
+}
+
+void KoExprWalker::visitKoIfThen(KoIfThen* statement)
+{
+    visitKoExpression(statement->condition());
+    visitKoBlock(statement->thenBlock());
+}
+
+void KoExprWalker::visitKoIfThenElse(KoIfThenElse* statement)
+{
+    visitKoExpression(statement->condition());
+    visitKoBlock(statement->thenBlock());
+    visitKoBlock(statement->elseBlock());
+}
+
+void KoExprWalker::visitKoWhile(KoWhile* loop)
+{
+    visitKoExpression(loop->condition());
+    visitKoBlock(loop->body());
+}
+
+void KoExprWalker::visitKoDoWhile(KoDoWhile* loop)
+{
+    visitKoExpression(loop->condition());
+    visitKoBlock(loop->body());
+}
+
+void KoExprWalker::visitKoFor(KoFor* loop)
+{
+    if (loop->init())
+        visitKoInstruction(loop->init());
+    if (loop->condition())
+        visitKoExpression(loop->condition());
+    if (loop->step())
+        visitKoInstruction(loop->step());
+    visitKoBlock(loop->body());
+}
+
+// The controlling expression is not walked. Groups and labels are taken by position.
+void KoExprWalker::visitKoSwitch(KoSwitch* statement)
+{
+    if (!statement->cases())
+        return;
+    const RWTPtrDlist<KoCase>& groups = statement->cases()->caseGroups();
+    const size_t groupCount = groups.entries();
+    for (size_t g = 0; g < groupCount; ++g) {
+        KoCase* group = groups.at(g);
+        if (!group)
+            continue;
+        visitKoBlock(group->body());
+        if (!group->labels())
+            continue;
+        const RWTPtrDlist<KoSwitchLabel>& labels = group->labels()->labels();
+        const size_t labelCount = labels.entries();
+        for (size_t l = 0; l < labelCount; ++l)
+            if (KoSwitchLabel* label = labels.at(l); label && label->expression())
+                visitKoExpression(label->expression());
+    }
+}
+
+void KoExprWalker::visitKoUnary(KoUnary* operation)
+{
+    visitKoExpression(operation->operand());
+}
+
+void KoExprWalker::visitKoQuestion(KoQuestion* question)
+{
+    visitKoExpression(question->condition());
+    visitKoExpression(question->thenExpression());
+    visitKoExpression(question->elseExpression());
+}
+
+// From a copy of the term list: a term may be replaced while it is walked.
+void KoExprWalker::visitKoSum(KoSum* sum)
+{
+    RWTPtrDlist<KoExpression> terms = sum->terms();
+    for (KoExpression* term : terms)
+        visitKoExpression(term);
+}
+
+void KoExprWalker::visitKoProduct(KoProduct* product)
+{
+    RWTPtrDlist<KoExpression> factors = product->terms();
+    for (KoExpression* factor : factors)
+        visitKoExpression(factor);
+}
+
+void KoExprWalker::visitKoCallAddress(KoCallAddress* access)
+{
+    visitOperand(access->baseExpression());
+    visitKoExpression(access->index());
+}
+
+void KoExprWalker::visitKoCallField(KoCallField* access)
+{
+    visitOperand(access->structureExpression());
+}
+
+// Arguments are fetched by position, so that one replaced while it is walked does not disturb the walk.
+void KoExprWalker::visitKoCallFx(KoCallFx* call)
+{
+    const size_t count = call->arguments().entries();
+    for (size_t i = 0; i < count; ++i)
+        visitKoExpression(call->arguments().at(i));
+}
+
+void KoExprWalker::visitKoModifyingUnary(KoModifyingUnary* operation)
+{
+    visitKoCall(operation->operand());
+}
+
+void KoExprWalker::visitKoAssignment(KoAssignment* assignment)
+{
+    visitKoExpression(assignment->right());
+    visitKoCall(assignment->left());
+}

@@ -1,0 +1,41 @@
+#include "KoField.h"
+
+#include "KoArgDatas.h"
+#include "KoVisitor.h"
+
+#include <sstream>
+
+KO_DEFINE_INSTANCE_LIST(KoField)
+
+KoField::KoField() {
+    instanceList().append(this);
+}
+
+KoField::KoField(const RWCString& name, KoType* type) : KoTaggedType(name, type) {
+    instanceList().append(this);
+}
+
+KoField::KoField(const KoField& other) : KoTaggedType(other), arguments_(other.arguments_) {
+    instanceList().append(this);
+}
+
+KoField::~KoField() {
+    instanceList().remove(this);
+}
+
+void KoField::accept(KoVisitor& visitor) {
+    visitor.visitKoField(this);
+}
+
+std::ostream& KoField::printSource(std::ostream& os) const {
+    RWCString declarator = name_;
+    if (arguments_) {
+        std::ostringstream composed;
+        composed << "(*" << name_ << ")";
+        arguments_->printSource(composed);
+        declarator = composed.str();
+    }
+    if (!type_)
+        return os << "void " << declarator;
+    return type_->printDeclaration(declarator, os);
+}

@@ -1,0 +1,31 @@
+// A member of a structure or union: its name and type (referred to, not owned) and, for a member written
+// as a parenthesised "*" and name followed by a parameter list, that list (not owned).
+#pragma once
+
+#include "KoTaggedType.h"
+
+class KoArgDatas;
+
+class KoField : public KoTaggedType {
+public:
+    KO_CLASS(KoField, KoTaggedType)
+    KO_INSTANCE_LIST(KoField)
+
+    KoField();
+    KoField(const RWCString& name, KoType* type);
+    // The same name, type object and parameter list object.
+    KoField(const KoField& other);
+    ~KoField() override;
+
+    void accept(KoVisitor& visitor) override;
+    KoType* clone() const override { return new KoField(*this); }
+    // The type's declaration of the name (int buf [16]); with a parameter list the declarator is
+    // "(*name)(parameters)": int (*cmp)(int a , int b).
+    std::ostream& printSource(std::ostream& os) const override;
+
+    void setArguments(KoArgDatas* arguments) { arguments_ = arguments; }
+    KoArgDatas* arguments() const { return arguments_; }
+
+private:
+    KoArgDatas* arguments_ = nullptr; // not owned
+};

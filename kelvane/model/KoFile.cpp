@@ -1,0 +1,191 @@
+#include "KoFile.h"
+
+#include "DeclarationList.h"
+#include "KoDefFx.h"
+#include "KoEnum.h"
+#include "KoField.h"
+#include "KoProject.h"
+#include "KoTaggedStructure.h"
+#include "KoTaggedType.h"
+#include "KoTaggedUnion.h"
+#include "KoVisitor.h"
+#include "OutputProgress.h"
+#include "PathUtil.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+KO_DEFINE_INSTANCE_LIST(KoFile)
+
+KoFile::KoFile(const RWCString& fileName, KoProject* project, FILE* handle)
+    : KoBlock(project, {}), fileName_(fileName), handle_(handle) {
+    instanceList().append(this);
+}
+
+KoFile::KoFile(const KoFile& other) : KoBlock(other), fileName_(other.fileName_), handle_(nullptr) {
+    instanceList().append(this);
+}
+
+KoFile::~KoFile() {
+    instanceList().remove(this);
+    if (KoProject* owner = project())
+        owner->removeFile(this);
+    if (handle_)
+        std::fclose(handle_);
+}
+
+KoProject* KoFile::project() const {
+    return container_ && container_->isA("KoProject") ? static_cast<KoProject*>(container_) : nullptr;
+}
+
+void KoFile::accept(KoVisitor& visitor) {
+    visitor.visitKoFile(this);
+}
+
+std::ostream& KoFile::dump(std::ostream& os) {
+    os << className() << "(" << fileName_ << ")\n";
+    return KoBlock::dump(os);
+}
+
+std::set<std::string>& KoFile::writtenDiagrams() {
+    static std::set<std::string> written;
+    return written;
+}
+
+namespace {
+
+// Whether a declaration of the file is built on the untagged enumeration, which then writes it out.
+bool writtenByADeclaration(const KoEnum* enumeration, KoFile& file) {
+    auto buildsOn = [enumeration](const KoType* type) {
+        return DeclarationList::untaggedSpecifier(type) == enumeration;
+    };
+    std::vector<const KoField*> members;
+    for (KoTaggedStructure* structure : file.structures())
+        for (const KoField* member : structure->fields())
+            members.push_back(member);
+    for (KoTaggedUnion* type : file.unions())
+        for (const KoField* member : type->fields())
+            members.push_back(member);
+    for (size_t i = 0; i < members.size(); ++i) {
+        const KoType* type = members[i]->type();
+        if (buildsOn(type))
+            return true;
+        // Members of untagged structures and unions nested in these are written with them.
+        const KoType* aggregate = DeclarationList::untaggedSpecifier(type);
+        if (aggregate && aggregate->className() == "KoStructure")
+            for (const KoField* member : static_cast<const KoStructure*>(aggregate)->fields())
+                members.push_back(member);
+        if (aggregate && aggregate->className() == "KoUnion")
+            for (const KoField* member : static_cast<const KoUnion*>(aggregate)->fields())
+                members.push_back(member);
+    }
+    for (KoTaggedType* name : file.typedefs())
+        if (buildsOn(name->type()))
+            return true;
+    for (KoDef* definition : file.definitions())
+        if (buildsOn(definition->getType()) ||
+            (definition->isA("KoDefFx") && buildsOn(static_cast<KoDefFx*>(definition)->resultType())))
+            return true;
+    return false;
+}
+
+std::string sourceText(KoInstruction* statement) {
+    std::ostringstream text;
+    statement->printSource(text);
+    return text.str();
+}
+
+} // namespace
+
+std::ostream& KoFile::printSource(std::ostream& os) {
+    const std::string name = fileName_.str();
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒１(type)", {name});
+    {
+        DeclarationList list(os, " ;\n");
+        for (KoTaggedType* type : typedefs())
+            list.add("typedef ", type->type(), type->definitionText());
+    }
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒２(struct)", {name});
+    for (KoTaggedStructure* type : structures())
+        type->printDefinition(os) << " ;\n";
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒３(union)", {name});
+    for (KoTaggedUnion* type : unions())
+        type->printDefinition(os) << " ;\n";
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒４(enum)", {name});
+    for (KoEnum* type : enums()) {
+        // An enumeration without tag defines nothing of its own; one that no declaration writes out
+        // would lose its enumerators, so it is written as a declaration by itself.
+        if (type->tag().isNull() && !writtenByADeclaration(type, *this))
+            type->printSource(os);
+        else
+            type->printDefinition(os);
+        os << " ;\n";
+    }
+    // The parser keeps file-level declarations in the definition list only, so they are written here.
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
+                      {name});
+    {
+        DeclarationList list(os, " ;\n");
+        for (KoDef* definition : definitions()) {
+            std::string text = sourceText(definition);
+            if (definition->isA("KoDefProc")) {
+                list.finish();
+                os << text << "\n";
+                continue;
+            }
+            KoType* declared = definition->isA("KoDefVar") ? definition->getType() : nullptr;
+            list.add(std::string(definition->storageWord()) + " ", declared, text);
+        }
+    }
+    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒６(block)", {name});
+    for (KoInstruction* statement : instructions()) {
+        if (statement->isA("KoDef") && definitions().contains(static_cast<KoDef*>(statement)))
+            continue;
+        statement->printSource(os) << " ;\n";
+    }
+    reportOutputStage("ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
+    return os;
+}
+
+void KoFile::writeSvgFiles(const std::string& prefix) {
+    RWTPtrDlist<KoDef> functions = definitions();
+    for (KoDef* definition : functions) {
+        if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
+            continue;
+        const std::string name = definition->identifier().str();
+        if (name.empty())
+            continue;
+        reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
+                          {prefix, name});
+        definition->layout();
+        reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
+                          {prefix, name});
+        setFunctionName(name);
+
+        std::set<std::string>& written = writtenDiagrams();
+        std::string path = outputPrefix().str() + "_" + name + ".svg";
+        // A file left by an earlier run is replaced; only the names of this run are avoided.
+        if (written.contains(path)) {
+            std::string stem = path.substr(0, path.size() - 4);
+            for (int n = 1; written.contains(path); ++n)
+                path = stem + "_" + std::to_string(n) + ".svg";
+        }
+        // The file exists while its document is made, so the bodies drawn into files of their own take
+        // other names; those files are new, and are recorded as written once the document is done.
+        std::string folder = PathUtil::parent(path);
+        if (folder.empty())
+            folder = ".";
+        std::vector<std::string> before = TextFile::listFolder(folder, "*.svg");
+        if (!TextFile::write(path, ""))
+            continue;
+        written.insert(path);
+        std::ostringstream document;
+        static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
+        TextFile::write(path, document.str());
+        for (const std::string& file : TextFile::listFolder(folder, "*.svg"))
+            if (!std::binary_search(before.begin(), before.end(), file))
+                written.insert(PathUtil::parent(path).empty() ? file : PathUtil::join(folder, file));
+    }
+}

@@ -1,0 +1,45 @@
+// One parsed C source file: the block of its file-level declarations and statements, with the file's name
+// and the open input the scanner reads. Its container is the project.
+#pragma once
+
+#include "KoBlock.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+class KoProject;
+
+class KoFile : public KoBlock {
+public:
+    KO_CLASS(KoFile, KoBlock)
+    KO_INSTANCE_LIST(KoFile)
+
+    // The file takes over `handle` (may be null) and closes it when it goes.
+    KoFile(const RWCString& fileName, KoProject* project, FILE* handle);
+    // The copy has the same name and no input.
+    KoFile(const KoFile& other);
+    // Leaves its project's file list and closes the input.
+    ~KoFile() override;
+
+    KoInstruction* clone() const override { return new KoFile(*this); }
+    // The optimised source: typedefs, structures, unions, enumerations, the file-level definitions and
+    // the statements, each followed by " ;" and a line break, with a progress line before each section.
+    std::ostream& printSource(std::ostream& os) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    // Writes one SVG document per function with a body, named by `prefix`, "_", the function and ".svg".
+    virtual void writeSvgFiles(const std::string& prefix);
+
+    const RWCString& fileName() const { return fileName_; }
+    KoProject* project() const;
+    FILE* handle() const { return handle_; }
+
+    // The diagram files written in this run, function and body diagrams alike; a function whose diagram
+    // name is taken already gets the next free name, as body diagrams do.
+    static std::set<std::string>& writtenDiagrams();
+
+private:
+    RWCString fileName_;
+    FILE* handle_; // owned
+};

@@ -1,0 +1,33 @@
+// if (condition) statement. The statement is always a block. The if statement is drawn through the
+// if/else-if chain object that the grouper builds for it.
+#pragma once
+
+#include "KoConditional.h"
+
+class KoBlock;
+
+class KoIfThen : public KoConditional {
+public:
+    KO_CLASS(KoIfThen, KoConditional)
+    KO_INSTANCE_LIST(KoIfThen)
+
+    // `line` is that of the if keyword; the statement owns the condition and the then block.
+    KoIfThen(int line, KoExpression* condition, KoBlock* thenBlock, KoInstruction* container);
+    // The copy owns clones of the condition and the then block and shares the chain.
+    KoIfThen(const KoIfThen& other);
+    ~KoIfThen() override;
+
+    KoInstruction* clone() const override { return new KoIfThen(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    // The then block gets the same container as the statement.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override { layoutChain(); }
+    std::ostream& drawSvg(std::ostream& os) override { return drawChain(os); }
+
+    KoBlock* thenBlock() const { return thenBlock_; }
+
+private:
+    KoBlock* thenBlock_; // owned; its container is the statement's container
+};

@@ -1,0 +1,48 @@
+#include "KoLink.h"
+
+#include "KoObject.h"
+
+#include <cctype>
+
+std::string kindAndNumber(std::string_view idOrName)
+{
+    if (idOrName.empty())
+        return std::string();
+    size_t end = 1;
+    while (end < idOrName.size() && std::isdigit(static_cast<unsigned char>(idOrName[end])))
+        ++end;
+    return std::string(idOrName.substr(0, end));
+}
+
+KoLink::KoLink(int outPort, int inPort, KoObject* source, KoObject* requestedSource, KoObject* target)
+    : source_(source), target_(target), outPort_(outPort), inPort_(inPort), requestedSource_(requestedSource)
+{
+}
+
+const std::string& KoLink::assignName()
+{
+    name_ = "L" + std::to_string(KoObject::nextElementNumber());
+    return name_;
+}
+
+const std::string& KoLink::getId(const KoLink* branchOrigin)
+{
+    std::string from =
+        branchOrigin ? kindAndNumber(branchOrigin->name()) : kindAndNumber(source_->getName().str());
+    id_ = name_ + from + "a1p" + std::to_string(outPort_) + kindAndNumber(target_->getName().str()) + "a0p" +
+          std::to_string(inPort_);
+    return id_;
+}
+
+std::ostream& KoLink::drawSegment(std::ostream& os, int x1, int y1, int x2, int y2)
+{
+    return os << "<line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
+              << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
+}
+
+std::ostream& KoLink::drawArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    return os << "<polygon style=\"fill:green;stroke:black;stroke-width:3\"\n"
+              << " points=\"" << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3
+              << "\"/>\n";
+}

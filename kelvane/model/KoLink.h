@@ -1,0 +1,57 @@
+// One data-flow connection of a diagram: a value leaves its source through an output port and enters its
+// target through an input port. Links are made by KoObject::connect, routed and drawn by the grid, and
+// never freed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class KoObject;
+
+class KoLink {
+public:
+    // `requestedSource` is the node given to connect; `source` the one drawn in its place, if any.
+    KoLink(int outPort, int inPort, KoObject* source, KoObject* requestedSource, KoObject* target);
+    virtual ~KoLink() = default;
+
+    virtual std::string_view className() const { return "KoLink"; }
+    virtual bool isA(std::string_view name) const { return name == "KoLink"; }
+    // Names the link "L" and the next element number, and returns the name.
+    virtual const std::string& assignName();
+
+    // The element id; drawn as a branch of `branchOrigin` (when not null) the source part names that link.
+    const std::string& getId(const KoLink* branchOrigin);
+
+    const std::string& name() const { return name_; }
+    KoObject* source() const { return source_; }
+    KoObject* target() const { return target_; }
+    KoObject* requestedSource() const { return requestedSource_; }
+    int outPort() const { return outPort_; }
+    int inPort() const { return inPort_; }
+    // Column and lane of the link's vertical segment, -1 until the router sets them.
+    int routeColumn() const { return routeColumn_; }
+    int routeLane() const { return routeLane_; }
+    void setRoute(int column, int lane)
+    {
+        routeColumn_ = column;
+        routeLane_ = lane;
+    }
+
+    static std::ostream& drawSegment(std::ostream& os, int x1, int y1, int x2, int y2);
+    static std::ostream& drawArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3);
+
+private:
+    std::string name_;
+    std::string id_;
+    KoObject* source_; // not owned
+    KoObject* target_; // not owned
+    int outPort_;
+    int inPort_;
+    KoObject* requestedSource_; // not owned
+    int routeColumn_ = -1;
+    int routeLane_ = -1;
+};
+
+// The kind letter and number at the start of an element id or a name ("S12..." gives 'S' and "12").
+std::string kindAndNumber(std::string_view idOrName);

@@ -1,0 +1,50 @@
+#include "KoLtdArray.h"
+
+#include "KoExpression.h"
+
+KO_DEFINE_INSTANCE_LIST(KoLtdArray)
+
+KoLtdArray::KoLtdArray(KoType* element, KoExpression* dimension)
+    : element_(hold(element)), dimension_(dimension) {
+    instanceList().append(this);
+}
+
+KoLtdArray::KoLtdArray(const KoLtdArray& other)
+    : KoType(other), element_(hold(other.element_ ? other.element_->clone() : nullptr)),
+      dimension_(other.dimension_ ? other.dimension_->clone() : nullptr) {
+    instanceList().append(this);
+}
+
+KoLtdArray::~KoLtdArray() {
+    release(element_);
+    instanceList().remove(this);
+}
+
+void KoLtdArray::setDimension(KoExpression* dimension) {
+    dimension_.reset(dimension);
+}
+
+std::ostream& KoLtdArray::printSource(std::ostream& os) const {
+    printComponent(element_, os) << "[ ";
+    if (dimension_)
+        dimension_->printSource(os);
+    return os << " ]";
+}
+
+std::ostream& KoLtdArray::printDeclaration(const RWCString& name, std::ostream& os) const {
+    if (element_)
+        element_->printDeclaration(name, os);
+    else
+        os << "void " << name;
+    os << " [";
+    if (dimension_)
+        dimension_->printSource(os);
+    return os << "]";
+}
+
+RWCString& KoLtdArray::appendLabel(RWCString& label) {
+    appendComponentLabel(element_, label).append("[ ");
+    if (dimension_)
+        dimension_->appendLabel(label);
+    return label.append(" ]");
+}

@@ -1,0 +1,215 @@
+#include "KoObject.h"
+
+#include "DiagramGeometry.h"
+#include "KoBaxMain.h"
+#include "KoBlock.h"
+#include "KoCall.h"
+#include "KoGrid.h"
+#include "KoLink.h"
+#include "PathUtil.h"
+#include "SvgText.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <iostream>
+
+using namespace DiagramGeometry;
+
+KoObject::KoObject() = default;
+
+KoObject::KoObject(const KoObject&) : KoObject() {}
+
+KoObject::~KoObject() = default;
+
+std::ostream& KoObject::dump(std::ostream& os)
+{
+    return os << className() << "(Object)\n";
+}
+
+const RWCString& KoObject::getName()
+{
+    if (name_.isNull())
+        name_ = "S" + std::to_string(nextElementNumber());
+    return name_;
+}
+
+KoObject* KoObject::diagramNode()
+{
+    if (inputs_.isEmpty())
+        return this;
+    for (KoLink* link : inputs_)
+        if (link->source())
+            if (KoObject* node = link->source()->diagramNode())
+                return node;
+    return nullptr;
+}
+
+void KoObject::connect(KoObject* from, KoObject* to)
+{
+    if (!from || !to)
+        return;
+    KoObject* requested = from;
+    // Reads that share a representative are all drawn from the representative's box.
+    if (from->isA("KoCall") && !from->isA("KoCallFx"))
+        if (KoCall* representative = static_cast<KoCall*>(from)->representative())
+            from = representative;
+    auto* link = new KoLink(static_cast<int>(from->outputs_.entries()),
+                            static_cast<int>(to->inputs_.entries()), from, requested, to);
+    to->inputs_.append(link);
+    from->outputs_.append(link);
+    link->assignName();
+}
+
+void KoObject::placeOnGrid()
+{
+    int h = static_cast<int>((inputs_.entries() + 2) / 6 + 1);
+    if (h > heightCells_)
+        heightCells_ = h;
+    computeSize();
+
+    KoGrid* grid = currentBlock_ ? currentBlock_->grid() : nullptr;
+    int maxColumn = 0;
+    int sources = 0;
+    int minRow = INT_MAX;
+    bool branched = false;
+    for (KoLink* link : inputs_) {
+        KoObject* source = link->source();
+        if (link->outPort() > 0) {
+            branched = true;
+            if (source)
+                for (KoLink* sibling : source->outputs_)
+                    maxColumn = std::max(maxColumn, sibling->target()->column() - 1);
+        }
+        if (!source)
+            continue;
+        if (source == link->requestedSource())
+            source->layout();
+        // A source that is not drawn (a read without a box of its own) does not position this node.
+        if (!grid || !grid->holds(source))
+            continue;
+        maxColumn = std::max(maxColumn, source->column_);
+        minRow = std::min(minRow, source->row_);
+        ++sources;
+    }
+    if (!grid)
+        return;
+    if (sources > 0) {
+        column_ = maxColumn + 1;
+        row_ = branched ? grid->rowCount() : minRow;
+    } else {
+        column_ = 0;
+        row_ = grid->rowCount();
+    }
+    grid->place(this);
+}
+
+RWCString KoObject::getId()
+{
+    id_ = std::string(getName().str()) + "l" + std::to_string(inputs_.entries()) + "r" +
+          std::to_string(outputs_.entries()) + "w1h1x" + std::to_string(x_) + "y" + std::to_string(y_);
+    return RWCString(id_ + "|" + sourceTag() + "|" + std::to_string(getLine()));
+}
+
+int KoObject::labelLength()
+{
+    RWCString label;
+    appendLabel(label);
+    return static_cast<int>(label.length()) + 2;
+}
+
+void KoObject::computeSize()
+{
+    if (widthCells_ <= 0)
+        widthCells_ = 1;
+    widthCells_ = std::max(widthCells_, (2 * labelLen_ + 4) / 15 + 1);
+    if (labelParts_ == 2) {
+        widthCells_ = std::max(widthCells_, 2);
+        widthCells_ = std::max(widthCells_, (2 * (firstPartLen_ + secondPartLen_) + 4) / 15 + 1);
+        int parts = firstPartLen_ + secondPartLen_;
+        splitX_ = parts == 0 ? 0 : ((((6 * widthCells_ - 2) * cellWidth) / 6) * firstPartLen_) / parts;
+    }
+    if (heightCells_ < 1)
+        heightCells_ = 1;
+    pixelWidth_ = ((6 * widthCells_ - 2) * cellWidth) / 6;
+    pixelHeight_ = ((6 * heightCells_ - 2) * cellHeight) / 6;
+}
+
+std::ostream& KoObject::drawCaption(std::ostream& os)
+{
+    std::string_view name = className();
+    return drawText(os, name.size() > 2 ? name.substr(2) : name);
+}
+
+std::ostream& KoObject::drawText(std::ostream& os, std::string_view text)
+{
+    return os << "<text x=\"" << x_ + pixelWidth_ / 2 + 7 << "\" y=\"" << y_ + pixelHeight_ + 16
+              << "\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
+                 "font-style:normal;text-anchor:middle\">"
+              << svgUtf8(text) << "</text>\n";
+}
+
+KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number)
+{
+    std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
+    BodyDiagramNames names;
+    names.linkTarget = linkBase_.str() + tail;
+    subDiagramPath(names.linkTarget);
+    names.filePath = outputPrefix_.str() + tail;
+    uniqueSvgPath(names.filePath);
+    return names;
+}
+
+// Existence is tested with the file's status, so a diagram that exists but cannot be read is not
+// overwritten.
+std::string& KoObject::uniqueSvgPath(std::string& path)
+{
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.compare(dot, std::string::npos, ".svg") != 0)
+        return path;
+    if (!TextFile::exists(path))
+        return path;
+    std::string stem = path.substr(0, dot);
+    for (long n = 1;; ++n) {
+        std::string candidate = stem + "_" + std::to_string(n) + ".svg";
+        if (!TextFile::exists(candidate)) {
+            path = candidate;
+            return path;
+        }
+    }
+}
+
+// The model's diagrams live in <model folder>/<model name>/SVG; without a model folder the current
+// folder is searched.
+std::string& KoObject::subDiagramPath(std::string& name)
+{
+    const KoBaxMain& driver = KoBaxMain::instance();
+    std::string folder;
+    if (!driver.modelFolder().isNull())
+        folder = PathUtil::join({driver.modelFolder().str(), driver.modelName().str(), "SVG"});
+    std::string path = PathUtil::join(folder, name);
+    uniqueSvgPath(path);
+    name = PathUtil::fileName(path);
+    return name;
+}
+
+std::string KoObject::sourceTag()
+{
+    const std::string& path = sourcePath_.str();
+    size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool KoObject::setSourcePath(const RWCString& path)
+{
+    const std::string& text = path.str();
+    size_t separator = text.find_last_of("/\\");
+    std::string tag = separator == std::string::npos ? text : text.substr(separator + 1);
+    if (tag.find('|') != std::string::npos) {
+        std::cerr << "kelvane: cannot name diagram elements after the source file \"" << text
+                  << "\": a file name used in element ids must not contain '|'\n";
+        return false;
+    }
+    sourcePath_ = path;
+    return true;
+}

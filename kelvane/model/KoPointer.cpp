@@ -1,0 +1,38 @@
+#include "KoPointer.h"
+
+KO_DEFINE_INSTANCE_LIST(KoPointer)
+
+KoPointer::KoPointer(KoType* pointee) : pointee_(hold(pointee)) {
+    instanceList().append(this);
+}
+
+KoPointer::KoPointer(const KoPointer& other)
+    : KoType(other), pointee_(hold(other.pointee_ ? other.pointee_->clone() : nullptr)) {
+    instanceList().append(this);
+}
+
+KoPointer::~KoPointer() {
+    release(pointee_);
+    instanceList().remove(this);
+}
+
+std::ostream& KoPointer::printSource(std::ostream& os) const {
+    return printComponent(pointee_, os) << starText();
+}
+
+bool KoPointer::composesDeclarator() const {
+    return pointee_ && pointee_->composesDeclarator();
+}
+
+std::ostream& KoPointer::printDeclaration(const RWCString& name, std::ostream& os) const {
+    if (!composesDeclarator())
+        return KoType::printDeclaration(name, os);
+    RWCString declarator = starText() + std::string(name.str());
+    if (!pointee_->isA("KoPointer"))
+        declarator = "(" + declarator.str() + ")";
+    return pointee_->printDeclaration(declarator, os);
+}
+
+RWCString& KoPointer::appendLabel(RWCString& label) {
+    return appendComponentLabel(pointee_, label).append(starText());
+}

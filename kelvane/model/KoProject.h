@@ -1,0 +1,51 @@
+// The root block of one analyser run: the files in the order they were added (owned), the binding of
+// every declaration to its definition across files, and the writers of the run's outputs.
+#pragma once
+
+#include "KoBlock.h"
+
+#include <string>
+
+class KoFile;
+
+class KoProject : public KoBlock {
+public:
+    KO_CLASS(KoProject, KoBlock)
+    KO_INSTANCE_LIST(KoProject)
+
+    explicit KoProject(const RWTPtrDlist<KoFile>& files);
+    // The copy owns a clone of each file.
+    KoProject(const KoProject& other);
+    // Deletes every file.
+    ~KoProject() override;
+
+    KoInstruction* clone() const override { return new KoProject(*this); }
+    // Writes each file's optimised source to its name with "new" appended; `os` is returned untouched.
+    std::ostream& printSource(std::ostream& os) override;
+    void accept(KoVisitor& visitor) override;
+    // Writes "alldisp.<n>.txt" with the debug text of every file; `os` is returned untouched.
+    std::ostream& dump(std::ostream& os) override;
+    // Writes the SVG diagrams of every file.
+    void writeSvgFiles();
+
+    void addFile(KoFile* file);
+    // Forgets a file that is going away.
+    void removeFile(KoFile* file) { files_.remove(file); }
+    RWTPtrDlist<KoFile> files() const { return files_; }
+
+    // Collects the definitions without storage class of every file as the project's own definitions,
+    // then binds every live declaration to the definition of its name seen from the block around the
+    // block that declares it.
+    void linkDeclarations();
+
+    // The path of a file's diagrams without "_<function>.svg": <model folder>/<model name>/SVG/<stem>
+    // with a model folder, else the source path without its extension. Also sets the source path, the
+    // output prefix and the link base of the diagrams; false (nothing set) for a name that element ids
+    // cannot carry.
+    static bool beginFile(const KoFile& file);
+    // The source file's name without folder and extension.
+    static std::string stem(const std::string& fileName);
+
+private:
+    RWTPtrDlist<KoFile> files_; // owned
+};

@@ -1,0 +1,49 @@
+#include "KoQualifiedType.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoQualifiedType)
+
+KoQualifiedType::KoQualifiedType() {
+    instanceList().append(this);
+}
+
+KoQualifiedType::KoQualifiedType(int qualifier, KoType* type) : qualifier_(qualifier), type_(type) {
+    instanceList().append(this);
+}
+
+KoQualifiedType::KoQualifiedType(const KoQualifiedType& other)
+    : KoType(other), qualifier_(other.qualifier_), type_(other.type_) {
+    instanceList().append(this);
+}
+
+KoQualifiedType::~KoQualifiedType() {
+    instanceList().remove(this);
+}
+
+void KoQualifiedType::accept(KoVisitor& visitor) {
+    visitor.visitKoQualifiedType(this);
+}
+
+const char* KoQualifiedType::qualifierWord() const {
+    switch (qualifier_) {
+    case Const:
+        return "const";
+    case Volatile:
+        return "volatile";
+    case ConstVolatile:
+        return "const volatile";
+    default:
+        return "";
+    }
+}
+
+std::ostream& KoQualifiedType::printSource(std::ostream& os) const {
+    os << qualifierWord() << " ";
+    return printComponent(type_, os);
+}
+
+RWCString& KoQualifiedType::appendLabel(RWCString& label) {
+    label.append(qualifierWord()).append(" ");
+    return appendComponentLabel(type_, label);
+}

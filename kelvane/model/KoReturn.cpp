@@ -1,0 +1,100 @@
+#include "KoReturn.h"
+
+#include "KoBlock.h"
+#include "KoExpression.h"
+#include "KoVisitor.h"
+#include "StatementBox.h"
+
+KO_DEFINE_INSTANCE_LIST(KoReturn)
+
+KoReturn::KoReturn(KoBlock* block, KoExpression* expression)
+    : KoInstruction(nullptr), block_(block), expression_(expression)
+{
+    instanceList().append(this);
+    if (expression_)
+        expression_->setContainer(this);
+}
+
+KoReturn::KoReturn(const KoReturn& other)
+    : KoInstruction(nullptr), block_(other.block_), expression_(other.expression_)
+{
+    line_ = other.line_;
+    instanceList().append(this);
+    if (expression_)
+        expression_->setContainer(this);
+}
+
+KoReturn::~KoReturn()
+{
+    if (block_)
+        block_->instructions().remove(this);
+    instanceList().remove(this);
+    // A copy shares its value with the statement it was copied from; hand the value back to a statement
+    // that still returns it rather than leave it naming this one.
+    if (expression_ && expression_->container() == this) {
+        KoReturn* holder = nullptr;
+        for (KoReturn* other : instanceList())
+            if (other->expression_ == expression_) {
+                holder = other;
+                break;
+            }
+        expression_->setContainer(holder);
+    }
+}
+
+std::ostream& KoReturn::printSource(std::ostream& os)
+{
+    os << "return";
+    if (expression_) {
+        os << "(";
+        expression_->printSource(os);
+        os << ")";
+    }
+    return os;
+}
+
+void KoReturn::setContainer(KoInstruction* container)
+{
+    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    adoptExpressions();
+}
+
+void KoReturn::accept(KoVisitor& visitor)
+{
+    visitor.visitKoReturn(this);
+}
+
+std::ostream& KoReturn::dump(std::ostream& os)
+{
+    return os << className() << "(return)\n";
+}
+
+RWCString& KoReturn::appendLabel(RWCString& label)
+{
+    return label.append("return");
+}
+
+const RWCString& KoReturn::getName()
+{
+    if (name_.isNull() && expression_)
+        name_ = "R" + std::to_string(nextElementNumber());
+    return KoObject::getName();
+}
+
+void KoReturn::layout()
+{
+    labelLen_ = labelLength();
+    getName();
+    if (expression_) {
+        expression_->getName();
+        connect(expression_, this);
+    }
+    placeOnGrid();
+}
+
+std::ostream& KoReturn::drawSvg(std::ostream& os)
+{
+    if (expression_)
+        expression_->drawSvg(os);
+    return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "return");
+}

@@ -1,0 +1,50 @@
+#include "KoStructure.h"
+
+#include "DeclarationList.h"
+#include "KoField.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoStructure)
+
+KoStructure::KoStructure() {
+    instanceList().append(this);
+}
+
+KoStructure::KoStructure(const RWTPtrDlist<KoField>& members) {
+    for (KoField* member : members)
+        addField(member);
+    instanceList().append(this);
+}
+
+KoStructure::KoStructure(const KoStructure& other) : KoType(other) {
+    for (KoField* member : other.members_)
+        addField(static_cast<KoField*>(member->clone()));
+    instanceList().append(this);
+}
+
+KoStructure::~KoStructure() {
+    for (KoField* member : members_)
+        release(member);
+    members_.clear();
+    instanceList().remove(this);
+}
+
+void KoStructure::accept(KoVisitor& visitor) {
+    visitor.visitKoStructure(this);
+}
+
+void KoStructure::setFields(const RWTPtrDlist<KoField>& members) {
+    members_.clear();
+    for (KoField* member : members)
+        addField(static_cast<KoField*>(member->clone()));
+}
+
+void KoStructure::addField(KoField* member) {
+    hold(member);
+    members_.append(member);
+}
+
+std::ostream& KoStructure::printSource(std::ostream& os) const {
+    os << "struct {\n";
+    return DeclarationList::printMembers(members_, os) << "}\n";
+}

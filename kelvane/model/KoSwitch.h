@@ -1,0 +1,47 @@
+// A switch statement: the controlling expression and its case groups. Drawn as one table box: the
+// expression on top, then one row group per case group whose statements link to a diagram of their own.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoBlock;
+class KoCases;
+
+class KoSwitch : public KoInstruction {
+public:
+    KO_CLASS(KoSwitch, KoInstruction)
+    KO_INSTANCE_LIST(KoSwitch)
+
+    // The switch refers to the expression and the groups without owning them and becomes the
+    // expression's container; the statement base's container stays null.
+    KoSwitch(KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock);
+    // The copy shares the expression and the groups, and becomes the expression's container.
+    KoSwitch(const KoSwitch& other);
+    // Deletes nothing of its parts. An expression still naming this switch is handed to a copy that
+    // shares it, or left without a container.
+    ~KoSwitch() override;
+
+    KoInstruction* clone() const override { return new KoSwitch(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    // Stores the block as the enclosing block.
+    void setContainer(KoInstruction* container) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    // Sizes the table, starts a grid row with it and lays out every group's statements on their own.
+    void layout() override;
+    // The table box; each group's document is written to its own file on the way.
+    std::ostream& drawSvg(std::ostream& os) override;
+
+    KoExpression* expression() const { return expression_; }
+    // Stores the expression and nothing else: the old one is not deleted, the new one keeps its container.
+    void setExpression(KoExpression* expression) { expression_ = expression; }
+    KoCases* cases() const { return cases_; }
+    KoBlock* enclosingBlock() const { return enclosingBlock_; }
+    // Rows of the table: the head, the expression, and for each group its labels and two statement rows.
+    int tableRows() const;
+
+private:
+    KoExpression* expression_; // not owned; its container is this switch
+    KoCases* cases_;           // not owned
+    KoBlock* enclosingBlock_;  // the block that holds the switch, not owned
+};

@@ -1,0 +1,26 @@
+#include "KoSwitchLabel.h"
+
+#include "KoExpression.h"
+
+std::ostream& KoSwitchLabel::dump(std::ostream& os)
+{
+    return os << className() << "(switch label)\n";
+}
+
+RWCString& KoSwitchLabel::appendLabel(RWCString& label)
+{
+    if (!expression_)
+        return label.append("default:");
+    RWCString value;
+    expression_->appendLabel(value);
+    return label.append("case ").append(value.str()).append(":");
+}
+
+std::ostream& KoSwitchLabel::printSource(std::ostream& os)
+{
+    if (!expression_)
+        return os << "default:";
+    os << "case ";
+    expression_->printSource(os);
+    return os << ":";
+}

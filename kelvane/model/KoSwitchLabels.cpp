@@ -1,0 +1,15 @@
+#include "KoSwitchLabels.h"
+
+#include "KoSwitchLabel.h"
+
+std::ostream& KoSwitchLabels::dump(std::ostream& os)
+{
+    return os << className() << "(switch labels)\n";
+}
+
+std::ostream& KoSwitchLabels::printSource(std::ostream& os)
+{
+    for (KoSwitchLabel* label : labels_)
+        label->printSource(os) << std::endl;
+    return os;
+}

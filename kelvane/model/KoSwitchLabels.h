@@ -1,0 +1,19 @@
+// The labels of one case group, in source order.
+#pragma once
+
+#include "KoObject.h"
+
+class KoSwitchLabel;
+
+class KoSwitchLabels : public KoObject {
+public:
+    std::ostream& dump(std::ostream& os) override;
+    // Each label on a line of its own.
+    std::ostream& printSource(std::ostream& os);
+
+    void add(KoSwitchLabel* label) { labels_.append(label); }
+    const RWTPtrDlist<KoSwitchLabel>& labels() const { return labels_; }
+
+private:
+    RWTPtrDlist<KoSwitchLabel> labels_; // the labels are not owned
+};

@@ -1,0 +1,36 @@
+#include "KoTaggedStructure.h"
+
+#include "DeclarationList.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoTaggedStructure)
+
+KoTaggedStructure::KoTaggedStructure() {
+    instanceList().append(this);
+}
+
+KoTaggedStructure::KoTaggedStructure(const RWTPtrDlist<KoField>& members, const RWCString& tag)
+    : KoStructure(members), tag_(tag) {
+    instanceList().append(this);
+}
+
+KoTaggedStructure::KoTaggedStructure(const KoTaggedStructure& other) : KoStructure(other), tag_(other.tag_) {
+    instanceList().append(this);
+}
+
+KoTaggedStructure::~KoTaggedStructure() {
+    instanceList().remove(this);
+}
+
+void KoTaggedStructure::accept(KoVisitor& visitor) {
+    visitor.visitKoTaggedStructure(this);
+}
+
+std::ostream& KoTaggedStructure::printSource(std::ostream& os) const {
+    return os << "struct " << tag_;
+}
+
+std::ostream& KoTaggedStructure::printDefinition(std::ostream& os) const {
+    os << "struct " << tag_ << " {";
+    return DeclarationList::printMembers(members_, os) << "}\n";
+}

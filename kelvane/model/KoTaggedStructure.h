@@ -1,0 +1,27 @@
+// A structure type with a tag: named by "struct tag", defined once where its block lists it.
+#pragma once
+
+#include "KoStructure.h"
+
+class KoTaggedStructure : public KoStructure {
+public:
+    KO_CLASS(KoTaggedStructure, KoStructure)
+    KO_INSTANCE_LIST(KoTaggedStructure)
+
+    KoTaggedStructure();
+    KoTaggedStructure(const RWTPtrDlist<KoField>& members, const RWCString& tag);
+    KoTaggedStructure(const KoTaggedStructure& other);
+    ~KoTaggedStructure() override;
+
+    void accept(KoVisitor& visitor) override;
+    KoType* clone() const override { return new KoTaggedStructure(*this); }
+    // "struct tag".
+    std::ostream& printSource(std::ostream& os) const override;
+    // "struct tag {", each member and ";\n", "}\n": no line break after the brace.
+    std::ostream& printDefinition(std::ostream& os) const override;
+
+    const RWCString& tag() const { return tag_; }
+
+private:
+    RWCString tag_;
+};

@@ -1,0 +1,41 @@
+#include "KoTaggedType.h"
+
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoTaggedType)
+
+KoTaggedType::KoTaggedType() {
+    instanceList().append(this);
+}
+
+KoTaggedType::KoTaggedType(const RWCString& name, KoType* type) : name_(name), type_(type) {
+    instanceList().append(this);
+}
+
+KoTaggedType::KoTaggedType(const KoTaggedType& other)
+    : KoType(other), name_(other.name_), type_(other.type_) {
+    instanceList().append(this);
+}
+
+KoTaggedType::~KoTaggedType() {
+    instanceList().remove(this);
+}
+
+void KoTaggedType::accept(KoVisitor& visitor) {
+    visitor.visitKoTaggedType(this);
+}
+
+std::ostream& KoTaggedType::printSource(std::ostream& os) const {
+    return os << name_;
+}
+
+std::ostream& KoTaggedType::printDefinition(std::ostream& os) const {
+    os << "typedef ";
+    if (!type_)
+        return os << "void " << name_;
+    return type_->printDeclaration(name_, os);
+}
+
+RWCString& KoTaggedType::appendLabel(RWCString& label) {
+    return label.append(name_.str());
+}

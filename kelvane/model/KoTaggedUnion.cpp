@@ -1,0 +1,36 @@
+#include "KoTaggedUnion.h"
+
+#include "DeclarationList.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoTaggedUnion)
+
+KoTaggedUnion::KoTaggedUnion() {
+    instanceList().append(this);
+}
+
+KoTaggedUnion::KoTaggedUnion(const RWTPtrDlist<KoField>& members, const RWCString& tag)
+    : KoUnion(members), tag_(tag) {
+    instanceList().append(this);
+}
+
+KoTaggedUnion::KoTaggedUnion(const KoTaggedUnion& other) : KoUnion(other), tag_(other.tag_) {
+    instanceList().append(this);
+}
+
+KoTaggedUnion::~KoTaggedUnion() {
+    instanceList().remove(this);
+}
+
+void KoTaggedUnion::accept(KoVisitor& visitor) {
+    visitor.visitKoTaggedUnion(this);
+}
+
+std::ostream& KoTaggedUnion::printSource(std::ostream& os) const {
+    return os << "union " << tag_;
+}
+
+std::ostream& KoTaggedUnion::printDefinition(std::ostream& os) const {
+    os << "union " << tag_ << " {";
+    return DeclarationList::printMembers(members_, os) << "}\n";
+}

@@ -1,0 +1,27 @@
+// A union type with a tag: named by "union tag", defined once where its block lists it.
+#pragma once
+
+#include "KoUnion.h"
+
+class KoTaggedUnion : public KoUnion {
+public:
+    KO_CLASS(KoTaggedUnion, KoUnion)
+    KO_INSTANCE_LIST(KoTaggedUnion)
+
+    KoTaggedUnion();
+    KoTaggedUnion(const RWTPtrDlist<KoField>& members, const RWCString& tag);
+    KoTaggedUnion(const KoTaggedUnion& other);
+    ~KoTaggedUnion() override;
+
+    void accept(KoVisitor& visitor) override;
+    KoType* clone() const override { return new KoTaggedUnion(*this); }
+    // "union tag".
+    std::ostream& printSource(std::ostream& os) const override;
+    // "union tag {", each member and ";\n", "}\n": no line break after the brace.
+    std::ostream& printDefinition(std::ostream& os) const override;
+
+    const RWCString& tag() const { return tag_; }
+
+private:
+    RWCString tag_;
+};

@@ -1,0 +1,108 @@
+#include "KoType.h"
+
+#include "KoBasicType.h"
+#include "KoQualifiedType.h"
+#include "KoVisitor.h"
+
+#include <sstream>
+
+KO_DEFINE_INSTANCE_LIST(KoType)
+
+KoType::KoType() {
+    instanceList().append(this);
+}
+
+KoType::KoType(const KoType& other) : KoObject(other), storageClass_(other.storageClass_) {
+    instanceList().append(this);
+}
+
+KoType::~KoType() {
+    instanceList().remove(this);
+}
+
+std::ostream& KoType::dump(std::ostream& os) {
+    os << className() << "(Type) ";
+    return printSource(os) << "\n";
+}
+
+void KoType::accept(KoVisitor& visitor) {
+    visitor.visitKoType(this);
+}
+
+std::ostream& KoType::printDeclaration(const RWCString& name, std::ostream& os) const {
+    return printSource(os) << " " << name;
+}
+
+std::ostream& KoType::printDefinition(std::ostream& os) const {
+    return printSource(os);
+}
+
+std::string KoType::sourceText() const {
+    std::ostringstream text;
+    printSource(text);
+    return text.str();
+}
+
+std::string KoType::declarationText(const RWCString& name) const {
+    std::ostringstream text;
+    printDeclaration(name, text);
+    return text.str();
+}
+
+std::string KoType::definitionText() const {
+    std::ostringstream text;
+    printDefinition(text);
+    return text.str();
+}
+
+KoType* KoType::hold(KoType* type) {
+    if (type)
+        ++type->holders_;
+    return type;
+}
+
+void KoType::release(KoType* type) {
+    if (!type)
+        return;
+    if (type->holders_ > 0)
+        --type->holders_;
+    if (type->holders_ == 0 && !type->permanent_)
+        delete type;
+}
+
+void KoType::createBasicTypes() {
+    intType = KoBasicType::named("int");
+    charType = KoBasicType::named("char");
+    shortType = KoBasicType::named("short");
+    longType = KoBasicType::named("long");
+    voidType = KoBasicType::named("void");
+    unsignedCharType = KoBasicType::named("unsigned char");
+    unsignedIntType = KoBasicType::named("unsigned int");
+    unsignedShortType = KoBasicType::named("unsigned short");
+    unsignedLongType = KoBasicType::named("unsigned long");
+    floatType = KoBasicType::named("float");
+    doubleType = KoBasicType::named("double");
+}
+
+bool KoType::isBasicType(const KoType* type, const KoBasicType* basic) {
+    while (type && type->isA("KoQualifiedType"))
+        type = static_cast<const KoQualifiedType*>(type)->type();
+    if (!type || !basic)
+        return false;
+    if (type == basic)
+        return true;
+    return type->isA("KoBasicType") && static_cast<const KoBasicType*>(type)->name() == basic->name();
+}
+
+std::ostream& KoType::printComponent(const KoType* component, std::ostream& os) {
+    // A tag the parser could not find leaves the component out; "void" keeps a pointer to it valid C.
+    if (!component)
+        return os << "void";
+    return component->printSource(os);
+}
+
+RWCString& KoType::appendComponentLabel(KoType* component, RWCString& label) {
+    if (!component)
+        return label.append("void");
+    return component->appendLabel(label);
+}

@@ -1,0 +1,50 @@
+#include "KoUnion.h"
+
+#include "DeclarationList.h"
+#include "KoField.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoUnion)
+
+KoUnion::KoUnion() {
+    instanceList().append(this);
+}
+
+KoUnion::KoUnion(const RWTPtrDlist<KoField>& members) {
+    for (KoField* member : members)
+        addField(member);
+    instanceList().append(this);
+}
+
+KoUnion::KoUnion(const KoUnion& other) : KoType(other) {
+    for (KoField* member : other.members_)
+        addField(static_cast<KoField*>(member->clone()));
+    instanceList().append(this);
+}
+
+KoUnion::~KoUnion() {
+    for (KoField* member : members_)
+        release(member);
+    members_.clear();
+    instanceList().remove(this);
+}
+
+void KoUnion::accept(KoVisitor& visitor) {
+    visitor.visitKoUnion(this);
+}
+
+void KoUnion::setFields(const RWTPtrDlist<KoField>& members) {
+    members_.clear();
+    for (KoField* member : members)
+        addField(static_cast<KoField*>(member->clone()));
+}
+
+void KoUnion::addField(KoField* member) {
+    hold(member);
+    members_.append(member);
+}
+
+std::ostream& KoUnion::printSource(std::ostream& os) const {
+    os << "union {\n";
+    return DeclarationList::printMembers(members_, os) << "}\n";
+}

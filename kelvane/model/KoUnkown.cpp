@@ -1,0 +1,44 @@
+#include "KoUnkown.h"
+
+#include "KoVisitor.h"
+#include "StatementBox.h"
+
+KO_DEFINE_INSTANCE_LIST(KoUnkown)
+
+KoUnkown::KoUnkown(KoInstruction* container, const RWCString& text) : KoInstruction(container), text_(text)
+{
+    instanceList().append(this);
+}
+
+KoUnkown::KoUnkown(const KoUnkown& other) : KoInstruction(other), text_(other.text_)
+{
+    instanceList().append(this);
+}
+
+KoUnkown::~KoUnkown()
+{
+    instanceList().remove(this);
+}
+
+void KoUnkown::accept(KoVisitor& visitor)
+{
+    visitor.visitKoUnkown(this);
+}
+
+std::ostream& KoUnkown::dump(std::ostream& os)
+{
+    return os << className() << "(unknown)\n";
+}
+
+void KoUnkown::layout()
+{
+    widthCells_ = 2;
+    heightCells_ = 1;
+    getName();
+    placeOnGrid();
+}
+
+std::ostream& KoUnkown::drawSvg(std::ostream& os)
+{
+    return drawStatementBox(os, *this, StatementBoxStyle::Unreadable, "UNKNOWN!");
+}

@@ -1,0 +1,29 @@
+// A statement held only as its source text: one the scanner passed on as text or one the grammar
+// rejected. Printed back unchanged and drawn as a red box marked UNKNOWN!.
+#pragma once
+
+#include "KoInstruction.h"
+
+class KoUnkown : public KoInstruction {
+public:
+    KO_CLASS(KoUnkown, KoInstruction)
+    KO_INSTANCE_LIST(KoUnkown)
+
+    KoUnkown(KoInstruction* container, const RWCString& text);
+    KoUnkown(const KoUnkown& other);
+    ~KoUnkown() override;
+
+    KoInstruction* clone() const override { return new KoUnkown(*this); }
+    std::ostream& printSource(std::ostream& os) override { return os << text_; }
+    RWTPtrDlist<KoExpression> getExpressions() override { return RWTPtrDlist<KoExpression>(); }
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    RWCString& appendLabel(RWCString& label) override { return label.append(text_.str()); }
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override;
+
+    const RWCString& text() const { return text_; }
+
+private:
+    RWCString text_;
+};

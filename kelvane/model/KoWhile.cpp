@@ -1,0 +1,48 @@
+#include "KoWhile.h"
+
+#include "KoBlock.h"
+#include "KoExpression.h"
+#include "KoVisitor.h"
+
+KO_DEFINE_INSTANCE_LIST(KoWhile)
+
+KoWhile::KoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
+    : KoLoop(condition, body, container)
+{
+    instanceList().append(this);
+    line_ = line;
+}
+
+KoWhile::KoWhile(const KoWhile& other) : KoLoop(other)
+{
+    instanceList().append(this);
+}
+
+KoWhile::~KoWhile()
+{
+    instanceList().remove(this);
+}
+
+std::ostream& KoWhile::printSource(std::ostream& os)
+{
+    os << "while(";
+    if (condition_)
+        condition_->printSource(os);
+    os << ")" << std::endl;
+    return printBody(os);
+}
+
+void KoWhile::accept(KoVisitor& visitor)
+{
+    visitor.visitKoWhile(this);
+}
+
+std::ostream& KoWhile::dump(std::ostream& os)
+{
+    return os << className() << "(while)\n";
+}
+
+void KoWhile::layout()
+{
+    layoutThirds();
+}

@@ -1,0 +1,22 @@
+// while (condition) body.
+#pragma once
+
+#include "KoLoop.h"
+
+class KoWhile : public KoLoop {
+public:
+    KO_CLASS(KoWhile, KoLoop)
+    KO_INSTANCE_LIST(KoWhile)
+
+    // `line` is that of the while keyword; the loop owns the condition and the body.
+    KoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
+    KoWhile(const KoWhile& other);
+    ~KoWhile() override;
+
+    KoInstruction* clone() const override { return new KoWhile(*this); }
+    std::ostream& printSource(std::ostream& os) override;
+    void accept(KoVisitor& visitor) override;
+    std::ostream& dump(std::ostream& os) override;
+    void layout() override;
+    std::ostream& drawSvg(std::ostream& os) override { return drawThirds(os, "While"); }
+};

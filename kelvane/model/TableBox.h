@@ -1,0 +1,40 @@
+// The SVG elements of the table boxes that stand for control statements (if/else-if chains, loops and
+// switches): coloured cells, centred texts and the link around a body's row. The converter reads these
+// boxes back by their texts and captions, so the element forms are fixed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class KoExpression;
+class KoInstruction;
+class KoObject;
+
+namespace TableBox {
+
+// The cell fills in use.
+inline constexpr std::string_view white = "white";
+inline constexpr std::string_view yellow = "yellow";
+inline constexpr std::string_view lightGreen = "lightGreen";
+inline constexpr std::string_view cyan = "cyan";
+
+// `<g id="...">` with the node's element id.
+std::ostream& openGroup(std::ostream& os, KoObject& node);
+std::ostream& closeGroup(std::ostream& os);
+std::ostream& rect(std::ostream& os, int x, int y, int width, int height, std::string_view fill);
+// A centred MS-Mincho text; the content is written as UTF-8 and otherwise as given.
+std::ostream& text(std::ostream& os, int x, int y, std::string_view content, bool lineEnd = true);
+// A centred MS-PMincho caption text.
+std::ostream& caption(std::ostream& os, int x, int y, std::string_view content);
+// `<a xlink:href="...">` around the text that opens a body diagram.
+std::ostream& openLink(std::ostream& os, std::string_view target);
+std::ostream& closeLink(std::ostream& os);
+
+// The C text of a part, as the value cells show it.
+std::string sourceText(KoExpression* expression);
+std::string sourceText(KoInstruction* statement);
+// "&", "<" and ">" written as entities, for texts that were not escaped on their way here.
+std::string escapeMarkup(std::string_view text);
+
+} // namespace TableBox

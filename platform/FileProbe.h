@@ -1,0 +1,11 @@
+// Questions about files that are answered without reading or changing them.
+#pragma once
+
+#include <string>
+
+namespace FileProbe {
+
+// True when the file can be opened for reading now. Never blocks, also not on a named pipe.
+bool canOpenForReading(const std::string& path);
+
+} // namespace FileProbe

@@ -1,0 +1,30 @@
+// Writes a file that replaces another only when it is complete: the text goes to a temporary file beside
+// the target, which takes the target's name on commit. Until then, and whenever anything fails, the old
+// file stays as it was and the temporary file is removed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::string target);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Creates the temporary file; false when it cannot be created in the target's folder.
+    bool open();
+    // Appends text; false when any write so far failed.
+    bool write(std::string_view text);
+    // Flushes, closes and renames over the target; false when any step failed (nothing is replaced then).
+    bool commit();
+    // Removes the temporary file and leaves the target untouched.
+    void abandon();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};

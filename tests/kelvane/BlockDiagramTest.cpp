@@ -1,0 +1,186 @@
+#include "DiagramGeometry.h"
+#include "KoBaxMain.h"
+#include "KoBlock.h"
+#include "KoBreak.h"
+#include "KoComment.h"
+#include "KoContinue.h"
+#include "KoGrid.h"
+#include "KoReturn.h"
+#include "KoUnkown.h"
+#include "ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Keeps the actual document next to the test's working folder when it differs, for review.
+void expectMatchesFixture(const std::string& actual, const char* fixture)
+{
+    fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / fixture;
+    std::string golden = readFile(expected);
+    if (actual != golden) {
+        std::ofstream(fs::path(fixture).replace_extension(".actual.svg"), std::ios::binary) << actual;
+        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in "
+                      << fs::current_path() / fs::path(fixture).replace_extension(".actual.svg");
+    }
+}
+
+bool wellFormed(const std::string& document, const char* name)
+{
+    fs::path file = fs::temp_directory_path() / ("kelvane-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(file, std::ios::binary) << document;
+    std::string command = "xmllint --noout '" + file.string() + "'";
+    int status = std::system(command.c_str());
+    fs::remove(file);
+    return status == 0;
+}
+
+// A function body as the parser and the reference merger would leave it:
+//   { /* two-line comment */ total; return(total); { count; continue; } return(total);
+//     /* a<b & c */ break; asm("nop"); return; }
+// The three reads of total share the first one's box.
+KoBlock* buildBody()
+{
+    KoBlock* body = newBlock();
+    body->addInstruction(new KoComment(body, "Sum the samples\n   and report them", 0, 2));
+    KoCallVar* total = newRead("total", body);
+    body->addInstruction(newExpressionStatement(body, {total}));
+    auto* firstReturn = new KoReturn(body, newRepeatedRead("total", body, total));
+    firstReturn->setLine(4);
+    body->addInstruction(firstReturn);
+    KoBlock* nested = newBlock(body);
+    nested->addInstruction(newExpressionStatement(nested, {newRead("count", nested)}));
+    nested->addInstruction(new KoContinue(nested));
+    body->addInstruction(nested);
+    body->addInstruction(new KoReturn(body, newRepeatedRead("total", body, total)));
+    body->addInstruction(new KoComment(body, "a<b & c", 2, 9));
+    body->addInstruction(new KoBreak(body));
+    body->addInstruction(new KoUnkown(body, "asm(\"nop\")"));
+    body->addInstruction(new KoReturn(body, nullptr));
+    return body;
+}
+
+class BlockDiagram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KoObject::resetElementCounter();
+        KoObject::setSourcePath("work/prog");
+        KoObject::setFunctionName("main");
+    }
+    void TearDown() override { KoBaxMain::instance().setFSimulink(false); }
+};
+
+} // namespace
+
+TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile)
+{
+    KoBlock* body = buildBody();
+    body->layoutDiagram();
+    std::ostringstream svg;
+    body->writeSvgDocument(svg);
+    expectMatchesFixture(svg.str(), "prog_main.svg");
+    EXPECT_TRUE(wellFormed(svg.str(), "prog_main.svg"));
+    delete body;
+}
+
+TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile)
+{
+    KoBaxMain::instance().setFSimulink(true);
+    KoBlock* body = buildBody();
+    body->layoutDiagram();
+    std::ostringstream svg;
+    body->writeSvgDocument(svg);
+    expectMatchesFixture(svg.str(), "prog_main_simulink.svg");
+    EXPECT_TRUE(wellFormed(svg.str(), "prog_main_simulink.svg"));
+    delete body;
+}
+
+TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame)
+{
+    KoBlock* body = newBlock();
+    body->layoutDiagram();
+    std::ostringstream svg;
+    body->writeSvgDocument(svg);
+    EXPECT_EQ(
+        svg.str(),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"180\" "
+        "height=\"192\">\n"
+        "<g id=\"A1l0r0w1h1x45y32\">\n"
+        "<rect x=\"52\" y=\"37\" rx=\"5\" ry=\"5\" width=\"30\" height=\"21\" style=\"fill:white; "
+        "stroke:black;stroke-width:1\"/>\n"
+        "<text x=\"67\" y=\"48\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">START</text>\n"
+        "</g>\n"
+        "<g id=\"A2l0r0w1h1x45y128\">\n"
+        "<rect x=\"52\" y=\"134\" rx=\"5\" ry=\"5\" width=\"30\" height=\"21\" style=\"fill:white; "
+        "stroke:black;stroke-width:1\"/>\n"
+        "<text x=\"67\" y=\"144\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">STOP</text>\n"
+        "</g>\n"
+        "<g id=\"O3A1a0p0A2a0p0\">\n"
+        "<line x1=\"67\" y1=\"58\" x2=\"67\" y2=\"134\" style=\"fill:none;stroke:red;stroke-width:1\"/>\n"
+        "<polygon style=\"fill:red;stroke:red;stroke-width:3\"\n"
+        " points=\"67,133 64,127 70,127\"/>\n"
+        "</g>\n"
+        "</svg>\n");
+    EXPECT_EQ(body->height(), 192);
+    delete body;
+}
+
+TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame)
+{
+    KoBaxMain::instance().setFSimulink(true);
+    KoBlock* body = newBlock();
+    body->layoutDiagram();
+    std::ostringstream svg;
+    body->writeSvgDocument(svg);
+    EXPECT_EQ(svg.str(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+              "width=\"90\" height=\"192\">\n"
+              "</svg>\n");
+    delete body;
+}
+
+// START before every node, STOP and the flow line after them, then one number per connector; comments
+// are connected to nothing.
+TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow)
+{
+    KoBlock* body = newBlock();
+    body->addInstruction(new KoComment(body, "c", 0, 1));
+    body->addInstruction(newExpressionStatement(body, {newRead("a", body), newRead("b", body)}));
+    body->addInstruction(new KoBreak(body));
+    body->layoutDiagram();
+    EXPECT_EQ(body->startNumber(), 1);
+    EXPECT_EQ(body->stopNumber(), 6);
+    EXPECT_EQ(body->flowNumber(), 7);
+    ASSERT_EQ(body->flowNodes()->entries(), 4u);
+    std::ostringstream svg;
+    body->drawFrame(svg);
+    std::string text = svg.str();
+    EXPECT_NE(text.find("<g id=\"O8O7a0p0S3a0p0\">"), std::string::npos);
+    EXPECT_NE(text.find("<g id=\"O9O7a0p0S4a0p0\">"), std::string::npos);
+    EXPECT_NE(text.find("<g id=\"O10O7a0p0S5a0p0\">"), std::string::npos);
+    EXPECT_EQ(text.find("a0p0S2a0p0"), std::string::npos);
+    EXPECT_EQ(KoObject::nextElementNumber(), 11);
+    delete body;
+}

@@ -1,0 +1,183 @@
+#include "KoBlock.h"
+#include "KoBreak.h"
+#include "KoContinue.h"
+#include "KoDefVar.h"
+#include "KoReturn.h"
+#include "KoUnkown.h"
+#include "ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string source(KoInstruction* statement)
+{
+    std::ostringstream os;
+    statement->printSource(os);
+    return os.str();
+}
+
+KoDefVar* define(KoBlock* block, const char* name)
+{
+    auto* variable = new KoDefVar(block, name, nullptr, {}, 0, nullptr);
+    block->addDefinition(variable);
+    return variable;
+}
+
+} // namespace
+
+TEST(KoBlock, PrintsItsStatementsOnePerLineBetweenBraces)
+{
+    KoBlock* empty = newBlock();
+    EXPECT_EQ(source(empty), "{\n}\n");
+    delete empty;
+
+    KoBlock* block = newBlock();
+    block->addInstruction(newExpressionStatement(block, {new KoCallVar("x", block)}));
+    KoBlock* nested = newBlock(block);
+    nested->addInstruction(new KoBreak(nested));
+    block->addInstruction(nested);
+    block->addInstruction(new KoReturn(block, nullptr));
+    block->addInstruction(new KoUnkown(block, "goto out"));
+    EXPECT_EQ(source(block), "{\n(x) ;\n{\nbreak ;\n}\n\nreturn ;\ngoto out ;\n}\n");
+    delete block;
+}
+
+TEST(KoBlock, LookupWalksOutwardAndStopsAtTheStopBlock)
+{
+    KoBlock* outer = newBlock();
+    KoBlock* inner = newBlock(outer);
+    outer->addInstruction(inner);
+    KoDefVar* outerI = define(outer, "i");
+    KoDefVar* outerN = define(outer, "n");
+    KoDefVar* innerI = define(inner, "i");
+    EXPECT_EQ(inner->findDefinition("i", nullptr), innerI);
+    EXPECT_EQ(inner->findDefinition("n", nullptr), outerN);
+    EXPECT_EQ(outer->findDefinition("i", nullptr), outerI);
+    EXPECT_EQ(inner->findDefinition("n", inner), nullptr);
+    EXPECT_EQ(inner->findDefinition("n", outer), nullptr);
+    EXPECT_EQ(inner->findDefinition("I", nullptr), nullptr);
+    delete innerI;
+    delete outerI;
+    delete outerN;
+    delete outer;
+}
+
+TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted)
+{
+    KoBlock* target = newBlock();
+    auto* before = new KoBreak(target);
+    auto* old = new KoContinue(target);
+    auto* after = new KoBreak(target);
+    for (KoInstruction* s : std::initializer_list<KoInstruction*>{before, old, after})
+        target->addInstruction(s);
+    KoBlock* replacement = newBlock();
+    auto* first = new KoUnkown(replacement, "a");
+    auto* second = new KoUnkown(replacement, "b");
+    replacement->addInstruction(first);
+    replacement->addInstruction(second);
+
+    EXPECT_TRUE(target->replaceInstruction(old, replacement));
+    EXPECT_EQ(target->instructions().entries(), 4u);
+    EXPECT_EQ(target->instructions().at(1), first);
+    EXPECT_EQ(target->instructions().at(2), second);
+    EXPECT_EQ(first->container(), target);
+    EXPECT_TRUE(replacement->instructions().isEmpty());
+    delete replacement;
+    delete old;
+    EXPECT_EQ(source(target), "{\nbreak ;\na ;\nb ;\nbreak ;\n}\n");
+    EXPECT_FALSE(target->replaceInstruction(old, newBlock()));
+    delete target;
+}
+
+TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole)
+{
+    KoBlock* target = newBlock();
+    auto* old = new KoBreak(target);
+    target->addInstruction(old);
+    KoBlock* replacement = newBlock();
+    KoDefVar* local = define(replacement, "t");
+    replacement->addInstruction(new KoContinue(replacement));
+    EXPECT_TRUE(replacement->hasDeclarations());
+    EXPECT_TRUE(target->replaceInstruction(old, replacement));
+    EXPECT_EQ(target->instructions().first(), replacement);
+    EXPECT_EQ(replacement->container(), target);
+    EXPECT_EQ(replacement->instructions().entries(), 1u);
+    delete old;
+    delete local;
+    delete target;
+}
+
+TEST(KoBlock, ReplaceStatementPutsTheNewOneInPlace)
+{
+    KoBlock* block = newBlock();
+    auto* old = new KoBreak(block);
+    block->addInstruction(old);
+    auto* replacement = new KoContinue(nullptr);
+    EXPECT_TRUE(block->replaceStatement(old, replacement));
+    EXPECT_EQ(block->instructions().first(), replacement);
+    EXPECT_EQ(replacement->block(), block);
+    EXPECT_FALSE(block->replaceStatement(old, replacement));
+    delete old;
+    delete block;
+}
+
+TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions)
+{
+    KoBlock* block = newBlock();
+    KoDefVar* variable = define(block, "v");
+    variable->setContainer(block);
+    auto* brk = new KoBreak(block);
+    block->addInstruction(brk);
+    auto* copy = static_cast<KoBlock*>(block->clone());
+    ASSERT_EQ(copy->instructions().entries(), 1u);
+    EXPECT_NE(copy->instructions().first(), brk);
+    EXPECT_EQ(static_cast<KoBreak*>(copy->instructions().first())->block(), copy);
+    EXPECT_EQ(copy->definitions().first(), variable);
+    EXPECT_EQ(variable->scope(), copy);
+    // Deleting the copy gives the shared definition back to the block that still lists it.
+    delete copy;
+    EXPECT_EQ(variable->scope(), block);
+    EXPECT_EQ(block->findDefinition("v", nullptr), variable);
+    delete variable;
+    EXPECT_TRUE(block->definitions().isEmpty());
+    delete block;
+}
+
+TEST(KoBlock, DeletingABlockDeletesItsStatements)
+{
+    KoBlock* block = newBlock();
+    auto* brk = new KoBreak(block);
+    block->addInstruction(brk);
+    block->addInstruction(nullptr);
+    EXPECT_EQ(block->instructions().entries(), 1u);
+    size_t breaks = KoBreak::instanceList().entries();
+    delete block;
+    EXPECT_EQ(KoBreak::instanceList().entries(), breaks - 1);
+}
+
+TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock)
+{
+    KoBlock* block = newBlock();
+    auto* nested = newBlock(block);
+    auto* text = new KoUnkown(block, "x");
+    block->addInstruction(nested);
+    block->addInstruction(text);
+    delete nested;
+    delete text;
+    EXPECT_TRUE(block->instructions().isEmpty());
+    delete block;
+}
+
+TEST(KoBlock, AdoptedDefinitionsNameTheBlockAsScope)
+{
+    KoBlock* body = newBlock();
+    auto* parameter = new KoDefVar(nullptr, "p", nullptr, {}, KoDef::Argument, nullptr);
+    body->adoptDefinitions(listOf<KoDef>({parameter}));
+    EXPECT_EQ(parameter->scope(), body);
+    EXPECT_EQ(body->findDefinition("p", nullptr), parameter);
+    delete parameter;
+    delete body;
+}

@@ -1,0 +1,244 @@
+#include "KoCallVar.h"
+#include "KoBlock.h"
+#include "KoDefFx.h"
+#include "KoDefVar.h"
+#include "KoGrid.h"
+#include "KoReturn.h"
+#include "ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage)
+{
+    auto* variable = new KoDefVar(block, name, nullptr, {}, storageClass, nullptr);
+    block->addDefinition(variable);
+    return variable;
+}
+
+std::string drawnBox(KoCallVar* read, KoBlock* block)
+{
+    KoObject::setCurrentBlock(block);
+    read->layout();
+    KoObject::setCurrentBlock(nullptr);
+    read->setPosition(100, 200);
+    std::ostringstream os;
+    read->drawSvg(os);
+    std::string svg = os.str();
+    return svg.substr(svg.find('\n') + 1);
+}
+
+} // namespace
+
+TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse)
+{
+    KoBlock* outer = newBlock();
+    KoBlock* inner = newBlock(outer);
+    outer->addInstruction(inner);
+    KoDefVar* a = define(outer, "a");
+    auto* read = new KoCallVar("a", inner);
+    EXPECT_EQ(read->definition(), a);
+    EXPECT_EQ(read->getScope(), inner);
+    EXPECT_TRUE(a->uses().contains(read));
+    auto* copy = static_cast<KoCallVar*>(read->clone());
+    EXPECT_EQ(copy->definition(), a);
+    EXPECT_EQ(a->uses().entries(), 2u);
+    delete copy;
+    EXPECT_EQ(a->uses().entries(), 1u);
+    delete read;
+    EXPECT_TRUE(a->uses().isEmpty());
+    delete a;
+    delete outer;
+}
+
+TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUses)
+{
+    KoBlock* block = newBlock();
+    KoDefVar* a = define(block, "a");
+    auto* read = new KoCallVar("a", block);
+    delete a;
+    EXPECT_EQ(read->definition(), nullptr);
+    EXPECT_EQ(read->variableName(), "");
+    delete read;
+    delete block;
+}
+
+TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction)
+{
+    KoBlock* block = newBlock();
+    auto* function = new KoDefFx("f", block, {}, KoDef::NoStorage, nullptr);
+    block->addDefinition(function);
+    auto* call = new KoCallVar("f", block);
+    EXPECT_EQ(call->definition(), function);
+    EXPECT_TRUE(function->references().contains(call));
+    delete call;
+    EXPECT_TRUE(function->references().isEmpty());
+    auto* later = new KoCallVar("f", block);
+    delete function;
+    EXPECT_EQ(later->definition(), nullptr);
+    delete later;
+    delete block;
+}
+
+TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName)
+{
+    KoObject::resetElementCounter();
+    KoBlock* block = newBlock();
+    KoCallVar* read = newRead("undeclared", block);
+    EXPECT_EQ(read->definition(), nullptr);
+    std::ostringstream os;
+    read->printSource(os);
+    EXPECT_EQ(os.str(), "undeclared");
+    RWCString label;
+    EXPECT_EQ(read->appendLabel(label), "undeclared");
+    EXPECT_EQ(read->getName(), "S1");
+    delete read;
+    delete block;
+}
+
+TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars)
+{
+    KoObject::resetElementCounter();
+    KoBlock* body = newBlock();
+    define(body, "a", KoDef::Argument);
+    define(body, "n");
+    body->layoutDiagram(); // gives the block a grid
+    KoCallVar* parameter = newRead("a", body);
+    KoCallVar* local = newRead("n", body);
+    EXPECT_EQ(parameter->getName(), "V4"); // the empty diagram took 1 to 3
+    EXPECT_EQ(local->getName(), "S5");
+    EXPECT_EQ(
+        drawnBox(parameter, body),
+        "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" style=\"fill:white; "
+        "stroke:black;stroke-width:1\"/>"
+        "<line x1=\"111\" y1=\"209\" x2=\"133\" y2=\"209\" "
+        "style=\"fill:none;stroke:black;stroke-width:1\"/>\n"
+        "<line x1=\"111\" y1=\"222\" x2=\"133\" y2=\"222\" "
+        "style=\"fill:none;stroke:black;stroke-width:1\"/>\n"
+        "<text x=\"122\" y=\"219\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">a</text>\n"
+        "<text x=\"122\" y=\"237\" "
+        "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">CallVar</text>\n"
+        "</g>\n");
+    EXPECT_EQ(drawnBox(local, body).substr(0, 95), "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" "
+                                                   "style=\"fill:white; stroke:black;stroke-width:1\"/>\n");
+    delete parameter;
+    delete local;
+    body->definitions().clearAndDestroy();
+    delete body;
+}
+
+TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn)
+{
+    KoBlock* block = newBlock();
+    block->layoutDiagram();
+    KoObject::setCurrentBlock(block);
+    KoCallVar* first = newRead("x", block);
+    KoCallVar* again = newRepeatedRead("x", block, first);
+    auto* unmerged = new KoCallVar("x", block);
+    first->layout();
+    again->layout();
+    unmerged->layout();
+    KoObject::setCurrentBlock(nullptr);
+    EXPECT_EQ(block->grid()->rowCount(), 1);
+    EXPECT_EQ(block->grid()->row(0).nodeAt(0), first);
+    std::ostringstream os;
+    again->drawSvg(os);
+    unmerged->drawSvg(os);
+    EXPECT_EQ(os.str(), "");
+    EXPECT_FALSE(again->isAssignmentTarget());
+    delete first;
+    delete again;
+    delete unmerged;
+    delete block;
+}
+
+TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere)
+{
+    KoBlock* first = newBlock();
+    KoBlock* second = newBlock();
+    KoDefVar* a1 = define(first, "a");
+    KoDefVar* a2 = define(second, "a");
+    auto* read = new KoCallVar("a", first);
+    auto* statement = newExpressionStatement(second, {read});
+    second->addInstruction(statement);
+    EXPECT_EQ(read->container(), statement);
+    EXPECT_EQ(read->definition(), a2);
+    EXPECT_FALSE(a1->uses().contains(read));
+    EXPECT_TRUE(a2->uses().contains(read));
+    EXPECT_EQ(read->getScope(), first);
+    delete second;
+    delete a1;
+    delete a2;
+    delete first;
+}
+
+TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten)
+{
+    KoBlock* block = newBlock();
+    KoDefVar* a = define(block, "a");
+    auto* read = new KoCallVar("a", block);
+    auto* ret = new KoReturn(block, read);
+    block->addInstruction(ret);
+    EXPECT_EQ(read->definition(), a);
+    EXPECT_EQ(read->getLine(), 0);
+    ret->setLine(12);
+    EXPECT_EQ(read->getLine(), 12);
+    delete block;
+    delete read;
+    delete a;
+}
+
+TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning)
+{
+    KoBlock* block = newBlock();
+    KoCallVar x("x", block);
+    KoCallVar y("y", block);
+    testing::internal::CaptureStderr();
+    x.replaceWith(&y);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: The expression: xhas no container\n");
+    EXPECT_EQ(y.container(), nullptr);
+    delete block;
+}
+
+TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace)
+{
+    KoBlock* block = newBlock();
+    auto* a = new KoCallVar("a", block);
+    auto* x = new KoCallVar("x", block);
+    auto* statement = newExpressionStatement(block, {a, x});
+    block->addInstruction(statement);
+    auto* y = new KoCallVar("y", block);
+    x->replaceWith(y);
+    std::ostringstream os;
+    statement->printSource(os);
+    EXPECT_EQ(os.str(), "(a,y)");
+    EXPECT_EQ(y->container(), statement);
+    EXPECT_EQ(y->parent(), nullptr);
+    delete x; // the caller's to delete; the statement no longer holds it
+    delete block;
+}
+
+TEST(ReplaceWith, ReturnedValueIsReplaced)
+{
+    KoBlock* block = newBlock();
+    auto* x = new KoCallVar("x", block);
+    auto* ret = new KoReturn(block, x);
+    block->addInstruction(ret);
+    auto* y = new KoCallVar("y", block);
+    x->replaceWith(y);
+    EXPECT_EQ(ret->expression(), y);
+    EXPECT_EQ(y->container(), ret);
+    auto* z = new KoCallVar("z", block);
+    x->replaceWith(z); // x no longer stands anywhere in the return
+    EXPECT_EQ(ret->expression(), y);
+    EXPECT_EQ(z->container(), nullptr);
+    delete block;
+    delete x;
+    delete y;
+    delete z;
+}

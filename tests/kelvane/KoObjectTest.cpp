@@ -1,0 +1,389 @@
+#include "KoBaxMain.h"
+#include "KoBlock.h"
+#include "KoBreak.h"
+#include "KoCallVar.h"
+#include "KoComment.h"
+#include "KoDefFx.h"
+#include "KoDefVar.h"
+#include "KoLink.h"
+#include "KoReturn.h"
+#include "ModelBuilders.h"
+#include "TestNode.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase)
+{
+    KoBlock* block = newBlock();
+    auto* ret = new KoReturn(block, nullptr);
+    auto* read = new KoCallVar("x", block);
+    auto* variable = new KoDefVar(block, "v", nullptr, {}, 0, nullptr);
+    auto* function = new KoDefFx("f", block, {}, 0, nullptr);
+    TestNode node;
+    struct Case {
+        KoObject* node;
+        const char* name;
+        bool expected;
+    } cases[] = {
+        {ret, "KoReturn", true},
+        {ret, "KoInstruction", true},
+        {ret, "KoObject", false},
+        {block, "KoBlock", true},
+        {block, "KoInstruction", true},
+        {read, "KoCallVar", true},
+        {read, "KoCall", true},
+        {read, "KoExpression", true},
+        {read, "KoObject", false},
+        {read, "KoInstruction", false},
+        {variable, "KoDefVar", true},
+        {variable, "KoDef", true},
+        {variable, "KoInstruction", false},
+        {function, "KoDef", true},
+        {function, "KoDefVar", false},
+        {&node, "KoObject", true},
+        {&node, "KoInstruction", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.node->isA(c.name), c.expected) << c.node->className() << " isA " << c.name;
+    EXPECT_EQ(ret->className(), "KoReturn");
+    EXPECT_EQ(function->className(), "KoDefFx");
+    delete read;
+    delete function;
+    delete variable;
+    delete block;
+}
+
+TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases)
+{
+    KoBlock* block = newBlock();
+    auto* brk = new KoBreak(block);
+    block->addInstruction(brk);
+    EXPECT_TRUE(KoBreak::instanceList().contains(brk));
+    EXPECT_TRUE(KoInstruction::instanceList().contains(brk));
+    KoInstruction* copy = brk->clone();
+    EXPECT_TRUE(KoBreak::instanceList().contains(static_cast<KoBreak*>(copy)));
+    delete copy;
+    delete block;
+    EXPECT_FALSE(KoBreak::instanceList().contains(brk));
+    EXPECT_FALSE(KoInstruction::instanceList().contains(brk));
+    EXPECT_FALSE(KoBlock::instanceList().contains(block));
+}
+
+TEST(KoObject, NamesAndLinksDrawFromOneCounter)
+{
+    KoObject::resetElementCounter();
+    TestNode a;
+    TestNode b;
+    EXPECT_EQ(a.getName(), "S1");
+    link(&a, &b);
+    EXPECT_EQ(a.outputs().first()->name(), "L2");
+    EXPECT_EQ(a.getName(), "S1");
+    EXPECT_EQ(b.getName(), "S3");
+}
+
+TEST(KoObject, BoxWidthGrowsWithTheLabel)
+{
+    struct Case {
+        int labelLength;
+        int cells;
+        int pixels;
+    } cases[] = {{2, 1, 30}, {5, 1, 30}, {6, 2, 75}, {12, 2, 75}, {13, 3, 120}, {20, 3, 120}, {21, 4, 165}};
+    for (const Case& c : cases) {
+        TestNode node;
+        node.setLabel(c.labelLength);
+        node.resize();
+        EXPECT_EQ(node.widthCells(), c.cells) << "label length " << c.labelLength;
+        EXPECT_EQ(node.pixelWidth(), c.pixels) << "label length " << c.labelLength;
+        EXPECT_EQ(node.pixelHeight(), 21);
+    }
+}
+
+TEST(KoObject, TwoPartBoxSplitsByThePartLengths)
+{
+    TestNode node("", 2, 1);
+    node.setLabel(0, 2, 7, 1);
+    node.computeSize();
+    EXPECT_EQ(node.widthCells(), 2);
+    EXPECT_EQ(node.splitX(), 65);
+
+    TestNode empty;
+    empty.setLabel(0, 2, 0, 0);
+    empty.computeSize();
+    EXPECT_EQ(empty.splitX(), 0);
+}
+
+TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo)
+{
+    KoBlock* block = newBlock();
+    TestNode node;
+    auto* brk = new KoBreak(block);
+    block->addInstruction(brk);
+    EXPECT_EQ(node.labelLength(), 2);
+    EXPECT_EQ(brk->labelLength(), 7);
+    delete block;
+}
+
+TEST(KoObject, CopyStartsWithoutNameLinksOrPosition)
+{
+    KoBlock* block = newBlock();
+    auto* comment = new KoComment(block, "x", 0, 3);
+    block->addInstruction(comment);
+    comment->getName();
+    TestNode other;
+    link(&other, comment);
+    comment->setPosition(10, 20);
+    KoInstruction* copy = comment->clone();
+    EXPECT_TRUE(copy->inputs().isEmpty());
+    EXPECT_EQ(copy->x(), 0);
+    EXPECT_EQ(copy->widthCells(), 0);
+    KoObject::resetElementCounter();
+    EXPECT_EQ(copy->getName(), "S1");
+    delete copy;
+    delete block;
+}
+
+namespace {
+
+// A block whose grid takes the nodes of a placement test.
+class Placement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        block = newBlock();
+        block->layoutDiagram();
+        KoObject::setCurrentBlock(block);
+    }
+    void TearDown() override
+    {
+        KoObject::setCurrentBlock(nullptr);
+        delete block;
+    }
+    KoGrid& grid() { return *block->grid(); }
+
+    KoBlock* block = nullptr;
+};
+
+} // namespace
+
+TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow)
+{
+    TestNode left;
+    TestNode right;
+    left.at(grid(), 3, 2);
+    right.at(grid(), 1, 4);
+    TestNode target;
+    link(&left, &target);
+    link(&right, &target);
+    target.placeOnGrid();
+    EXPECT_EQ(target.column(), 5);
+    EXPECT_EQ(target.row(), 1);
+    EXPECT_EQ(grid().row(1).nodeAt(5), &target);
+}
+
+TEST_F(Placement, NodeFedByABranchedValueStartsANewRow)
+{
+    TestNode source;
+    source.at(grid(), 0, 0);
+    TestNode first;
+    link(&source, &first);
+    first.placeOnGrid();
+    TestNode second;
+    link(&source, &second);
+    second.placeOnGrid();
+    EXPECT_EQ(first.row(), 0);
+    EXPECT_EQ(first.column(), 1);
+    EXPECT_EQ(second.row(), 1);
+    EXPECT_EQ(second.column(), 1);
+}
+
+TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero)
+{
+    TestNode earlier;
+    earlier.at(grid(), 0, 0);
+    TestNode node;
+    node.placeOnGrid();
+    EXPECT_EQ(node.row(), 1);
+    EXPECT_EQ(node.column(), 0);
+}
+
+TEST_F(Placement, HeightGrowsWithTheNumberOfInputs)
+{
+    struct Case {
+        int inputs;
+        int cells;
+    } cases[] = {{0, 1}, {3, 1}, {4, 2}, {9, 2}, {10, 3}, {15, 3}};
+    for (const Case& c : cases) {
+        TestNode node;
+        std::vector<std::unique_ptr<TestNode>> sources;
+        for (int i = 0; i < c.inputs; ++i) {
+            sources.push_back(std::make_unique<TestNode>());
+            sources.back()->at(grid(), grid().rowCount(), 0);
+            link(sources.back().get(), &node);
+        }
+        node.setCellSize(0, 0);
+        node.placeOnGrid();
+        EXPECT_EQ(node.heightCells(), c.cells) << c.inputs << " inputs";
+    }
+    TestNode tall("", 1, 4);
+    tall.placeOnGrid();
+    EXPECT_EQ(tall.heightCells(), 4);
+}
+
+// A read that gets no box of its own (no representative) must neither vanish from its link nor pull its
+// consumer into row 0 over the node standing there.
+TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone)
+{
+    TestNode occupant;
+    occupant.at(grid(), 0, 1);
+    auto* read = new KoCallVar("x", block);
+    auto* ret = new KoReturn(block, read);
+    ret->layout();
+    ASSERT_EQ(ret->inputs().entries(), 1u);
+    EXPECT_EQ(ret->inputs().first()->source(), read);
+    EXPECT_EQ(grid().row(0).nodeAt(1), &occupant);
+    EXPECT_EQ(ret->column(), 0);
+    EXPECT_EQ(ret->row(), 1);
+    delete ret;
+    delete read;
+}
+
+TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative)
+{
+    KoCallVar* first = newRead("x", block);
+    KoCallVar* again = newRepeatedRead("x", block, first);
+    auto* ret = new KoReturn(block, again);
+    first->layout();
+    ret->layout();
+    KoLink* input = ret->inputs().first();
+    EXPECT_EQ(input->source(), first);
+    EXPECT_EQ(input->requestedSource(), again);
+    EXPECT_EQ(ret->row(), first->row());
+    EXPECT_EQ(ret->column(), 1);
+    EXPECT_EQ(ret->diagramNode(), first);
+    EXPECT_EQ(again->diagramNode(), nullptr);
+    delete ret;
+    delete first;
+    delete again;
+}
+
+namespace {
+
+class DiagramFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("kelvane-names-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "m" / "car" / "SVG");
+        saved = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(saved);
+        fs::remove_all(folder);
+        KoBaxMain::instance().setModelFolder("");
+        KoBaxMain::instance().setModelName("");
+    }
+    void touch(const fs::path& path) { std::ofstream(folder / path) << "<svg/>"; }
+
+    fs::path folder;
+    fs::path saved;
+};
+
+} // namespace
+
+TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber)
+{
+    touch("prog_main_12.svg");
+    touch("prog_main_13.svg");
+    touch("prog_main_13_1.svg");
+    touch("prog.SVG");
+    struct Case {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"prog_main_12.svg", "prog_main_12_1.svg"}, {"prog_main_13.svg", "prog_main_13_2.svg"},
+        {"prog_main_14.svg", "prog_main_14.svg"},   {"prog.SVG", "prog.SVG"},
+        {"prog_main_12.svgz", "prog_main_12.svgz"}, {"noextension", "noextension"},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.path;
+        EXPECT_EQ(KoObject::uniqueSvgPath(path), c.expected);
+    }
+}
+
+// A diagram that exists but cannot be opened (here a link to nowhere) must not be overwritten.
+TEST_F(DiagramFiles, UniqueSvgPathCountsAnUnreadableDiagramAsTaken)
+{
+    fs::create_symlink(folder / "nowhere", folder / "prog_main_5.svg");
+    std::string path = "prog_main_5.svg";
+    EXPECT_EQ(KoObject::uniqueSvgPath(path), "prog_main_5_1.svg");
+}
+
+TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder)
+{
+    touch("_main_7.svg");
+    std::string name = "_main_7.svg";
+    EXPECT_EQ(KoObject::subDiagramPath(name), "_main_7_1.svg");
+    std::string free = "_main_8.svg";
+    EXPECT_EQ(KoObject::subDiagramPath(free), "_main_8.svg");
+}
+
+TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName)
+{
+    KoBaxMain::instance().setModelFolder((folder / "m").string());
+    KoBaxMain::instance().setModelName("car");
+    touch("m/car/SVG/engine_main_12.svg");
+    KoObject::setLinkBase("engine");
+    KoObject::setFunctionName("main");
+    KoObject::setOutputPrefix((folder / "m" / "car" / "SVG" / "engine").string());
+    KoObject::BodyDiagramNames names = KoObject::bodyDiagramNames(12);
+    EXPECT_EQ(names.linkTarget, "engine_main_12_1.svg");
+    EXPECT_EQ(names.filePath, (folder / "m" / "car" / "SVG" / "engine_main_12_1.svg").string());
+}
+
+TEST(KoObject, SourceFileNameHoldingABarIsRefused)
+{
+    ASSERT_TRUE(KoObject::setSourcePath("work/prog"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(KoObject::setSourcePath("work/a|b"));
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("a|b"), std::string::npos);
+    EXPECT_EQ(KoObject::sourcePath(), "work/prog");
+    EXPECT_TRUE(KoObject::setSourcePath("we|rd/prog"));
+    EXPECT_EQ(KoObject::sourceTag(), "prog");
+}
+
+TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator)
+{
+    struct Case {
+        const char* path;
+        const char* tag;
+    } cases[] = {{"C:\\src\\prog", "prog"}, {"work/prog", "prog"}, {"prog", "prog"}, {"a/b\\c", "c"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(KoObject::setSourcePath(c.path));
+        EXPECT_EQ(KoObject::sourceTag(), c.tag);
+    }
+}
+
+TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox)
+{
+    KoBlock* block = newBlock();
+    auto* brk = new KoBreak(block);
+    block->addInstruction(brk);
+    brk->layout();
+    brk->setPosition(100, 200);
+    std::ostringstream os;
+    brk->drawCaption(os);
+    EXPECT_EQ(os.str(), "<text x=\"122\" y=\"237\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;"
+                        "font-weight:normal;font-style:normal;text-anchor:middle\">Break</text>\n");
+    delete block;
+}

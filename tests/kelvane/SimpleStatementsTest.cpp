@@ -1,0 +1,169 @@
+#include "KoBlock.h"
+#include "KoBreak.h"
+#include "KoContinue.h"
+#include "KoReturn.h"
+#include "KoUnkown.h"
+#include "ModelBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+std::string source(KoInstruction* statement)
+{
+    std::ostringstream os;
+    statement->printSource(os);
+    return os.str();
+}
+
+} // namespace
+
+TEST(SimpleStatements, PrintAsCText)
+{
+    KoBlock* block = newBlock();
+    auto* twoExpressions = newExpressionStatement(block, {new KoCallVar("a", block)});
+    twoExpressions->addExpression(new KoCallVar("b", block));
+    struct Case {
+        KoInstruction* statement;
+        const char* text;
+    } cases[] = {
+        {newExpressionStatement(block, {new KoCallVar("x", block)}), "(x)"},
+        {twoExpressions, "(a,b)"},
+        {newExpressionStatement(block, {}), ""},
+        {new KoReturn(block, new KoCallVar("x", block)), "return(x)"},
+        {new KoReturn(block, nullptr), "return"},
+        {new KoBreak(block), "break"},
+        {new KoContinue(block), "continue"},
+        {new KoUnkown(block, "asm(\"nop\")"), "asm(\"nop\")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(source(c.statement), c.text);
+        block->addInstruction(c.statement);
+    }
+    delete block;
+}
+
+TEST(SimpleStatements, BoxSizes)
+{
+    struct Case {
+        std::function<KoInstruction*(KoBlock*)> make;
+        int width;
+        const char* caption;
+    } cases[] = {
+        {[](KoBlock* b) { return new KoBreak(b); }, 30, "Break"},
+        {[](KoBlock* b) { return new KoContinue(b); }, 75, "Continue"},
+        {[](KoBlock* b) { return new KoReturn(b, nullptr); }, 75, "Return"},
+        {[](KoBlock* b) { return new KoUnkown(b, "a very long unreadable statement"); }, 75, "Unkown"},
+    };
+    for (const Case& c : cases) {
+        KoBlock* block = newBlock();
+        KoInstruction* statement = c.make(block);
+        block->addInstruction(statement);
+        block->layoutDiagram();
+        EXPECT_EQ(statement->pixelWidth(), c.width) << c.caption;
+        EXPECT_EQ(statement->pixelHeight(), 21) << c.caption;
+        std::ostringstream os;
+        statement->drawSvg(os);
+        EXPECT_NE(os.str().find(std::string(">") + c.caption + "</text>\n</g>\n"), std::string::npos)
+            << os.str();
+        delete block;
+    }
+}
+
+TEST(SimpleStatements, ReturnIsNamedRWithAValue)
+{
+    KoObject::resetElementCounter();
+    KoBlock* block = newBlock();
+    auto* value = new KoCallVar("x", block);
+    auto* withValue = new KoReturn(block, value);
+    auto* bare = new KoReturn(block, nullptr);
+    block->addInstruction(withValue);
+    block->addInstruction(bare);
+    EXPECT_EQ(withValue->getName(), "R1");
+    EXPECT_EQ(bare->getName(), "S2");
+    EXPECT_EQ(value->container(), withValue);
+    delete block;
+    delete value;
+}
+
+TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown)
+{
+    KoObject::resetElementCounter();
+    ASSERT_TRUE(KoObject::setSourcePath("u"));
+    KoBlock* block = newBlock();
+    auto* text = new KoUnkown(block, "x y");
+    text->setLine(3);
+    block->addInstruction(text);
+    block->layoutDiagram();
+    std::ostringstream os;
+    text->drawSvg(os);
+    EXPECT_EQ(
+        os.str(),
+        "<g id=\"S2l0r0w1h1x135y96|u|3\">\n"
+        "<rect x=\"142\" y=\"101\" width=\"75\" height=\"21\" style=\"fill:red; "
+        "stroke:black;stroke-width:1\"/>\n"
+        "<text x=\"179\" y=\"111\" style=\"fill:white;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">UNKNOWN!</text>\n"
+        "<text x=\"179\" y=\"133\" "
+        "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
+        "font-style:normal;text-anchor:middle\">Unkown</text>\n"
+        "</g>\n");
+    delete block;
+}
+
+TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies)
+{
+    KoBlock* block = newBlock();
+    auto* x = new KoCallVar("x", block);
+    auto* statement = newExpressionStatement(block, {x});
+    block->addInstruction(statement);
+    auto* copy = static_cast<KoExprInstr*>(statement->clone());
+    ASSERT_EQ(copy->expressions().entries(), 1u);
+    KoExpression* copied = copy->expressions().first();
+    EXPECT_NE(copied, x);
+    EXPECT_EQ(copied->container(), copy);
+    EXPECT_EQ(x->container(), statement);
+    delete copy;
+    EXPECT_TRUE(KoExpression::instanceList().contains(x));
+    EXPECT_FALSE(KoExpression::instanceList().contains(copied));
+    EXPECT_EQ(source(statement), "(x)");
+    delete block;
+    EXPECT_FALSE(KoExpression::instanceList().contains(x));
+}
+
+TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack)
+{
+    KoBlock* block = newBlock();
+    auto* value = new KoCallVar("x", block);
+    auto* ret = new KoReturn(block, value);
+    block->addInstruction(ret);
+    ret->setLine(9);
+    auto* copy = static_cast<KoReturn*>(ret->clone());
+    EXPECT_EQ(copy->expression(), value);
+    EXPECT_EQ(copy->getLine(), 9);
+    EXPECT_EQ(copy->block(), block);
+    EXPECT_EQ(value->container(), copy);
+    delete copy;
+    EXPECT_EQ(value->container(), ret);
+    delete block;
+    EXPECT_EQ(value->container(), nullptr);
+    delete value;
+}
+
+TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions)
+{
+    KoBlock* block = newBlock();
+    block->addInstruction(newExpressionStatement(block, {newRead("a", block), newRead("b", block)}));
+    block->layoutDiagram();
+    std::ostringstream os;
+    block->drawSvg(os);
+    std::string svg = os.str();
+    EXPECT_EQ(svg.find("<g id=\"S"), 0u);
+    EXPECT_NE(svg.find(">a</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">b</text>"), std::string::npos);
+    ASSERT_EQ(block->flowNodes()->entries(), 2u);
+    delete block;
+}

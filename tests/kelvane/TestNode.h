@@ -1,0 +1,45 @@
+// A bare diagram node for grid and link tests: its name, size and cell are set directly.
+#pragma once
+
+#include "KoGrid.h"
+#include "KoObject.h"
+
+class TestNode : public KoObject {
+public:
+    explicit TestNode(const char* name = "", int widthCells = 1, int heightCells = 1)
+    {
+        if (*name)
+            name_ = name;
+        widthCells_ = widthCells;
+        heightCells_ = heightCells;
+        computeSize();
+    }
+
+    // Puts the node into a cell of the grid.
+    TestNode* at(KoGrid& grid, int row, int column)
+    {
+        setCell(row, column);
+        grid.place(this);
+        return this;
+    }
+
+    void setLabel(int length, int parts = 1, int first = 0, int second = 0)
+    {
+        labelLen_ = length;
+        labelParts_ = parts;
+        firstPartLen_ = first;
+        secondPartLen_ = second;
+    }
+    void resize()
+    {
+        widthCells_ = 0;
+        heightCells_ = 0;
+        computeSize();
+    }
+};
+
+// Links `from` to `to` as a node's layout does.
+inline void link(KoObject* from, KoObject* to)
+{
+    to->connect(from, to);
+}

@@ -1,0 +1,150 @@
+// The diagrams of the control statements: the function's document and one body document per branch,
+// loop body or case group, compared byte for byte with reviewed files. Every link must open a file of
+// the folder, and every document must be well-formed XML.
+#include "ControlBuilders.h"
+#include "DiagramFolder.h"
+#include "KoBreak.h"
+#include "KoContinue.h"
+#include "KoLower.h"
+#include "KoOrOr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DiagramCase {
+    const char* name; // also the fixture folder under kelvane/control
+    std::function<void(KoBlock*)> build;
+};
+
+std::ostream& operator<<(std::ostream& os, const DiagramCase& test)
+{
+    return os << test.name;
+}
+
+// The statements inside the bodies are plain reads and jumps, so that the body documents show the
+// frames the control statements make for them.
+KoBlock* readIn(KoBlock* outer, const char* name)
+{
+    return newBody(outer, {newExpressionStatement(outer, {newRead(name, outer)})});
+}
+
+const DiagramCase diagramCases[] = {
+    // if (a < b) x;
+    {"if_then", [](KoBlock* f) { addIf(f, 10, new KoLower(var("a", f), var("b", f)), readIn(f, "x")); }},
+    // if (a) x; else y;   (one line each)
+    {"if_else", [](KoBlock* f) { addIfElse(f, 10, 11, var("a", f), readIn(f, "x"), readIn(f, "y")); }},
+    // if (a) x; else if (p || q) y; else z;   (one line each)
+    {"if_else_if_else",
+     [](KoBlock* f) {
+         KoBlock* elseBlock = newBlock(f);
+         addIfElse(elseBlock, 11, 12, new KoOrOr(var("p", f), var("q", f)), readIn(f, "y"), readIn(f, "z"));
+         addIfElse(f, 10, 11, var("a", f), readIn(f, "x"), elseBlock);
+     }},
+    // for (i = 0; i < n; i = i + 1) continue;
+    {"for",
+     [](KoBlock* f) {
+         addFor(f, 20, assign(f, "i", num(0)), new KoLower(var("i", f), var("n", f)),
+                assign(f, "i", new KoAdd(var("i", f), num(1))), newBody(f, {new KoContinue(f)}));
+     }},
+    // while (n) n;
+    {"while", [](KoBlock* f) { addLoop<KoWhile>(f, 7, var("n", f), readIn(f, "n")); }},
+    // do break; while (n);
+    {"do_while", [](KoBlock* f) { addLoop<KoDoWhile>(f, 7, var("n", f), newBody(f, {new KoBreak(f)})); }},
+    // switch (k) { case 1: case 2: x; break; default: y; }   (switch on line 29, labels on 30, 31, 33)
+    {"switch",
+     [](KoBlock* f) {
+         addSwitch(f, 29, var("k", f),
+                   {{{{30, num(1)}, {31, num(2)}},
+                     newBody(f, {newExpressionStatement(f, {newRead("x", f)}), new KoBreak(f)})},
+                    {{{33, nullptr}}, readIn(f, "y")}});
+     }},
+    // while (n) if (a) n;   (one line: the loop body and the branch both take the number 6)
+    {"nested_on_one_line",
+     [](KoBlock* f) {
+         KoBlock* loopBody = newBlock(f);
+         addIf(loopBody, 5, var("a", f), readIn(loopBody, "n"));
+         addLoop<KoWhile>(f, 5, var("n", f), loopBody);
+     }},
+};
+
+class ControlDiagram : public ::testing::TestWithParam<DiagramCase> {};
+
+bool wellFormed(const fs::path& file)
+{
+    std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// Keeps the documents drawn next to the test's working folder when they differ, for review.
+void keepForReview(const fs::path& folder, const std::string& name)
+{
+    fs::path review = fs::current_path() / (name + ".actual");
+    fs::remove_all(review);
+    fs::create_directories(review);
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::copy_file(entry.path(), review / entry.path().filename());
+    ADD_FAILURE() << "the diagrams differ from the reviewed ones; the documents drawn are in " << review;
+}
+
+} // namespace
+
+TEST_P(ControlDiagram, DocumentsMatchTheReviewedFiles)
+{
+    const DiagramCase& test = GetParam();
+    DiagramFolder folder(test.name);
+    KoBlock* body = newBlock();
+    test.build(body);
+    folder.drawFunction(body);
+
+    auto actual = DiagramFolder::contents(folder.svg());
+    auto expected = DiagramFolder::contents(fs::path(FIXTURE_DIR) / "kelvane" / "control" / test.name);
+    if (actual != expected)
+        keepForReview(folder.svg(), test.name);
+}
+
+TEST_P(ControlDiagram, EveryLinkOpensAWellFormedDocumentOfTheFolder)
+{
+    const DiagramCase& test = GetParam();
+    DiagramFolder folder(test.name);
+    KoBlock* body = newBlock();
+    test.build(body);
+    folder.drawFunction(body);
+
+    const std::regex href("xlink:href=\"([^\"]*)\"");
+    auto files = DiagramFolder::contents(folder.svg());
+    size_t links = 0;
+    for (const auto& [name, text] : files) {
+        EXPECT_TRUE(wellFormed(folder.svg() / name)) << name;
+        for (std::sregex_iterator it(text.begin(), text.end(), href), end; it != end; ++it, ++links)
+            EXPECT_TRUE(files.count((*it)[1].str())) << name << " links to " << (*it)[1].str();
+    }
+    // One document per link, plus the function's own.
+    EXPECT_EQ(files.size(), links + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Constructs, ControlDiagram, ::testing::ValuesIn(diagramCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A body document whose file cannot be created is left out; the box is drawn all the same.
+TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped)
+{
+    DiagramFolder folder("unwritable");
+    KoObject::setOutputPrefix((folder.svg() / "missing" / "prog").string());
+    KoBlock* body = newBlock();
+    KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(body)}));
+    body->layoutDiagram();
+    std::ostringstream document;
+    body->writeSvgDocument(document);
+    EXPECT_NE(document.str().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
+    EXPECT_NE(document.str().find(">While</text>\n</g>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
+    EXPECT_NE(loop->body()->grid(), nullptr);
+    delete body;
+}

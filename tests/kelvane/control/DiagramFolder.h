@@ -1,0 +1,70 @@
+// A model folder for drawing one function as the analyser does: the function's document and every body
+// diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
+#pragma once
+
+#include "KoBaxMain.h"
+#include "KoBlock.h"
+#include "KoIfChainGrouper.h"
+#include "ScratchFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+class DiagramFolder {
+public:
+    explicit DiagramFolder(const std::string& name) : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG")
+    {
+        std::filesystem::create_directories(svg_);
+        KoBaxMain::instance().setModelFolder(scratch_.path().string());
+        KoBaxMain::instance().setModelName("model");
+        KoObject::resetElementCounter();
+        KoObject::setSourcePath("work/prog");
+        KoObject::setFunctionName("main");
+        KoObject::setLinkBase("prog");
+        KoObject::setOutputPrefix((svg_ / "prog").string());
+        KoObject::enableXmlEscape();
+    }
+    ~DiagramFolder()
+    {
+        KoObject::disableXmlEscape();
+        KoBaxMain::instance().setModelFolder("");
+        KoBaxMain::instance().setModelName("");
+        KoObject::setLinkBase("");
+        KoObject::setOutputPrefix("");
+    }
+
+    const std::filesystem::path& svg() const { return svg_; }
+
+    // Groups the body's if chains, lays it out and writes prog_main.svg with all its body diagrams.
+    void drawFunction(KoBlock* body)
+    {
+        KoIfChainGrouper grouper;
+        body->accept(grouper);
+        body->layoutDiagram();
+        std::ostringstream document;
+        body->writeSvgDocument(document);
+        std::ofstream(svg_ / "prog_main.svg", std::ios::binary) << document.str();
+    }
+
+    // Every file of the folder by name, with its text.
+    static std::map<std::string, std::string> contents(const std::filesystem::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        if (!std::filesystem::is_directory(folder))
+            return files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            files[entry.path().filename().string()] = text.str();
+        }
+        return files;
+    }
+
+private:
+    ScratchFolder scratch_;
+    std::filesystem::path svg_;
+};

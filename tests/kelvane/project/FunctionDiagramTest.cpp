@@ -1,0 +1,173 @@
+#include "FunctionDiagramPreparation.h"
+#include "KoAdd.h"
+#include "KoAnd.h"
+#include "KoCste.h"
+#include "KoIfThen.h"
+#include "KoMinus.h"
+#include "KoWhile.h"
+#include "ProgramBuilder.h"
+#include "ProjectTestSupport.h"
+
+namespace {
+
+using B = ProgramBuilder;
+
+// Keeps the actual document beside the test's folder when it differs, for review.
+void expectMatchesFixture(const fs::path& written, const char* fixture) {
+    fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "project" / fixture;
+    std::string actual = readFile(written);
+    if (actual != readFile(expected)) {
+        fs::path kept = fs::temp_directory_path() / (std::string(fixture) + ".actual");
+        std::ofstream(kept, std::ios::binary) << actual;
+        ADD_FAILURE() << written << " differs from " << expected << "; the actual text is in " << kept;
+    }
+    EXPECT_TRUE(wellFormedXml(written)) << written;
+}
+
+// int clamp(int v) { int lim; lim = v & v; return(lim); }
+KoDefFx* buildClamp(KoFile* file) {
+    KoDefFx* clamp = B::function(file, "clamp", spec("int"), {"v"});
+    KoBlock* body = clamp->body();
+    B::variable(body, "lim", spec("int"));
+    KoCallVar* first = B::read("v", body); // made before the second, as the parser does
+    B::assign(body, "lim", new KoAnd(first, B::read("v", body)));
+    B::giveBack(body, B::read("lim", body));
+    return clamp;
+}
+
+// int total(int n) { int s; s = n + n; while (n) { s = s - 1; } return(s); }   the loop on line 3
+KoDefFx* buildTotal(KoFile* file) {
+    KoDefFx* total = B::function(file, "total", spec("int"), {"n"});
+    KoBlock* body = total->body();
+    B::variable(body, "s", spec("int"));
+    KoCallVar* first = B::read("n", body);
+    B::assign(body, "s", new KoAdd(first, B::read("n", body)));
+    auto* loopBody = new KoBlock(body, {});
+    B::assign(loopBody, "s", new KoMinus(B::read("s", loopBody), new KoCste(1)));
+    body->addInstruction(new KoWhile(3, B::read("n", body), loopBody, body));
+    B::giveBack(body, B::read("s", body));
+    return total;
+}
+
+size_t count(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++n;
+    return n;
+}
+
+KoCall* rightOperand(KoExprInstr* statement, bool left) {
+    auto* assignment = static_cast<KoAssignment*>(statement->expressions().first());
+    auto* operation = static_cast<KoBinary*>(assignment->right());
+    return static_cast<KoCall*>(left ? operation->left() : operation->right());
+}
+
+} // namespace
+
+class FunctionDiagram : public InTemporaryFolder {};
+
+TEST_F(FunctionDiagram, RepeatedReadsShareOneBoxWithTheBranchOffLinkSetting) {
+    KoBaxMain::instance().setBranchOffLink(true);
+    ProgramBuilder program;
+    buildClamp(program.addFile("prog.c"));
+    program.project->writeSvgFiles();
+    expectMatchesFixture("prog_clamp.svg", "prog_clamp_merged.svg");
+}
+
+TEST_F(FunctionDiagram, RepeatedReadsHaveBoxesOfTheirOwnWithoutTheSetting) {
+    ProgramBuilder program;
+    buildClamp(program.addFile("prog.c"));
+    program.project->writeSvgFiles();
+    expectMatchesFixture("prog_clamp.svg", "prog_clamp_apart.svg");
+}
+
+TEST_F(FunctionDiagram, TheSimulinkFormatDrawsOnlyTheContents) {
+    KoBaxMain::instance().setFSimulink(true);
+    KoBaxMain::instance().setBranchOffLink(true);
+    ProgramBuilder program;
+    buildClamp(program.addFile("prog.c"));
+    program.project->writeSvgFiles();
+    expectMatchesFixture("prog_clamp.svg", "prog_clamp_simulink.svg");
+}
+
+TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
+    KoBaxMain::instance().setBranchOffLink(true);
+    ProgramBuilder program;
+    buildTotal(program.addFile("prog.c"));
+    program.project->writeSvgFiles();
+    std::string diagram = readFile("prog_total.svg");
+    EXPECT_EQ(count(diagram, "<g id=\"V"), 1u) << "both reads of the parameter n feed from one box";
+    EXPECT_NE(diagram.find("xlink:href=\"prog_total_4.svg\""), std::string::npos);
+    EXPECT_EQ(count(diagram, ">Sum</text>"), 1u);
+    expectMatchesFixture("prog_total.svg", "prog_total.svg");
+    expectMatchesFixture("prog_total_4.svg", "prog_total_4.svg");
+}
+
+TEST_F(FunctionDiagram, APrototypeLaysOutNothingAndLeavesNoCurrentBlock) {
+    ProgramBuilder program;
+    KoFile* file = program.addFile("prog.c");
+    KoDefFx* prototype = B::function(file, "f", spec("int"), {}, KoDef::NoStorage, false);
+    KoObject::setCurrentBlock(file);
+    prototype->layout();
+    EXPECT_EQ(KoObject::currentBlock(), nullptr);
+    std::ostringstream drawn;
+    prototype->drawDefinition(drawn);
+    EXPECT_EQ(drawn.str(), "");
+}
+
+class ReadRepresentatives : public ::testing::Test {
+protected:
+    void SetUp() override { file = program.addFile("prog.c"); }
+    ProgramBuilder program;
+    KoFile* file = nullptr;
+};
+
+TEST_F(ReadRepresentatives, MergeEqualReadsOfOneBlockOnlyWithTheSetting) {
+    KoBlock* body = B::function(file, "f", nullptr, {"v"})->body();
+    B::variable(body, "x", spec("int"));
+    KoCallVar* v = B::read("v", body);
+    KoExprInstr* statement = B::assign(body, "x", new KoAnd(v, B::read("v", body)));
+    KoCall* first = rightOperand(statement, true);
+    KoCall* second = rightOperand(statement, false);
+
+    assignReadRepresentatives(body, false);
+    EXPECT_EQ(first->representative(), first);
+    EXPECT_EQ(second->representative(), second);
+
+    assignReadRepresentatives(body, true);
+    EXPECT_EQ(first->representative(), first);
+    EXPECT_EQ(second->representative(), first);
+    auto* assignment = static_cast<KoAssignment*>(statement->expressions().first());
+    EXPECT_EQ(assignment->left()->representative(), nullptr) << "an assigned variable is no read";
+}
+
+TEST_F(ReadRepresentatives, KeepReadsOfDifferentBlocksAndVariablesApart) {
+    KoBlock* body = B::function(file, "f", nullptr, {"v", "w"})->body();
+    B::variable(body, "x", spec("int"));
+    KoCallVar* v = B::read("v", body);
+    KoExprInstr* outer = B::assign(body, "x", new KoAnd(v, B::read("w", body)));
+    auto* nested = new KoBlock(body, {});
+    body->addInstruction(nested);
+    KoCallVar* innerV = B::read("v", nested);
+    KoExprInstr* inner = B::assign(nested, "x", new KoAnd(innerV, B::read("x", nested)));
+
+    assignReadRepresentatives(body, true);
+    EXPECT_EQ(rightOperand(outer, false)->representative(), rightOperand(outer, false));
+    EXPECT_EQ(rightOperand(inner, true)->representative(), rightOperand(inner, true));
+}
+
+TEST_F(ReadRepresentatives, LeaveConditionReadsAndOtherFunctionsAlone) {
+    KoBlock* body = B::function(file, "f", nullptr, {"v"})->body();
+    KoCallVar* condition = B::read("v", body);
+    auto* thenBlock = new KoBlock(body, {});
+    body->addInstruction(new KoIfThen(3, condition, thenBlock, body));
+    KoCallVar* loopCondition = B::read("v", body);
+    body->addInstruction(new KoWhile(4, loopCondition, new KoBlock(body, {}), body));
+    KoBlock* other = B::function(file, "g", nullptr, {"v"})->body();
+    KoReturn* elsewhere = B::giveBack(other, B::read("v", other));
+
+    assignReadRepresentatives(body, true);
+    EXPECT_EQ(condition->representative(), nullptr);
+    EXPECT_EQ(loopCondition->representative(), nullptr);
+    EXPECT_EQ(static_cast<KoCall*>(elsewhere->expression())->representative(), nullptr);
+}

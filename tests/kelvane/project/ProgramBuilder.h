@@ -1,0 +1,88 @@
+// Builds files and functions in code the way the parser does: definitions registered in the block that
+// declares them, parameters adopted by the body, statements appended in source order.
+#pragma once
+
+#include "KoAssignment.h"
+#include "KoBlock.h"
+#include "KoCallVar.h"
+#include "KoDefFx.h"
+#include "KoDefVar.h"
+#include "KoExprInstr.h"
+#include "KoFile.h"
+#include "KoProject.h"
+#include "KoReturn.h"
+#include "TypeBuilders.h"
+
+#include <string>
+#include <vector>
+
+class ProgramBuilder {
+public:
+    ProgramBuilder() {
+        KoType::createBasicTypes();
+        project = new KoProject({});
+    }
+
+    KoFile* addFile(const std::string& path) {
+        auto* file = new KoFile(path, project, nullptr);
+        project->addFile(file);
+        return file;
+    }
+
+    static KoDefVar* variable(KoBlock* block, const char* name, KoType* type,
+                              int storageClass = KoDef::NoStorage) {
+        auto* definition = new KoDefVar(block, name, type, {}, storageClass, nullptr);
+        block->addDefinition(definition);
+        return definition;
+    }
+
+    // name = value, as the parser builds an initialised declarator.
+    static KoDefVar* initialised(KoBlock* block, const char* name, KoType* type, KoExpression* value,
+                                 int storageClass = KoDef::NoStorage) {
+        KoDefVar* definition = variable(block, name, type, storageClass);
+        definition->setInitializer(value);
+        definition->setInitialization(new KoCallVar(name, block), value);
+        value->setContainer(definition);
+        return definition;
+    }
+
+    // A function with `int` parameters named in `parameterNames` and an empty body.
+    static KoDefFx* function(KoBlock* file, const char* name, KoType* result,
+                             std::initializer_list<const char*> parameterNames,
+                             int storageClass = KoDef::NoStorage, bool withBody = true) {
+        auto* parameterList = new KoArgDatas();
+        RWTPtrDlist<KoDef> parameters;
+        for (const char* parameter : parameterNames) {
+            KoQualifiedType* type = spec("int");
+            parameterList->add(new KoArgData(type, parameter));
+            parameters.append(new KoDefVar(file, parameter, type, {}, KoDef::Argument, nullptr));
+        }
+        auto* definition = new KoDefFx(name, file, {}, storageClass, parameterList);
+        definition->setResultType(result);
+        file->addDefinition(definition);
+        if (withBody) {
+            auto* body = new KoBlock(file, {});
+            body->adoptDefinitions(parameters);
+            definition->setBody(body);
+        }
+        return definition;
+    }
+
+    static KoCallVar* read(const char* name, KoBlock* block) { return new KoCallVar(name, block); }
+
+    // target = value ;
+    static KoExprInstr* assign(KoBlock* block, const char* target, KoExpression* value) {
+        auto* statement =
+            new KoExprInstr(block, listOf<KoExpression>({new KoAssignment(read(target, block), value)}));
+        block->addInstruction(statement);
+        return statement;
+    }
+
+    static KoReturn* giveBack(KoBlock* block, KoExpression* value) {
+        auto* statement = new KoReturn(block, value);
+        block->addInstruction(statement);
+        return statement;
+    }
+
+    KoProject* project;
+};

@@ -1,0 +1,332 @@
+#include "CompileCheck.h"
+#include "DeclarationList.h"
+#include "KoAssignment.h"
+#include "KoBlock.h"
+#include "KoCallProc.h"
+#include "KoCallVar.h"
+#include "KoDefFx.h"
+#include "KoDefProc.h"
+#include "KoDefVar.h"
+#include "KoVisitor.h"
+#include "TypeBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class Declaration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KoType::createBasicTypes();
+        KoDefProc::createVoidSignature();
+        block = new KoBlock(nullptr, {});
+    }
+    void TearDown() override { delete block; }
+
+    KoDefVar* variable(const char* name, KoType* type, int storageClass = KoDef::NoStorage,
+                       const char* initializer = nullptr) {
+        auto* definition = new KoDefVar(block, name, type, {}, storageClass,
+                                        initializer ? new TextExpression(initializer) : nullptr);
+        block->addDefinition(definition);
+        return definition;
+    }
+
+    static std::string text(KoInstruction* statement) {
+        std::ostringstream out;
+        statement->printSource(out);
+        return out.str();
+    }
+    static std::string comment(KoDef* definition) {
+        std::ostringstream out;
+        definition->drawDefinition(out);
+        return out.str();
+    }
+
+    KoBlock* block = nullptr;
+};
+
+struct VariableCase {
+    const char* what;
+    std::function<KoType*()> type;
+    int storageClass;
+    const char* initializer;
+    const char* source;  // printSource
+    const char* declare; // the declare comment
+};
+
+void PrintTo(const VariableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const VariableCase variableCases[] = {
+    {"a local int: the storage word's blank, the qualifier's blank", [] { return spec("int"); },
+     KoDef::NoStorage, nullptr, "   int i", "<!--declare,auto,int,i-->"},
+    {"a static variable with an initialiser", [] { return spec("int"); }, KoDef::Static, "5",
+     "static  int i = 5", "<!--declare,static,int,i-->"},
+    {"an extern unsigned long", [] { return spec("unsigned long"); }, KoDef::Extern, nullptr,
+     "extern  unsigned long i", "<!--declare,extern,unsigned long,i-->"},
+    {"a register char", [] { return spec("char"); }, KoDef::Register, nullptr, "register  char i",
+     "<!--declare,register,char,i-->"},
+    {"a parameter prints nothing", [] { return spec("char"); }, KoDef::Argument, nullptr, "",
+     "<!--declare,argument,char,i-->"},
+    {"a const int keeps the basic type in its comment", [] { return spec("int", KoQualifiedType::Const); },
+     KoDef::NoStorage, nullptr, "  const int i", "<!--declare,auto,int,i-->"},
+    {"a pointer is declared void", [] { return new KoPointer(spec("int")); }, KoDef::NoStorage, nullptr,
+     "   int* i", "<!--declare,auto,void,i-->"},
+    {"an array", [] { return arrayOf(spec("int"), "10"); }, KoDef::NoStorage, nullptr, "   int i [10]",
+     "<!--declare,auto,void,i-->"},
+    {"a structure is declared void", [] { return spec(new KoTaggedStructure({}, "s")); }, KoDef::NoStorage,
+     nullptr, "   struct s i", "<!--declare,auto,void,i-->"},
+    {"a typedef name is declared void", [] { return spec(new KoTaggedType("T", KoType::intType)); },
+     KoDef::NoStorage, nullptr, "   T i", "<!--declare,auto,void,i-->"},
+    {"an unknown storage code is auto", [] { return spec("int"); }, 9, nullptr, "   int i",
+     "<!--declare,auto,int,i-->"},
+    {"a variable without type", [] { return nullptr; }, KoDef::NoStorage, nullptr, "  void i",
+     "<!--declare,auto,void,i-->"},
+};
+
+class VariableTexts : public Declaration, public ::testing::WithParamInterface<VariableCase> {};
+
+} // namespace
+
+TEST_P(VariableTexts, PrintAsCAndDrawTheirDeclareComment) {
+    const VariableCase& c = GetParam();
+    KoDefVar* definition = variable("i", c.type(), c.storageClass, c.initializer);
+    EXPECT_EQ(text(definition), c.source);
+    EXPECT_EQ(comment(definition), c.declare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variables, VariableTexts, ::testing::ValuesIn(variableCases));
+
+TEST_F(Declaration, FunctionPointerVariablesComposeTheirDeclarator) {
+    KoDefVar* empty = variable("f", spec("int"));
+    empty->setArguments(new KoArgDatas());
+    EXPECT_EQ(text(empty), "   int (*f)()");
+    KoDefVar* two = variable("g", spec("void"));
+    two->setArguments(parameters({{spec("int"), "a"}, {spec("char"), "b"}}));
+    EXPECT_EQ(text(two), "   void (*g)( int a ,  char b)");
+    EXPECT_EQ(comment(two), "<!--declare,auto,void,g-->");
+}
+
+TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
+    KoQualifiedType* pair = spec(new KoStructure(listOf<KoField>({new KoField("a", spec("int"))})));
+    KoQualifiedType* mode = spec(enumOf("", {{"SLOW", 0}, {"FAST", 1}}));
+    KoDefVar* handler = variable("handler", spec("int"), KoDef::Static);
+    handler->setArguments(parameters({{spec("int"), "code"}}));
+    std::vector<KoDefVar*> definitions = {
+        variable("count", spec("int"), KoDef::Static, "5"),
+        variable("limit", spec("unsigned long", KoQualifiedType::Const), KoDef::NoStorage, "10"),
+        variable("outside", spec("char"), KoDef::Extern),
+        variable("table", arrayOf(arrayOf(spec("int"), "2"), "3")),
+        variable("name", new KoPointer(spec("char"))),
+        handler,
+        variable("first", pair),
+        variable("second", new KoPointer(pair)),
+        variable("now", mode),
+        variable("next", mode, KoDef::NoStorage, "FAST"),
+    };
+    std::ostringstream unit;
+    {
+        DeclarationList list(unit, " ;\n");
+        for (KoDefVar* definition : definitions)
+            list.add(std::string(definition->storageWord()) + " ", definition->type(), text(definition));
+    }
+    unit << "int use(void) { return count + (int)limit + outside + table[2][1] + name[0] + handler(1) + "
+            "first.a"
+            " + second->a + now + next + SLOW; }\n";
+    CompileResult compiled = compileC(unit.str());
+    EXPECT_TRUE(compiled.ok) << compiled.diagnostics;
+}
+
+TEST_F(Declaration, ACopiedVariableHasItsOwnInitialiserAndNoUses) {
+    KoDefVar* source = variable("v", spec("int"), KoDef::Static, "1");
+    auto* read = new KoCallVar("v", block);
+    ASSERT_EQ(read->definition(), source);
+    auto* copy = static_cast<KoDefVar*>(source->clone());
+    EXPECT_NE(copy->initializer(), source->initializer());
+    EXPECT_EQ(text(copy), "static  int v = 1");
+    EXPECT_TRUE(copy->uses().isEmpty());
+    EXPECT_EQ(copy->type(), source->type());
+    EXPECT_EQ(copy->definition(), nullptr);
+    delete copy;
+    EXPECT_EQ(text(source), "static  int v = 1");
+    delete read;
+}
+
+TEST_F(Declaration, TheInitialisationOwnsTheInitialiserAndACopyGetsItsOwnPair) {
+    // static int v = 1; as the parser builds it.
+    KoDefVar* source = variable("v", spec("int"), KoDef::Static);
+    auto* value = new TextExpression("1");
+    source->setInitializer(value);
+    source->setInitialization(new KoCallVar("v", block), value);
+    value->setContainer(source);
+    KoAssignment* initialization = source->getInitialization();
+    ASSERT_NE(initialization, nullptr);
+    EXPECT_EQ(initialization->right(), value);
+    EXPECT_EQ(static_cast<KoCallVar*>(initialization->left())->definition(), source);
+    EXPECT_EQ(text(source), "static  int v = 1");
+
+    auto* copy = static_cast<KoDefVar*>(source->clone());
+    KoAssignment* own = copy->getInitialization();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, initialization);
+    EXPECT_EQ(own->right(), copy->initializer());
+    EXPECT_NE(copy->initializer(), value);
+    EXPECT_EQ(static_cast<KoCallVar*>(own->left())->definition(), copy) << "the copy initialises itself";
+    EXPECT_EQ(copy->uses().entries(), 1u);
+    EXPECT_EQ(source->uses().entries(), 1u);
+    delete copy;
+    EXPECT_EQ(text(source), "static  int v = 1");
+
+    // A pass that replaces the initialiser replaces the assignment's right side with it.
+    auto* replacement = new TextExpression("2");
+    source->setInitializer(replacement);
+    EXPECT_EQ(source->getInitialization()->right(), replacement);
+    EXPECT_EQ(text(source), "static  int v = 2");
+    delete value;
+    delete source; // frees the assignment and its right side once
+}
+
+TEST_F(Declaration, DeletingAVariableLeavesItsReferencesUnbound) {
+    KoDefVar* definition = variable("v", spec("int"));
+    auto* read = new KoCallVar("v", block);
+    ASSERT_EQ(read->definition(), definition);
+    delete definition;
+    EXPECT_EQ(read->definition(), nullptr);
+    EXPECT_FALSE(block->definitions().contains(definition));
+    delete read;
+}
+
+TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
+    KoDefVar* v = variable("v", spec("int"));
+    auto* procedure = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* function = new KoDefFx("f", block, {}, 0, nullptr);
+    auto* call = new KoCallProc("p", block, {});
+    for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
+        EXPECT_TRUE(definition->isA("KoDef")) << definition->className();
+        EXPECT_TRUE(definition->isA(definition->className())) << definition->className();
+        EXPECT_FALSE(definition->isA("KoInstruction")) << definition->className();
+    }
+    EXPECT_EQ(procedure->className(), "KoDefProc");
+    EXPECT_TRUE(call->isA("KoCallProc"));
+    EXPECT_TRUE(call->isA("KoInstruction"));
+    delete call;
+    delete procedure;
+    delete function;
+}
+
+TEST_F(Declaration, ProceduresShareTheVoidSignature) {
+    auto* first = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* second = new KoDefProc("q", block, nullptr, {}, 0, nullptr, nullptr);
+    EXPECT_EQ(first->getType(), second->getType());
+    EXPECT_EQ(first->getType()->sourceText(), "void(*) (void)");
+    KoSignature* shared = KoDefProc::voidSignature;
+    KoDefProc::createVoidSignature();
+    EXPECT_EQ(KoDefProc::voidSignature, shared);
+    EXPECT_EQ(KoDef(block, "d", 0).getType(), KoType::voidType);
+    delete first;
+    delete second;
+}
+
+TEST_F(Declaration, AProcedurePrintsItsHeaderAndItsBodyOrASemicolon) {
+    auto* prototype = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    EXPECT_EQ(text(prototype), "void p(void);");
+    auto* body = new KoBlock(nullptr, {});
+    auto* procedure = new KoDefProc("q", block, body, {}, 0, parameters({{spec("int"), "a"}}), spec("int"));
+    EXPECT_EQ(text(procedure), " int q( int a){\n}\n");
+    auto* copy = static_cast<KoDefProc*>(procedure->clone());
+    EXPECT_NE(copy->body(), procedure->body()) << "each procedure owns its body";
+    delete copy;
+    delete procedure;
+    delete prototype;
+}
+
+TEST_F(Declaration, ProcedureCallsBindByNameAndUnbindWhenEitherSideGoes) {
+    auto* procedure = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    block->addDefinition(procedure);
+    auto* call =
+        new KoCallProc("p", block, listOf<KoExpression>({new TextExpression("a"), new TextExpression("b")}));
+    EXPECT_EQ(call->definition(), procedure);
+    EXPECT_EQ(call->getDefinition(), nullptr);
+    EXPECT_EQ(text(call), "p(a,b)");
+    auto* copy = static_cast<KoCallProc*>(call->clone());
+    EXPECT_EQ(procedure->calls().entries(), 2u);
+    EXPECT_NE(copy->arguments().first(), call->arguments().first()) << "each call owns its arguments";
+    delete copy;
+    EXPECT_EQ(procedure->calls().entries(), 1u);
+    delete procedure;
+    EXPECT_EQ(call->definition(), nullptr);
+    EXPECT_EQ(text(call), "");
+    delete call;
+
+    ::testing::internal::CaptureStderr();
+    auto* unbound = new KoCallProc("missing", block, {});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning : missinghas no definition proc\n");
+    delete unbound;
+}
+
+TEST_F(Declaration, BoundDeclarationsListEveryDeclarationBoundToADefinition) {
+    KoDefVar* definition = variable("x", spec("int"));
+    KoDefVar* declaration = variable("x", spec("int"), KoDef::Extern);
+    KoDefVar* other = variable("y", spec("int"));
+    definition->setDefinition(definition);
+    declaration->setDefinition(definition);
+    other->setDefinition(nullptr);
+    RWTPtrDlist<KoDef> bound = definition->boundDeclarations();
+    EXPECT_EQ(bound.entries(), 2u);
+    EXPECT_TRUE(bound.contains(declaration));
+}
+
+TEST_F(Declaration, FunctionsPrintTheirHeaderAndBody) {
+    auto* body = new KoBlock(nullptr, {});
+    auto* function = new KoDefFx("f", block, {}, KoDef::Static, nullptr);
+    function->setResultType(spec("int"));
+    function->setBody(body);
+    EXPECT_EQ(text(function), "static  int f(void){\n}\n");
+
+    auto* prototype = new KoDefFx("g", block, {}, KoDef::NoStorage, parameters({{spec("int"), "a"}}));
+    EXPECT_EQ(text(prototype), "  void g( int a)");
+    auto* empty = new KoDefFx("h", block, {}, KoDef::Extern, new KoArgDatas());
+    empty->setResultType(new KoPointer(spec("char")));
+    EXPECT_EQ(text(empty), "extern  char* h()");
+
+    std::string unit = text(prototype) + " ;\n" + text(empty) + " ;\n" + text(function) + " ;\n";
+    CompileResult compiled = compileC(unit);
+    EXPECT_TRUE(compiled.ok) << compiled.diagnostics;
+    delete function;
+    delete prototype;
+    delete empty;
+    delete body;
+}
+
+TEST_F(Declaration, ACopiedFunctionSharesItsTypeAndBothCanGo) {
+    KoType* type = new KoSignature(listOf<KoType>({spec("int")}), spec("int"));
+    auto* function = new KoDefFx(block, "f", type, {}, KoDef::NoStorage);
+    auto* copy = static_cast<KoDefFx*>(function->clone());
+    EXPECT_EQ(copy->getType(), type);
+    EXPECT_EQ(copy->body(), nullptr);
+    EXPECT_EQ(type->holders(), 2);
+    delete function;
+    EXPECT_TRUE(KoType::instanceList().contains(type));
+    EXPECT_EQ(copy->getType()->sourceText(), " int(*) ( int)");
+    delete copy;
+    EXPECT_FALSE(KoType::instanceList().contains(type));
+}
+
+TEST_F(Declaration, DefinitionsReachTheirVisitOperation) {
+    struct Recorder : KoVisitor {
+        std::string called;
+        void visitKoDef(KoDef*) override { called += "Def "; }
+        void visitKoDefVar(KoDefVar*) override { called += "DefVar "; }
+        void visitKoDefProc(KoDefProc*) override { called += "DefProc "; }
+        void visitKoInstruction(KoInstruction*) override { called += "Instruction "; }
+    } recorder;
+    variable("v", spec("int"))->accept(recorder);
+    KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr).accept(recorder);
+    KoDefFx("f", block, {}, 0, nullptr).accept(recorder);
+    KoCallProc call("p", nullptr, {});
+    call.accept(recorder);
+    EXPECT_EQ(recorder.called, "DefVar DefProc Def Instruction ");
+}

@@ -1,0 +1,72 @@
+// Builds types in code as the parser does: every type specifier wrapped in a qualifier, declarators
+// wrapped from the inside out.
+#pragma once
+
+#include "KoArgData.h"
+#include "KoArgDatas.h"
+#include "KoBasicType.h"
+#include "KoBitField.h"
+#include "KoEnum.h"
+#include "KoEnumValue.h"
+#include "KoExpression.h"
+#include "KoFNPointer.h"
+#include "KoField.h"
+#include "KoLtdArray.h"
+#include "KoPointer.h"
+#include "KoQualifiedType.h"
+#include "KoSignature.h"
+#include "KoStructure.h"
+#include "KoTaggedStructure.h"
+#include "KoTaggedType.h"
+#include "KoTaggedUnion.h"
+#include "KoUnion.h"
+
+#include <initializer_list>
+#include <string>
+
+// An expression that prints a fixed text, standing in for a dimension or an initialiser.
+class TextExpression : public KoExpression {
+public:
+    explicit TextExpression(std::string text) : text_(std::move(text)) {}
+    std::ostream& printSource(std::ostream& os) override { return os << text_; }
+    RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
+    KoExpression* clone() const override { return new TextExpression(*this); }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
+    RWTPtrDlist<T> list;
+    for (T* item : items)
+        list.append(item);
+    return list;
+}
+
+// The specifier of a declaration: `name` wrapped in a qualifier of `code`.
+inline KoQualifiedType* spec(const char* name, int code = KoQualifiedType::None) {
+    return new KoQualifiedType(code, KoBasicType::named(name));
+}
+
+inline KoQualifiedType* spec(KoType* type, int code = KoQualifiedType::None) {
+    return new KoQualifiedType(code, type);
+}
+
+inline KoLtdArray* arrayOf(KoType* element, const char* dimension) {
+    return new KoLtdArray(element, dimension ? new TextExpression(dimension) : nullptr);
+}
+
+inline KoEnum* enumOf(const char* tag, std::initializer_list<std::pair<const char*, int>> values) {
+    RWTPtrDlist<KoEnumValue> enumerators;
+    for (auto [name, value] : values)
+        enumerators.append(new KoEnumValue(name, value));
+    return new KoEnum(enumerators, tag);
+}
+
+inline KoArgDatas* parameters(std::initializer_list<std::pair<KoType*, const char*>> items) {
+    auto* list = new KoArgDatas();
+    for (auto [type, name] : items)
+        list->add(new KoArgData(type, name));
+    return list;
+}

@@ -1,0 +1,258 @@
+#include "KoForwardingVisitor.h"
+#include "TypeBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class TypeModel : public ::testing::Test {
+protected:
+    void SetUp() override { KoType::createBasicTypes(); }
+};
+
+// Records the visit operation a node's accept calls.
+class RecordingVisitor : public KoForwardingVisitor {
+public:
+    std::string called;
+    void visitKoEnum(KoEnum*) override { called += "visitKoEnum "; }
+    void visitKoEnumValue(KoEnumValue*) override { called += "visitKoEnumValue "; }
+    void visitKoTaggedUnion(KoTaggedUnion*) override { called += "visitKoTaggedUnion "; }
+    void visitKoTaggedStructure(KoTaggedStructure*) override { called += "visitKoTaggedStructure "; }
+    void visitKoBitField(KoBitField*) override { called += "visitKoBitField "; }
+    void visitKoField(KoField*) override { called += "visitKoField "; }
+    void visitKoUnion(KoUnion*) override { called += "visitKoUnion "; }
+    void visitKoStructure(KoStructure*) override { called += "visitKoStructure "; }
+    void visitKoTaggedType(KoTaggedType*) override { called += "visitKoTaggedType "; }
+    void visitKoQualifiedType(KoQualifiedType*) override { called += "visitKoQualifiedType "; }
+    void visitKoBasicType(KoBasicType*) override { called += "visitKoBasicType "; }
+    void visitKoType(KoType*) override { called += "visitKoType "; }
+};
+
+struct TypeClass {
+    std::function<KoType*()> build;
+    const char* className;
+    std::vector<const char*> isA; // names it answers true for besides its own and "KoType"
+    const char* visit;
+};
+
+const TypeClass typeClasses[] = {
+    {[] { return new KoBasicType("int"); }, "KoBasicType", {}, "visitKoBasicType "},
+    {[] { return new KoTaggedType("T", KoType::intType); }, "KoTaggedType", {}, "visitKoTaggedType "},
+    {[] { return spec("int"); }, "KoQualifiedType", {}, "visitKoQualifiedType "},
+    {[] { return new KoEnumValue("A", 0); }, "KoEnumValue", {}, "visitKoEnumValue "},
+    {[] { return enumOf("e", {}); }, "KoEnum", {}, "visitKoEnum "},
+    {[] { return new KoField("f", KoType::intType); }, "KoField", {"KoTaggedType"}, "visitKoField "},
+    {[] { return new KoBitField(KoType::intType, 1, "b"); },
+     "KoBitField",
+     {"KoField", "KoTaggedType"},
+     "visitKoBitField "},
+    {[] { return new KoUnion(RWTPtrDlist<KoField>()); }, "KoUnion", {}, "visitKoUnion "},
+    {[] { return new KoTaggedUnion({}, "u"); }, "KoTaggedUnion", {"KoUnion"}, "visitKoTaggedUnion "},
+    {[] { return new KoStructure(RWTPtrDlist<KoField>()); }, "KoStructure", {}, "visitKoStructure "},
+    {[] { return new KoTaggedStructure({}, "s"); },
+     "KoTaggedStructure",
+     {"KoStructure"},
+     "visitKoTaggedStructure "},
+    {[] { return new KoPointer(KoType::intType); }, "KoPointer", {}, "visitKoType "},
+    {[] { return new KoFNPointer(KoType::intType, 2); }, "KoFNPointer", {"KoPointer"}, "visitKoType "},
+    {[] { return arrayOf(KoType::intType, "2"); }, "KoLtdArray", {}, "visitKoType "},
+    {[] { return new KoSignature({}, KoType::intType); }, "KoSignature", {}, "visitKoType "},
+};
+
+size_t liveTypes() {
+    return KoType::instanceList().entries();
+}
+
+} // namespace
+
+TEST_F(TypeModel, EveryClassAnswersForItselfItsBasesAndKoTypeButNotKoObject) {
+    for (const TypeClass& c : typeClasses) {
+        KoType* type = c.build();
+        EXPECT_EQ(type->className(), c.className);
+        EXPECT_TRUE(type->isA(c.className)) << c.className;
+        EXPECT_TRUE(type->isA("KoType")) << c.className;
+        EXPECT_FALSE(type->isA("KoObject")) << c.className;
+        for (const char* base : c.isA)
+            EXPECT_TRUE(type->isA(base)) << c.className << " as " << base;
+        EXPECT_FALSE(type->isA("KoInstruction")) << c.className;
+        KoType::release(type);
+    }
+}
+
+TEST_F(TypeModel, AcceptCallsTheOperationOfItsKindEvenInAForwardingVisitor) {
+    for (const TypeClass& c : typeClasses) {
+        KoType* type = c.build();
+        RecordingVisitor visitor;
+        type->accept(visitor);
+        EXPECT_EQ(visitor.called, c.visit) << c.className;
+        KoType::release(type);
+    }
+}
+
+TEST_F(TypeModel, ObjectsJoinTheListsOfTheirClassAndBasesAndLeaveThemWhenDeleted) {
+    auto* type = new KoTaggedStructure({}, "s");
+    EXPECT_TRUE(KoTaggedStructure::instanceList().contains(type));
+    EXPECT_TRUE(KoStructure::instanceList().contains(type));
+    EXPECT_TRUE(KoType::instanceList().contains(type));
+    KoType* copy = type->clone();
+    EXPECT_TRUE(KoTaggedStructure::instanceList().contains(static_cast<KoTaggedStructure*>(copy)));
+    delete type;
+    EXPECT_FALSE(KoStructure::instanceList().contains(type));
+    EXPECT_FALSE(KoType::instanceList().contains(type));
+    delete copy;
+}
+
+TEST_F(TypeModel, BuiltInBasicTypesAreTheBasicTypesOfTheirNames) {
+    EXPECT_EQ(KoType::voidType->sourceText(), "void");
+    EXPECT_EQ(KoType::unsignedShortType->sourceText(), "unsigned short");
+    EXPECT_EQ(KoBasicType::named("unsigned char"), KoType::unsignedCharType);
+    EXPECT_EQ(KoBasicType::named("int"), KoType::intType);
+    EXPECT_NE(KoBasicType::named("long int"), KoType::longType);
+
+    KoBasicType* before = KoType::doubleType;
+    KoType::createBasicTypes();
+    EXPECT_EQ(KoType::doubleType, before);
+}
+
+TEST_F(TypeModel, AnUnsignedCharTestAnswersAlikeForParsedCopiedAndBuiltInTypes) {
+    KoQualifiedType* parsed = spec("unsigned char");
+    KoType* copied = KoType::unsignedCharType->clone();
+    KoQualifiedType* constant = spec("unsigned char", KoQualifiedType::Const);
+    EXPECT_EQ(parsed->type(), KoType::unsignedCharType);
+    EXPECT_TRUE(KoType::isBasicType(parsed, KoType::unsignedCharType));
+    EXPECT_TRUE(KoType::isBasicType(copied, KoType::unsignedCharType));
+    EXPECT_TRUE(KoType::isBasicType(constant, KoType::unsignedCharType));
+    EXPECT_TRUE(KoType::isBasicType(KoType::unsignedCharType, KoType::unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(spec("char"), KoType::unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(new KoPointer(spec("unsigned char")), KoType::unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(nullptr, KoType::unsignedCharType));
+}
+
+TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
+    KoQualifiedType* qualified = spec("char", KoQualifiedType::Const);
+    auto* qualifiedCopy = static_cast<KoQualifiedType*>(qualified->clone());
+    EXPECT_NE(qualifiedCopy, qualified);
+    EXPECT_EQ(qualifiedCopy->type(), qualified->type());
+    EXPECT_STREQ(qualifiedCopy->qualifierWord(), "const");
+
+    auto* named = new KoTaggedType("T", qualified);
+    auto* namedCopy = static_cast<KoTaggedType*>(named->clone());
+    EXPECT_EQ(namedCopy->type(), qualified);
+    EXPECT_EQ(namedCopy->name(), "T");
+    EXPECT_TRUE(namedCopy->getName().str().starts_with("S")) << "a copy is a fresh node";
+}
+
+TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {
+    KoLtdArray* array = arrayOf(spec("int"), "10");
+    auto* arrayCopy = static_cast<KoLtdArray*>(array->clone());
+    EXPECT_NE(arrayCopy->elementType(), array->elementType());
+    EXPECT_NE(arrayCopy->dimension(), array->dimension());
+    EXPECT_EQ(arrayCopy->declarationText("a"), " int a [10]");
+    delete array;
+    EXPECT_EQ(arrayCopy->declarationText("a"), " int a [10]") << "the copy survives its source";
+    delete arrayCopy;
+
+    auto* open = static_cast<KoLtdArray*>(arrayOf(spec("int"), nullptr)->clone());
+    EXPECT_EQ(open->dimension(), nullptr);
+
+    auto* signature = new KoSignature(listOf<KoType>({spec("int")}), spec("char"));
+    auto* signatureCopy = static_cast<KoSignature*>(signature->clone());
+    EXPECT_NE(signatureCopy->resultType(), signature->resultType());
+    EXPECT_NE(signatureCopy->arguments().first(), signature->arguments().first());
+    delete signature;
+    EXPECT_EQ(signatureCopy->sourceText(), " char(*) ( int)");
+
+    auto* far = new KoFNPointer(spec("int"), KoFNPointer::Far);
+    auto* farCopy = static_cast<KoFNPointer*>(far->clone());
+    EXPECT_NE(farCopy->pointee(), far->pointee());
+    EXPECT_EQ(farCopy->modifier(), KoFNPointer::Far);
+}
+
+TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEnumerators) {
+    auto* structure = new KoTaggedStructure(listOf<KoField>({new KoField("x", spec("int"))}), "p");
+    auto* structureCopy = static_cast<KoTaggedStructure*>(structure->clone());
+    EXPECT_NE(structureCopy->fields().first(), structure->fields().first());
+    EXPECT_EQ(structureCopy->fields().first()->type(), structure->fields().first()->type());
+    EXPECT_EQ(structureCopy->tag(), "p");
+
+    KoEnum* enumeration = enumOf("e", {{"A", 0}});
+    auto* enumerationCopy = static_cast<KoEnum*>(enumeration->clone());
+    EXPECT_EQ(enumerationCopy->enumerators().first(), enumeration->enumerators().first());
+    KoEnumValue* enumerator = enumeration->enumerators().first();
+    delete enumeration;
+    delete enumerationCopy;
+    EXPECT_TRUE(KoEnumValue::instanceList().contains(enumerator)) << "an enumeration does not own its list";
+}
+
+TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
+    auto* member = new KoField("x", spec("int"));
+    auto* structure = new KoStructure(listOf<KoField>({member}));
+    EXPECT_EQ(structure->fields().first(), member);
+    delete structure;
+    EXPECT_FALSE(KoField::instanceList().contains(member));
+}
+
+TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
+    // int *a, *b; gives two pointers around one specifier.
+    KoQualifiedType* specifier = spec("int");
+    auto* a = new KoPointer(specifier);
+    auto* b = new KoPointer(specifier);
+    EXPECT_EQ(specifier->holders(), 2);
+    delete a;
+    EXPECT_TRUE(KoQualifiedType::instanceList().contains(specifier));
+    EXPECT_EQ(b->sourceText(), " int*");
+    delete b;
+    EXPECT_FALSE(KoQualifiedType::instanceList().contains(specifier));
+}
+
+TEST_F(TypeModel, BasicTypesSurviveEveryOwner) {
+    size_t before = liveTypes();
+    auto* signature = new KoSignature(listOf<KoType>({KoType::voidType}), KoType::voidType);
+    auto* pointer = new KoPointer(KoType::charType);
+    delete signature;
+    delete pointer;
+    EXPECT_EQ(liveTypes(), before);
+    EXPECT_EQ(KoType::voidType->sourceText(), "void");
+    EXPECT_EQ(KoType::charType->sourceText(), "char");
+}
+
+TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
+    auto* parameter = new KoArgData(spec("int"), "a");
+    KoType* type = parameter->type();
+    {
+        KoArgDatas list(parameter);
+        EXPECT_EQ(list.arguments().first(), parameter);
+    }
+    EXPECT_EQ(parameter->name(), "a");
+    delete parameter;
+    EXPECT_TRUE(KoType::instanceList().contains(type));
+}
+
+TEST_F(TypeModel, AnArrayDimensionCanBeReplaced) {
+    KoLtdArray* array = arrayOf(spec("int"), "2");
+    array->setDimension(new TextExpression("N"));
+    EXPECT_EQ(array->declarationText("a"), " int a [N]");
+    array->setDimension(nullptr);
+    EXPECT_EQ(array->declarationText("a"), " int a []");
+    delete array;
+}
+
+TEST_F(TypeModel, ASignatureTakesItsResultAndParametersAfterConstruction) {
+    auto* signature = new KoSignature({}, nullptr);
+    signature->setReturnType(spec("int"));
+    signature->addArg(spec("char"));
+    signature->addArg(spec("long"));
+    EXPECT_EQ(signature->declarationText("f"), " int f ( char ,  long)");
+    EXPECT_EQ(signature->arguments().entries(), 2u);
+    delete signature;
+}
+
+TEST_F(TypeModel, TheParserRecordsTheStorageClassInTheSpecifier) {
+    KoQualifiedType* specifier = spec("int");
+    EXPECT_EQ(specifier->storageClass(), 0);
+    specifier->setStorageClass(1);
+    EXPECT_EQ(static_cast<KoType*>(specifier->clone())->storageClass(), 1);
+}
