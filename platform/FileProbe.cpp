@@ -5,8 +5,7 @@
 
 namespace FileProbe {
 
-bool canOpenForReading(const std::string& path)
-{
+bool canOpenForReading(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;

@@ -11,15 +11,14 @@
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {}
 
-ReplacingFile::~ReplacingFile()
-{
+ReplacingFile::~ReplacingFile() {
     abandon();
 }
 
-bool ReplacingFile::open()
-{
+bool ReplacingFile::open() {
     abandon();
-    std::string pattern = PathUtil::join(PathUtil::parent(target_), "." + PathUtil::fileName(target_) + ".XXXXXX");
+    std::string pattern =
+        PathUtil::join(PathUtil::parent(target_), "." + PathUtil::fileName(target_) + ".XXXXXX");
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         return false;
@@ -28,8 +27,7 @@ bool ReplacingFile::open()
     return true;
 }
 
-bool ReplacingFile::write(std::string_view text)
-{
+bool ReplacingFile::write(std::string_view text) {
     if (fd_ < 0)
         failed_ = true;
     const char* p = text.data();
@@ -47,8 +45,7 @@ bool ReplacingFile::write(std::string_view text)
     return !failed_;
 }
 
-bool ReplacingFile::commit()
-{
+bool ReplacingFile::commit() {
     if (fd_ < 0)
         return false;
     bool ok = !failed_ && ::fsync(fd_) == 0;
@@ -58,7 +55,8 @@ bool ReplacingFile::commit()
         // The permissions an ordinary new file would get.
         mode_t mask = ::umask(0);
         ::umask(mask);
-        ok = ::chmod(temporary_.c_str(), 0666 & ~mask) == 0 && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+        ok = ::chmod(temporary_.c_str(), 0666 & ~mask) == 0 &&
+             ::rename(temporary_.c_str(), target_.c_str()) == 0;
     }
     if (!ok)
         ::unlink(temporary_.c_str());
@@ -66,8 +64,7 @@ bool ReplacingFile::commit()
     return ok;
 }
 
-void ReplacingFile::abandon()
-{
+void ReplacingFile::abandon() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;

@@ -5,6 +5,8 @@
 #include "KoSP.h"
 #include "KoUnary.h"
 
+#include <vector>
+
 namespace {
 
 // Undoes the parent changes of addTerm: the terms name their operator or negation node as parent again.
@@ -27,12 +29,42 @@ void restoreParents(KoExpression* node, const KoSP* form)
     }
 }
 
+// The chain's operator and negation nodes: those whose operands went into the form, directly or through
+// another of them.
+void collectDissolved(KoExpression* node, const KoSP* form, std::vector<KoExpression*>& dissolved)
+{
+    dissolved.push_back(node);
+    auto collect = [form, &dissolved](KoExpression* operand) {
+        if (operand && operand->parent() != form)
+            collectDissolved(operand, form, dissolved);
+    };
+    if (node->isA("KoBinary")) {
+        collect(static_cast<KoBinary*>(node)->left());
+        collect(static_cast<KoBinary*>(node)->right());
+    } else if (node->isA("KoUnary")) {
+        collect(static_cast<KoUnary*>(node)->operand());
+    }
+}
+
 } // namespace
 
 bool installForm(KoBinary* chain, KoSP* form)
 {
-    if (replaceExpression(chain, form))
+    if (replaceExpression(chain, form)) {
+        std::vector<KoExpression*> dissolved;
+        collectDissolved(chain, form, dissolved);
+        for (KoExpression* node : dissolved) {
+            if (node->isA("KoBinary")) {
+                static_cast<KoBinary*>(node)->setLeft(nullptr);
+                static_cast<KoBinary*>(node)->setRight(nullptr);
+            } else if (node->isA("KoUnary")) {
+                static_cast<KoUnary*>(node)->setOperand(nullptr);
+            }
+        }
+        for (KoExpression* node : dissolved)
+            delete node;
         return true;
+    }
     restoreParents(chain, form);
     form->setTerms(RWTPtrDlist<KoExpression>());
     delete form;

@@ -4,7 +4,8 @@
 class KoBinary;
 class KoSP;
 
-// Puts `form`, built from the chain whose top is `chain`, in the chain's place. The dissolved operator
-// and negation nodes are left detached, not deleted. When the chain's holder cannot take the form, the
-// chain is left whole (its operands get their parents back) and the form is deleted; false then.
+// Puts `form`, built from the chain whose top is `chain`, in the chain's place. The operator and negation
+// nodes dissolved into the form are detached from their operands, which the form now owns, and deleted.
+// When the chain's holder cannot take the form, the chain is left whole (its operands get their parents
+// back) and the form is deleted without its terms; false then.
 bool installForm(KoBinary* chain, KoSP* form);

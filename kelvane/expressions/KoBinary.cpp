@@ -13,6 +13,18 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoBinary)
 
+namespace {
+
+// A sum or product form prints without outer parentheses; as an operand it needs them, since
+// "(u)+(v)%w" would take only v into the remainder.
+std::string operandText(KoExpression* operand, bool cSource)
+{
+    std::string text = cSource ? cText(operand) : labelText(operand);
+    return operand->isA("KoSP") ? "(" + text + ")" : text;
+}
+
+} // namespace
+
 KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right_(right)
 {
     if (left_)
@@ -47,7 +59,7 @@ std::ostream& KoBinary::printSource(std::ostream& os)
     const std::string raw = symbol();
     const std::string written = xmlEscapeEnabled() ? escapeXml(raw) : raw;
     os << "(";
-    writeJoined(os, cText(left_), raw, written, cText(right_));
+    writeJoined(os, operandText(left_, true), raw, written, operandText(right_, true));
     return os << ")";
 }
 
@@ -68,7 +80,7 @@ RWCString& KoBinary::appendLabel(RWCString& label)
         return label;
     std::ostringstream text;
     text << "(";
-    writeJoined(text, labelText(left_), symbol(), symbol(), labelText(right_));
+    writeJoined(text, operandText(left_, false), symbol(), symbol(), operandText(right_, false));
     text << ")";
     return label.append(text.str());
 }

@@ -114,6 +114,10 @@ void KoCallFx::layout()
         labelLen_ = 3;
         labelParts_ = 1;
         if (KoExpression* argument = arguments_.first()) {
+            // Arguments are otherwise shown as text, so a read among them has no representative; the
+            // argument of abs is a box of its own.
+            if (argument->isA("KoCall") && !static_cast<KoCall*>(argument)->representative())
+                static_cast<KoCall*>(argument)->setRepresentative(static_cast<KoCall*>(argument));
             argument->getName();
             connect(argument, this);
         }

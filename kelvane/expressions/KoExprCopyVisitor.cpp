@@ -1,15 +1,45 @@
 #include "KoExprCopyVisitor.h"
 
+#include "KoAdd.h"
+#include "KoAnd.h"
+#include "KoAndAnd.h"
 #include "KoAssignment.h"
 #include "KoBinary.h"
 #include "KoCallAddress.h"
 #include "KoCallFx.h"
 #include "KoCast.h"
+#include "KoComplement.h"
+#include "KoCste.h"
+#include "KoCsteFloat.h"
+#include "KoCsteString.h"
+#include "KoDiv.h"
+#include "KoEqual.h"
+#include "KoForeMinusMinus.h"
+#include "KoForePlusPlus.h"
+#include "KoGreater.h"
+#include "KoGreaterEq.h"
+#include "KoLShift.h"
+#include "KoLower.h"
+#include "KoLowerEq.h"
+#include "KoMinus.h"
 #include "KoModifyingUnary.h"
+#include "KoModulo.h"
+#include "KoMult.h"
+#include "KoNot.h"
+#include "KoNotEqual.h"
+#include "KoOr.h"
+#include "KoOrOr.h"
+#include "KoPostMinusMinus.h"
+#include "KoPostPlusPlus.h"
+#include "KoProduct.h"
 #include "KoQuestion.h"
+#include "KoRShift.h"
 #include "KoSP.h"
 #include "KoSizeOf.h"
+#include "KoSum.h"
+#include "KoUminus.h"
 #include "KoUnary.h"
+#include "KoXor.h"
 
 KoExpression* KoExprCopyVisitor::copy(KoExpression* expression)
 {
@@ -134,3 +164,34 @@ void KoExprCopyVisitor::visitKoUnary(KoUnary* node)
     replaceOperand<KoUnary, KoExpression>(clone, &KoUnary::operand, &KoUnary::setOperand, operand);
     result_ = clone;
 }
+
+void KoExprCopyVisitor::visitKoCsteString(KoCsteString* node) { visitKoExpression(node); }
+void KoExprCopyVisitor::visitKoCsteFloat(KoCsteFloat* node) { visitKoExpression(node); }
+void KoExprCopyVisitor::visitKoCste(KoCste* node) { visitKoExpression(node); }
+void KoExprCopyVisitor::visitKoProduct(KoProduct* node) { visitKoSP(node); }
+void KoExprCopyVisitor::visitKoSum(KoSum* node) { visitKoSP(node); }
+void KoExprCopyVisitor::visitKoPostMinusMinus(KoPostMinusMinus* node) { visitKoModifyingUnary(node); }
+void KoExprCopyVisitor::visitKoPostPlusPlus(KoPostPlusPlus* node) { visitKoModifyingUnary(node); }
+void KoExprCopyVisitor::visitKoForeMinusMinus(KoForeMinusMinus* node) { visitKoModifyingUnary(node); }
+void KoExprCopyVisitor::visitKoForePlusPlus(KoForePlusPlus* node) { visitKoModifyingUnary(node); }
+void KoExprCopyVisitor::visitKoNotEqual(KoNotEqual* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoEqual(KoEqual* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoGreaterEq(KoGreaterEq* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoLowerEq(KoLowerEq* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoGreater(KoGreater* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoLower(KoLower* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoModulo(KoModulo* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoMinus(KoMinus* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoAdd(KoAdd* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoLShift(KoLShift* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoRShift(KoRShift* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoOrOr(KoOrOr* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoAndAnd(KoAndAnd* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoXor(KoXor* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoOr(KoOr* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoAnd(KoAnd* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoDiv(KoDiv* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoMult(KoMult* node) { visitKoBinary(node); }
+void KoExprCopyVisitor::visitKoUminus(KoUminus* node) { visitKoUnary(node); }
+void KoExprCopyVisitor::visitKoComplement(KoComplement* node) { visitKoUnary(node); }
+void KoExprCopyVisitor::visitKoNot(KoNot* node) { visitKoUnary(node); }

@@ -8,6 +8,13 @@
 #include "KoCallField.h"
 #include "KoCallFx.h"
 #include "KoCast.h"
+#include "KoDefVar.h"
+#include "KoDoWhile.h"
+#include "KoFor.h"
+#include "KoIfThen.h"
+#include "KoIfThenElse.h"
+#include "KoSwitch.h"
+#include "KoWhile.h"
 #include "KoComplement.h"
 #include "KoDiv.h"
 #include "KoEqual.h"
@@ -229,17 +236,55 @@ void KoExprSubstVisitor::visitKoInitList(KoInitList* node)
         }
 }
 
+void KoExprSubstVisitor::visitKoConditional(KoConditional* node)
+{
+    if (node->condition() != target())
+        return;
+    node->setCondition(replacement());
+    replacement()->setContainer(node);
+}
+
+void KoExprSubstVisitor::visitKoIfThen(KoIfThen* node) { visitKoConditional(node); }
+void KoExprSubstVisitor::visitKoIfThenElse(KoIfThenElse* node) { visitKoConditional(node); }
+
+// The init and step parts of a for loop are statements of their own.
+void KoExprSubstVisitor::visitKoLoop(KoLoop* node)
+{
+    if (node->condition() != target())
+        return;
+    node->setCondition(replacement());
+    replacement()->setContainer(node);
+}
+
+void KoExprSubstVisitor::visitKoWhile(KoWhile* node) { visitKoLoop(node); }
+void KoExprSubstVisitor::visitKoDoWhile(KoDoWhile* node) { visitKoLoop(node); }
+void KoExprSubstVisitor::visitKoFor(KoFor* node) { visitKoLoop(node); }
+
+void KoExprSubstVisitor::visitKoSwitch(KoSwitch* node)
+{
+    if (node->expression() != target())
+        return;
+    node->setExpression(replacement());
+    replacement()->setContainer(node);
+}
+
+void KoExprSubstVisitor::visitKoDefVar(KoDefVar* node)
+{
+    if (node->initializer() != target())
+        return;
+    node->setInitializer(replacement());
+    replacement()->setContainer(node);
+}
+
 bool replaceExpression(KoExpression* target, KoExpression* replacement)
 {
-    if (!target || !replacement)
+    if (!target || !replacement || (!target->parent() && !target->container()))
         return false;
-    if (KoExpression* parent = target->parent()) {
-        KoExprSubstVisitor substitution(replacement, target);
-        parent->accept(substitution);
-        return replacement->parent() == parent;
-    }
-    if (!target->container())
-        return false;
+    KoExpression* parent = target->parent();
+    KoInstruction* container = target->container();
     target->replaceWith(replacement);
-    return replacement->container() == target->container() && replacement->parent() == nullptr;
+    // The substitution attaches the replacement to the holder it put it into.
+    if (parent)
+        return replacement->parent() == parent;
+    return replacement->container() == container && replacement->parent() == nullptr;
 }

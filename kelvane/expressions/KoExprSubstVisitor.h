@@ -1,7 +1,9 @@
-// The substitution of one expression for another inside the expression node that holds it, for every
-// expression kind: an operand is replaced through its node's setter and the replacement gets the node's
-// containing statement and the node as its parent; a term of a sum or product keeps its position and
-// its sign. Statements are handled by the base visitor.
+// The substitution of one expression for another inside the node that holds it, for every expression
+// kind: an operand is replaced through its node's setter and the replacement gets the node's containing
+// statement and the node as its parent; a term of a sum or product keeps its position and its sign. Of
+// the statements, the base visitor handles expression statements and returns; the conditions of if
+// statements and loops, the controlling expression of a switch and a variable's initialiser are
+// handled here, the replacement getting the statement as its container and no parent.
 #pragma once
 
 #include "KoSubstVisitor.h"
@@ -55,6 +57,16 @@ public:
     // Initialiser lists arrive here.
     void visitKoExpression(KoExpression* node) override;
     void visitKoInitList(KoInitList* node) override;
+
+    void visitKoConditional(KoConditional* node) override;
+    void visitKoIfThen(KoIfThen* node) override;
+    void visitKoIfThenElse(KoIfThenElse* node) override;
+    void visitKoLoop(KoLoop* node) override;
+    void visitKoWhile(KoWhile* node) override;
+    void visitKoDoWhile(KoDoWhile* node) override;
+    void visitKoFor(KoFor* node) override;
+    void visitKoSwitch(KoSwitch* node) override;
+    void visitKoDefVar(KoDefVar* node) override;
 
 private:
     // Gives the replacement the node's statement and the node as its parent.

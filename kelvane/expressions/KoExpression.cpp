@@ -1,7 +1,8 @@
 #include "KoExpression.h"
 
 #include "KoInstruction.h"
-#include "KoSubstVisitor.h"
+#include "KoExprCopyVisitor.h"
+#include "KoExprSubstVisitor.h"
 #include "KoVisitor.h"
 
 #include <iostream>
@@ -49,7 +50,8 @@ void KoExpression::accept(KoVisitor& visitor)
 
 void KoExpression::replaceWith(KoExpression* replacement)
 {
-    KoSubstVisitor substitution(replacement, this);
+    // The statement kinds are the base substitution's; operands of expressions are replaced too.
+    KoExprSubstVisitor substitution(replacement, this);
     if (parent_) {
         parent_->accept(substitution);
     } else if (container_) {
@@ -59,4 +61,9 @@ void KoExpression::replaceWith(KoExpression* replacement)
         printSource(std::cerr);
         std::cerr << "has no container" << std::endl;
     }
+}
+
+KoExpression* KoExpression::deepCopy()
+{
+    return KoExprCopyVisitor::copy(this);
 }

@@ -42,6 +42,9 @@ public:
     // Puts `replacement` in this expression's place in its parent or, at the top, in its statement. This
     // expression is neither deleted nor changed.
     void replaceWith(KoExpression* replacement);
+    // A new copy of the whole tree, which the caller owns: an assignment in it is copied as the variable
+    // it assigns, an increment or decrement as its variable.
+    KoExpression* deepCopy();
 
 protected:
     KoInstruction* container_ = nullptr; // not owned

@@ -12,7 +12,7 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoSP)
 
-KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_), ownsTerms_(true)
+KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_)
 {
     copyExpressionList(other.terms_, terms_);
     for (KoExpression* term : terms_)
@@ -22,9 +22,7 @@ KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_), ownsT
 
 KoSP::~KoSP()
 {
-    if (ownsTerms_)
-        terms_.clearAndDestroy();
-    terms_.clear();
+    terms_.clearAndDestroy();
     signs_.clear();
     instanceList().remove(this);
 }

@@ -1,6 +1,7 @@
 // Base of the n-ary sum and product forms that a diagram shows in place of chains of + and - or of * and
 // /: the terms, each with a sign (for a product, an exponent) of +1 or -1. The forms exist only while a
-// function is being drawn; they refer to their terms and do not own them.
+// function is being drawn. A form owns its terms, as the operator nodes it replaces owned them, so that
+// deleting a body frees everything in it.
 #pragma once
 
 #include "KoExpression.h"
@@ -12,7 +13,7 @@ public:
     KO_CLASS(KoSP, KoExpression)
     KO_INSTANCE_LIST(KoSP)
 
-    // Empties both lists; no term is deleted.
+    // Deletes the terms.
     ~KoSP() override;
 
     KoExpression* clone() const override = 0;
@@ -32,7 +33,8 @@ public:
 
     const RWTPtrDlist<KoExpression>& terms() const { return terms_; }
     const std::vector<int>& signs() const { return signs_; }
-    // Replaces the term list (the signs stay); the substitution rebuilds it with one term swapped.
+    // Replaces the term list (the signs stay); the substitution rebuilds it with one term swapped. Terms
+    // left out are neither deleted nor detached.
     void setTerms(const RWTPtrDlist<KoExpression>& terms) { terms_ = terms; }
 
 protected:
@@ -53,7 +55,6 @@ protected:
     std::ostream& drawForm(std::ostream& os, const std::string& shape, const char* positiveMark,
                            const char* negativeMark, int markDrop, const char* middleText);
 
-    RWTPtrDlist<KoExpression> terms_; // not owned, except in a copy
+    RWTPtrDlist<KoExpression> terms_; // owned
     std::vector<int> signs_;
-    bool ownsTerms_ = false;
 };

@@ -1,5 +1,6 @@
 #include "KoBlock.h"
 
+#include "DeclarationSections.h"
 #include "DiagramGeometry.h"
 #include "KoBaxMain.h"
 #include "KoBlockNodeCollector.h"
@@ -69,12 +70,8 @@ KoBlock::~KoBlock()
 std::ostream& KoBlock::printSource(std::ostream& os)
 {
     os << "{\n";
-    for (KoDef* definition : definitions_) {
-        definition->printSource(os);
-        if (!definition->isA("KoDefProc"))
-            os << " ;";
-        os << "\n";
-    }
+    DeclarationSections::printTypes(*this, os);
+    DeclarationSections::printDefinitions(*this, os);
     for (KoInstruction* statement : statements_) {
         statement->printSource(os);
         if (!statement->isA("KoBlock") && !statement->isA("KoConditional"))

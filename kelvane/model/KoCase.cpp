@@ -4,6 +4,12 @@
 #include "KoSwitchLabel.h"
 #include "KoSwitchLabels.h"
 
+KoCase::~KoCase()
+{
+    delete labels_;
+    delete body_;
+}
+
 std::ostream& KoCase::dump(std::ostream& os)
 {
     return os << className() << "(case)\n";

@@ -10,6 +10,9 @@ class KoSwitchLabels;
 class KoCase : public KoObject {
 public:
     KoCase(KoSwitchLabels* labels, KoBlock* body) : labels_(labels), body_(body) {}
+    KoCase(const KoCase&) = delete;
+    KoCase& operator=(const KoCase&) = delete;
+    ~KoCase() override;
 
     std::ostream& dump(std::ostream& os) override;
     // The labels, then the statements as a block.
@@ -20,6 +23,6 @@ public:
     int labelCount() const;
 
 private:
-    KoSwitchLabels* labels_; // not owned
-    KoBlock* body_;          // not owned; an empty block for labels that end the switch
+    KoSwitchLabels* labels_; // owned
+    KoBlock* body_;          // owned; an empty block for labels that end the switch
 };

@@ -22,6 +22,7 @@ KoCases::~KoCases()
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);
+    caseGroups_.clearAndDestroy();
 }
 
 std::ostream& KoCases::printSource(std::ostream& os)
@@ -35,6 +36,9 @@ void KoCases::setContainer(KoInstruction* container)
 {
     enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
+    for (KoCase* group : caseGroups_)
+        if (group->body())
+            group->body()->setContainer(container);
 }
 
 void KoCases::accept(KoVisitor& visitor)

@@ -15,12 +15,12 @@ public:
     explicit KoCases(KoBlock* enclosingBlock);
     // A copy of the list alone takes the enclosing block and starts without groups.
     KoCases(const KoCases& other);
-    // Deletes none of the groups.
     ~KoCases() override;
 
     KoInstruction* clone() const override { return new KoCases(*this); }
     std::ostream& printSource(std::ostream& os) override;
-    // Stores the block as the enclosing block.
+    // Stores the block as the enclosing block and makes it the container of every group's statements,
+    // as an if statement does with its branches.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
@@ -30,6 +30,6 @@ public:
     KoBlock* enclosingBlock() const { return enclosingBlock_; }
 
 private:
-    RWTPtrDlist<KoCase> caseGroups_; // not owned
+    RWTPtrDlist<KoCase> caseGroups_; // owned
     KoBlock* enclosingBlock_;        // not owned
 };

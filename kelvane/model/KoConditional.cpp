@@ -16,7 +16,8 @@ KoConditional::KoConditional(KoExpression* condition, KoInstruction* container)
 }
 
 KoConditional::KoConditional(const KoConditional& other)
-    : KoInstruction(other), chain_(other.chain_), condition_(other.condition_ ? other.condition_->clone() : nullptr)
+    : KoInstruction(other), chain_(other.chain_),
+      condition_(other.condition_ ? other.condition_->clone() : nullptr)
 {
     instanceList().append(this);
     adoptExpressions();

@@ -1,6 +1,6 @@
 #include "KoFile.h"
 
-#include "DeclarationList.h"
+#include "DeclarationSections.h"
 #include "KoDefFx.h"
 #include "KoEnum.h"
 #include "KoField.h"
@@ -54,91 +54,32 @@ std::set<std::string>& KoFile::writtenDiagrams() {
     return written;
 }
 
-namespace {
-
-// Whether a declaration of the file is built on the untagged enumeration, which then writes it out.
-bool writtenByADeclaration(const KoEnum* enumeration, KoFile& file) {
-    auto buildsOn = [enumeration](const KoType* type) {
-        return DeclarationList::untaggedSpecifier(type) == enumeration;
-    };
-    std::vector<const KoField*> members;
-    for (KoTaggedStructure* structure : file.structures())
-        for (const KoField* member : structure->fields())
-            members.push_back(member);
-    for (KoTaggedUnion* type : file.unions())
-        for (const KoField* member : type->fields())
-            members.push_back(member);
-    for (size_t i = 0; i < members.size(); ++i) {
-        const KoType* type = members[i]->type();
-        if (buildsOn(type))
-            return true;
-        // Members of untagged structures and unions nested in these are written with them.
-        const KoType* aggregate = DeclarationList::untaggedSpecifier(type);
-        if (aggregate && aggregate->className() == "KoStructure")
-            for (const KoField* member : static_cast<const KoStructure*>(aggregate)->fields())
-                members.push_back(member);
-        if (aggregate && aggregate->className() == "KoUnion")
-            for (const KoField* member : static_cast<const KoUnion*>(aggregate)->fields())
-                members.push_back(member);
-    }
-    for (KoTaggedType* name : file.typedefs())
-        if (buildsOn(name->type()))
-            return true;
-    for (KoDef* definition : file.definitions())
-        if (buildsOn(definition->getType()) ||
-            (definition->isA("KoDefFx") && buildsOn(static_cast<KoDefFx*>(definition)->resultType())))
-            return true;
-    return false;
-}
-
-std::string sourceText(KoInstruction* statement) {
-    std::ostringstream text;
-    statement->printSource(text);
-    return text.str();
-}
-
-} // namespace
 
 std::ostream& KoFile::printSource(std::ostream& os) {
     const std::string name = fileName_.str();
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒１(type)", {name});
-    {
-        DeclarationList list(os, " ;\n");
-        for (KoTaggedType* type : typedefs())
-            list.add("typedef ", type->type(), type->definitionText());
-    }
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒２(struct)", {name});
-    for (KoTaggedStructure* type : structures())
-        type->printDefinition(os) << " ;\n";
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒３(union)", {name});
-    for (KoTaggedUnion* type : unions())
-        type->printDefinition(os) << " ;\n";
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒４(enum)", {name});
-    for (KoEnum* type : enums()) {
-        // An enumeration without tag defines nothing of its own; one that no declaration writes out
-        // would lose its enumerators, so it is written as a declaration by itself.
-        if (type->tag().isNull() && !writtenByADeclaration(type, *this))
-            type->printSource(os);
-        else
-            type->printDefinition(os);
-        os << " ;\n";
-    }
-    // The parser keeps file-level declarations in the definition list only, so they are written here.
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
-                      {name});
-    {
-        DeclarationList list(os, " ;\n");
-        for (KoDef* definition : definitions()) {
-            std::string text = sourceText(definition);
-            if (definition->isA("KoDefProc")) {
-                list.finish();
-                os << text << "\n";
-                continue;
-            }
-            KoType* declared = definition->isA("KoDefVar") ? definition->getType() : nullptr;
-            list.add(std::string(definition->storageWord()) + " ", declared, text);
+    // The parser keeps file-level declarations in the definition list only, so they are written here too.
+    auto reportSection = [&name](DeclarationSections::Section section) {
+        switch (section) {
+        case DeclarationSections::Section::Typedefs:
+            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒１(type)", {name});
+            break;
+        case DeclarationSections::Section::Structures:
+            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒２(struct)", {name});
+            break;
+        case DeclarationSections::Section::Unions:
+            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒３(union)", {name});
+            break;
+        case DeclarationSections::Section::Enumerations:
+            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒４(enum)", {name});
+            break;
+        case DeclarationSections::Section::Definitions:
+            reportOutputStage(
+                "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10", {name});
+            break;
         }
-    }
+    };
+    DeclarationSections::printTypes(*this, os, reportSection);
+    DeclarationSections::printDefinitions(*this, os, reportSection);
     reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒６(block)", {name});
     for (KoInstruction* statement : instructions()) {
         if (statement->isA("KoDef") && definitions().contains(static_cast<KoDef*>(statement)))

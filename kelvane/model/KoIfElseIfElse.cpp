@@ -35,7 +35,8 @@ KoIfElseIfElse::KoIfElseIfElse(KoInstruction* container) : KoInstruction(contain
 }
 
 KoIfElseIfElse::KoIfElseIfElse(const KoIfElseIfElse& other)
-    : KoInstruction(other.container_), bodies_(other.bodies_), conditions_(other.conditions_), lines_(other.lines_)
+    : KoInstruction(other.container_), bodies_(other.bodies_), conditions_(other.conditions_),
+      lines_(other.lines_)
 {
     instanceList().append(this);
 }
@@ -183,12 +184,14 @@ std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os)
         } else {
             TableBox::rect(os, x, top + headHeight, pw, 3 * headHeight, TableBox::cyan);
         }
-        TableBox::text(os, x + pw / 2, top + headHeight / 2, i == 0 ? "If" : conditions_[i] ? "Else If" : "Else");
+        const char* head = i == 0 ? "If" : conditions_[i] ? "Else If" : "Else";
+        TableBox::text(os, x + pw / 2, top + headHeight / 2, head);
         if (conditions_[i]) {
             TableBox::text(os, x + split / 2, top + 33, numbered("exp", number));
             int k = 0;
             for (const std::string& piece : conditionPieces_[i])
-                TableBox::text(os, x + (split + pw) / 2, top + 33 + pieceHeight * k++, TableBox::escapeMarkup(piece));
+                TableBox::text(os, x + (split + pw) / 2, top + 33 + pieceHeight * k++,
+                               TableBox::escapeMarkup(piece));
         }
         BodyDiagramNames names = bodyDiagramNames(lines_[i] + 1);
         TableBox::openLink(os, names.linkTarget);

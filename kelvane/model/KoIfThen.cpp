@@ -14,7 +14,8 @@ KoIfThen::KoIfThen(int line, KoExpression* condition, KoBlock* thenBlock, KoInst
 }
 
 KoIfThen::KoIfThen(const KoIfThen& other)
-    : KoConditional(other), thenBlock_(other.thenBlock_ ? static_cast<KoBlock*>(other.thenBlock_->clone()) : nullptr)
+    : KoConditional(other),
+      thenBlock_(other.thenBlock_ ? static_cast<KoBlock*>(other.thenBlock_->clone()) : nullptr)
 {
     instanceList().append(this);
 }

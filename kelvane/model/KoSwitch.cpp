@@ -41,15 +41,21 @@ KoSwitch::~KoSwitch()
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);
-    if (expression_ && expression_->container() == this) {
-        KoSwitch* holder = nullptr;
-        for (KoSwitch* other : instanceList())
-            if (other->expression_ == expression_) {
-                holder = other;
-                break;
-            }
-        expression_->setContainer(holder);
+    KoSwitch* expressionHolder = nullptr;
+    bool casesHeld = false;
+    for (KoSwitch* other : instanceList()) {
+        if (!expressionHolder && other->expression_ == expression_)
+            expressionHolder = other;
+        casesHeld = casesHeld || other->cases_ == cases_;
     }
+    if (expressionHolder) {
+        if (expression_->container() == this)
+            expression_->setContainer(expressionHolder);
+    } else {
+        delete expression_;
+    }
+    if (!casesHeld)
+        delete cases_;
 }
 
 std::ostream& KoSwitch::printSource(std::ostream& os)
@@ -67,6 +73,8 @@ void KoSwitch::setContainer(KoInstruction* container)
 {
     enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
+    if (cases_)
+        cases_->setContainer(container);
 }
 
 void KoSwitch::accept(KoVisitor& visitor)

@@ -2,6 +2,11 @@
 
 #include "KoExpression.h"
 
+KoSwitchLabel::~KoSwitchLabel()
+{
+    delete expression_;
+}
+
 std::ostream& KoSwitchLabel::dump(std::ostream& os)
 {
     return os << className() << "(switch label)\n";

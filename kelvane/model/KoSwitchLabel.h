@@ -10,6 +10,7 @@ class KoSwitchLabel : public KoObject {
 public:
     // `expression` is null for the default label; `line` is that of the case or default keyword.
     KoSwitchLabel(int line, KoExpression* expression) : line_(line), expression_(expression) {}
+    ~KoSwitchLabel() override;
 
     std::ostream& dump(std::ostream& os) override;
     // "case " and the value's box text, or "default", then ":".
@@ -23,5 +24,5 @@ public:
 
 private:
     int line_;
-    KoExpression* expression_; // not owned; null for default
+    KoExpression* expression_; // owned; null for default
 };

@@ -2,6 +2,11 @@
 
 #include "KoSwitchLabel.h"
 
+KoSwitchLabels::~KoSwitchLabels()
+{
+    labels_.clearAndDestroy();
+}
+
 std::ostream& KoSwitchLabels::dump(std::ostream& os)
 {
     return os << className() << "(switch labels)\n";

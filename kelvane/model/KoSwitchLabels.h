@@ -7,6 +7,11 @@ class KoSwitchLabel;
 
 class KoSwitchLabels : public KoObject {
 public:
+    KoSwitchLabels() = default;
+    KoSwitchLabels(const KoSwitchLabels&) = delete;
+    KoSwitchLabels& operator=(const KoSwitchLabels&) = delete;
+    ~KoSwitchLabels() override;
+
     std::ostream& dump(std::ostream& os) override;
     // Each label on a line of its own.
     std::ostream& printSource(std::ostream& os);
@@ -15,5 +20,5 @@ public:
     const RWTPtrDlist<KoSwitchLabel>& labels() const { return labels_; }
 
 private:
-    RWTPtrDlist<KoSwitchLabel> labels_; // the labels are not owned
+    RWTPtrDlist<KoSwitchLabel> labels_; // owned
 };

@@ -6,10 +6,10 @@
 #include "KoAssignment.h"
 #include "KoCase.h"
 #include "KoCases.h"
+#include "KoCste.h"
 #include "KoDoWhile.h"
 #include "KoFor.h"
 #include "KoIfThen.h"
-#include "KoCste.h"
 #include "KoIfThenElse.h"
 #include "KoMult.h"
 #include "KoSwitch.h"
@@ -98,7 +98,8 @@ inline KoCase* newCaseGroup(const CaseGroupSpec& spec)
     return new KoCase(labels, spec.body);
 }
 
-inline KoSwitch* addSwitch(KoBlock* block, int line, KoExpression* selector, std::initializer_list<CaseGroupSpec> groups)
+inline KoSwitch* addSwitch(KoBlock* block, int line, KoExpression* selector,
+                           std::initializer_list<CaseGroupSpec> groups)
 {
     auto* cases = new KoCases(block);
     for (const CaseGroupSpec& group : groups)

@@ -112,8 +112,9 @@ TEST(ControlLayout, SwitchHeightFollowsItsTableRows)
 {
     KoBlock* body = newBlock();
     KoSwitch* empty = addSwitch(body, 1, var("k", body), {});
-    KoSwitch* groups = addSwitch(body, 2, var("k", body),
-                                 {{{{3, num(1)}, {4, num(2)}}, newBlock(body)}, {{{5, nullptr}}, newBlock(body)}});
+    KoSwitch* groups =
+        addSwitch(body, 2, var("k", body),
+                  {{{{3, num(1)}, {4, num(2)}}, newBlock(body)}, {{{5, nullptr}}, newBlock(body)}});
     layOut(body);
     EXPECT_EQ(empty->heightCells(), (4 * 2 + 11) / 6);
     EXPECT_EQ(groups->heightCells(), (4 * 9 + 11) / 6);

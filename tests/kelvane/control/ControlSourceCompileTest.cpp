@@ -76,8 +76,9 @@ const std::vector<CompileCase>& cases()
         {"for_without_init_and_step", "i = n; for (; i;) { out = out * 10 + i; i = i / 2; }",
          [](KoBlock* f) {
              f->addInstruction(assign(f, "i", var("n", f)));
-             addFor(f, 1, nullptr, var("i", f), nullptr,
-                    newBody(f, {appendDigit(f, var("i", f)), assign(f, "i", new KoDiv(var("i", f), num(2)))}));
+             addFor(
+                 f, 1, nullptr, var("i", f), nullptr,
+                 newBody(f, {appendDigit(f, var("i", f)), assign(f, "i", new KoDiv(var("i", f), num(2)))}));
          }},
         {"for_ever_with_break", "for (;;) { out = out * 10 + 1; if (n < out) break; }",
          [](KoBlock* f) {
@@ -88,9 +89,9 @@ const std::vector<CompileCase>& cases()
          }},
         {"while_loop", "while (n) { out = out * 10 + n; n = n - 1; }",
          [](KoBlock* f) {
-             addLoop<KoWhile>(f, 1, var("n", f),
-                              newBody(f, {appendDigit(f, var("n", f)),
-                                          assign(f, "n", new KoMinus(var("n", f), num(1)))}));
+             addLoop<KoWhile>(
+                 f, 1, var("n", f),
+                 newBody(f, {appendDigit(f, var("n", f)), assign(f, "n", new KoMinus(var("n", f), num(1)))}));
          }},
         {"while_with_continue", "while (n) { n = n - 1; if (n == k) continue; out = out * 10 + n; }",
          [](KoBlock* f) {
@@ -102,8 +103,9 @@ const std::vector<CompileCase>& cases()
          }},
         {"do_while_loop", "do { out = out * 10 + 1; n = n / 2; } while (n);",
          [](KoBlock* f) {
-             addLoop<KoDoWhile>(f, 1, var("n", f),
-                                newBody(f, {appendDigit(f, num(1)), assign(f, "n", new KoDiv(var("n", f), num(2)))}));
+             addLoop<KoDoWhile>(
+                 f, 1, var("n", f),
+                 newBody(f, {appendDigit(f, num(1)), assign(f, "n", new KoDiv(var("n", f), num(2)))}));
          }},
         {"switch_with_fall_through",
          "switch (k) { case 1: case 2: out = 12; break; default: out = 7; case 3: out = out * 10 + 3; }",
@@ -188,7 +190,8 @@ std::string harness()
       << "    for (int k = 0; k < 5; ++k) for (int n = 0; n < 4; ++n) {\n";
     for (const CompileCase& test : cases())
         c << "        ++checks;\n"
-          << "        if (original_" << test.name << "(a, b, k, n) != printed_" << test.name << "(a, b, k, n)) {\n"
+          << "        if (original_" << test.name << "(a, b, k, n) != printed_" << test.name
+          << "(a, b, k, n)) {\n"
           << "            printf(\"" << test.name << " differs for a=%d b=%d k=%d n=%d\\n\", a, b, k, n);\n"
           << "            ++failures;\n        }\n";
     c << "    }\n    printf(\"checked %d\\n\", checks);\n    return failures != 0;\n}\n";

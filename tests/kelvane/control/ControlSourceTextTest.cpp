@@ -32,18 +32,22 @@ const TextCase textCases[] = {
      "if (a)\n{\n(x = 1) ;\n}\n"},
     {"if_then_else_writes_else_right_before_the_block",
      [](KoBlock* f) {
-         return addIfElse(f, 1, 2, var("a", f), bodyOf(f, assign(f, "x", num(1))), bodyOf(f, assign(f, "x", num(2))));
+         return addIfElse(f, 1, 2, var("a", f), bodyOf(f, assign(f, "x", num(1))),
+                          bodyOf(f, assign(f, "x", num(2))));
      },
      "if (a)\n{\n(x = 1) ;\n}\nelse{\n(x = 2) ;\n}\n"},
-    {"for", [](KoBlock* f) {
+    {"for",
+     [](KoBlock* f) {
          return addFor(f, 1, assign(f, "i", num(0)), new KoLower(var("i", f), var("n", f)),
-                       assign(f, "i", new KoAdd(var("i", f), num(1))), bodyOf(f, assign(f, "x", var("i", f))));
+                       assign(f, "i", new KoAdd(var("i", f), num(1))),
+                       bodyOf(f, assign(f, "x", var("i", f))));
      },
      "for((i = 0); (i<n); (i = (i+1)))\n{\n(x = i) ;\n}\n"},
     {"for_ever_shows_the_constant_condition",
      [](KoBlock* f) { return addFor(f, 1, nullptr, num(1), nullptr, bodyOf(f, new KoBreak(f))); },
      "for(; 1; )\n{\nbreak ;\n}\n"},
-    {"while", [](KoBlock* f) { return addLoop<KoWhile>(f, 1, var("n", f), newBlock(f)); }, "while(n)\n{\n}\n"},
+    {"while", [](KoBlock* f) { return addLoop<KoWhile>(f, 1, var("n", f), newBlock(f)); },
+     "while(n)\n{\n}\n"},
     {"do_while_writes_the_body_right_after_do",
      [](KoBlock* f) { return addLoop<KoDoWhile>(f, 1, var("n", f), bodyOf(f, new KoBreak(f))); },
      "do{\nbreak ;\n}\nwhile(n)\n"},

@@ -27,15 +27,20 @@ TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases)
     KoBlock* block = newBlock();
     auto* labels = new KoSwitchLabels;
     const std::vector<Expectation> table = {
-        {addIf(block, 1, var("a", block), newBlock(block)), {"KoIfThen", "KoConditional", "KoInstruction"},
+        {addIf(block, 1, var("a", block), newBlock(block)),
+         {"KoIfThen", "KoConditional", "KoInstruction"},
          {"KoIfThenElse", "KoObject"}},
         {addIfElse(block, 1, 2, var("a", block), newBlock(block), newBlock(block)),
-         {"KoIfThenElse", "KoConditional", "KoInstruction"}, {"KoIfThen", "KoObject"}},
-        {addFor(block, 1, nullptr, num(1), nullptr, newBlock(block)), {"KoFor", "KoLoop", "KoInstruction"},
+         {"KoIfThenElse", "KoConditional", "KoInstruction"},
+         {"KoIfThen", "KoObject"}},
+        {addFor(block, 1, nullptr, num(1), nullptr, newBlock(block)),
+         {"KoFor", "KoLoop", "KoInstruction"},
          {"KoWhile", "KoObject"}},
-        {addLoop<KoWhile>(block, 1, var("n", block), newBlock(block)), {"KoWhile", "KoLoop", "KoInstruction"},
+        {addLoop<KoWhile>(block, 1, var("n", block), newBlock(block)),
+         {"KoWhile", "KoLoop", "KoInstruction"},
          {"KoDoWhile"}},
-        {addLoop<KoDoWhile>(block, 1, var("n", block), newBlock(block)), {"KoDoWhile", "KoLoop", "KoInstruction"},
+        {addLoop<KoDoWhile>(block, 1, var("n", block), newBlock(block)),
+         {"KoDoWhile", "KoLoop", "KoInstruction"},
          {"KoWhile"}},
         {addSwitch(block, 1, var("k", block), {}), {"KoSwitch", "KoInstruction"}, {"KoObject"}},
         {new KoCases(block), {"KoCases", "KoInstruction"}, {"KoSwitch"}},
@@ -62,7 +67,9 @@ TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer)
     auto* loop = new KoFor(3, assign(first, "i", num(0)), var("i", first), assign(first, "i", num(1)),
                            newBlock(first), first);
     KoExpression* selector = var("k", first);
-    auto* switchStatement = new KoSwitch(selector, new KoCases(first), first);
+    auto* cases = new KoCases(first);
+    cases->add(newCaseGroup({{{5, num(1)}}, newBlock(first)}));
+    auto* switchStatement = new KoSwitch(selector, cases, first);
 
     second->addInstruction(statement);
     second->addInstruction(loop);
@@ -80,6 +87,8 @@ TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer)
     EXPECT_EQ(switchStatement->container(), nullptr);
     EXPECT_EQ(switchStatement->enclosingBlock(), second);
     EXPECT_EQ(selector->container(), switchStatement);
+    EXPECT_EQ(cases->enclosingBlock(), second);
+    EXPECT_EQ(cases->caseGroups().first()->body()->container(), second);
     delete first;
     delete second;
 }
@@ -146,14 +155,16 @@ TEST(ControlStatement, CopiedLoopOwnsItsPartsAndDeletesThemAll)
 }
 
 // A copy shares the expression and the groups. Deleting it must not leave the shared expression naming
-// a statement that is gone.
-TEST(ControlStatement, CopiedSwitchSharesItsPartsAndGivesTheExpressionBackWhenDeleted)
+// a statement that is gone, and the last switch takes its parts along.
+TEST(ControlStatement, CopiedSwitchSharesItsPartsAndTheLastSwitchDeletesThem)
 {
     KoBlock* block = newBlock();
     KoExpression* selector = var("k", block);
-    KoSwitch* source = addSwitch(block, 7, selector, {{{{8, num(1)}}, newBlock(block)}});
+    KoExpression* value = num(1);
+    KoBlock* group = newBody(block, {assign(block, "x", num(2))});
+    KoSwitch* source = addSwitch(block, 7, selector, {{{{8, value}}, group}});
     auto* copy = static_cast<KoSwitch*>(source->clone());
-    EXPECT_EQ(copy->expression(), selector);
+    EXPECT_EQ(copy->selector(), selector);
     EXPECT_EQ(copy->cases(), source->cases());
     EXPECT_EQ(copy->getLine(), 7);
     EXPECT_EQ(selector->container(), copy);
@@ -161,11 +172,12 @@ TEST(ControlStatement, CopiedSwitchSharesItsPartsAndGivesTheExpressionBackWhenDe
     delete copy;
     EXPECT_EQ(selector->container(), source);
     EXPECT_TRUE(isLive<KoExpression>(selector));
+    EXPECT_TRUE(isLive<KoBlock>(group));
 
-    block->instructions().remove(source);
-    delete source;
-    EXPECT_EQ(selector->container(), nullptr);
     delete block;
+    EXPECT_FALSE(isLive<KoExpression>(selector));
+    EXPECT_FALSE(isLive<KoExpression>(value));
+    EXPECT_FALSE(isLive<KoBlock>(group));
 }
 
 TEST(ControlStatement, DeletedSwitchLeavesItsBlock)
@@ -181,8 +193,9 @@ TEST(ControlStatement, SwitchTableRowsCountHeadExpressionLabelsAndStatementRows)
 {
     KoBlock* block = newBlock();
     EXPECT_EQ(addSwitch(block, 1, var("k", block), {})->tableRows(), 2);
-    KoSwitch* statement = addSwitch(block, 1, var("k", block),
-                                    {{{{2, num(1)}, {3, num(2)}}, newBlock(block)}, {{{4, nullptr}}, newBlock(block)}});
+    KoSwitch* statement =
+        addSwitch(block, 1, var("k", block),
+                  {{{{2, num(1)}, {3, num(2)}}, newBlock(block)}, {{{4, nullptr}}, newBlock(block)}});
     EXPECT_EQ(statement->tableRows(), 2 + (2 + 2) + (1 + 2));
     delete block;
 }

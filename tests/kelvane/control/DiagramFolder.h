@@ -15,7 +15,8 @@
 
 class DiagramFolder {
 public:
-    explicit DiagramFolder(const std::string& name) : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG")
+    explicit DiagramFolder(const std::string& name)
+        : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG")
     {
         std::filesystem::create_directories(svg_);
         KoBaxMain::instance().setModelFolder(scratch_.path().string());

@@ -1,6 +1,7 @@
 // Grouping nested if statements into if/else-if/else chains: one branch per condition, a final branch
 // without a condition for a trailing else, the chain stored in the first if statement only.
 #include "ControlBuilders.h"
+#include "DiagramFolder.h"
 #include "KoDefFx.h"
 #include "KoIfChainGrouper.h"
 #include "KoIfElseIfElse.h"
@@ -69,13 +70,14 @@ const GroupingCase groupingCases[] = {
     // if (a) x; else { y; z; }
     {"else_with_two_statements",
      [](KoBlock* f) {
-         KoBlock* elseBlock = newBody(f, {newExpressionStatement(f, {var("y", f)}), newExpressionStatement(f, {var("z", f)})});
+         KoBlock* elseBlock =
+             newBody(f, {newExpressionStatement(f, {var("y", f)}), newExpressionStatement(f, {var("z", f)})});
          return addIfElse(f, 10, 11, var("a", f), one(f, "x"), elseBlock);
      },
      "a@10 else@11"},
     // if (a) x; else {}
-    {"empty_else",
-     [](KoBlock* f) { return addIfElse(f, 10, 11, var("a", f), one(f, "x"), newBlock(f)); }, "a@10 else@11"},
+    {"empty_else", [](KoBlock* f) { return addIfElse(f, 10, 11, var("a", f), one(f, "x"), newBlock(f)); },
+     "a@10 else@11"},
     // if (a) x; else { if (b) y; w; }
     {"else_block_holding_an_if_and_more",
      [](KoBlock* f) {
@@ -146,8 +148,9 @@ TEST_P(IfChainGrouping, BuildsTheChainOfTheFirstIf)
     KoIfChainGrouper grouper;
     body->accept(grouper);
     EXPECT_EQ(describe(statement->chain()), GetParam().chain);
-    if (statement->chain())
+    if (statement->chain()) {
         EXPECT_EQ(statement->chain()->container(), statement->container());
+    }
     delete body;
 }
 
@@ -192,16 +195,20 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce)
     KoIfThenElse* first = addIfElse(body, 10, 11, var("a", body), one(body, "x"), elseBlock);
     KoDefFx function("main", nullptr, RWTPtrDlist<KoCallVar>(), 0, nullptr);
     function.setBody(body);
-    KoObject::resetElementCounter();
+    DiagramFolder folder("function");
     function.layout();
 
     EXPECT_EQ(describe(first->chain()), "a@10 b@11 else@12");
     EXPECT_EQ(second->chain(), nullptr);
     ASSERT_NE(body->flowNodes(), nullptr);
     EXPECT_TRUE(body->flowNodes()->contains(first->chain()));
-    std::ostringstream box;
-    first->drawSvg(box);
-    EXPECT_NE(box.str().find(">IfElseIfElse</text>"), std::string::npos);
+    std::ostringstream document;
+    body->writeSvgDocument(document);
+    size_t captions = 0;
+    for (size_t at = document.str().find(">IfElseIfElse</text>"); at != std::string::npos;
+         at = document.str().find(">IfElseIfElse</text>", at + 1))
+        ++captions;
+    EXPECT_EQ(captions, 1u);
     delete body;
 }
 

@@ -41,27 +41,28 @@ std::string stage(std::string_view text, std::initializer_list<std::string_view>
 //   int add(int a, int b) { int s; s = a & b; return(s); }  int twice(int v);
 KoFile* buildSample(ProgramBuilder& program, const std::string& path) {
     KoFile* file = program.addFile(path);
-    file->addTypedef(new KoTaggedType("UINT", spec("unsigned int")));
+    file->addTypedef(new KoTaggedType("UINT", typeSpecifier("unsigned int")));
     auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", spec("int")), new KoField("y", spec("int"))}), "point");
+        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
+        "point");
     file->addStructure(point);
     file->addEnum(enumOf("", {{"IDLE", 0}, {"BUSY", 1}}));
     KoEnum* lamps = enumOf("", {{"ON", 0}, {"OFF", 1}});
     file->addEnum(lamps);
-    KoQualifiedType* lampType = spec(lamps);
+    KoQualifiedType* lampType = typeSpecifier(lamps);
     B::variable(file, "lamp", lampType);
     B::variable(file, "bulb", new KoPointer(lampType));
-    B::variable(file, "total", spec("int"));
-    B::initialised(file, "limit", spec("int"), new KoCste(10), KoDef::Static);
-    B::variable(file, "counter", spec(file->typedefs().first()));
-    B::variable(file, "origin", spec(point));
-    KoDefFx* add = B::function(file, "add", spec("int"), {"a", "b"});
+    B::variable(file, "total", typeSpecifier("int"));
+    B::initialised(file, "limit", typeSpecifier("int"), new KoCste(10), KoDef::Static);
+    B::variable(file, "counter", typeSpecifier(file->typedefs().first()));
+    B::variable(file, "origin", typeSpecifier(point));
+    KoDefFx* add = B::function(file, "add", typeSpecifier("int"), {"a", "b"});
     KoBlock* body = add->body();
-    B::variable(body, "s", spec("int"));
+    B::variable(body, "s", typeSpecifier("int"));
     KoCallVar* a = B::read("a", body);
     B::assign(body, "s", new KoAnd(a, B::read("b", body)));
     B::giveBack(body, B::read("s", body));
-    B::function(file, "twice", spec("int"), {"v"}, KoDef::NoStorage, false);
+    B::function(file, "twice", typeSpecifier("int"), {"v"}, KoDef::NoStorage, false);
     return file;
 }
 
@@ -161,8 +162,8 @@ TEST_F(ProjectOutput, CutsTheExtensionFromTheFileNameOnly) {
 TEST_F(ProjectOutput, AFileOfPrototypesAndVariablesWritesItsSourceAndNoDiagram) {
     ProgramBuilder program;
     KoFile* file = program.addFile("decl.c");
-    B::variable(file, "x", spec("int"));
-    B::function(file, "f", spec("int"), {"a"}, KoDef::Extern, false);
+    B::variable(file, "x", typeSpecifier("int"));
+    B::function(file, "f", typeSpecifier("int"), {"a"}, KoDef::Extern, false);
     program.project->printSource(std::cout);
     program.project->writeSvgFiles();
     EXPECT_EQ(readFile("decl.cnew"), "   int x ;\nextern  int f( int a) ;\n");
@@ -210,14 +211,14 @@ TEST_F(Linking, BindsFileLevelDeclarationsToTheFirstDefinitionWithoutStorageClas
     ProgramBuilder program;
     KoFile* first = program.addFile("a.c");
     KoFile* second = program.addFile("b.c");
-    KoDefVar* x1 = B::variable(first, "x", spec("int"));
-    KoDefVar* x2 = B::variable(second, "x", spec("int"));
-    KoDefVar* externX = B::variable(second, "x", spec("int"), KoDef::Extern);
-    KoDefVar* staticY = B::variable(first, "y", spec("int"), KoDef::Static);
-    KoDefVar* externY = B::variable(second, "y", spec("int"), KoDef::Extern);
-    KoDefFx* prototype = B::function(second, "f", spec("int"), {}, KoDef::NoStorage, false);
-    KoDefFx* f = B::function(first, "f", spec("int"), {"p"});
-    KoDefVar* local = B::variable(f->body(), "x", spec("int"));
+    KoDefVar* x1 = B::variable(first, "x", typeSpecifier("int"));
+    KoDefVar* x2 = B::variable(second, "x", typeSpecifier("int"));
+    KoDefVar* externX = B::variable(second, "x", typeSpecifier("int"), KoDef::Extern);
+    KoDefVar* staticY = B::variable(first, "y", typeSpecifier("int"), KoDef::Static);
+    KoDefVar* externY = B::variable(second, "y", typeSpecifier("int"), KoDef::Extern);
+    KoDefFx* prototype = B::function(second, "f", typeSpecifier("int"), {}, KoDef::NoStorage, false);
+    KoDefFx* f = B::function(first, "f", typeSpecifier("int"), {"p"});
+    KoDefVar* local = B::variable(f->body(), "x", typeSpecifier("int"));
     KoDef* parameter = f->body()->definitions().first();
 
     program.project->linkDeclarations();
@@ -237,7 +238,7 @@ TEST_F(Linking, BindsFileLevelDeclarationsToTheFirstDefinitionWithoutStorageClas
 TEST_F(Linking, ADeletedDefinitionLeavesTheProjectsList) {
     ProgramBuilder program;
     KoFile* file = program.addFile("a.c");
-    KoDefVar* x = B::variable(file, "x", spec("int"));
+    KoDefVar* x = B::variable(file, "x", typeSpecifier("int"));
     program.project->linkDeclarations();
     ASSERT_TRUE(program.project->definitions().contains(x));
     delete x;

@@ -26,9 +26,9 @@ void expectMatchesFixture(const fs::path& written, const char* fixture) {
 
 // int clamp(int v) { int lim; lim = v & v; return(lim); }
 KoDefFx* buildClamp(KoFile* file) {
-    KoDefFx* clamp = B::function(file, "clamp", spec("int"), {"v"});
+    KoDefFx* clamp = B::function(file, "clamp", typeSpecifier("int"), {"v"});
     KoBlock* body = clamp->body();
-    B::variable(body, "lim", spec("int"));
+    B::variable(body, "lim", typeSpecifier("int"));
     KoCallVar* first = B::read("v", body); // made before the second, as the parser does
     B::assign(body, "lim", new KoAnd(first, B::read("v", body)));
     B::giveBack(body, B::read("lim", body));
@@ -37,9 +37,9 @@ KoDefFx* buildClamp(KoFile* file) {
 
 // int total(int n) { int s; s = n + n; while (n) { s = s - 1; } return(s); }   the loop on line 3
 KoDefFx* buildTotal(KoFile* file) {
-    KoDefFx* total = B::function(file, "total", spec("int"), {"n"});
+    KoDefFx* total = B::function(file, "total", typeSpecifier("int"), {"n"});
     KoBlock* body = total->body();
-    B::variable(body, "s", spec("int"));
+    B::variable(body, "s", typeSpecifier("int"));
     KoCallVar* first = B::read("n", body);
     B::assign(body, "s", new KoAdd(first, B::read("n", body)));
     auto* loopBody = new KoBlock(body, {});
@@ -106,7 +106,7 @@ TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
 TEST_F(FunctionDiagram, APrototypeLaysOutNothingAndLeavesNoCurrentBlock) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
-    KoDefFx* prototype = B::function(file, "f", spec("int"), {}, KoDef::NoStorage, false);
+    KoDefFx* prototype = B::function(file, "f", typeSpecifier("int"), {}, KoDef::NoStorage, false);
     KoObject::setCurrentBlock(file);
     prototype->layout();
     EXPECT_EQ(KoObject::currentBlock(), nullptr);
@@ -124,7 +124,7 @@ protected:
 
 TEST_F(ReadRepresentatives, MergeEqualReadsOfOneBlockOnlyWithTheSetting) {
     KoBlock* body = B::function(file, "f", nullptr, {"v"})->body();
-    B::variable(body, "x", spec("int"));
+    B::variable(body, "x", typeSpecifier("int"));
     KoCallVar* v = B::read("v", body);
     KoExprInstr* statement = B::assign(body, "x", new KoAnd(v, B::read("v", body)));
     KoCall* first = rightOperand(statement, true);
@@ -143,7 +143,7 @@ TEST_F(ReadRepresentatives, MergeEqualReadsOfOneBlockOnlyWithTheSetting) {
 
 TEST_F(ReadRepresentatives, KeepReadsOfDifferentBlocksAndVariablesApart) {
     KoBlock* body = B::function(file, "f", nullptr, {"v", "w"})->body();
-    B::variable(body, "x", spec("int"));
+    B::variable(body, "x", typeSpecifier("int"));
     KoCallVar* v = B::read("v", body);
     KoExprInstr* outer = B::assign(body, "x", new KoAnd(v, B::read("w", body)));
     auto* nested = new KoBlock(body, {});

@@ -53,7 +53,7 @@ public:
         auto* parameterList = new KoArgDatas();
         RWTPtrDlist<KoDef> parameters;
         for (const char* parameter : parameterNames) {
-            KoQualifiedType* type = spec("int");
+            KoQualifiedType* type = typeSpecifier("int");
             parameterList->add(new KoArgData(type, parameter));
             parameters.append(new KoDefVar(file, parameter, type, {}, KoDef::Argument, nullptr));
         }

@@ -19,7 +19,7 @@ protected:
 } // namespace
 
 TEST_F(Declarations, DeclaratorsOfOneUntaggedEnumerationStayOneDeclaration) {
-    KoQualifiedType* specifier = spec(enumOf("", {{"A", 0}, {"B", 1}}));
+    KoQualifiedType* specifier = typeSpecifier(enumOf("", {{"A", 0}, {"B", 1}}));
     std::ostringstream text;
     {
         DeclarationList list(text, " ;\n");
@@ -32,7 +32,8 @@ TEST_F(Declarations, DeclaratorsOfOneUntaggedEnumerationStayOneDeclaration) {
 }
 
 TEST_F(Declarations, PointersAndArraysOfOneUntaggedStructureJoinItsDeclaration) {
-    KoQualifiedType* specifier = spec(new KoStructure(listOf<KoField>({new KoField("a", spec("int"))})));
+    KoQualifiedType* specifier =
+        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
     std::ostringstream text;
     {
         DeclarationList list(text, " ;\n");
@@ -47,10 +48,12 @@ TEST_F(Declarations, PointersAndArraysOfOneUntaggedStructureJoinItsDeclaration) 
 }
 
 TEST_F(Declarations, OtherDeclarationsAreWrittenOneByOne) {
-    KoQualifiedType* first = spec(new KoStructure(listOf<KoField>({new KoField("a", spec("int"))})));
-    KoQualifiedType* second = spec(new KoStructure(listOf<KoField>({new KoField("a", spec("int"))})));
-    KoQualifiedType* tagged = spec(new KoTaggedStructure(RWTPtrDlist<KoField>(), "t"));
-    KoQualifiedType* integer = spec("int");
+    KoQualifiedType* first =
+        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* second =
+        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* tagged = typeSpecifier(new KoTaggedStructure(RWTPtrDlist<KoField>(), "t"));
+    KoQualifiedType* integer = typeSpecifier("int");
     std::ostringstream text;
     {
         DeclarationList list(text, " ;\n");
@@ -73,10 +76,10 @@ TEST_F(Declarations, OtherDeclarationsAreWrittenOneByOne) {
 }
 
 TEST_F(Declarations, MembersOnOneUntaggedEnumerationShareTheirDeclaration) {
-    KoQualifiedType* specifier = spec(enumOf("", {{"ON", 0}, {"OFF", 1}}));
+    KoQualifiedType* specifier = typeSpecifier(enumOf("", {{"ON", 0}, {"OFF", 1}}));
     auto* structure =
         new KoTaggedStructure(listOf<KoField>({new KoField("now", specifier), new KoField("next", specifier),
-                                               new KoField("count", spec("int"))}),
+                                               new KoField("count", typeSpecifier("int"))}),
                               "state");
     EXPECT_EQ(structure->definitionText(), "struct state { enum  {ON=0,OFF=1} now , next;\n int count;\n}\n");
     CompileResult compiled = compileC(structure->definitionText() + " ;\n");
@@ -86,43 +89,51 @@ TEST_F(Declarations, MembersOnOneUntaggedEnumerationShareTheirDeclaration) {
 // Every kind of type printed the way a file prints its types and declarations.
 TEST_F(Declarations, PrintedTypesAndDeclarationsCompile) {
     auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", spec("int")), new KoField("y", spec("int")),
-                         new KoBitField(spec("unsigned int"), 3, "flags"), new KoBitField(spec("int"), 4, ""),
-                         new KoField("name", arrayOf(spec("char"), "16"))}),
+        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int")),
+                         new KoBitField(typeSpecifier("unsigned int"), 3, "flags"),
+                         new KoBitField(typeSpecifier("int"), 4, ""),
+                         new KoField("name", arrayOf(typeSpecifier("char"), "16"))}),
         "point");
-    auto* compare = new KoField("cmp", spec("int"));
-    compare->setArguments(parameters({{spec("int"), "a"}, {new KoPointer(spec("char")), "b"}}));
-    auto* callback = new KoField("done", spec("void"));
+    auto* compare = new KoField("cmp", typeSpecifier("int"));
+    compare->setArguments(
+        parameters({{typeSpecifier("int"), "a"}, {new KoPointer(typeSpecifier("char")), "b"}}));
+    auto* callback = new KoField("done", typeSpecifier("void"));
     callback->setArguments(new KoArgDatas());
     auto* handlers = new KoTaggedStructure(listOf<KoField>({compare, callback}), "handlers");
     auto* number = new KoTaggedUnion(
-        listOf<KoField>({new KoField("i", spec("int")), new KoField("f", spec("float"))}), "number");
+        listOf<KoField>({new KoField("i", typeSpecifier("int")), new KoField("f", typeSpecifier("float"))}),
+        "number");
     KoEnum* color = enumOf("color", {{"RED", 0}, {"GREEN", 1}, {"BLUE", 5}});
-    auto* vector3 = new KoTaggedType("v3", arrayOf(spec("int"), "3"));
-    auto* uint = new KoTaggedType("UINT", spec("unsigned int"));
-    auto* text = new KoTaggedType("PCHAR", new KoPointer(spec("char", KoQualifiedType::Const)));
+    auto* vector3 = new KoTaggedType("v3", arrayOf(typeSpecifier("int"), "3"));
+    auto* uint = new KoTaggedType("UINT", typeSpecifier("unsigned int"));
+    auto* text = new KoTaggedType("PCHAR", new KoPointer(typeSpecifier("char", KoQualifiedType::Const)));
 
     std::ostringstream unit;
     for (KoType* type : std::initializer_list<KoType*>{point, handlers, number, color, vector3, uint, text})
         unit << type->definitionText() << " ;\n";
     {
         DeclarationList list(unit, " ;\n");
-        declare(list, spec(point), "origin");
-        declare(list, new KoPointer(spec(point)), "cursor");
-        declare(list, spec(handlers), "table");
-        declare(list, spec(number), "n");
-        declare(list, spec(color), "paint");
-        declare(list, spec(vector3), "v");
-        declare(list, spec(uint), "u");
-        declare(list, spec(text), "message");
-        declare(list, arrayOf(arrayOf(spec("int"), "2"), "3"), "m");
-        declare(list, arrayOf(new KoPointer(spec("char")), "4"), "names");
-        declare(list, arrayOf(spec("int"), "10"), "values");
-        declare(list, new KoPointer(arrayOf(spec("int"), "3")), "row");
-        declare(list, new KoPointer(new KoSignature(listOf<KoType>({spec("int")}), spec("int"))), "handler");
-        declare(list, new KoFNPointer(spec("char"), KoFNPointer::Far), "far");
-        declare(list, spec("unsigned long", KoQualifiedType::ConstVolatile), "port");
-        declare(list, new KoSignature(listOf<KoType>({spec("int"), spec("char")}), spec("int")), "f");
+        declare(list, typeSpecifier(point), "origin");
+        declare(list, new KoPointer(typeSpecifier(point)), "cursor");
+        declare(list, typeSpecifier(handlers), "table");
+        declare(list, typeSpecifier(number), "n");
+        declare(list, typeSpecifier(color), "paint");
+        declare(list, typeSpecifier(vector3), "v");
+        declare(list, typeSpecifier(uint), "u");
+        declare(list, typeSpecifier(text), "message");
+        declare(list, arrayOf(arrayOf(typeSpecifier("int"), "2"), "3"), "m");
+        declare(list, arrayOf(new KoPointer(typeSpecifier("char")), "4"), "names");
+        declare(list, arrayOf(typeSpecifier("int"), "10"), "values");
+        declare(list, new KoPointer(arrayOf(typeSpecifier("int"), "3")), "row");
+        declare(list,
+                new KoPointer(new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int"))),
+                "handler");
+        declare(list, new KoFNPointer(typeSpecifier("char"), KoFNPointer::Far), "far");
+        declare(list, typeSpecifier("unsigned long", KoQualifiedType::ConstVolatile), "port");
+        declare(list,
+                new KoSignature(listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
+                                typeSpecifier("int")),
+                "f");
     }
     unit << "int use(void) { return origin.x + cursor->y + table.cmp(1, \"b\") + n.i + paint + v[2] + (int)u"
             " + message[0] + m[1][2] + names[3][0] + values[9] + (*row)[2] + handler(1) + far[0] + (int)port"

@@ -61,27 +61,28 @@ void PrintTo(const VariableCase& c, std::ostream* os) {
 }
 
 const VariableCase variableCases[] = {
-    {"a local int: the storage word's blank, the qualifier's blank", [] { return spec("int"); },
+    {"a local int: the storage word's blank, the qualifier's blank", [] { return typeSpecifier("int"); },
      KoDef::NoStorage, nullptr, "   int i", "<!--declare,auto,int,i-->"},
-    {"a static variable with an initialiser", [] { return spec("int"); }, KoDef::Static, "5",
+    {"a static variable with an initialiser", [] { return typeSpecifier("int"); }, KoDef::Static, "5",
      "static  int i = 5", "<!--declare,static,int,i-->"},
-    {"an extern unsigned long", [] { return spec("unsigned long"); }, KoDef::Extern, nullptr,
+    {"an extern unsigned long", [] { return typeSpecifier("unsigned long"); }, KoDef::Extern, nullptr,
      "extern  unsigned long i", "<!--declare,extern,unsigned long,i-->"},
-    {"a register char", [] { return spec("char"); }, KoDef::Register, nullptr, "register  char i",
+    {"a register char", [] { return typeSpecifier("char"); }, KoDef::Register, nullptr, "register  char i",
      "<!--declare,register,char,i-->"},
-    {"a parameter prints nothing", [] { return spec("char"); }, KoDef::Argument, nullptr, "",
+    {"a parameter prints nothing", [] { return typeSpecifier("char"); }, KoDef::Argument, nullptr, "",
      "<!--declare,argument,char,i-->"},
-    {"a const int keeps the basic type in its comment", [] { return spec("int", KoQualifiedType::Const); },
-     KoDef::NoStorage, nullptr, "  const int i", "<!--declare,auto,int,i-->"},
-    {"a pointer is declared void", [] { return new KoPointer(spec("int")); }, KoDef::NoStorage, nullptr,
-     "   int* i", "<!--declare,auto,void,i-->"},
-    {"an array", [] { return arrayOf(spec("int"), "10"); }, KoDef::NoStorage, nullptr, "   int i [10]",
-     "<!--declare,auto,void,i-->"},
-    {"a structure is declared void", [] { return spec(new KoTaggedStructure({}, "s")); }, KoDef::NoStorage,
-     nullptr, "   struct s i", "<!--declare,auto,void,i-->"},
-    {"a typedef name is declared void", [] { return spec(new KoTaggedType("T", KoType::intType)); },
+    {"a const int keeps the basic type in its comment",
+     [] { return typeSpecifier("int", KoQualifiedType::Const); }, KoDef::NoStorage, nullptr, "  const int i",
+     "<!--declare,auto,int,i-->"},
+    {"a pointer is declared void", [] { return new KoPointer(typeSpecifier("int")); }, KoDef::NoStorage,
+     nullptr, "   int* i", "<!--declare,auto,void,i-->"},
+    {"an array", [] { return arrayOf(typeSpecifier("int"), "10"); }, KoDef::NoStorage, nullptr,
+     "   int i [10]", "<!--declare,auto,void,i-->"},
+    {"a structure is declared void", [] { return typeSpecifier(new KoTaggedStructure({}, "s")); },
+     KoDef::NoStorage, nullptr, "   struct s i", "<!--declare,auto,void,i-->"},
+    {"a typedef name is declared void", [] { return typeSpecifier(new KoTaggedType("T", KoType::intType)); },
      KoDef::NoStorage, nullptr, "   T i", "<!--declare,auto,void,i-->"},
-    {"an unknown storage code is auto", [] { return spec("int"); }, 9, nullptr, "   int i",
+    {"an unknown storage code is auto", [] { return typeSpecifier("int"); }, 9, nullptr, "   int i",
      "<!--declare,auto,int,i-->"},
     {"a variable without type", [] { return nullptr; }, KoDef::NoStorage, nullptr, "  void i",
      "<!--declare,auto,void,i-->"},
@@ -101,26 +102,27 @@ TEST_P(VariableTexts, PrintAsCAndDrawTheirDeclareComment) {
 INSTANTIATE_TEST_SUITE_P(Variables, VariableTexts, ::testing::ValuesIn(variableCases));
 
 TEST_F(Declaration, FunctionPointerVariablesComposeTheirDeclarator) {
-    KoDefVar* empty = variable("f", spec("int"));
+    KoDefVar* empty = variable("f", typeSpecifier("int"));
     empty->setArguments(new KoArgDatas());
     EXPECT_EQ(text(empty), "   int (*f)()");
-    KoDefVar* two = variable("g", spec("void"));
-    two->setArguments(parameters({{spec("int"), "a"}, {spec("char"), "b"}}));
+    KoDefVar* two = variable("g", typeSpecifier("void"));
+    two->setArguments(parameters({{typeSpecifier("int"), "a"}, {typeSpecifier("char"), "b"}}));
     EXPECT_EQ(text(two), "   void (*g)( int a ,  char b)");
     EXPECT_EQ(comment(two), "<!--declare,auto,void,g-->");
 }
 
 TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
-    KoQualifiedType* pair = spec(new KoStructure(listOf<KoField>({new KoField("a", spec("int"))})));
-    KoQualifiedType* mode = spec(enumOf("", {{"SLOW", 0}, {"FAST", 1}}));
-    KoDefVar* handler = variable("handler", spec("int"), KoDef::Static);
-    handler->setArguments(parameters({{spec("int"), "code"}}));
+    KoQualifiedType* pair =
+        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* mode = typeSpecifier(enumOf("", {{"SLOW", 0}, {"FAST", 1}}));
+    KoDefVar* handler = variable("handler", typeSpecifier("int"), KoDef::Static);
+    handler->setArguments(parameters({{typeSpecifier("int"), "code"}}));
     std::vector<KoDefVar*> definitions = {
-        variable("count", spec("int"), KoDef::Static, "5"),
-        variable("limit", spec("unsigned long", KoQualifiedType::Const), KoDef::NoStorage, "10"),
-        variable("outside", spec("char"), KoDef::Extern),
-        variable("table", arrayOf(arrayOf(spec("int"), "2"), "3")),
-        variable("name", new KoPointer(spec("char"))),
+        variable("count", typeSpecifier("int"), KoDef::Static, "5"),
+        variable("limit", typeSpecifier("unsigned long", KoQualifiedType::Const), KoDef::NoStorage, "10"),
+        variable("outside", typeSpecifier("char"), KoDef::Extern),
+        variable("table", arrayOf(arrayOf(typeSpecifier("int"), "2"), "3")),
+        variable("name", new KoPointer(typeSpecifier("char"))),
         handler,
         variable("first", pair),
         variable("second", new KoPointer(pair)),
@@ -141,7 +143,7 @@ TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
 }
 
 TEST_F(Declaration, ACopiedVariableHasItsOwnInitialiserAndNoUses) {
-    KoDefVar* source = variable("v", spec("int"), KoDef::Static, "1");
+    KoDefVar* source = variable("v", typeSpecifier("int"), KoDef::Static, "1");
     auto* read = new KoCallVar("v", block);
     ASSERT_EQ(read->definition(), source);
     auto* copy = static_cast<KoDefVar*>(source->clone());
@@ -157,7 +159,7 @@ TEST_F(Declaration, ACopiedVariableHasItsOwnInitialiserAndNoUses) {
 
 TEST_F(Declaration, TheInitialisationOwnsTheInitialiserAndACopyGetsItsOwnPair) {
     // static int v = 1; as the parser builds it.
-    KoDefVar* source = variable("v", spec("int"), KoDef::Static);
+    KoDefVar* source = variable("v", typeSpecifier("int"), KoDef::Static);
     auto* value = new TextExpression("1");
     source->setInitializer(value);
     source->setInitialization(new KoCallVar("v", block), value);
@@ -190,7 +192,7 @@ TEST_F(Declaration, TheInitialisationOwnsTheInitialiserAndACopyGetsItsOwnPair) {
 }
 
 TEST_F(Declaration, DeletingAVariableLeavesItsReferencesUnbound) {
-    KoDefVar* definition = variable("v", spec("int"));
+    KoDefVar* definition = variable("v", typeSpecifier("int"));
     auto* read = new KoCallVar("v", block);
     ASSERT_EQ(read->definition(), definition);
     delete definition;
@@ -200,10 +202,12 @@ TEST_F(Declaration, DeletingAVariableLeavesItsReferencesUnbound) {
 }
 
 TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
-    KoDefVar* v = variable("v", spec("int"));
+    KoDefVar* v = variable("v", typeSpecifier("int"));
     auto* procedure = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
     auto* function = new KoDefFx("f", block, {}, 0, nullptr);
+    ::testing::internal::CaptureStderr(); // the procedure is not in the block: the call warns
     auto* call = new KoCallProc("p", block, {});
+    ::testing::internal::GetCapturedStderr();
     for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
         EXPECT_TRUE(definition->isA("KoDef")) << definition->className();
         EXPECT_TRUE(definition->isA(definition->className())) << definition->className();
@@ -234,7 +238,8 @@ TEST_F(Declaration, AProcedurePrintsItsHeaderAndItsBodyOrASemicolon) {
     auto* prototype = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
     EXPECT_EQ(text(prototype), "void p(void);");
     auto* body = new KoBlock(nullptr, {});
-    auto* procedure = new KoDefProc("q", block, body, {}, 0, parameters({{spec("int"), "a"}}), spec("int"));
+    auto* procedure = new KoDefProc("q", block, body, {}, 0, parameters({{typeSpecifier("int"), "a"}}),
+                                    typeSpecifier("int"));
     EXPECT_EQ(text(procedure), " int q( int a){\n}\n");
     auto* copy = static_cast<KoDefProc*>(procedure->clone());
     EXPECT_NE(copy->body(), procedure->body()) << "each procedure owns its body";
@@ -268,9 +273,9 @@ TEST_F(Declaration, ProcedureCallsBindByNameAndUnbindWhenEitherSideGoes) {
 }
 
 TEST_F(Declaration, BoundDeclarationsListEveryDeclarationBoundToADefinition) {
-    KoDefVar* definition = variable("x", spec("int"));
-    KoDefVar* declaration = variable("x", spec("int"), KoDef::Extern);
-    KoDefVar* other = variable("y", spec("int"));
+    KoDefVar* definition = variable("x", typeSpecifier("int"));
+    KoDefVar* declaration = variable("x", typeSpecifier("int"), KoDef::Extern);
+    KoDefVar* other = variable("y", typeSpecifier("int"));
     definition->setDefinition(definition);
     declaration->setDefinition(definition);
     other->setDefinition(nullptr);
@@ -282,14 +287,15 @@ TEST_F(Declaration, BoundDeclarationsListEveryDeclarationBoundToADefinition) {
 TEST_F(Declaration, FunctionsPrintTheirHeaderAndBody) {
     auto* body = new KoBlock(nullptr, {});
     auto* function = new KoDefFx("f", block, {}, KoDef::Static, nullptr);
-    function->setResultType(spec("int"));
+    function->setResultType(typeSpecifier("int"));
     function->setBody(body);
     EXPECT_EQ(text(function), "static  int f(void){\n}\n");
 
-    auto* prototype = new KoDefFx("g", block, {}, KoDef::NoStorage, parameters({{spec("int"), "a"}}));
+    auto* prototype =
+        new KoDefFx("g", block, {}, KoDef::NoStorage, parameters({{typeSpecifier("int"), "a"}}));
     EXPECT_EQ(text(prototype), "  void g( int a)");
     auto* empty = new KoDefFx("h", block, {}, KoDef::Extern, new KoArgDatas());
-    empty->setResultType(new KoPointer(spec("char")));
+    empty->setResultType(new KoPointer(typeSpecifier("char")));
     EXPECT_EQ(text(empty), "extern  char* h()");
 
     std::string unit = text(prototype) + " ;\n" + text(empty) + " ;\n" + text(function) + " ;\n";
@@ -302,7 +308,7 @@ TEST_F(Declaration, FunctionsPrintTheirHeaderAndBody) {
 }
 
 TEST_F(Declaration, ACopiedFunctionSharesItsTypeAndBothCanGo) {
-    KoType* type = new KoSignature(listOf<KoType>({spec("int")}), spec("int"));
+    KoType* type = new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int"));
     auto* function = new KoDefFx(block, "f", type, {}, KoDef::NoStorage);
     auto* copy = static_cast<KoDefFx*>(function->clone());
     EXPECT_EQ(copy->getType(), type);
@@ -323,10 +329,12 @@ TEST_F(Declaration, DefinitionsReachTheirVisitOperation) {
         void visitKoDefProc(KoDefProc*) override { called += "DefProc "; }
         void visitKoInstruction(KoInstruction*) override { called += "Instruction "; }
     } recorder;
-    variable("v", spec("int"))->accept(recorder);
+    variable("v", typeSpecifier("int"))->accept(recorder);
     KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr).accept(recorder);
     KoDefFx("f", block, {}, 0, nullptr).accept(recorder);
+    ::testing::internal::CaptureStderr();
     KoCallProc call("p", nullptr, {});
+    ::testing::internal::GetCapturedStderr();
     call.accept(recorder);
     EXPECT_EQ(recorder.called, "DefVar DefProc Def Instruction ");
 }

@@ -45,11 +45,11 @@ template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
 }
 
 // The specifier of a declaration: `name` wrapped in a qualifier of `code`.
-inline KoQualifiedType* spec(const char* name, int code = KoQualifiedType::None) {
+inline KoQualifiedType* typeSpecifier(const char* name, int code = KoQualifiedType::None) {
     return new KoQualifiedType(code, KoBasicType::named(name));
 }
 
-inline KoQualifiedType* spec(KoType* type, int code = KoQualifiedType::None) {
+inline KoQualifiedType* typeSpecifier(KoType* type, int code = KoQualifiedType::None) {
     return new KoQualifiedType(code, type);
 }
 

@@ -41,7 +41,7 @@ struct TypeClass {
 const TypeClass typeClasses[] = {
     {[] { return new KoBasicType("int"); }, "KoBasicType", {}, "visitKoBasicType "},
     {[] { return new KoTaggedType("T", KoType::intType); }, "KoTaggedType", {}, "visitKoTaggedType "},
-    {[] { return spec("int"); }, "KoQualifiedType", {}, "visitKoQualifiedType "},
+    {[] { return typeSpecifier("int"); }, "KoQualifiedType", {}, "visitKoQualifiedType "},
     {[] { return new KoEnumValue("A", 0); }, "KoEnumValue", {}, "visitKoEnumValue "},
     {[] { return enumOf("e", {}); }, "KoEnum", {}, "visitKoEnum "},
     {[] { return new KoField("f", KoType::intType); }, "KoField", {"KoTaggedType"}, "visitKoField "},
@@ -118,21 +118,22 @@ TEST_F(TypeModel, BuiltInBasicTypesAreTheBasicTypesOfTheirNames) {
 }
 
 TEST_F(TypeModel, AnUnsignedCharTestAnswersAlikeForParsedCopiedAndBuiltInTypes) {
-    KoQualifiedType* parsed = spec("unsigned char");
+    KoQualifiedType* parsed = typeSpecifier("unsigned char");
     KoType* copied = KoType::unsignedCharType->clone();
-    KoQualifiedType* constant = spec("unsigned char", KoQualifiedType::Const);
+    KoQualifiedType* constant = typeSpecifier("unsigned char", KoQualifiedType::Const);
     EXPECT_EQ(parsed->type(), KoType::unsignedCharType);
     EXPECT_TRUE(KoType::isBasicType(parsed, KoType::unsignedCharType));
     EXPECT_TRUE(KoType::isBasicType(copied, KoType::unsignedCharType));
     EXPECT_TRUE(KoType::isBasicType(constant, KoType::unsignedCharType));
     EXPECT_TRUE(KoType::isBasicType(KoType::unsignedCharType, KoType::unsignedCharType));
-    EXPECT_FALSE(KoType::isBasicType(spec("char"), KoType::unsignedCharType));
-    EXPECT_FALSE(KoType::isBasicType(new KoPointer(spec("unsigned char")), KoType::unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(typeSpecifier("char"), KoType::unsignedCharType));
+    EXPECT_FALSE(
+        KoType::isBasicType(new KoPointer(typeSpecifier("unsigned char")), KoType::unsignedCharType));
     EXPECT_FALSE(KoType::isBasicType(nullptr, KoType::unsignedCharType));
 }
 
 TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
-    KoQualifiedType* qualified = spec("char", KoQualifiedType::Const);
+    KoQualifiedType* qualified = typeSpecifier("char", KoQualifiedType::Const);
     auto* qualifiedCopy = static_cast<KoQualifiedType*>(qualified->clone());
     EXPECT_NE(qualifiedCopy, qualified);
     EXPECT_EQ(qualifiedCopy->type(), qualified->type());
@@ -146,7 +147,7 @@ TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
 }
 
 TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {
-    KoLtdArray* array = arrayOf(spec("int"), "10");
+    KoLtdArray* array = arrayOf(typeSpecifier("int"), "10");
     auto* arrayCopy = static_cast<KoLtdArray*>(array->clone());
     EXPECT_NE(arrayCopy->elementType(), array->elementType());
     EXPECT_NE(arrayCopy->dimension(), array->dimension());
@@ -155,24 +156,24 @@ TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {
     EXPECT_EQ(arrayCopy->declarationText("a"), " int a [10]") << "the copy survives its source";
     delete arrayCopy;
 
-    auto* open = static_cast<KoLtdArray*>(arrayOf(spec("int"), nullptr)->clone());
+    auto* open = static_cast<KoLtdArray*>(arrayOf(typeSpecifier("int"), nullptr)->clone());
     EXPECT_EQ(open->dimension(), nullptr);
 
-    auto* signature = new KoSignature(listOf<KoType>({spec("int")}), spec("char"));
+    auto* signature = new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("char"));
     auto* signatureCopy = static_cast<KoSignature*>(signature->clone());
     EXPECT_NE(signatureCopy->resultType(), signature->resultType());
     EXPECT_NE(signatureCopy->arguments().first(), signature->arguments().first());
     delete signature;
     EXPECT_EQ(signatureCopy->sourceText(), " char(*) ( int)");
 
-    auto* far = new KoFNPointer(spec("int"), KoFNPointer::Far);
+    auto* far = new KoFNPointer(typeSpecifier("int"), KoFNPointer::Far);
     auto* farCopy = static_cast<KoFNPointer*>(far->clone());
     EXPECT_NE(farCopy->pointee(), far->pointee());
     EXPECT_EQ(farCopy->modifier(), KoFNPointer::Far);
 }
 
 TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEnumerators) {
-    auto* structure = new KoTaggedStructure(listOf<KoField>({new KoField("x", spec("int"))}), "p");
+    auto* structure = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "p");
     auto* structureCopy = static_cast<KoTaggedStructure*>(structure->clone());
     EXPECT_NE(structureCopy->fields().first(), structure->fields().first());
     EXPECT_EQ(structureCopy->fields().first()->type(), structure->fields().first()->type());
@@ -188,7 +189,7 @@ TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEn
 }
 
 TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
-    auto* member = new KoField("x", spec("int"));
+    auto* member = new KoField("x", typeSpecifier("int"));
     auto* structure = new KoStructure(listOf<KoField>({member}));
     EXPECT_EQ(structure->fields().first(), member);
     delete structure;
@@ -197,7 +198,7 @@ TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
 
 TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
     // int *a, *b; gives two pointers around one specifier.
-    KoQualifiedType* specifier = spec("int");
+    KoQualifiedType* specifier = typeSpecifier("int");
     auto* a = new KoPointer(specifier);
     auto* b = new KoPointer(specifier);
     EXPECT_EQ(specifier->holders(), 2);
@@ -220,7 +221,7 @@ TEST_F(TypeModel, BasicTypesSurviveEveryOwner) {
 }
 
 TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
-    auto* parameter = new KoArgData(spec("int"), "a");
+    auto* parameter = new KoArgData(typeSpecifier("int"), "a");
     KoType* type = parameter->type();
     {
         KoArgDatas list(parameter);
@@ -232,7 +233,7 @@ TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
 }
 
 TEST_F(TypeModel, AnArrayDimensionCanBeReplaced) {
-    KoLtdArray* array = arrayOf(spec("int"), "2");
+    KoLtdArray* array = arrayOf(typeSpecifier("int"), "2");
     array->setDimension(new TextExpression("N"));
     EXPECT_EQ(array->declarationText("a"), " int a [N]");
     array->setDimension(nullptr);
@@ -242,16 +243,16 @@ TEST_F(TypeModel, AnArrayDimensionCanBeReplaced) {
 
 TEST_F(TypeModel, ASignatureTakesItsResultAndParametersAfterConstruction) {
     auto* signature = new KoSignature({}, nullptr);
-    signature->setReturnType(spec("int"));
-    signature->addArg(spec("char"));
-    signature->addArg(spec("long"));
+    signature->setReturnType(typeSpecifier("int"));
+    signature->addArg(typeSpecifier("char"));
+    signature->addArg(typeSpecifier("long"));
     EXPECT_EQ(signature->declarationText("f"), " int f ( char ,  long)");
     EXPECT_EQ(signature->arguments().entries(), 2u);
     delete signature;
 }
 
 TEST_F(TypeModel, TheParserRecordsTheStorageClassInTheSpecifier) {
-    KoQualifiedType* specifier = spec("int");
+    KoQualifiedType* specifier = typeSpecifier("int");
     EXPECT_EQ(specifier->storageClass(), 0);
     specifier->setStorageClass(1);
     EXPECT_EQ(static_cast<KoType*>(specifier->clone())->storageClass(), 1);

@@ -21,44 +21,47 @@ void PrintTo(const TypeText& c, std::ostream* os) {
 
 KoType* pointStructure() {
     return new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", spec("int")), new KoField("y", spec("int"))}), "point");
+        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
+        "point");
 }
 
 const TypeText typeTexts[] = {
-    {"an unqualified basic type starts with the blank of its code-0 qualifier", [] { return spec("int"); },
-     " int", " int x", " int", " int"},
-    {"a qualified basic type", [] { return spec("char", KoQualifiedType::Const); }, "const char",
+    {"an unqualified basic type starts with the blank of its code-0 qualifier",
+     [] { return typeSpecifier("int"); }, " int", " int x", " int", " int"},
+    {"a qualified basic type", [] { return typeSpecifier("char", KoQualifiedType::Const); }, "const char",
      "const char x", "const char", "const char"},
-    {"both qualifiers", [] { return spec("int", KoQualifiedType::ConstVolatile); }, "const volatile int",
-     "const volatile int x", "const volatile int", "const volatile int"},
+    {"both qualifiers", [] { return typeSpecifier("int", KoQualifiedType::ConstVolatile); },
+     "const volatile int", "const volatile int x", "const volatile int", "const volatile int"},
     {"a basic type without qualifier", [] { return KoBasicType::named("unsigned long"); }, "unsigned long",
      "unsigned long x", "unsigned long", "unsigned long"},
-    {"a pointer", [] { return new KoPointer(spec("char")); }, " char*", " char* x", " char*", " char*"},
-    {"a pointer to a pointer", [] { return new KoPointer(new KoPointer(spec("char"))); }, " char**",
+    {"a pointer", [] { return new KoPointer(typeSpecifier("char")); }, " char*", " char* x", " char*",
+     " char*"},
+    {"a pointer to a pointer", [] { return new KoPointer(new KoPointer(typeSpecifier("char"))); }, " char**",
      " char** x", " char**", " char**"},
     {"a far pointer has blanks on both sides of the modifier",
-     [] { return new KoFNPointer(spec("int"), KoFNPointer::Far); }, " int __far *", " int __far * x",
+     [] { return new KoFNPointer(typeSpecifier("int"), KoFNPointer::Far); }, " int __far *", " int __far * x",
      " int __far *", " int __far *"},
-    {"a near pointer", [] { return new KoFNPointer(spec("char"), KoFNPointer::Near); }, " char __near *",
-     " char __near * x", " char __near *", " char __near *"},
-    {"an array puts its dimension after the name", [] { return arrayOf(spec("int"), "10"); }, " int[ 10 ]",
-     " int x [10]", " int[ 10 ]", " int[ 10 ]"},
-    {"an array without dimension", [] { return arrayOf(spec("int"), nullptr); }, " int[  ]", " int x []",
-     " int[  ]", " int[  ]"},
+    {"a near pointer", [] { return new KoFNPointer(typeSpecifier("char"), KoFNPointer::Near); },
+     " char __near *", " char __near * x", " char __near *", " char __near *"},
+    {"an array puts its dimension after the name", [] { return arrayOf(typeSpecifier("int"), "10"); },
+     " int[ 10 ]", " int x [10]", " int[ 10 ]", " int[ 10 ]"},
+    {"an array without dimension", [] { return arrayOf(typeSpecifier("int"), nullptr); }, " int[  ]",
+     " int x []", " int[  ]", " int[  ]"},
     {"an array of arrays keeps the order of the source",
-     [] { return arrayOf(arrayOf(spec("int"), "2"), "3"); }, " int[ 2 ][ 3 ]", " int x [2] [3]",
+     [] { return arrayOf(arrayOf(typeSpecifier("int"), "2"), "3"); }, " int[ 2 ][ 3 ]", " int x [2] [3]",
      " int[ 2 ][ 3 ]", " int[ 2 ][ 3 ]"},
-    {"an array of pointers", [] { return arrayOf(new KoPointer(spec("int")), "4"); }, " int*[ 4 ]",
+    {"an array of pointers", [] { return arrayOf(new KoPointer(typeSpecifier("int")), "4"); }, " int*[ 4 ]",
      " int* x [4]", " int*[ 4 ]", " int*[ 4 ]"},
     {"a pointer to an array parenthesises its declarator",
-     [] { return new KoPointer(arrayOf(spec("int"), "3")); }, " int[ 3 ]*", " int (*x) [3]", " int[ 3 ]*",
-     " int[ 3 ]*"},
+     [] { return new KoPointer(arrayOf(typeSpecifier("int"), "3")); }, " int[ 3 ]*", " int (*x) [3]",
+     " int[ 3 ]*", " int[ 3 ]*"},
     {"a pointer to a pointer to an array",
-     [] { return new KoPointer(new KoPointer(arrayOf(spec("int"), "3"))); }, " int[ 3 ]**", " int (**x) [3]",
-     " int[ 3 ]**", " int[ 3 ]**"},
+     [] { return new KoPointer(new KoPointer(arrayOf(typeSpecifier("int"), "3"))); }, " int[ 3 ]**",
+     " int (**x) [3]", " int[ 3 ]**", " int[ 3 ]**"},
     {"a signature",
      [] {
-         return new KoSignature(listOf<KoType>({spec("int"), spec("char")}), spec("int"));
+         return new KoSignature(listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
+                                typeSpecifier("int"));
      },
      " int(*) ( int ,  char)", " int x ( int ,  char)", " int(*) ( int ,  char)", ""},
     {"a signature without parameters", [] { return new KoSignature({}, KoType::intType); }, "int(*) ()",
@@ -67,51 +70,55 @@ const TypeText typeTexts[] = {
      [] { return new KoSignature(listOf<KoType>({KoType::voidType}), KoType::voidType); }, "void(*) (void)",
      "void x (void)", "void(*) (void)", ""},
     {"a pointer to a signature",
-     [] { return new KoPointer(new KoSignature(listOf<KoType>({spec("int")}), spec("int"))); },
+     [] {
+         return new KoPointer(new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int")));
+     },
      " int(*) ( int)*", " int (*x) ( int)", " int(*) ( int)*", "*"},
     {"a typedef name prints as its name and defines the named type",
-     [] { return new KoTaggedType("UINT", spec("unsigned int")); }, "UINT", "UINT x",
+     [] { return new KoTaggedType("UINT", typeSpecifier("unsigned int")); }, "UINT", "UINT x",
      "typedef  unsigned int UINT", "UINT"},
     {"a typedef of an array defines the array's declarator",
-     [] { return new KoTaggedType("v3", arrayOf(spec("int"), "3")); }, "v3", "v3 x", "typedef  int v3 [3]",
-     "v3"},
-    {"a typedef of a pointer", [] { return new KoTaggedType("PCHAR", new KoPointer(spec("char"))); }, "PCHAR",
-     "PCHAR x", "typedef  char* PCHAR", "PCHAR"},
+     [] { return new KoTaggedType("v3", arrayOf(typeSpecifier("int"), "3")); }, "v3", "v3 x",
+     "typedef  int v3 [3]", "v3"},
+    {"a typedef of a pointer", [] { return new KoTaggedType("PCHAR", new KoPointer(typeSpecifier("char"))); },
+     "PCHAR", "PCHAR x", "typedef  char* PCHAR", "PCHAR"},
     {"a structure without tag is written out in full",
      [] {
-         return new KoStructure(listOf<KoField>(
-             {new KoField("a", spec("int")), new KoField("next", new KoPointer(spec("char")))}));
+         return new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int")),
+                                                 new KoField("next", new KoPointer(typeSpecifier("char")))}));
      },
      "struct {\n int a;\n char* next;\n}\n", "struct {\n int a;\n char* next;\n}\n x",
      "struct {\n int a;\n char* next;\n}\n", ""},
     {"a tagged structure defines its members without a line break after the brace", pointStructure,
      "struct point", "struct point x", "struct point { int x;\n int y;\n}\n", ""},
-    {"a union without tag", [] { return new KoUnion(listOf<KoField>({new KoField("i", spec("int"))})); },
+    {"a union without tag",
+     [] { return new KoUnion(listOf<KoField>({new KoField("i", typeSpecifier("int"))})); },
      "union {\n int i;\n}\n", "union {\n int i;\n}\n x", "union {\n int i;\n}\n", ""},
     {"a tagged union",
      [] {
-         return new KoTaggedUnion(
-             listOf<KoField>({new KoField("i", spec("int")), new KoField("f", spec("float"))}), "number");
+         return new KoTaggedUnion(listOf<KoField>({new KoField("i", typeSpecifier("int")),
+                                                   new KoField("f", typeSpecifier("float"))}),
+                                  "number");
      },
      "union number", "union number x", "union number { int i;\n float f;\n}\n", ""},
-    {"a member declares its name", [] { return new KoField("buf", arrayOf(spec("char"), "16")); },
+    {"a member declares its name", [] { return new KoField("buf", arrayOf(typeSpecifier("char"), "16")); },
      " char buf [16]", " char buf [16] x", nullptr, "buf"},
     {"a function-pointer member composes its declarator",
      [] {
-         auto* member = new KoField("cmp", spec("int"));
-         member->setArguments(parameters({{spec("int"), "a"}, {spec("int"), "b"}}));
+         auto* member = new KoField("cmp", typeSpecifier("int"));
+         member->setArguments(parameters({{typeSpecifier("int"), "a"}, {typeSpecifier("int"), "b"}}));
          return member;
      },
      " int (*cmp)( int a ,  int b)", " int (*cmp)( int a ,  int b) x", nullptr, "cmp"},
     {"a function-pointer member with empty parentheses",
      [] {
-         auto* member = new KoField("f", spec("void"));
+         auto* member = new KoField("f", typeSpecifier("void"));
          member->setArguments(new KoArgDatas());
          return member;
      },
      " void (*f)()", " void (*f)() x", nullptr, "f"},
-    {"a bit-field", [] { return new KoBitField(spec("unsigned int"), 3, "flags"); }, " unsigned int flags:3",
-     " unsigned int flags:3 x", nullptr, "flags"},
+    {"a bit-field", [] { return new KoBitField(typeSpecifier("unsigned int"), 3, "flags"); },
+     " unsigned int flags:3", " unsigned int flags:3 x", nullptr, "flags"},
     {"an unnamed bit-field has nothing between the blank and the colon",
      [] { return new KoBitField(KoType::intType, 4, ""); }, "int :4", "int :4 x", nullptr, ""},
     {"an enumerator", [] { return new KoEnumValue("RED", 0); }, "RED=0", "RED=0 x", nullptr, ""},
@@ -127,8 +134,8 @@ const TypeText typeTexts[] = {
          return enumOf("", {{"A", 0}, {"B", 5}});
      },
      "enum  {A=0,B=5}", "enum  {A=0,B=5} x", "", "enum  {A=0,B=5}"},
-    {"a qualifier of a tag the parser could not find", [] { return spec(static_cast<KoType*>(nullptr)); },
-     " void", " void x", " void", " void"},
+    {"a qualifier of a tag the parser could not find",
+     [] { return typeSpecifier(static_cast<KoType*>(nullptr)); }, " void", " void x", " void", " void"},
 };
 
 class TypeTexts : public ::testing::TestWithParam<TypeText> {
@@ -155,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts));
 TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
     KoType::createBasicTypes();
     std::ostringstream text;
-    parameters({{spec("int"), "a"}, {new KoPointer(spec("char")), "b"}})->printSource(text);
+    parameters({{typeSpecifier("int"), "a"}, {new KoPointer(typeSpecifier("char")), "b"}})->printSource(text);
     EXPECT_EQ(text.str(), "( int a ,  char* b)");
 
     std::ostringstream empty;
@@ -163,7 +170,7 @@ TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
     EXPECT_EQ(empty.str(), "()");
 
     std::ostringstream unnamed;
-    KoArgData(spec("int"), "").printSource(unnamed);
+    KoArgData(typeSpecifier("int"), "").printSource(unnamed);
     EXPECT_EQ(unnamed.str(), " int ");
 }
 

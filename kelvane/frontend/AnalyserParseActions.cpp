@@ -1,0 +1,9 @@
+#include "AnalyserParseActions.h"
+
+#include "OutlineParseActions.h"
+
+ParseActions& analyserParseActions()
+{
+    static ParseActions* actions = new OutlineParseActions;
+    return *actions;
+}

@@ -1,0 +1,23 @@
+// The declaration part of a block's C text, shared by nested blocks and files: the typedefs, structures,
+// unions and enumerations declared in the block, then its definitions, each written so that declarators
+// sharing an untagged type stay one declaration.
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+class KoBlock;
+
+namespace DeclarationSections {
+
+enum class Section { Typedefs = 1, Structures, Unions, Enumerations, Definitions };
+
+// Called before each section is written; files report their output stage there.
+using SectionHook = std::function<void(Section)>;
+
+// Writes the typedefs, structures, unions and enumerations of `block`, each declaration followed by " ;".
+void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});
+// Writes the definitions of `block`: variables followed by " ;", functions as they print themselves.
+void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});
+
+} // namespace DeclarationSections

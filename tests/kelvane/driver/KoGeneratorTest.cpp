@@ -1,0 +1,72 @@
+#include "KoArgData.h"
+#include "KoArgDatas.h"
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoDefFx.h"
+#include "KoDefVar.h"
+#include "KoFile.h"
+#include "KoGenerator.h"
+#include "KoPointer.h"
+#include "KoProject.h"
+#include "KoQualifiedType.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+KoQualifiedType* typeNamed(const char* name)
+{
+    return new KoQualifiedType(KoQualifiedType::None, KoBasicType::named(name));
+}
+
+KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* parameters, bool withBody)
+{
+    auto* definition = new KoDefFx(name, file, {}, KoDef::NoStorage, parameters);
+    definition->setResultType(result);
+    if (withBody)
+        definition->setBody(new KoBlock(file, {}));
+    file->addDefinition(definition);
+    return definition;
+}
+
+} // namespace
+
+TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody)
+{
+    KoType::createBasicTypes();
+    auto* project = new KoProject({});
+    auto* first = new KoFile("WORK/a.c", project, nullptr);
+    auto* second = new KoFile("WORK/b.c", project, nullptr);
+    project->addFile(first);
+    project->addFile(second);
+
+    auto* addParameters = new KoArgDatas(new KoArgData(typeNamed("int"), "a"));
+    addParameters->add(new KoArgData(typeNamed("int"), "b"));
+    function(first, "add", typeNamed("int"), addParameters, true);
+    function(first, "twice", typeNamed("int"), new KoArgDatas(new KoArgData(typeNamed("int"), "v")), false);
+    first->addDefinition(new KoDefVar(first, "total", typeNamed("int"), {}, KoDef::NoStorage, nullptr));
+    function(first, "tick", nullptr, nullptr, true);
+    function(second, "name", new KoPointer(typeNamed("char")),
+             new KoArgDatas(new KoArgData(typeNamed("unsigned int"), "code")), true);
+
+    // The parser wraps every type specifier in a qualified type, which without a qualifier writes a
+    // blank before the type; the workbench's reader trims it.
+    EXPECT_EQ(KoGenerator::prototypeList(KoFile::instanceList()), " int add( int a ,  int b);\n"
+                                                                  "void tick();\n"
+                                                                  " char* name( unsigned int code);\n");
+    delete project;
+}
+
+TEST(KoGenerator, PrototypeListPathFollowsTheModel)
+{
+    EXPECT_EQ(KoGenerator::funcFilePath("", ""), "temp.func");
+    EXPECT_EQ(KoGenerator::funcFilePath("", "/m"), "temp.func");
+    EXPECT_EQ(KoGenerator::funcFilePath("car", "/m"), "/m/car/car.func");
+}
+
+TEST(KoGenerator, NothingToWriteWithoutAProject)
+{
+    ASSERT_TRUE(KoProject::instanceList().isEmpty());
+    EXPECT_EQ(KoGenerator::instance().writeOptimizedSources(), 1);
+    EXPECT_EQ(KoGenerator::instance().writeSvg(), 1);
+}

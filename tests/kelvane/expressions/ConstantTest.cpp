@@ -1,0 +1,270 @@
+// Constants: the evaluation of literals and of the constant identifiers of the prepared sources, their
+// C texts (which keep the literal as written), labels, names and boxes.
+#include "ExpressionBuilders.h"
+#include "KoCsteFunct.h"
+#include "KoEnumValue.h"
+#include "KoObject.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct LiteralCase {
+    const char* text;
+    int32_t (*evaluate)(std::string_view);
+    int32_t value;
+};
+
+int32_t hexLiteral(std::string_view text)
+{
+    return hexValue(text.substr(2));
+}
+
+TEST(ConstantLiterals, EvaluateAsTheTargetsInt)
+{
+    const LiteralCase cases[] = {
+        {"0x1F", hexLiteral, 31},       {"0XfF", hexLiteral, 255},    {"0xAB", hexLiteral, 171},
+        {"017", octalValue, 15},        {"10L", decimalValue, 10},     {"10UL", decimalValue, 10},
+        {"4294967295", decimalValue, -1}, {"", decimalValue, 0},       {"'A'", characterValue, 65},
+        {"'\\n'", characterValue, 10},  {"'\\0'", characterValue, 0},  {"'\\101'", characterValue, 65},
+        {"'\\x41'", characterValue, 65}, {"'\\q'", characterValue, 0}, {"'\xE9'", characterValue, -23},
+        {"'\\xff'", characterValue, -1}, {"'\\377'", characterValue, -1}, {"'\\x1ff'", characterValue, -1},
+        {"'\\\\'", characterValue, 92}, {"'\\''", characterValue, 39},
+    };
+    for (const LiteralCase& c : cases)
+        EXPECT_EQ(c.evaluate(c.text), c.value) << c.text;
+}
+
+TEST(ConstantLiterals, ConstantIdentifierGivesItsLiteralPart)
+{
+    std::string literal;
+    EXPECT_TRUE(splitConstantIdentifier("__vandor_ci3_0x10", "__vandor_ci", literal));
+    EXPECT_EQ(literal, "0x10");
+    EXPECT_FALSE(splitConstantIdentifier("__vandor_ci3", "__vandor_ci", literal));
+    EXPECT_FALSE(splitConstantIdentifier("__vandor_ci_12", "__vandor_ci", literal));
+    EXPECT_FALSE(splitConstantIdentifier("__vandor_cf3_1P5", "__vandor_ci", literal));
+    // No fixed buffer: a literal of any length is taken whole.
+    std::string longText = "__vandor_ci7_" + std::string(5000, '9');
+    EXPECT_TRUE(splitConstantIdentifier(longText, "__vandor_ci", literal));
+    EXPECT_EQ(literal.size(), 5000u);
+}
+
+TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue)
+{
+    struct Case {
+        void (KoCste::*parse)(std::string_view);
+        const char* text;
+        int32_t value;
+        const char* cText;
+    };
+    const Case cases[] = {
+        {&KoCste::parseHex, "0x1F", 31, "0x1F"},
+        {&KoCste::parseDecimal, "10UL", 10, "10UL"},
+        {&KoCste::parseDecimal, "4294967295", -1, "4294967295"},
+        {&KoCste::parseCharacter, "'A'", 65, "'A'"},
+        {&KoCste::parseCharacter, "'\\xff'", -1, "'\\xff'"},
+        {&KoCste::parseOctal, "017", 15, "017"},
+    };
+    for (const Case& c : cases) {
+        KoCste constant(0);
+        (constant.*c.parse)(c.text);
+        EXPECT_EQ(constant.value(), c.value) << c.text;
+        EXPECT_EQ(cTextOf(&constant), c.cText);
+        EXPECT_EQ(labelOf(&constant), std::to_string(c.value));
+        EXPECT_TRUE(constant.constantIdentifier().empty());
+    }
+}
+
+TEST(IntegerConstant, ValueOfAPassPrintsInDecimal)
+{
+    KoCste folded(-31);
+    EXPECT_EQ(cTextOf(&folded), "-31");
+    KoCste smallest(INT32_MIN);
+    EXPECT_EQ(cTextOf(&smallest), "(-2147483647-1)");
+    EXPECT_EQ(labelOf(&smallest), "-2147483648");
+
+    KoCste* literal = hex("0x10");
+    literal->setValue(17);
+    EXPECT_EQ(cTextOf(literal), "17");
+    delete literal;
+}
+
+TEST(IntegerConstant, NegationFollowsTheLiteral)
+{
+    KoCste* c = negated(hex("0x10"));
+    EXPECT_EQ(c->value(), -16);
+    EXPECT_EQ(cTextOf(c), "-0x10");
+    c->negate();
+    EXPECT_EQ(cTextOf(c), "0x10");
+    delete c;
+
+    KoCste wraps(INT32_MIN);
+    wraps.negate();
+    EXPECT_EQ(wraps.value(), INT32_MIN);
+}
+
+TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue)
+{
+    KoEnumValue red("RED", 2);
+    KoCste constant(0);
+    constant.setEnumValue(&red);
+    EXPECT_EQ(cTextOf(&constant), "RED");
+    EXPECT_EQ(labelOf(&constant), "RED");
+    KoExpression* copy = constant.clone();
+    EXPECT_EQ(cTextOf(copy), "2");
+    delete copy;
+
+    constant.negate();
+    EXPECT_EQ(constant.value(), -2);
+    EXPECT_EQ(cTextOf(&constant), "-RED");
+    EXPECT_EQ(labelOf(&constant), "-RED");
+    copy = constant.clone();
+    EXPECT_EQ(cTextOf(copy), "-2");
+    delete copy;
+}
+
+TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier)
+{
+    KoCste constant(0);
+    constant.parseHex("__vandor_ci3_0x10");
+    auto* copy = static_cast<KoCste*>(constant.clone());
+    EXPECT_EQ(cTextOf(copy), "0x10");
+    EXPECT_TRUE(copy->constantIdentifier().empty());
+    delete copy;
+}
+
+TEST(FloatingConstant, PrintsTheLiteralAsWrittenAndLabelsSixDecimals)
+{
+    struct Case {
+        const char* text;
+        float value;
+        const char* cText;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"1.0", 1.0f, "1.0", "1.000000"},
+        {"0.25", 0.25f, "0.25", "0.250000"},
+        {"12.3456789", 12.3456789f, "12.3456789", "12.345679"},
+        {"1.5f", 1.5f, "1.5f", "1.500000"},
+        {"__vandor_cf4_2P5en3", 0.0025f, "2.5e-3", "0.002500"},
+        {"__vandor_cf5_1P5ep3", 1500.0f, "1.5e+3", "1500.000000"},
+    };
+    for (const Case& c : cases) {
+        KoCsteFloat* constant = floating(c.text);
+        EXPECT_FLOAT_EQ(constant->value(), c.value) << c.text;
+        EXPECT_EQ(cTextOf(constant), c.cText);
+        EXPECT_EQ(labelOf(constant), c.label);
+        delete constant;
+    }
+}
+
+TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral)
+{
+    const std::pair<float, const char*> cases[] = {
+        {1.0f, "1.0"},
+        {0.5f, "0.5"},
+        {-2.0f, "-2.0"},
+        {1e30f, "1.0000000150474662e+30"},
+        {0.1f, "0.10000000149011612"},
+        {1.0f / 3, "0.3333333432674408"},
+    };
+    for (auto [value, text] : cases) {
+        KoCsteFloat constant(value);
+        EXPECT_EQ(cTextOf(&constant), text);
+    }
+}
+
+TEST(FloatingConstant, ADivisionKeepsItsFloatingOperand)
+{
+    auto* e = new KoDiv(floating("1.0"), decimal("3"));
+    EXPECT_EQ(cTextOf(e), "(1.0/3)");
+    delete e;
+}
+
+TEST(FloatingConstant, NegationFollowsTheLiteral)
+{
+    KoCsteFloat* c = floating("2.5");
+    c->negate();
+    EXPECT_FLOAT_EQ(c->value(), -2.5f);
+    EXPECT_EQ(cTextOf(c), "-2.5");
+    delete c;
+}
+
+TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn)
+{
+    KoCsteString text("\"a<b\"");
+    EXPECT_EQ(cTextOf(&text), "\"a<b\"");
+    KoObject::enableXmlEscape();
+    EXPECT_EQ(cTextOf(&text), "\"a&lt;b\"");
+    KoObject::disableXmlEscape();
+    EXPECT_EQ(labelOf(&text), "\"a<b\"");
+
+    KoCsteString joined;
+    joined.setText("\"ab\"\"cd\"");
+    EXPECT_STREQ(joined.text(), "\"ab\"\"cd\"");
+    KoExpression* copy = joined.clone();
+    joined.setText("\"x\"");
+    EXPECT_EQ(cTextOf(copy), "\"ab\"\"cd\"");
+    delete copy;
+}
+
+class ConstantBoxes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KoObject::resetElementCounter();
+        KoObject::setSourcePath("work/prog");
+    }
+
+    static std::string drawn(KoExpression& constant)
+    {
+        constant.setPosition(135, 96);
+        constant.layout();
+        std::ostringstream svg;
+        constant.drawSvg(svg);
+        return svg.str();
+    }
+};
+
+constexpr const char* textStyle =
+    "style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;text-anchor:middle\"";
+constexpr const char* captionStyle = "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
+                                     "font-style:normal;text-anchor:middle\"";
+
+TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox)
+{
+    KoCste constant(0);
+    constant.parseHex("__vandor_ci3_0x10");
+    EXPECT_EQ(constant.getName().str(), "C1");
+    constant.negate();
+    EXPECT_EQ(drawn(constant), std::string("<g id=\"C1l0r0w1h1x135y96|prog|0|n__vandor_ci3_0x10\">\n"
+                                           "<rect x=\"142\" y=\"101\" width=\"30\" height=\"21\" "
+                                           "style=\"fill:white; stroke:black;stroke-width:1\"/>\n"
+                                           "<text x=\"157\" y=\"111\" ") +
+                                   textStyle + ">-16</text>\n<text x=\"157\" y=\"133\" " + captionStyle +
+                                   ">Cste</text>\n</g>\n");
+}
+
+TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName)
+{
+    KoCsteFloat* constant = floating("12.3456789");
+    EXPECT_EQ(constant->getName().str(), "S1");
+    std::string svg = drawn(*constant);
+    EXPECT_NE(svg.find("<g id=\"S1l0r0w1h1x135y96|prog|0\">"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill:yellow"), std::string::npos);
+    EXPECT_NE(svg.find(">12.3457</text>"), std::string::npos);
+    delete constant;
+}
+
+TEST_F(ConstantBoxes, StringBoxIsWhiteAndAlwaysEscapedUtf8)
+{
+    KoCsteString text("\"a<b \xC3\xA9\"");
+    std::string svg = drawn(text);
+    EXPECT_NE(svg.find("fill:white"), std::string::npos);
+    EXPECT_NE(svg.find(">\"a&lt;b \xC3\xA9\"</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">CsteString</text>"), std::string::npos);
+}
+
+} // namespace

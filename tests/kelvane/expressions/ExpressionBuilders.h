@@ -1,0 +1,158 @@
+// Builds expressions in code as the parser does, and the scope they are written in: a function body
+// whose variables are locals, parameters or file-level variables.
+#pragma once
+
+#include "KoAdd.h"
+#include "KoAnd.h"
+#include "KoAndAnd.h"
+#include "KoAssignment.h"
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCallFx.h"
+#include "KoCallVar.h"
+#include "KoCast.h"
+#include "KoComplement.h"
+#include "KoCste.h"
+#include "KoCsteFloat.h"
+#include "KoCsteString.h"
+#include "KoDef.h"
+#include "KoDefVar.h"
+#include "KoDiv.h"
+#include "KoEqual.h"
+#include "KoExprInstr.h"
+#include "KoFile.h"
+#include "KoForeMinusMinus.h"
+#include "KoForePlusPlus.h"
+#include "KoGreater.h"
+#include "KoGreaterEq.h"
+#include "KoInitList.h"
+#include "KoLShift.h"
+#include "KoLower.h"
+#include "KoLowerEq.h"
+#include "KoMinus.h"
+#include "KoModulo.h"
+#include "KoMult.h"
+#include "KoNot.h"
+#include "KoNotEqual.h"
+#include "KoOr.h"
+#include "KoOrOr.h"
+#include "KoPointer.h"
+#include "KoPostMinusMinus.h"
+#include "KoPostPlusPlus.h"
+#include "KoQualifiedType.h"
+#include "KoQuestion.h"
+#include "KoRShift.h"
+#include "KoReference.h"
+#include "KoSizeOf.h"
+#include "KoUminus.h"
+#include "KoXor.h"
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items)
+{
+    RWTPtrDlist<T> list;
+    for (T* item : items)
+        list.append(item);
+    return list;
+}
+
+inline std::string cTextOf(KoExpression* e)
+{
+    std::ostringstream text;
+    e->printSource(text);
+    return text.str();
+}
+
+inline std::string labelOf(KoObject* node)
+{
+    RWCString label;
+    node->appendLabel(label);
+    return label.str();
+}
+
+// A variable declared in `block` with the storage class given (KoDef::Argument for a parameter).
+inline KoDefVar* declare(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage)
+{
+    auto* definition =
+        new KoDefVar(block, name, KoBasicType::named("int"), RWTPtrDlist<KoCallVar>(), storageClass, nullptr);
+    block->addDefinition(definition);
+    return definition;
+}
+
+inline KoQualifiedType* typeNamed(const char* name, int qualifier = KoQualifiedType::None)
+{
+    return new KoQualifiedType(qualifier, KoBasicType::named(name));
+}
+
+inline KoCste* decimal(const char* text)
+{
+    auto* constant = new KoCste(0);
+    constant->parseDecimal(text);
+    return constant;
+}
+
+inline KoCste* hex(const char* text)
+{
+    auto* constant = new KoCste(0);
+    constant->parseHex(text);
+    return constant;
+}
+
+inline KoCste* negated(KoCste* constant)
+{
+    constant->negate();
+    return constant;
+}
+
+inline KoCsteFloat* floating(const char* text)
+{
+    auto* constant = new KoCsteFloat(0);
+    constant->parseLiteral(text);
+    return constant;
+}
+
+// The parser's compound assignment l op= r: l = l op r with a clone of l.
+template <class Operator> KoAssignment* compound(KoCall* left, KoExpression* right)
+{
+    return new KoAssignment(left, new Operator(left->clone(), right));
+}
+
+inline KoCallFx* callOf(KoExpression* function, std::initializer_list<KoExpression*> arguments)
+{
+    return new KoCallFx(function, listOf<KoExpression>(arguments));
+}
+
+// A function body inside a file, with a local, a parameter and a file-level variable of each name given.
+struct Scope {
+    KoFile* file;
+    KoBlock* body;
+
+    Scope() : file(new KoFile("prog.c", nullptr, nullptr)), body(new KoBlock(file, RWTPtrDlist<KoInstruction>())) {}
+    ~Scope()
+    {
+        delete body;
+        delete file;
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    KoCallVar* var(const char* name) { return new KoCallVar(name, body); }
+    // A read that draws a box of its own, as the reference merger leaves it.
+    KoCallVar* read(const char* name)
+    {
+        KoCallVar* reference = var(name);
+        reference->setRepresentative(reference);
+        return reference;
+    }
+    KoExprInstr* statement(KoExpression* expression)
+    {
+        auto* instruction = new KoExprInstr(body, listOf<KoExpression>({expression}));
+        body->addInstruction(instruction);
+        return instruction;
+    }
+};

@@ -1,0 +1,168 @@
+// The diagram of every expression kind: small function bodies, prepared as for drawing (sum and product
+// forms, read representatives), laid out and written as whole SVG documents, compared byte for byte
+// with reviewed files.
+#include "ExpressionBuilders.h"
+#include "FunctionDiagramPreparation.h"
+#include "KoBaxMain.h"
+#include "KoEnumValue.h"
+#include "KoObject.h"
+#include "KoSum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool wellFormed(const std::string& document, const std::string& name)
+{
+    fs::path file = fs::temp_directory_path() / ("kelvane-expr-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(file, std::ios::binary) << document;
+    std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
+    int status = std::system(command.c_str());
+    fs::remove(file);
+    return status == 0;
+}
+
+struct DiagramCase {
+    const char* fixture;
+    std::function<void(Scope&)> build;
+};
+
+class ExpressionDiagram : public ::testing::TestWithParam<DiagramCase> {
+protected:
+    void SetUp() override
+    {
+        KoObject::resetElementCounter();
+        KoObject::setSourcePath("work/prog");
+        KoObject::setFunctionName("main");
+    }
+};
+
+// The document is written with the XML escaping on, as the generator writes it; a differing document
+// is kept next to the test's working folder for review.
+TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile)
+{
+    Scope scope;
+    GetParam().build(scope);
+    prepareBodyForDrawing(scope.body);
+    scope.body->layoutDiagram();
+    std::ostringstream svg;
+    KoObject::enableXmlEscape();
+    scope.body->writeSvgDocument(svg);
+    KoObject::disableXmlEscape();
+
+    const std::string name = GetParam().fixture;
+    const fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "expressions" / name;
+    if (svg.str() != readFile(expected)) {
+        std::ofstream(fs::path(name).replace_extension(".actual.svg"), std::ios::binary) << svg.str();
+        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in "
+                      << fs::current_path() / fs::path(name).replace_extension(".actual.svg");
+    }
+    EXPECT_TRUE(wellFormed(svg.str(), name));
+}
+
+KoEnumValue red("RED", 2);
+
+const DiagramCase diagramCases[] = {
+    // y = x: the read's box feeds the target's box.
+    {"assignment.svg", [](Scope& s) { s.statement(new KoAssignment(s.var("y"), s.var("x"))); }},
+    // Operators whose symbols need escaping, and one of each kind of operand.
+    {"binary.svg",
+     [](Scope& s) {
+         s.statement(new KoAssignment(s.var("y"), new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
+                                                               new KoRShift(s.var("c"), decimal("2")))));
+     }},
+    {"unary.svg",
+     [](Scope& s) {
+         s.statement(new KoAssignment(s.var("y"), new KoUminus(s.var("a"))));
+         s.statement(new KoAssignment(s.var("z"), new KoNot(s.var("b"))));
+         s.statement(new KoAssignment(s.var("w"), new KoComplement(s.var("c"))));
+         s.statement(new KoAssignment(s.var("p"), new KoReference(s.var("v"))));
+     }},
+    // A local (yellow), a parameter and a file-level variable (white), each a leaf box of its own text.
+    {"increments.svg",
+     [](Scope& s) {
+         declare(s.body, "n", KoDef::Argument);
+         declare(s.file, "g");
+         s.statement(new KoPostPlusPlus(s.var("i")));
+         s.statement(new KoForeMinusMinus(s.var("n")));
+         s.statement(new KoAssignment(s.var("y"), new KoPostMinusMinus(s.var("g"))));
+         s.statement(new KoForePlusPlus(s.var("k")));
+     }},
+    {"constants.svg",
+     [](Scope& s) {
+         auto* extracted = new KoCste(0);
+         extracted->parseHex("__vandor_ci3_0x10");
+         auto* enumerator = new KoCste(0);
+         enumerator->setEnumValue(&red);
+         s.statement(new KoAssignment(s.var("a"), extracted));
+         s.statement(new KoAssignment(s.var("b"), negated(decimal("7"))));
+         s.statement(new KoAssignment(s.var("c"), floating("__vandor_cf4_2P5en3")));
+         s.statement(new KoAssignment(s.var("d"), floating("12.3456789")));
+         s.statement(new KoAssignment(s.var("e"), enumerator));
+         s.statement(new KoAssignment(s.var("t"), new KoCsteString("\"a<b & \xC3\xA9\"")));
+     }},
+    // A call box with its parameter rows, a call without arguments, an abs box fed by its argument, and a
+    // call whose name holds an operator.
+    {"calls.svg",
+     [](Scope& s) {
+         s.statement(callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))}));
+         s.statement(callOf(s.var("tick"), {}));
+         s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {s.var("x")})));
+         s.statement(callOf(KoCallAddress::makeElementAccess(
+                                new KoAdd(s.var("fp"), new KoLShift(s.var("i"), decimal("1")))),
+                            {s.var("x")}));
+     }},
+    // Element accesses of a local and of a file-level array, a member access and an arrow.
+    {"accesses.svg",
+     [](Scope& s) {
+         declare(s.file, "g");
+         s.statement(new KoAssignment(
+             s.var("y"), KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoAdd(s.var("i"), decimal("1"))))));
+         s.statement(new KoAssignment(KoCallAddress::makeElementAccess(new KoAdd(s.var("g"), decimal("2"))), s.var("y")));
+         s.statement(new KoAssignment(s.var("z"), new KoCallField("f", s.var("st"))));
+         s.statement(new KoAssignment(new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))), s.var("z")));
+     }},
+    {"cast_sizeof.svg",
+     [](Scope& s) {
+         s.statement(new KoAssignment(s.var("y"), new KoCast(s.var("c"), typeNamed("unsigned char"))));
+         s.statement(new KoAssignment(s.var("z"), new KoSizeOf(KoBasicType::named("int"))));
+         s.statement(new KoAssignment(s.var("w"), new KoSizeOf(s.var("x"))));
+     }},
+    {"question.svg",
+     [](Scope& s) {
+         s.statement(new KoAssignment(s.var("y"), new KoQuestion(new KoLower(s.var("a"), s.var("b")), s.var("a"),
+                                                                 s.var("b"))));
+     }},
+    // u - v + w becomes one sum, u * v / w one product, and x * (y + z) a product of x and a sum.
+    {"sum_product.svg",
+     [](Scope& s) {
+         s.statement(new KoAssignment(s.var("y"), new KoAdd(new KoMinus(s.var("u"), s.var("v")), s.var("w"))));
+         s.statement(new KoAssignment(s.var("z"), new KoDiv(new KoMult(s.var("u"), s.var("v")), s.var("w"))));
+         s.statement(new KoAssignment(s.var("r"), new KoMult(s.var("x"), new KoAdd(s.var("y"), s.var("z")))));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionDiagram, ::testing::ValuesIn(diagramCases), [](const auto& info) {
+    std::string name = info.param.fixture;
+    name = name.substr(0, name.find('.'));
+    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+    return name;
+});
+
+} // namespace

@@ -1,0 +1,192 @@
+// The C text and the box label of every expression kind, as the optimised source and the diagrams
+// show them.
+#include "ExpressionBuilders.h"
+#include "KoObject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::function<KoExpression*(Scope&)> build;
+    const char* cText;
+    const char* label;
+};
+
+class ExpressionText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ExpressionText, PrintsItsCTextAndLabel)
+{
+    Scope scope;
+    KoExpression* e = GetParam().build(scope);
+    EXPECT_EQ(cTextOf(e), GetParam().cText);
+    EXPECT_EQ(labelOf(e), GetParam().label);
+    delete e;
+}
+
+const TextCase textCases[] = {
+    {"Lower", [](Scope& s) -> KoExpression* { return new KoLower(s.var("a"), s.var("b")); }, "(a<b)", "(a<b)"},
+    {"NestedLeft",
+     [](Scope& s) -> KoExpression* { return new KoMinus(new KoMinus(s.var("a"), s.var("b")), s.var("c")); },
+     "((a-b)-c)", "((a-b)-c)"},
+    {"NestedRight",
+     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), new KoMinus(s.var("b"), s.var("c"))); },
+     "(a-(b-c))", "(a-(b-c))"},
+    {"MissingOperand", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), nullptr); }, "", ""},
+    {"MinusMeetsNegativeConstant",
+     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), negated(decimal("5"))); }, "(a- -5)",
+     "(a- -5)"},
+    {"MinusMeetsNegation",
+     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), new KoUminus(s.var("b"))); }, "(a- -(b))",
+     "(a- -(b))"},
+    {"PlusMeetsPreIncrement",
+     [](Scope& s) -> KoExpression* { return new KoAdd(new KoPostPlusPlus(s.var("a")), s.var("b")); },
+     "(((a))++ +b)", "(((a)++)+b)"},
+    {"BitwiseAndMeetsAddressOf",
+     [](Scope& s) -> KoExpression* { return new KoAnd(s.var("a"), new KoReference(s.var("b"))); }, "(a& &b)",
+     "(a& &b)"},
+    {"AddMeetsNegativeConstant",
+     [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), negated(decimal("5"))); }, "(a+-5)", "(a+-5)"},
+    {"Not", [](Scope& s) -> KoExpression* { return new KoNot(s.var("x")); }, "!(x)", "!(x)"},
+    {"NegationOfNegation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoUminus(s.var("x"))); },
+     "-(-(x))", "-(-(x))"},
+    {"NegatedProduct",
+     [](Scope& s) -> KoExpression* { return new KoUminus(new KoMult(s.var("a"), s.var("b"))); }, "-((a*b))",
+     "-((a*b))"},
+    {"AddressOfProduct",
+     [](Scope& s) -> KoExpression* { return new KoReference(new KoMult(s.var("a"), s.var("b"))); }, "&(a*b)",
+     "&(a*b)"},
+    {"Complement", [](Scope& s) -> KoExpression* { return new KoComplement(s.var("x")); }, "~(x)", "~(x)"},
+    {"PostDecrement", [](Scope& s) -> KoExpression* { return new KoPostMinusMinus(s.var("x")); }, "((x)--)",
+     "((x)--)"},
+    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("x")); }, "((x))++",
+     "((x)++)"},
+    {"PreDecrement", [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("x")); }, "(--(x))",
+     "(--(x))"},
+    {"PreIncrement", [](Scope& s) -> KoExpression* { return new KoForePlusPlus(s.var("x")); }, "(++(x))",
+     "(++(x))"},
+    {"Assignment", [](Scope& s) -> KoExpression* { return new KoAssignment(s.var("x"), decimal("5")); }, "x = 5",
+     "x = 5"},
+    {"ChainedAssignment",
+     [](Scope& s) -> KoExpression* {
+         return new KoAssignment(s.var("a"), new KoAssignment(s.var("b"), s.var("c")));
+     },
+     "a = b = c", "a = b = c"},
+    {"CompoundAssignmentWithoutSideEffects",
+     [](Scope& s) -> KoExpression* { return compound<KoAdd>(s.var("x"), decimal("1")); }, "x = (x+1)",
+     "x = (x+1)"},
+    {"CompoundAssignmentToElementWithIncrement",
+     [](Scope& s) -> KoExpression* {
+         return compound<KoAdd>(KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoPostPlusPlus(s.var("i")))),
+                                decimal("1"));
+     },
+     "a[((i))++] += 1", "a[((i)++)] = (a[((i)++)]+1)"},
+    {"CompoundShiftThroughCall",
+     [](Scope& s) -> KoExpression* {
+         return compound<KoLShift>(KoCallAddress::makeElementAccess(callOf(s.var("f"), {})), decimal("2"));
+     },
+     "f()[0] <<= 2", "f()[0] = (f()[0]<<2)"},
+    {"AssignmentAsOperand",
+     [](Scope& s) -> KoExpression* {
+         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("getchar"), {})), negated(decimal("1")));
+     },
+     "((c = getchar())!=-1)", "(c = getchar()!=-1)"},
+    {"AssignmentInConditional",
+     [](Scope& s) -> KoExpression* {
+         return new KoQuestion(s.var("c"), new KoAssignment(s.var("a"), decimal("1")), s.var("b"));
+     },
+     "(c ? (a = 1) : b)", "(c ? a = 1 : b)"},
+    {"AssignmentAsArgument",
+     [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {new KoAssignment(s.var("a"), decimal("1"))}); },
+     "f(a = 1)", "f(a = 1)"},
+    {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))}); },
+     "f(a,(b+1))", "f(a,(b+1))"},
+    {"CallWithoutArguments", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()", "f()"},
+    {"CallThroughPointer",
+     [](Scope& s) -> KoExpression* { return callOf(KoCallAddress::makeElementAccess(s.var("fp")), {s.var("x")}); },
+     "(*fp)(x)", "(fp[0])(x)"},
+    {"CallThroughCast",
+     [](Scope& s) -> KoExpression* {
+         return callOf(new KoCast(s.var("p"), typeNamed("handler")), {s.var("x")});
+     },
+     "(( handler) p)(x)", "(( handler) p)(x)"},
+    {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("s")); }, "(s).f", "(s).f"},
+    {"Arrow",
+     [](Scope& s) -> KoExpression* { return new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))); },
+     "(p[0]).f", "(p[0]).f"},
+    {"Subscript",
+     [](Scope& s) -> KoExpression* {
+         return KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoAdd(s.var("i"), decimal("1"))));
+     },
+     "a[(i+1)]", "a[(i+1)]"},
+    {"CastAsBase",
+     [](Scope&) -> KoExpression* {
+         auto* type = new KoPointer(typeNamed("unsigned long", KoQualifiedType::Volatile));
+         return new KoAssignment(KoCallAddress::makeElementAccess(new KoCast(hex("0x40000000"), type)),
+                                 decimal("1"));
+     },
+     "((volatile unsigned long*) 0x40000000)[0] = 1", "((volatile unsigned long*) 1073741824)[0] = 1"},
+    {"AssignmentAsBase",
+     [](Scope& s) -> KoExpression* {
+         return KoCallAddress::makeElementAccess(new KoAssignment(s.var("p"), s.var("q")));
+     },
+     "(p = q)[0]", "(p = q)[0]"},
+    {"Cast", [](Scope& s) -> KoExpression* { return new KoCast(s.var("c"), typeNamed("unsigned char")); },
+     "( unsigned char) c", "( unsigned char) c"},
+    {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("x")); }, "sizeof(x)",
+     "sizeof(x)"},
+    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); }, "sizeof(int)",
+     "sizeof(int)"},
+    {"Conditional",
+     [](Scope& s) -> KoExpression* {
+         return new KoQuestion(new KoGreater(s.var("a"), s.var("b")), s.var("a"), s.var("b"));
+     },
+     "((a>b) ? a : b)", "((a>b) ? a : b)"},
+    {"InitialiserList",
+     [](Scope&) -> KoExpression* { return new KoInitList(listOf<KoExpression>({decimal("1"), decimal("2"), decimal("3")})); },
+     "{1,2,3}", "{1,2,3}"},
+    {"EmptyInitialiserList", [](Scope&) -> KoExpression* { return new KoInitList(); }, "{}", "{}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionText, ::testing::ValuesIn(textCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the SVG diagrams are written, operator symbols, string literals and the address-of operator are
+// escaped for XML; the optimised source is written before and is not.
+TEST(ExpressionEscaping, EscapesOperatorsStringsAndAddressOfOnlyWhileSwitchedOn)
+{
+    Scope s;
+    KoExpression* e = new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
+                                   new KoEqual(new KoReference(s.var("v")), new KoCsteString("\"a<b\"")));
+    EXPECT_EQ(cTextOf(e), "((a<b)&&(&v==\"a<b\"))");
+    KoObject::enableXmlEscape();
+    EXPECT_EQ(cTextOf(e), "((a&lt;b)&amp;&amp;(&amp;v==\"a&lt;b\"))");
+    KoObject::disableXmlEscape();
+    EXPECT_EQ(labelOf(e), "((a<b)&&(&v==\"a<b\"))");
+    delete e;
+}
+
+TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped)
+{
+    Scope s;
+    KoExpression* e = new KoAnd(s.var("a"), new KoReference(s.var("b")));
+    KoObject::enableXmlEscape();
+    EXPECT_EQ(cTextOf(e), "(a&amp; &amp;b)");
+    KoObject::disableXmlEscape();
+    delete e;
+}
+
+TEST(ExpressionText, SpacedFormPutsBlanksAroundTheSymbol)
+{
+    Scope s;
+    auto* e = new KoRShift(s.var("a"), decimal("2"));
+    std::ostringstream text;
+    e->printSpaced(text);
+    EXPECT_EQ(text.str(), "(a >> 2)");
+    delete e;
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "ElementModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void addBlock(const std::string& name, const std::string& system = "s.svg",
+              const std::string& type = "Constant", const std::string& key = "") {
+    Element e;
+    e.kind = BLOCK;
+    e.block.name = name;
+    e.block.block_type = type;
+    e.block.system_key = key;
+    e.system = system;
+    appendElement(e);
+}
+
+TEST(ElementModel, LooksUpBlockTypesOfCaptions) {
+    EXPECT_EQ(lookupBlockType("Cast"), "DataTypeConversion");
+    EXPECT_EQ(lookupBlockType("CallField"), "DataStore");
+    EXPECT_EQ(lookupBlockType("NotEqual"), "RelationalOperator");
+    EXPECT_EQ(lookupBlockType("Mult"), "Mult");
+    EXPECT_FALSE(lookupBlockType("Question"));
+    EXPECT_FALSE(lookupBlockType(""));
+}
+
+TEST(ElementModel, UniqueNamesWalkTheElementsOnce) {
+    resetModel();
+    EXPECT_EQ(makeUniqueName("Constant"), "Constant");
+    addBlock("Constant");
+    addBlock("Constant#2");
+    EXPECT_EQ(makeUniqueName("Constant"), "Constant#3");
+    addBlock("Sum#5");
+    EXPECT_EQ(makeUniqueName("Sum#5"), "Sum#6");
+
+    // A name met before the walk reaches the name it turns into is not looked at again.
+    resetModel();
+    addBlock("X#2");
+    addBlock("X");
+    EXPECT_EQ(makeUniqueName("X"), "X#2");
+}
+
+TEST(ElementModel, UniqueNamesFollowSwappedElements) {
+    resetModel();
+    addBlock("A");
+    addBlock("B");
+    swapElements(0, 1);
+    EXPECT_EQ(elements[0].block.name, "B");
+    EXPECT_EQ(makeUniqueName("A"), "A#2");
+    EXPECT_EQ(elementsNamed("B"), std::vector<size_t>{0});
+}
+
+TEST(ElementModel, ReplacesAllOrTheFirstOccurrence) {
+    EXPECT_EQ(replaceAll("a--b--c", "--", ""), "abc");
+    EXPECT_EQ(replaceAll("a--b--c", "--", "", false), "ab--c");
+    EXPECT_EQ(replaceAll(std::string(3000, 'x'), "x", "yy").size(), 6000u);
+}
+
+TEST(ElementModel, DecodesEachEntityOnce) {
+    EXPECT_EQ(decodeEntities("x&amp;&amp;y"), "x&&y");
+    EXPECT_EQ(decodeEntities("a &lt; b &gt; c"), "a < b > c");
+    EXPECT_EQ(decodeEntities("a &amp;lt; b"), "a &lt; b");
+    EXPECT_EQ(decodeEntities("&unknown; &"), "&unknown; &");
+}
+
+TEST(ElementModel, TellsNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"12", true},   {"-3.5", true},  {".5", true},     {"-", true},     {".", true}, {"1.", true},
+        {"1e3", false}, {"0x10", false}, {"1.2.3", false}, {"1..2", false}, {"", false}, {"-a", false}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(isNumber(text), number) << text;
+}
+
+TEST(ElementModel, TopLevelSystemsAreThoseNoOtherSystemNames) {
+    resetModel();
+    system_names = {"p_main.svg", "p_get.svg", "p_get_value.svg", "p_main_12.svg", "p_f.svg", "p_g.svg"};
+    addBlock("In", "p_main.svg", "Inport");
+    addBlock("get", "p_main.svg", "SubSystem", "p_get.svg");
+    addBlock("If Action\\nSubsystem", "p_main.svg", "SubSystem", "p_main_12.svg");
+    addBlock("x", "p_get.svg");
+    addBlock("y", "p_get_value.svg");
+    // f and g call each other and nothing else calls them: both stay in the model, f at the top.
+    addBlock("g", "p_f.svg", "SubSystem", "p_g.svg");
+    addBlock("f", "p_g.svg", "SubSystem", "p_f.svg");
+    EXPECT_EQ(topLevelSystems(), (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(isTopLevelSystem("p_main.svg"));
+    EXPECT_TRUE(isTopLevelSystem("p_get_value.svg"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "Console.h"
+#include "Converter.h"
+#include "MdlReader.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string FIXTURES = std::string(FIXTURE_DIR) + "/tolvern";
+
+void expectSound(const std::string& model, const std::string& what) {
+    std::string error;
+    std::unique_ptr<MdlSection> tree = parseMdl(model, error);
+    ASSERT_TRUE(tree) << what << ": " << error;
+    for (const std::string& problem : checkMdl(*tree))
+        ADD_FAILURE() << what << ": " << problem;
+}
+
+// One function's diagram: ten statements total = 3 + total - 3 and q = total (a branch of the same read),
+// each followed by calls of the given functions with the argument total.
+std::string largeModelDiagram(const std::vector<int>& callees) {
+    const std::string rect = "<rect x=\"52\" y=\"101\" width=\"30\" height=\"21\" style=\"fill:white\"/>";
+    std::string body = "<svg width=\"1\" height=\"1\">\n<!--declare,static,int,total-->\n";
+    std::string links;
+    int n = 0;
+    auto node = [&n] { return std::to_string(++n); };
+    for (int s = 0; s < 10; ++s) {
+        const std::string id = "l0r0w1h1x0y0|big|" + std::to_string(s);
+        const std::string total = node(), three = node(), sum = node(), r = node(), q = node();
+        body += nodeGroup("P" + total + id, rect, {"total", "CallVar"});
+        body += nodeGroup("S" + three + id, rect, {"3", "Cste"});
+        body += nodeGroup("S" + sum + id, rect, {"+", "-", "SUM", "Sum"});
+        body += nodeGroup("P" + r + id, rect, {"total", "CallVar"});
+        body += nodeGroup("S" + q + id, rect, {"q", "CallVar"});
+        const std::string trunk = node();
+        links += linkGroup("L" + trunk + "P" + total + "a1p0S" + sum + "a0p0", {{82, 111, 97, 111}});
+        links += linkGroup("L" + node() + "L" + trunk + "a1p1S" + q + "a0p0",
+                           {{90, 111, 90, 150}, {90, 150, 97, 150}}, true);
+        links += linkGroup("L" + node() + "S" + three + "a1p0S" + sum + "a0p1",
+                           {{82, 140, 90, 140}, {90, 140, 90, 116}, {90, 116, 97, 116}});
+        links += linkGroup("L" + node() + "S" + sum + "a1p0P" + r + "a0p0", {{172, 111, 187, 111}});
+    }
+    for (int callee : callees)
+        body += nodeGroup(
+            "S" + node() + "l0r0w3h2x0y0|big|10",
+            "<rect x=\"52\" y=\"133\" width=\"120\" height=\"42\" style=\"fill:white\"/>\n"
+            "<rect x=\"52\" y=\"133\" width=\"120\" height=\"21\" style=\"fill:yellow\"/>\n<text>f" +
+                std::to_string(callee) +
+                "</text>\n<line x1=\"1\" y1=\"1\" x2=\"1\" y2=\"2\"/>\n<line x1=\"2\" y1=\"1\" "
+                "x2=\"2\" y2=\"2\"/>\n<rect x=\"1\" y=\"1\" width=\"1\" height=\"1\"/>\n<rect "
+                "x=\"1\" y=\"1\" width=\"1\" height=\"1\"/>\n<text>Param 1</text>\n<text>total</text>",
+            {"CallFx"});
+    return body + links + "</svg>\n";
+}
+
+class GoldenModel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
+    const std::string fixture = FIXTURES + "/" + GetParam();
+    TempDir dir;
+    RunResult run = runTolvern({fixture + "/svg", dir / "model.mdl", fixture + "/input_files"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::string model = readFile(dir / "model.mdl");
+    EXPECT_EQ(model, readFile(fixture + "/expected.mdl"));
+    expectSound(model, GetParam());
+    EXPECT_NE(run.out.find("printing ... "), std::string::npos);
+    EXPECT_EQ(run.out.substr(run.out.size() - 5), "done\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel, ::testing::Values("expressions", "calls", "branches"));
+
+TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
+    const std::string fixture = FIXTURES + "/expressions";
+    TempDir dir;
+    writeFile(dir / "killtolvern", "");
+    RunResult run = runTolvern({fixture + "/svg", dir / "model.mdl", fixture + "/input_files"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "[tolvern version 1.0.23]\n\"" + fixture + "/svg/calc_main.svg\" converting ... canceled\n");
+    EXPECT_FALSE(fileExists(dir / "model.mdl"));
+    EXPECT_FALSE(fileExists(dir / "progtolvern"));
+}
+
+TEST(EndToEnd, UnconvertedStatementsAreReported) {
+    const std::string fixture = FIXTURES + "/branches";
+    TempDir dir;
+    RunResult run = runTolvern({fixture + "/svg", dir / "model.mdl", fixture + "/input_files"}, dir.path());
+    EXPECT_NE(run.out.find("warning: \"calc_main.svg\": While group S11 (calc line 12) is not converted\n"),
+              std::string::npos);
+    EXPECT_NE(run.err.find("Starting parse"), std::string::npos);
+}
+
+// Every folder of diagrams that the analyser's own golden files hold converts into a sound model.
+TEST(EndToEnd, TheAnalysersDiagramsGiveSoundModels) {
+    const fs::path root = fs::path(FIXTURE_DIR) / "kelvane";
+    std::vector<fs::path> folders;
+    if (fs::exists(root))
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file() && entry.path().extension() == ".svg" &&
+                std::find(folders.begin(), folders.end(), entry.path().parent_path()) == folders.end())
+                folders.push_back(entry.path().parent_path());
+    if (folders.empty())
+        GTEST_SKIP() << "no diagrams of the analyser under " << root;
+    for (const fs::path& folder : folders) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".svg")
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        TempDir dir;
+        std::string list;
+        for (const std::string& name : names)
+            list += name + "\n";
+        writeFile(dir / "input_files", list);
+        RunResult run = runTolvern({folder.string(), dir / "model.mdl", dir / "input_files"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << folder << "\n" << run.out;
+        expectSound(readFile(dir / "model.mdl"), folder.string());
+    }
+}
+
+// A model of 200 functions calling one another as a tree, with shared values drawn as branching connections.
+TEST(EndToEnd, ALargeModelConvertsSoundly) {
+    TempDir dir;
+    fs::create_directory(dir / "svg");
+    const int functions = 200;
+    std::string list;
+    for (int f = 0; f < functions; ++f) {
+        const std::string name = "big_f" + std::to_string(f) + ".svg";
+        list += name + "\n";
+        std::vector<int> callees;
+        for (int c : {2 * f + 1, 2 * f + 2})
+            if (c < functions)
+                callees.push_back(c);
+        writeFile(dir / ("svg/" + name), largeModelDiagram(callees));
+    }
+    writeFile(dir / "input_files", list);
+    // In process and without the parser's trace, which would write some hundred megabytes.
+    ConverterOptions options;
+    options.progressFile = dir / "progtolvern";
+    options.stopFile = dir / "killtolvern";
+    options.trace = false;
+    std::ostringstream out;
+    Console::setStreams(&out, &out);
+    const auto start = std::chrono::steady_clock::now();
+    const int code = runConverter({dir / "svg", dir / "model.mdl", dir / "input_files"}, options);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Console::resetStreams();
+    EXPECT_EQ(code, 0) << out.str();
+    RecordProperty("seconds", std::to_string(seconds));
+    const std::string model = readFile(dir / "model.mdl");
+    expectSound(model, "large model");
+    EXPECT_NE(model.find("Name                       \"f199\""), std::string::npos);
+}
+
+} // namespace

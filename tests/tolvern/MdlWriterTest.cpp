@@ -1,0 +1,216 @@
+#include "MdlWriter.h"
+#include "Cancellation.h"
+#include "Console.h"
+#include "MdlReader.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+size_t block(const std::string& name, const std::string& type, const std::string& system = "p_main.svg") {
+    Element e;
+    e.kind = BLOCK;
+    e.block.name = name;
+    e.block.block_type = type;
+    e.block.priority = -1;
+    e.system = system;
+    e.source_file = "p";
+    return appendElement(e);
+}
+
+size_t line(const std::string& from, const std::string& to, std::vector<Point> points = {}) {
+    Element e;
+    e.kind = LINE;
+    e.system = "p_main.svg";
+    e.line.src_block = from;
+    e.line.dst_block = to;
+    e.line.src_port = e.line.dst_port = 1;
+    e.line.points = std::move(points);
+    return appendElement(e);
+}
+
+std::string written(std::ostream* console = nullptr) {
+    std::ostringstream out;
+    std::ostringstream ignored;
+    Console::setStreams(console ? console : &ignored, &ignored);
+    setStopFile("/nonexistent/killtolvern");
+    writeModel(out, "Tue Nov 14 22:13:20 2023");
+    Console::resetStreams();
+    return out.str();
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A parameter line whose value begins in column 38.
+std::string keyLine(size_t indent, const std::string& key, const std::string& value) {
+    return std::string(indent, ' ') + key + std::string(37 - indent - key.size(), ' ') + value + "\n";
+}
+
+TEST(MdlWriter, WritesTheFixedHeader) {
+    resetModel();
+    const std::string text = written();
+    EXPECT_EQ(text.rfind("Model {\n" + keyLine(2, "Name", "\"untitled\""), 0), 0u);
+    const size_t keys = text.find("  BlockDefaults {");
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(keys), '\n'), 147);
+    EXPECT_TRUE(contains(text, keyLine(2, "Created", "\"Tue Nov 14 22:13:20 2023\"")));
+    EXPECT_TRUE(contains(text, keyLine(2, "LastModifiedDate", "\"Tue Nov 14 22:13:20 2023\"")));
+    EXPECT_TRUE(contains(text, keyLine(6, "BlockType", "DataStoreWrite") + "    } \n"));
+    EXPECT_TRUE(contains(text, "      BlockType\t\t             DataTypeConversion\n"));
+    EXPECT_TRUE(contains(text, "      SaturateOnIntegerOverflow\t     on\n"));
+    EXPECT_FALSE(contains(text, keyLine(6, "BlockType", "SubSystem")));
+    EXPECT_EQ(text.substr(text.size() - 6), "  }\n}\n");
+}
+
+TEST(MdlWriter, CreationDateHasTheCLibraryForm) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(creationDate(1700000000), "Tue Nov 14 22:13:20 2023");
+    EXPECT_EQ(creationDate(0), "Thu Jan  1 00:00:00 1970");
+}
+
+TEST(MdlWriter, QuotesAndEscapesEveryText) {
+    resetModel();
+    system_names = {"p_main.svg"};
+    elements.reserve(16);
+    const size_t constant = block("say \"hi\"", "Constant");
+    elements[constant].block.value = "\"a\"";
+    const size_t cases = block("Switch Case", "SwitchCase");
+    elements[cases].block.case_conditions = "{'\"'}";
+    block("Logic", "Logic");
+    Element note;
+    note.kind = ANNOTATION;
+    note.system = "p_main.svg";
+    note.annotation.text = "a &amp;lt; \"b\"";
+    appendElement(note);
+    appendElement(Element());
+    const std::string text = written();
+    EXPECT_TRUE(contains(text, "          Name                       \"say \\\"hi\\\"\"\n"));
+    EXPECT_TRUE(contains(text, "          Value                      \"\\\"a\\\"\"\n"));
+    EXPECT_TRUE(contains(text, "          CaseConditions             \"{'\\\"'}\"\n"));
+    EXPECT_TRUE(contains(text, "          Name                 \"a &lt; \\\"b\\\"\"\n"));
+    EXPECT_TRUE(contains(text, "          UseDisplayTextAsClickCallback        off\n"
+                               "    FontName                         \"MS UI Gothic\"\n"));
+    std::string error;
+    EXPECT_TRUE(parseMdl(text, error)) << error;
+}
+
+TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
+    resetModel();
+    system_names = {"p_main.svg"};
+    for (int inputs : {0, 1, 3}) {
+        const size_t at = block("If" + std::to_string(inputs), "If");
+        elements[at].block.num_inputs = inputs;
+    }
+    block("In", "Inport");
+    const size_t memory = block("Mem", "DataStoreMemory");
+    elements[memory].block.priority = 7;
+    const size_t loop = block("While Iterator", "WhileIterator");
+    elements[loop].block.ports[IN_PORTS] = 1;
+    appendElement(Element());
+    const std::string text = written();
+    EXPECT_TRUE(contains(
+        text, "\"If0\"\n          Ports                      [0, 0]\n          SampleTime                 "
+              "\"-1\"\n          Position                   [0, 0, 0, 0]\n          NumInputs  "
+              "                \"0\"\n        }\n"));
+    EXPECT_TRUE(contains(text, "          NumInputs                  \"1\"\n          IfExpression           "
+                               "    \"u1\"\n        }"));
+    EXPECT_TRUE(contains(
+        text,
+        "          IfExpression               \"u1\"\n          ElseIfExpressions          \"u2,u3\"\n"));
+    EXPECT_TRUE(contains(text, "\"In\"\n          SampleTime                 \"-1\"\n          Position"));
+    EXPECT_TRUE(contains(
+        text, "\"Mem\"\n          Ports                      [0, 0]\n          Position                   "
+              "[0, 0, 0, 0]\n          Priority                   \"7\"\n"));
+    EXPECT_TRUE(contains(
+        text, "          MaxIters                   \"-1\"\n          WhileBlockType      \"do-while\"\n"));
+}
+
+TEST(MdlWriter, WritesLinesAndBranches) {
+    resetModel();
+    system_names = {"p_main.svg"};
+    block("A", "Constant");
+    block("B", "Outport");
+    block("C", "Outport");
+    line("A", "B");
+    const size_t branched = line("A", "", {{10, 0}});
+    BranchEntry only;
+    only.dst_block = "C";
+    only.dst_port = 1;
+    only.points = {{0, 20}, {30, 0}};
+    elements[branched].line.branch = {only};
+    line("A", "");
+    appendElement(Element());
+    std::ostringstream out;
+    const std::string text = written(&out);
+    EXPECT_TRUE(contains(
+        text, "          Points                     []\n          DstBlock                   \"B\"\n"));
+    EXPECT_TRUE(contains(text,
+                         "          Points                     [10, 0]\n          Points                     "
+                         "[0, 20; 30, 0]\n          DstBlock                   \"C\"\n"));
+    EXPECT_FALSE(contains(text, "Branch {"));
+    // The line that ends at no block is left out, with a word on it.
+    EXPECT_FALSE(contains(text, "DstBlock                   \"\""));
+    EXPECT_TRUE(contains(out.str(), "warning: \"p_main.svg\": a connection from \"A\" ends at no block"));
+}
+
+TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
+    resetModel();
+    system_names = {"p_main.svg"};
+    block("A", "Constant");
+    const std::vector<std::string> targets{"B", "C", "D", "E"};
+    for (const std::string& target : targets)
+        block(target, "Outport");
+    const size_t at = line("A", "", {{10, 0}});
+    const int32_t firstY[] = {5, -10, 20, 30};
+    for (size_t k = 0; k < targets.size(); ++k) {
+        BranchEntry branch;
+        branch.dst_block = targets[k];
+        branch.dst_port = 1;
+        branch.points = {{1, firstY[k]}, {7, 0}};
+        elements[at].line.branch.push_back(branch);
+    }
+    appendElement(Element());
+    auto ends = [](size_t indent, const std::string& target) {
+        return keyLine(indent, "DstBlock", "\"" + target + "\"") + keyLine(indent, "DstPort", "1");
+    };
+    // The pivot is branch 2 (its predecessor's y is negative): offsets run outward from it.
+    const std::string expected =
+        keyLine(10, "Points", "[10, 0]") + "          Branch {\n" + keyLine(12, "Points", "[1, -5; 7, 0]") +
+        ends(12, "B") + "          }\n          Branch {\n" + keyLine(12, "Points", "[1, -10; 0, 0]") +
+        "            Branch {\n" + keyLine(14, "Points", "[0, 0; 7, 0]") + ends(14, "C") +
+        "            }\n            Branch {\n" + keyLine(14, "Points", "[1, 30; 0, 0]") +
+        "              Branch {\n" + keyLine(16, "Points", "[0, 0; 7, 0]") + ends(16, "D") +
+        "              }\n              Branch {\n" + keyLine(16, "Points", "[0, 30; 7, 0]") + ends(16, "E") +
+        "              }\n            }\n          }\n        }\n";
+    const std::string text = written();
+    EXPECT_TRUE(contains(text, expected)) << text.substr(text.find("Line {"));
+    std::string error;
+    auto model = parseMdl(text, error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_TRUE(checkMdl(*model).empty());
+}
+
+TEST(MdlWriter, RootBlockNamesAreUnique) {
+    resetModel();
+    system_names = {"a_init.svg", "b_init.svg"};
+    block("X", "Constant", "a_init.svg");
+    elements.back().source_file = "a";
+    appendElement(Element());
+    block("Y", "Constant", "b_init.svg");
+    elements.back().source_file = "b";
+    appendElement(Element());
+    std::string error;
+    auto model = parseMdl(written(), error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_TRUE(checkMdl(*model).empty());
+    const std::string text = written();
+    EXPECT_TRUE(contains(text, "      Name\t\t             \"init\"\n"));
+    EXPECT_TRUE(contains(text, "      Name\t\t             \"init#2\"\n"));
+}
+
+} // namespace

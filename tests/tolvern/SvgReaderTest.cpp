@@ -1,0 +1,147 @@
+#include "SvgReader.h"
+#include "Console.h"
+#include "TagRecords.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(ElementId, ReadsNodeIds) {
+    TagRecord r;
+    parseElementId(r, "S12l1r2w1h1x3y4|main.c|57");
+    EXPECT_EQ(r.kind, 'S');
+    EXPECT_EQ(r.number, 12);
+    EXPECT_EQ(r.inputs, 1);
+    EXPECT_EQ(r.outputs, 2);
+    EXPECT_EQ(r.cell_w, 1);
+    EXPECT_EQ(r.cell_h, 1);
+    EXPECT_EQ(r.grid_x, 3);
+    EXPECT_EQ(r.grid_y, 4);
+    EXPECT_EQ(r.source_file, "main.c");
+    EXPECT_EQ(r.source_line, 57);
+    EXPECT_EQ(current_source_file, "main.c");
+
+    // An extracted constant carries one more part after the line; a START box carries no source tag.
+    parseElementId(r, "C9l0r1w1h1x45y96|prog|12|p__vandor_ci3_0x10");
+    EXPECT_EQ(r.source_file, "prog");
+    EXPECT_EQ(r.source_line, 12);
+    parseElementId(r, "A5l0r0w1h1x45y32");
+    EXPECT_EQ(r.kind, 'A');
+    EXPECT_EQ(r.grid_y, 32);
+    EXPECT_EQ(r.source_file, "");
+    EXPECT_EQ(r.source_line, 0);
+}
+
+TEST(ElementId, ReadsLinkIdsAndClearsTheSourceFile) {
+    TagRecord r;
+    parseElementId(r, "S3l0r0w1h1x0y0|a|0");
+    parseElementId(r, "L7S12a1p1S13a0p2");
+    EXPECT_EQ(r.kind, 0);
+    EXPECT_EQ(r.link_no, 7);
+    EXPECT_EQ(r.src_kind, 'S');
+    EXPECT_EQ(r.src_no, 12);
+    EXPECT_EQ(r.src_side, 1);
+    EXPECT_EQ(r.src_port, 1);
+    EXPECT_EQ(r.dst_kind, 'S');
+    EXPECT_EQ(r.dst_no, 13);
+    EXPECT_EQ(r.dst_side, 0);
+    EXPECT_EQ(r.dst_port, 2);
+    EXPECT_EQ(current_source_file, "");
+
+    parseElementId(r, "L15L9a1p1S12a0p0");
+    EXPECT_EQ(r.src_kind, 'L');
+    EXPECT_EQ(r.src_no, 9);
+    EXPECT_EQ(r.dst_no, 12);
+}
+
+TEST(SvgReader, HandsAClosedNodeGroupToTheBlockBuilder) {
+    readDiagrams({{"m_main.svg", "<g id=\"S3l1r1w1h1x2y5|main.c|12\"><rect x=\"10\" y=\"20\" width=\"80\" "
+                                 "height=\"30\"/><text>x = 1</text><text>ExprInstr</text></g>\n"}});
+    EXPECT_EQ(current_source_file, "main.c");
+    ASSERT_EQ(blocksOfType("SubSystem").size(), 1u);
+    const Element& block = elements[blocksOfType("SubSystem")[0]];
+    EXPECT_EQ(block.block.name, "ExprInstr");
+    EXPECT_EQ(block.block.position, (std::array<int32_t, 4>{10, 20, 90, 50}));
+    EXPECT_EQ(block.system, "m_main.svg");
+    EXPECT_EQ(block.source_file, "main.c");
+}
+
+TEST(SvgReader, DeclareCommentsMakeDataStoreMemories) {
+    readDiagrams({{"m_main.svg", "<!--declare,static,int,count-->\n<!DOCTYPE svg>\n<!--note-->\n"}});
+    ASSERT_EQ(blocksOfType("DataStoreMemory").size(), 1u);
+    EXPECT_EQ(elements[0].block.data_store_name, "count");
+    EXPECT_EQ(elements[0].system, "m_main.svg");
+}
+
+TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
+    const std::string constant =
+        nodeGroup("S3l0r1w1h1x0y0|m|1", "<rect x=\"1\" y=\"2\" width=\"30\" height=\"21\"/>", {"5", "Cste"});
+    for (const char* broken : {"<rect x=\"\"/>\n", "<rect stroke-width=\"1\"/>\n"}) {
+        std::ostringstream err;
+        Console::setStreams(&err, &err);
+        resetModel();
+        resetTagRecords();
+        system_names = {"m_main.svg"};
+        svg_file_no = 1;
+        EXPECT_EQ(readSvgText("<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
+        Console::resetStreams();
+        EXPECT_EQ(blocksOfType("Constant").size(), 1u);
+        EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
+    }
+}
+
+TEST(SvgReader, CompoundStatementGroupsAreReportedNotDropped) {
+    std::ostringstream out;
+    const std::string loop =
+        nodeGroup("S4l0r0w3h3x0y0|m|9", "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>",
+                  {"While", "exp", "i &lt; 3", "While"});
+    resetModel();
+    resetTagRecords();
+    system_names = {"m_main.svg"};
+    svg_file_no = 1;
+    Console::setStreams(&out, &out);
+    Console::resetWarnings();
+    readSvgText(loop);
+    Console::resetStreams();
+    EXPECT_TRUE(elements.empty());
+    EXPECT_EQ(Console::warningCount(), 1);
+    EXPECT_NE(out.str().find("\"m_main.svg\": While group S4 (m line 9) is not converted"),
+              std::string::npos);
+}
+
+TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {
+    // The variable box leaves its name in record 4; the two-line comment after it never writes record 4,
+    // whose text would otherwise become a third annotation and the group's label.
+    const std::string variable =
+        "<g id=\"P3l0r1w1h1x0y0|m|1\">\n<rect x=\"1\" y=\"2\" width=\"30\" height=\"21\" "
+        "style=\"fill:white\"/><line x1=\"1\" y1=\"1\" x2=\"2\" y2=\"1\"/>\n"
+        "<line x1=\"1\" y1=\"3\" x2=\"2\" y2=\"3\"/>\n<text>While</text>\n"
+        "<text>CallVar</text>\n</g>\n";
+    const std::string comment =
+        "<g id=\"S4l0r0w1h1x0y0|m|2\">\n<rect x=\"10\" y=\"20\" width=\"60\" height=\"29\" "
+        "style=\"fill:greenYellow;stroke:black\"/>\n<text x=\"1\" y=\"2\"><tspan x=\"1\" "
+        "y=\"2\">first</tspan><tspan x=\"1\" y=\"3\">second</tspan></text>\n</g>\n";
+    readDiagrams({{"m_main.svg", variable + comment}});
+    std::vector<std::string> annotations;
+    for (const Element& e : elements)
+        if (e.kind == ANNOTATION)
+            annotations.push_back(e.annotation.text);
+    EXPECT_EQ(annotations, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(blocksOfType("DataStore").size(), 1u);
+}
+
+TEST(SvgReader, GroupsOfAnySizeAreRead) {
+    std::string texts;
+    for (int i = 0; i < 1500; ++i)
+        texts += "<text>+</text>\n";
+    readDiagrams(
+        {{"m_main.svg", "<g id=\"S3l0r1w2h1x0y0|m|1\">\n<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n" +
+                            texts + "<text>SUM</text>\n<text>Sum</text>\n</g>\n"}});
+    ASSERT_EQ(blocksOfType("Sum").size(), 1u);
+    EXPECT_EQ(elements[0].block.inputs, std::string(1500, '+'));
+}
+
+} // namespace

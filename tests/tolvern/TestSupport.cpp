@@ -1,0 +1,147 @@
+#include "TestSupport.h"
+
+#include "Console.h"
+#include "SvgReader.h"
+#include "TagRecords.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool fileExists(const std::string& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
+RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder) {
+    const std::string outPath = folder + "/.stdout";
+    const std::string errPath = folder + "/.stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> argv{TOLVERN_EXE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+
+    std::vector<std::string> env{"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("SOURCE_DATE_EPOCH=", 0) != 0 && std::string(*e).rfind("TZ=", 0) != 0)
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    RunResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, TOLVERN_EXE, &actions, nullptr, args.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return result;
+}
+
+void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
+    resetModel();
+    resetTagRecords();
+    setParserTrace(false);
+    for (const auto& file : files)
+        system_names.push_back(file.first);
+    svg_file_total = static_cast<int32_t>(files.size());
+    std::ostringstream ignored;
+    Console::setStreams(&ignored, &ignored);
+    for (size_t i = 0; i < files.size(); ++i) {
+        svg_file_no = static_cast<int32_t>(i + 1);
+        readSvgText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
+                    files[i].second + "</svg>\n");
+        appendElement(Element());
+    }
+    Console::resetStreams();
+}
+
+std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts) {
+    std::string group = "<g id=\"" + id + "\">\n" + box + "\n";
+    for (const std::string& text : texts)
+        group += "<text x=\"1\" y=\"2\" style=\"fill:black\">" + text + "</text>\n";
+    return group + "</g>\n";
+}
+
+std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces, bool branch) {
+    auto line = [](const Segment& s) {
+        return "<line x1=\"" + std::to_string(s.x1) + "\" y1=\"" + std::to_string(s.y1) + "\" x2=\"" +
+               std::to_string(s.x2) + "\" y2=\"" + std::to_string(s.y2) + "\" style=\"fill:none\"/>\n";
+    };
+    std::string group = "<g id=\"" + id + "\">\n";
+    size_t first = 0;
+    if (branch) {
+        group += "<g>\n" + line(pieces[0]) + "<circle cx=\"" + std::to_string(pieces[0].x1) + "\" cy=\"" +
+                 std::to_string(pieces[0].y1) + "\" r=\"2\" style=\"fill:black\"/>\n</g>\n";
+        first = 1;
+    }
+    for (size_t i = first; i < pieces.size(); ++i)
+        group += line(pieces[i]);
+    return group + "<polygon style=\"fill:green\"\n points=\"1,2 3,4 5,6\"/>\n</g>\n";
+}
+
+std::vector<size_t> blocksOfType(const std::string& type) {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].kind == BLOCK && elements[i].block.block_type == type)
+            found.push_back(i);
+    return found;
+}
+
+const Element* blockNamed(const std::string& name) {
+    for (const Element& e : elements)
+        if (e.kind == BLOCK && e.block.name == name)
+            return &e;
+    return nullptr;
+}
+
+std::vector<const Element*> linesOf() {
+    std::vector<const Element*> lines;
+    for (const Element& e : elements)
+        if (e.kind == LINE)
+            lines.push_back(&e);
+    return lines;
+}

@@ -1,0 +1,45 @@
+// Helpers of the converter's tests: temporary folders, files, running the real program, reading diagrams.
+#pragma once
+
+#include "ElementModel.h"
+
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+bool fileExists(const std::string& path);
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tolvern program in `folder` with a fixed clock (SOURCE_DATE_EPOCH, TZ=UTC).
+RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder);
+
+// Reads diagram texts as files of one conversion would be read, leaving the model in `elements`.
+void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
+
+// A node group with the given id, first child and texts, as the analyser draws it.
+std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts);
+// A link group with the given id and pieces (x1, y1, x2, y2); a branch starts with a junction dot.
+std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces, bool branch = false);
+
+// Indices of the blocks whose type is `type`.
+std::vector<size_t> blocksOfType(const std::string& type);
+const Element* blockNamed(const std::string& name);
+std::vector<const Element*> linesOf();

@@ -1,0 +1,223 @@
+#include "BlockFactory.h"
+
+#include "ElementModel.h"
+#include "TagRecords.h"
+
+namespace {
+
+Element newBlock(const std::string& blockType, const std::string& name, const std::string& system) {
+    Element e;
+    e.kind = BLOCK;
+    e.system = system;
+    e.generated = true;
+    e.source_file = current_source_file;
+    e.block.block_type = blockType;
+    e.block.name = makeUniqueName(name);
+    return e;
+}
+
+void place(Element& e, int32_t x, int32_t y, int32_t width, int32_t height) {
+    e.block.position = {x, y, x + width, y + height};
+}
+
+} // namespace
+
+size_t addConstant(const std::string& value, const std::string& system, int32_t x, int32_t y) {
+    Element e = newBlock("Constant", "Constant", system);
+    place(e, x, y, 30, 20);
+    e.block.value = value;
+    e.block.port = 1;
+    return appendElement(e);
+}
+
+size_t addInOutport(const std::string& blockType, const std::string& name, const std::string& system,
+                    int32_t x, int32_t y, int32_t portNumber) {
+    Element e = newBlock(blockType, name, system);
+    place(e, x, y, 30, 20);
+    e.block.port = portNumber;
+    return appendElement(e);
+}
+
+size_t addDataStoreRW(const std::string& blockType, const std::string& dataStoreName,
+                      const std::string& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                      int32_t y) {
+    Element e = newBlock(blockType, "DataStore", system);
+    place(e, x, y, 30, 20);
+    e.block.data_store_name = dataStoreName;
+    e.block.node_kind = nodeKind;
+    e.block.node_no = nodeNo;
+    e.block.src_line = srcLine;
+    e.block.port = 1;
+    return appendElement(e);
+}
+
+void addDataStoreMemory(const std::string& variableName) {
+    Element e = newBlock("DataStoreMemory", "DataStore", currentSystem());
+    e.block.data_store_name = variableName;
+    appendElement(e);
+}
+
+size_t addSumProduct(const std::string& blockType, const std::string& system, const std::string& signs,
+                     int32_t x, int32_t y) {
+    Element e = newBlock(blockType, blockType, system);
+    place(e, x, y, 75, 20);
+    e.block.inputs = signs;
+    e.block.ports[IN_PORTS] = static_cast<int32_t>(signs.size());
+    e.block.ports[OUT_PORTS] = 1;
+    return appendElement(e);
+}
+
+size_t addSelector(const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y, int32_t width,
+                   int32_t height) {
+    Element e = newBlock("Selector", "Selector", system);
+    place(e, x, y, width, height);
+    e.block.input_port_width = inputPortWidth;
+    e.block.ports[IN_PORTS] = 2;
+    e.block.ports[OUT_PORTS] = 1;
+    return appendElement(e);
+}
+
+size_t addAssignment(const std::string& system, int32_t x, int32_t y, int32_t width, int32_t height) {
+    Element e = newBlock("Assignment", "Assignment", system);
+    place(e, x, y, width, height);
+    e.block.ports[IN_PORTS] = 3;
+    e.block.ports[OUT_PORTS] = 1;
+    return appendElement(e);
+}
+
+void addActionPort(const std::string& system, const std::string& actionType) {
+    Element e = newBlock("ActionPort", "Action Port", system);
+    e.block.position = {170, 15, 230, 45};
+    e.block.action_type = actionType;
+    appendElement(e);
+}
+
+size_t addSubSystem(const std::string& name, const std::string& system, const std::optional<std::string>& key,
+                    int32_t x, int32_t y, int32_t width, int32_t height) {
+    Element e = newBlock("SubSystem", name, system);
+    place(e, x, y, width, height);
+    e.block.system_key = key ? *key : e.block.name;
+    return appendElement(e);
+}
+
+void addAnnotation(const std::string& text, int32_t x, int32_t y) {
+    Element e;
+    e.kind = ANNOTATION;
+    e.system = currentSystem();
+    e.source_file = current_source_file;
+    e.annotation.text = text;
+    e.annotation.x = x;
+    e.annotation.y = y;
+    appendElement(e);
+}
+
+void addGroupSubSystem(const std::string& label, Element& record) {
+    record.kind = BLOCK;
+    record.source_file = current_source_file;
+    record.block.block_type = "SubSystem";
+    record.block.name = makeUniqueName(label);
+    record.block.system_key = record.block.name;
+    record.block.position[RIGHT] = record.block.position[LEFT] + 30;
+    record.block.position[BOTTOM] = record.block.position[TOP] + 20;
+    record.generated = false;
+}
+
+size_t addLine(size_t source, size_t destination, int32_t sourcePort, int32_t destinationPort,
+               const std::vector<Point>& points) {
+    Element e;
+    e.kind = LINE;
+    e.system = elements[source].system;
+    e.generated = true;
+    e.source_file = current_source_file;
+    e.line.src_block = elements[source].block.name;
+    e.line.dst_block = elements[destination].block.name;
+    e.line.src_port = sourcePort;
+    e.line.dst_port = destinationPort;
+    e.line.points = points;
+    return appendElement(e);
+}
+
+void addDataStorePartner(const Element& record) {
+    Element e;
+    e.kind = BLOCK;
+    e.block = record.block;
+    e.source_file = current_source_file;
+    e.system = currentSystem();
+    e.block.name = makeUniqueName(record.block.name);
+    if (e.block.block_type == "DataStoreRead")
+        e.block.block_type = "DataStoreWrite";
+    else if (e.block.block_type == "DataStoreWrite")
+        e.block.block_type = "DataStoreRead";
+    int32_t shift = 3 * ((e.block.position[RIGHT] - e.block.position[LEFT]) / 2);
+    e.block.position[LEFT] += shift;
+    e.block.position[RIGHT] += shift;
+    appendElement(e);
+}
+
+std::string dataStoreBaseName(const std::string& name) {
+    size_t hash = name.rfind('#');
+    if (hash != std::string::npos && isNumber(std::string_view(name).substr(hash + 1)))
+        return name.substr(0, hash);
+    return name;
+}
+
+bool needsDataStoreMemory(const Element& record) {
+    std::string base = dataStoreBaseName(record.block.data_store_name);
+    for (const Element& e : elements)
+        if (e.block.block_type == "DataStoreMemory" && dataStoreBaseName(e.block.data_store_name) == base &&
+            e.system == record.system && e.block.node_kind == record.block.node_kind)
+            return false;
+    return true;
+}
+
+void buildIndexAccess(size_t index, const std::string& portKind) {
+    const std::string system = elements[index].block.system_key;
+    const std::string name = elements[index].block.name;
+    const char nodeKind = elements[index].block.node_kind;
+    const int32_t nodeNo = elements[index].block.node_no;
+    const int32_t srcLine = elements[index].block.src_line;
+
+    std::string base = name.substr(0, name.find('['));
+    size_t open = name.find('[');
+    size_t close = name.rfind(']');
+    std::string subscript = open == std::string::npos ? name
+                            : close == std::string::npos || close <= open
+                                ? name.substr(open + 1)
+                                : name.substr(open + 1, close - open - 1);
+    elements[index].block.ports[IN_PORTS] = 0;
+    elements[index].block.ports[OUT_PORTS] = 0;
+
+    auto addSubscript = [&](int32_t y) {
+        return isNumber(subscript) ? addConstant(subscript, system, 50, y)
+                                   : addDataStoreRW("DataStoreRead", subscript, system, 0, 0, 0, 50, y);
+    };
+
+    if (portKind == "Inport") {
+        size_t read = addDataStoreRW("DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, 15);
+        size_t in = addInOutport("Inport", "In", system, 50, 55, 1);
+        size_t at = addSubscript(95);
+        size_t assign = addAssignment(system, 125, 20, 75, 30);
+        size_t write = addDataStoreRW("DataStoreWrite", base, system, nodeKind, nodeNo, srcLine, 250, 23);
+        addLine(read, assign, 1, 1);
+        addLine(in, assign, 1, 2, {{15, 0}, {0, -30}});
+        addLine(at, assign, 1, 3, {{25, 0}});
+        addLine(assign, write, 1, 1);
+        return;
+    }
+
+    // A read placed below an earlier write form, whose subscript block precedes its Assignment.
+    int32_t y0 = 0;
+    for (size_t i = elements.size(); i-- > 1;)
+        if (elements[i].kind == BLOCK && elements[i].system == system &&
+            elements[i].block.block_type == "Assignment") {
+            y0 = 20 + elements[i - 1].block.position[BOTTOM];
+            break;
+        }
+    size_t read = addDataStoreRW("DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, y0 + 15);
+    size_t at = addSubscript(y0 + 55);
+    size_t select = addSelector(system, 10, 125, y0 + 20, 75, 21);
+    size_t out = addInOutport("Outport", "Out", system, 250, y0 + 19, 1);
+    addLine(read, select, 1, 1);
+    addLine(at, select, 1, 2, {{25, 0}});
+    addLine(select, out, 1, 1);
+}

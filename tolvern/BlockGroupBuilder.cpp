@@ -1,0 +1,232 @@
+#include "BlockGroupBuilder.h"
+
+#include "BlockFactory.h"
+#include "ElementModel.h"
+#include "TagRecords.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+const char* const MULTIPLY_SIGN = "\xC3\x97";
+const char* const DIVIDE_SIGN = "\xC3\xB7";
+
+bool isIgnoredFunction(const std::string& name) {
+    return name == "printf" || name == "scanf";
+}
+
+std::string castDataType(const std::string& type) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"double", "double"},       {"float", "single"},    {"char", "int8"},
+        {"unsigned char", "uint8"}, {"short", "int16"},     {"unsigned short", "uint16"},
+        {"long", "int32"},          {"int", "int32"},       {"unsigned long", "uint32"},
+        {"unsigned int", "uint32"}, {"unsigned", "uint32"},
+    };
+    for (const auto& [cType, dataType] : table)
+        if (type == cType)
+            return dataType;
+    return "";
+}
+
+std::string logicOperator(const std::string& caption) {
+    if (caption == "AndAnd" || caption == "And")
+        return "AND";
+    if (caption == "OrOr" || caption == "Or")
+        return "OR";
+    if (caption == "Not" || caption == "Complement")
+        return "NOT";
+    if (caption == "Xor")
+        return "XOR";
+    return "";
+}
+
+std::string relationalOperator(const std::string& caption) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"Lower", "<"},      {"Greater", ">"}, {"LowerEq", "<="},
+        {"GreaterEq", ">="}, {"Equal", "=="},  {"NotEqual", "~="},
+    };
+    for (const auto& [name, op] : table)
+        if (caption == name)
+            return op;
+    return "";
+}
+
+// The argument texts of a call box: the text after each port label "Param 1", "Param 2" ..., matched
+// exactly and in order, so that an argument such as getParam(x) is never taken for a label.
+std::vector<std::string> callArguments() {
+    std::vector<std::string> arguments;
+    for (size_t j = 4; j + 1 < svg_tag_cnt; ++j)
+        if (tagRecord(j).text == "Param " + std::to_string(arguments.size() + 1)) {
+            arguments.push_back(tagRecord(j + 1).text);
+            ++j;
+        }
+    return arguments;
+}
+
+std::array<int32_t, 4> boxPosition(const TagRecord& box) {
+    if (box.tag == "rect")
+        return {box.x, box.y, box.x + box.width, box.y + box.height};
+    if (box.tag == "ellipse")
+        return {box.cx - box.rx, box.cy - box.ry, box.cx + box.rx, box.cy + box.ry};
+    if (box.tag == "polygon") {
+        std::string numbers = box.points;
+        std::replace(numbers.begin(), numbers.end(), ',', ' ');
+        std::istringstream in(numbers);
+        int32_t t[6] = {};
+        std::string token;
+        for (int i = 0; i < 6 && in >> token; ++i)
+            t[i] = numberAttribute(token);
+        return {t[0], t[1], t[4], t[3]};
+    }
+    return {};
+}
+
+} // namespace
+
+void buildBlockGroup() {
+    const TagRecord& box = tagRecord(1);
+    const bool commentBox = box.style.find("fill:greenYellow") != std::string::npos;
+    const std::string caption = tagRecord(svg_tag_cnt - 1).text;
+
+    Element b;
+    b.kind = BLOCK;
+    b.source_file = current_source_file;
+    b.system = currentSystem();
+    std::vector<std::string> arguments;
+    bool arrayElement = false;
+
+    for (size_t i = svg_tag_cnt; i-- > 0;) {
+        const std::string text = tagRecord(i).text;
+        if (!text.empty() && text[0] == '\n') {
+            if (tagRecord(i).style.find("fill:greenYellow") != std::string::npos)
+                return;
+            continue;
+        }
+        if (commentBox && !text.empty())
+            addAnnotation(text, box.x + 60, box.y + 13 * static_cast<int32_t>(i));
+
+        if (text == "+" || text == "-") {
+            b.block.inputs += text;
+            if (text == "-")
+                b.block.gain = "-";
+            b.block.gain += "1";
+            continue;
+        }
+        if (text == MULTIPLY_SIGN) {
+            b.block.inputs += "*";
+            continue;
+        }
+        if (text == DIVIDE_SIGN)
+            b.block.inputs += "/";
+
+        if (b.block.block_type.empty()) {
+            if (std::optional<std::string> type = lookupBlockType(text))
+                b.block.block_type = *type;
+            continue;
+        }
+        if (!b.block.name.empty())
+            continue;
+
+        // The node's label, the text just before its caption.
+        const std::string& type = b.block.block_type;
+        b.block.name = type == "Outport" ? "Out" : type;
+        if (type == "DataStore") {
+            if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
+                addGroupSubSystem(text, b);
+                arrayElement = true;
+            } else {
+                b.block.data_store_name = text;
+            }
+        } else if (type == "Constant") {
+            b.block.value = text;
+        } else if (type == "Gain") {
+            if (b.block.gain.empty())
+                b.block.gain = text;
+        } else if (type == "SubSystem" && !arrayElement) {
+            const std::string function = tagRecord(3).text;
+            if (isIgnoredFunction(function))
+                return;
+            b.block.name = function;
+            // The key names the callee's diagram; it is bound once every listed diagram has been read.
+            b.block.callee = function;
+            arguments = callArguments();
+            b.block.ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
+        } else if (type == "DataTypeConversion") {
+            const std::string cast = tagRecord(2).text;
+            b.block.out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
+        } else if (type == "Add" || type == "Minus") {
+            b.block.inputs = type == "Add" ? "++" : "-+";
+            b.block.block_type = b.block.name = "Sum";
+        } else if (type == "Mult" || type == "Div") {
+            b.block.inputs = type == "Mult" ? "**" : "/*";
+            b.block.block_type = b.block.name = "Product";
+        } else if (type == "Logic") {
+            b.block.operator_name = logicOperator(caption);
+        } else if (type == "RelationalOperator") {
+            b.block.operator_name = relationalOperator(caption);
+        } else if (type == "Break") {
+            return;
+        }
+        b.block.name = makeUniqueName(b.block.name);
+    }
+
+    if (b.block.block_type.empty()) {
+        b.block.block_type = "SubSystem";
+        b.block.name = makeUniqueName(caption);
+    } else if (b.block.name.empty()) {
+        b.block.name = makeUniqueName(b.block.block_type);
+    }
+    std::reverse(b.block.inputs.begin(), b.block.inputs.end());
+
+    b.block.position = boxPosition(box);
+    if (!arguments.empty()) {
+        b.block.position[LEFT] += 60;
+        b.block.position[RIGHT] += 60;
+        b.x_shift += 60;
+    }
+    const TagRecord& group = tagRecord(0);
+    b.block.node_kind = group.kind;
+    b.block.node_no = group.number;
+    b.block.src_line = group.source_line;
+    const size_t call = appendElement(b);
+
+    const int32_t count = static_cast<int32_t>(arguments.size());
+    std::vector<size_t> argumentBlocks;
+    for (int32_t k = 0; k < count; ++k) {
+        const std::string text = decodeEntities(arguments[k]);
+        Element a;
+        a.kind = BLOCK;
+        a.source_file = current_source_file;
+        a.system = currentSystem();
+        a.generated = true;
+        if (isNumber(text)) {
+            a.block.block_type = "Constant";
+            a.block.name = "Constant";
+            a.block.value = text;
+        } else {
+            a.block.block_type = "DataStoreRead";
+            a.block.name = "DataStore";
+            a.block.data_store_name = text;
+            a.block.ports[OUT_PORTS] = 1;
+        }
+        a.block.name = makeUniqueName(a.block.name);
+        a.block.port = k + 1;
+        const int32_t h = box.height / count;
+        const int32_t top = box.y + k * h + h / 2 - 10;
+        a.block.position = {box.x, top, box.x + 30, top + 20};
+        argumentBlocks.push_back(appendElement(a));
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        Element line;
+        line.kind = LINE;
+        line.source_file = current_source_file;
+        line.system = currentSystem();
+        line.generated = true;
+        line.line.src_block = elements[argumentBlocks[k]].block.name;
+        line.line.src_port = 1;
+        line.line.dst_block = elements[call].block.name;
+        line.line.dst_port = k + 1;
+        appendElement(line);
+    }
+}

@@ -1,0 +1,7 @@
+// Files each function-call subsystem under the diagram of the function it calls.
+#pragma once
+
+// For every call subsystem: its key becomes the diagram file "<stem>_<function>.svg" of the called function,
+// preferring the caller's own source stem, then any source in list order whose diagrams carry that stem.
+// A call of a function without a diagram keeps no key. Runs once every listed diagram has been read.
+void bindCallSubsystems();

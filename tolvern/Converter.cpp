@@ -1,0 +1,157 @@
+#include "Converter.h"
+
+#include "CallBinding.h"
+#include "Cancellation.h"
+#include "CodePage.h"
+#include "Console.h"
+#include "ElementModel.h"
+#include "MdlSystemWriter.h"
+#include "MdlWriter.h"
+#include "ModelFixup.h"
+#include "PathUtil.h"
+#include "ReplacingFile.h"
+#include "SvgReader.h"
+#include "TagRecords.h"
+#include "TextFile.h"
+
+#include <ostream>
+#include <streambuf>
+
+namespace {
+
+struct DiagramFile {
+    std::string path;       // as listed, for opening
+    std::string systemName; // base name with its ending lower-cased
+};
+
+// Hands the model text to the replacing file in large pieces, so that no whole model is held in memory.
+class ModelBuffer : public std::streambuf {
+public:
+    explicit ModelBuffer(ReplacingFile& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
+    // False when any piece failed to reach the file.
+    bool flushAll() { return sync() == 0 && ok_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0)
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        ok_ = file_.write(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase()))) && ok_;
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return ok_ ? 0 : -1;
+    }
+
+private:
+    ReplacingFile& file_; // not owned
+    char buffer_[1 << 16];
+    bool ok_ = true;
+};
+
+int openError(const std::string& path) {
+    Console::say("\"" + path + "\" open error\n");
+    return EXIT_OPEN_ERROR;
+}
+
+std::string lowerEnding(std::string name) {
+    for (size_t i = name.size() >= 4 ? name.size() - 4 : 0; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z')
+            name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    return name;
+}
+
+std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::string& list) {
+    std::vector<DiagramFile> files;
+    // Every line is read whole, the last one too, with or without a final line feed.
+    for (const std::string& line : TextFile::splitLines(list)) {
+        const std::string name = lowerEnding(line);
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".svg") != 0)
+            continue;
+        files.push_back({PathUtil::join(folder, line), PathUtil::fileName(name)});
+    }
+    return files;
+}
+
+bool writeProgress(const std::string& path, size_t index, size_t total) {
+    std::string text =
+        "MDL変換処理を実行中です(" + std::to_string(index) + "/" + std::to_string(total) + ")\n";
+    text = CodePage::utf8ToAnsi(text).value_or(text);
+    // A symbolic link planted under the fixed name is refused, never followed.
+    return TextFile::write(path, text, TextFile::Mode::Truncate, true);
+}
+
+int convert(const std::vector<std::string>& arguments, const ConverterOptions& options) {
+    const std::string& folder = arguments[0];
+    const std::string& output = arguments[1];
+    const std::string& listFile = arguments[2];
+
+    std::optional<std::string> list = TextFile::read(listFile);
+    Console::say("[tolvern version 1.0.23]\n");
+    if (!list)
+        return openError(listFile);
+
+    const std::vector<DiagramFile> files = diagramFiles(folder, *list);
+    svg_file_total = static_cast<int32_t>(files.size());
+    for (const DiagramFile& file : files)
+        system_names.push_back(file.systemName);
+
+    for (size_t i = 0; i < files.size(); ++i) {
+        Console::say("\"" + files[i].path + "\" converting ... ");
+        checkStopFile();
+        if (!writeProgress(options.progressFile, i, files.size()))
+            return openError(PathUtil::fileName(options.progressFile));
+        std::optional<std::string> text = TextFile::read(files[i].path);
+        if (!text)
+            return openError(files[i].path);
+        svg_file_no = static_cast<int32_t>(i + 1);
+        readSvgText(*text);
+        appendElement(Element());
+        Console::say("done\n");
+    }
+
+    bindCallSubsystems();
+    modifyModel();
+
+    // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it
+    // was.
+    ReplacingFile model(output);
+    if (!model.open())
+        return openError(output);
+    ModelBuffer buffer(model);
+    std::ostream text(&buffer);
+    try {
+        writeModel(text, creationDate(options.clock()), options.elementLimit);
+    } catch (const ModelTooLarge& tooLarge) {
+        Console::say("\n\"" + output + "\" not written: the diagrams expand to more than " +
+                     std::to_string(tooLarge.limit) + " model elements\n");
+        return EXIT_OPEN_ERROR;
+    }
+    if (!buffer.flushAll() || !model.commit()) {
+        Console::say("\"" + output + "\" write error\n");
+        return EXIT_OPEN_ERROR;
+    }
+    return EXIT_DONE;
+}
+
+} // namespace
+
+int runConverter(const std::vector<std::string>& arguments, const ConverterOptions& options) {
+    if (arguments.size() < 3) {
+        Console::sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
+        return EXIT_OPEN_ERROR;
+    }
+    resetModel();
+    resetTagRecords();
+    Console::resetWarnings();
+    setParserTrace(options.trace);
+    setStopFile(options.stopFile);
+    try {
+        return convert(arguments, options);
+    } catch (const Cancelled&) {
+        // Nothing was written over the model file; a previous model stays as it was.
+        return EXIT_DONE;
+    }
+}

@@ -1,0 +1,26 @@
+// Tolvern's run: reads the listed diagram files, fixes the model up and writes it as one MDL file.
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ConverterOptions {
+    // Progress and stop files, by default fixed names in the current folder.
+    std::string progressFile = "progtolvern";
+    std::string stopFile = "killtolvern";
+    // The time written as the model's creation date.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    // The parser's trace on standard error.
+    bool trace = true;
+    // Most blocks, lines and annotations the model file may hold (call subsystems copy their callees).
+    size_t elementLimit = 1000000;
+};
+
+// Exit codes of the converter.
+enum ExitCode { EXIT_DONE = 0, EXIT_OPEN_ERROR = 1, EXIT_SCANNER_ERROR = 2 };
+
+// Runs a conversion for the arguments <svg folder> <output .mdl> <list file>; returns the exit code.
+int runConverter(const std::vector<std::string>& arguments, const ConverterOptions& options = {});

@@ -1,0 +1,107 @@
+// One record of the converter's model: a block, a line, an annotation or the end of one diagram file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct Segment {
+    int32_t x1 = 0;
+    int32_t y1 = 0;
+    int32_t x2 = 0;
+    int32_t y2 = 0;
+};
+
+enum ElementKind : int32_t { END_OF_FILE = 0, BLOCK = 1, LINE = 2, ANNOTATION = 3 };
+
+// Index of each entry of BlockPart::ports.
+enum PortIndex {
+    IN_PORTS = 0,
+    OUT_PORTS = 1,
+    ENABLE_PORTS,
+    TRIGGER_PORTS,
+    STATE_PORTS,
+    LCONN_PORTS,
+    RCONN_PORTS,
+    IFACTION_PORTS
+};
+
+// Index of each entry of BlockPart::position.
+enum PositionIndex { LEFT = 0, TOP = 1, RIGHT = 2, BOTTOM = 3 };
+
+// Destination port value that stands for a subsystem's if-action port.
+constexpr int32_t IFACTION_PORT = -1000;
+
+struct BlockPart {
+    std::string name;
+    std::string block_type;
+    std::array<int32_t, 8> ports{};
+    std::array<int32_t, 4> position{};
+    std::string value;
+    std::string gain;
+    int32_t port = 0;
+    std::string out_data_type;
+    std::string inputs;
+    int32_t num_inputs = 0;
+    std::string case_conditions;
+    int32_t index_mode = 0;
+    std::string system_key;
+    std::string action_type;
+    std::string data_store_name;
+    std::string operator_name;
+    char node_kind = 0;
+    int32_t node_no = 0;
+    int32_t src_line = 0;
+    int32_t place_index = 0;
+    bool move_below = false;
+    int32_t priority = 0;
+    int32_t input_port_width = 0;
+    // Name of the called function of a call subsystem whose key is bound after the last file was read.
+    std::string callee;
+};
+
+struct BranchEntry {
+    std::string dst_block;
+    int32_t dst_port = 0;
+    std::vector<Point> points;
+    bool dst_ref = false;
+};
+
+struct LinePart {
+    std::string src_block;
+    std::string dst_block;
+    int32_t src_port = 0;
+    int32_t dst_port = 0;
+    std::vector<Point> points;
+    std::vector<BranchEntry> branch;
+    int32_t link_no = 0;
+    int32_t src_node_no = 0;
+    int32_t src_node_kind = 0;
+    std::vector<Segment> segments;
+    // Only whether an end was resolved to a block matters, never which block.
+    bool src_ref = false;
+    bool dst_ref = false;
+};
+
+struct AnnotationPart {
+    std::string text;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct Element {
+    int32_t kind = END_OF_FILE;
+    BlockPart block;
+    LinePart line;
+    AnnotationPart annotation;
+    std::string system;
+    bool generated = false;
+    int32_t x_shift = 0;
+    std::string source_file;
+};

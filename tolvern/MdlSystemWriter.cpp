@@ -1,0 +1,523 @@
+#include "MdlSystemWriter.h"
+
+#include "BlockFactory.h"
+#include "Cancellation.h"
+#include "Console.h"
+#include "ElementModel.h"
+#include "MdlText.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+using MdlText::padded;
+using MdlText::quoted;
+
+namespace {
+
+const char* const FOR_ITERATOR_SUBSYSTEM = "For Iterator\\nSubsystem";
+
+std::string portsOf(const BlockPart& b, size_t count) {
+    return MdlText::list(std::vector<int32_t>(b.ports.begin(), b.ports.begin() + static_cast<long>(count)));
+}
+
+std::string positionOf(const BlockPart& b) {
+    return MdlText::list(std::vector<int32_t>(b.position.begin(), b.position.end()));
+}
+
+std::string numberText(int32_t value) {
+    return "\"" + std::to_string(value) + "\"";
+}
+
+} // namespace
+
+MdlSystemWriter::MdlSystemWriter(std::ostream& out, size_t elementLimit)
+    : out_(out), elementLimit_(elementLimit) {}
+
+void MdlSystemWriter::countElement() {
+    if (++written_ > elementLimit_)
+        throw ModelTooLarge{elementLimit_};
+}
+
+void MdlSystemWriter::line(size_t indent, const std::string& key, const std::string& value) {
+    out_ << mdl_indent << padded(indent, key, value, MdlText::VALUE_COLUMN) << '\n';
+}
+
+const std::vector<size_t>& MdlSystemWriter::ofSystem(const std::string& system) const {
+    static const std::vector<size_t> none;
+    auto found = bySystem_.find(system);
+    return found == bySystem_.end() ? none : found->second;
+}
+
+void MdlSystemWriter::writeSystem() {
+    bySystem_.clear();
+    for (size_t i = 0; i < elements.size(); ++i)
+        bySystem_[elements[i].system].push_back(i);
+    const std::vector<bool> topLevel = topLevelSystems();
+
+    out_ << "  System {\n";
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Name", "\"untitled\""},
+             {"Location", "[0, 0, 640, 480]"},
+             {"Open", "on"},
+             {"ModelBrowserVisibility", "off"},
+             {"ModelBrowserWidth", "200"},
+             {"ScreenColor", "\"white\""},
+             {"PaperOrientation", "\"landscape\""},
+             {"PaperPositionMode", "\"auto\""},
+             {"PaperType", "\"A4\""},
+             {"PaperUnits", "\"centimeters\""},
+             {"ZoomFactor", "\"100\""},
+             {"ReportName", "\"simulink-default.rpt\""}})
+        out_ << padded(4, key, value) << '\n';
+
+    for (size_t f = 0; f < system_names.size(); ++f) {
+        checkStopFile();
+        if (topLevel[f])
+            writeFileSubSystem(f, topLevel);
+    }
+    writeRootDataStores();
+    out_ << "  }\n";
+}
+
+std::string MdlSystemWriter::rootName(std::string name) {
+    // Two diagram files of one name in different sources (two static functions init) must not give two
+    // blocks of one name in the root system.
+    while (rootNames_.count(name))
+        name = makeUniqueName(name + "#2");
+    rootNames_.insert(name);
+    return name;
+}
+
+void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<bool>& topLevel) {
+    const std::string& file = system_names[fileIndex];
+    const std::vector<size_t>& members = ofSystem(file);
+
+    int32_t inputs = 0;
+    int32_t outputs = 0;
+    for (size_t i : members) {
+        inputs += elements[i].block.block_type == "Inport";
+        outputs += elements[i].block.block_type == "Outport";
+    }
+
+    std::string name;
+    if (!members.empty() && !elements[members.front()].source_file.empty()) {
+        const size_t drop = elements[members.front()].source_file.size() + 1;
+        name = drop < file.size() ? file.substr(drop) : "";
+    } else {
+        const size_t underscore = file.find('_');
+        if (underscore != std::string::npos &&
+            system_names.front().find(file.substr(0, underscore)) != std::string::npos)
+            name = file.substr(underscore + 1);
+        else
+            name = file.size() > 1 ? file.substr(1) : "";
+    }
+    name = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
+    if (name.empty())
+        name = file.size() > 4 ? file.substr(0, file.size() - 4) : file;
+    name = rootName(name);
+
+    const int32_t k = fileBlocks_++;
+    const int32_t left = 50 + 120 * (k / 20);
+    const int32_t top = 15 + 70 * (k % 20);
+    largestBottom_ = std::max(largestBottom_, top + 50);
+
+    const char* tab2 = "\t\t             ";
+    out_ << "    Block {\n";
+    out_ << "      BlockType" << tab2 << "SubSystem\n";
+    out_ << "      Name" << tab2 << quoted(name) << '\n';
+    out_ << "      Ports" << tab2 << MdlText::list({inputs, outputs}) << '\n';
+    out_ << "      Position" << tab2 << MdlText::list({left, top, left + 100, top + 50}) << '\n';
+    out_ << "      Priority\t                     " << numberText(nextPriority_++) << '\n';
+    out_ << "      TreatAsAtomicUnit\t             on\n";
+    out_ << "      System {\n";
+    out_ << "        Name\t\t\t     " << quoted(name) << '\n';
+    out_ << "        Open\t\t\t     off\n";
+    out_ << "        ModelBrowserVisibility\t     off\n";
+    out_ << "        ModelBrowserWidth\t     200\n";
+    out_ << "        ScreenColor\t\t     \"white\"\n";
+    out_ << "        PaperOrientation\t     \"landscape\"\n";
+    out_ << "        PaperPositionMode\t     \"auto\"\n";
+    out_ << "        PaperType\t\t     \"A4\"\n";
+    out_ << "        PaperUnits\t\t     \"centimeters\"\n";
+    out_ << "        ZoomFactor\t\t     \"100\"\n";
+
+    std::set<std::string> topNames;
+    for (size_t f = 0; f < system_names.size(); ++f)
+        if (topLevel[f])
+            topNames.insert(system_names[f]);
+    open_.push_back(file);
+    if (!members.empty())
+        for (size_t i = members.front(); i < elements.size() && elements[i].kind != END_OF_FILE; ++i) {
+            const Element& e = elements[i];
+            if (!topNames.count(e.system) || e.system.find(".svg_") != std::string::npos)
+                continue;
+            if (e.kind == BLOCK)
+                writeBlock(i);
+            else if (e.kind == LINE)
+                writeLine(i);
+            else if (e.kind == ANNOTATION)
+                writeAnnotation(i);
+        }
+    open_.pop_back();
+    out_ << "      }\n";
+    out_ << "    }\n";
+}
+
+void MdlSystemWriter::writeRootDataStores() {
+    // Data stores already served, by base name, system and node letter.
+    std::set<std::tuple<std::string, std::string, char>> served;
+    for (const Element& e : elements)
+        if (e.block.block_type == "DataStoreMemory")
+            served.emplace(dataStoreBaseName(e.block.data_store_name), e.system, e.block.node_kind);
+
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].block.block_type.find("DataStore") == std::string::npos ||
+            elements[i].block.node_kind != 'P')
+            continue;
+        Element memory;
+        memory.kind = BLOCK;
+        memory.block.name = makeUniqueName(elements[i].block.name);
+        memory.block.block_type = "DataStoreMemory";
+        memory.block.data_store_name = elements[i].block.data_store_name;
+        memory.block.node_kind = elements[i].block.node_kind;
+        memory.generated = true;
+        if (!served
+                 .emplace(dataStoreBaseName(memory.block.data_store_name), memory.system,
+                          memory.block.node_kind)
+                 .second)
+            continue;
+        memory.block.name = rootName(memory.block.name);
+        const int32_t n = rootDataStores_++;
+        const int32_t left = 50 + 75 * (n % 20);
+        const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
+        memory.block.position = {left, top, left + 30, top + 20};
+        appendElement(memory);
+
+        auto key = [&](const char* k, const std::string& value) { out_ << padded(6, k, value, 34) << '\n'; };
+        out_ << "    Block {\n";
+        key("BlockType", "DataStoreMemory");
+        key("Name", quoted(memory.block.name));
+        key("Ports", "[0, 0]");
+        key("Position", positionOf(memory.block));
+        key("Priority", numberText(nextPriority_++));
+        key("DataStoreName", quoted(memory.block.data_store_name));
+        key("ReadBeforeWriteMsg", "\"warning\"");
+        key("WriteAfterWriteMsg", "\"warning\"");
+        key("WriteAfterReadMsg", "\"warning\"");
+        key("InitialValue", "\"0\"");
+        key("RTWStateStorageClass", "\"Auto\"");
+        key("VectorParams1D", "on");
+        key("ShowAdditionalParam", "off");
+        out_ << "    }\n";
+    }
+}
+
+std::vector<size_t> MdlSystemWriter::childrenOf(const BlockPart& block) const {
+    std::vector<size_t> candidates;
+    for (const std::string& system : {block.system_key, block.name, cutAtHash(block.system_key)}) {
+        const std::vector<size_t>& members = ofSystem(system);
+        candidates.insert(candidates.end(), members.begin(), members.end());
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    std::vector<size_t> children;
+    for (size_t c : candidates) {
+        const Element& e = elements[c];
+        if (e.system.empty())
+            continue;
+        if (e.generated ? (e.system == block.system_key || e.system == block.name)
+                        : e.system == cutAtHash(block.system_key))
+            children.push_back(c);
+    }
+    return children;
+}
+
+void MdlSystemWriter::writePortShell(const BlockPart& block) {
+    // Only the port blocks, so that the lines at the subsystem still find their ports.
+    mdl_indent += "    ";
+    for (const auto& [type, name, count, left] : {std::tuple{"Inport", "In", block.ports[IN_PORTS], 50},
+                                                  {"Outport", "Out", block.ports[OUT_PORTS], 200}})
+        for (int32_t p = 0; p < count; ++p) {
+            out_ << mdl_indent << "        Block {\n";
+            line(10, "BlockType", type);
+            line(10, "Name", quoted(name + std::to_string(p + 1)));
+            line(10, "Position", MdlText::list({left, 15 + 40 * p, left + 30, 35 + 40 * p}));
+            line(10, "Port", numberText(p + 1));
+            out_ << mdl_indent << "        }\n";
+        }
+    mdl_indent.resize(mdl_indent.size() - 4);
+}
+
+void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) {
+    out_ << mdl_indent << std::string(indent, ' ') << "System {\n";
+    line(indent + 2, "Name", quoted(name));
+    line(indent + 2, "Open", "off");
+    line(indent + 2, "ModelBrowserVisibility", "off");
+    line(indent + 2, "ModelBrowserWidth", "200");
+    line(indent + 2, "ScreenColor", "\"white\"");
+    line(indent + 2, "PaperOrientation", "\"landscape\"");
+    line(indent + 2, "PaperPositionMode", "\"auto\"");
+    line(indent + 2, "PaperType", "\"A4\"");
+    line(indent + 2, "PaperUnits", "\"centimeters\"");
+    line(indent + 2, "ZoomFactor", "\"100\"");
+}
+
+void MdlSystemWriter::writeBlock(size_t index) {
+    countElement();
+    const BlockPart b = elements[index].block;
+    const std::string& type = b.block_type;
+    out_ << mdl_indent << "        Block {\n";
+    line(10, "BlockType", type);
+    line(10, "Name", quoted(b.name));
+    if (type == "SubSystem")
+        line(10, "Ports", portsOf(b, 8));
+    else if (type != "Inport" && type != "Outport" && type != "ActionPort")
+        line(10, "Ports", portsOf(b, 2));
+    if (type != "DataStoreMemory" && type != "Selector" && type != "WhileIterator" && type != "ActionPort")
+        out_ << mdl_indent << "          " << (type == "SubSystem" ? "SystemSampleTime" : "SampleTime")
+             << std::string(17, ' ') << "\"-1\"\n";
+    line(10, "Position", positionOf(b));
+    if (b.priority != -1)
+        line(10, "Priority", numberText(b.priority));
+
+    if (type == "Inport" || type == "Outport") {
+        line(10, "Port", numberText(b.port));
+    } else if (type == "DataStoreRead" || type == "DataStoreWrite") {
+        line(10, "DataStoreName", quoted(b.data_store_name));
+    } else if (type == "DataStoreMemory") {
+        line(10, "DataStoreName", quoted(b.data_store_name));
+        line(10, "ReadBeforeWriteMsg", "\"warning\"");
+        line(10, "WriteAfterWriteMsg", "\"warning\"");
+        line(10, "WriteAfterReadMsg", "\"warning\"");
+        line(10, "InitialValue", "\"0\"");
+        line(10, "RTWStateStorageClass", "\"Auto\"");
+        line(10, "VectorParams1D", "on");
+        line(10, "ShowAdditionalParam", "off");
+    } else if (type == "Memory") {
+        line(10, "InheritSampleTime", "on");
+    } else if (type == "Sum" || type == "Product") {
+        line(10, "Inputs", quoted(b.inputs));
+    } else if (type == "Constant") {
+        line(10, "Value", quoted(b.value));
+    } else if (type == "Gain") {
+        line(10, "Gain", quoted(b.gain));
+    } else if (type == "If") {
+        line(10, "NumInputs", numberText(b.num_inputs));
+        if (b.num_inputs >= 1)
+            line(10, "IfExpression", "\"u1\"");
+        if (b.num_inputs >= 2) {
+            std::string conditions;
+            for (int32_t u = 2; u <= b.num_inputs; ++u)
+                conditions += (u > 2 ? ",u" : "u") + std::to_string(u);
+            line(10, "ElseIfExpressions", quoted(conditions));
+        }
+    } else if (type == "SwitchCase") {
+        line(10, "CaseConditions", quoted(b.case_conditions));
+    } else if (type == "SubSystem") {
+        line(10, "TreatAsAtomicUnit", "on");
+        writeNestedSystem(b.name, 10);
+        const std::string key = b.system_key.empty() ? b.name : b.system_key;
+        if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
+            Console::warn("subsystem \"" + b.name + "\" contains itself (a recursive call); written empty\n");
+            writePortShell(b);
+        } else {
+            open_.push_back(key);
+            mdl_indent += "    ";
+            for (size_t c : childrenOf(b)) {
+                if (elements[c].kind == BLOCK)
+                    writeBlock(c);
+                else if (elements[c].kind == LINE)
+                    writeLine(c);
+                else if (elements[c].kind == ANNOTATION)
+                    writeAnnotation(c);
+            }
+            mdl_indent.resize(mdl_indent.size() - 4);
+            open_.pop_back();
+        }
+        out_ << mdl_indent << "          }\n";
+    } else if (type == "ActionPort") {
+        line(10, "ActionType", quoted(b.action_type));
+    } else if (type == "ForIterator") {
+        line(10, "IterationSource", "\"external\"");
+        line(10, "ExternalIncrement", "on");
+        line(10, "IndexMode", b.index_mode == 0 ? "\"Zero-based\"" : "\"One-based\"");
+    } else if (type == "WhileIterator") {
+        line(10, "MaxIters", "\"-1\"");
+        if (b.ports[IN_PORTS] == 1)
+            out_ << mdl_indent << padded(10, "WhileBlockType", "\"do-while\"", 31) << '\n';
+    } else if (type == "DataTypeConversion") {
+        line(10, "RndMeth", "\"Floor\"");
+        line(10, "SaturateOnIntegerOverflow", "off");
+        if (!b.out_data_type.empty())
+            line(10, "OutDataTypeMode", quoted(b.out_data_type));
+    } else if (type == "Logic") {
+        line(10, "Operator", quoted(b.operator_name));
+        line(10, "AllPortsSameDT", "off");
+        line(10, "OutDataTypeMode", "\"Boolean\"");
+    } else if (type == "RelationalOperator") {
+        line(10, "Operator", quoted(b.operator_name));
+        line(10, "InputSameDT", "off");
+        line(10, "LogicOutDataTypeMode", "\"Boolean\"");
+    } else if (type == "Selector") {
+        line(10, "InputType", "\"Vector\"");
+        line(10, "IndexMode", "\"Zero-based\"");
+        line(10, "ElementSrc", "\"External\"");
+        line(10, "Elements", "\"[1 3]\"");
+        line(10, "RowSrc", "\"Internal\"");
+        line(10, "Rows", "\"1\"");
+        line(10, "ColumnSrc", "\"Internal\"");
+        line(10, "Columns", "\"1\"");
+        line(10, "InputPortWidth", numberText(b.input_port_width));
+        line(10, "IndexIsStartValue", "off");
+    } else if (type == "Assignment") {
+        line(10, "InputType", "\"Vector\"");
+        line(10, "IndexMode", "\"Zero-based\"");
+        line(10, "IndexIsStartValue", "off");
+        line(10, "ElementSrc", "\"External\"");
+        line(10, "Elements", "\"1\"");
+        line(10, "RowSrc", "\"Internal\"");
+        line(10, "Rows", "\"1\"");
+        line(10, "ColumnSrc", "\"Internal\"");
+        line(10, "Columns", "\"1\"");
+        line(10, "OutputInitialize", "\"Initialize using input (U1)\"");
+        line(10, "OutputDimensions", "\"[1 1]\"");
+    }
+    out_ << mdl_indent << "        }\n";
+}
+
+std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlock, int32_t port) const {
+    if (port == IFACTION_PORT)
+        return "ifaction";
+    if (dstBlock.find(FOR_ITERATOR_SUBSYSTEM) != std::string::npos)
+        for (size_t i : elementsNamed(dstBlock))
+            if (elements[i].system == l.system) {
+                port += elements[i].block.ports[IN_PORTS] - 3;
+                break;
+            }
+    return std::to_string(port);
+}
+
+void MdlSystemWriter::writeLine(size_t index) {
+    // A line can be written more than once (a callee's diagram inside each call): work on a copy.
+    const Element l = elements[index];
+    if (l.line.src_block.empty())
+        return;
+    countElement();
+
+    // A branch or line whose destination no block was found for would name no block: leave it out.
+    std::vector<BranchEntry> branches;
+    for (const BranchEntry& b : l.line.branch)
+        if (!b.dst_block.empty())
+            branches.push_back(b);
+    if (branches.size() < l.line.branch.size() || (l.line.branch.empty() && l.line.dst_block.empty()))
+        Console::warn("\"" + l.system + "\": a connection from \"" + l.line.src_block +
+                      "\" ends at no block and is left out\n");
+    if (!l.line.branch.empty() && branches.empty())
+        return;
+    if (l.line.branch.empty() && l.line.dst_block.empty())
+        return;
+
+    // The first points' y become running sums outward from the pivot branch.
+    const size_t n = branches.size();
+    std::vector<int32_t> y(n);
+    for (size_t j = 0; j < n; ++j)
+        y[j] = branches[j].points.empty() ? 0 : branches[j].points.front().y;
+    size_t pivot = 0;
+    for (size_t j = 1; j < n; ++j)
+        if (y[j - 1] < 0 && y[j] > 0) {
+            pivot = j;
+            break;
+        }
+    for (size_t j = pivot + 1; j < n; ++j)
+        y[j] += y[j - 1];
+    for (size_t j = pivot >= 2 ? pivot - 1 : 0; j-- > 0;)
+        y[j] += y[j + 1];
+    for (size_t j = 0; j < n; ++j)
+        if (!branches[j].points.empty())
+            branches[j].points.front().y = y[j];
+
+    out_ << mdl_indent << "        Line {\n";
+    line(10, "SrcBlock", quoted(l.line.src_block));
+    line(10, "SrcPort", std::to_string(l.line.src_port));
+    line(10, "Points", MdlText::points(l.line.points));
+    if (branches.empty()) {
+        line(10, "DstBlock", quoted(l.line.dst_block));
+        line(10, "DstPort", dstPort(l, l.line.dst_block, l.line.dst_port));
+    } else if (l.generated) {
+        for (const BranchEntry& b : branches) {
+            out_ << mdl_indent << "          Branch {\n";
+            if (!b.points.empty())
+                line(12, "Points", MdlText::points(b.points));
+            line(12, "DstBlock", quoted(b.dst_block));
+            line(12, "DstPort", dstPort(l, b.dst_block, b.dst_port));
+            out_ << mdl_indent << "          }\n";
+        }
+    } else {
+        writeBranch(l, branches, 0, 10);
+    }
+    out_ << mdl_indent << "        }\n";
+}
+
+void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntry>& branches, size_t k,
+                                  size_t depth) {
+    const size_t n = branches.size();
+    if (k >= n)
+        return;
+    auto ends = [&](const BranchEntry& b, size_t keys) {
+        line(keys, "DstBlock", quoted(b.dst_block));
+        line(keys, "DstPort", dstPort(l, b.dst_block, b.dst_port));
+    };
+    auto firstX = [&](size_t j) { return branches[j].points.empty() ? 0 : branches[j].points[0].x; };
+    auto firstY = [&](size_t j) { return branches[j].points.empty() ? 0 : branches[j].points[0].y; };
+    auto secondX = [&](size_t j) { return branches[j].points.size() < 2 ? 0 : branches[j].points[1].x; };
+    auto open = [&](size_t at) { out_ << mdl_indent << std::string(at, ' ') << "Branch {\n"; };
+    auto close = [&](size_t at) { out_ << mdl_indent << std::string(at, ' ') << "}\n"; };
+
+    if (n == 1) {
+        if (!branches[0].points.empty())
+            line(depth, "Points", MdlText::points(branches[0].points));
+        ends(branches[0], depth);
+        return;
+    }
+    if (k == 0) {
+        open(depth);
+        if (!branches[0].points.empty())
+            line(depth + 2, "Points", MdlText::points(branches[0].points));
+        ends(branches[0], depth + 2);
+        close(depth);
+        writeBranch(l, branches, 1, depth);
+        return;
+    }
+    open(depth);
+    if (k < n - 1) {
+        const int32_t step = k == 1 ? firstY(1) : firstY(k) - firstY(k - 1);
+        line(depth + 2, "Points", MdlText::points({{firstX(k), step}, {0, 0}}));
+        open(depth + 2);
+        if (!branches[k].points.empty())
+            line(depth + 4, "Points", MdlText::points({{0, 0}, {secondX(k), 0}}));
+        ends(branches[k], depth + 4);
+        close(depth + 2);
+        writeBranch(l, branches, k + 1, depth + 2);
+    } else {
+        if (!branches[k].points.empty())
+            line(depth + 2, "Points", MdlText::points({{0, firstY(k) - firstY(k - 1)}, {secondX(k), 0}}));
+        ends(branches[k], depth + 2);
+    }
+    close(depth);
+}
+
+void MdlSystemWriter::writeAnnotation(size_t index) {
+    countElement();
+    const AnnotationPart& a = elements[index].annotation;
+    out_ << mdl_indent << "        Annotation {\n";
+    out_ << mdl_indent << padded(10, "Name", quoted(decodeEntities(a.text)), 32) << '\n';
+    line(10, "Position", MdlText::list({a.x, a.y}));
+    out_ << mdl_indent << "          UseDisplayTextAsClickCallback        off\n";
+    line(4, "FontName", "\"MS UI Gothic\"");
+    line(4, "FontSize", "14");
+    out_ << mdl_indent << "          FontWeight" << std::string(23, ' ') << "bold\n";
+    out_ << mdl_indent << "          BackgroundColor" << std::string(19, ' ') << "cyan\n";
+    out_ << mdl_indent << "        }\n";
+}

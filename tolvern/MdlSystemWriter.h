@@ -1,0 +1,58 @@
+// Writes the root System of the model file: one SubSystem per top-level diagram file with its blocks,
+// lines and annotations, nested subsystems with their children, and the root data stores.
+#pragma once
+
+#include "Element.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// Thrown when the model would hold more elements than the writer's limit allows.
+struct ModelTooLarge {
+    size_t limit;
+};
+
+class MdlSystemWriter {
+public:
+    // Every call subsystem holds a copy of its callee, so functions that call one another many times over
+    // expand without bound; past `elementLimit` written elements the writer gives up.
+    explicit MdlSystemWriter(std::ostream& out, size_t elementLimit = DEFAULT_ELEMENT_LIMIT);
+    static constexpr size_t DEFAULT_ELEMENT_LIMIT = 1000000;
+
+    // Throws Cancelled when the stop file appears before a diagram file's subsystem.
+    void writeSystem();
+    void writeBlock(size_t index);
+    void writeLine(size_t index);
+    void writeBranch(const Element& line, const std::vector<BranchEntry>& branches, size_t k, size_t depth);
+    void writeAnnotation(size_t index);
+
+private:
+    void writeFileSubSystem(size_t fileIndex, const std::vector<bool>& topLevel);
+    void writeRootDataStores();
+    void writeNestedSystem(const std::string& name, size_t indent);
+    void writePortShell(const BlockPart& block);
+    std::vector<size_t> childrenOf(const BlockPart& block) const;
+    std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
+    std::string rootName(std::string name);
+    void line(size_t indent, const std::string& key, const std::string& value);
+    const std::vector<size_t>& ofSystem(const std::string& system) const;
+
+    void countElement();
+
+    std::ostream& out_; // not owned
+    size_t elementLimit_;
+    size_t written_ = 0;
+    std::string mdl_indent;
+    int32_t fileBlocks_ = 0;
+    int32_t nextPriority_ = 0;
+    int32_t largestBottom_ = 0;
+    int32_t rootDataStores_ = 0;
+    // Systems whose children are being written: a system met again (a recursive call) is written empty.
+    std::vector<std::string> open_;
+    std::unordered_set<std::string> rootNames_;
+    std::unordered_map<std::string, std::vector<size_t>> bySystem_;
+};

@@ -1,0 +1,31 @@
+// Pieces of the MDL text: parameter lines with the column layout of the model file, quoted values and
+// point lists.
+#pragma once
+
+#include "Element.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace MdlText {
+
+// Column (1-based) at which the values of most parameter lines begin.
+constexpr size_t VALUE_COLUMN = 38;
+
+// `indent` blanks, the key, blanks up to `column` (at least one), the value.
+std::string padded(size_t indent, std::string_view key, std::string_view value, size_t column = VALUE_COLUMN);
+// `indent` blanks, the key, the given separator, the value.
+std::string separated(size_t indent, std::string_view key, std::string_view separator,
+                      std::string_view value);
+
+// The value in double quotes, each double quote in it written as \" and each line feed as \n, so that no
+// text of a diagram can end the value early or break the line.
+std::string quoted(std::string_view value);
+
+// "[a, b, c]".
+std::string list(const std::vector<int32_t>& values);
+// "[x1, y1; x2, y2]", "[]" without points.
+std::string points(const std::vector<Point>& points);
+
+} // namespace MdlText

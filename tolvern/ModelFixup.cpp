@@ -1,0 +1,174 @@
+#include "ModelFixup.h"
+
+#include "Cancellation.h"
+#include "Console.h"
+#include "ElementModel.h"
+#include "TagRecords.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+namespace {
+
+// Elements by system, in element order, kept up to date as the pass appends port blocks.
+class SystemIndex {
+public:
+    SystemIndex() {
+        for (size_t i = 0; i < elements.size(); ++i)
+            bySystem_[elements[i].system].push_back(i);
+    }
+    const std::vector<size_t>& of(const std::string& system) {
+        static const std::vector<size_t> none;
+        auto found = bySystem_.find(system);
+        return found == bySystem_.end() ? none : found->second;
+    }
+    size_t append(const Element& e) {
+        size_t i = appendElement(e);
+        bySystem_[e.system].push_back(i);
+        return i;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<size_t>> bySystem_;
+};
+
+void shortenLineEnds(LinePart& line) {
+    if (!line.src_ref)
+        return;
+    if (line.branch.empty()) {
+        if (line.dst_ref && !line.points.empty())
+            line.points.back().x -= 20;
+        return;
+    }
+    for (BranchEntry& branch : line.branch)
+        if (branch.dst_ref && !branch.points.empty())
+            branch.points.back().x -= 20;
+}
+
+void appendPortBlock(SystemIndex& index, const char* blockType, const char* name, const std::string& system,
+                     int32_t left, int32_t p) {
+    Element e;
+    e.kind = BLOCK;
+    e.block.block_type = blockType;
+    e.block.name = makeUniqueName(name);
+    e.system = system;
+    e.source_file = current_source_file;
+    e.block.position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
+    e.block.port = p + 1;
+    e.generated = true;
+    index.append(e);
+}
+
+void fixSubSystem(SystemIndex& index, size_t at) {
+    const BlockPart block = elements[at].block;
+    const std::vector<size_t> children = index.of(block.system_key);
+
+    const int32_t m = std::max(block.ports[IN_PORTS], block.ports[OUT_PORTS]);
+    if (m > 0)
+        for (size_t c : children)
+            if (elements[c].kind == BLOCK) {
+                elements[c].block.position[TOP] += 20 * m + 35;
+                elements[c].block.position[BOTTOM] += 20 * m + 35;
+            }
+
+    for (int32_t p = 0; p < block.ports[IN_PORTS]; ++p)
+        appendPortBlock(index, "Inport", "In", block.name, 50, p);
+    int32_t outports = 0;
+    for (size_t c : children)
+        outports += elements[c].block.block_type == "Outport";
+    for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
+        appendPortBlock(index, "Outport", "Out", block.name, 200, p);
+
+    int32_t bottom = 0;
+    int32_t top = INT32_MAX;
+    bool anyBelow = false;
+    for (size_t c : index.of(block.system_key)) {
+        const BlockPart& b = elements[c].block;
+        if (b.move_below) {
+            top = std::min(top, b.position[TOP]);
+            anyBelow = true;
+        } else {
+            bottom = std::max(bottom, b.position[BOTTOM]);
+        }
+    }
+    if (!anyBelow)
+        return;
+    for (size_t c : index.of(block.system_key)) {
+        std::array<int32_t, 4>& position = elements[c].block.position;
+        if (!elements[c].block.move_below)
+            continue;
+        const int32_t height = position[BOTTOM] - position[TOP];
+        position[TOP] = position[TOP] - top + bottom + 80;
+        position[BOTTOM] = position[TOP] + height;
+    }
+}
+
+void placeDataStoreMemory(SystemIndex& index, size_t at) {
+    const std::vector<size_t>& members = index.of(elements[at].system);
+    int32_t placeIndex = 0;
+    auto self = std::lower_bound(members.begin(), members.end(), at);
+    for (auto it = self; it != members.begin();) {
+        --it;
+        if (elements[*it].block.block_type == "DataStoreMemory") {
+            placeIndex = elements[*it].block.place_index + 1;
+            break;
+        }
+    }
+    int32_t bottom = 0;
+    for (size_t c : members)
+        if (elements[c].block.block_type != "DataStoreMemory")
+            bottom = std::max(bottom, elements[c].block.position[BOTTOM]);
+    BlockPart& block = elements[at].block;
+    block.place_index = placeIndex;
+    block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
+}
+
+} // namespace
+
+void modifyModel() {
+    Console::say("modifying ... ");
+    fixupElements();
+    Console::say("done\n");
+}
+
+void fixupElements() {
+    SystemIndex index;
+    std::unordered_map<std::string, size_t> firstLeaving;
+    for (size_t i = 0; i < elements.size(); ++i)
+        firstLeaving.emplace(elements[i].line.src_block, i);
+
+    for (size_t i = 0; i < elements.size(); ++i) {
+        checkStopFile();
+        if (elements[i].kind == LINE)
+            shortenLineEnds(elements[i].line);
+
+        if (elements[i].x_shift != 0) {
+            auto line = firstLeaving.find(elements[i].block.name);
+            if (line != firstLeaving.end()) {
+                const std::vector<size_t>& targets = elementsNamed(elements[line->second].line.dst_block);
+                if (!targets.empty()) {
+                    Element& target = elements[targets.front()];
+                    target.block.position[LEFT] += elements[i].x_shift;
+                    target.block.position[RIGHT] += elements[i].x_shift;
+                    target.x_shift = elements[i].x_shift;
+                }
+            }
+        }
+
+        if (elements[i].block.block_type == "SubSystem" &&
+            elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
+            fixSubSystem(index, i);
+
+        if (elements[i].block.block_type == "DataStoreMemory")
+            placeDataStoreMemory(index, i);
+    }
+
+    for (Element& e : elements) {
+        const BlockPart& b = e.block;
+        const bool source = b.block_type == "Constant" || b.block_type == "Inport" ||
+                            b.block_type == "DataStoreRead" ||
+                            (b.block_type == "SubSystem" && b.ports[IN_PORTS] == 0);
+        e.block.priority = source ? b.position[TOP] * 10000 + b.position[LEFT] : -1;
+    }
+}

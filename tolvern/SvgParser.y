@@ -1,0 +1,67 @@
+/* Grammar of the converter's diagram reader. Its actions fill the records of the group being read
+   (TagRecords.h); no document tree is built. */
+%{
+#include "SvgReader.h"
+#include "TagRecords.h"
+
+#define YYERROR_IS_DECLARED 1
+
+static const std::string& text(int value) { return tokenText(value); }
+%}
+
+%define api.value.type {int}
+%define parse.trace
+%expect 0
+
+%token NO_TAG TAG_NAME TAG_ATTRIB STRING IGNORE COMMENT
+
+%start xml
+
+%%
+
+xml
+    : xml elem
+    | %empty                                              { $$ = 0; }
+    ;
+
+elem
+    : single_tag
+    | start_tag xml end_tag
+    | NO_TAG                                              { setElementText(text($1)); }
+    ;
+
+single_tag
+    : '<' '?' start_tag_name tag_opt '?' '>'              { closeEmptyElement(); }
+    | '<' start_tag_name tag_opt '/' '>'                  { closeEmptyElement(); }
+    | '<' '!' COMMENT '>'                                 { handleComment(text($3)); }
+    ;
+
+start_tag
+    : '<' start_tag_name tag_opt '>'                      { openElement(text($2)); }
+    ;
+
+end_tag
+    : '<' '/' end_tag_name '>'                            { closeElement(text($3)); }
+    ;
+
+tag_opt
+    : tag_opt tag_attrib '=' '"' STRING '"'               { setAttribute(text($2), text($5)); }
+    | %empty                                              { $$ = 0; }
+    ;
+
+start_tag_name
+    : TAG_NAME                                            { startElement(text($1)); }
+    | IGNORE
+    ;
+
+end_tag_name
+    : TAG_NAME
+    | IGNORE
+    ;
+
+tag_attrib
+    : TAG_ATTRIB
+    | IGNORE
+    ;
+
+%%

@@ -1,0 +1,262 @@
+#include "TagRecords.h"
+
+#include "BlockFactory.h"
+#include "BlockGroupBuilder.h"
+#include "Console.h"
+#include "ElementModel.h"
+#include "LineGroupBuilder.h"
+
+#include <algorithm>
+#include <climits>
+
+std::vector<TagRecord> tag_records;
+size_t svg_tag_cnt = 0;
+std::string current_source_file;
+
+namespace {
+
+// Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
+// outermost group starts afresh.
+int groupDepth = 0;
+
+TagRecord& current() {
+    return tagRecord(svg_tag_cnt);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the run of decimal digits at `pos` (0 when there is none) and moves past it.
+int32_t readDigits(std::string_view text, size_t& pos) {
+    int64_t value = 0;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos)
+        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), INT32_MAX);
+    return static_cast<int32_t>(value);
+}
+
+char readChar(std::string_view text, size_t& pos) {
+    return pos < text.size() ? text[pos++] : '\0';
+}
+
+void skipChar(std::string_view text, size_t& pos) {
+    if (pos < text.size())
+        ++pos;
+}
+
+void clearIdFields(TagRecord& r) {
+    r.kind = 0;
+    r.number = r.inputs = r.outputs = r.cell_w = r.cell_h = r.grid_x = r.grid_y = 0;
+    r.source_file.clear();
+    r.source_line = 0;
+    r.link_kind = r.src_kind = r.dst_kind = 0;
+    r.link_no = r.src_no = r.src_side = r.src_port = r.dst_no = r.dst_side = r.dst_port = 0;
+}
+
+void setRectAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "x")
+        r.x = numberAttribute(value);
+    else if (name == "y")
+        r.y = numberAttribute(value);
+    else if (name == "width")
+        r.width = numberAttribute(value);
+    else if (name == "height")
+        r.height = numberAttribute(value);
+    else if (name == "style")
+        r.style = value;
+}
+
+void setPolygonAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "points")
+        r.points = value;
+}
+
+void setEllipseAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "cx")
+        r.cx = numberAttribute(value);
+    else if (name == "cy")
+        r.cy = numberAttribute(value);
+    else if (name == "rx")
+        r.rx = numberAttribute(value);
+    else if (name == "ry")
+        r.ry = numberAttribute(value);
+}
+
+void setLineAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "x1")
+        r.x1 = numberAttribute(value);
+    else if (name == "y1")
+        r.y1 = numberAttribute(value);
+    else if (name == "x2")
+        r.x2 = numberAttribute(value);
+    else if (name == "y2")
+        r.y2 = numberAttribute(value);
+}
+
+void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "xlink:href")
+        r.href = value;
+}
+
+// The if/else-if, switch, conditional-expression and loop groups have no builder yet: say so, so that a
+// model missing them is never taken for complete.
+void reportUnconvertedGroup(const std::string& label) {
+    const TagRecord& group = tagRecord(0);
+    Console::warn("\"" + currentSystem() + "\": " + label + " group " + std::string(1, group.kind) +
+                  std::to_string(group.number) + " (" + group.source_file + " line " +
+                  std::to_string(group.source_line) + ") is not converted\n");
+}
+
+void dispatchGroup() {
+    std::string label = svg_tag_cnt > 0 ? tagRecord(svg_tag_cnt - 1).text : std::string();
+    if (label == "IfElseIfElse" || label == "Switch" || label == "Question" || label == "For" ||
+        label == "While" || label == "DoWhile") {
+        reportUnconvertedGroup(label);
+        return;
+    }
+    if (svg_tag_cnt < 2)
+        return;
+    // Every record a builder may read exists before it takes references to them.
+    tagRecord(std::max<size_t>(svg_tag_cnt, 4));
+    const std::string& firstChild = tagRecord(1).tag;
+    if (firstChild == "rect" || firstChild == "polygon" || firstChild == "ellipse")
+        buildBlockGroup();
+    else if (firstChild == "line" && tagRecord(0).link_kind == 'L')
+        // Only a link id names the two ends of a connection; the flow line of the flowchart display and its
+        // connectors ("O" ids) join no blocks.
+        buildLineGroup();
+}
+
+} // namespace
+
+TagRecord& tagRecord(size_t index) {
+    if (index >= tag_records.size())
+        tag_records.resize(index + 1);
+    return tag_records[index];
+}
+
+void resetTagRecords() {
+    tag_records.clear();
+    svg_tag_cnt = 0;
+    current_source_file.clear();
+    groupDepth = 0;
+}
+
+int32_t numberAttribute(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        negative = text[pos++] == '-';
+    int64_t value = readDigits(text, pos);
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+void parseElementId(TagRecord& r, std::string_view id) {
+    clearIdFields(r);
+    size_t pos = 0;
+    if (!id.empty() && id[0] == 'L') {
+        r.link_kind = readChar(id, pos);
+        r.link_no = readDigits(id, pos);
+        r.src_kind = readChar(id, pos);
+        r.src_no = readDigits(id, pos);
+        skipChar(id, pos);
+        r.src_side = readDigits(id, pos);
+        skipChar(id, pos);
+        r.src_port = readDigits(id, pos);
+        r.dst_kind = readChar(id, pos);
+        r.dst_no = readDigits(id, pos);
+        skipChar(id, pos);
+        r.dst_side = readDigits(id, pos);
+        skipChar(id, pos);
+        r.dst_port = readDigits(id, pos);
+    } else {
+        r.kind = readChar(id, pos);
+        r.number = readDigits(id, pos);
+        for (int32_t* field : {&r.inputs, &r.outputs, &r.cell_w, &r.cell_h, &r.grid_x, &r.grid_y}) {
+            skipChar(id, pos);
+            *field = readDigits(id, pos);
+        }
+        skipChar(id, pos);
+        size_t bar = id.find('|', pos);
+        // An id without its second "|" names a source file and no line.
+        r.source_file = std::string(id.substr(
+            std::min(pos, id.size()), bar == std::string_view::npos ? std::string_view::npos : bar - pos));
+        if (bar != std::string_view::npos) {
+            pos = bar + 1;
+            r.source_line = readDigits(id, pos);
+        }
+    }
+    current_source_file = r.source_file;
+}
+
+void startElement(std::string_view name) {
+    if (name == "g") {
+        // A new outermost group starts from empty records, so that nothing of an earlier group is taken
+        // for part of this one (a missing caption, a text line of a comment).
+        if (groupDepth == 0)
+            tag_records.assign(tag_records.size(), TagRecord());
+        svg_tag_cnt = 0;
+    }
+    current().tag = name;
+}
+
+void setAttribute(std::string_view name, std::string_view value) {
+    TagRecord& r = current();
+    if (r.tag == "g") {
+        if (name == "id")
+            parseElementId(r, value);
+    } else if (r.tag == "rect") {
+        setRectAttribute(r, name, value);
+    } else if (r.tag == "polygon") {
+        setPolygonAttribute(r, name, value);
+    } else if (r.tag == "ellipse") {
+        setEllipseAttribute(r, name, value);
+    } else if (r.tag == "line") {
+        setLineAttribute(r, name, value);
+    } else if (r.tag == "a") {
+        setLinkAttribute(r, name, value);
+    }
+}
+
+void setElementText(std::string_view text) {
+    current().text = text;
+}
+
+void openElement(std::string_view name) {
+    if (name == "g")
+        ++groupDepth;
+    if (name == "g" || name == "a")
+        ++svg_tag_cnt;
+}
+
+void closeEmptyElement() {
+    ++svg_tag_cnt;
+}
+
+void closeElement(std::string_view name) {
+    if (name != "g") {
+        ++svg_tag_cnt;
+        return;
+    }
+    if (groupDepth > 0)
+        --groupDepth;
+    dispatchGroup();
+}
+
+void handleComment(std::string_view text) {
+    std::string plain = replaceAll(text, "--", "");
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (start <= plain.size()) {
+        size_t comma = plain.find(',', start);
+        if (comma == std::string::npos)
+            comma = plain.size();
+        if (comma > start)
+            fields.push_back(plain.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (fields.size() >= 4 && fields[0] == "declare")
+        addDataStoreMemory(fields[3]);
+}
