@@ -8,8 +8,7 @@
 using namespace DiagramGeometry;
 
 std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fill, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative)
-{
+                              const std::string& constantIdentifier, bool negative) {
     const int x = node.x() + cellWidth / 6;
     const int y = node.y() + cellHeight / 6;
     const int w = ((node.widthCells() * 6 - 2) * cellWidth) / 6;
@@ -18,8 +17,9 @@ std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fil
     if (!constantIdentifier.empty())
         id += std::string("|") + (negative ? "n" : "p") + constantIdentifier;
     os << "<g id=\"" << svgAttribute(id) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << "\" style=\"fill:"
-       << (fill == ConstantFill::White ? "white" : "yellow") << "; stroke:black;stroke-width:1\"/>\n";
+    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
+       << "\" style=\"fill:" << (fill == ConstantFill::White ? "white" : "yellow")
+       << "; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
@@ -29,8 +29,7 @@ std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fil
 }
 
 std::ostream& drawConstantBox(std::ostream& os, KoObject& node, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative)
-{
+                              const std::string& constantIdentifier, bool negative) {
     return drawConstantBox(os, node, constantIdentifier.empty() ? ConstantFill::Yellow : ConstantFill::White,
                            svgText(boxText), constantIdentifier, negative);
 }

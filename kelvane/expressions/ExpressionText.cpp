@@ -8,8 +8,7 @@
 #include <locale>
 #include <sstream>
 
-std::string cText(KoExpression* expression)
-{
+std::string cText(KoExpression* expression) {
     if (!expression)
         return std::string();
     std::ostringstream text;
@@ -17,8 +16,7 @@ std::string cText(KoExpression* expression)
     return text.str();
 }
 
-std::string labelText(KoObject* node)
-{
+std::string labelText(KoObject* node) {
     if (!node)
         return std::string();
     RWCString label;
@@ -32,8 +30,7 @@ namespace {
 class EscapeOn {
 public:
     EscapeOn() : wasOn_(KoObject::xmlEscapeEnabled()) { KoObject::enableXmlEscape(); }
-    ~EscapeOn()
-    {
+    ~EscapeOn() {
         if (!wasOn_)
             KoObject::disableXmlEscape();
     }
@@ -46,8 +43,7 @@ private:
 
 // Characters that form longer operator tokens when they meet: "--", "++", "&&", "||", "<<", ">>", "//",
 // "/*".
-bool runsTogether(char before, char after)
-{
+bool runsTogether(char before, char after) {
     if (before == after)
         return before == '-' || before == '+' || before == '&' || before == '|' || before == '<' ||
                before == '>' || before == '/';
@@ -56,8 +52,7 @@ bool runsTogether(char before, char after)
 
 } // namespace
 
-std::string svgCText(KoExpression* expression)
-{
+std::string svgCText(KoExpression* expression) {
     std::string text;
     {
         EscapeOn escaping;
@@ -66,13 +61,11 @@ std::string svgCText(KoExpression* expression)
     return svgUtf8(text);
 }
 
-std::string svgText(std::string_view text)
-{
+std::string svgText(std::string_view text) {
     return svgUtf8(escapeXml(text));
 }
 
-std::string defaultFloat(double value)
-{
+std::string defaultFloat(double value) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << value;
@@ -80,8 +73,7 @@ std::string defaultFloat(double value)
 }
 
 std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,
-                          std::string_view written, const std::string& right)
-{
+                          std::string_view written, const std::string& right) {
     os << left;
     if (!left.empty() && !rawSymbol.empty() && runsTogether(left.back(), rawSymbol.front()))
         os << ' ';
@@ -91,11 +83,11 @@ std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string
     return os << right;
 }
 
-bool bindsAsPostfixOperand(KoExpression* expression)
-{
+bool bindsAsPostfixOperand(KoExpression* expression) {
     if (!expression)
         return true;
-    for (const char* kind : {"KoCallVar", "KoCallAddress", "KoCallField", "KoCallFx", "KoBinary", "KoQuestion"})
+    for (const char* kind :
+         {"KoCallVar", "KoCallAddress", "KoCallField", "KoCallFx", "KoBinary", "KoQuestion"})
         if (expression->isA(kind))
             return true;
     return false;

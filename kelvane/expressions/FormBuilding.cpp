@@ -1,7 +1,6 @@
 #include "FormBuilding.h"
 
 #include "KoBinary.h"
-#include "KoExprSubstVisitor.h"
 #include "KoSP.h"
 #include "KoUnary.h"
 
@@ -9,10 +8,23 @@
 
 namespace {
 
+// Puts `replacement` in the place of `target` in its parent expression or, at the top, in its
+// statement, and tells whether it was put in: the substitution attaches the replacement to the holder
+// that took it.
+bool replaceExpression(KoExpression* target, KoExpression* replacement) {
+    KoExpression* parent = target->parent();
+    KoInstruction* container = target->container();
+    if (!parent && !container)
+        return false;
+    target->replaceWith(replacement);
+    if (parent)
+        return replacement->parent() == parent;
+    return replacement->container() == container && replacement->parent() == nullptr;
+}
+
 // Undoes the parent changes of addTerm: the terms name their operator or negation node as parent again.
 // A node whose operands the form took over still has its own parent, so it is walked further down.
-void restoreParents(KoExpression* node, const KoSP* form)
-{
+void restoreParents(KoExpression* node, const KoSP* form) {
     auto restore = [node, form](KoExpression* operand) {
         if (!operand)
             return;
@@ -31,8 +43,7 @@ void restoreParents(KoExpression* node, const KoSP* form)
 
 // The chain's operator and negation nodes: those whose operands went into the form, directly or through
 // another of them.
-void collectDissolved(KoExpression* node, const KoSP* form, std::vector<KoExpression*>& dissolved)
-{
+void collectDissolved(KoExpression* node, const KoSP* form, std::vector<KoExpression*>& dissolved) {
     dissolved.push_back(node);
     auto collect = [form, &dissolved](KoExpression* operand) {
         if (operand && operand->parent() != form)
@@ -48,8 +59,7 @@ void collectDissolved(KoExpression* node, const KoSP* form, std::vector<KoExpres
 
 } // namespace
 
-bool installForm(KoBinary* chain, KoSP* form)
-{
+bool installForm(KoBinary* chain, KoSP* form) {
     if (replaceExpression(chain, form)) {
         std::vector<KoExpression*> dissolved;
         collectDissolved(chain, form, dissolved);

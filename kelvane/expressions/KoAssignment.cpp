@@ -15,8 +15,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoAssignment)
 
-KoAssignment::KoAssignment(KoCall* left, KoExpression* right) : right_(right), left_(left)
-{
+KoAssignment::KoAssignment(KoCall* left, KoExpression* right) : right_(right), left_(left) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -28,8 +27,7 @@ KoAssignment::KoAssignment(KoBlock*, KoCall* left, KoExpression* right) : KoAssi
 
 KoAssignment::KoAssignment(const KoAssignment& other)
     : KoCall(other), right_(other.right_ ? other.right_->clone() : nullptr),
-      left_(other.left_ ? static_cast<KoCall*>(other.left_->clone()) : nullptr)
-{
+      left_(other.left_ ? static_cast<KoCall*>(other.left_->clone()) : nullptr) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -37,15 +35,13 @@ KoAssignment::KoAssignment(const KoAssignment& other)
     instanceList().append(this);
 }
 
-KoAssignment::~KoAssignment()
-{
+KoAssignment::~KoAssignment() {
     delete left_;
     delete right_;
     instanceList().remove(this);
 }
 
-bool hasSideEffects(KoExpression* e)
-{
+bool hasSideEffects(KoExpression* e) {
     if (!e)
         return false;
     if (e->isA("KoCallFx") || e->isA("KoAssignment") || e->isA("KoModifyingUnary"))
@@ -59,7 +55,8 @@ bool hasSideEffects(KoExpression* e)
     if (e->isA("KoCast"))
         return hasSideEffects(static_cast<KoCast*>(e)->operand());
     if (e->isA("KoBinary"))
-        return hasSideEffects(static_cast<KoBinary*>(e)->left()) || hasSideEffects(static_cast<KoBinary*>(e)->right());
+        return hasSideEffects(static_cast<KoBinary*>(e)->left()) ||
+               hasSideEffects(static_cast<KoBinary*>(e)->right());
     if (e->isA("KoUnary"))
         return hasSideEffects(static_cast<KoUnary*>(e)->operand());
     if (e->isA("KoQuestion")) {
@@ -85,18 +82,16 @@ bool hasSideEffects(KoExpression* e)
 namespace {
 
 // The operators C writes as compound assignments.
-bool isCompoundOperator(KoExpression* e)
-{
-    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoLShift", "KoRShift", "KoAnd",
-                             "KoXor", "KoOr"})
+bool isCompoundOperator(KoExpression* e) {
+    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoLShift", "KoRShift",
+                             "KoAnd", "KoXor", "KoOr"})
         if (e->isA(kind))
             return true;
     return false;
 }
 
 // Parents in which an assignment must be parenthesised to keep its meaning.
-bool needsParentheses(KoExpression* parent)
-{
+bool needsParentheses(KoExpression* parent) {
     if (!parent)
         return false;
     for (const char* kind : {"KoBinary", "KoReference", "KoQuestion", "KoCast", "KoCallAddress", "KoSP"})
@@ -110,16 +105,14 @@ bool needsParentheses(KoExpression* parent)
 // A clone of the left side prints like it; a left side with side effects would be evaluated twice in
 // left = left op right, and its compound form is then the only sound text (for a plain source written
 // that way the behaviour was undefined anyway).
-bool KoAssignment::printsAsCompound()
-{
+bool KoAssignment::printsAsCompound() {
     if (!left_ || !right_ || !isCompoundOperator(right_) || !hasSideEffects(left_))
         return false;
     KoExpression* operand = static_cast<KoBinary*>(right_)->left();
     return operand && static_cast<KoBinary*>(right_)->right() && cText(operand) == cText(left_);
 }
 
-std::ostream& KoAssignment::printSource(std::ostream& os)
-{
+std::ostream& KoAssignment::printSource(std::ostream& os) {
     const bool parenthesised = needsParentheses(parent_);
     if (parenthesised)
         os << "(";
@@ -139,21 +132,18 @@ std::ostream& KoAssignment::printSource(std::ostream& os)
     return os;
 }
 
-RWCString& KoAssignment::appendLabel(RWCString& label)
-{
+RWCString& KoAssignment::appendLabel(RWCString& label) {
     return label.append(labelText(left_)).append(" = ").append(labelText(right_));
 }
 
-std::ostream& KoAssignment::dump(std::ostream& os)
-{
+std::ostream& KoAssignment::dump(std::ostream& os) {
     os << className() << "(Assignment) ";
     return printSource(os) << "\n";
 }
 
 // The target is placed by its own layout, right of the right side's box, once the right side stands on
 // the grid; the assignment then takes over the target's cell.
-void KoAssignment::layout()
-{
+void KoAssignment::layout() {
     right_->getName();
     left_->getName();
     connect(right_, left_);
@@ -166,32 +156,27 @@ void KoAssignment::layout()
     splitX_ = left_->splitX();
 }
 
-std::ostream& KoAssignment::drawSvg(std::ostream& os)
-{
+std::ostream& KoAssignment::drawSvg(std::ostream& os) {
     right_->drawSvg(os);
     return left_->drawSvg(os);
 }
 
-std::ostream& KoAssignment::drawLinks(std::ostream& os)
-{
+std::ostream& KoAssignment::drawLinks(std::ostream& os) {
     return left_ ? left_->drawLinks(os) : os;
 }
 
-const RWCString& KoAssignment::getName()
-{
+const RWCString& KoAssignment::getName() {
     if (!left_)
         return KoObject::getName();
     name_ = left_->getName();
     return name_;
 }
 
-KoObject* KoAssignment::diagramNode()
-{
+KoObject* KoAssignment::diagramNode() {
     return right_ ? right_->diagramNode() : nullptr;
 }
 
-void KoAssignment::setContainer(KoInstruction* container)
-{
+void KoAssignment::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     if (left_)
         left_->setContainer(container);
@@ -199,13 +184,11 @@ void KoAssignment::setContainer(KoInstruction* container)
         right_->setContainer(container);
 }
 
-void KoAssignment::accept(KoVisitor& visitor)
-{
+void KoAssignment::accept(KoVisitor& visitor) {
     visitor.visitKoAssignment(this);
 }
 
-RWTPtrDlist<KoExpression> KoAssignment::getOperands()
-{
+RWTPtrDlist<KoExpression> KoAssignment::getOperands() {
     RWTPtrDlist<KoExpression> operands;
     operands.append(right_);
     operands.append(left_);

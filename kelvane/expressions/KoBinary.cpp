@@ -17,16 +17,14 @@ namespace {
 
 // A sum or product form prints without outer parentheses; as an operand it needs them, since
 // "(u)+(v)%w" would take only v into the remainder.
-std::string operandText(KoExpression* operand, bool cSource)
-{
+std::string operandText(KoExpression* operand, bool cSource) {
     std::string text = cSource ? cText(operand) : labelText(operand);
     return operand->isA("KoSP") ? "(" + text + ")" : text;
 }
 
 } // namespace
 
-KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right_(right)
-{
+KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right_(right) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -36,8 +34,7 @@ KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right
 
 KoBinary::KoBinary(const KoBinary& other)
     : KoExpression(other), left_(other.left_ ? other.left_->clone() : nullptr),
-      right_(other.right_ ? other.right_->clone() : nullptr)
-{
+      right_(other.right_ ? other.right_->clone() : nullptr) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -45,15 +42,13 @@ KoBinary::KoBinary(const KoBinary& other)
     instanceList().append(this);
 }
 
-KoBinary::~KoBinary()
-{
+KoBinary::~KoBinary() {
     delete left_;
     delete right_;
     instanceList().remove(this);
 }
 
-std::ostream& KoBinary::printSource(std::ostream& os)
-{
+std::ostream& KoBinary::printSource(std::ostream& os) {
     if (!left_ || !right_)
         return os;
     const std::string raw = symbol();
@@ -63,8 +58,7 @@ std::ostream& KoBinary::printSource(std::ostream& os)
     return os << ")";
 }
 
-std::ostream& KoBinary::printSpaced(std::ostream& os)
-{
+std::ostream& KoBinary::printSpaced(std::ostream& os) {
     if (!left_ || !right_)
         return os;
     os << "(";
@@ -74,8 +68,7 @@ std::ostream& KoBinary::printSpaced(std::ostream& os)
     return os << ")";
 }
 
-RWCString& KoBinary::appendLabel(RWCString& label)
-{
+RWCString& KoBinary::appendLabel(RWCString& label) {
     if (!left_ || !right_)
         return label;
     std::ostringstream text;
@@ -85,14 +78,12 @@ RWCString& KoBinary::appendLabel(RWCString& label)
     return label.append(text.str());
 }
 
-std::ostream& KoBinary::dump(std::ostream& os)
-{
+std::ostream& KoBinary::dump(std::ostream& os) {
     os << className() << "(Binary " << symbol() << ") ";
     return printSource(os) << "\n";
 }
 
-void KoBinary::layout()
-{
+void KoBinary::layout() {
     widthCells_ = 1;
     left_->getName();
     right_->getName();
@@ -101,8 +92,7 @@ void KoBinary::layout()
     placeOnGrid();
 }
 
-std::ostream& KoBinary::drawSvg(std::ostream& os)
-{
+std::ostream& KoBinary::drawSvg(std::ostream& os) {
     left_->drawSvg(os);
     right_->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
@@ -110,8 +100,8 @@ std::ostream& KoBinary::drawSvg(std::ostream& os)
     const int w = pixelWidth_;
     const int h = pixelHeight_;
     os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
-    os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5) << "\" rx=\""
-       << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
+    os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5)
+       << "\" rx=\"" << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
@@ -121,8 +111,7 @@ std::ostream& KoBinary::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoBinary::setContainer(KoInstruction* container)
-{
+void KoBinary::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     if (left_)
         left_->setContainer(container);
@@ -130,8 +119,7 @@ void KoBinary::setContainer(KoInstruction* container)
         right_->setContainer(container);
 }
 
-RWTPtrDlist<KoCall> KoBinary::getCalls()
-{
+RWTPtrDlist<KoCall> KoBinary::getCalls() {
     RWTPtrDlist<KoCall> calls;
     if (left_)
         for (KoCall* call : left_->getCalls())
@@ -142,7 +130,6 @@ RWTPtrDlist<KoCall> KoBinary::getCalls()
     return calls;
 }
 
-void KoBinary::accept(KoVisitor& visitor)
-{
+void KoBinary::accept(KoVisitor& visitor) {
     visitor.visitKoBinary(this);
 }

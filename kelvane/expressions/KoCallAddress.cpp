@@ -15,8 +15,7 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoCallAddress)
 
-KoCallAddress::KoCallAddress(KoExpression* base, KoExpression* index) : base_(base), index_(index)
-{
+KoCallAddress::KoCallAddress(KoExpression* base, KoExpression* index) : base_(base), index_(index) {
     if (base_)
         base_->setParent(this);
     if (index_)
@@ -26,8 +25,7 @@ KoCallAddress::KoCallAddress(KoExpression* base, KoExpression* index) : base_(ba
 
 KoCallAddress::KoCallAddress(const KoCallAddress& other)
     : KoCall(other), base_(other.base_ ? other.base_->clone() : nullptr),
-      index_(other.index_ ? other.index_->clone() : nullptr)
-{
+      index_(other.index_ ? other.index_->clone() : nullptr) {
     if (base_)
         base_->setParent(this);
     if (index_)
@@ -35,8 +33,7 @@ KoCallAddress::KoCallAddress(const KoCallAddress& other)
     instanceList().append(this);
 }
 
-KoCallAddress::~KoCallAddress()
-{
+KoCallAddress::~KoCallAddress() {
     delete base_;
     delete index_;
     instanceList().remove(this);
@@ -52,8 +49,7 @@ struct Address {
 
 // Regroups sums and differences whose leftmost operand is a reference. The operator nodes whose operands
 // moved elsewhere are collected in `dropped`. False, with nothing changed, for any other form.
-bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>& dropped)
-{
+bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>& dropped) {
     if (e->isA("KoCall")) {
         address = {e, nullptr};
         return true;
@@ -66,7 +62,8 @@ bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>&
         return false;
     KoExpression* right = operation->right();
     if (sum)
-        address.offset = address.offset ? static_cast<KoExpression*>(new KoAdd(address.offset, right)) : right;
+        address.offset =
+            address.offset ? static_cast<KoExpression*>(new KoAdd(address.offset, right)) : right;
     else
         address.offset = address.offset ? static_cast<KoExpression*>(new KoMinus(address.offset, right))
                                         : new KoUminus(right);
@@ -76,8 +73,7 @@ bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>&
 
 } // namespace
 
-KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer)
-{
+KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer) {
     if (!pointer)
         return nullptr;
     Address address;
@@ -93,25 +89,18 @@ KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer)
     return access;
 }
 
-KoCall* KoCallAddress::base() const
-{
+KoCall* KoCallAddress::base() const {
     return base_ && base_->isA("KoCall") ? static_cast<KoCall*>(base_) : nullptr;
 }
 
 namespace {
 
 // Assignments parenthesise themselves under an element access.
-bool parenthesiseBase(KoExpression* base)
-{
+bool parenthesiseBase(KoExpression* base) {
     return !bindsAsPostfixOperand(base) && !base->isA("KoAssignment");
 }
 
-} // namespace
-
-namespace {
-
-std::ostream& printBase(std::ostream& os, KoExpression* base)
-{
+std::ostream& printBase(std::ostream& os, KoExpression* base) {
     if (!parenthesiseBase(base))
         return base->printSource(os);
     os << "(";
@@ -121,8 +110,7 @@ std::ostream& printBase(std::ostream& os, KoExpression* base)
 
 } // namespace
 
-bool KoCallAddress::isDereference() const
-{
+bool KoCallAddress::isDereference() const {
     if (!index_ || !index_->isA("KoCste"))
         return false;
     auto* constant = static_cast<KoCste*>(index_);
@@ -130,8 +118,7 @@ bool KoCallAddress::isDereference() const
            (constant->sourceText().empty() || constant->sourceText() == "0");
 }
 
-std::ostream& KoCallAddress::printDereference(std::ostream& os)
-{
+std::ostream& KoCallAddress::printDereference(std::ostream& os) {
     if (!base_)
         return os;
     os << "(*";
@@ -139,8 +126,7 @@ std::ostream& KoCallAddress::printDereference(std::ostream& os)
     return os << ")";
 }
 
-std::ostream& KoCallAddress::printSource(std::ostream& os)
-{
+std::ostream& KoCallAddress::printSource(std::ostream& os) {
     if (!base_)
         return os;
     printBase(os, base_);
@@ -150,8 +136,7 @@ std::ostream& KoCallAddress::printSource(std::ostream& os)
     return os << "]";
 }
 
-RWCString& KoCallAddress::appendLabel(RWCString& label)
-{
+RWCString& KoCallAddress::appendLabel(RWCString& label) {
     if (!base_)
         return label;
     const std::string base = labelText(base_);
@@ -162,14 +147,12 @@ RWCString& KoCallAddress::appendLabel(RWCString& label)
     return label.append("[").append(labelText(index_)).append("]");
 }
 
-std::ostream& KoCallAddress::dump(std::ostream& os)
-{
+std::ostream& KoCallAddress::dump(std::ostream& os) {
     os << className() << "(Element) ";
     return printSource(os) << "\n";
 }
 
-std::ostream& KoCallAddress::drawSvg(std::ostream& os)
-{
+std::ostream& KoCallAddress::drawSvg(std::ostream& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x = x_ + cellWidth / 6;
@@ -182,14 +165,15 @@ std::ostream& KoCallAddress::drawSvg(std::ostream& os)
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
     os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << box;
-    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth) << "\" height=\""
-       << defaultFloat(innerHeight) << box;
+    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
+       << "\" height=\"" << defaultFloat(innerHeight) << box;
     os << "<rect x=\"" << defaultFloat(x + w / 2.0 + 1) << "\" y=\"" << y + 6 << "\" width=\""
        << defaultFloat(innerWidth) << "\" height=\"" << defaultFloat(innerHeight) << box;
     if (refersToArgumentOrFileLevel()) {
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4 << line;
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + h - 4
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
            << line;
+        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
+           << y + h - 4 << line;
     }
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
@@ -199,8 +183,7 @@ std::ostream& KoCallAddress::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoCallAddress::setContainer(KoInstruction* container)
-{
+void KoCallAddress::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     if (base_)
         base_->setContainer(container);
@@ -208,19 +191,16 @@ void KoCallAddress::setContainer(KoInstruction* container)
         index_->setContainer(container);
 }
 
-void KoCallAddress::accept(KoVisitor& visitor)
-{
+void KoCallAddress::accept(KoVisitor& visitor) {
     visitor.visitKoCallAddress(this);
 }
 
-KoBlock* KoCallAddress::getScope()
-{
+KoBlock* KoCallAddress::getScope() {
     KoCall* reference = base();
     return reference ? reference->getScope() : nullptr;
 }
 
-KoDef* KoCallAddress::getDefinition()
-{
+KoDef* KoCallAddress::getDefinition() {
     KoCall* reference = base();
     return reference ? reference->getDefinition() : nullptr;
 }

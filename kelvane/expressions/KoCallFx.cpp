@@ -16,8 +16,7 @@ using namespace DiagramGeometry;
 KO_DEFINE_INSTANCE_LIST(KoCallFx)
 
 KoCallFx::KoCallFx(KoExpression* function, const RWTPtrDlist<KoExpression>& arguments)
-    : arguments_(arguments), function_(function)
-{
+    : arguments_(arguments), function_(function) {
     if (function_)
         function_->setParent(this);
     for (KoExpression* argument : arguments_)
@@ -26,13 +25,10 @@ KoCallFx::KoCallFx(KoExpression* function, const RWTPtrDlist<KoExpression>& argu
 }
 
 KoCallFx::KoCallFx(KoExpression* function, KoBlock*, const RWTPtrDlist<KoExpression>& arguments)
-    : KoCallFx(function, arguments)
-{
-}
+    : KoCallFx(function, arguments) {}
 
 KoCallFx::KoCallFx(const KoCallFx& other)
-    : KoCall(other), function_(other.function_ ? other.function_->clone() : nullptr)
-{
+    : KoCall(other), function_(other.function_ ? other.function_->clone() : nullptr) {
     copyExpressionList(other.arguments_, arguments_);
     if (function_)
         function_->setParent(this);
@@ -41,29 +37,26 @@ KoCallFx::KoCallFx(const KoCallFx& other)
     instanceList().append(this);
 }
 
-KoCallFx::~KoCallFx()
-{
+KoCallFx::~KoCallFx() {
     arguments_.clearAndDestroy();
     delete function_;
     instanceList().remove(this);
 }
 
-KoCall* KoCallFx::function() const
-{
+KoCall* KoCallFx::function() const {
     return function_ && function_->isA("KoCall") ? static_cast<KoCall*>(function_) : nullptr;
 }
 
-std::string KoCallFx::functionName() const
-{
+std::string KoCallFx::functionName() const {
     return labelText(function_);
 }
 
 // The name as the label gives it would lose the parentheses a cast or a dereference of an operator
 // needs ("((fn)p)(x)" must not become "(fn) p(x)"), so the C text prints the called expression itself.
 // A call through a dereferenced pointer keeps the dereference: fp[0](x) is no C for a function pointer.
-std::ostream& KoCallFx::printSource(std::ostream& os)
-{
-    if (function_ && function_->isA("KoCallAddress") && static_cast<KoCallAddress*>(function_)->isDereference()) {
+std::ostream& KoCallFx::printSource(std::ostream& os) {
+    if (function_ && function_->isA("KoCallAddress") &&
+        static_cast<KoCallAddress*>(function_)->isDereference()) {
         static_cast<KoCallAddress*>(function_)->printDereference(os);
     } else if (function_ && !bindsAsPostfixOperand(function_)) {
         os << "(";
@@ -83,8 +76,7 @@ std::ostream& KoCallFx::printSource(std::ostream& os)
     return os << ")";
 }
 
-RWCString& KoCallFx::appendLabel(RWCString& label)
-{
+RWCString& KoCallFx::appendLabel(RWCString& label) {
     if (function_ && !function_->isA("KoCallVar"))
         label.append("(").append(functionName()).append(")");
     else
@@ -100,14 +92,12 @@ RWCString& KoCallFx::appendLabel(RWCString& label)
     return label.append(")");
 }
 
-std::ostream& KoCallFx::dump(std::ostream& os)
-{
+std::ostream& KoCallFx::dump(std::ostream& os) {
     os << className() << "(Call) ";
     return printSource(os) << "\n";
 }
 
-void KoCallFx::layout()
-{
+void KoCallFx::layout() {
     widthCells_ = 1;
     const std::string name = functionName();
     if (name == "abs") {
@@ -153,8 +143,7 @@ const char* const textStyle =
 
 } // namespace
 
-std::ostream& KoCallFx::drawSvg(std::ostream& os)
-{
+std::ostream& KoCallFx::drawSvg(std::ostream& os) {
     const std::string name = functionName();
     const bool abs = name == "abs";
     if (abs)
@@ -176,12 +165,12 @@ std::ostream& KoCallFx::drawSvg(std::ostream& os)
     } else {
         os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << pw << "\" height=\"" << band
            << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
-        os << "<text x=\"" << x + pw / 2 << "\" y=\"" << y + ph / (2 * n + 2) << "\" style=\"" << textStyle << "\">"
-           << svgText(name) << "</text>\n";
+        os << "<text x=\"" << x + pw / 2 << "\" y=\"" << y + ph / (2 * n + 2) << "\" style=\"" << textStyle
+           << "\">" << svgText(name) << "</text>\n";
         os << "<line x1=\"" << x + 4 << "\" y1=\"" << y << "\" x2=\"" << x + 4 << "\" y2=\"" << y + band
            << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-        os << "<line x1=\"" << x + pw - 4 << "\" y1=\"" << y << "\" x2=\"" << x + pw - 4 << "\" y2=\"" << y + band
-           << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
+        os << "<line x1=\"" << x + pw - 4 << "\" y1=\"" << y << "\" x2=\"" << x + pw - 4 << "\" y2=\""
+           << y + band << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
         int i = 0;
         for (KoExpression* argument : arguments_) {
             const int r = y + (ph * (i + 1)) / (n + 1);
@@ -193,10 +182,10 @@ std::ostream& KoCallFx::drawSvg(std::ostream& os)
                << "\" style=\"fill:lightGreen; stroke:black;stroke-width:1\"/>\n";
             os << "<rect x=\"" << x + s << "\" y=\"" << r << "\" width=\"" << pw - s << "\" height=\"" << band
                << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
-            os << "<text x=\"" << x + s / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">Param " << i + 1
-               << "</text>\n";
-            os << "<text x=\"" << x + (s + pw) / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">" << value
-               << "</text>\n";
+            os << "<text x=\"" << x + s / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">Param "
+               << i + 1 << "</text>\n";
+            os << "<text x=\"" << x + (s + pw) / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">"
+               << value << "</text>\n";
             ++i;
         }
     }
@@ -204,8 +193,7 @@ std::ostream& KoCallFx::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoCallFx::setContainer(KoInstruction* container)
-{
+void KoCallFx::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     for (KoExpression* argument : arguments_)
         argument->setContainer(container);
@@ -213,7 +201,6 @@ void KoCallFx::setContainer(KoInstruction* container)
         function_->setContainer(container);
 }
 
-void KoCallFx::accept(KoVisitor& visitor)
-{
+void KoCallFx::accept(KoVisitor& visitor) {
     visitor.visitKoCallFx(this);
 }

@@ -12,23 +12,21 @@ KO_DEFINE_INSTANCE_LIST(KoCast)
 
 // The hold is never released: declarations refer to types without holding them, so a release could
 // delete a type that one of them still names.
-KoCast::KoCast(KoExpression* operand, KoType* type) : type_(KoType::hold(type)), operand_(operand)
-{
+KoCast::KoCast(KoExpression* operand, KoType* type) : type_(KoType::hold(type)), operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
 KoCast::KoCast(const KoCast& other)
-    : KoCall(other), type_(KoType::hold(other.type_)), operand_(other.operand_ ? other.operand_->clone() : nullptr)
-{
+    : KoCall(other), type_(KoType::hold(other.type_)),
+      operand_(other.operand_ ? other.operand_->clone() : nullptr) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
-KoCast::~KoCast()
-{
+KoCast::~KoCast() {
     delete operand_;
     instanceList().remove(this);
 }
@@ -36,15 +34,13 @@ KoCast::~KoCast()
 namespace {
 
 // Operands that a cast would otherwise bind only partly: the n-ary forms print without outer parentheses.
-bool parenthesiseOperand(KoExpression* operand)
-{
+bool parenthesiseOperand(KoExpression* operand) {
     return operand->isA("KoSP");
 }
 
 } // namespace
 
-std::ostream& KoCast::printSource(std::ostream& os)
-{
+std::ostream& KoCast::printSource(std::ostream& os) {
     os << "(";
     if (type_)
         type_->printSource(os);
@@ -59,20 +55,17 @@ std::ostream& KoCast::printSource(std::ostream& os)
     return os;
 }
 
-RWCString& KoCast::appendLabel(RWCString& label)
-{
+RWCString& KoCast::appendLabel(RWCString& label) {
     label.append("(").append(labelText(type_)).append(") ");
     return operand_ ? label.append(labelText(operand_)) : label;
 }
 
-std::ostream& KoCast::dump(std::ostream& os)
-{
+std::ostream& KoCast::dump(std::ostream& os) {
     os << className() << "(Cast) ";
     return printSource(os) << "\n";
 }
 
-void KoCast::layout()
-{
+void KoCast::layout() {
     labelLen_ = type_ ? type_->labelLength() : 2;
     if (operand_) {
         operand_->getName();
@@ -81,8 +74,7 @@ void KoCast::layout()
     placeOnGrid();
 }
 
-std::ostream& KoCast::drawSvg(std::ostream& os)
-{
+std::ostream& KoCast::drawSvg(std::ostream& os) {
     if (operand_)
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
@@ -101,14 +93,12 @@ std::ostream& KoCast::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoCast::setContainer(KoInstruction* container)
-{
+void KoCast::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     if (operand_)
         operand_->setContainer(container);
 }
 
-void KoCast::accept(KoVisitor& visitor)
-{
+void KoCast::accept(KoVisitor& visitor) {
     visitor.visitKoCast(this);
 }

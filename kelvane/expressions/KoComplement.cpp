@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoComplement)
 
-KoComplement::KoComplement(KoExpression* operand) : KoUnary(operand)
-{
+KoComplement::KoComplement(KoExpression* operand) : KoUnary(operand) {
     instanceList().append(this);
 }
 
-KoComplement::KoComplement(const KoComplement& other) : KoUnary(other)
-{
+KoComplement::KoComplement(const KoComplement& other) : KoUnary(other) {
     instanceList().append(this);
 }
 
-KoComplement::~KoComplement()
-{
+KoComplement::~KoComplement() {
     instanceList().remove(this);
 }
 
-void KoComplement::accept(KoVisitor& visitor)
-{
+void KoComplement::accept(KoVisitor& visitor) {
     visitor.visitKoComplement(this);
 }

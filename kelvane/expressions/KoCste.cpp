@@ -4,67 +4,60 @@
 #include "KoCsteFunct.h"
 #include "KoEnumValue.h"
 #include "KoVisitor.h"
+#include "TextServices.h"
 
 #include <climits>
 
 KO_DEFINE_INSTANCE_LIST(KoCste)
 
-KoCste::KoCste(int32_t value) : value_(value)
-{
+KoCste::KoCste(int32_t value) : value_(value) {
     instanceList().append(this);
 }
 
-KoCste::KoCste(const KoCste& other) : KoExpression(other), value_(other.value_), sourceText_(other.sourceText_)
-{
+KoCste::KoCste(const KoCste& other)
+    : KoExpression(other), value_(other.value_), sourceText_(other.sourceText_) {
     instanceList().append(this);
 }
 
-KoCste::~KoCste()
-{
+KoCste::~KoCste() {
     instanceList().remove(this);
 }
 
-std::string KoCste::valueText() const
-{
+std::string KoCste::valueText() const {
     if (!enumeratorName_.empty())
         return enumeratorNegated_ ? "-" + enumeratorName_ : enumeratorName_;
     return std::to_string(value_);
 }
 
-std::ostream& KoCste::printSource(std::ostream& os)
-{
+std::ostream& KoCste::printSource(std::ostream& os) {
+    // A character literal may hold "<" or "&", which a diagram's box text must not carry raw.
     if (enumeratorName_.empty() && !sourceText_.empty())
-        return os << sourceText_;
+        return os << (xmlEscapeEnabled() ? escapeXml(sourceText_) : sourceText_);
     // -2147483648 would read as the negation of a number too large for int.
     if (enumeratorName_.empty() && value_ == INT32_MIN)
         return os << "(-2147483647-1)";
     return os << valueText();
 }
 
-RWCString& KoCste::appendLabel(RWCString& label)
-{
+RWCString& KoCste::appendLabel(RWCString& label) {
     return label.append(valueText());
 }
 
-std::ostream& KoCste::dump(std::ostream& os)
-{
+std::ostream& KoCste::dump(std::ostream& os) {
     os << className() << "(Constant " << value_ << ") ";
     return printSource(os) << "\n";
 }
 
-void KoCste::layout()
-{
+void KoCste::layout() {
     labelLen_ = labelLength();
     placeOnGrid();
 }
 
-std::ostream& KoCste::drawSvg(std::ostream& os)
-{
+std::ostream& KoCste::drawSvg(std::ostream& os) {
     return drawConstantBox(os, *this, valueText(), constantIdentifier_, value_ < 0);
 }
 
-const RWCString& KoCste::getName()
-{
+const RWCString& KoCste::getName() {
     if (constantIdentifier_.empty())
         return KoExpression::getName();
     if (name_.isNull())
@@ -72,13 +65,11 @@ const RWCString& KoCste::getName()
     return name_;
 }
 
-void KoCste::accept(KoVisitor& visitor)
-{
+void KoCste::accept(KoVisitor& visitor) {
     visitor.visitKoCste(this);
 }
 
-std::string KoCste::takeToken(std::string_view text)
-{
+std::string KoCste::takeToken(std::string_view text) {
     std::string literal;
     if (splitConstantIdentifier(text, "__vandor_ci", literal)) {
         constantIdentifier_ = std::string(text);
@@ -90,29 +81,24 @@ std::string KoCste::takeToken(std::string_view text)
     return literal;
 }
 
-void KoCste::parseDecimal(std::string_view text)
-{
+void KoCste::parseDecimal(std::string_view text) {
     value_ = decimalValue(takeToken(text));
 }
 
-void KoCste::parseOctal(std::string_view text)
-{
+void KoCste::parseOctal(std::string_view text) {
     value_ = octalValue(takeToken(text));
 }
 
-void KoCste::parseHex(std::string_view text)
-{
+void KoCste::parseHex(std::string_view text) {
     std::string literal = takeToken(text);
     value_ = hexValue(std::string_view(literal).substr(literal.size() < 2 ? literal.size() : 2));
 }
 
-void KoCste::parseCharacter(std::string_view text)
-{
+void KoCste::parseCharacter(std::string_view text) {
     value_ = characterValue(takeToken(text));
 }
 
-void KoCste::setEnumValue(const KoEnumValue* enumerator)
-{
+void KoCste::setEnumValue(const KoEnumValue* enumerator) {
     value_ = enumerator->value();
     enumeratorName_ = enumerator->identifier().str();
     enumeratorNegated_ = false;
@@ -120,8 +106,7 @@ void KoCste::setEnumValue(const KoEnumValue* enumerator)
     sourceText_.clear();
 }
 
-void KoCste::negate()
-{
+void KoCste::negate() {
     value_ = static_cast<int32_t>(0u - static_cast<uint32_t>(value_));
     enumeratorNegated_ = !enumeratorNegated_;
     if (sourceText_.empty())
@@ -132,8 +117,7 @@ void KoCste::negate()
         sourceText_.insert(0, "-");
 }
 
-void KoCste::setValue(int32_t value)
-{
+void KoCste::setValue(int32_t value) {
     if (value == value_)
         return;
     value_ = value;

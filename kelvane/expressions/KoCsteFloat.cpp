@@ -12,24 +12,20 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCsteFloat)
 
-KoCsteFloat::KoCsteFloat(float value) : value_(value)
-{
+KoCsteFloat::KoCsteFloat(float value) : value_(value) {
     instanceList().append(this);
 }
 
 KoCsteFloat::KoCsteFloat(const KoCsteFloat& other)
-    : KoExpression(other), value_(other.value_), sourceText_(other.sourceText_)
-{
+    : KoExpression(other), value_(other.value_), sourceText_(other.sourceText_) {
     instanceList().append(this);
 }
 
-KoCsteFloat::~KoCsteFloat()
-{
+KoCsteFloat::~KoCsteFloat() {
     instanceList().remove(this);
 }
 
-std::string KoCsteFloat::roundTripText(float value)
-{
+std::string KoCsteFloat::roundTripText(float value) {
     if (std::isnan(value))
         return "(0.0/0.0)";
     if (std::isinf(value))
@@ -44,37 +40,31 @@ std::string KoCsteFloat::roundTripText(float value)
     return text;
 }
 
-std::ostream& KoCsteFloat::printSource(std::ostream& os)
-{
+std::ostream& KoCsteFloat::printSource(std::ostream& os) {
     return os << (sourceText_.empty() ? roundTripText(value_) : sourceText_);
 }
 
-RWCString& KoCsteFloat::appendLabel(RWCString& label)
-{
+RWCString& KoCsteFloat::appendLabel(RWCString& label) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value_));
     return label.append(buffer);
 }
 
-std::ostream& KoCsteFloat::dump(std::ostream& os)
-{
+std::ostream& KoCsteFloat::dump(std::ostream& os) {
     os << className() << "(Float " << defaultFloat(value_) << ") ";
     return printSource(os) << "\n";
 }
 
-void KoCsteFloat::layout()
-{
+void KoCsteFloat::layout() {
     labelLen_ = labelLength();
     placeOnGrid();
 }
 
-std::ostream& KoCsteFloat::drawSvg(std::ostream& os)
-{
+std::ostream& KoCsteFloat::drawSvg(std::ostream& os) {
     return drawConstantBox(os, *this, defaultFloat(value_), constantIdentifier_, value_ < 0);
 }
 
-const RWCString& KoCsteFloat::getName()
-{
+const RWCString& KoCsteFloat::getName() {
     if (constantIdentifier_.empty())
         return KoExpression::getName();
     if (name_.isNull())
@@ -82,13 +72,11 @@ const RWCString& KoCsteFloat::getName()
     return name_;
 }
 
-void KoCsteFloat::accept(KoVisitor& visitor)
-{
+void KoCsteFloat::accept(KoVisitor& visitor) {
     visitor.visitKoCsteFloat(this);
 }
 
-void KoCsteFloat::parseLiteral(std::string_view text)
-{
+void KoCsteFloat::parseLiteral(std::string_view text) {
     std::string literal;
     if (splitConstantIdentifier(text, "__vandor_cf", literal)) {
         size_t point = literal.find('P');
@@ -109,8 +97,7 @@ void KoCsteFloat::parseLiteral(std::string_view text)
     sourceText_ = literal;
 }
 
-void KoCsteFloat::negate()
-{
+void KoCsteFloat::negate() {
     value_ = -value_;
     if (sourceText_.empty())
         return;
@@ -120,8 +107,7 @@ void KoCsteFloat::negate()
         sourceText_.insert(0, "-");
 }
 
-void KoCsteFloat::setValue(float value)
-{
+void KoCsteFloat::setValue(float value) {
     if (value == value_)
         return;
     value_ = value;

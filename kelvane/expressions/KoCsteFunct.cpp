@@ -1,22 +1,18 @@
 #include "KoCsteFunct.h"
 
-bool isDecimalDigit(char c)
-{
+bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isOctalDigit(char c)
-{
+bool isOctalDigit(char c) {
     return c >= '0' && c <= '7';
 }
 
-bool isHexDigit(char c)
-{
+bool isHexDigit(char c) {
     return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-int hexDigitValue(char c)
-{
+int hexDigitValue(char c) {
     if (c <= '9')
         return c - '0';
     if (c <= 'F')
@@ -26,8 +22,7 @@ int hexDigitValue(char c)
 
 namespace {
 
-int32_t digitRun(std::string_view text, uint32_t base, bool (*isDigit)(char))
-{
+int32_t digitRun(std::string_view text, uint32_t base, bool (*isDigit)(char)) {
     uint32_t value = 0;
     for (char c : text) {
         if (!isDigit(c))
@@ -37,30 +32,25 @@ int32_t digitRun(std::string_view text, uint32_t base, bool (*isDigit)(char))
     return static_cast<int32_t>(value);
 }
 
-int32_t signedByte(int32_t value)
-{
+int32_t signedByte(int32_t value) {
     return static_cast<int8_t>(static_cast<uint8_t>(value & 0xff));
 }
 
 } // namespace
 
-int32_t decimalValue(std::string_view text)
-{
+int32_t decimalValue(std::string_view text) {
     return digitRun(text, 10, isDecimalDigit);
 }
 
-int32_t octalValue(std::string_view text)
-{
+int32_t octalValue(std::string_view text) {
     return digitRun(text, 8, isOctalDigit);
 }
 
-int32_t hexValue(std::string_view text)
-{
+int32_t hexValue(std::string_view text) {
     return digitRun(text, 16, isHexDigit);
 }
 
-int32_t characterValue(std::string_view text)
-{
+int32_t characterValue(std::string_view text) {
     if (!text.empty() && text.front() == '\'')
         text.remove_prefix(1);
     if (text.empty())
@@ -71,24 +61,36 @@ int32_t characterValue(std::string_view text)
     if (text.empty())
         return 0;
     switch (text.front()) {
-    case '"': return 34;
-    case '\'': return 39;
-    case '?': return 63;
-    case '\\': return 92;
-    case 'a': return 7;
-    case 'b': return 8;
-    case 'f': return 12;
-    case 'n': return 10;
-    case 'r': return 13;
-    case 't': return 9;
-    case 'v': return 11;
-    case 'x': return signedByte(hexValue(text.substr(1)));
-    default: return signedByte(octalValue(text));
+    case '"':
+        return 34;
+    case '\'':
+        return 39;
+    case '?':
+        return 63;
+    case '\\':
+        return 92;
+    case 'a':
+        return 7;
+    case 'b':
+        return 8;
+    case 'f':
+        return 12;
+    case 'n':
+        return 10;
+    case 'r':
+        return 13;
+    case 't':
+        return 9;
+    case 'v':
+        return 11;
+    case 'x':
+        return signedByte(hexValue(text.substr(1)));
+    default:
+        return signedByte(octalValue(text));
     }
 }
 
-bool splitConstantIdentifier(std::string_view text, std::string_view prefix, std::string& literal)
-{
+bool splitConstantIdentifier(std::string_view text, std::string_view prefix, std::string& literal) {
     if (!text.starts_with(prefix))
         return false;
     size_t pos = prefix.size();

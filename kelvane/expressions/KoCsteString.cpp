@@ -7,43 +7,35 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCsteString)
 
-KoCsteString::KoCsteString(const char* text) : text_(text ? text : "")
-{
+KoCsteString::KoCsteString(const char* text) : text_(text ? text : "") {
     instanceList().append(this);
 }
 
-KoCsteString::KoCsteString(const KoCsteString& other) : KoExpression(other), text_(other.text_)
-{
+KoCsteString::KoCsteString(const KoCsteString& other) : KoExpression(other), text_(other.text_) {
     instanceList().append(this);
 }
 
-KoCsteString::~KoCsteString()
-{
+KoCsteString::~KoCsteString() {
     instanceList().remove(this);
 }
 
-std::ostream& KoCsteString::printSource(std::ostream& os)
-{
+std::ostream& KoCsteString::printSource(std::ostream& os) {
     return os << (xmlEscapeEnabled() ? escapeXml(text_) : text_);
 }
 
-std::ostream& KoCsteString::dump(std::ostream& os)
-{
+std::ostream& KoCsteString::dump(std::ostream& os) {
     return os << className() << "(String) " << text_ << "\n";
 }
 
-void KoCsteString::layout()
-{
+void KoCsteString::layout() {
     labelLen_ = labelLength();
     placeOnGrid();
 }
 
-std::ostream& KoCsteString::drawSvg(std::ostream& os)
-{
+std::ostream& KoCsteString::drawSvg(std::ostream& os) {
     return drawConstantBox(os, *this, ConstantFill::White, svgText(text_), std::string(), false);
 }
 
-void KoCsteString::accept(KoVisitor& visitor)
-{
+void KoCsteString::accept(KoVisitor& visitor) {
     visitor.visitKoCsteString(this);
 }

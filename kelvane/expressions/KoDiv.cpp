@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDiv)
 
-KoDiv::KoDiv(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoDiv::KoDiv(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoDiv::KoDiv(const KoDiv& other) : KoBinary(other)
-{
+KoDiv::KoDiv(const KoDiv& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoDiv::~KoDiv()
-{
+KoDiv::~KoDiv() {
     instanceList().remove(this);
 }
 
-void KoDiv::accept(KoVisitor& visitor)
-{
+void KoDiv::accept(KoVisitor& visitor) {
     visitor.visitKoDiv(this);
 }

@@ -1,56 +1,24 @@
 #include "KoExprCopyVisitor.h"
 
-#include "KoAdd.h"
-#include "KoAnd.h"
-#include "KoAndAnd.h"
 #include "KoAssignment.h"
 #include "KoBinary.h"
 #include "KoCallAddress.h"
 #include "KoCallFx.h"
 #include "KoCast.h"
-#include "KoComplement.h"
-#include "KoCste.h"
-#include "KoCsteFloat.h"
-#include "KoCsteString.h"
-#include "KoDiv.h"
-#include "KoEqual.h"
-#include "KoForeMinusMinus.h"
-#include "KoForePlusPlus.h"
-#include "KoGreater.h"
-#include "KoGreaterEq.h"
-#include "KoLShift.h"
-#include "KoLower.h"
-#include "KoLowerEq.h"
-#include "KoMinus.h"
 #include "KoModifyingUnary.h"
-#include "KoModulo.h"
-#include "KoMult.h"
-#include "KoNot.h"
-#include "KoNotEqual.h"
-#include "KoOr.h"
-#include "KoOrOr.h"
-#include "KoPostMinusMinus.h"
-#include "KoPostPlusPlus.h"
-#include "KoProduct.h"
 #include "KoQuestion.h"
-#include "KoRShift.h"
 #include "KoSP.h"
 #include "KoSizeOf.h"
-#include "KoSum.h"
-#include "KoUminus.h"
 #include "KoUnary.h"
-#include "KoXor.h"
 
-KoExpression* KoExprCopyVisitor::copy(KoExpression* expression)
-{
+KoExpression* KoExprCopyVisitor::copy(KoExpression* expression) {
     KoExprCopyVisitor visitor;
     return visitor.copyOf(expression);
 }
 
 // The result is cleared first, so that a kind the visitor does not copy gives null rather than the copy
 // of an earlier operand.
-KoExpression* KoExprCopyVisitor::copyOf(KoExpression* expression)
-{
+KoExpression* KoExprCopyVisitor::copyOf(KoExpression* expression) {
     result_ = nullptr;
     if (expression)
         expression->accept(*this);
@@ -61,8 +29,7 @@ namespace {
 
 // Puts `copy` in place of an operand that a clone brought along, making the clone its parent.
 template <class Node, class Operand>
-void replaceOperand(Node* clone, Operand* (Node::*get)() const, void (Node::*set)(Operand*), Operand* copy)
-{
+void replaceOperand(Node* clone, Operand* (Node::*get)() const, void (Node::*set)(Operand*), Operand* copy) {
     delete (clone->*get)();
     (clone->*set)(copy);
     if (copy)
@@ -71,20 +38,17 @@ void replaceOperand(Node* clone, Operand* (Node::*get)() const, void (Node::*set
 
 } // namespace
 
-void KoExprCopyVisitor::visitKoExpression(KoExpression* node)
-{
+void KoExprCopyVisitor::visitKoExpression(KoExpression* node) {
     result_ = node->clone();
 }
 
 // A form's clone carries clones of its terms; a deep copy of them is not needed, since forms exist only
 // after every pass has run.
-void KoExprCopyVisitor::visitKoSP(KoSP* node)
-{
+void KoExprCopyVisitor::visitKoSP(KoSP* node) {
     result_ = node->clone();
 }
 
-void KoExprCopyVisitor::visitKoSizeOf(KoSizeOf* node)
-{
+void KoExprCopyVisitor::visitKoSizeOf(KoSizeOf* node) {
     KoExpression* operand = copyOf(node->operand());
     auto* clone = static_cast<KoSizeOf*>(node->clone());
     if (node->operand())
@@ -92,16 +56,14 @@ void KoExprCopyVisitor::visitKoSizeOf(KoSizeOf* node)
     result_ = clone;
 }
 
-void KoExprCopyVisitor::visitKoCast(KoCast* node)
-{
+void KoExprCopyVisitor::visitKoCast(KoCast* node) {
     KoExpression* operand = copyOf(node->operand());
     auto* clone = static_cast<KoCast*>(node->clone());
     replaceOperand<KoCast, KoExpression>(clone, &KoCast::operand, &KoCast::setOperand, operand);
     result_ = clone;
 }
 
-void KoExprCopyVisitor::visitKoCallFx(KoCallFx* node)
-{
+void KoExprCopyVisitor::visitKoCallFx(KoCallFx* node) {
     RWTPtrDlist<KoExpression> arguments;
     for (KoExpression* argument : node->arguments())
         if (KoExpression* copied = copyOf(argument))
@@ -116,39 +78,35 @@ void KoExprCopyVisitor::visitKoCallFx(KoCallFx* node)
 
 // Built directly from the copies: an access of a reference base is what makeElementAccess would make of
 // base + index, and a pointer expression kept whole as the base stays so.
-void KoExprCopyVisitor::visitKoCallAddress(KoCallAddress* node)
-{
+void KoExprCopyVisitor::visitKoCallAddress(KoCallAddress* node) {
     KoExpression* base = copyOf(node->baseExpression());
     KoExpression* index = copyOf(node->index());
     result_ = new KoCallAddress(base, index);
 }
 
-void KoExprCopyVisitor::visitKoModifyingUnary(KoModifyingUnary* node)
-{
+void KoExprCopyVisitor::visitKoModifyingUnary(KoModifyingUnary* node) {
     copyOf(node->operand());
 }
 
-void KoExprCopyVisitor::visitKoQuestion(KoQuestion* node)
-{
+void KoExprCopyVisitor::visitKoQuestion(KoQuestion* node) {
     KoExpression* condition = copyOf(node->condition());
     KoExpression* thenExpression = copyOf(node->thenExpression());
     KoExpression* elseExpression = copyOf(node->elseExpression());
     auto* clone = static_cast<KoQuestion*>(node->clone());
-    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::condition, &KoQuestion::setCondition, condition);
-    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::thenExpression, &KoQuestion::setThenExpression,
-                                             thenExpression);
-    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::elseExpression, &KoQuestion::setElseExpression,
-                                             elseExpression);
+    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::condition, &KoQuestion::setCondition,
+                                             condition);
+    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::thenExpression,
+                                             &KoQuestion::setThenExpression, thenExpression);
+    replaceOperand<KoQuestion, KoExpression>(clone, &KoQuestion::elseExpression,
+                                             &KoQuestion::setElseExpression, elseExpression);
     result_ = clone;
 }
 
-void KoExprCopyVisitor::visitKoAssignment(KoAssignment* node)
-{
+void KoExprCopyVisitor::visitKoAssignment(KoAssignment* node) {
     copyOf(node->left());
 }
 
-void KoExprCopyVisitor::visitKoBinary(KoBinary* node)
-{
+void KoExprCopyVisitor::visitKoBinary(KoBinary* node) {
     KoExpression* left = copyOf(node->left());
     KoExpression* right = copyOf(node->right());
     auto* clone = static_cast<KoBinary*>(node->clone());
@@ -157,41 +115,9 @@ void KoExprCopyVisitor::visitKoBinary(KoBinary* node)
     result_ = clone;
 }
 
-void KoExprCopyVisitor::visitKoUnary(KoUnary* node)
-{
+void KoExprCopyVisitor::visitKoUnary(KoUnary* node) {
     KoExpression* operand = copyOf(node->operand());
     auto* clone = static_cast<KoUnary*>(node->clone());
     replaceOperand<KoUnary, KoExpression>(clone, &KoUnary::operand, &KoUnary::setOperand, operand);
     result_ = clone;
 }
-
-void KoExprCopyVisitor::visitKoCsteString(KoCsteString* node) { visitKoExpression(node); }
-void KoExprCopyVisitor::visitKoCsteFloat(KoCsteFloat* node) { visitKoExpression(node); }
-void KoExprCopyVisitor::visitKoCste(KoCste* node) { visitKoExpression(node); }
-void KoExprCopyVisitor::visitKoProduct(KoProduct* node) { visitKoSP(node); }
-void KoExprCopyVisitor::visitKoSum(KoSum* node) { visitKoSP(node); }
-void KoExprCopyVisitor::visitKoPostMinusMinus(KoPostMinusMinus* node) { visitKoModifyingUnary(node); }
-void KoExprCopyVisitor::visitKoPostPlusPlus(KoPostPlusPlus* node) { visitKoModifyingUnary(node); }
-void KoExprCopyVisitor::visitKoForeMinusMinus(KoForeMinusMinus* node) { visitKoModifyingUnary(node); }
-void KoExprCopyVisitor::visitKoForePlusPlus(KoForePlusPlus* node) { visitKoModifyingUnary(node); }
-void KoExprCopyVisitor::visitKoNotEqual(KoNotEqual* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoEqual(KoEqual* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoGreaterEq(KoGreaterEq* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoLowerEq(KoLowerEq* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoGreater(KoGreater* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoLower(KoLower* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoModulo(KoModulo* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoMinus(KoMinus* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoAdd(KoAdd* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoLShift(KoLShift* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoRShift(KoRShift* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoOrOr(KoOrOr* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoAndAnd(KoAndAnd* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoXor(KoXor* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoOr(KoOr* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoAnd(KoAnd* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoDiv(KoDiv* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoMult(KoMult* node) { visitKoBinary(node); }
-void KoExprCopyVisitor::visitKoUminus(KoUminus* node) { visitKoUnary(node); }
-void KoExprCopyVisitor::visitKoComplement(KoComplement* node) { visitKoUnary(node); }
-void KoExprCopyVisitor::visitKoNot(KoNot* node) { visitKoUnary(node); }

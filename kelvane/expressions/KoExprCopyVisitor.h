@@ -28,38 +28,6 @@ public:
     // Every kind without an operation of its own arrives here and is cloned.
     void visitKoExpression(KoExpression* node) override;
 
-    // The passing on to the kind's base operation, for the kinds the forwarding base leaves out.
-    void visitKoCsteString(KoCsteString* node) override;
-    void visitKoCsteFloat(KoCsteFloat* node) override;
-    void visitKoCste(KoCste* node) override;
-    void visitKoProduct(KoProduct* node) override;
-    void visitKoSum(KoSum* node) override;
-    void visitKoPostMinusMinus(KoPostMinusMinus* node) override;
-    void visitKoPostPlusPlus(KoPostPlusPlus* node) override;
-    void visitKoForeMinusMinus(KoForeMinusMinus* node) override;
-    void visitKoForePlusPlus(KoForePlusPlus* node) override;
-    void visitKoNotEqual(KoNotEqual* node) override;
-    void visitKoEqual(KoEqual* node) override;
-    void visitKoGreaterEq(KoGreaterEq* node) override;
-    void visitKoLowerEq(KoLowerEq* node) override;
-    void visitKoGreater(KoGreater* node) override;
-    void visitKoLower(KoLower* node) override;
-    void visitKoModulo(KoModulo* node) override;
-    void visitKoMinus(KoMinus* node) override;
-    void visitKoAdd(KoAdd* node) override;
-    void visitKoLShift(KoLShift* node) override;
-    void visitKoRShift(KoRShift* node) override;
-    void visitKoOrOr(KoOrOr* node) override;
-    void visitKoAndAnd(KoAndAnd* node) override;
-    void visitKoXor(KoXor* node) override;
-    void visitKoOr(KoOr* node) override;
-    void visitKoAnd(KoAnd* node) override;
-    void visitKoDiv(KoDiv* node) override;
-    void visitKoMult(KoMult* node) override;
-    void visitKoUminus(KoUminus* node) override;
-    void visitKoComplement(KoComplement* node) override;
-    void visitKoNot(KoNot* node) override;
-
 private:
     // The copy of an operand, made by this visitor; null for a missing operand.
     KoExpression* copyOf(KoExpression* expression);

@@ -2,7 +2,7 @@
 
 #include "KoInstruction.h"
 #include "KoExprCopyVisitor.h"
-#include "KoExprSubstVisitor.h"
+#include "KoSubstVisitor.h"
 #include "KoVisitor.h"
 
 #include <iostream>
@@ -50,8 +50,7 @@ void KoExpression::accept(KoVisitor& visitor)
 
 void KoExpression::replaceWith(KoExpression* replacement)
 {
-    // The statement kinds are the base substitution's; operands of expressions are replaced too.
-    KoExprSubstVisitor substitution(replacement, this);
+    KoSubstVisitor substitution(replacement, this);
     if (parent_) {
         parent_->accept(substitution);
     } else if (container_) {

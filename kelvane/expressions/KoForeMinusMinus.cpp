@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoForeMinusMinus)
 
-KoForeMinusMinus::KoForeMinusMinus(KoCall* operand) : KoModifyingUnary(operand)
-{
+KoForeMinusMinus::KoForeMinusMinus(KoCall* operand) : KoModifyingUnary(operand) {
     instanceList().append(this);
 }
 
-KoForeMinusMinus::KoForeMinusMinus(const KoForeMinusMinus& other) : KoModifyingUnary(other)
-{
+KoForeMinusMinus::KoForeMinusMinus(const KoForeMinusMinus& other) : KoModifyingUnary(other) {
     instanceList().append(this);
 }
 
-KoForeMinusMinus::~KoForeMinusMinus()
-{
+KoForeMinusMinus::~KoForeMinusMinus() {
     instanceList().remove(this);
 }
 
-void KoForeMinusMinus::accept(KoVisitor& visitor)
-{
+void KoForeMinusMinus::accept(KoVisitor& visitor) {
     visitor.visitKoForeMinusMinus(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoForePlusPlus)
 
-KoForePlusPlus::KoForePlusPlus(KoCall* operand) : KoModifyingUnary(operand)
-{
+KoForePlusPlus::KoForePlusPlus(KoCall* operand) : KoModifyingUnary(operand) {
     instanceList().append(this);
 }
 
-KoForePlusPlus::KoForePlusPlus(const KoForePlusPlus& other) : KoModifyingUnary(other)
-{
+KoForePlusPlus::KoForePlusPlus(const KoForePlusPlus& other) : KoModifyingUnary(other) {
     instanceList().append(this);
 }
 
-KoForePlusPlus::~KoForePlusPlus()
-{
+KoForePlusPlus::~KoForePlusPlus() {
     instanceList().remove(this);
 }
 
-void KoForePlusPlus::accept(KoVisitor& visitor)
-{
+void KoForePlusPlus::accept(KoVisitor& visitor) {
     visitor.visitKoForePlusPlus(this);
 }

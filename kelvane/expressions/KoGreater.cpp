@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoGreater)
 
-KoGreater::KoGreater(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoGreater::KoGreater(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoGreater::KoGreater(const KoGreater& other) : KoBinary(other)
-{
+KoGreater::KoGreater(const KoGreater& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoGreater::~KoGreater()
-{
+KoGreater::~KoGreater() {
     instanceList().remove(this);
 }
 
-void KoGreater::accept(KoVisitor& visitor)
-{
+void KoGreater::accept(KoVisitor& visitor) {
     visitor.visitKoGreater(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoGreaterEq)
 
-KoGreaterEq::KoGreaterEq(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoGreaterEq::KoGreaterEq(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoGreaterEq::KoGreaterEq(const KoGreaterEq& other) : KoBinary(other)
-{
+KoGreaterEq::KoGreaterEq(const KoGreaterEq& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoGreaterEq::~KoGreaterEq()
-{
+KoGreaterEq::~KoGreaterEq() {
     instanceList().remove(this);
 }
 
-void KoGreaterEq::accept(KoVisitor& visitor)
-{
+void KoGreaterEq::accept(KoVisitor& visitor) {
     visitor.visitKoGreaterEq(this);
 }

@@ -5,29 +5,25 @@
 
 KO_DEFINE_INSTANCE_LIST(KoInitList)
 
-KoInitList::KoInitList(const RWTPtrDlist<KoExpression>& elements) : elements_(elements)
-{
+KoInitList::KoInitList(const RWTPtrDlist<KoExpression>& elements) : elements_(elements) {
     for (KoExpression* element : elements_)
         element->setParent(this);
     instanceList().append(this);
 }
 
-KoInitList::KoInitList(const KoInitList& other) : KoExpression(other)
-{
+KoInitList::KoInitList(const KoInitList& other) : KoExpression(other) {
     copyExpressionList(other.elements_, elements_);
     for (KoExpression* element : elements_)
         element->setParent(this);
     instanceList().append(this);
 }
 
-KoInitList::~KoInitList()
-{
+KoInitList::~KoInitList() {
     elements_.clearAndDestroy();
     instanceList().remove(this);
 }
 
-std::ostream& KoInitList::printSource(std::ostream& os)
-{
+std::ostream& KoInitList::printSource(std::ostream& os) {
     os << "{";
     bool first = true;
     for (KoExpression* element : elements_) {
@@ -39,8 +35,7 @@ std::ostream& KoInitList::printSource(std::ostream& os)
     return os << "}";
 }
 
-RWCString& KoInitList::appendLabel(RWCString& label)
-{
+RWCString& KoInitList::appendLabel(RWCString& label) {
     label.append("{");
     bool first = true;
     for (KoExpression* element : elements_) {
@@ -52,21 +47,18 @@ RWCString& KoInitList::appendLabel(RWCString& label)
     return label.append("}");
 }
 
-std::ostream& KoInitList::dump(std::ostream& os)
-{
+std::ostream& KoInitList::dump(std::ostream& os) {
     os << className() << "(InitList) ";
     return printSource(os) << "\n";
 }
 
-void KoInitList::setContainer(KoInstruction* container)
-{
+void KoInitList::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     for (KoExpression* element : elements_)
         element->setContainer(container);
 }
 
-RWTPtrDlist<KoCall> KoInitList::getCalls()
-{
+RWTPtrDlist<KoCall> KoInitList::getCalls() {
     RWTPtrDlist<KoCall> calls;
     for (KoExpression* element : elements_)
         for (KoCall* call : element->getCalls())
@@ -74,8 +66,7 @@ RWTPtrDlist<KoCall> KoInitList::getCalls()
     return calls;
 }
 
-void KoInitList::addInitializer(KoExpression* element)
-{
+void KoInitList::addInitializer(KoExpression* element) {
     if (!element)
         return;
     elements_.append(element);

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoLowerEq)
 
-KoLowerEq::KoLowerEq(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoLowerEq::KoLowerEq(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoLowerEq::KoLowerEq(const KoLowerEq& other) : KoBinary(other)
-{
+KoLowerEq::KoLowerEq(const KoLowerEq& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoLowerEq::~KoLowerEq()
-{
+KoLowerEq::~KoLowerEq() {
     instanceList().remove(this);
 }
 
-void KoLowerEq::accept(KoVisitor& visitor)
-{
+void KoLowerEq::accept(KoVisitor& visitor) {
     visitor.visitKoLowerEq(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoMinus)
 
-KoMinus::KoMinus(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoMinus::KoMinus(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoMinus::KoMinus(const KoMinus& other) : KoBinary(other)
-{
+KoMinus::KoMinus(const KoMinus& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoMinus::~KoMinus()
-{
+KoMinus::~KoMinus() {
     instanceList().remove(this);
 }
 
-void KoMinus::accept(KoVisitor& visitor)
-{
+void KoMinus::accept(KoVisitor& visitor) {
     visitor.visitKoMinus(this);
 }

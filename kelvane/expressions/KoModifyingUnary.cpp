@@ -9,47 +9,41 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoModifyingUnary)
 
-KoModifyingUnary::KoModifyingUnary(KoCall* operand) : operand_(operand)
-{
+KoModifyingUnary::KoModifyingUnary(KoCall* operand) : operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
 KoModifyingUnary::KoModifyingUnary(const KoModifyingUnary& other)
-    : KoCall(other), operand_(other.operand_ ? static_cast<KoCall*>(other.operand_->clone()) : nullptr)
-{
+    : KoCall(other), operand_(other.operand_ ? static_cast<KoCall*>(other.operand_->clone()) : nullptr) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
-KoModifyingUnary::~KoModifyingUnary()
-{
+KoModifyingUnary::~KoModifyingUnary() {
     delete operand_;
     instanceList().remove(this);
 }
 
-std::ostream& KoModifyingUnary::dump(std::ostream& os)
-{
+std::ostream& KoModifyingUnary::dump(std::ostream& os) {
     os << className() << "(Modifying) ";
     return printSource(os) << "\n";
 }
 
-void KoModifyingUnary::setContainer(KoInstruction* container)
-{
+void KoModifyingUnary::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     if (operand_)
         operand_->setContainer(container);
 }
 
-void KoModifyingUnary::accept(KoVisitor& visitor)
-{
+void KoModifyingUnary::accept(KoVisitor& visitor) {
     visitor.visitKoModifyingUnary(this);
 }
 
-std::ostream& KoModifyingUnary::printWrapped(std::ostream& os, std::string_view opening, std::string_view closing)
-{
+std::ostream& KoModifyingUnary::printWrapped(std::ostream& os, std::string_view opening,
+                                             std::string_view closing) {
     if (!operand_)
         return os;
     os << opening;
@@ -57,15 +51,14 @@ std::ostream& KoModifyingUnary::printWrapped(std::ostream& os, std::string_view 
     return os << closing;
 }
 
-RWCString& KoModifyingUnary::appendWrapped(RWCString& label, std::string_view opening, std::string_view closing)
-{
+RWCString& KoModifyingUnary::appendWrapped(RWCString& label, std::string_view opening,
+                                           std::string_view closing) {
     if (!operand_)
         return label;
     return label.append(opening).append(labelText(operand_)).append(closing);
 }
 
-std::ostream& KoModifyingUnary::drawBox(std::ostream& os)
-{
+std::ostream& KoModifyingUnary::drawBox(std::ostream& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x0 = x_ + cellWidth / 6;

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoModulo)
 
-KoModulo::KoModulo(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoModulo::KoModulo(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoModulo::KoModulo(const KoModulo& other) : KoBinary(other)
-{
+KoModulo::KoModulo(const KoModulo& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoModulo::~KoModulo()
-{
+KoModulo::~KoModulo() {
     instanceList().remove(this);
 }
 
-void KoModulo::accept(KoVisitor& visitor)
-{
+void KoModulo::accept(KoVisitor& visitor) {
     visitor.visitKoModulo(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoNot)
 
-KoNot::KoNot(KoExpression* operand) : KoUnary(operand)
-{
+KoNot::KoNot(KoExpression* operand) : KoUnary(operand) {
     instanceList().append(this);
 }
 
-KoNot::KoNot(const KoNot& other) : KoUnary(other)
-{
+KoNot::KoNot(const KoNot& other) : KoUnary(other) {
     instanceList().append(this);
 }
 
-KoNot::~KoNot()
-{
+KoNot::~KoNot() {
     instanceList().remove(this);
 }
 
-void KoNot::accept(KoVisitor& visitor)
-{
+void KoNot::accept(KoVisitor& visitor) {
     visitor.visitKoNot(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoOr)
 
-KoOr::KoOr(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoOr::KoOr(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoOr::KoOr(const KoOr& other) : KoBinary(other)
-{
+KoOr::KoOr(const KoOr& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoOr::~KoOr()
-{
+KoOr::~KoOr() {
     instanceList().remove(this);
 }
 
-void KoOr::accept(KoVisitor& visitor)
-{
+void KoOr::accept(KoVisitor& visitor) {
     visitor.visitKoOr(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoOrOr)
 
-KoOrOr::KoOrOr(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoOrOr::KoOrOr(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoOrOr::KoOrOr(const KoOrOr& other) : KoBinary(other)
-{
+KoOrOr::KoOrOr(const KoOrOr& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoOrOr::~KoOrOr()
-{
+KoOrOr::~KoOrOr() {
     instanceList().remove(this);
 }
 
-void KoOrOr::accept(KoVisitor& visitor)
-{
+void KoOrOr::accept(KoVisitor& visitor) {
     visitor.visitKoOrOr(this);
 }

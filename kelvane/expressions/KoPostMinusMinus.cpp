@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoPostMinusMinus)
 
-KoPostMinusMinus::KoPostMinusMinus(KoCall* operand) : KoModifyingUnary(operand)
-{
+KoPostMinusMinus::KoPostMinusMinus(KoCall* operand) : KoModifyingUnary(operand) {
     instanceList().append(this);
 }
 
-KoPostMinusMinus::KoPostMinusMinus(const KoPostMinusMinus& other) : KoModifyingUnary(other)
-{
+KoPostMinusMinus::KoPostMinusMinus(const KoPostMinusMinus& other) : KoModifyingUnary(other) {
     instanceList().append(this);
 }
 
-KoPostMinusMinus::~KoPostMinusMinus()
-{
+KoPostMinusMinus::~KoPostMinusMinus() {
     instanceList().remove(this);
 }
 
-void KoPostMinusMinus::accept(KoVisitor& visitor)
-{
+void KoPostMinusMinus::accept(KoVisitor& visitor) {
     visitor.visitKoPostMinusMinus(this);
 }

@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoPostPlusPlus)
 
-KoPostPlusPlus::KoPostPlusPlus(KoCall* operand) : KoModifyingUnary(operand)
-{
+KoPostPlusPlus::KoPostPlusPlus(KoCall* operand) : KoModifyingUnary(operand) {
     instanceList().append(this);
 }
 
-KoPostPlusPlus::KoPostPlusPlus(const KoPostPlusPlus& other) : KoModifyingUnary(other)
-{
+KoPostPlusPlus::KoPostPlusPlus(const KoPostPlusPlus& other) : KoModifyingUnary(other) {
     instanceList().append(this);
 }
 
-KoPostPlusPlus::~KoPostPlusPlus()
-{
+KoPostPlusPlus::~KoPostPlusPlus() {
     instanceList().remove(this);
 }
 
-void KoPostPlusPlus::accept(KoVisitor& visitor)
-{
+void KoPostPlusPlus::accept(KoVisitor& visitor) {
     visitor.visitKoPostPlusPlus(this);
 }

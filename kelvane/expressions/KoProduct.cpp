@@ -10,34 +10,28 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoProduct)
 
-KoProduct::KoProduct()
-{
+KoProduct::KoProduct() {
     instanceList().append(this);
 }
 
-KoProduct::KoProduct(const KoProduct& other) : KoSP(other)
-{
+KoProduct::KoProduct(const KoProduct& other) : KoSP(other) {
     instanceList().append(this);
 }
 
-KoProduct::~KoProduct()
-{
+KoProduct::~KoProduct() {
     instanceList().remove(this);
 }
 
-std::ostream& KoProduct::printSource(std::ostream& os)
-{
+std::ostream& KoProduct::printSource(std::ostream& os) {
     return os << joinTerms(true, "(", "1/(", "*(", "/(");
 }
 
-RWCString& KoProduct::appendLabel(RWCString& label)
-{
+RWCString& KoProduct::appendLabel(RWCString& label) {
     return label.append(joinTerms(false, "(", "1/(", "*(", "/("));
 }
 
 // The marks are U+00D7 and U+00F7, written in UTF-8 as the converter expects them.
-std::ostream& KoProduct::drawSvg(std::ostream& os)
-{
+std::ostream& KoProduct::drawSvg(std::ostream& os) {
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     std::ostringstream shape;
@@ -47,13 +41,11 @@ std::ostream& KoProduct::drawSvg(std::ostream& os)
     return drawForm(os, shape.str(), "\xC3\x97", "\xC3\xB7", 4, nullptr);
 }
 
-void KoProduct::accept(KoVisitor& visitor)
-{
+void KoProduct::accept(KoVisitor& visitor) {
     visitor.visitKoProduct(this);
 }
 
-void KoProduct::addTerm(KoExpression* term, int exponent)
-{
+void KoProduct::addTerm(KoExpression* term, int exponent) {
     if (term && (term->isA("KoMult") || term->isA("KoDiv"))) {
         auto* operation = static_cast<KoBinary*>(term);
         addTerm(operation->left(), exponent);

@@ -4,8 +4,7 @@
 #include "KoBinary.h"
 #include "KoProduct.h"
 
-void KoProductBuilder::visitKoBinary(KoBinary* operation)
-{
+void KoProductBuilder::visitKoBinary(KoBinary* operation) {
     const bool multiply = operation->isA("KoMult");
     if (!multiply && !operation->isA("KoDiv"))
         return;

@@ -11,8 +11,7 @@ using namespace DiagramGeometry;
 KO_DEFINE_INSTANCE_LIST(KoQuestion)
 
 KoQuestion::KoQuestion(KoExpression* condition, KoExpression* thenExpression, KoExpression* elseExpression)
-    : condition_(condition), thenExpression_(thenExpression), elseExpression_(elseExpression)
-{
+    : condition_(condition), thenExpression_(thenExpression), elseExpression_(elseExpression) {
     for (KoExpression* operand : {condition_, thenExpression_, elseExpression_})
         if (operand)
             operand->setParent(this);
@@ -22,24 +21,21 @@ KoQuestion::KoQuestion(KoExpression* condition, KoExpression* thenExpression, Ko
 KoQuestion::KoQuestion(const KoQuestion& other)
     : KoExpression(other), condition_(other.condition_ ? other.condition_->clone() : nullptr),
       thenExpression_(other.thenExpression_ ? other.thenExpression_->clone() : nullptr),
-      elseExpression_(other.elseExpression_ ? other.elseExpression_->clone() : nullptr)
-{
+      elseExpression_(other.elseExpression_ ? other.elseExpression_->clone() : nullptr) {
     for (KoExpression* operand : {condition_, thenExpression_, elseExpression_})
         if (operand)
             operand->setParent(this);
     instanceList().append(this);
 }
 
-KoQuestion::~KoQuestion()
-{
+KoQuestion::~KoQuestion() {
     delete condition_;
     delete thenExpression_;
     delete elseExpression_;
     instanceList().remove(this);
 }
 
-std::ostream& KoQuestion::printSource(std::ostream& os)
-{
+std::ostream& KoQuestion::printSource(std::ostream& os) {
     os << "(";
     if (condition_)
         condition_->printSource(os);
@@ -52,8 +48,7 @@ std::ostream& KoQuestion::printSource(std::ostream& os)
     return os << ")";
 }
 
-RWCString& KoQuestion::appendLabel(RWCString& label)
-{
+RWCString& KoQuestion::appendLabel(RWCString& label) {
     return label.append("(")
         .append(labelText(condition_))
         .append(" ? ")
@@ -63,14 +58,12 @@ RWCString& KoQuestion::appendLabel(RWCString& label)
         .append(")");
 }
 
-std::ostream& KoQuestion::dump(std::ostream& os)
-{
+std::ostream& KoQuestion::dump(std::ostream& os) {
     os << className() << "(Question) ";
     return printSource(os) << "\n";
 }
 
-void KoQuestion::layout()
-{
+void KoQuestion::layout() {
     labelLen_ = 4;
     labelParts_ = 2;
     firstPartLen_ = 4;
@@ -84,14 +77,13 @@ void KoQuestion::layout()
     placeOnGrid();
 }
 
-std::ostream& KoQuestion::drawSvg(std::ostream& os)
-{
+std::ostream& KoQuestion::drawSvg(std::ostream& os) {
     const std::string style =
         "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
         "text-anchor:middle\">";
     auto band = [&os](int x, int y, int w, int h, const char* fill) {
-        os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << "\" style=\"fill:"
-           << fill << "; stroke:black;stroke-width:1\"/>\n";
+        os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
+           << "\" style=\"fill:" << fill << "; stroke:black;stroke-width:1\"/>\n";
     };
     auto text = [&os, &style](int x, int y, const std::string& content) {
         os << "<text x=\"" << x << "\" y=\"" << y << style << content << "</text>\n";
@@ -119,16 +111,14 @@ std::ostream& KoQuestion::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoQuestion::setContainer(KoInstruction* container)
-{
+void KoQuestion::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     for (KoExpression* operand : {condition_, thenExpression_, elseExpression_})
         if (operand)
             operand->setContainer(container);
 }
 
-RWTPtrDlist<KoCall> KoQuestion::getCalls()
-{
+RWTPtrDlist<KoCall> KoQuestion::getCalls() {
     RWTPtrDlist<KoCall> calls;
     for (KoExpression* operand : {condition_, thenExpression_, elseExpression_})
         if (operand)
@@ -137,7 +127,6 @@ RWTPtrDlist<KoCall> KoQuestion::getCalls()
     return calls;
 }
 
-void KoQuestion::accept(KoVisitor& visitor)
-{
+void KoQuestion::accept(KoVisitor& visitor) {
     visitor.visitKoQuestion(this);
 }

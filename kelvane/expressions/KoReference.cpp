@@ -4,27 +4,22 @@
 
 KO_DEFINE_INSTANCE_LIST(KoReference)
 
-KoReference::KoReference(KoExpression* operand) : KoUnary(operand)
-{
+KoReference::KoReference(KoExpression* operand) : KoUnary(operand) {
     instanceList().append(this);
 }
 
-KoReference::KoReference(const KoReference& other) : KoUnary(other)
-{
+KoReference::KoReference(const KoReference& other) : KoUnary(other) {
     instanceList().append(this);
 }
 
-KoReference::~KoReference()
-{
+KoReference::~KoReference() {
     instanceList().remove(this);
 }
 
-std::ostream& KoReference::printSource(std::ostream& os)
-{
+std::ostream& KoReference::printSource(std::ostream& os) {
     return printWrapped(os, xmlEscapeEnabled() ? "&amp;" : "&", "");
 }
 
-void KoReference::accept(KoVisitor& visitor)
-{
+void KoReference::accept(KoVisitor& visitor) {
     visitor.visitKoUnary(this);
 }

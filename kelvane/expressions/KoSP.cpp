@@ -12,32 +12,28 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoSP)
 
-KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_)
-{
+KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_) {
     copyExpressionList(other.terms_, terms_);
     for (KoExpression* term : terms_)
         term->setParent(this);
     instanceList().append(this);
 }
 
-KoSP::~KoSP()
-{
+KoSP::~KoSP() {
     terms_.clearAndDestroy();
     signs_.clear();
     instanceList().remove(this);
 }
 
-void KoSP::appendTerm(KoExpression* term, int sign)
-{
+void KoSP::appendTerm(KoExpression* term, int sign) {
     terms_.append(term);
     signs_.push_back(sign);
     if (term)
         term->setParent(this);
 }
 
-std::string KoSP::joinTerms(bool cSource, const char* firstPositive, const char* firstNegative, const char* positive,
-                            const char* negative)
-{
+std::string KoSP::joinTerms(bool cSource, const char* firstPositive, const char* firstNegative,
+                            const char* positive, const char* negative) {
     std::string text;
     size_t i = 0;
     for (KoExpression* term : terms_) {
@@ -54,24 +50,20 @@ std::string KoSP::joinTerms(bool cSource, const char* firstPositive, const char*
 }
 
 // The sum's texts; a product has its own.
-std::ostream& KoSP::printSource(std::ostream& os)
-{
+std::ostream& KoSP::printSource(std::ostream& os) {
     return os << joinTerms(true, "(", "-(", "+(", "-(");
 }
 
-RWCString& KoSP::appendLabel(RWCString& label)
-{
+RWCString& KoSP::appendLabel(RWCString& label) {
     return label.append(joinTerms(false, "(", "-(", "+(", "-("));
 }
 
-std::ostream& KoSP::dump(std::ostream& os)
-{
+std::ostream& KoSP::dump(std::ostream& os) {
     os << className() << "(" << terms_.entries() << " terms) ";
     return printSource(os) << "\n";
 }
 
-void KoSP::layout()
-{
+void KoSP::layout() {
     widthCells_ = 2;
     for (KoExpression* term : terms_)
         term->getName();
@@ -80,8 +72,7 @@ void KoSP::layout()
     placeOnGrid();
 }
 
-int KoSP::markOffset(int i) const
-{
+int KoSP::markOffset(int i) const {
     const int n = static_cast<int>(inputs_.entries());
     if (n == 1)
         return 10;
@@ -91,8 +82,7 @@ int KoSP::markOffset(int i) const
 }
 
 std::ostream& KoSP::drawForm(std::ostream& os, const std::string& shape, const char* positiveMark,
-                             const char* negativeMark, int markDrop, const char* middleText)
-{
+                             const char* negativeMark, int markDrop, const char* middleText) {
     for (KoExpression* term : terms_)
         term->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
@@ -104,32 +94,30 @@ std::ostream& KoSP::drawForm(std::ostream& os, const std::string& shape, const c
     os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
     os << shape;
     for (size_t i = 0; i < signs_.size(); ++i)
-        os << "<text x=\"" << x0 + w / 8 << "\" y=\"" << y0 + markOffset(static_cast<int>(i)) + markDrop << style
-           << (signs_[i] > 0 ? positiveMark : negativeMark) << "</text>\n";
+        os << "<text x=\"" << x0 + w / 8 << "\" y=\"" << y0 + markOffset(static_cast<int>(i)) + markDrop
+           << style << (signs_[i] > 0 ? positiveMark : negativeMark) << "</text>\n";
     if (middleText)
         os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 << style << middleText << "</text>\n";
     drawCaption(os);
     return os << "</g>\n";
 }
 
-std::ostream& KoSP::drawSvg(std::ostream& os)
-{
+std::ostream& KoSP::drawSvg(std::ostream& os) {
     std::ostringstream shape;
-    shape << "<rect x=\"" << x_ + cellWidth / 6 << "\" y=\"" << y_ + cellHeight / 6 << "\" width=\"" << pixelWidth_
-          << "\" height=\"" << pixelHeight_ << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
+    shape << "<rect x=\"" << x_ + cellWidth / 6 << "\" y=\"" << y_ + cellHeight / 6 << "\" width=\""
+          << pixelWidth_ << "\" height=\"" << pixelHeight_
+          << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     return drawForm(os, shape.str(), "+", "-", 2, "SUM");
 }
 
-void KoSP::setContainer(KoInstruction* container)
-{
+void KoSP::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     for (KoExpression* term : terms_)
         if (term)
             term->setContainer(container);
 }
 
-RWTPtrDlist<KoCall> KoSP::getCalls()
-{
+RWTPtrDlist<KoCall> KoSP::getCalls() {
     RWTPtrDlist<KoCall> calls;
     for (KoExpression* term : terms_)
         if (term)
@@ -138,7 +126,6 @@ RWTPtrDlist<KoCall> KoSP::getCalls()
     return calls;
 }
 
-void KoSP::accept(KoVisitor& visitor)
-{
+void KoSP::accept(KoVisitor& visitor) {
     visitor.visitKoSP(this);
 }

@@ -10,36 +10,31 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoSizeOf)
 
-KoSizeOf::KoSizeOf(KoExpression* operand) : operand_(operand)
-{
+KoSizeOf::KoSizeOf(KoExpression* operand) : operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
 // As for a cast, the hold on the type is never released.
-KoSizeOf::KoSizeOf(KoType* type) : type_(KoType::hold(type))
-{
+KoSizeOf::KoSizeOf(KoType* type) : type_(KoType::hold(type)) {
     instanceList().append(this);
 }
 
 KoSizeOf::KoSizeOf(const KoSizeOf& other)
     : KoExpression(other), operand_(other.operand_ ? other.operand_->clone() : nullptr),
-      type_(KoType::hold(other.type_))
-{
+      type_(KoType::hold(other.type_)) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
-KoSizeOf::~KoSizeOf()
-{
+KoSizeOf::~KoSizeOf() {
     delete operand_;
     instanceList().remove(this);
 }
 
-std::ostream& KoSizeOf::printSource(std::ostream& os)
-{
+std::ostream& KoSizeOf::printSource(std::ostream& os) {
     os << "sizeof(";
     if (operand_)
         operand_->printSource(os);
@@ -48,8 +43,7 @@ std::ostream& KoSizeOf::printSource(std::ostream& os)
     return os << ")";
 }
 
-RWCString& KoSizeOf::appendLabel(RWCString& label)
-{
+RWCString& KoSizeOf::appendLabel(RWCString& label) {
     label.append("sizeof(");
     if (operand_)
         label.append(labelText(operand_));
@@ -58,14 +52,12 @@ RWCString& KoSizeOf::appendLabel(RWCString& label)
     return label.append(")");
 }
 
-std::ostream& KoSizeOf::dump(std::ostream& os)
-{
+std::ostream& KoSizeOf::dump(std::ostream& os) {
     os << className() << "(SizeOf) ";
     return printSource(os) << "\n";
 }
 
-void KoSizeOf::layout()
-{
+void KoSizeOf::layout() {
     labelLen_ = 8 + (type_ ? type_->labelLength() : 0);
     if (operand_) {
         operand_->getName();
@@ -74,8 +66,7 @@ void KoSizeOf::layout()
     placeOnGrid();
 }
 
-std::ostream& KoSizeOf::drawSvg(std::ostream& os)
-{
+std::ostream& KoSizeOf::drawSvg(std::ostream& os) {
     if (operand_)
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
@@ -96,14 +87,12 @@ std::ostream& KoSizeOf::drawSvg(std::ostream& os)
     return os << "</g>\n";
 }
 
-void KoSizeOf::setContainer(KoInstruction* container)
-{
+void KoSizeOf::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     if (operand_)
         operand_->setContainer(container);
 }
 
-void KoSizeOf::accept(KoVisitor& visitor)
-{
+void KoSizeOf::accept(KoVisitor& visitor) {
     visitor.visitKoSizeOf(this);
 }

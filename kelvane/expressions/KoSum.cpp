@@ -6,28 +6,23 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSum)
 
-KoSum::KoSum()
-{
+KoSum::KoSum() {
     instanceList().append(this);
 }
 
-KoSum::KoSum(const KoSum& other) : KoSP(other)
-{
+KoSum::KoSum(const KoSum& other) : KoSP(other) {
     instanceList().append(this);
 }
 
-KoSum::~KoSum()
-{
+KoSum::~KoSum() {
     instanceList().remove(this);
 }
 
-void KoSum::accept(KoVisitor& visitor)
-{
+void KoSum::accept(KoVisitor& visitor) {
     visitor.visitKoSum(this);
 }
 
-void KoSum::addTerm(KoExpression* term, int sign)
-{
+void KoSum::addTerm(KoExpression* term, int sign) {
     if (term && (term->isA("KoAdd") || term->isA("KoMinus"))) {
         auto* operation = static_cast<KoBinary*>(term);
         addTerm(operation->left(), sign);

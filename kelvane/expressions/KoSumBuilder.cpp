@@ -4,8 +4,7 @@
 #include "KoBinary.h"
 #include "KoSum.h"
 
-void KoSumBuilder::visitKoBinary(KoBinary* operation)
-{
+void KoSumBuilder::visitKoBinary(KoBinary* operation) {
     const bool add = operation->isA("KoAdd");
     if (!add && !operation->isA("KoMinus")) {
         visitKoExpression(operation->left());

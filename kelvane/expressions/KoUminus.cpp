@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUminus)
 
-KoUminus::KoUminus(KoExpression* operand) : KoUnary(operand)
-{
+KoUminus::KoUminus(KoExpression* operand) : KoUnary(operand) {
     instanceList().append(this);
 }
 
-KoUminus::KoUminus(const KoUminus& other) : KoUnary(other)
-{
+KoUminus::KoUminus(const KoUminus& other) : KoUnary(other) {
     instanceList().append(this);
 }
 
-KoUminus::~KoUminus()
-{
+KoUminus::~KoUminus() {
     instanceList().remove(this);
 }
 
-void KoUminus::accept(KoVisitor& visitor)
-{
+void KoUminus::accept(KoVisitor& visitor) {
     visitor.visitKoUminus(this);
 }

@@ -10,63 +10,54 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoUnary)
 
-KoUnary::KoUnary(KoExpression* operand) : operand_(operand)
-{
+KoUnary::KoUnary(KoExpression* operand) : operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
-KoUnary::KoUnary(const KoUnary& other) : KoExpression(other), operand_(other.operand_ ? other.operand_->clone() : nullptr)
-{
+KoUnary::KoUnary(const KoUnary& other)
+    : KoExpression(other), operand_(other.operand_ ? other.operand_->clone() : nullptr) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
-KoUnary::~KoUnary()
-{
+KoUnary::~KoUnary() {
     delete operand_;
     instanceList().remove(this);
 }
 
-std::ostream& KoUnary::printSource(std::ostream& os)
-{
+std::ostream& KoUnary::printSource(std::ostream& os) {
     if (operand_)
         operand_->printSource(os);
     return os;
 }
 
-RWCString& KoUnary::appendLabel(RWCString& label)
-{
+RWCString& KoUnary::appendLabel(RWCString& label) {
     return operand_ ? label.append(labelText(operand_)) : label;
 }
 
-std::ostream& KoUnary::dump(std::ostream& os)
-{
+std::ostream& KoUnary::dump(std::ostream& os) {
     os << className() << "(Unary) ";
     return printSource(os) << "\n";
 }
 
-void KoUnary::setContainer(KoInstruction* container)
-{
+void KoUnary::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     if (operand_)
         operand_->setContainer(container);
 }
 
-RWTPtrDlist<KoCall> KoUnary::getCalls()
-{
+RWTPtrDlist<KoCall> KoUnary::getCalls() {
     return operand_ ? operand_->getCalls() : RWTPtrDlist<KoCall>();
 }
 
-void KoUnary::accept(KoVisitor& visitor)
-{
+void KoUnary::accept(KoVisitor& visitor) {
     visitor.visitKoUnary(this);
 }
 
-std::ostream& KoUnary::printWrapped(std::ostream& os, std::string_view opening, std::string_view closing)
-{
+std::ostream& KoUnary::printWrapped(std::ostream& os, std::string_view opening, std::string_view closing) {
     if (!operand_)
         return os;
     os << opening;
@@ -74,23 +65,20 @@ std::ostream& KoUnary::printWrapped(std::ostream& os, std::string_view opening, 
     return os << closing;
 }
 
-RWCString& KoUnary::appendWrapped(RWCString& label, std::string_view opening, std::string_view closing)
-{
+RWCString& KoUnary::appendWrapped(RWCString& label, std::string_view opening, std::string_view closing) {
     if (!operand_)
         return label;
     return label.append(opening).append(labelText(operand_)).append(closing);
 }
 
-void KoUnary::layoutOperator()
-{
+void KoUnary::layoutOperator() {
     widthCells_ = 1;
     operand_->getName();
     connect(operand_, this);
     placeOnGrid();
 }
 
-std::ostream& KoUnary::drawOperator(std::ostream& os, std::string_view boxText)
-{
+std::ostream& KoUnary::drawOperator(std::ostream& os, std::string_view boxText) {
     operand_->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;

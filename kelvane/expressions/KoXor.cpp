@@ -4,22 +4,18 @@
 
 KO_DEFINE_INSTANCE_LIST(KoXor)
 
-KoXor::KoXor(KoExpression* left, KoExpression* right) : KoBinary(left, right)
-{
+KoXor::KoXor(KoExpression* left, KoExpression* right) : KoBinary(left, right) {
     instanceList().append(this);
 }
 
-KoXor::KoXor(const KoXor& other) : KoBinary(other)
-{
+KoXor::KoXor(const KoXor& other) : KoBinary(other) {
     instanceList().append(this);
 }
 
-KoXor::~KoXor()
-{
+KoXor::~KoXor() {
     instanceList().remove(this);
 }
 
-void KoXor::accept(KoVisitor& visitor)
-{
+void KoXor::accept(KoVisitor& visitor) {
     visitor.visitKoXor(this);
 }

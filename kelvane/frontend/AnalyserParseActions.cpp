@@ -2,8 +2,7 @@
 
 #include "OutlineParseActions.h"
 
-ParseActions& analyserParseActions()
-{
+ParseActions& analyserParseActions() {
     static ParseActions* actions = new OutlineParseActions;
     return *actions;
 }

@@ -13,8 +13,7 @@ namespace {
 constexpr size_t maxLetters = 8;
 
 // An argument that begins with a double quote loses its first and its last character.
-std::string withoutQuotes(std::string_view argument)
-{
+std::string withoutQuotes(std::string_view argument) {
     if (!argument.starts_with('"'))
         return std::string(argument);
     argument.remove_prefix(1);
@@ -23,24 +22,20 @@ std::string withoutQuotes(std::string_view argument)
     return std::string(argument);
 }
 
-std::string ansiText(std::string_view utf8)
-{
+std::string ansiText(std::string_view utf8) {
     return CodePage::utf8ToAnsi(utf8).value_or(std::string(utf8));
 }
 
-bool isSettingsForm(const std::vector<std::string>& arguments)
-{
+bool isSettingsForm(const std::vector<std::string>& arguments) {
     return arguments.size() >= 3 && arguments[1].starts_with("-b");
 }
 
-bool isOtherOption(const std::vector<std::string>& arguments)
-{
+bool isOtherOption(const std::vector<std::string>& arguments) {
     return arguments.size() >= 2 && arguments[1].starts_with('-');
 }
 
 std::optional<RunRequest> parseSettingsForm(const std::vector<std::string>& arguments, std::ostream& out,
-                                            std::ostream& err)
-{
+                                            std::ostream& err) {
     const std::string& program = arguments[0];
     if (arguments.size() < 4) {
         printUsage(program, out);
@@ -71,8 +66,7 @@ std::optional<RunRequest> parseSettingsForm(const std::vector<std::string>& argu
 }
 
 std::optional<RunRequest> parseLetterForm(const std::vector<std::string>& arguments, std::ostream& out,
-                                          std::ostream& err)
-{
+                                          std::ostream& err) {
     if (arguments.size() != 4) {
         printUsage(arguments[0], out);
         return std::nullopt;
@@ -95,16 +89,15 @@ std::optional<RunRequest> parseLetterForm(const std::vector<std::string>& argume
 
 } // namespace
 
-void printUsage(std::string_view program, std::ostream& out)
-{
+void printUsage(std::string_view program, std::ostream& out) {
     out << "Usage : " << program << " <filename>\n"
         << "\twhere <filename> contains the list of files to process,\n"
         << "\twith one file name per line.\n"
         << "\n";
 }
 
-std::optional<RunRequest> parse(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
+std::optional<RunRequest> parse(const std::vector<std::string>& arguments, std::ostream& out,
+                                std::ostream& err) {
     if (isSettingsForm(arguments))
         return parseSettingsForm(arguments, out, err);
     if (isOtherOption(arguments))

@@ -29,7 +29,8 @@ namespace CommandLine {
 
 // The run the arguments (program path first) ask for. Nothing when the process must end with exit code
 // 1: the usage text has then been written to `out`, or the reason to `err`.
-std::optional<RunRequest> parse(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+std::optional<RunRequest> parse(const std::vector<std::string>& arguments, std::ostream& out,
+                                std::ostream& err);
 
 void printUsage(std::string_view program, std::ostream& out);
 

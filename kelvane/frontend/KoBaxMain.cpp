@@ -28,14 +28,12 @@ public:
 
 } // namespace
 
-KoBaxMain& KoBaxMain::instance()
-{
+KoBaxMain& KoBaxMain::instance() {
     static KoBaxMain* driver = new KoBaxMain;
     return *driver;
 }
 
-int KoBaxMain::parseArgs(int argc, const char* const* argv)
-{
+int KoBaxMain::parseArgs(int argc, const char* const* argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     // A program started without even its own name still gets a usage text naming something.
     if (arguments.empty())
@@ -47,13 +45,11 @@ int KoBaxMain::parseArgs(int argc, const char* const* argv)
     return 0;
 }
 
-void KoBaxMain::usage(const char* program)
-{
+void KoBaxMain::usage(const char* program) {
     CommandLine::printUsage(program ? program : "", std::cout);
 }
 
-void KoBaxMain::apply(const RunRequest& request)
-{
+void KoBaxMain::apply(const RunRequest& request) {
     modelName_ = request.settings.modelName;
     modelFolder_ = request.settings.modelFolder;
     setFSimulink(request.settings.fSimulink);
@@ -62,8 +58,7 @@ void KoBaxMain::apply(const RunRequest& request)
     passes_ = request.passes;
 }
 
-int KoBaxMain::run()
-{
+int KoBaxMain::run() {
     TextFile::removeFile(progressFileName);
     KoCompiler& compiler = KoCompiler::instance();
     KoGenerator& generator = KoGenerator::instance();
@@ -75,7 +70,7 @@ int KoBaxMain::run()
 
     reportOutputStage("ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
     OptimisationPasses::run(passes_, std::cerr);
-    std::cout << "Registry" << "\n";
+    std::cout << "Registry\n";
 
     int result = generator.writeOptimizedSources();
     reportOutputStage("ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
@@ -90,20 +85,17 @@ int KoBaxMain::run()
     return result;
 }
 
-void KoBaxMain::setFSimulink(bool on)
-{
+void KoBaxMain::setFSimulink(bool on) {
     fSimulinkFlag_ = on;
     DiagramGeometry::setLeftMargin(on ? DiagramGeometry::simulinkLeftMargin
                                       : DiagramGeometry::flowchartLeftMargin);
 }
 
 // The names are fixed, so a link planted in their place is refused rather than followed.
-void KoBaxMain::writeProgress(std::string_view text)
-{
+void KoBaxMain::writeProgress(std::string_view text) {
     TextFile::write(progressFileName, std::string(text) + "\n", TextFile::Mode::Truncate, true);
 }
 
-void KoBaxMain::writeDebugProgress(std::string_view text)
-{
+void KoBaxMain::writeDebugProgress(std::string_view text) {
     TextFile::write(debugProgressFileName, std::string(text) + "\n", TextFile::Mode::Append, true);
 }

@@ -17,8 +17,7 @@ KoBlock* currentScope = nullptr;
 namespace {
 
 // A source that cannot be read is listed where the syntax errors are, so the workbench shows it.
-void reportUnreadableSource(const std::string& path)
-{
+void reportUnreadableSource(const std::string& path) {
     std::string message = "Error : file " + path + " can not be opened.";
     std::cerr << message << std::endl;
     std::string entry;
@@ -32,19 +31,16 @@ void reportUnreadableSource(const std::string& path)
 
 } // namespace
 
-KoCompiler& KoCompiler::instance()
-{
+KoCompiler& KoCompiler::instance() {
     static KoCompiler* compiler = new KoCompiler;
     return *compiler;
 }
 
-int KoCompiler::compileAll()
-{
+int KoCompiler::compileAll() {
     return compile(KoBaxMain::instance().files());
 }
 
-int KoCompiler::compile(const std::vector<RWCString>& paths)
-{
+int KoCompiler::compile(const std::vector<RWCString>& paths) {
     delete project_;
     project_ = new KoProject(RWTPtrDlist<KoFile>());
     for (const RWCString& path : paths) {

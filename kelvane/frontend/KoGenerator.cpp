@@ -13,22 +13,19 @@
 
 namespace {
 
-KoProject* firstProject()
-{
+KoProject* firstProject() {
     const RWTPtrDlist<KoProject>& projects = KoProject::instanceList();
     return projects.isEmpty() ? nullptr : projects.first();
 }
 
 } // namespace
 
-KoGenerator& KoGenerator::instance()
-{
+KoGenerator& KoGenerator::instance() {
     static KoGenerator* generator = new KoGenerator;
     return *generator;
 }
 
-int KoGenerator::writeOptimizedSources()
-{
+int KoGenerator::writeOptimizedSources() {
     KoProject* project = firstProject();
     if (!project)
         return 1;
@@ -36,8 +33,7 @@ int KoGenerator::writeOptimizedSources()
     return 0;
 }
 
-int KoGenerator::writeSvg()
-{
+int KoGenerator::writeSvg() {
     KoProject* project = firstProject();
     if (!project)
         return 1;
@@ -45,8 +41,7 @@ int KoGenerator::writeSvg()
     return 0;
 }
 
-std::string KoGenerator::prototypeList(const RWTPtrDlist<KoFile>& files)
-{
+std::string KoGenerator::prototypeList(const RWTPtrDlist<KoFile>& files) {
     std::ostringstream list;
     for (KoFile* file : files) {
         for (KoDef* definition : file->definitions()) {
@@ -70,16 +65,14 @@ std::string KoGenerator::prototypeList(const RWTPtrDlist<KoFile>& files)
     return list.str();
 }
 
-std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCString& modelFolder)
-{
+std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCString& modelFolder) {
     // Without a model name there is no model folder; the list then stays beside the call list's temp.txt.
     if (modelName.isNull())
         return unnamedFuncFileName;
     return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".func"});
 }
 
-void KoGenerator::writeFuncFile()
-{
+void KoGenerator::writeFuncFile() {
     const KoBaxMain& driver = KoBaxMain::instance();
     std::string path = funcFilePath(driver.modelName(), driver.modelFolder());
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.

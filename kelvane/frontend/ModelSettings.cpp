@@ -11,8 +11,7 @@ namespace {
 // The workbench's default folder on Windows; here it stands for the same name in the home folder.
 constexpr std::string_view windowsDefaultFolder = "c:\\test";
 
-bool isWindowsDefaultFolder(std::string_view folder)
-{
+bool isWindowsDefaultFolder(std::string_view folder) {
     std::string lowered(folder);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -20,8 +19,7 @@ bool isWindowsDefaultFolder(std::string_view folder)
 }
 
 std::string value(const std::string& settingsPath, const char* section, const char* key,
-                  const char* defaultValue)
-{
+                  const char* defaultValue) {
     return ProfileFile::getString(settingsPath, section, key, defaultValue);
 }
 
@@ -32,6 +30,7 @@ struct PassSwitch {
 };
 
 // In the order the letters are appended.
+// clang-format off
 constexpr PassSwitch passSwitches[] = {
     {"deleteUnnecessaryVariable", "Only Constant", 'y'},
     {"deleteUnnecessaryVariable", "Except Array", 'z'},
@@ -42,16 +41,15 @@ constexpr PassSwitch passSwitches[] = {
     {"optimization of array", "permition", 'd'},
     {"substitute of if statement", "permition", 'e'},
 };
+// clang-format on
 
 } // namespace
 
-bool isSwitchOn(std::string_view value)
-{
+bool isSwitchOn(std::string_view value) {
     return value == "on";
 }
 
-ModelSettings ModelSettings::read(const std::string& settingsPath)
-{
+ModelSettings ModelSettings::read(const std::string& settingsPath) {
     ModelSettings settings;
     settings.modelName = value(settingsPath, "modelName", "Name", "test");
     std::string folder = value(settingsPath, "modelFolder", "Dir", "c:\\test");
@@ -63,8 +61,7 @@ ModelSettings ModelSettings::read(const std::string& settingsPath)
     return settings;
 }
 
-std::string ModelSettings::passLetters(const std::string& settingsPath)
-{
+std::string ModelSettings::passLetters(const std::string& settingsPath) {
     std::string letters;
     for (const PassSwitch& passSwitch : passSwitches)
         if (isSwitchOn(value(settingsPath, passSwitch.section, passSwitch.key, "off")))
@@ -72,13 +69,11 @@ std::string ModelSettings::passLetters(const std::string& settingsPath)
     return letters;
 }
 
-std::string ModelSettings::workFolder() const
-{
+std::string ModelSettings::workFolder() const {
     return PathUtil::join({modelFolder.str(), modelName.str(), "WORK"});
 }
 
-bool ModelSettings::hasPlainModelName() const
-{
+bool ModelSettings::hasPlainModelName() const {
     const std::string& name = modelName.str();
     return name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }

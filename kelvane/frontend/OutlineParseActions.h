@@ -116,8 +116,8 @@ private:
     // Statements, types and the rest are never looked at, so they share one handle.
     template <class Handle> Handle* opaque() { return toHandle<Handle>(&opaque_); }
 
-    std::vector<Scope> scopes_;        // file scope first
-    KoBlock* fileScope_ = nullptr;     // the file the scopes belong to; not owned
+    std::vector<Scope> scopes_;    // file scope first
+    KoBlock* fileScope_ = nullptr; // the file the scopes belong to; not owned
     std::vector<std::string> pendingParameters_;
     std::deque<Expression> expressions_; // owns every expression handle of the run
     int opaque_ = 0;

@@ -1,7 +1,6 @@
 #include "PassSelection.h"
 
-std::string_view passClassName(Pass pass)
-{
+std::string_view passClassName(Pass pass) {
     switch (pass) {
     case Pass::OxpProfiler:
         return "KoOxpProfiler";
@@ -27,14 +26,12 @@ std::string_view passClassName(Pass pass)
     return "";
 }
 
-void PassSelection::append(Pass pass, int& counter)
-{
+void PassSelection::append(Pass pass, int& counter) {
     passes_.push_back(pass);
     ++counter;
 }
 
-void PassSelection::addLetter(char letter)
-{
+void PassSelection::addLetter(char letter) {
     switch (letter) {
     case 'w':
         append(Pass::OxpProfiler, count1_);
@@ -75,8 +72,7 @@ void PassSelection::addLetter(char letter)
     }
 }
 
-void PassSelection::addLetters(std::string_view letters)
-{
+void PassSelection::addLetters(std::string_view letters) {
     for (char letter : letters)
         addLetter(letter);
 }

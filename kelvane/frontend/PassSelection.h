@@ -8,16 +8,16 @@
 
 // Every pass a letter can select, named after its class.
 enum class Pass {
-    OxpProfiler,          // constant folding
-    AssignmentUnfolder,   // unfolding of assignments into their uses
-    AssignmentRemover,    // removal of assignments nothing reads
-    DefVarMover,          // definition moving
-    DefVarReplacer,       // array scalar replacement
-    OiuForProfiler,       // for-loop fusion
-    OcsProfiler,          // constant-condition if removal
-    OiuIfProfiler,        // if merging
-    IfReplacer,           // if to ?: replacement
-    OerProfiler           // power-of-two arithmetic to shifts
+    OxpProfiler,        // constant folding
+    AssignmentUnfolder, // unfolding of assignments into their uses
+    AssignmentRemover,  // removal of assignments nothing reads
+    DefVarMover,        // definition moving
+    DefVarReplacer,     // array scalar replacement
+    OiuForProfiler,     // for-loop fusion
+    OcsProfiler,        // constant-condition if removal
+    OiuIfProfiler,      // if merging
+    IfReplacer,         // if to ?: replacement
+    OerProfiler         // power-of-two arithmetic to shifts
 };
 
 // The class name of the pass ("KoOxpProfiler", ...).

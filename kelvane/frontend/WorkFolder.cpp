@@ -15,8 +15,7 @@ constexpr size_t lineBufferBytes = 1024;
 
 } // namespace
 
-bool hasLocalIncludeAtTop(std::string_view text)
-{
+bool hasLocalIncludeAtTop(std::string_view text) {
     size_t position = 0;
     for (size_t line = 0; line < linesLookedAt && position < text.size(); ++line) {
         size_t end = text.find('\n', position);
@@ -30,8 +29,7 @@ bool hasLocalIncludeAtTop(std::string_view text)
     return false;
 }
 
-std::vector<std::string> analysableSources(const std::string& folder)
-{
+std::vector<std::string> analysableSources(const std::string& folder) {
     std::vector<std::string> sources;
     for (const std::string& name : TextFile::listFolder(folder, "*.c")) {
         std::string path = PathUtil::join(folder, name);

@@ -14,8 +14,7 @@
 
 namespace {
 
-void writeReturnFile()
-{
+void writeReturnFile() {
     std::string done = "正常に終了しました。";
     // A fixed name in the current folder: a link planted in its place is refused, not followed.
     TextFile::write(KoBaxMain::returnFileName, CodePage::utf8ToAnsi(done).value_or(done) + "\n",
@@ -24,8 +23,7 @@ void writeReturnFile()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         Parser::setTrace(true);
         TextFile::removeFile(KoBaxMain::returnFileName);

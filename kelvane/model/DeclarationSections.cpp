@@ -70,6 +70,18 @@ void announce(const SectionHook& hook, Section section)
 
 void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection)
 {
+    // Enumerations come first: enumerators are plain constants, while typedefs, structures and unions
+    // may use an enumeration as a member type or in an array dimension.
+    announce(beforeSection, Section::Enumerations);
+    for (KoEnum* type : block.enums()) {
+        // An enumeration without tag defines nothing of its own; one that no declaration writes out
+        // would lose its enumerators, so it is written as a declaration by itself.
+        if (type->tag().isNull() && !writtenByADeclaration(type, block))
+            type->printSource(os);
+        else
+            type->printDefinition(os);
+        os << " ;\n";
+    }
     announce(beforeSection, Section::Typedefs);
     {
         DeclarationList list(os, " ;\n");
@@ -82,16 +94,6 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
     announce(beforeSection, Section::Unions);
     for (KoTaggedUnion* type : block.unions())
         type->printDefinition(os) << " ;\n";
-    announce(beforeSection, Section::Enumerations);
-    for (KoEnum* type : block.enums()) {
-        // An enumeration without tag defines nothing of its own; one that no declaration writes out
-        // would lose its enumerators, so it is written as a declaration by itself.
-        if (type->tag().isNull() && !writtenByADeclaration(type, block))
-            type->printSource(os);
-        else
-            type->printDefinition(os);
-        os << " ;\n";
-    }
 }
 
 void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection)

@@ -1,5 +1,5 @@
-// The declaration part of a block's C text, shared by nested blocks and files: the typedefs, structures,
-// unions and enumerations declared in the block, then its definitions, each written so that declarators
+// The declaration part of a block's C text, shared by nested blocks and files: the enumerations, typedefs,
+// structures and unions declared in the block, then its definitions, each written so that declarators
 // sharing an untagged type stay one declaration.
 #pragma once
 
@@ -15,7 +15,7 @@ enum class Section { Typedefs = 1, Structures, Unions, Enumerations, Definitions
 // Called before each section is written; files report their output stage there.
 using SectionHook = std::function<void(Section)>;
 
-// Writes the typedefs, structures, unions and enumerations of `block`, each declaration followed by " ;".
+// Writes the enumerations, typedefs, structures and unions of `block`, each declaration followed by " ;".
 void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});
 // Writes the definitions of `block`: variables followed by " ;", functions as they print themselves.
 void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});

@@ -3,7 +3,10 @@
 #include "KoArgDatas.h"
 #include "KoBasicType.h"
 #include "KoBlock.h"
+#include "KoCall.h"
 #include "KoCallProc.h"
+#include "KoReferenceCollector.h"
+#include "KoReferenceMerger.h"
 #include "KoSignature.h"
 #include "KoVisitor.h"
 
@@ -55,8 +58,23 @@ std::ostream& KoDefProc::printSource(std::ostream& os) {
     return os << ";";
 }
 
-// No analysis collects references for a procedure, so there are no reference boxes to place beside it.
+namespace {
+
+// One box under the other, 40 pixels apart, from y = 20.
+void stackBoxes(const RWTPtrDlist<KoCall>& references, int x) {
+    int y = 20;
+    for (KoCall* reference : references) {
+        reference->setPosition(x, y);
+        y += 40;
+    }
+}
+
+} // namespace
+
+// The read references of the function-definition code stand on the left, the written ones on the right.
 void KoDefProc::layout() {
+    stackBoxes(KoReferenceMerger::shared().calls(), 20);
+    stackBoxes(KoReferenceCollector::shared().calls(), 480);
     if (body_)
         body_->layout();
 }

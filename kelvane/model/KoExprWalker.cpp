@@ -24,8 +24,7 @@
 #include "KoUnary.h"
 #include "KoWhile.h"
 
-void KoExprWalker::visitKoInstruction(KoInstruction* statement)
-{
+void KoExprWalker::visitKoInstruction(KoInstruction* statement) {
     if (!statement)
         return;
     if (statement->isA("KoExprInstr"))
@@ -40,16 +39,14 @@ void KoExprWalker::visitKoInstruction(KoInstruction* statement)
         visitKoSwitch(static_cast<KoSwitch*>(statement));
 }
 
-void KoExprWalker::visitKoConditional(KoConditional* statement)
-{
+void KoExprWalker::visitKoConditional(KoConditional* statement) {
     if (statement->isA("KoIfThen"))
         visitKoIfThen(static_cast<KoIfThen*>(statement));
     else if (statement->isA("KoIfThenElse"))
         visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
 }
 
-void KoExprWalker::visitKoLoop(KoLoop* loop)
-{
+void KoExprWalker::visitKoLoop(KoLoop* loop) {
     if (loop->isA("KoWhile"))
         visitKoWhile(static_cast<KoWhile*>(loop));
     else if (loop->isA("KoDoWhile"))
@@ -58,8 +55,7 @@ void KoExprWalker::visitKoLoop(KoLoop* loop)
         visitKoFor(static_cast<KoFor*>(loop));
 }
 
-void KoExprWalker::visitKoExpression(KoExpression* expression)
-{
+void KoExprWalker::visitKoExpression(KoExpression* expression) {
     if (!expression)
         return;
     if (expression->isA("KoUnary"))
@@ -76,8 +72,7 @@ void KoExprWalker::visitKoExpression(KoExpression* expression)
         visitKoProduct(static_cast<KoProduct*>(expression));
 }
 
-void KoExprWalker::visitKoCall(KoCall* reference)
-{
+void KoExprWalker::visitKoCall(KoCall* reference) {
     if (!reference)
         return;
     if (reference->isA("KoCallVar"))
@@ -94,16 +89,14 @@ void KoExprWalker::visitKoCall(KoCall* reference)
         visitKoAssignment(static_cast<KoAssignment*>(reference));
 }
 
-void KoExprWalker::visitOperand(KoExpression* operand)
-{
+void KoExprWalker::visitOperand(KoExpression* operand) {
     if (operand && operand->isA("KoCall"))
         visitKoCall(static_cast<KoCall*>(operand));
     else
         visitKoExpression(operand);
 }
 
-void KoExprWalker::visitKoBlock(KoBlock* block)
-{
+void KoExprWalker::visitKoBlock(KoBlock* block) {
     if (!block)
         return;
     for (KoInstruction* statement : block->instructions())
@@ -111,39 +104,33 @@ void KoExprWalker::visitKoBlock(KoBlock* block)
 }
 
 // Walked in place: a replacement at the top of the statement takes the replaced expression's position.
-void KoExprWalker::visitKoExprInstr(KoExprInstr* statement)
-{
+void KoExprWalker::visitKoExprInstr(KoExprInstr* statement) {
     for (KoExpression* expression : statement->expressions())
         visitKoExpression(expression);
 }
 
-void KoExprWalker::visitKoIfThen(KoIfThen* statement)
-{
+void KoExprWalker::visitKoIfThen(KoIfThen* statement) {
     visitKoExpression(statement->condition());
     visitKoBlock(statement->thenBlock());
 }
 
-void KoExprWalker::visitKoIfThenElse(KoIfThenElse* statement)
-{
+void KoExprWalker::visitKoIfThenElse(KoIfThenElse* statement) {
     visitKoExpression(statement->condition());
     visitKoBlock(statement->thenBlock());
     visitKoBlock(statement->elseBlock());
 }
 
-void KoExprWalker::visitKoWhile(KoWhile* loop)
-{
+void KoExprWalker::visitKoWhile(KoWhile* loop) {
     visitKoExpression(loop->condition());
     visitKoBlock(loop->body());
 }
 
-void KoExprWalker::visitKoDoWhile(KoDoWhile* loop)
-{
+void KoExprWalker::visitKoDoWhile(KoDoWhile* loop) {
     visitKoExpression(loop->condition());
     visitKoBlock(loop->body());
 }
 
-void KoExprWalker::visitKoFor(KoFor* loop)
-{
+void KoExprWalker::visitKoFor(KoFor* loop) {
     if (loop->init())
         visitKoInstruction(loop->init());
     if (loop->condition())
@@ -154,8 +141,7 @@ void KoExprWalker::visitKoFor(KoFor* loop)
 }
 
 // The controlling expression is not walked. Groups and labels are taken by position.
-void KoExprWalker::visitKoSwitch(KoSwitch* statement)
-{
+void KoExprWalker::visitKoSwitch(KoSwitch* statement) {
     if (!statement->cases())
         return;
     const RWTPtrDlist<KoCase>& groups = statement->cases()->caseGroups();
@@ -175,59 +161,50 @@ void KoExprWalker::visitKoSwitch(KoSwitch* statement)
     }
 }
 
-void KoExprWalker::visitKoUnary(KoUnary* operation)
-{
+void KoExprWalker::visitKoUnary(KoUnary* operation) {
     visitKoExpression(operation->operand());
 }
 
-void KoExprWalker::visitKoQuestion(KoQuestion* question)
-{
+void KoExprWalker::visitKoQuestion(KoQuestion* question) {
     visitKoExpression(question->condition());
     visitKoExpression(question->thenExpression());
     visitKoExpression(question->elseExpression());
 }
 
 // From a copy of the term list: a term may be replaced while it is walked.
-void KoExprWalker::visitKoSum(KoSum* sum)
-{
+void KoExprWalker::visitKoSum(KoSum* sum) {
     RWTPtrDlist<KoExpression> terms = sum->terms();
     for (KoExpression* term : terms)
         visitKoExpression(term);
 }
 
-void KoExprWalker::visitKoProduct(KoProduct* product)
-{
+void KoExprWalker::visitKoProduct(KoProduct* product) {
     RWTPtrDlist<KoExpression> factors = product->terms();
     for (KoExpression* factor : factors)
         visitKoExpression(factor);
 }
 
-void KoExprWalker::visitKoCallAddress(KoCallAddress* access)
-{
+void KoExprWalker::visitKoCallAddress(KoCallAddress* access) {
     visitOperand(access->baseExpression());
     visitKoExpression(access->index());
 }
 
-void KoExprWalker::visitKoCallField(KoCallField* access)
-{
+void KoExprWalker::visitKoCallField(KoCallField* access) {
     visitOperand(access->structureExpression());
 }
 
 // Arguments are fetched by position, so that one replaced while it is walked does not disturb the walk.
-void KoExprWalker::visitKoCallFx(KoCallFx* call)
-{
+void KoExprWalker::visitKoCallFx(KoCallFx* call) {
     const size_t count = call->arguments().entries();
     for (size_t i = 0; i < count; ++i)
         visitKoExpression(call->arguments().at(i));
 }
 
-void KoExprWalker::visitKoModifyingUnary(KoModifyingUnary* operation)
-{
+void KoExprWalker::visitKoModifyingUnary(KoModifyingUnary* operation) {
     visitKoCall(operation->operand());
 }
 
-void KoExprWalker::visitKoAssignment(KoAssignment* assignment)
-{
+void KoExprWalker::visitKoAssignment(KoAssignment* assignment) {
     visitKoExpression(assignment->right());
     visitKoCall(assignment->left());
 }

@@ -14,8 +14,7 @@ struct Parsed {
     std::string err;
 };
 
-Parsed parse(std::vector<std::string> arguments)
-{
+Parsed parse(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "kelvane");
     std::ostringstream out;
     std::ostringstream err;
@@ -26,8 +25,7 @@ Parsed parse(std::vector<std::string> arguments)
     return parsed;
 }
 
-std::vector<std::string> files(const RunRequest& request)
-{
+std::vector<std::string> files(const RunRequest& request) {
     std::vector<std::string> paths;
     for (const RWCString& file : request.files)
         paths.push_back(file.str());
@@ -41,20 +39,20 @@ const char* const usageText = "Usage : kelvane <filename>\n"
 
 // Every switch the settings file can hold, each on or off.
 std::string switches(bool onlyConstant, bool exceptArray, bool all, bool ifs, bool fors, bool operation,
-                     bool array, bool substitute)
-{
+                     bool array, bool substitute) {
     auto value = [](bool on) { return on ? std::string("on") : std::string("off"); };
-    return "[deleteUnnecessaryVariable]\nOnly Constant=" + value(onlyConstant) + "\nExcept Array=" +
-           value(exceptArray) + "\nAll=" + value(all) + "\n[combination of if statement]\npermition=" + value(ifs) +
+    return "[deleteUnnecessaryVariable]\nOnly Constant=" + value(onlyConstant) +
+           "\nExcept Array=" + value(exceptArray) + "\nAll=" + value(all) +
+           "\n[combination of if statement]\npermition=" + value(ifs) +
            "\n[combination of for statement]\npermition=" + value(fors) +
-           "\n[optimization of operation]\npermition=" + value(operation) + "\n[optimization of array]\npermition=" +
-           value(array) + "\n[substitute of if statement]\npermition=" + value(substitute) + "\n";
+           "\n[optimization of operation]\npermition=" + value(operation) +
+           "\n[optimization of array]\npermition=" + value(array) +
+           "\n[substitute of if statement]\npermition=" + value(substitute) + "\n";
 }
 
 } // namespace
 
-TEST(CommandLine, WithoutOptionsTheRunHasNoInput)
-{
+TEST(CommandLine, WithoutOptionsTheRunHasNoInput) {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"x.c"}, {"x.c", "-f"}}) {
         Parsed parsed = parse(arguments);
         ASSERT_TRUE(parsed.request);
@@ -65,8 +63,7 @@ TEST(CommandLine, WithoutOptionsTheRunHasNoInput)
     }
 }
 
-TEST(CommandLine, WrongArgumentCountsGiveTheUsageText)
-{
+TEST(CommandLine, WrongArgumentCountsGiveTheUsageText) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"-b"}, {"-b", "m.bm"}, {"-f", "f.c"}, {"-f", "f.c", "w", "x"}, {"-"}}) {
         Parsed parsed = parse(arguments);
@@ -76,8 +73,7 @@ TEST(CommandLine, WrongArgumentCountsGiveTheUsageText)
     }
 }
 
-TEST(CommandLine, LetterFormChecksTheFileBeforeTheOption)
-{
+TEST(CommandLine, LetterFormChecksTheFileBeforeTheOption) {
     ScratchFolder scratch;
     std::string present = (scratch / "f.c").string();
     writeFile(present, "int x;\n");
@@ -94,8 +90,7 @@ TEST(CommandLine, LetterFormChecksTheFileBeforeTheOption)
     }
 }
 
-TEST(CommandLine, LetterFormTakesTheFileAsGivenAndAtMostEightLetters)
-{
+TEST(CommandLine, LetterFormTakesTheFileAsGivenAndAtMostEightLetters) {
     ScratchFolder scratch;
     std::string source = (scratch / "f.c").string();
     writeFile(source, "int x;\n");
@@ -115,8 +110,7 @@ TEST(CommandLine, LetterFormTakesTheFileAsGivenAndAtMostEightLetters)
     EXPECT_TRUE(long_.request->passes.passes().empty());
 }
 
-TEST(CommandLine, SettingsFormReadsTheModelAndItsWorkFolder)
-{
+TEST(CommandLine, SettingsFormReadsTheModelAndItsWorkFolder) {
     ScratchFolder scratch;
     std::string settings = (scratch / "car.bm").string();
     writeFile(settings, "[modelName]\nName=car\n[modelFolder]\nDir=" + (scratch / "m").string() +
@@ -146,8 +140,7 @@ TEST(CommandLine, SettingsFormReadsTheModelAndItsWorkFolder)
     EXPECT_TRUE(plain.request->passes.passes().empty());
 }
 
-TEST(CommandLine, SettingsSwitchesGiveLettersInTheirFixedOrder)
-{
+TEST(CommandLine, SettingsSwitchesGiveLettersInTheirFixedOrder) {
     ScratchFolder scratch;
     std::string settings = (scratch / "m.bm").string();
     writeFile(settings, switches(false, true, false, true, true, false, false, true) +
@@ -156,8 +149,7 @@ TEST(CommandLine, SettingsSwitchesGiveLettersInTheirFixedOrder)
     EXPECT_EQ(ModelSettings::passLetters(settings), "zbae");
 }
 
-TEST(CommandLine, QuotesAroundSettingsPathAndFileAreDropped)
-{
+TEST(CommandLine, QuotesAroundSettingsPathAndFileAreDropped) {
     ScratchFolder scratch;
     std::string settings = (scratch / "car.bm").string();
     writeFile(settings, "[modelName]\nName=car\n[modelFolder]\nDir=/m\n");
@@ -173,8 +165,7 @@ TEST(CommandLine, QuotesAroundSettingsPathAndFileAreDropped)
     EXPECT_EQ(lone.request->settings.modelName, "test");
 }
 
-TEST(CommandLine, MissingSettingsGiveTheDefaultModelInTheHomeFolder)
-{
+TEST(CommandLine, MissingSettingsGiveTheDefaultModelInTheHomeFolder) {
     ScratchFolder scratch;
     const char* savedHome = std::getenv("HOME");
     std::string saved = savedHome ? savedHome : "";
@@ -197,8 +188,7 @@ TEST(CommandLine, MissingSettingsGiveTheDefaultModelInTheHomeFolder)
     EXPECT_EQ(fromWindows.modelFolder, (scratch / "test").string());
 }
 
-TEST(CommandLine, BackslashesOfAWindowsModelFolderSeparateFolders)
-{
+TEST(CommandLine, BackslashesOfAWindowsModelFolderSeparateFolders) {
     ScratchFolder scratch;
     std::string settings = (scratch / "car.bm").string();
     writeFile(settings, "[modelName]\nName=car\n[modelFolder]\nDir=\"\\srv\\models\"\n");
@@ -207,16 +197,15 @@ TEST(CommandLine, BackslashesOfAWindowsModelFolderSeparateFolders)
     EXPECT_EQ(files(*parsed.request), std::vector<std::string>{"/srv/models/car/WORK/f.c"});
 }
 
-TEST(CommandLine, ModelNameMustBeOneFolderName)
-{
+TEST(CommandLine, ModelNameMustBeOneFolderName) {
     ScratchFolder scratch;
     std::string settings = (scratch / "m.bm").string();
     for (const char* name : {"../evil", "a/b", "a\\b", "..", "."}) {
         writeFile(settings, std::string("[modelName]\nName=") + name + "\n[modelFolder]\nDir=/m\n");
         Parsed parsed = parse({"-b", settings, "f.c", "-p", "-n"});
         EXPECT_FALSE(parsed.request) << name;
-        EXPECT_EQ(parsed.err, std::string("Error : model name ") + name + " in " + settings +
-                                  " is not a folder name.\n");
+        EXPECT_EQ(parsed.err,
+                  std::string("Error : model name ") + name + " in " + settings + " is not a folder name.\n");
     }
     // An empty name is one the outputs can do without.
     writeFile(settings, "[modelName]\nName=\n[modelFolder]\nDir=/m\n");
@@ -225,8 +214,7 @@ TEST(CommandLine, ModelNameMustBeOneFolderName)
     EXPECT_EQ(files(*empty.request), std::vector<std::string>{"/m/WORK/f.c"});
 }
 
-TEST(CommandLine, AllListsTheWorkFolder)
-{
+TEST(CommandLine, AllListsTheWorkFolder) {
     ScratchFolder scratch;
     std::string settings = (scratch / "car.bm").string();
     writeFile(settings, "[modelName]\nName=car\n[modelFolder]\nDir=" + scratch.path().string() + "\n");
@@ -237,8 +225,8 @@ TEST(CommandLine, AllListsTheWorkFolder)
 
     Parsed parsed = parse({"-b", settings, "ALL", "-p", "-n"});
     ASSERT_TRUE(parsed.request);
-    EXPECT_EQ(files(*parsed.request),
-              (std::vector<std::string>{(work / "b_plain.c").string(), (work / "d_include_line11.c").string()}));
+    EXPECT_EQ(files(*parsed.request), (std::vector<std::string>{(work / "b_plain.c").string(),
+                                                                (work / "d_include_line11.c").string()}));
 
     // "all" is a file name.
     Parsed lower = parse({"-b", settings, "all", "-p", "-n"});

@@ -32,12 +32,19 @@ private:
     fs::path path_;
 };
 
-struct KelvaneRun {
+struct ProgramRun {
+    // -1 when the program could not be started or did not exit.
     int exitCode = -1;
     std::string out;
-    // Also holds the parser's trace once parsing has begun.
     std::string err;
 };
+// For kelvane, standard error also holds the parser's trace once parsing has begun.
+using KelvaneRun = ProgramRun;
+
+// Runs argv[0] (looked up in PATH when it holds no '/') in `folder`, with standard input from /dev/null
+// and HOME set to `home` when given.
+ProgramRun runProgram(const std::vector<std::string>& argv, const fs::path& folder,
+                      const std::string& home = std::string());
 
 // Runs kelvane with the arguments in `folder` (its current folder), with HOME set to `home` when given.
 KelvaneRun runKelvane(const fs::path& folder, const std::vector<std::string>& arguments,

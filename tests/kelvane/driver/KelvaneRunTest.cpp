@@ -10,26 +10,23 @@ const std::string returnFile = "__vandor_return.txt";
 const std::string progressFile = "progress_file.txt";
 const std::string errorList = "error_list.txt";
 
-std::string usageText()
-{
-    return std::string("Usage : ") + KELVANE_EXE + " <filename>\n"
+std::string usageText() {
+    return std::string("Usage : ") + KELVANE_EXE +
+           " <filename>\n"
            "\twhere <filename> contains the list of files to process,\n"
            "\twith one file name per line.\n\n";
 }
 
-std::string returnText()
-{
+std::string returnText() {
     return ansi("正常に終了しました。\n");
 }
 
-std::string errorListHeader()
-{
+std::string errorListHeader() {
     return ansi("以下の行でエラーが発生しました。\n");
 }
 
 // The "Compiling <path> ... " lines of standard output, one path per parsed file.
-std::vector<std::string> compiledFiles(const std::string& out)
-{
+std::vector<std::string> compiledFiles(const std::string& out) {
     std::vector<std::string> paths;
     const std::string start = "Compiling ";
     for (size_t at = out.find(start); at != std::string::npos; at = out.find(start, at + 1)) {
@@ -40,15 +37,13 @@ std::vector<std::string> compiledFiles(const std::string& out)
 }
 
 // The outputs of the model-building parse actions; without them a source's optimised copy is empty.
-bool modelIsBuilt(const fs::path& optimisedSource)
-{
+bool modelIsBuilt(const fs::path& optimisedSource) {
     return !readFile(optimisedSource).empty();
 }
 
 } // namespace
 
-TEST(KelvaneRun, WithoutArgumentsAnEmptyRunSucceeds)
-{
+TEST(KelvaneRun, WithoutArgumentsAnEmptyRunSucceeds) {
     ScratchFolder scratch;
     KelvaneRun run = runKelvane(scratch.path(), {});
     EXPECT_EQ(run.exitCode, 0);
@@ -63,8 +58,7 @@ TEST(KelvaneRun, WithoutArgumentsAnEmptyRunSucceeds)
     EXPECT_EQ(readFile(scratch / "temp.func"), "");
 }
 
-TEST(KelvaneRun, CommandLineFailuresEndWithExitCodeOneAndNoResult)
-{
+TEST(KelvaneRun, CommandLineFailuresEndWithExitCodeOneAndNoResult) {
     ScratchFolder scratch;
     writeFile(scratch / "f.c", "int x;\n");
     struct Case {
@@ -94,8 +88,7 @@ TEST(KelvaneRun, CommandLineFailuresEndWithExitCodeOneAndNoResult)
     }
 }
 
-TEST(KelvaneRun, SettingsFormAnalysesOneFileOfTheWorkFolder)
-{
+TEST(KelvaneRun, SettingsFormAnalysesOneFileOfTheWorkFolder) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {"calls.c"});
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "calls.c", "-p", "-n"});
@@ -111,8 +104,7 @@ TEST(KelvaneRun, SettingsFormAnalysesOneFileOfTheWorkFolder)
     EXPECT_FALSE(fs::exists(scratch / "temp.txt"));
 }
 
-TEST(KelvaneRun, AllModeParsesEveryListedFileAndReportsSyntaxErrors)
-{
+TEST(KelvaneRun, AllModeParsesEveryListedFileAndReportsSyntaxErrors) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car",
                                   {"all/a_local.c", "all/b_plain.c", "broken.c", "calls.c",
@@ -120,8 +112,8 @@ TEST(KelvaneRun, AllModeParsesEveryListedFileAndReportsSyntaxErrors)
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "ALL", "-p", "-n"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(compiledFiles(run.out),
-              (std::vector<std::string>{(model.work / "b_plain.c").string(), (model.work / "broken.c").string(),
-                                        (model.work / "calls.c").string(),
+              (std::vector<std::string>{(model.work / "b_plain.c").string(),
+                                        (model.work / "broken.c").string(), (model.work / "calls.c").string(),
                                         (model.work / "d_include_line11.c").string()}));
     EXPECT_NE(run.out.find("error in line 6\n"), std::string::npos);
     // Parsing went on after the error: every file's records are there.
@@ -132,8 +124,7 @@ TEST(KelvaneRun, AllModeParsesEveryListedFileAndReportsSyntaxErrors)
     EXPECT_FALSE(fs::exists(scratch / progressFile));
 }
 
-TEST(KelvaneRun, ListsAccumulateOverTheRunsOfOneGeneration)
-{
+TEST(KelvaneRun, ListsAccumulateOverTheRunsOfOneGeneration) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {"calls.c", "broken.c"});
     for (const char* file : {"broken.c", "calls.c", "broken.c"})
@@ -148,8 +139,7 @@ TEST(KelvaneRun, ListsAccumulateOverTheRunsOfOneGeneration)
     EXPECT_FALSE(fs::exists(scratch / returnFile));
 }
 
-TEST(KelvaneRun, UnreadableSourceIsReportedAndWithholdsTheResult)
-{
+TEST(KelvaneRun, UnreadableSourceIsReportedAndWithholdsTheResult) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {});
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "missing.c", "-p", "-n"});
@@ -164,11 +154,10 @@ TEST(KelvaneRun, UnreadableSourceIsReportedAndWithholdsTheResult)
     EXPECT_EQ(readFile(model.model / "car.txt"), "");
 }
 
-TEST(KelvaneRun, ModelNameThatIsNoFolderNameIsRefused)
-{
+TEST(KelvaneRun, ModelNameThatIsNoFolderNameIsRefused) {
     ScratchFolder scratch;
-    writeFile(scratch / "evil.bm", "[modelName]\nName=../../evil\n[modelFolder]\nDir=" +
-                                       (scratch / "models").string() + "\n");
+    writeFile(scratch / "evil.bm",
+              "[modelName]\nName=../../evil\n[modelFolder]\nDir=" + (scratch / "models").string() + "\n");
     KelvaneRun run = runKelvane(scratch.path(), {"-b", "evil.bm", "f.c", "-p", "-n"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Error : model name ../../evil in evil.bm is not a folder name.\n");
@@ -176,21 +165,20 @@ TEST(KelvaneRun, ModelNameThatIsNoFolderNameIsRefused)
     EXPECT_FALSE(fs::exists(scratch / "models"));
 }
 
-TEST(KelvaneRun, MissingSettingsFileGivesTheDefaultModelUnderHome)
-{
+TEST(KelvaneRun, MissingSettingsFileGivesTheDefaultModelUnderHome) {
     ScratchFolder scratch;
     fs::path work = scratch / "test" / "test" / "WORK";
     fs::create_directories(work);
     fs::copy_file(fixture("calls.c"), work / "calls.c");
-    KelvaneRun run = runKelvane(scratch.path(), {"-b", "absent.bm", "calls.c", "-p", "-n"}, scratch.path().string());
+    KelvaneRun run =
+        runKelvane(scratch.path(), {"-b", "absent.bm", "calls.c", "-p", "-n"}, scratch.path().string());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(compiledFiles(run.out), std::vector<std::string>{(work / "calls.c").string()});
     EXPECT_EQ(readFile(scratch / "test" / "test" / "test.txt"), fixtureText("calls.txt"));
     EXPECT_EQ(readFile(scratch / returnFile), returnText());
 }
 
-TEST(KelvaneRun, LetterFormWritesItsListsToTheCurrentFolder)
-{
+TEST(KelvaneRun, LetterFormWritesItsListsToTheCurrentFolder) {
     ScratchFolder scratch;
     fs::copy_file(fixture("calls.c"), scratch / "calls.c");
     KelvaneRun run = runKelvane(scratch.path(), {"-f", "calls.c", "wc"});
@@ -202,8 +190,7 @@ TEST(KelvaneRun, LetterFormWritesItsListsToTheCurrentFolder)
     EXPECT_EQ(readFile(scratch / returnFile), returnText());
 }
 
-TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed)
-{
+TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed) {
     ScratchFolder scratch;
     fs::copy_file(fixture("broken.c"), scratch / "broken.c");
     writeFile(scratch / "victim", "kept");
@@ -226,8 +213,7 @@ TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed)
 }
 
 // Needs the model-building parse actions: without them the run writes empty sources and no diagrams.
-TEST(KelvaneRun, ModelOutputsOfARun)
-{
+TEST(KelvaneRun, ModelOutputsOfARun) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {"calls.c"});
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "calls.c", "-p", "-n"});

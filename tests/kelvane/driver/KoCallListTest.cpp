@@ -5,14 +5,12 @@
 
 namespace {
 
-std::string record(const KoCallListEntry& entry)
-{
+std::string record(const KoCallListEntry& entry) {
     return std::to_string(entry.id) + "," + entry.name.str() + "," + std::to_string(entry.parent) + "," +
            entry.file.str();
 }
 
-std::vector<std::string> records(const KoCallList& list)
-{
+std::vector<std::string> records(const KoCallList& list) {
     std::vector<std::string> all;
     for (const KoCallListEntry& entry : list.entries())
         all.push_back(record(entry));
@@ -22,8 +20,7 @@ std::vector<std::string> records(const KoCallList& list)
 } // namespace
 
 // int g(int);  int f(int a) { ... g(a) ... }  int g(int b) { ... }
-TEST(KoCallList, PrototypeGivesItsNumberBack)
-{
+TEST(KoCallList, PrototypeGivesItsNumberBack) {
     KoCallList list;
     list.addFunction("g", "prog.c");
     list.removeLast();
@@ -33,8 +30,7 @@ TEST(KoCallList, PrototypeGivesItsNumberBack)
     EXPECT_EQ(records(list), (std::vector<std::string>{"1,f,0,prog.c", "2,g,1,", "3,g,0,prog.c"}));
 }
 
-TEST(KoCallList, CallsAfterATakenBackHeaderBelongToTheCallerBefore)
-{
+TEST(KoCallList, CallsAfterATakenBackHeaderBelongToTheCallerBefore) {
     KoCallList list;
     list.addFunction("f", "a.c");
     list.addCall("g");
@@ -43,11 +39,11 @@ TEST(KoCallList, CallsAfterATakenBackHeaderBelongToTheCallerBefore)
     list.addCall("k");
     list.addFunction("m", "a.c");
     list.addCall("f");
-    EXPECT_EQ(records(list), (std::vector<std::string>{"1,f,0,a.c", "2,g,1,", "3,k,1,", "4,m,0,a.c", "5,f,4,"}));
+    EXPECT_EQ(records(list),
+              (std::vector<std::string>{"1,f,0,a.c", "2,g,1,", "3,k,1,", "4,m,0,a.c", "5,f,4,"}));
 }
 
-TEST(KoCallList, TakingBackACallKeepsTheCaller)
-{
+TEST(KoCallList, TakingBackACallKeepsTheCaller) {
     KoCallList list;
     list.removeLast();
     list.addFunction("f", "a.c");
@@ -57,8 +53,7 @@ TEST(KoCallList, TakingBackACallKeepsTheCaller)
     EXPECT_EQ(records(list), (std::vector<std::string>{"1,f,0,a.c", "2,h,1,"}));
 }
 
-TEST(KoCallList, TextNamesTheFileWithoutItsFolder)
-{
+TEST(KoCallList, TextNamesTheFileWithoutItsFolder) {
     Scanner::openText("");
     KoCallList list;
     list.addFunction("main", "c:\\m\\WORK\\prog.c");
@@ -69,8 +64,7 @@ TEST(KoCallList, TextNamesTheFileWithoutItsFolder)
     EXPECT_EQ(list.text(), "1,main,0,prog.c,1\n2,init,1,,1\n3,init,0,init.c,1\n4,local,0,local.c,1\n");
 }
 
-TEST(KoCallList, ListPathFollowsTheModel)
-{
+TEST(KoCallList, ListPathFollowsTheModel) {
     EXPECT_EQ(KoCallList::listPath("", ""), "temp.txt");
     EXPECT_EQ(KoCallList::listPath("", "/m"), "temp.txt");
     EXPECT_EQ(KoCallList::listPath("car", "/m"), "/m/car/car.txt");

@@ -1,3 +1,4 @@
+#include "KoGenerator.h"
 #include "KoArgData.h"
 #include "KoArgDatas.h"
 #include "KoBasicType.h"
@@ -5,7 +6,6 @@
 #include "KoDefFx.h"
 #include "KoDefVar.h"
 #include "KoFile.h"
-#include "KoGenerator.h"
 #include "KoPointer.h"
 #include "KoProject.h"
 #include "KoQualifiedType.h"
@@ -14,13 +14,11 @@
 
 namespace {
 
-KoQualifiedType* typeNamed(const char* name)
-{
+KoQualifiedType* typeNamed(const char* name) {
     return new KoQualifiedType(KoQualifiedType::None, KoBasicType::named(name));
 }
 
-KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* parameters, bool withBody)
-{
+KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* parameters, bool withBody) {
     auto* definition = new KoDefFx(name, file, {}, KoDef::NoStorage, parameters);
     definition->setResultType(result);
     if (withBody)
@@ -31,8 +29,7 @@ KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* pa
 
 } // namespace
 
-TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody)
-{
+TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody) {
     KoType::createBasicTypes();
     auto* project = new KoProject({});
     auto* first = new KoFile("WORK/a.c", project, nullptr);
@@ -57,15 +54,13 @@ TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody)
     delete project;
 }
 
-TEST(KoGenerator, PrototypeListPathFollowsTheModel)
-{
+TEST(KoGenerator, PrototypeListPathFollowsTheModel) {
     EXPECT_EQ(KoGenerator::funcFilePath("", ""), "temp.func");
     EXPECT_EQ(KoGenerator::funcFilePath("", "/m"), "temp.func");
     EXPECT_EQ(KoGenerator::funcFilePath("car", "/m"), "/m/car/car.func");
 }
 
-TEST(KoGenerator, NothingToWriteWithoutAProject)
-{
+TEST(KoGenerator, NothingToWriteWithoutAProject) {
     ASSERT_TRUE(KoProject::instanceList().isEmpty());
     EXPECT_EQ(KoGenerator::instance().writeOptimizedSources(), 1);
     EXPECT_EQ(KoGenerator::instance().writeSvg(), 1);

@@ -1,7 +1,7 @@
+#include "OutlineParseActions.h"
 #include "KoBlock.h"
 #include "KoCallList.h"
 #include "KoCompiler.h"
-#include "OutlineParseActions.h"
 #include "Parser.h"
 #include "Scanner.h"
 #include "SyntaxErrors.h"
@@ -11,8 +11,7 @@
 namespace {
 
 // Parses the text as the file `name`, in a scope of its own as the compiler gives each file.
-void parseFile(OutlineParseActions& actions, KoBlock& file, const char* name, const char* text)
-{
+void parseFile(OutlineParseActions& actions, KoBlock& file, const char* name, const char* text) {
     setParseActions(&actions);
     Parser::setTrace(false);
     currentFileName = name;
@@ -25,8 +24,7 @@ void parseFile(OutlineParseActions& actions, KoBlock& file, const char* name, co
 
 } // namespace
 
-TEST(OutlineParseActions, RecordCallsOfDeclaredFunctionsFileByFile)
-{
+TEST(OutlineParseActions, RecordCallsOfDeclaredFunctionsFileByFile) {
     OutlineParseActions actions;
     KoBlock first(nullptr, {});
     KoBlock second(nullptr, {});

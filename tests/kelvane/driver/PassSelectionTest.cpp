@@ -15,8 +15,7 @@ struct LetterCase {
     UnfoldMode unfoldMode;
 };
 
-std::vector<std::string> classNames(const PassSelection& selection)
-{
+std::vector<std::string> classNames(const PassSelection& selection) {
     std::vector<std::string> names;
     for (Pass pass : selection.passes())
         names.emplace_back(passClassName(pass));
@@ -27,8 +26,7 @@ std::vector<std::string> classNames(const PassSelection& selection)
 
 class PassLetters : public ::testing::TestWithParam<LetterCase> {};
 
-TEST_P(PassLetters, SelectPassesInLetterOrder)
-{
+TEST_P(PassLetters, SelectPassesInLetterOrder) {
     const LetterCase& c = GetParam();
     PassSelection selection;
     selection.addLetters(c.letters);
@@ -40,23 +38,37 @@ TEST_P(PassLetters, SelectPassesInLetterOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PassLetters,
-    ::testing::Values(
-        LetterCase{"", {}, 0, 0, UnfoldMode::All},
-        LetterCase{"wc", {"KoOxpProfiler", "KoOerProfiler"}, 1, 1, UnfoldMode::All},
-        // The settings form's order with Only Constant, All, operation and array switched on: no mover
-        // once an unfolder letter came first.
-        LetterCase{"yvcd",
-                   {"KoAssignmentUnfolder", "KoAssignmentRemover", "KoAssignmentUnfolder", "KoAssignmentRemover",
-                    "KoOerProfiler", "KoDefVarReplacer"},
-                   5, 1, UnfoldMode::OnlyConstant},
-        LetterCase{"dd", {"KoDefVarMover", "KoDefVarReplacer", "KoDefVarMover", "KoDefVarReplacer"}, 4, 0,
-                   UnfoldMode::All},
-        LetterCase{"dz", {"KoDefVarMover", "KoDefVarReplacer", "KoAssignmentUnfolder", "KoAssignmentRemover"}, 4,
-                   0, UnfoldMode::ExceptArray},
-        // v leaves the mode an earlier letter set.
-        LetterCase{"zv",
-                   {"KoAssignmentUnfolder", "KoAssignmentRemover", "KoAssignmentUnfolder", "KoAssignmentRemover"},
-                   4, 0, UnfoldMode::ExceptArray},
-        LetterCase{"abxe", {"KoOiuForProfiler", "KoOiuIfProfiler", "KoOcsProfiler", "KoIfReplacer"}, 3, 1,
-                   UnfoldMode::All},
-        LetterCase{"q-W1 ", {}, 0, 0, UnfoldMode::All}));
+    ::testing::Values(LetterCase{"", {}, 0, 0, UnfoldMode::All},
+                      LetterCase{"wc", {"KoOxpProfiler", "KoOerProfiler"}, 1, 1, UnfoldMode::All},
+                      // The settings form's order with Only Constant, All, operation and array switched on:
+                      // no mover once an unfolder letter came first.
+                      LetterCase{"yvcd",
+                                 {"KoAssignmentUnfolder", "KoAssignmentRemover", "KoAssignmentUnfolder",
+                                  "KoAssignmentRemover", "KoOerProfiler", "KoDefVarReplacer"},
+                                 5,
+                                 1,
+                                 UnfoldMode::OnlyConstant},
+                      LetterCase{"dd",
+                                 {"KoDefVarMover", "KoDefVarReplacer", "KoDefVarMover", "KoDefVarReplacer"},
+                                 4,
+                                 0,
+                                 UnfoldMode::All},
+                      LetterCase{"dz",
+                                 {"KoDefVarMover", "KoDefVarReplacer", "KoAssignmentUnfolder",
+                                  "KoAssignmentRemover"},
+                                 4,
+                                 0,
+                                 UnfoldMode::ExceptArray},
+                      // v leaves the mode an earlier letter set.
+                      LetterCase{"zv",
+                                 {"KoAssignmentUnfolder", "KoAssignmentRemover", "KoAssignmentUnfolder",
+                                  "KoAssignmentRemover"},
+                                 4,
+                                 0,
+                                 UnfoldMode::ExceptArray},
+                      LetterCase{"abxe",
+                                 {"KoOiuForProfiler", "KoOiuIfProfiler", "KoOcsProfiler", "KoIfReplacer"},
+                                 3,
+                                 1,
+                                 UnfoldMode::All},
+                      LetterCase{"q-W1 ", {}, 0, 0, UnfoldMode::All}));

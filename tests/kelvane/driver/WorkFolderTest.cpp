@@ -1,12 +1,11 @@
-#include "DriverTestSupport.h"
 #include "WorkFolder.h"
+#include "DriverTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string lines(int count, const std::string& line = "int x;")
-{
+std::string lines(int count, const std::string& line = "int x;") {
     std::string text;
     for (int i = 0; i < count; ++i)
         text += line + "\n";
@@ -23,8 +22,7 @@ struct IncludeCase {
 
 class LocalIncludes : public ::testing::TestWithParam<IncludeCase> {};
 
-TEST_P(LocalIncludes, ExcludeOnlyNearTheTop)
-{
+TEST_P(LocalIncludes, ExcludeOnlyNearTheTop) {
     EXPECT_EQ(WorkFolder::hasLocalIncludeAtTop(GetParam().text), GetParam().excluded);
 }
 
@@ -38,13 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                       IncludeCase{"line_10", lines(9) + "#include \"a.h\"\n", true},
                       IncludeCase{"line_11", lines(10) + "#include \"a.h\"\n", false},
                       // A line of more than 1023 bytes counts twice, so the include stands 11th.
-                      IncludeCase{"after_long_line", std::string(1100, 'x') + "\n" + lines(8) + "#include \"a.h\"\n",
-                                  false},
+                      IncludeCase{"after_long_line",
+                                  std::string(1100, 'x') + "\n" + lines(8) + "#include \"a.h\"\n", false},
                       IncludeCase{"no_line_end", "#include \"a.h\"", true}, IncludeCase{"empty", "", false}),
     [](const ::testing::TestParamInfo<IncludeCase>& info) { return std::string(info.param.name); });
 
-TEST(WorkFolder, ListsReadableSourcesByNameWithoutLocalIncludes)
-{
+TEST(WorkFolder, ListsReadableSourcesByNameWithoutLocalIncludes) {
     ScratchFolder scratch;
     for (const char* name : {"a_local.c", "b_plain.c", "c_include_line10.c", "d_include_line11.c"})
         fs::copy_file(fixture(std::string("all/") + name), scratch / name);
@@ -54,11 +51,11 @@ TEST(WorkFolder, ListsReadableSourcesByNameWithoutLocalIncludes)
 
     std::string folder = scratch.path().string();
     EXPECT_EQ(WorkFolder::analysableSources(folder),
-              (std::vector<std::string>{folder + "/E_UPPER.C", folder + "/b_plain.c", folder + "/d_include_line11.c"}));
+              (std::vector<std::string>{folder + "/E_UPPER.C", folder + "/b_plain.c",
+                                        folder + "/d_include_line11.c"}));
 }
 
-TEST(WorkFolder, MissingFolderListsNothing)
-{
+TEST(WorkFolder, MissingFolderListsNothing) {
     ScratchFolder scratch;
     EXPECT_TRUE(WorkFolder::analysableSources((scratch / "absent").string()).empty());
 }

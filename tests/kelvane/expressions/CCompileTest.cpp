@@ -28,39 +28,35 @@ struct CompileCase {
 
 KoEnumValue red("RED", 2);
 
-KoCste* enumerator()
-{
+KoCste* enumerator() {
     auto* constant = new KoCste(0);
     constant->setEnumValue(&red);
     return constant;
 }
 
-KoCste* character(const char* text)
-{
+KoCste* character(const char* text) {
     auto* constant = new KoCste(0);
     constant->parseCharacter(text);
     return constant;
 }
 
-KoCallAddress* element(KoExpression* base, KoExpression* index)
-{
+KoCallAddress* element(KoExpression* base, KoExpression* index) {
     return KoCallAddress::makeElementAccess(new KoAdd(base, index));
 }
 
-KoCallAddress* deref(KoExpression* pointer)
-{
+KoCallAddress* deref(KoExpression* pointer) {
     return KoCallAddress::makeElementAccess(pointer);
 }
 
-KoCallField* arrow(KoExpression* pointer, const char* member)
-{
+KoCallField* arrow(KoExpression* pointer, const char* member) {
     return new KoCallField(member, deref(pointer));
 }
 
 const CompileCase cases[] = {
     {"AssignmentInComparison", "(c = next()) != -1",
      [](Scope& s) -> KoExpression* {
-         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("next"), {})), negated(decimal("1")));
+         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("next"), {})),
+                               negated(decimal("1")));
      }},
     {"StoreThroughCastAddress", "*(volatile unsigned long*)addr = 1",
      [](Scope& s) -> KoExpression* {
@@ -71,13 +67,13 @@ const CompileCase cases[] = {
      [](Scope& s) -> KoExpression* { return new KoMinus(s.var("x"), negated(decimal("5"))); }},
     {"MinusNegation", "x - -y",
      [](Scope& s) -> KoExpression* { return new KoMinus(s.var("x"), new KoUminus(s.var("y"))); }},
-    {"FloatingDivision", "1.0/3", [](Scope&) -> KoExpression* { return new KoDiv(floating("1.0"), decimal("3")); }},
+    {"FloatingDivision", "1.0/3",
+     [](Scope&) -> KoExpression* { return new KoDiv(floating("1.0"), decimal("3")); }},
     {"FloatSuffix", "f * 0.1f + d",
      [](Scope& s) -> KoExpression* {
          return new KoAdd(new KoMult(s.var("f"), floating("0.1f")), s.var("d"));
      }},
-    {"FoldedFloat", "1.0f/3",
-     [](Scope&) -> KoExpression* { return new KoCsteFloat(1.0f / 3); }},
+    {"FoldedFloat", "1.0f/3", [](Scope&) -> KoExpression* { return new KoCsteFloat(1.0f / 3); }},
     {"CompoundOnElementWithIncrement", "a[i++] += 1",
      [](Scope& s) -> KoExpression* {
          return compound<KoAdd>(element(s.var("a"), new KoPostPlusPlus(s.var("i"))), decimal("1"));
@@ -86,13 +82,16 @@ const CompileCase cases[] = {
      [](Scope& s) -> KoExpression* {
          return compound<KoMult>(element(s.var("a"), callOf(s.var("next"), {})), decimal("3"));
      }},
-    {"CompoundPlain", "x <<= 2", [](Scope& s) -> KoExpression* { return compound<KoLShift>(s.var("x"), decimal("2")); }},
+    {"CompoundPlain", "x <<= 2",
+     [](Scope& s) -> KoExpression* { return compound<KoLShift>(s.var("x"), decimal("2")); }},
     {"DereferenceOfSumWithConstantFirst", "*(1+p)",
      [](Scope& s) -> KoExpression* { return deref(new KoAdd(decimal("1"), s.var("p"))); }},
-    {"DereferenceOfAddress", "*&x", [](Scope& s) -> KoExpression* { return deref(new KoReference(s.var("x"))); }},
+    {"DereferenceOfAddress", "*&x",
+     [](Scope& s) -> KoExpression* { return deref(new KoReference(s.var("x"))); }},
     {"DereferenceOfConditional", "*(c?p:q)",
      [](Scope& s) -> KoExpression* { return deref(new KoQuestion(s.var("c"), s.var("p"), s.var("q"))); }},
-    {"ArrowOfAddress", "(&s)->f", [](Scope& s) -> KoExpression* { return arrow(new KoReference(s.var("s")), "f"); }},
+    {"ArrowOfAddress", "(&s)->f",
+     [](Scope& s) -> KoExpression* { return arrow(new KoReference(s.var("s")), "f"); }},
     {"StoreThroughConditional", "*(c?p:q) = 9",
      [](Scope& s) -> KoExpression* {
          return new KoAssignment(deref(new KoQuestion(s.var("c"), s.var("p"), s.var("q"))), decimal("9"));
@@ -101,7 +100,8 @@ const CompileCase cases[] = {
      [](Scope& s) -> KoExpression* {
          return deref(new KoMinus(new KoAdd(s.var("p"), s.var("i")), decimal("1")));
      }},
-    {"NegativeOffset", "*(q - i)", [](Scope& s) -> KoExpression* { return deref(new KoMinus(s.var("q"), s.var("i"))); }},
+    {"NegativeOffset", "*(q - i)",
+     [](Scope& s) -> KoExpression* { return deref(new KoMinus(s.var("q"), s.var("i"))); }},
     {"IndexFirst", "i[a]", [](Scope& s) -> KoExpression* { return element(s.var("i"), s.var("a")); }},
     {"NestedElements", "m[i][1]",
      [](Scope& s) -> KoExpression* { return element(element(s.var("m"), s.var("i")), decimal("1")); }},
@@ -119,13 +119,20 @@ const CompileCase cases[] = {
      }},
     {"UnsignedWrap", "4294967295u + x",
      [](Scope& s) -> KoExpression* { return new KoAdd(decimal("4294967295u"), s.var("x")); }},
-    {"SmallestInt", "(-2147483647-1) / 2", [](Scope&) -> KoExpression* { return new KoDiv(new KoCste(INT32_MIN), decimal("2")); }},
+    {"SmallestInt", "(-2147483647-1) / 2",
+     [](Scope&) -> KoExpression* { return new KoDiv(new KoCste(INT32_MIN), decimal("2")); }},
     {"CastThenAdd", "(unsigned char)300 + 1",
-     [](Scope&) -> KoExpression* { return new KoAdd(new KoCast(decimal("300"), typeNamed("unsigned char")), decimal("1")); }},
+     [](Scope&) -> KoExpression* {
+         return new KoAdd(new KoCast(decimal("300"), typeNamed("unsigned char")), decimal("1"));
+     }},
     {"CastOfProduct", "(int)(d * 3)",
-     [](Scope& s) -> KoExpression* { return new KoCast(new KoMult(s.var("d"), decimal("3")), typeNamed("int")); }},
+     [](Scope& s) -> KoExpression* {
+         return new KoCast(new KoMult(s.var("d"), decimal("3")), typeNamed("int"));
+     }},
     {"CastOfAssignment", "(char)(x = 300)",
-     [](Scope& s) -> KoExpression* { return new KoCast(new KoAssignment(s.var("x"), decimal("300")), typeNamed("char")); }},
+     [](Scope& s) -> KoExpression* {
+         return new KoCast(new KoAssignment(s.var("x"), decimal("300")), typeNamed("char"));
+     }},
     {"IncrementsAndDecrements", "x++ + ++y - (i-- - --c)",
      [](Scope& s) -> KoExpression* {
          return new KoMinus(new KoAdd(new KoPostPlusPlus(s.var("x")), new KoForePlusPlus(s.var("y"))),
@@ -133,7 +140,8 @@ const CompileCase cases[] = {
      }},
     {"IncrementOfElement", "a[2]++ + --*p",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoPostPlusPlus(element(s.var("a"), decimal("2"))), new KoForeMinusMinus(deref(s.var("p"))));
+         return new KoAdd(new KoPostPlusPlus(element(s.var("a"), decimal("2"))),
+                          new KoForeMinusMinus(deref(s.var("p"))));
      }},
     {"SizeOf", "sizeof(int) + sizeof x",
      [](Scope& s) -> KoExpression* {
@@ -141,8 +149,9 @@ const CompileCase cases[] = {
      }},
     {"Conditional", "c ? x : y > 0 ? y : -y",
      [](Scope& s) -> KoExpression* {
-         return new KoQuestion(s.var("c"), s.var("x"),
-                               new KoQuestion(new KoGreater(s.var("y"), decimal("0")), s.var("y"), new KoUminus(s.var("y"))));
+         return new KoQuestion(
+             s.var("c"), s.var("x"),
+             new KoQuestion(new KoGreater(s.var("y"), decimal("0")), s.var("y"), new KoUminus(s.var("y"))));
      }},
     {"AssignmentInConditional", "c ? (x = 1) : (y = 2)",
      [](Scope& s) -> KoExpression* {
@@ -151,11 +160,13 @@ const CompileCase cases[] = {
      }},
     {"ChainedAssignment", "x = y = c + 4",
      [](Scope& s) -> KoExpression* {
-         return new KoAssignment(s.var("x"), new KoAssignment(s.var("y"), new KoAdd(s.var("c"), decimal("4"))));
+         return new KoAssignment(s.var("x"),
+                                 new KoAssignment(s.var("y"), new KoAdd(s.var("c"), decimal("4"))));
      }},
     {"BitsAndLogic", "(x << 2 | y >> 1) && !c || ~x ^ y & 6",
      [](Scope& s) -> KoExpression* {
-         return new KoOrOr(new KoAndAnd(new KoOr(new KoLShift(s.var("x"), decimal("2")), new KoRShift(s.var("y"), decimal("1"))),
+         return new KoOrOr(new KoAndAnd(new KoOr(new KoLShift(s.var("x"), decimal("2")),
+                                                 new KoRShift(s.var("y"), decimal("1"))),
                                         new KoNot(s.var("c"))),
                            new KoXor(new KoComplement(s.var("x")), new KoAnd(s.var("y"), decimal("6"))));
      }},
@@ -163,26 +174,31 @@ const CompileCase cases[] = {
      [](Scope& s) -> KoExpression* {
          return new KoAdd(
              new KoAdd(new KoAdd(new KoAdd(new KoAdd(new KoLower(s.var("x"), s.var("y")),
-                                                     new KoMult(new KoLowerEq(s.var("x"), s.var("y")), decimal("2"))),
+                                                     new KoMult(new KoLowerEq(s.var("x"), s.var("y")),
+                                                                decimal("2"))),
                                            new KoMult(new KoGreaterEq(s.var("x"), s.var("y")), decimal("4"))),
                                  new KoMult(new KoGreater(s.var("x"), s.var("y")), decimal("8"))),
                        new KoMult(new KoEqual(s.var("x"), decimal("7")), decimal("16"))),
              new KoModulo(s.var("x"), decimal("3")));
      }},
-    {"NegatedSum", "-(x + y)", [](Scope& s) -> KoExpression* { return new KoUminus(new KoAdd(s.var("x"), s.var("y"))); }},
+    {"NegatedSum", "-(x + y)",
+     [](Scope& s) -> KoExpression* { return new KoUminus(new KoAdd(s.var("x"), s.var("y"))); }},
     {"Call", "twice(x + 1) - twice(a[1])",
      [](Scope& s) -> KoExpression* {
          return new KoMinus(callOf(s.var("twice"), {new KoAdd(s.var("x"), decimal("1"))}),
                             callOf(s.var("twice"), {element(s.var("a"), decimal("1"))}));
      }},
-    {"CallThroughPointer", "(*fp)(x)", [](Scope& s) -> KoExpression* { return callOf(deref(s.var("fp")), {s.var("x")}); }},
+    {"CallThroughPointer", "(*fp)(x)",
+     [](Scope& s) -> KoExpression* { return callOf(deref(s.var("fp")), {s.var("x")}); }},
     {"CallThroughIndexedPointer", "fps[i << 1 & 1](x)",
      [](Scope& s) -> KoExpression* {
-         return callOf(element(s.var("fps"), new KoAnd(new KoLShift(s.var("i"), decimal("1")), decimal("1"))), {s.var("x")});
+         return callOf(element(s.var("fps"), new KoAnd(new KoLShift(s.var("i"), decimal("1")), decimal("1"))),
+                       {s.var("x")});
      }},
     {"CallThroughCast", "((fn)vp)(x)",
      [](Scope& s) -> KoExpression* {
-         return callOf(new KoCast(s.var("vp"), new KoQualifiedType(KoQualifiedType::None, new KoTaggedType("fn", nullptr))),
+         return callOf(new KoCast(s.var("vp"), new KoQualifiedType(KoQualifiedType::None,
+                                                                   new KoTaggedType("fn", nullptr))),
                        {s.var("x")});
      }},
     {"MemberAccesses", "s.f + ps->g[1]",
@@ -191,7 +207,8 @@ const CompileCase cases[] = {
      }},
     {"AddressComparison", "&a[2] == p + 1",
      [](Scope& s) -> KoExpression* {
-         return new KoEqual(new KoReference(element(s.var("a"), decimal("2"))), new KoAdd(s.var("p"), decimal("1")));
+         return new KoEqual(new KoReference(element(s.var("a"), decimal("2"))),
+                            new KoAdd(s.var("p"), decimal("1")));
      }},
     {"StringIndex", "\"a<b\"[1] + 0",
      [](Scope&) -> KoExpression* {
@@ -237,8 +254,7 @@ int main(void)
 {
 )";
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -247,8 +263,7 @@ std::string readFile(const fs::path& path)
 
 class PrintedC : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder_ = fs::temp_directory_path() / ("kelvane-expr-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
@@ -257,8 +272,7 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant)
-{
+TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant) {
     std::ostringstream program;
     program << programHead;
     std::map<std::string, std::string> printed;
@@ -268,7 +282,8 @@ TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant)
         printed[c.name] = cTextOf(e);
         delete e;
         program << "    reset(); report(\"" << c.name << "\", \"source\", (double)(" << c.original << "));\n";
-        program << "    reset(); report(\"" << c.name << "\", \"printed\", (double)(" << printed[c.name] << "));\n";
+        program << "    reset(); report(\"" << c.name << "\", \"printed\", (double)(" << printed[c.name]
+                << "));\n";
     }
     program << "    return 0;\n}\n";
     const fs::path source = folder_ / "check.c";
@@ -276,8 +291,8 @@ TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant)
     const fs::path output = folder_ / "output.txt";
     std::ofstream(source) << program.str();
 
-    const std::string compile = "gcc -std=c99 -w -o '" + binary.string() + "' '" + source.string() + "' 2> '" +
-                                (folder_ / "gcc.txt").string() + "'";
+    const std::string compile = "gcc -std=c99 -w -o '" + binary.string() + "' '" + source.string() +
+                                "' 2> '" + (folder_ / "gcc.txt").string() + "'";
     ASSERT_EQ(std::system(compile.c_str()), 0) << readFile(folder_ / "gcc.txt") << "\n" << program.str();
     ASSERT_EQ(std::system(("'" + binary.string() + "' > '" + output.string() + "'").c_str()), 0);
 

@@ -17,28 +17,25 @@ struct LiteralCase {
     int32_t value;
 };
 
-int32_t hexLiteral(std::string_view text)
-{
+int32_t hexLiteral(std::string_view text) {
     return hexValue(text.substr(2));
 }
 
-TEST(ConstantLiterals, EvaluateAsTheTargetsInt)
-{
+TEST(ConstantLiterals, EvaluateAsTheTargetsInt) {
     const LiteralCase cases[] = {
-        {"0x1F", hexLiteral, 31},       {"0XfF", hexLiteral, 255},    {"0xAB", hexLiteral, 171},
-        {"017", octalValue, 15},        {"10L", decimalValue, 10},     {"10UL", decimalValue, 10},
-        {"4294967295", decimalValue, -1}, {"", decimalValue, 0},       {"'A'", characterValue, 65},
-        {"'\\n'", characterValue, 10},  {"'\\0'", characterValue, 0},  {"'\\101'", characterValue, 65},
-        {"'\\x41'", characterValue, 65}, {"'\\q'", characterValue, 0}, {"'\xE9'", characterValue, -23},
-        {"'\\xff'", characterValue, -1}, {"'\\377'", characterValue, -1}, {"'\\x1ff'", characterValue, -1},
-        {"'\\\\'", characterValue, 92}, {"'\\''", characterValue, 39},
+        {"0x1F", hexLiteral, 31},         {"0XfF", hexLiteral, 255},       {"0xAB", hexLiteral, 171},
+        {"017", octalValue, 15},          {"10L", decimalValue, 10},       {"10UL", decimalValue, 10},
+        {"4294967295", decimalValue, -1}, {"", decimalValue, 0},           {"'A'", characterValue, 65},
+        {"'\\n'", characterValue, 10},    {"'\\0'", characterValue, 0},    {"'\\101'", characterValue, 65},
+        {"'\\x41'", characterValue, 65},  {"'\\q'", characterValue, 0},    {"'\xE9'", characterValue, -23},
+        {"'\\xff'", characterValue, -1},  {"'\\377'", characterValue, -1}, {"'\\x1ff'", characterValue, -1},
+        {"'\\\\'", characterValue, 92},   {"'\\''", characterValue, 39},
     };
     for (const LiteralCase& c : cases)
         EXPECT_EQ(c.evaluate(c.text), c.value) << c.text;
 }
 
-TEST(ConstantLiterals, ConstantIdentifierGivesItsLiteralPart)
-{
+TEST(ConstantLiterals, ConstantIdentifierGivesItsLiteralPart) {
     std::string literal;
     EXPECT_TRUE(splitConstantIdentifier("__vandor_ci3_0x10", "__vandor_ci", literal));
     EXPECT_EQ(literal, "0x10");
@@ -51,8 +48,7 @@ TEST(ConstantLiterals, ConstantIdentifierGivesItsLiteralPart)
     EXPECT_EQ(literal.size(), 5000u);
 }
 
-TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue)
-{
+TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue) {
     struct Case {
         void (KoCste::*parse)(std::string_view);
         const char* text;
@@ -77,8 +73,7 @@ TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue)
     }
 }
 
-TEST(IntegerConstant, ValueOfAPassPrintsInDecimal)
-{
+TEST(IntegerConstant, ValueOfAPassPrintsInDecimal) {
     KoCste folded(-31);
     EXPECT_EQ(cTextOf(&folded), "-31");
     KoCste smallest(INT32_MIN);
@@ -91,8 +86,7 @@ TEST(IntegerConstant, ValueOfAPassPrintsInDecimal)
     delete literal;
 }
 
-TEST(IntegerConstant, NegationFollowsTheLiteral)
-{
+TEST(IntegerConstant, NegationFollowsTheLiteral) {
     KoCste* c = negated(hex("0x10"));
     EXPECT_EQ(c->value(), -16);
     EXPECT_EQ(cTextOf(c), "-0x10");
@@ -105,8 +99,7 @@ TEST(IntegerConstant, NegationFollowsTheLiteral)
     EXPECT_EQ(wraps.value(), INT32_MIN);
 }
 
-TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue)
-{
+TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue) {
     KoEnumValue red("RED", 2);
     KoCste constant(0);
     constant.setEnumValue(&red);
@@ -125,8 +118,7 @@ TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue)
     delete copy;
 }
 
-TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier)
-{
+TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier) {
     KoCste constant(0);
     constant.parseHex("__vandor_ci3_0x10");
     auto* copy = static_cast<KoCste*>(constant.clone());
@@ -135,8 +127,7 @@ TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier)
     delete copy;
 }
 
-TEST(FloatingConstant, PrintsTheLiteralAsWrittenAndLabelsSixDecimals)
-{
+TEST(FloatingConstant, PrintsTheLiteralAsWrittenAndLabelsSixDecimals) {
     struct Case {
         const char* text;
         float value;
@@ -160,8 +151,7 @@ TEST(FloatingConstant, PrintsTheLiteralAsWrittenAndLabelsSixDecimals)
     }
 }
 
-TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral)
-{
+TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral) {
     const std::pair<float, const char*> cases[] = {
         {1.0f, "1.0"},
         {0.5f, "0.5"},
@@ -176,15 +166,13 @@ TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral)
     }
 }
 
-TEST(FloatingConstant, ADivisionKeepsItsFloatingOperand)
-{
+TEST(FloatingConstant, ADivisionKeepsItsFloatingOperand) {
     auto* e = new KoDiv(floating("1.0"), decimal("3"));
     EXPECT_EQ(cTextOf(e), "(1.0/3)");
     delete e;
 }
 
-TEST(FloatingConstant, NegationFollowsTheLiteral)
-{
+TEST(FloatingConstant, NegationFollowsTheLiteral) {
     KoCsteFloat* c = floating("2.5");
     c->negate();
     EXPECT_FLOAT_EQ(c->value(), -2.5f);
@@ -192,8 +180,7 @@ TEST(FloatingConstant, NegationFollowsTheLiteral)
     delete c;
 }
 
-TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn)
-{
+TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn) {
     KoCsteString text("\"a<b\"");
     EXPECT_EQ(cTextOf(&text), "\"a<b\"");
     KoObject::enableXmlEscape();
@@ -212,14 +199,12 @@ TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn)
 
 class ConstantBoxes : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KoObject::resetElementCounter();
         KoObject::setSourcePath("work/prog");
     }
 
-    static std::string drawn(KoExpression& constant)
-    {
+    static std::string drawn(KoExpression& constant) {
         constant.setPosition(135, 96);
         constant.layout();
         std::ostringstream svg;
@@ -228,13 +213,13 @@ protected:
     }
 };
 
-constexpr const char* textStyle =
-    "style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;text-anchor:middle\"";
-constexpr const char* captionStyle = "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
-                                     "font-style:normal;text-anchor:middle\"";
+constexpr const char* textStyle = "style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
+                                  "font-style:normal;text-anchor:middle\"";
+constexpr const char* captionStyle =
+    "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
+    "font-style:normal;text-anchor:middle\"";
 
-TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox)
-{
+TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
     KoCste constant(0);
     constant.parseHex("__vandor_ci3_0x10");
     EXPECT_EQ(constant.getName().str(), "C1");
@@ -247,8 +232,7 @@ TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox)
                                    ">Cste</text>\n</g>\n");
 }
 
-TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName)
-{
+TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
     KoCsteFloat* constant = floating("12.3456789");
     EXPECT_EQ(constant->getName().str(), "S1");
     std::string svg = drawn(*constant);
@@ -258,8 +242,7 @@ TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName)
     delete constant;
 }
 
-TEST_F(ConstantBoxes, StringBoxIsWhiteAndAlwaysEscapedUtf8)
-{
+TEST_F(ConstantBoxes, StringBoxIsWhiteAndAlwaysEscapedUtf8) {
     KoCsteString text("\"a<b \xC3\xA9\"");
     std::string svg = drawn(text);
     EXPECT_NE(svg.find("fill:white"), std::string::npos);

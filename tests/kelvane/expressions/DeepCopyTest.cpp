@@ -17,8 +17,7 @@ struct CopyCase {
 
 // Every operand of the copy names its holder as parent, and none of the copy's nodes is one of the
 // original's.
-void expectOwnTree(KoExpression* copy, const RWTPtrDlist<KoCall>& originalCalls)
-{
+void expectOwnTree(KoExpression* copy, const RWTPtrDlist<KoCall>& originalCalls) {
     for (KoCall* call : copy->getCalls()) {
         EXPECT_FALSE(originalCalls.contains(call));
         if (call != copy)
@@ -28,8 +27,7 @@ void expectOwnTree(KoExpression* copy, const RWTPtrDlist<KoCall>& originalCalls)
 
 class DeepCopy : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(DeepCopy, CopiesEachKindAsItsCopyRule)
-{
+TEST_P(DeepCopy, CopiesEachKindAsItsCopyRule) {
     Scope s;
     KoExpression* original = GetParam().build(s);
     s.statement(original);
@@ -48,19 +46,30 @@ TEST_P(DeepCopy, CopiesEachKindAsItsCopyRule)
 }
 
 const CopyCase copyCases[] = {
-    {"Assignment", [](Scope& s) -> KoExpression* { return new KoAssignment(s.var("y"), new KoAdd(s.var("a"), decimal("1"))); },
+    {"Assignment",
+     [](Scope& s) -> KoExpression* {
+         return new KoAssignment(s.var("y"), new KoAdd(s.var("a"), decimal("1")));
+     },
      "y", "KoCallVar"},
-    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("i")); }, "i", "KoCallVar"},
-    {"PreDecrement", [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("i")); }, "i", "KoCallVar"},
+    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("i")); }, "i",
+     "KoCallVar"},
+    {"PreDecrement", [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("i")); }, "i",
+     "KoCallVar"},
     {"SumWithAssignment",
-     [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), new KoAssignment(s.var("b"), decimal("2"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoAdd(s.var("a"), new KoAssignment(s.var("b"), decimal("2")));
+     },
      "(a+b)", "KoAdd"},
     {"ProductWithIncrement",
-     [](Scope& s) -> KoExpression* { return new KoMult(s.var("x"), new KoPostPlusPlus(s.var("i"))); }, "(x*i)",
-     "KoMult"},
-    {"Conditional", [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("x"), s.var("y")); },
+     [](Scope& s) -> KoExpression* { return new KoMult(s.var("x"), new KoPostPlusPlus(s.var("i"))); },
+     "(x*i)", "KoMult"},
+    {"Conditional",
+     [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("x"), s.var("y")); },
      "(c ? x : y)", "KoQuestion"},
-    {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {s.var("a"), new KoPostMinusMinus(s.var("b"))}); },
+    {"Call",
+     [](Scope& s) -> KoExpression* {
+         return callOf(s.var("f"), {s.var("a"), new KoPostMinusMinus(s.var("b"))});
+     },
      "f(a,b)", "KoCallFx"},
     {"ElementAccess",
      [](Scope& s) -> KoExpression* {
@@ -72,20 +81,26 @@ const CopyCase copyCases[] = {
          return KoCallAddress::makeElementAccess(new KoQuestion(s.var("c"), s.var("p"), s.var("q")));
      },
      "(c ? p : q)[0]", "KoCallAddress"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); }, "sizeof(int)",
+    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); },
+     "sizeof(int)", "KoSizeOf"},
+    {"SizeOfExpression",
+     [](Scope& s) -> KoExpression* { return new KoSizeOf(new KoPostPlusPlus(s.var("x"))); }, "sizeof(x)",
      "KoSizeOf"},
-    {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(new KoPostPlusPlus(s.var("x"))); },
-     "sizeof(x)", "KoSizeOf"},
-    {"Cast", [](Scope& s) -> KoExpression* { return new KoCast(new KoAssignment(s.var("x"), decimal("3")), typeNamed("char")); },
+    {"Cast",
+     [](Scope& s) -> KoExpression* {
+         return new KoCast(new KoAssignment(s.var("x"), decimal("3")), typeNamed("char"));
+     },
      "( char) x", "KoCast"},
-    {"Negation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoPostPlusPlus(s.var("x"))); }, "-(x)",
-     "KoUminus"},
+    {"Negation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoPostPlusPlus(s.var("x"))); },
+     "-(x)", "KoUminus"},
     {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(s.var("x")); }, "&x", "KoReference"},
     {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("st")); }, "(st).f",
      "KoCallField"},
     {"InitialiserList",
-     [](Scope& s) -> KoExpression* { return new KoInitList(listOf<KoExpression>({decimal("1"), s.var("x")})); }, "{1,x}",
-     "KoInitList"},
+     [](Scope& s) -> KoExpression* {
+         return new KoInitList(listOf<KoExpression>({decimal("1"), s.var("x")}));
+     },
+     "{1,x}", "KoInitList"},
     {"Constant", [](Scope&) -> KoExpression* { return hex("0x1F"); }, "0x1F", "KoCste"},
     {"String", [](Scope&) -> KoExpression* { return new KoCsteString("\"s\""); }, "\"s\"", "KoCsteString"},
 };
@@ -93,8 +108,7 @@ const CopyCase copyCases[] = {
 INSTANTIATE_TEST_SUITE_P(EveryKind, DeepCopy, ::testing::ValuesIn(copyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeepCopyAttachment, OperandsNameTheirCopyAsParentAndKeepTheirContainer)
-{
+TEST(DeepCopyAttachment, OperandsNameTheirCopyAsParentAndKeepTheirContainer) {
     Scope s;
     auto* original = new KoAdd(s.var("a"), new KoMult(s.var("b"), s.var("c")));
     KoExprInstr* statement = s.statement(original);
@@ -107,8 +121,7 @@ TEST(DeepCopyAttachment, OperandsNameTheirCopyAsParentAndKeepTheirContainer)
     delete copy;
 }
 
-TEST(DeepCopyAttachment, EveryCopiedReferenceIsOneMoreUseOfItsVariable)
-{
+TEST(DeepCopyAttachment, EveryCopiedReferenceIsOneMoreUseOfItsVariable) {
     Scope s;
     KoDefVar* x = declare(s.body, "x");
     auto* original = new KoAdd(s.var("x"), new KoAssignment(s.var("x"), decimal("1")));
@@ -121,8 +134,7 @@ TEST(DeepCopyAttachment, EveryCopiedReferenceIsOneMoreUseOfItsVariable)
     EXPECT_TRUE(x->uses().isEmpty());
 }
 
-TEST(DeepCopyAttachment, CallCopiedIsLeftUnchanged)
-{
+TEST(DeepCopyAttachment, CallCopiedIsLeftUnchanged) {
     Scope s;
     KoCallFx* call = callOf(s.var("f"), {s.var("a"), s.var("b")});
     KoExpression* first = call->arguments().first();

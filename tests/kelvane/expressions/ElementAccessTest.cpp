@@ -19,8 +19,7 @@ class ElementAccess : public ::testing::TestWithParam<AccessCase> {};
 
 // The operator nodes the operands came from are deleted, so no stray operator is left in the instance
 // lists that passes walk.
-TEST_P(ElementAccess, IsBuiltFromThePointerExpression)
-{
+TEST_P(ElementAccess, IsBuiltFromThePointerExpression) {
     Scope s;
     KoExpression* pointer = GetParam().pointer(s);
     const size_t binariesBefore = KoBinary::instanceList().entries();
@@ -38,15 +37,16 @@ TEST_P(ElementAccess, IsBuiltFromThePointerExpression)
 
 const AccessCase accessCases[] = {
     {"Dereference", [](Scope& s) -> KoExpression* { return s.var("p"); }, "p[0]", "KoCallVar"},
-    {"Subscript", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("p"), s.var("i")); }, "p[i]", "KoCallVar"},
-    {"SumOfOffsets",
-     [](Scope& s) -> KoExpression* { return new KoAdd(new KoAdd(s.var("p"), s.var("i")), s.var("j")); }, "p[(i+j)]",
+    {"Subscript", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("p"), s.var("i")); }, "p[i]",
      "KoCallVar"},
+    {"SumOfOffsets",
+     [](Scope& s) -> KoExpression* { return new KoAdd(new KoAdd(s.var("p"), s.var("i")), s.var("j")); },
+     "p[(i+j)]", "KoCallVar"},
     {"OffsetMinusOffset",
      [](Scope& s) -> KoExpression* { return new KoMinus(new KoAdd(s.var("p"), s.var("i")), s.var("j")); },
      "p[(i-j)]", "KoCallVar"},
-    {"NegativeOffset", [](Scope& s) -> KoExpression* { return new KoMinus(s.var("p"), s.var("i")); }, "p[-(i)]",
-     "KoCallVar"},
+    {"NegativeOffset", [](Scope& s) -> KoExpression* { return new KoMinus(s.var("p"), s.var("i")); },
+     "p[-(i)]", "KoCallVar"},
     {"ThreeOffsets",
      [](Scope& s) -> KoExpression* {
          return new KoAdd(new KoMinus(new KoAdd(s.var("p"), s.var("i")), s.var("j")), s.var("k"));
@@ -57,31 +57,34 @@ const AccessCase accessCases[] = {
          return new KoAdd(KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("i"))), s.var("j"));
      },
      "a[i][j]", "KoCallAddress"},
-    {"IndexFirst", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("i"), s.var("p")); }, "i[p]", "KoCallVar"},
+    {"IndexFirst", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("i"), s.var("p")); }, "i[p]",
+     "KoCallVar"},
     {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()[0]", "KoCallFx"},
-    {"ConstantFirst", [](Scope& s) -> KoExpression* { return new KoAdd(decimal("1"), s.var("p")); }, "(1+p)[0]",
-     "KoAdd"},
-    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(s.var("x")); }, "(&x)[0]", "KoReference"},
-    {"Conditional", [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("p"), s.var("q")); },
+    {"ConstantFirst", [](Scope& s) -> KoExpression* { return new KoAdd(decimal("1"), s.var("p")); },
+     "(1+p)[0]", "KoAdd"},
+    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(s.var("x")); }, "(&x)[0]",
+     "KoReference"},
+    {"Conditional",
+     [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("p"), s.var("q")); },
      "(c ? p : q)[0]", "KoQuestion"},
-    {"Product", [](Scope& s) -> KoExpression* { return new KoMult(s.var("p"), decimal("2")); }, "(p*2)[0]", "KoMult"},
+    {"Product", [](Scope& s) -> KoExpression* { return new KoMult(s.var("p"), decimal("2")); }, "(p*2)[0]",
+     "KoMult"},
     {"Cast",
      [](Scope& s) -> KoExpression* { return new KoCast(s.var("v"), new KoPointer(typeNamed("int"))); },
      "(( int*) v)[0]", "KoCast"},
-    {"String", [](Scope&) -> KoExpression* { return new KoCsteString("\"ab\""); }, "(\"ab\")[0]", "KoCsteString"},
+    {"String", [](Scope&) -> KoExpression* { return new KoCsteString("\"ab\""); }, "(\"ab\")[0]",
+     "KoCsteString"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PointerForms, ElementAccess, ::testing::ValuesIn(accessCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ElementAccessOfNothing, IsNull)
-{
+TEST(ElementAccessOfNothing, IsNull) {
     EXPECT_EQ(KoCallAddress::makeElementAccess(nullptr), nullptr);
 }
 
 // A fallback access still answers for the variable it reaches only when its base is a reference.
-TEST(ElementAccessScope, ComesFromAReferenceBaseOnly)
-{
+TEST(ElementAccessScope, ComesFromAReferenceBaseOnly) {
     Scope s;
     KoDefVar* p = declare(s.body, "p");
     KoCallAddress* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("p"), decimal("1")));
@@ -97,8 +100,7 @@ TEST(ElementAccessScope, ComesFromAReferenceBaseOnly)
     delete field;
 }
 
-TEST(ElementAccessOwnership, CloneOwnsCopiesAndDeletingRemovesUses)
-{
+TEST(ElementAccessOwnership, CloneOwnsCopiesAndDeletingRemovesUses) {
     Scope s;
     KoDefVar* a = declare(s.body, "a");
     KoCallAddress* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("a")));

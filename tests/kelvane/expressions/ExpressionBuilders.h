@@ -53,77 +53,66 @@
 #include <sstream>
 #include <string>
 
-template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items)
-{
+template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
     RWTPtrDlist<T> list;
     for (T* item : items)
         list.append(item);
     return list;
 }
 
-inline std::string cTextOf(KoExpression* e)
-{
+inline std::string cTextOf(KoExpression* e) {
     std::ostringstream text;
     e->printSource(text);
     return text.str();
 }
 
-inline std::string labelOf(KoObject* node)
-{
+inline std::string labelOf(KoObject* node) {
     RWCString label;
     node->appendLabel(label);
     return label.str();
 }
 
 // A variable declared in `block` with the storage class given (KoDef::Argument for a parameter).
-inline KoDefVar* declare(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage)
-{
+inline KoDefVar* declare(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage) {
     auto* definition =
         new KoDefVar(block, name, KoBasicType::named("int"), RWTPtrDlist<KoCallVar>(), storageClass, nullptr);
     block->addDefinition(definition);
     return definition;
 }
 
-inline KoQualifiedType* typeNamed(const char* name, int qualifier = KoQualifiedType::None)
-{
+inline KoQualifiedType* typeNamed(const char* name, int qualifier = KoQualifiedType::None) {
     return new KoQualifiedType(qualifier, KoBasicType::named(name));
 }
 
-inline KoCste* decimal(const char* text)
-{
+inline KoCste* decimal(const char* text) {
     auto* constant = new KoCste(0);
     constant->parseDecimal(text);
     return constant;
 }
 
-inline KoCste* hex(const char* text)
-{
+inline KoCste* hex(const char* text) {
     auto* constant = new KoCste(0);
     constant->parseHex(text);
     return constant;
 }
 
-inline KoCste* negated(KoCste* constant)
-{
+inline KoCste* negated(KoCste* constant) {
     constant->negate();
     return constant;
 }
 
-inline KoCsteFloat* floating(const char* text)
-{
+inline KoCsteFloat* floating(const char* text) {
     auto* constant = new KoCsteFloat(0);
     constant->parseLiteral(text);
     return constant;
 }
 
 // The parser's compound assignment l op= r: l = l op r with a clone of l.
-template <class Operator> KoAssignment* compound(KoCall* left, KoExpression* right)
-{
+template <class Operator> KoAssignment* compound(KoCall* left, KoExpression* right) {
     return new KoAssignment(left, new Operator(left->clone(), right));
 }
 
-inline KoCallFx* callOf(KoExpression* function, std::initializer_list<KoExpression*> arguments)
-{
+inline KoCallFx* callOf(KoExpression* function, std::initializer_list<KoExpression*> arguments) {
     return new KoCallFx(function, listOf<KoExpression>(arguments));
 }
 
@@ -132,9 +121,10 @@ struct Scope {
     KoFile* file;
     KoBlock* body;
 
-    Scope() : file(new KoFile("prog.c", nullptr, nullptr)), body(new KoBlock(file, RWTPtrDlist<KoInstruction>())) {}
-    ~Scope()
-    {
+    Scope()
+        : file(new KoFile("prog.c", nullptr, nullptr)),
+          body(new KoBlock(file, RWTPtrDlist<KoInstruction>())) {}
+    ~Scope() {
         delete body;
         delete file;
     }
@@ -143,14 +133,12 @@ struct Scope {
 
     KoCallVar* var(const char* name) { return new KoCallVar(name, body); }
     // A read that draws a box of its own, as the reference merger leaves it.
-    KoCallVar* read(const char* name)
-    {
+    KoCallVar* read(const char* name) {
         KoCallVar* reference = var(name);
         reference->setRepresentative(reference);
         return reference;
     }
-    KoExprInstr* statement(KoExpression* expression)
-    {
+    KoExprInstr* statement(KoExpression* expression) {
         auto* instruction = new KoExprInstr(body, listOf<KoExpression>({expression}));
         body->addInstruction(instruction);
         return instruction;

@@ -20,16 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-bool wellFormed(const std::string& document, const std::string& name)
-{
+bool wellFormed(const std::string& document, const std::string& name) {
     fs::path file = fs::temp_directory_path() / ("kelvane-expr-" + std::to_string(::getpid()) + "-" + name);
     std::ofstream(file, std::ios::binary) << document;
     std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
@@ -43,20 +41,33 @@ struct DiagramCase {
     std::function<void(Scope&)> build;
 };
 
-class ExpressionDiagram : public ::testing::TestWithParam<DiagramCase> {
+// Runs in a folder of its own: the layout of an abs call appends to the debug progress log in the
+// current folder.
+class DiagramFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KoObject::resetElementCounter();
         KoObject::setSourcePath("work/prog");
         KoObject::setFunctionName("main");
+        startFolder_ = fs::current_path();
+        workFolder_ = fs::temp_directory_path() / ("kelvane-expr-diagram-" + std::to_string(::getpid()));
+        fs::create_directories(workFolder_);
+        fs::current_path(workFolder_);
     }
+    void TearDown() override {
+        fs::current_path(startFolder_);
+        fs::remove_all(workFolder_);
+    }
+
+    fs::path startFolder_;
+    fs::path workFolder_;
 };
+
+class ExpressionDiagram : public DiagramFolder, public ::testing::WithParamInterface<DiagramCase> {};
 
 // The document is written with the XML escaping on, as the generator writes it; a differing document
 // is kept next to the test's working folder for review.
-TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile)
-{
+TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
     Scope scope;
     GetParam().build(scope);
     prepareBodyForDrawing(scope.body);
@@ -69,11 +80,20 @@ TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile)
     const std::string name = GetParam().fixture;
     const fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "expressions" / name;
     if (svg.str() != readFile(expected)) {
-        std::ofstream(fs::path(name).replace_extension(".actual.svg"), std::ios::binary) << svg.str();
-        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in "
-                      << fs::current_path() / fs::path(name).replace_extension(".actual.svg");
+        const fs::path actual = startFolder_ / fs::path(name).replace_extension(".actual.svg");
+        std::ofstream(actual, std::ios::binary) << svg.str();
+        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in " << actual;
     }
     EXPECT_TRUE(wellFormed(svg.str(), name));
+}
+
+// The layout of an abs call appends its grid cell to the debug progress log.
+TEST_F(DiagramFolder, AbsCallLogsItsCell) {
+    Scope s;
+    s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {new KoMinus(s.var("a"), s.var("b"))})));
+    prepareBodyForDrawing(s.body);
+    s.body->layoutDiagram();
+    EXPECT_EQ(readFile(workFolder_ / KoBaxMain::debugProgressFileName), "bx='1',by='0'\n");
 }
 
 KoEnumValue red("RED", 2);
@@ -124,19 +144,21 @@ const DiagramCase diagramCases[] = {
          s.statement(callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))}));
          s.statement(callOf(s.var("tick"), {}));
          s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {s.var("x")})));
-         s.statement(callOf(KoCallAddress::makeElementAccess(
-                                new KoAdd(s.var("fp"), new KoLShift(s.var("i"), decimal("1")))),
-                            {s.var("x")}));
+         s.statement(callOf(
+             KoCallAddress::makeElementAccess(new KoAdd(s.var("fp"), new KoLShift(s.var("i"), decimal("1")))),
+             {s.var("x")}));
      }},
     // Element accesses of a local and of a file-level array, a member access and an arrow.
     {"accesses.svg",
      [](Scope& s) {
          declare(s.file, "g");
-         s.statement(new KoAssignment(
-             s.var("y"), KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoAdd(s.var("i"), decimal("1"))))));
-         s.statement(new KoAssignment(KoCallAddress::makeElementAccess(new KoAdd(s.var("g"), decimal("2"))), s.var("y")));
+         s.statement(new KoAssignment(s.var("y"), KoCallAddress::makeElementAccess(new KoAdd(
+                                                      s.var("a"), new KoAdd(s.var("i"), decimal("1"))))));
+         s.statement(new KoAssignment(KoCallAddress::makeElementAccess(new KoAdd(s.var("g"), decimal("2"))),
+                                      s.var("y")));
          s.statement(new KoAssignment(s.var("z"), new KoCallField("f", s.var("st"))));
-         s.statement(new KoAssignment(new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))), s.var("z")));
+         s.statement(new KoAssignment(new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))),
+                                      s.var("z")));
      }},
     {"cast_sizeof.svg",
      [](Scope& s) {
@@ -146,23 +168,25 @@ const DiagramCase diagramCases[] = {
      }},
     {"question.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(s.var("y"), new KoQuestion(new KoLower(s.var("a"), s.var("b")), s.var("a"),
-                                                                 s.var("b"))));
+         s.statement(new KoAssignment(
+             s.var("y"), new KoQuestion(new KoLower(s.var("a"), s.var("b")), s.var("a"), s.var("b"))));
      }},
     // u - v + w becomes one sum, u * v / w one product, and x * (y + z) a product of x and a sum.
     {"sum_product.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(s.var("y"), new KoAdd(new KoMinus(s.var("u"), s.var("v")), s.var("w"))));
+         s.statement(
+             new KoAssignment(s.var("y"), new KoAdd(new KoMinus(s.var("u"), s.var("v")), s.var("w"))));
          s.statement(new KoAssignment(s.var("z"), new KoDiv(new KoMult(s.var("u"), s.var("v")), s.var("w"))));
          s.statement(new KoAssignment(s.var("r"), new KoMult(s.var("x"), new KoAdd(s.var("y"), s.var("z")))));
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionDiagram, ::testing::ValuesIn(diagramCases), [](const auto& info) {
-    std::string name = info.param.fixture;
-    name = name.substr(0, name.find('.'));
-    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionDiagram, ::testing::ValuesIn(diagramCases),
+                         [](const auto& info) {
+                             std::string name = info.param.fixture;
+                             name = name.substr(0, name.find('.'));
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name;
+                         });
 
 } // namespace

@@ -18,8 +18,7 @@ struct TextCase {
 
 class ExpressionText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ExpressionText, PrintsItsCTextAndLabel)
-{
+TEST_P(ExpressionText, PrintsItsCTextAndLabel) {
     Scope scope;
     KoExpression* e = GetParam().build(scope);
     EXPECT_EQ(cTextOf(e), GetParam().cText);
@@ -28,7 +27,8 @@ TEST_P(ExpressionText, PrintsItsCTextAndLabel)
 }
 
 const TextCase textCases[] = {
-    {"Lower", [](Scope& s) -> KoExpression* { return new KoLower(s.var("a"), s.var("b")); }, "(a<b)", "(a<b)"},
+    {"Lower", [](Scope& s) -> KoExpression* { return new KoLower(s.var("a"), s.var("b")); }, "(a<b)",
+     "(a<b)"},
     {"NestedLeft",
      [](Scope& s) -> KoExpression* { return new KoMinus(new KoMinus(s.var("a"), s.var("b")), s.var("c")); },
      "((a-b)-c)", "((a-b)-c)"},
@@ -49,7 +49,8 @@ const TextCase textCases[] = {
      [](Scope& s) -> KoExpression* { return new KoAnd(s.var("a"), new KoReference(s.var("b"))); }, "(a& &b)",
      "(a& &b)"},
     {"AddMeetsNegativeConstant",
-     [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), negated(decimal("5"))); }, "(a+-5)", "(a+-5)"},
+     [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), negated(decimal("5"))); }, "(a+-5)",
+     "(a+-5)"},
     {"Not", [](Scope& s) -> KoExpression* { return new KoNot(s.var("x")); }, "!(x)", "!(x)"},
     {"NegationOfNegation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoUminus(s.var("x"))); },
      "-(-(x))", "-(-(x))"},
@@ -68,8 +69,8 @@ const TextCase textCases[] = {
      "(--(x))"},
     {"PreIncrement", [](Scope& s) -> KoExpression* { return new KoForePlusPlus(s.var("x")); }, "(++(x))",
      "(++(x))"},
-    {"Assignment", [](Scope& s) -> KoExpression* { return new KoAssignment(s.var("x"), decimal("5")); }, "x = 5",
-     "x = 5"},
+    {"Assignment", [](Scope& s) -> KoExpression* { return new KoAssignment(s.var("x"), decimal("5")); },
+     "x = 5", "x = 5"},
     {"ChainedAssignment",
      [](Scope& s) -> KoExpression* {
          return new KoAssignment(s.var("a"), new KoAssignment(s.var("b"), s.var("c")));
@@ -80,8 +81,9 @@ const TextCase textCases[] = {
      "x = (x+1)"},
     {"CompoundAssignmentToElementWithIncrement",
      [](Scope& s) -> KoExpression* {
-         return compound<KoAdd>(KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoPostPlusPlus(s.var("i")))),
-                                decimal("1"));
+         return compound<KoAdd>(
+             KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoPostPlusPlus(s.var("i")))),
+             decimal("1"));
      },
      "a[((i))++] += 1", "a[((i)++)] = (a[((i)++)]+1)"},
     {"CompoundShiftThroughCall",
@@ -91,7 +93,8 @@ const TextCase textCases[] = {
      "f()[0] <<= 2", "f()[0] = (f()[0]<<2)"},
     {"AssignmentAsOperand",
      [](Scope& s) -> KoExpression* {
-         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("getchar"), {})), negated(decimal("1")));
+         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("getchar"), {})),
+                               negated(decimal("1")));
      },
      "((c = getchar())!=-1)", "(c = getchar()!=-1)"},
     {"AssignmentInConditional",
@@ -100,22 +103,32 @@ const TextCase textCases[] = {
      },
      "(c ? (a = 1) : b)", "(c ? a = 1 : b)"},
     {"AssignmentAsArgument",
-     [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {new KoAssignment(s.var("a"), decimal("1"))}); },
+     [](Scope& s) -> KoExpression* {
+         return callOf(s.var("f"), {new KoAssignment(s.var("a"), decimal("1"))});
+     },
      "f(a = 1)", "f(a = 1)"},
-    {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))}); },
+    {"Call",
+     [](Scope& s) -> KoExpression* {
+         return callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))});
+     },
      "f(a,(b+1))", "f(a,(b+1))"},
     {"CallWithoutArguments", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()", "f()"},
     {"CallThroughPointer",
-     [](Scope& s) -> KoExpression* { return callOf(KoCallAddress::makeElementAccess(s.var("fp")), {s.var("x")}); },
+     [](Scope& s) -> KoExpression* {
+         return callOf(KoCallAddress::makeElementAccess(s.var("fp")), {s.var("x")});
+     },
      "(*fp)(x)", "(fp[0])(x)"},
     {"CallThroughCast",
      [](Scope& s) -> KoExpression* {
          return callOf(new KoCast(s.var("p"), typeNamed("handler")), {s.var("x")});
      },
      "(( handler) p)(x)", "(( handler) p)(x)"},
-    {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("s")); }, "(s).f", "(s).f"},
+    {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("s")); }, "(s).f",
+     "(s).f"},
     {"Arrow",
-     [](Scope& s) -> KoExpression* { return new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p")));
+     },
      "(p[0]).f", "(p[0]).f"},
     {"Subscript",
      [](Scope& s) -> KoExpression* {
@@ -138,15 +151,17 @@ const TextCase textCases[] = {
      "( unsigned char) c", "( unsigned char) c"},
     {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("x")); }, "sizeof(x)",
      "sizeof(x)"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); }, "sizeof(int)",
-     "sizeof(int)"},
+    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); },
+     "sizeof(int)", "sizeof(int)"},
     {"Conditional",
      [](Scope& s) -> KoExpression* {
          return new KoQuestion(new KoGreater(s.var("a"), s.var("b")), s.var("a"), s.var("b"));
      },
      "((a>b) ? a : b)", "((a>b) ? a : b)"},
     {"InitialiserList",
-     [](Scope&) -> KoExpression* { return new KoInitList(listOf<KoExpression>({decimal("1"), decimal("2"), decimal("3")})); },
+     [](Scope&) -> KoExpression* {
+         return new KoInitList(listOf<KoExpression>({decimal("1"), decimal("2"), decimal("3")}));
+     },
      "{1,2,3}", "{1,2,3}"},
     {"EmptyInitialiserList", [](Scope&) -> KoExpression* { return new KoInitList(); }, "{}", "{}"},
 };
@@ -156,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionText, ::testing::ValuesIn(textCase
 
 // While the SVG diagrams are written, operator symbols, string literals and the address-of operator are
 // escaped for XML; the optimised source is written before and is not.
-TEST(ExpressionEscaping, EscapesOperatorsStringsAndAddressOfOnlyWhileSwitchedOn)
-{
+TEST(ExpressionEscaping, EscapesOperatorsStringsAndAddressOfOnlyWhileSwitchedOn) {
     Scope s;
     KoExpression* e = new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
                                    new KoEqual(new KoReference(s.var("v")), new KoCsteString("\"a<b\"")));
@@ -169,8 +183,21 @@ TEST(ExpressionEscaping, EscapesOperatorsStringsAndAddressOfOnlyWhileSwitchedOn)
     delete e;
 }
 
-TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped)
-{
+TEST(ExpressionEscaping, EscapesCharacterLiteralsWrittenAsInTheSource) {
+    Scope s;
+    auto* less = new KoCste(0);
+    less->parseCharacter("'<'");
+    auto* ampersand = new KoCste(0);
+    ampersand->parseCharacter("'&'");
+    KoExpression* e = callOf(s.var("put"), {less, ampersand});
+    EXPECT_EQ(cTextOf(e), "put('<','&')");
+    KoObject::enableXmlEscape();
+    EXPECT_EQ(cTextOf(e), "put('&lt;','&amp;')");
+    KoObject::disableXmlEscape();
+    delete e;
+}
+
+TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped) {
     Scope s;
     KoExpression* e = new KoAnd(s.var("a"), new KoReference(s.var("b")));
     KoObject::enableXmlEscape();
@@ -179,8 +206,7 @@ TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped)
     delete e;
 }
 
-TEST(ExpressionText, SpacedFormPutsBlanksAroundTheSymbol)
-{
+TEST(ExpressionText, SpacedFormPutsBlanksAroundTheSymbol) {
     Scope s;
     auto* e = new KoRShift(s.var("a"), decimal("2"));
     std::ostringstream text;

@@ -75,10 +75,10 @@ TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
     buildSample(program, "prog.c");
     program.project->printSource(std::cout);
     std::string source = readFile("prog.cnew");
-    EXPECT_EQ(source, "typedef  unsigned int UINT ;\n"
-                      "struct point { int x;\n int y;\n}\n ;\n"
-                      "enum  {IDLE=0,BUSY=1} ;\n"
+    EXPECT_EQ(source, "enum  {IDLE=0,BUSY=1} ;\n"
                       " ;\n"
+                      "typedef  unsigned int UINT ;\n"
+                      "struct point { int x;\n int y;\n}\n ;\n"
                       "   enum  {ON=0,OFF=1} lamp , * bulb ;\n"
                       "   int total ;\n"
                       "static  int limit = 10 ;\n"

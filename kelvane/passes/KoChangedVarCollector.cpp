@@ -1,0 +1,213 @@
+#include "KoChangedVarCollector.h"
+
+#include "KoAssignment.h"
+#include "KoBinary.h"
+#include "KoBlock.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCallFx.h"
+#include "KoCallVar.h"
+#include "KoCase.h"
+#include "KoCases.h"
+#include "KoCast.h"
+#include "KoDoWhile.h"
+#include "KoExprInstr.h"
+#include "KoFor.h"
+#include "KoIfThen.h"
+#include "KoIfThenElse.h"
+#include "KoModifyingUnary.h"
+#include "KoProduct.h"
+#include "KoQuestion.h"
+#include "KoSizeOf.h"
+#include "KoSum.h"
+#include "KoSwitch.h"
+#include "KoUnary.h"
+#include "KoWhile.h"
+
+KoChangedVarCollector::KoChangedVarCollector(const KoComparator* comparator) : KoCallSet(comparator) {}
+
+// Returns, break, continue, comments and procedure calls write nothing that the collector can name.
+void KoChangedVarCollector::visitKoInstruction(KoInstruction* statement) {
+    if (!statement)
+        return;
+    if (statement->isA("KoBlock"))
+        visitKoBlock(static_cast<KoBlock*>(statement));
+    else if (statement->isA("KoConditional"))
+        visitKoConditional(static_cast<KoConditional*>(statement));
+    else if (statement->isA("KoLoop"))
+        visitKoLoop(static_cast<KoLoop*>(statement));
+    else if (statement->isA("KoSwitch"))
+        visitKoSwitch(static_cast<KoSwitch*>(statement));
+    else if (statement->isA("KoExprInstr"))
+        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
+}
+
+void KoChangedVarCollector::visitKoConditional(KoConditional* statement) {
+    if (statement->isA("KoIfThen"))
+        visitKoIfThen(static_cast<KoIfThen*>(statement));
+    else if (statement->isA("KoIfThenElse"))
+        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+}
+
+void KoChangedVarCollector::visitKoLoop(KoLoop* loop) {
+    if (loop->isA("KoWhile"))
+        visitKoWhile(static_cast<KoWhile*>(loop));
+    else if (loop->isA("KoDoWhile"))
+        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
+    else if (loop->isA("KoFor"))
+        visitKoFor(static_cast<KoFor*>(loop));
+}
+
+void KoChangedVarCollector::visitKoExpression(KoExpression* expression) {
+    if (!expression)
+        return;
+    if (expression->isA("KoUnary"))
+        visitKoUnary(static_cast<KoUnary*>(expression));
+    else if (expression->isA("KoBinary"))
+        visitKoBinary(static_cast<KoBinary*>(expression));
+    else if (expression->isA("KoQuestion"))
+        visitKoQuestion(static_cast<KoQuestion*>(expression));
+    else if (expression->isA("KoCall"))
+        visitKoCall(static_cast<KoCall*>(expression));
+    else if (expression->isA("KoSum"))
+        visitKoSum(static_cast<KoSum*>(expression));
+    else if (expression->isA("KoProduct"))
+        visitKoProduct(static_cast<KoProduct*>(expression));
+    else if (expression->isA("KoSizeOf"))
+        visitKoSizeOf(static_cast<KoSizeOf*>(expression));
+}
+
+// A variable or a call met here counts as written itself.
+void KoChangedVarCollector::visitKoCall(KoCall* reference) {
+    if (!reference)
+        return;
+    if (reference->isA("KoModifyingUnary"))
+        visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
+    else if (reference->isA("KoCast"))
+        visitKoCast(static_cast<KoCast*>(reference));
+    else if (reference->isA("KoCallAddress"))
+        visitKoCallAddress(static_cast<KoCallAddress*>(reference));
+    else if (reference->isA("KoCallField"))
+        visitKoCallField(static_cast<KoCallField*>(reference));
+    else if (reference->isA("KoAssignment"))
+        visitKoAssignment(static_cast<KoAssignment*>(reference));
+    else
+        insert(reference);
+}
+
+// Statements
+
+void KoChangedVarCollector::visitKoBlock(KoBlock* block) {
+    if (!block)
+        return;
+    for (KoInstruction* statement : block->instructions())
+        visitKoInstruction(statement);
+}
+
+void KoChangedVarCollector::visitKoExprInstr(KoExprInstr* statement) {
+    for (KoExpression* expression : statement->expressions())
+        visitKoExpression(expression);
+}
+
+void KoChangedVarCollector::visitKoIfThen(KoIfThen* statement) {
+    visitKoBlock(statement->thenBlock());
+}
+
+void KoChangedVarCollector::visitKoIfThenElse(KoIfThenElse* statement) {
+    visitKoBlock(statement->thenBlock());
+    visitKoBlock(statement->elseBlock());
+}
+
+void KoChangedVarCollector::visitKoWhile(KoWhile* loop) {
+    visitKoBlock(loop->body());
+}
+
+void KoChangedVarCollector::visitKoDoWhile(KoDoWhile* loop) {
+    visitKoBlock(loop->body());
+}
+
+void KoChangedVarCollector::visitKoFor(KoFor* loop) {
+    visitKoInstruction(loop->init());
+    visitKoInstruction(loop->step());
+    visitKoBlock(loop->body());
+}
+
+void KoChangedVarCollector::visitKoSwitch(KoSwitch* statement) {
+    if (!statement->cases())
+        return;
+    for (KoCase* group : statement->cases()->caseGroups())
+        visitKoBlock(group->body());
+}
+
+// Expressions
+
+void KoChangedVarCollector::visitKoUnary(KoUnary* expression) {
+    visitKoExpression(expression->operand());
+}
+
+void KoChangedVarCollector::visitKoBinary(KoBinary* expression) {
+    visitKoExpression(expression->left());
+    visitKoExpression(expression->right());
+}
+
+void KoChangedVarCollector::visitKoQuestion(KoQuestion* expression) {
+    visitKoExpression(expression->condition());
+    visitKoExpression(expression->thenExpression());
+    visitKoExpression(expression->elseExpression());
+}
+
+void KoChangedVarCollector::visitTerms(KoSP* form) {
+    for (KoExpression* term : form->terms())
+        visitKoExpression(term);
+}
+
+void KoChangedVarCollector::visitKoSum(KoSum* sum) {
+    visitTerms(sum);
+}
+
+void KoChangedVarCollector::visitKoProduct(KoProduct* product) {
+    visitTerms(product);
+}
+
+void KoChangedVarCollector::visitKoSizeOf(KoSizeOf* expression) {
+    visitKoExpression(expression->operand());
+}
+
+// References
+
+void KoChangedVarCollector::visitKoCallVar(KoCallVar* reference) {
+    insert(reference);
+}
+
+// A base that is no reference is looked at as an expression.
+void KoChangedVarCollector::visitKoCallAddress(KoCallAddress* access) {
+    if (access->isAssignmentTarget())
+        insert(access);
+    visitKoExpression(access->baseExpression());
+    visitKoExpression(access->index());
+}
+
+void KoChangedVarCollector::visitKoCallField(KoCallField* access) {
+    if (access->isAssignmentTarget())
+        insert(access);
+    visitKoExpression(access->structureExpression());
+}
+
+void KoChangedVarCollector::visitKoCallFx(KoCallFx* call) {
+    insert(call);
+}
+
+void KoChangedVarCollector::visitKoModifyingUnary(KoModifyingUnary* reference) {
+    visitKoCall(reference->operand());
+}
+
+void KoChangedVarCollector::visitKoCast(KoCast* cast) {
+    if (cast->isAssignmentTarget())
+        insert(cast);
+    visitKoExpression(cast->operand());
+}
+
+// The right side writes nothing.
+void KoChangedVarCollector::visitKoAssignment(KoAssignment* assignment) {
+    visitKoCall(assignment->left());
+}

@@ -1,0 +1,16 @@
+// The written variable references of what it visits, each occurrence kept: an equal reference is
+// appended again.
+#pragma once
+
+#include "KoChangedVarCollector.h"
+
+class KoReferenceCollector : public KoChangedVarCollector {
+public:
+    explicit KoReferenceCollector(const KoComparator* comparator);
+
+    void insert(KoCall* reference) override;
+
+    // The collector of the function-definition code, on the plain comparator. Nothing runs it over a
+    // model; a procedure's layout places a box for each of its elements.
+    static KoReferenceCollector& shared();
+};

@@ -1,0 +1,241 @@
+#include "KoUsedVarCollector.h"
+
+#include "KoAssignment.h"
+#include "KoBinary.h"
+#include "KoBlock.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCallFx.h"
+#include "KoCallProc.h"
+#include "KoCallVar.h"
+#include "KoCase.h"
+#include "KoCases.h"
+#include "KoCast.h"
+#include "KoDoWhile.h"
+#include "KoExprInstr.h"
+#include "KoFor.h"
+#include "KoIfThen.h"
+#include "KoIfThenElse.h"
+#include "KoModifyingUnary.h"
+#include "KoProduct.h"
+#include "KoQuestion.h"
+#include "KoReturn.h"
+#include "KoSizeOf.h"
+#include "KoSum.h"
+#include "KoSwitch.h"
+#include "KoSwitchLabel.h"
+#include "KoSwitchLabels.h"
+#include "KoUnary.h"
+#include "KoWhile.h"
+
+KoUsedVarCollector::KoUsedVarCollector(const KoComparator* comparator) : KoCallSet(comparator) {}
+
+void KoUsedVarCollector::visitKoInstruction(KoInstruction* statement) {
+    if (!statement)
+        return;
+    if (statement->isA("KoExprInstr"))
+        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
+    else if (statement->isA("KoBlock"))
+        visitKoBlock(static_cast<KoBlock*>(statement));
+    else if (statement->isA("KoConditional"))
+        visitKoConditional(static_cast<KoConditional*>(statement));
+    else if (statement->isA("KoLoop"))
+        visitKoLoop(static_cast<KoLoop*>(statement));
+    else if (statement->isA("KoCallProc"))
+        visitKoCallProc(static_cast<KoCallProc*>(statement));
+    else if (statement->isA("KoSwitch"))
+        visitKoSwitch(static_cast<KoSwitch*>(statement));
+    else if (statement->isA("KoReturn"))
+        visitKoReturn(static_cast<KoReturn*>(statement));
+    // break, continue and comments read nothing.
+}
+
+void KoUsedVarCollector::visitKoConditional(KoConditional* statement) {
+    if (statement->isA("KoIfThen"))
+        visitKoIfThen(static_cast<KoIfThen*>(statement));
+    else if (statement->isA("KoIfThenElse"))
+        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+}
+
+void KoUsedVarCollector::visitKoLoop(KoLoop* loop) {
+    if (loop->isA("KoWhile"))
+        visitKoWhile(static_cast<KoWhile*>(loop));
+    else if (loop->isA("KoDoWhile"))
+        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
+    else if (loop->isA("KoFor"))
+        visitKoFor(static_cast<KoFor*>(loop));
+}
+
+// Constants and initialiser lists read nothing.
+void KoUsedVarCollector::visitKoExpression(KoExpression* expression) {
+    if (!expression)
+        return;
+    if (expression->isA("KoUnary"))
+        visitKoUnary(static_cast<KoUnary*>(expression));
+    else if (expression->isA("KoBinary"))
+        visitKoBinary(static_cast<KoBinary*>(expression));
+    else if (expression->isA("KoQuestion"))
+        visitKoQuestion(static_cast<KoQuestion*>(expression));
+    else if (expression->isA("KoCall"))
+        visitKoCall(static_cast<KoCall*>(expression));
+    else if (expression->isA("KoSum"))
+        visitKoSum(static_cast<KoSum*>(expression));
+    else if (expression->isA("KoProduct"))
+        visitKoProduct(static_cast<KoProduct*>(expression));
+    else if (expression->isA("KoSizeOf"))
+        visitKoSizeOf(static_cast<KoSizeOf*>(expression));
+}
+
+void KoUsedVarCollector::visitKoCall(KoCall* reference) {
+    if (!reference)
+        return;
+    if (reference->isA("KoCallVar"))
+        visitKoCallVar(static_cast<KoCallVar*>(reference));
+    else if (reference->isA("KoCallAddress"))
+        visitKoCallAddress(static_cast<KoCallAddress*>(reference));
+    else if (reference->isA("KoCallField"))
+        visitKoCallField(static_cast<KoCallField*>(reference));
+    else if (reference->isA("KoCallFx"))
+        visitKoCallFx(static_cast<KoCallFx*>(reference));
+    else if (reference->isA("KoModifyingUnary"))
+        visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
+    else if (reference->isA("KoCast"))
+        visitKoCast(static_cast<KoCast*>(reference));
+    else if (reference->isA("KoAssignment"))
+        visitKoAssignment(static_cast<KoAssignment*>(reference));
+}
+
+// Statements
+
+void KoUsedVarCollector::visitKoBlock(KoBlock* block) {
+    if (!block)
+        return;
+    for (KoInstruction* statement : block->instructions())
+        visitKoInstruction(statement);
+}
+
+void KoUsedVarCollector::visitKoExprInstr(KoExprInstr* statement) {
+    for (KoExpression* expression : statement->expressions())
+        visitKoExpression(expression);
+}
+
+void KoUsedVarCollector::visitKoIfThen(KoIfThen* statement) {
+    visitKoExpression(statement->condition());
+    visitKoBlock(statement->thenBlock());
+}
+
+void KoUsedVarCollector::visitKoIfThenElse(KoIfThenElse* statement) {
+    visitKoExpression(statement->condition());
+    visitKoBlock(statement->thenBlock());
+    visitKoBlock(statement->elseBlock());
+}
+
+void KoUsedVarCollector::visitKoWhile(KoWhile* loop) {
+    visitKoExpression(loop->condition());
+    visitKoBlock(loop->body());
+}
+
+void KoUsedVarCollector::visitKoDoWhile(KoDoWhile* loop) {
+    visitKoExpression(loop->condition());
+    visitKoBlock(loop->body());
+}
+
+void KoUsedVarCollector::visitKoFor(KoFor* loop) {
+    visitKoInstruction(loop->init());
+    visitKoExpression(loop->condition());
+    visitKoInstruction(loop->step());
+    visitKoBlock(loop->body());
+}
+
+void KoUsedVarCollector::visitKoSwitch(KoSwitch* statement) {
+    visitKoExpression(statement->selector());
+    if (!statement->cases())
+        return;
+    for (KoCase* group : statement->cases()->caseGroups()) {
+        visitKoBlock(group->body());
+        if (group->labels())
+            for (KoSwitchLabel* label : group->labels()->labels())
+                visitKoExpression(label->expression());
+    }
+}
+
+void KoUsedVarCollector::visitKoReturn(KoReturn* statement) {
+    visitKoExpression(statement->expression());
+}
+
+// Expressions
+
+void KoUsedVarCollector::visitKoUnary(KoUnary* expression) {
+    visitKoExpression(expression->operand());
+}
+
+void KoUsedVarCollector::visitKoBinary(KoBinary* expression) {
+    visitKoExpression(expression->left());
+    visitKoExpression(expression->right());
+}
+
+void KoUsedVarCollector::visitKoQuestion(KoQuestion* expression) {
+    visitKoExpression(expression->condition());
+    visitKoExpression(expression->thenExpression());
+    visitKoExpression(expression->elseExpression());
+}
+
+void KoUsedVarCollector::visitTerms(KoSP* form) {
+    for (KoExpression* term : form->terms())
+        visitKoExpression(term);
+}
+
+void KoUsedVarCollector::visitKoSum(KoSum* sum) {
+    visitTerms(sum);
+}
+
+void KoUsedVarCollector::visitKoProduct(KoProduct* product) {
+    visitTerms(product);
+}
+
+// Null for sizeof of a type.
+void KoUsedVarCollector::visitKoSizeOf(KoSizeOf* expression) {
+    visitKoExpression(expression->operand());
+}
+
+// References
+
+void KoUsedVarCollector::visitKoCallVar(KoCallVar* reference) {
+    if (!reference->isAssignmentTarget())
+        insert(reference);
+}
+
+// A written element still reads its array and its subscript. A base that is no reference is read as an
+// expression.
+void KoUsedVarCollector::visitKoCallAddress(KoCallAddress* access) {
+    if (!access->isAssignmentTarget())
+        insert(access);
+    visitKoExpression(access->baseExpression());
+    visitKoExpression(access->index());
+}
+
+void KoUsedVarCollector::visitKoCallField(KoCallField* access) {
+    if (!access->isAssignmentTarget())
+        insert(access);
+    visitKoExpression(access->structureExpression());
+}
+
+// The called function is not a read.
+void KoUsedVarCollector::visitKoCallFx(KoCallFx* call) {
+    for (KoExpression* argument : call->arguments())
+        visitKoExpression(argument);
+}
+
+void KoUsedVarCollector::visitKoModifyingUnary(KoModifyingUnary* reference) {
+    if (reference->operand())
+        insert(reference->operand());
+}
+
+void KoUsedVarCollector::visitKoCast(KoCast* cast) {
+    visitKoExpression(cast->operand());
+}
+
+void KoUsedVarCollector::visitKoAssignment(KoAssignment* assignment) {
+    visitKoExpression(assignment->right());
+    visitKoCall(assignment->left());
+}
