@@ -33,6 +33,13 @@ KoCallVar::~KoCallVar()
     instanceList().remove(this);
 }
 
+void KoCallVar::setDefinition(KoDef* definition)
+{
+    if (definition_ && !definition)
+        writtenName_ = definition_->identifier();
+    definition_ = definition;
+}
+
 const RWCString& KoCallVar::variableName() const
 {
     return definition_ ? definition_->identifier() : writtenName_;

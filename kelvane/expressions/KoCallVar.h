@@ -29,8 +29,9 @@ public:
     // The bound definition's identifier, else the name as written.
     const RWCString& variableName() const;
     KoDef* definition() const { return definition_; }
-    // Stores the binding and does nothing else; a definition that goes away unbinds its references so.
-    void setDefinition(KoDef* definition) { definition_ = definition; }
+    // Stores the binding; a definition that goes away unbinds its references so. An unbound reference
+    // keeps the identifier it had, so it still prints its name.
+    void setDefinition(KoDef* definition);
 
 private:
     KoDef* lookUp(std::string_view name) const;
@@ -38,6 +39,6 @@ private:
     void unbind();
 
     KoBlock* scope_;              // the block the reference was written in, not owned
-    RWCString writtenName_;       // kept only while no definition was found at construction
+    RWCString writtenName_;       // the name as written, used while no definition is bound
     KoDef* definition_ = nullptr; // a KoDefVar or KoDefFx, not owned
 };

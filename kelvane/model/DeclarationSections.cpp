@@ -5,10 +5,14 @@
 #include "KoDefFx.h"
 #include "KoEnum.h"
 #include "KoField.h"
+#include "KoLtdArray.h"
+#include "KoQualifiedType.h"
 #include "KoTaggedStructure.h"
 #include "KoTaggedType.h"
 #include "KoTaggedUnion.h"
 
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +64,70 @@ std::string sourceText(KoInstruction* statement)
     return text.str();
 }
 
+// The tagged structures and unions of the block that `type` holds by value (not through a pointer), found
+// through qualifiers, arrays, typedef names and untagged aggregates.
+void collectHeldAggregates(const KoType* type, std::vector<const KoType*>& held)
+{
+    while (type) {
+        if (type->className() == "KoQualifiedType")
+            type = static_cast<const KoQualifiedType*>(type)->type();
+        else if (type->className() == "KoLtdArray")
+            type = static_cast<const KoLtdArray*>(type)->elementType();
+        else if (type->className() == "KoTaggedType")
+            type = static_cast<const KoTaggedType*>(type)->type();
+        else
+            break;
+    }
+    if (!type)
+        return;
+    if (type->className() == "KoTaggedStructure" || type->className() == "KoTaggedUnion") {
+        held.push_back(type);
+        return;
+    }
+    if (type->className() == "KoStructure")
+        for (const KoField* member : static_cast<const KoStructure*>(type)->fields())
+            collectHeldAggregates(member->type(), held);
+    if (type->className() == "KoUnion")
+        for (const KoField* member : static_cast<const KoUnion*>(type)->fields())
+            collectHeldAggregates(member->type(), held);
+}
+
+// Structures, then unions, in their list order, except that an aggregate held by value by another is
+// written before it: C needs a member's type complete, and a union may be held by a structure.
+std::vector<KoType*> aggregatesInDefinitionOrder(KoBlock& block)
+{
+    std::vector<KoType*> listed;
+    for (KoTaggedStructure* type : block.structures())
+        listed.push_back(type);
+    for (KoTaggedUnion* type : block.unions())
+        listed.push_back(type);
+    std::vector<KoType*> ordered;
+    std::set<const KoType*> placed;
+    std::set<const KoType*> visiting; // guards against a malformed model that holds itself
+    std::function<void(KoType*)> place = [&](KoType* type) {
+        if (placed.contains(type) || visiting.contains(type))
+            return;
+        visiting.insert(type);
+        // The aggregate's own members: collectHeldAggregates would stop at the aggregate itself.
+        std::vector<const KoType*> held;
+        const RWTPtrDlist<KoField>& members = type->className() == "KoTaggedStructure"
+                                                  ? static_cast<KoStructure*>(type)->fields()
+                                                  : static_cast<KoUnion*>(type)->fields();
+        for (const KoField* member : members)
+            collectHeldAggregates(member->type(), held);
+        for (const KoType* dependency : held)
+            for (KoType* candidate : listed)
+                if (candidate == dependency)
+                    place(candidate);
+        visiting.erase(type);
+        placed.insert(type);
+        ordered.push_back(type);
+    };
+    for (KoType* type : listed)
+        place(type);
+    return ordered;
+}
+
 void announce(const SectionHook& hook, Section section)
 {
     if (hook)
@@ -89,11 +157,9 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
             list.add("typedef ", type->type(), type->definitionText());
     }
     announce(beforeSection, Section::Structures);
-    for (KoTaggedStructure* type : block.structures())
+    for (KoType* type : aggregatesInDefinitionOrder(block))
         type->printDefinition(os) << " ;\n";
     announce(beforeSection, Section::Unions);
-    for (KoTaggedUnion* type : block.unions())
-        type->printDefinition(os) << " ;\n";
 }
 
 void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection)

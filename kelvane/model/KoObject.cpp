@@ -153,10 +153,11 @@ KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number)
 {
     std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
     BodyDiagramNames names;
-    names.linkTarget = linkBase_.str() + tail;
-    subDiagramPath(names.linkTarget);
     names.filePath = outputPrefix_.str() + tail;
     uniqueSvgPath(names.filePath);
+    // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
+    // file actually chosen; probing another folder for it could name a different file.
+    names.linkTarget = PathUtil::fileName(names.filePath);
     return names;
 }
 

@@ -54,14 +54,14 @@ TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse)
     delete outer;
 }
 
-TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUses)
+TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName)
 {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
     auto* read = new KoCallVar("a", block);
     delete a;
     EXPECT_EQ(read->definition(), nullptr);
-    EXPECT_EQ(read->variableName(), "");
+    EXPECT_EQ(read->variableName(), "a");
     delete read;
     delete block;
 }

@@ -350,6 +350,22 @@ TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName)
     EXPECT_EQ(names.filePath, (folder / "m" / "car" / "SVG" / "engine_main_12_1.svg").string());
 }
 
+// Without a model folder the bodies are written beside the source; the link must name the file chosen
+// there, not one probed in the current folder.
+TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource)
+{
+    KoBaxMain::instance().setModelFolder("");
+    KoBaxMain::instance().setModelName("");
+    fs::create_directories(folder / "src");
+    touch("src/prog_main_3.svg");
+    KoObject::setLinkBase("prog");
+    KoObject::setFunctionName("main");
+    KoObject::setOutputPrefix((folder / "src" / "prog").string());
+    KoObject::BodyDiagramNames names = KoObject::bodyDiagramNames(3);
+    EXPECT_EQ(names.filePath, (folder / "src" / "prog_main_3_1.svg").string());
+    EXPECT_EQ(names.linkTarget, "prog_main_3_1.svg");
+}
+
 TEST(KoObject, SourceFileNameHoldingABarIsRefused)
 {
     ASSERT_TRUE(KoObject::setSourcePath("work/prog"));

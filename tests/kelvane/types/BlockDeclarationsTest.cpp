@@ -64,3 +64,36 @@ TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem)
     EXPECT_TRUE(compiled.ok) << text.str() << compiled.diagnostics;
     delete block;
 }
+
+// Structures are listed before unions, but a structure may hold a union (or a later structure) by value.
+TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders)
+{
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    auto* block = new KoBlock(nullptr, {});
+    auto* word = new KoTaggedUnion(
+        listOf<KoField>({new KoField("whole", typeSpecifier("unsigned int")),
+                         new KoField("bytes", arrayOf(typeSpecifier("unsigned char"), "4"))}),
+        "word");
+    auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "point");
+    auto* packet = new KoTaggedStructure(
+        listOf<KoField>({new KoField("data", arrayOf(typeSpecifier(word), "2")),
+                         new KoField("at", typeSpecifier(new KoTaggedType("point_t", typeSpecifier(point)))),
+                         new KoField("next", new KoPointer(typeSpecifier(new KoTaggedStructure({}, "packet"))))}),
+        "packet");
+    block->addStructure(packet);
+    block->addStructure(point);
+    block->addUnion(word);
+    block->addTypedef(new KoTaggedType("point_t", typeSpecifier(point)));
+
+    std::ostringstream text;
+    block->printSource(text);
+    std::string source = text.str();
+    EXPECT_LT(source.find("union word"), source.find("struct packet {"));
+    EXPECT_LT(source.find("struct point {"), source.find("struct packet {"));
+    CompileResult compiled = compileC("int f(void)\n" + source.substr(0, source.size() - 2) +
+                                      "struct packet p; p.data[1].whole = 7; p.at.x = 1; p.next = &p;\n"
+                                      "return p.data[1].bytes[0] + p.at.x;\n}\n");
+    EXPECT_TRUE(compiled.ok) << source << compiled.diagnostics;
+    delete block;
+}
