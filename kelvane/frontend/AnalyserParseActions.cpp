@@ -1,8 +1,8 @@
 #include "AnalyserParseActions.h"
 
-#include "OutlineParseActions.h"
+#include "ModelParseActions.h"
 
 ParseActions& analyserParseActions() {
-    static ParseActions* actions = new OutlineParseActions;
+    static ParseActions* actions = new ModelParseActions;
     return *actions;
 }

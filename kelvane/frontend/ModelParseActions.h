@@ -1,21 +1,42 @@
-// Parse actions that build no program model: they keep the scopes the scanner needs to tell typedef
-// names and enumerators from identifiers, reject what the model could not hold (an assignment to a
-// non-reference ...), and record the call list. The analyser parses with them until the model-building
-// actions take their place; a run then checks the syntax and writes the call list, while its sources and
-// diagrams stay empty.
+// The parse actions that build the program model: each construct the grammar recognises becomes its
+// node of the code and expression models, definitions and types are registered in the block being
+// parsed (currentScope), and function headers and calls go to the call list.
+//
+// Scopes: currentScope moves into a new block at every '{' of a compound statement and at the first
+// label of a case group, and back out to the enclosing block at the matching end. Names are looked up
+// from currentScope outwards, so the scanner tells typedef names and enumerators from identifiers as C
+// scoping has them.
+//
+// Nodes go to their owners as the model defines; nothing built here is ever freed by the actions, except
+// what the grammar abandons because the model cannot hold it (the operands of a rejected assignment,
+// the parameters of a prototype), which would otherwise linger in the instance lists the passes walk.
 #pragma once
 
 #include "ParseActions.h"
 
-#include <deque>
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KoBlock;
+class KoDefVar;
+class KoEnum;
+class KoEnumValue;
+class KoExpression;
+class KoInstruction;
+class KoTaggedStructure;
+class KoTaggedType;
+class KoTaggedUnion;
+class KoType;
 
-class OutlineParseActions : public ParseActions {
+class ModelParseActions : public ParseActions {
 public:
+    ModelParseActions() = default;
+    ModelParseActions(const ModelParseActions&) = delete;
+    ModelParseActions& operator=(const ModelParseActions&) = delete;
+
     bool isTypedefName(const RWCString& name) override;
     bool isEnumValue(const RWCString& name) override;
     void addComment(const RWCString& text, int kind, int line) override;
@@ -89,36 +110,53 @@ public:
     ParseStmt* breakStatement(int line) override;
     ParseStmt* continueStatement(int line) override;
 
+    // The value the next enumerator without "= value" gets, less one.
+    int32_t enumCounter() const { return enumCounter_; }
+
 private:
-    // What the model would make of an expression, as far as the grammar's checks need it.
-    struct Expression {
-        // Bound to a visible declaration of this name (variables only).
-        std::string declaredName;
-        // A reference: an assignment target, an operand of ++ and --, a member's base.
-        bool reference = false;
-        // A reference plus or minus offsets, which a subscript or dereference can regroup.
-        bool referencePlusOffset = false;
+    // The block being parsed (currentScope); the driver sets it to each new file before parsing.
+    static KoBlock* scope();
+    // The block that encloses `block`, or null above the file.
+    static KoBlock* enclosingBlock(KoBlock* block);
+    // Name look-ups from the current scope outwards, innermost first; null when nothing is visible.
+    static KoTaggedType* findTypedef(std::string_view name);
+    static KoTaggedStructure* findStructure(std::string_view tag);
+    static KoTaggedUnion* findUnion(std::string_view tag);
+    static KoEnum* findEnumeration(std::string_view tag);
+    static KoEnumValue* findEnumValue(std::string_view name);
+
+    // A body of if, else or a loop: a compound statement's block as it is, anything else in a new block
+    // of the current scope.
+    static KoBlock* bodyBlock(ParseStmt* statement);
+
+    // Forgets the incomplete types and open member lists of the file parsed before, when the current
+    // scope belongs to another file: a tag names nothing across files.
+    void followFile();
+
+    // Stands for a tag that no visible block declares, so that "struct later *p" keeps its type: it
+    // prints as "struct later" and becomes the structure itself when the tag is defined afterwards.
+    KoTaggedStructure* unseenStructure(const RWCString& tag);
+    KoTaggedUnion* unseenUnion(const RWCString& tag);
+    KoEnum* unseenEnumeration(const RWCString& tag);
+
+    // A structure or union whose member list is being read: registered in the current scope at
+    // "struct tag {" so that its members can refer to it, and moved behind the types defined inside its
+    // body once it is complete, so that every type is printed after the types it is built from.
+    struct OpenAggregate {
+        AggregateKind kind;
+        std::string tag;
+        KoType* type; // a KoTaggedStructure or KoTaggedUnion, owned by the model
     };
+    // Takes the open aggregate of this kind and tag off the stack, with any left above it by a member
+    // list that a syntax error broke off; null when there is none.
+    KoType* closeAggregate(AggregateKind kind, const std::string& tag);
 
-    struct Scope {
-        std::set<std::string> declarations;
-        std::set<std::string> typedefs;
-        std::set<std::string> enumerators;
-    };
-
-    // The innermost scope; a new file, which the compiler names by the current scope, starts afresh.
-    Scope& scope();
-    bool visible(const std::string& name, std::set<std::string> Scope::*names);
-    void openScope();
-    void closeScope();
-    ParseExpr* make(Expression expression);
-    static Expression& expression(ParseExpr* handle);
-    // Statements, types and the rest are never looked at, so they share one handle.
-    template <class Handle> Handle* opaque() { return toHandle<Handle>(&opaque_); }
-
-    std::vector<Scope> scopes_;    // file scope first
-    KoBlock* fileScope_ = nullptr; // the file the scopes belong to; not owned
-    std::vector<std::string> pendingParameters_;
-    std::deque<Expression> expressions_; // owns every expression handle of the run
-    int opaque_ = 0;
+    std::vector<KoDefVar*> pendingParameters_; // owned until a block adopts them or they are dropped
+    std::vector<OpenAggregate> openAggregates_;
+    KoBlock* file_ = nullptr; // the file the tags below belong to, not owned
+    // Incomplete types of tags not yet defined, by tag; owned by the model, never freed.
+    std::map<std::string, KoTaggedStructure*> unseenStructures_;
+    std::map<std::string, KoTaggedUnion*> unseenUnions_;
+    std::map<std::string, KoEnum*> unseenEnumerations_;
+    int32_t enumCounter_ = -1;
 };

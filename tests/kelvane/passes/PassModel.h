@@ -1,0 +1,123 @@
+// Builds code in a function body the way the parser does, for the tests of the passes' analyses:
+// variables declared in the body, statements appended in source order, expressions owned by the
+// statements they are given to.
+#pragma once
+
+#include "KoAdd.h"
+#include "KoAssignment.h"
+#include "KoBasicType.h"
+#include "KoBlock.h"
+#include "KoCallAddress.h"
+#include "KoCallField.h"
+#include "KoCallFx.h"
+#include "KoCallVar.h"
+#include "KoCste.h"
+#include "KoDefVar.h"
+#include "KoExprInstr.h"
+#include "KoFile.h"
+#include "KoLower.h"
+#include "KoPostPlusPlus.h"
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
+    RWTPtrDlist<T> list;
+    for (T* item : items)
+        list.append(item);
+    return list;
+}
+
+inline std::string cText(KoExpression* expression) {
+    std::ostringstream text;
+    if (expression)
+        expression->printSource(text);
+    return text.str();
+}
+
+inline std::string cText(KoInstruction* statement) {
+    std::ostringstream text;
+    statement->printSource(text);
+    return text.str();
+}
+
+// The C texts of a list of references, separated by blanks.
+template <class List> std::string cTexts(const List& references) {
+    std::string texts;
+    for (auto* reference : references)
+        texts += (texts.empty() ? "" : " ") + cText(reference);
+    return texts;
+}
+
+class Body {
+public:
+    // A function body in a file; every name the tests use is declared as an int in it.
+    Body() : file_(new KoFile("prog.c", nullptr, nullptr)), block(new KoBlock(file_, {})) {
+        for (const char* name :
+             {"a", "b", "c", "f", "g", "i", "j", "k", "m", "n", "p", "q", "s", "t", "x", "y", "z"})
+            declare(block, name);
+    }
+    ~Body() {
+        delete block;
+        delete file_;
+    }
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    static KoDefVar* declare(KoBlock* scope, const char* name) {
+        auto* definition =
+            new KoDefVar(scope, name, KoBasicType::named("int"), {}, KoDef::NoStorage, nullptr);
+        scope->addDefinition(definition);
+        return definition;
+    }
+
+    // A nested block of the body (or of `outer`), appended as a statement.
+    KoBlock* nested(KoBlock* outer = nullptr) {
+        KoBlock* container = outer ? outer : block;
+        auto* inner = new KoBlock(container, {});
+        container->addInstruction(inner);
+        return inner;
+    }
+
+    KoCallVar* v(const char* name, KoBlock* scope = nullptr) {
+        return new KoCallVar(name, scope ? scope : block);
+    }
+    KoCallAddress* at(const char* array, KoExpression* index) { return new KoCallAddress(v(array), index); }
+    KoCallAddress* at(const char* array, const char* index) { return at(array, v(index)); }
+    KoCallField* field(const char* structure, const char* member) {
+        return new KoCallField(member, v(structure));
+    }
+    KoCallFx* call(const char* function, std::initializer_list<KoExpression*> arguments) {
+        return new KoCallFx(v(function), listOf<KoExpression>(arguments));
+    }
+    static KoCste* number(int value) { return new KoCste(value); }
+    static KoAssignment* assign(KoCall* target, KoExpression* value) {
+        return new KoAssignment(target, value);
+    }
+    // The parser's l += r: l = l + r with a copy of l.
+    static KoAssignment* addTo(KoCall* target, KoExpression* value) {
+        return new KoAssignment(target, new KoAdd(target->clone(), value));
+    }
+
+    // An expression statement appended to the body (or to `scope`).
+    KoExprInstr* statement(std::initializer_list<KoExpression*> expressions, KoBlock* scope = nullptr) {
+        KoBlock* container = scope ? scope : block;
+        auto* instruction = new KoExprInstr(container, listOf<KoExpression>(expressions));
+        container->addInstruction(instruction);
+        return instruction;
+    }
+    KoExprInstr* statement(KoExpression* expression, KoBlock* scope = nullptr) {
+        return statement({expression}, scope);
+    }
+    // A statement that is not yet part of any block, as for-loop parts are.
+    KoExprInstr* loose(KoExpression* expression) {
+        return new KoExprInstr(block, listOf<KoExpression>({expression}));
+    }
+
+private:
+    KoFile* file_;
+
+public:
+    KoBlock* block;
+};

@@ -1,0 +1,176 @@
+#include "KoBreak.h"
+#include "KoCase.h"
+#include "KoCases.h"
+#include "KoCast.h"
+#include "KoChangedVarCollector.h"
+#include "KoComment.h"
+#include "KoExactComparator.h"
+#include "KoFor.h"
+#include "KoGreater.h"
+#include "KoIfThen.h"
+#include "KoReturn.h"
+#include "KoSizeOf.h"
+#include "KoSwitch.h"
+#include "KoSwitchLabel.h"
+#include "KoSwitchLabels.h"
+#include "KoUsedVarCollector.h"
+#include "KoWhile.h"
+#include "PassModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct CollectorCase {
+    const char* name;
+    // Appends the statement to the body and returns it.
+    std::function<KoInstruction*(Body&)> build;
+    const char* used;    // on the exact comparator, in the order found
+    const char* changed; // likewise
+};
+
+// if (condition) { then }
+KoInstruction* ifThen(Body& b, KoExpression* condition, KoExpression* then) {
+    auto* thenBlock = new KoBlock(b.block, {});
+    b.statement(then, thenBlock);
+    auto* statement = new KoIfThen(1, condition, thenBlock, b.block);
+    b.block->addInstruction(statement);
+    return statement;
+}
+
+// for (i = 0; i < n; i++) s += a[i];
+KoInstruction* summingLoop(Body& b) {
+    auto* loopBody = new KoBlock(b.block, {});
+    b.statement(Body::addTo(b.v("s"), b.at("a", "i")), loopBody);
+    auto* loop =
+        new KoFor(1, b.loose(Body::assign(b.v("i"), Body::number(0))), new KoLower(b.v("i"), b.v("n")),
+                  b.loose(new KoPostPlusPlus(b.v("i"))), loopBody, b.block);
+    b.block->addInstruction(loop);
+    return loop;
+}
+
+// switch (k) { case 1: y = m; }
+KoInstruction* switchOnK(Body& b) {
+    auto* groupBody = new KoBlock(b.block, {});
+    b.statement(Body::assign(b.v("y"), b.v("m")), groupBody);
+    auto* labels = new KoSwitchLabels;
+    labels->add(new KoSwitchLabel(2, Body::number(1)));
+    auto* cases = new KoCases(b.block);
+    cases->add(new KoCase(labels, groupBody));
+    auto* statement = new KoSwitch(b.v("k"), cases, b.block);
+    b.block->addInstruction(statement);
+    return statement;
+}
+
+template <class Statement> KoInstruction* append(Body& b, Statement* statement) {
+    b.block->addInstruction(statement);
+    return statement;
+}
+
+const CollectorCase collectorCases[] = {
+    {"x_equal_y_plus_1",
+     [](Body& b) -> KoInstruction* {
+         return b.statement(Body::assign(b.v("x"), new KoAdd(b.v("y"), Body::number(1))));
+     },
+     "y", "x"},
+    {"x_plus_equal_1",
+     [](Body& b) -> KoInstruction* { return b.statement(Body::addTo(b.v("x"), Body::number(1))); }, "x", "x"},
+    {"a_i_equal_b_j",
+     [](Body& b) -> KoInstruction* { return b.statement(Body::assign(b.at("a", "i"), b.at("b", "j"))); },
+     "b[j] b j a i", "a[i] a i"},
+    {"i_increment", [](Body& b) -> KoInstruction* { return b.statement(new KoPostPlusPlus(b.v("i"))); }, "i",
+     "i"},
+    {"call_f_x", [](Body& b) -> KoInstruction* { return b.statement(b.call("f", {b.v("x")})); }, "x", "f(x)"},
+    {"if_c_greater_0_then_z_equal_1",
+     [](Body& b) {
+         return ifThen(b, new KoGreater(b.v("c"), Body::number(0)), Body::assign(b.v("z"), Body::number(1)));
+     },
+     "c", "z"},
+    {"for_loop_summing_a", summingLoop, "i n s a[i] a", "i s"},
+    {"switch_on_k", switchOnK, "k m", "y"},
+    {"a_plus_b", [](Body& b) -> KoInstruction* { return b.statement(new KoAdd(b.v("a"), b.v("b"))); }, "a b",
+     "a b"},
+    {"two_elements_of_a",
+     [](Body& b) -> KoInstruction* {
+         return b.statement(Body::assign(b.v("x"), new KoAdd(b.at("a", "i"), b.at("a", "j"))));
+     },
+     "a[i] a i a[j] j", "x"},
+    {"member_to_member",
+     [](Body& b) -> KoInstruction* {
+         return b.statement(Body::assign(b.field("s", "f"), b.field("t", "g")));
+     },
+     "(t).g t s", "(s).f s"},
+    {"while_k_x_equal_y",
+     [](Body& b) {
+         auto* loopBody = new KoBlock(b.block, {});
+         b.statement(Body::assign(b.v("x"), b.v("y")), loopBody);
+         return append(b, new KoWhile(1, b.v("k"), loopBody, b.block));
+     },
+     "k y", "x"},
+    {"cast_of_x",
+     [](Body& b) -> KoInstruction* { return b.statement(new KoCast(b.v("x"), KoBasicType::named("int"))); },
+     "x", "x"},
+    {"return_x", [](Body& b) { return append(b, new KoReturn(b.block, b.v("x"))); }, "x", ""},
+    {"sizeof_int",
+     [](Body& b) -> KoInstruction* { return b.statement(new KoSizeOf(KoBasicType::named("int"))); }, "", ""},
+    {"bare_return", [](Body& b) { return append(b, new KoReturn(b.block, nullptr)); }, "", ""},
+    {"break", [](Body& b) { return append(b, new KoBreak(b.block)); }, "", ""},
+    {"comment", [](Body& b) { return append(b, new KoComment(b.block, "note", 0, 1)); }, "", ""},
+};
+
+class VariableCollectors : public testing::TestWithParam<CollectorCase> {};
+
+TEST_P(VariableCollectors, FindWhatTheStatementReadsAndWrites) {
+    Body body;
+    KoInstruction* statement = GetParam().build(body);
+    KoUsedVarCollector used(&KoExactComparator::instance());
+    used.visitKoInstruction(statement);
+    EXPECT_EQ(cTexts(used.calls()), GetParam().used);
+    KoChangedVarCollector changed(&KoExactComparator::instance());
+    changed.visitKoInstruction(statement);
+    EXPECT_EQ(cTexts(changed.calls()), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collectors, VariableCollectors, testing::ValuesIn(collectorCases),
+                         [](const testing::TestParamInfo<CollectorCase>& info) { return info.param.name; });
+
+TEST(VariableCollectors, ThePlainComparatorTakesElementsOfOneArrayAsOne) {
+    Body body;
+    KoExprInstr* statement =
+        body.statement(Body::assign(body.v("x"), new KoAdd(body.at("a", "i"), body.at("a", "j"))));
+    KoUsedVarCollector used(&KoComparator::instance());
+    used.visitKoInstruction(statement);
+    EXPECT_EQ(cTexts(used.calls()), "a[i] a i j");
+}
+
+TEST(VariableCollectors, VisitsAccumulateAndKeepTheFirstOfEqualReferences) {
+    Body body;
+    KoExprInstr* first = body.statement(Body::assign(body.v("x"), body.v("y")));
+    KoExprInstr* second = body.statement(Body::assign(body.v("z"), new KoAdd(body.v("y"), body.v("x"))));
+    KoUsedVarCollector used(&KoExactComparator::instance());
+    used.visitKoBlock(body.block);
+    EXPECT_EQ(cTexts(used.calls()), "y x");
+    auto* firstY = static_cast<KoAssignment*>(first->expressions().first())->right();
+    EXPECT_EQ(used.calls().first(), firstY);
+
+    KoChangedVarCollector changed(&KoExactComparator::instance());
+    changed.visitKoInstruction(second);
+    changed.visitKoInstruction(first);
+    EXPECT_EQ(cTexts(changed.calls()), "z x");
+}
+
+TEST(VariableCollectors, AnExpressionCanBeVisitedOnItsOwn) {
+    Body body;
+    auto* expression = new KoAdd(body.v("x"), new KoPostPlusPlus(body.v("i")));
+    body.statement(expression);
+    KoUsedVarCollector used(&KoExactComparator::instance());
+    used.visitKoExpression(expression);
+    EXPECT_EQ(cTexts(used.calls()), "x i");
+    KoChangedVarCollector changed(&KoExactComparator::instance());
+    changed.visitKoExpression(expression);
+    EXPECT_EQ(cTexts(changed.calls()), "x i");
+}
+
+} // namespace
