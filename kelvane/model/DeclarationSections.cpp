@@ -6,12 +6,15 @@
 #include "KoEnum.h"
 #include "KoField.h"
 #include "KoLtdArray.h"
+#include "KoPointer.h"
 #include "KoQualifiedType.h"
+#include "KoSignature.h"
 #include "KoTaggedStructure.h"
 #include "KoTaggedType.h"
 #include "KoTaggedUnion.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -64,67 +67,92 @@ std::string sourceText(KoInstruction* statement)
     return text.str();
 }
 
-// The tagged structures and unions of the block that `type` holds by value (not through a pointer), found
-// through qualifiers, arrays, typedef names and untagged aggregates.
-void collectHeldAggregates(const KoType* type, std::vector<const KoType*>& held)
+// The declarations of the type section that `type` needs written before it: typedef names it uses
+// (through pointers too, since the name must be declared) and tagged structures and unions it holds by
+// value (whose members must be known). Untagged aggregates are written inline, so their members count.
+void collectNeeds(const KoType* type, bool byValue, std::vector<const KoType*>& needs)
 {
     while (type) {
-        if (type->className() == "KoQualifiedType")
+        const std::string_view kind = type->className();
+        if (kind == "KoQualifiedType") {
             type = static_cast<const KoQualifiedType*>(type)->type();
-        else if (type->className() == "KoLtdArray")
+        } else if (kind == "KoLtdArray") {
             type = static_cast<const KoLtdArray*>(type)->elementType();
-        else if (type->className() == "KoTaggedType")
-            type = static_cast<const KoTaggedType*>(type)->type();
-        else
-            break;
+        } else if (type->isA("KoPointer")) {
+            type = static_cast<const KoPointer*>(type)->pointee();
+            byValue = false;
+        } else if (kind == "KoSignature") {
+            const auto* signature = static_cast<const KoSignature*>(type);
+            for (const KoType* parameter : signature->arguments())
+                collectNeeds(parameter, false, needs);
+            type = signature->resultType();
+            byValue = false;
+        } else if (kind == "KoTaggedType") {
+            needs.push_back(type);
+            return;
+        } else if (kind == "KoTaggedStructure" || kind == "KoTaggedUnion") {
+            if (byValue)
+                needs.push_back(type);
+            return;
+        } else if (kind == "KoStructure") {
+            for (const KoField* member : static_cast<const KoStructure*>(type)->fields())
+                collectNeeds(member->type(), true, needs);
+            return;
+        } else if (kind == "KoUnion") {
+            for (const KoField* member : static_cast<const KoUnion*>(type)->fields())
+                collectNeeds(member->type(), true, needs);
+            return;
+        } else {
+            return;
+        }
     }
-    if (!type)
-        return;
-    if (type->className() == "KoTaggedStructure" || type->className() == "KoTaggedUnion") {
-        held.push_back(type);
-        return;
-    }
-    if (type->className() == "KoStructure")
-        for (const KoField* member : static_cast<const KoStructure*>(type)->fields())
-            collectHeldAggregates(member->type(), held);
-    if (type->className() == "KoUnion")
-        for (const KoField* member : static_cast<const KoUnion*>(type)->fields())
-            collectHeldAggregates(member->type(), held);
 }
 
-// Structures, then unions, in their list order, except that an aggregate held by value by another is
-// written before it: C needs a member's type complete, and a union may be held by a structure.
-std::vector<KoType*> aggregatesInDefinitionOrder(KoBlock& block)
+// A declaration of the type section: a typedef, or the definition of a tagged structure or union.
+struct TypeDeclaration {
+    KoType* type;
+    bool isTypedef;
+};
+
+// Typedefs, then structures, then unions, each in list order, except that a declaration is written after
+// everything it needs: C rejects `typedef struct p P2[2];` before struct p is defined, and a structure
+// holding a union before the union.
+std::vector<TypeDeclaration> typeDeclarationsInOrder(KoBlock& block)
 {
-    std::vector<KoType*> listed;
+    std::vector<TypeDeclaration> listed;
+    for (KoTaggedType* type : block.typedefs())
+        listed.push_back({type, true});
     for (KoTaggedStructure* type : block.structures())
-        listed.push_back(type);
+        listed.push_back({type, false});
     for (KoTaggedUnion* type : block.unions())
-        listed.push_back(type);
-    std::vector<KoType*> ordered;
+        listed.push_back({type, false});
+    std::vector<TypeDeclaration> ordered;
     std::set<const KoType*> placed;
-    std::set<const KoType*> visiting; // guards against a malformed model that holds itself
-    std::function<void(KoType*)> place = [&](KoType* type) {
-        if (placed.contains(type) || visiting.contains(type))
+    std::set<const KoType*> visiting; // a malformed model that needs itself is written as listed
+    std::function<void(const TypeDeclaration&)> place = [&](const TypeDeclaration& declaration) {
+        if (placed.contains(declaration.type) || visiting.contains(declaration.type))
             return;
-        visiting.insert(type);
-        // The aggregate's own members: collectHeldAggregates would stop at the aggregate itself.
-        std::vector<const KoType*> held;
-        const RWTPtrDlist<KoField>& members = type->className() == "KoTaggedStructure"
-                                                  ? static_cast<KoStructure*>(type)->fields()
-                                                  : static_cast<KoUnion*>(type)->fields();
-        for (const KoField* member : members)
-            collectHeldAggregates(member->type(), held);
-        for (const KoType* dependency : held)
-            for (KoType* candidate : listed)
-                if (candidate == dependency)
+        visiting.insert(declaration.type);
+        std::vector<const KoType*> needs;
+        if (declaration.isTypedef) {
+            collectNeeds(static_cast<KoTaggedType*>(declaration.type)->type(), true, needs);
+        } else {
+            const RWTPtrDlist<KoField>& members = declaration.type->className() == "KoTaggedStructure"
+                                                      ? static_cast<KoStructure*>(declaration.type)->fields()
+                                                      : static_cast<KoUnion*>(declaration.type)->fields();
+            for (const KoField* member : members)
+                collectNeeds(member->type(), true, needs);
+        }
+        for (const KoType* need : needs)
+            for (const TypeDeclaration& candidate : listed)
+                if (candidate.type == need)
                     place(candidate);
-        visiting.erase(type);
-        placed.insert(type);
-        ordered.push_back(type);
+        visiting.erase(declaration.type);
+        placed.insert(declaration.type);
+        ordered.push_back(declaration);
     };
-    for (KoType* type : listed)
-        place(type);
+    for (const TypeDeclaration& declaration : listed)
+        place(declaration);
     return ordered;
 }
 
@@ -150,15 +178,28 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
             type->printDefinition(os);
         os << " ;\n";
     }
+    // Consecutive typedefs share one list, so declarators on one untagged type stay one declaration.
     announce(beforeSection, Section::Typedefs);
-    {
-        DeclarationList list(os, " ;\n");
-        for (KoTaggedType* type : block.typedefs())
-            list.add("typedef ", type->type(), type->definitionText());
+    std::optional<DeclarationList> typedefs;
+    bool structuresAnnounced = false;
+    for (const TypeDeclaration& declaration : typeDeclarationsInOrder(block)) {
+        if (declaration.isTypedef) {
+            if (!typedefs)
+                typedefs.emplace(os, " ;\n");
+            auto* name = static_cast<KoTaggedType*>(declaration.type);
+            typedefs->add("typedef ", name->type(), name->definitionText());
+            continue;
+        }
+        typedefs.reset();
+        if (!structuresAnnounced) {
+            announce(beforeSection, Section::Structures);
+            structuresAnnounced = true;
+        }
+        declaration.type->printDefinition(os) << " ;\n";
     }
-    announce(beforeSection, Section::Structures);
-    for (KoType* type : aggregatesInDefinitionOrder(block))
-        type->printDefinition(os) << " ;\n";
+    typedefs.reset();
+    if (!structuresAnnounced)
+        announce(beforeSection, Section::Structures);
     announce(beforeSection, Section::Unions);
 }
 

@@ -97,3 +97,31 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders)
     EXPECT_TRUE(compiled.ok) << source << compiled.diagnostics;
     delete block;
 }
+
+// Typedefs are listed before structures, but one may hold a structure by value; structures in turn may use
+// typedef names, so the two kinds are written in the order they need each other.
+TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOther)
+{
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    auto* block = new KoBlock(nullptr, {});
+    auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "p");
+    auto* pair = new KoTaggedType("P2", arrayOf(typeSpecifier(point), "2"));
+    auto* counter = new KoTaggedType("count_t", typeSpecifier("unsigned int"));
+    auto* segment = new KoTaggedStructure(
+        listOf<KoField>({new KoField("ends", typeSpecifier(pair)), new KoField("n", typeSpecifier(counter))}),
+        "segment");
+    block->addTypedef(pair);
+    block->addTypedef(counter);
+    block->addStructure(segment);
+    block->addStructure(point);
+
+    std::ostringstream text;
+    block->printSource(text);
+    std::string source = text.str();
+    EXPECT_LT(source.find("struct p {"), source.find("P2"));
+    CompileResult compiled = compileC("int f(void)\n" + source.substr(0, source.size() - 2) +
+                                      "struct segment s; s.ends[1].x = 3; s.n = 2; return s.ends[1].x + s.n;\n}\n");
+    EXPECT_TRUE(compiled.ok) << source << compiled.diagnostics;
+    delete block;
+}
