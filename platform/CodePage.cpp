@@ -8,8 +8,7 @@
 
 namespace CodePage {
 
-std::string ansiCharset()
-{
+std::string ansiCharset() {
     static std::once_flag once;
     static std::string charset;
     std::call_once(once, [] {
@@ -23,17 +22,16 @@ std::string ansiCharset()
     return charset;
 }
 
-bool isShiftJis()
-{
+bool isShiftJis() {
     std::string name = ansiCharset();
     for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return name == "SHIFT_JIS" || name == "SHIFT-JIS" || name == "SJIS" || name == "CP932" || name == "WINDOWS-31J";
+    return name == "SHIFT_JIS" || name == "SHIFT-JIS" || name == "SJIS" || name == "CP932" ||
+           name == "WINDOWS-31J";
 }
 
-std::optional<std::string> convert(std::string_view text, const std::string& from, const std::string& to)
-{
+std::optional<std::string> convert(std::string_view text, const std::string& from, const std::string& to) {
     if (from == to)
         return std::string(text);
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
@@ -65,27 +63,27 @@ std::optional<std::string> convert(std::string_view text, const std::string& fro
     return out;
 }
 
-std::optional<std::string> ansiToUtf8(std::string_view text)
-{
+std::optional<std::string> ansiToUtf8(std::string_view text) {
     return convert(text, ansiCharset(), "UTF-8");
 }
 
-std::optional<std::string> utf8ToAnsi(std::string_view text)
-{
+std::optional<std::string> utf8ToAnsi(std::string_view text) {
     return convert(text, "UTF-8", ansiCharset());
 }
 
-bool isLeadByte(unsigned char c)
-{
+bool isLeadByte(unsigned char c) {
     if (isShiftJis())
         return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
     return c >= 0xC2 && c <= 0xF4;
 }
 
-static size_t utf8SequenceLength(std::string_view text, size_t pos)
-{
+static size_t utf8SequenceLength(std::string_view text, size_t pos) {
     unsigned char c = static_cast<unsigned char>(text[pos]);
-    size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    size_t length = c < 0x80                 ? 1
+                    : c >= 0xC2 && c <= 0xDF ? 2
+                    : c >= 0xE0 && c <= 0xEF ? 3
+                    : c >= 0xF0 && c <= 0xF4 ? 4
+                                             : 0;
     if (length == 0 || pos + length > text.size())
         return 0;
     for (size_t i = 1; i < length; ++i)
@@ -99,8 +97,7 @@ static size_t utf8SequenceLength(std::string_view text, size_t pos)
     return length;
 }
 
-size_t charLength(std::string_view text, size_t pos)
-{
+size_t charLength(std::string_view text, size_t pos) {
     if (pos >= text.size())
         return 0;
     if (isShiftJis()) {
@@ -112,8 +109,7 @@ size_t charLength(std::string_view text, size_t pos)
     return length == 0 ? 1 : length;
 }
 
-std::string sanitizeUtf8(std::string_view text)
-{
+std::string sanitizeUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {

@@ -6,13 +6,11 @@
 
 namespace PathUtil {
 
-static bool isSeparator(char c)
-{
+static bool isSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-std::string join(std::string_view first, std::string_view second)
-{
+std::string join(std::string_view first, std::string_view second) {
     if (first.empty())
         return std::string(second);
     if (second.empty())
@@ -27,16 +25,14 @@ std::string join(std::string_view first, std::string_view second)
     return out;
 }
 
-std::string join(std::initializer_list<std::string_view> parts)
-{
+std::string join(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view part : parts)
         out = join(out, part);
     return out;
 }
 
-std::string normalize(std::string_view path)
-{
+std::string normalize(std::string_view path) {
     std::string out(path);
     for (char& c : out)
         if (c == '\\')
@@ -44,8 +40,7 @@ std::string normalize(std::string_view path)
     return out;
 }
 
-std::vector<std::string> split(std::string_view path)
-{
+std::vector<std::string> split(std::string_view path) {
     std::vector<std::string> parts;
     std::string current;
     for (char c : path) {
@@ -62,20 +57,17 @@ std::vector<std::string> split(std::string_view path)
     return parts;
 }
 
-static size_t lastSeparator(std::string_view path)
-{
+static size_t lastSeparator(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     return slash;
 }
 
-std::string fileName(std::string_view path)
-{
+std::string fileName(std::string_view path) {
     size_t slash = lastSeparator(path);
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string stem(std::string_view path)
-{
+std::string stem(std::string_view path) {
     std::string name = fileName(path);
     size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
@@ -83,8 +75,7 @@ std::string stem(std::string_view path)
     return name.substr(0, dot);
 }
 
-std::string extension(std::string_view path)
-{
+std::string extension(std::string_view path) {
     std::string name = fileName(path);
     size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
@@ -92,8 +83,7 @@ std::string extension(std::string_view path)
     return name.substr(dot);
 }
 
-std::string parent(std::string_view path)
-{
+std::string parent(std::string_view path) {
     size_t slash = lastSeparator(path);
     if (slash == std::string_view::npos)
         return std::string();
@@ -102,8 +92,7 @@ std::string parent(std::string_view path)
     return std::string(path.substr(0, slash));
 }
 
-std::string homeFolder()
-{
+std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)

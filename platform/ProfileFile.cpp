@@ -9,8 +9,7 @@ namespace ProfileFile {
 
 namespace {
 
-std::string trim(std::string_view text)
-{
+std::string trim(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
@@ -20,8 +19,7 @@ std::string trim(std::string_view text)
     return std::string(text.substr(begin, end - begin));
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
+bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -34,8 +32,7 @@ bool sameName(std::string_view a, std::string_view b)
 }
 
 // The section name of a "[name]" line, nothing for other lines.
-std::optional<std::string> sectionOf(const std::string& line)
-{
+std::optional<std::string> sectionOf(const std::string& line) {
     std::string text = trim(line);
     if (text.size() < 2 || text.front() != '[')
         return std::nullopt;
@@ -50,32 +47,29 @@ struct Entry {
     std::string value;
 };
 
-std::optional<Entry> entryOf(const std::string& line)
-{
+std::optional<Entry> entryOf(const std::string& line) {
     std::string text = trim(line);
     if (text.empty() || text.front() == ';')
         return std::nullopt;
     size_t equals = text.find('=');
     if (equals == std::string::npos)
         return std::nullopt;
-    return Entry{trim(std::string_view(text).substr(0, equals)), trim(std::string_view(text).substr(equals + 1))};
+    return Entry{trim(std::string_view(text).substr(0, equals)),
+                 trim(std::string_view(text).substr(equals + 1))};
 }
 
-std::string unquote(std::string value)
-{
+std::string unquote(std::string value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-std::vector<std::string> readLines(const std::string& file)
-{
+std::vector<std::string> readLines(const std::string& file) {
     std::optional<std::string> text = TextFile::read(file);
     return text ? TextFile::splitLines(*text) : std::vector<std::string>();
 }
 
-bool writeLines(const std::string& file, const std::vector<std::string>& lines)
-{
+bool writeLines(const std::string& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
@@ -89,8 +83,7 @@ struct Range {
     size_t end;
 };
 
-std::optional<Range> findSection(const std::vector<std::string>& lines, const std::string& section)
-{
+std::optional<Range> findSection(const std::vector<std::string>& lines, const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::optional<std::string> name = sectionOf(lines[i]);
         if (!name || !sameName(*name, section))
@@ -106,8 +99,7 @@ std::optional<Range> findSection(const std::vector<std::string>& lines, const st
 } // namespace
 
 std::string getString(const std::string& file, const std::string& section, const std::string& key,
-                      const std::string& defaultValue, size_t bufferSize)
-{
+                      const std::string& defaultValue, size_t bufferSize) {
     std::string value = defaultValue;
     std::vector<std::string> lines = readLines(file);
     if (std::optional<Range> range = findSection(lines, section)) {
@@ -126,8 +118,7 @@ std::string getString(const std::string& file, const std::string& section, const
     return value;
 }
 
-int getInt(const std::string& file, const std::string& section, const std::string& key, int defaultValue)
-{
+int getInt(const std::string& file, const std::string& section, const std::string& key, int defaultValue) {
     std::string marker = "\x01";
     std::string text = getString(file, section, key, marker);
     if (text == marker)
@@ -135,8 +126,7 @@ int getInt(const std::string& file, const std::string& section, const std::strin
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-std::vector<std::string> keys(const std::string& file, const std::string& section)
-{
+std::vector<std::string> keys(const std::string& file, const std::string& section) {
     std::vector<std::string> names;
     std::vector<std::string> lines = readLines(file);
     if (std::optional<Range> range = findSection(lines, section))
@@ -147,8 +137,7 @@ std::vector<std::string> keys(const std::string& file, const std::string& sectio
 }
 
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
-                 const std::optional<std::string>& value)
-{
+                 const std::optional<std::string>& value) {
     std::vector<std::string> lines = readLines(file);
     std::optional<Range> range = findSection(lines, section);
     if (!range) {
@@ -178,13 +167,13 @@ bool writeString(const std::string& file, const std::string& section, const std:
     return writeLines(file, lines);
 }
 
-bool deleteSection(const std::string& file, const std::string& section)
-{
+bool deleteSection(const std::string& file, const std::string& section) {
     std::vector<std::string> lines = readLines(file);
     std::optional<Range> range = findSection(lines, section);
     if (!range)
         return true;
-    lines.erase(lines.begin() + static_cast<long>(range->header), lines.begin() + static_cast<long>(range->end));
+    lines.erase(lines.begin() + static_cast<long>(range->header),
+                lines.begin() + static_cast<long>(range->end));
     return writeLines(file, lines);
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-RWCSubString& RWCSubString::operator=(std::string_view text)
-{
+RWCSubString& RWCSubString::operator=(std::string_view text) {
     if (!isNull()) {
         owner_->text_.replace(start_, length_, text);
         length_ = text.size();
@@ -11,32 +10,27 @@ RWCSubString& RWCSubString::operator=(std::string_view text)
     return *this;
 }
 
-std::string RWCSubString::str() const
-{
+std::string RWCSubString::str() const {
     return isNull() ? std::string() : owner_->text_.substr(start_, length_);
 }
 
-RWCSubString RWCString::operator()(size_t start, size_t length)
-{
+RWCSubString RWCString::operator()(size_t start, size_t length) {
     if (start > text_.size())
         return RWCSubString(*this, npos, 0);
     return RWCSubString(*this, start, std::min(length, text_.size() - start));
 }
 
-RWCString RWCString::subString(size_t start, size_t length) const
-{
+RWCString RWCString::subString(size_t start, size_t length) const {
     if (start > text_.size())
         return RWCString();
     return RWCString(text_.substr(start, length));
 }
 
-static bool isBlank(char c)
-{
+static bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-RWCString RWCString::strip(StripType where) const
-{
+RWCString RWCString::strip(StripType where) const {
     size_t begin = 0;
     size_t end = text_.size();
     if (where & leading)
@@ -49,16 +43,14 @@ RWCString RWCString::strip(StripType where) const
 }
 
 // ASCII only: bytes of multibyte characters must never change.
-RWCString RWCString::toLower() const
-{
+RWCString RWCString::toLower() const {
     std::string out = text_;
     std::transform(out.begin(), out.end(), out.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return RWCString(std::move(out));
 }
 
-RWCString RWCString::toUpper() const
-{
+RWCString RWCString::toUpper() const {
     std::string out = text_;
     std::transform(out.begin(), out.end(), out.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });

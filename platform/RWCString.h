@@ -11,7 +11,8 @@ class RWCString;
 // A view of part of an RWCString that can be read or assigned through.
 class RWCSubString {
 public:
-    RWCSubString(RWCString& owner, size_t start, size_t length) : owner_(&owner), start_(start), length_(length) {}
+    RWCSubString(RWCString& owner, size_t start, size_t length)
+        : owner_(&owner), start_(start), length_(length) {}
 
     RWCSubString& operator=(std::string_view text);
     size_t start() const { return start_; }
@@ -48,13 +49,34 @@ public:
     char operator[](size_t i) const { return text_[i]; }
     char& operator[](size_t i) { return text_[i]; }
 
-    RWCString& operator+=(std::string_view text) { text_ += text; return *this; }
-    RWCString& operator+=(char c) { text_ += c; return *this; }
-    RWCString& append(std::string_view text) { text_ += text; return *this; }
-    RWCString& prepend(std::string_view text) { text_.insert(0, text); return *this; }
-    RWCString& insert(size_t pos, std::string_view text) { text_.insert(pos, text); return *this; }
-    RWCString& remove(size_t pos, size_t count = npos) { text_.erase(pos, count); return *this; }
-    RWCString& replace(size_t pos, size_t count, std::string_view text) { text_.replace(pos, count, text); return *this; }
+    RWCString& operator+=(std::string_view text) {
+        text_ += text;
+        return *this;
+    }
+    RWCString& operator+=(char c) {
+        text_ += c;
+        return *this;
+    }
+    RWCString& append(std::string_view text) {
+        text_ += text;
+        return *this;
+    }
+    RWCString& prepend(std::string_view text) {
+        text_.insert(0, text);
+        return *this;
+    }
+    RWCString& insert(size_t pos, std::string_view text) {
+        text_.insert(pos, text);
+        return *this;
+    }
+    RWCString& remove(size_t pos, size_t count = npos) {
+        text_.erase(pos, count);
+        return *this;
+    }
+    RWCString& replace(size_t pos, size_t count, std::string_view text) {
+        text_.replace(pos, count, text);
+        return *this;
+    }
 
     size_t index(std::string_view pattern, size_t from = 0) const { return text_.find(pattern, from); }
     size_t first(char c) const { return text_.find(c); }
@@ -75,8 +97,12 @@ public:
     friend bool operator==(const RWCString& a, const RWCString& b) { return a.text_ == b.text_; }
     friend bool operator==(const RWCString& a, const char* b) { return a.text_ == (b ? b : ""); }
     friend auto operator<=>(const RWCString& a, const RWCString& b) { return a.text_ <=> b.text_; }
-    friend RWCString operator+(const RWCString& a, std::string_view b) { return RWCString(a.text_ + std::string(b)); }
-    friend RWCString operator+(const char* a, const RWCString& b) { return RWCString(std::string(a) + b.text_); }
+    friend RWCString operator+(const RWCString& a, std::string_view b) {
+        return RWCString(a.text_ + std::string(b));
+    }
+    friend RWCString operator+(const char* a, const RWCString& b) {
+        return RWCString(std::string(a) + b.text_);
+    }
     friend std::ostream& operator<<(std::ostream& out, const RWCString& s) { return out << s.text_; }
 
 private:

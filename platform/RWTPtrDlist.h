@@ -27,8 +27,7 @@ public:
     T* operator[](size_t index) const { return at(index); }
 
     bool contains(const T* item) const { return index(item) != npos; }
-    size_t index(const T* item) const
-    {
+    size_t index(const T* item) const {
         size_t i = 0;
         for (T* p : items_) {
             if (p == item)
@@ -37,8 +36,7 @@ public:
         }
         return npos;
     }
-    size_t occurrencesOf(const T* item) const
-    {
+    size_t occurrencesOf(const T* item) const {
         size_t n = 0;
         for (T* p : items_)
             n += p == item;
@@ -46,8 +44,7 @@ public:
     }
 
     // Removes the first occurrence; returns it, or null when absent.
-    T* remove(const T* item)
-    {
+    T* remove(const T* item) {
         for (auto it = items_.begin(); it != items_.end(); ++it)
             if (*it == item) {
                 T* found = *it;
@@ -56,14 +53,12 @@ public:
             }
         return nullptr;
     }
-    size_t removeAll(const T* item)
-    {
+    size_t removeAll(const T* item) {
         size_t before = items_.size();
         items_.remove(const_cast<T*>(item));
         return before - items_.size();
     }
-    T* removeAt(size_t index)
-    {
+    T* removeAt(size_t index) {
         if (index >= items_.size())
             return nullptr;
         auto it = position(index);
@@ -75,8 +70,7 @@ public:
     T* removeLast() { return items_.empty() ? nullptr : removeAt(items_.size() - 1); }
 
     void clear() { items_.clear(); }
-    void clearAndDestroy()
-    {
+    void clearAndDestroy() {
         Storage doomed;
         doomed.swap(items_);
         for (T* p : doomed)
@@ -95,9 +89,10 @@ public:
 private:
     friend class RWTPtrDlistIterator<T>;
 
-    typename Storage::iterator position(size_t index) { return std::next(items_.begin(), static_cast<long>(index)); }
-    typename Storage::const_iterator position(size_t index) const
-    {
+    typename Storage::iterator position(size_t index) {
+        return std::next(items_.begin(), static_cast<long>(index));
+    }
+    typename Storage::const_iterator position(size_t index) const {
         return std::next(items_.begin(), static_cast<long>(index));
     }
 
@@ -110,8 +105,7 @@ template <class T> class RWTPtrDlistIterator {
 public:
     explicit RWTPtrDlistIterator(RWTPtrDlist<T>& list) : list_(&list) { reset(); }
 
-    T* operator()()
-    {
+    T* operator()() {
         if (!started_) {
             started_ = true;
             current_ = list_->items_.begin();
@@ -121,14 +115,12 @@ public:
         return current_ == list_->items_.end() ? nullptr : *current_;
     }
     T* key() const { return started_ && current_ != list_->items_.end() ? *current_ : nullptr; }
-    void reset()
-    {
+    void reset() {
         started_ = false;
         current_ = list_->items_.end();
     }
     // Removes the current item; the next call of operator() returns the one after it.
-    T* remove()
-    {
+    T* remove() {
         if (!started_ || current_ == list_->items_.end())
             return nullptr;
         T* item = *current_;
@@ -141,8 +133,7 @@ public:
         }
         return item;
     }
-    void insertAfterPoint(T* item)
-    {
+    void insertAfterPoint(T* item) {
         if (!started_)
             list_->items_.push_front(item);
         else if (current_ == list_->items_.end())

@@ -14,8 +14,7 @@
 
 namespace TextFile {
 
-static bool writeAll(int fd, std::string_view text)
-{
+static bool writeAll(int fd, std::string_view text) {
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -31,8 +30,7 @@ static bool writeAll(int fd, std::string_view text)
     return true;
 }
 
-bool write(const std::string& path, std::string_view text, Mode mode, bool noFollow)
-{
+bool write(const std::string& path, std::string_view text, Mode mode, bool noFollow) {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     if (noFollow)
         flags |= O_NOFOLLOW;
@@ -44,8 +42,7 @@ bool write(const std::string& path, std::string_view text, Mode mode, bool noFol
     return ok;
 }
 
-bool writeAtomically(const std::string& path, std::string_view text)
-{
+bool writeAtomically(const std::string& path, std::string_view text) {
     std::string folder = PathUtil::parent(path);
     std::string pattern = PathUtil::join(folder, "." + PathUtil::fileName(path) + ".XXXXXX");
     int fd = ::mkstemp(pattern.data());
@@ -65,8 +62,7 @@ bool writeAtomically(const std::string& path, std::string_view text)
     return ok;
 }
 
-std::optional<std::string> read(const std::string& path)
-{
+std::optional<std::string> read(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -88,8 +84,7 @@ std::optional<std::string> read(const std::string& path)
     return out;
 }
 
-std::vector<std::string> splitLines(std::string_view text)
-{
+std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -105,32 +100,27 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-bool exists(const std::string& path)
-{
+bool exists(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool isDirectory(const std::string& path)
-{
+bool isDirectory(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool removeFile(const std::string& path)
-{
+bool removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
-bool makeDirectories(const std::string& path)
-{
+bool makeDirectories(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return isDirectory(path);
 }
 
-std::vector<std::string> listFolder(const std::string& folder, const std::string& pattern)
-{
+std::vector<std::string> listFolder(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)

@@ -10,34 +10,28 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCall)
 
-KoCall::KoCall()
-{
+KoCall::KoCall() {
     instanceList().append(this);
 }
 
-KoCall::KoCall(const KoCall& other) : KoExpression(other), representative_(other.representative_)
-{
+KoCall::KoCall(const KoCall& other) : KoExpression(other), representative_(other.representative_) {
     instanceList().append(this);
 }
 
-KoCall::~KoCall()
-{
+KoCall::~KoCall() {
     instanceList().remove(this);
 }
 
-std::ostream& KoCall::drawSvg(std::ostream& os)
-{
+std::ostream& KoCall::drawSvg(std::ostream& os) {
     return os << className();
 }
 
-std::ostream& KoCall::dump(std::ostream& os)
-{
+std::ostream& KoCall::dump(std::ostream& os) {
     os << className() << "(Call) ";
     return printSource(os) << "\n";
 }
 
-bool KoCall::refersToArgumentOrFileLevel()
-{
+bool KoCall::refersToArgumentOrFileLevel() {
     KoDef* definition = getDefinition();
     if (!definition)
         return false;
@@ -45,8 +39,7 @@ bool KoCall::refersToArgumentOrFileLevel()
     return definition->storageClass() == KoDef::Argument || (scope && scope->isA("KoFile"));
 }
 
-const RWCString& KoCall::getName()
-{
+const RWCString& KoCall::getName() {
     if (refersToArgumentOrFileLevel()) {
         if (name_.isNull()) {
             const char* letter = getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
@@ -57,15 +50,13 @@ const RWCString& KoCall::getName()
     return KoObject::getName();
 }
 
-KoObject* KoCall::diagramNode()
-{
+KoObject* KoCall::diagramNode() {
     if (inputs_.isEmpty())
         return !representative_ || representative_ == this ? this : nullptr;
     return KoObject::diagramNode();
 }
 
-void KoCall::layout()
-{
+void KoCall::layout() {
     labelLen_ = labelLength();
     computeSize();
     KoBlock* block = currentBlock();
@@ -92,19 +83,16 @@ void KoCall::layout()
     grid->place(this);
 }
 
-RWTPtrDlist<KoCall> KoCall::getCalls()
-{
+RWTPtrDlist<KoCall> KoCall::getCalls() {
     RWTPtrDlist<KoCall> calls;
     calls.append(this);
     return calls;
 }
 
-void KoCall::accept(KoVisitor& visitor)
-{
+void KoCall::accept(KoVisitor& visitor) {
     visitor.visitKoCall(this);
 }
 
-bool KoCall::isAssignmentTarget()
-{
+bool KoCall::isAssignmentTarget() {
     return parent_ && parent_->isA("KoCall") && parent_->isA("KoAssignment") && parent_->assigns(this);
 }

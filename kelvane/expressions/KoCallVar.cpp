@@ -10,8 +10,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallVar)
 
-KoCallVar::KoCallVar(const RWCString& identifier, KoBlock* scope) : scope_(scope)
-{
+KoCallVar::KoCallVar(const RWCString& identifier, KoBlock* scope) : scope_(scope) {
     if (KoDef* found = lookUp(identifier.str()))
         bind(found);
     else
@@ -20,35 +19,30 @@ KoCallVar::KoCallVar(const RWCString& identifier, KoBlock* scope) : scope_(scope
 }
 
 KoCallVar::KoCallVar(const KoCallVar& other)
-    : KoCall(other), scope_(other.scope_), writtenName_(other.writtenName_)
-{
+    : KoCall(other), scope_(other.scope_), writtenName_(other.writtenName_) {
     if (other.definition_)
         bind(other.definition_);
     instanceList().append(this);
 }
 
-KoCallVar::~KoCallVar()
-{
+KoCallVar::~KoCallVar() {
     unbind();
     instanceList().remove(this);
 }
 
-void KoCallVar::setDefinition(KoDef* definition)
-{
+void KoCallVar::setDefinition(KoDef* definition) {
     if (definition_ && !definition)
         writtenName_ = definition_->identifier();
     definition_ = definition;
 }
 
-const RWCString& KoCallVar::variableName() const
-{
+const RWCString& KoCallVar::variableName() const {
     return definition_ ? definition_->identifier() : writtenName_;
 }
 
 // Looked up from the block around the containing statement; before the reference has one (and inside
 // statements that keep their block apart, such as return), from the block it was written in.
-KoDef* KoCallVar::lookUp(std::string_view name) const
-{
+KoDef* KoCallVar::lookUp(std::string_view name) const {
     KoInstruction* from = container_ ? container_->container() : nullptr;
     while (from && !from->isA("KoBlock"))
         from = from->container();
@@ -56,8 +50,7 @@ KoDef* KoCallVar::lookUp(std::string_view name) const
     return block ? block->findDefinition(name, nullptr) : nullptr;
 }
 
-void KoCallVar::bind(KoDef* definition)
-{
+void KoCallVar::bind(KoDef* definition) {
     definition_ = definition;
     if (definition->isA("KoDefVar"))
         static_cast<KoDefVar*>(definition)->addUse(this);
@@ -65,8 +58,7 @@ void KoCallVar::bind(KoDef* definition)
         static_cast<KoDefFx*>(definition)->addReference(this);
 }
 
-void KoCallVar::unbind()
-{
+void KoCallVar::unbind() {
     if (!definition_)
         return;
     if (definition_->isA("KoDefVar"))
@@ -76,8 +68,7 @@ void KoCallVar::unbind()
     definition_ = nullptr;
 }
 
-void KoCallVar::setContainer(KoInstruction* container)
-{
+void KoCallVar::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     if (!container || !container->container() || variableName().isNull())
         return;
@@ -88,18 +79,15 @@ void KoCallVar::setContainer(KoInstruction* container)
     bind(found);
 }
 
-void KoCallVar::accept(KoVisitor& visitor)
-{
+void KoCallVar::accept(KoVisitor& visitor) {
     visitor.visitKoCallVar(this);
 }
 
-std::ostream& KoCallVar::dump(std::ostream& os)
-{
+std::ostream& KoCallVar::dump(std::ostream& os) {
     return os << className() << "(" << variableName() << ")\n";
 }
 
-std::ostream& KoCallVar::drawSvg(std::ostream& os)
-{
+std::ostream& KoCallVar::drawSvg(std::ostream& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x = x_ + 45 / 6;

@@ -1,7 +1,7 @@
 #include "KoExpression.h"
 
-#include "KoInstruction.h"
 #include "KoExprCopyVisitor.h"
+#include "KoInstruction.h"
 #include "KoSubstVisitor.h"
 #include "KoVisitor.h"
 
@@ -9,47 +9,39 @@
 
 KO_DEFINE_INSTANCE_LIST(KoExpression)
 
-void copyExpressionList(const RWTPtrDlist<KoExpression>& source, RWTPtrDlist<KoExpression>& destination)
-{
+void copyExpressionList(const RWTPtrDlist<KoExpression>& source, RWTPtrDlist<KoExpression>& destination) {
     destination.clear();
     for (KoExpression* expression : source)
         destination.append(expression->clone());
 }
 
-KoExpression::KoExpression()
-{
+KoExpression::KoExpression() {
     instanceList().append(this);
 }
 
 KoExpression::KoExpression(const KoExpression& other)
-    : KoObject(other), container_(other.container_), parent_(other.parent_)
-{
+    : KoObject(other), container_(other.container_), parent_(other.parent_) {
     instanceList().append(this);
 }
 
-KoExpression::~KoExpression()
-{
+KoExpression::~KoExpression() {
     instanceList().remove(this);
 }
 
-std::ostream& KoExpression::dump(std::ostream& os)
-{
+std::ostream& KoExpression::dump(std::ostream& os) {
     os << className() << "(Expression) ";
     return printSource(os) << "\n";
 }
 
-int KoExpression::getLine()
-{
+int KoExpression::getLine() {
     return container_ ? container_->getLine() : 0;
 }
 
-void KoExpression::accept(KoVisitor& visitor)
-{
+void KoExpression::accept(KoVisitor& visitor) {
     visitor.visitKoExpression(this);
 }
 
-void KoExpression::replaceWith(KoExpression* replacement)
-{
+void KoExpression::replaceWith(KoExpression* replacement) {
     KoSubstVisitor substitution(replacement, this);
     if (parent_) {
         parent_->accept(substitution);
@@ -62,7 +54,6 @@ void KoExpression::replaceWith(KoExpression* replacement)
     }
 }
 
-KoExpression* KoExpression::deepCopy()
-{
+KoExpression* KoExpression::deepCopy() {
     return KoExprCopyVisitor::copy(this);
 }

@@ -4,8 +4,7 @@
 #include "KoComment.h"
 #include "StringFunctions.h"
 
-KoComment* flushComment(KoBlock* currentScope, std::string_view commentText, int linePosition, int line)
-{
+KoComment* flushComment(KoBlock* currentScope, std::string_view commentText, int linePosition, int line) {
     std::string text = trimBlanks(commentText);
     if (text.empty() || !currentScope)
         return nullptr;

@@ -2,8 +2,7 @@
 
 #include "CodePage.h"
 
-std::optional<std::string> ansiToUtf8(std::string_view text)
-{
+std::optional<std::string> ansiToUtf8(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     std::optional<std::string> converted = CodePage::ansiToUtf8(text);
@@ -14,8 +13,7 @@ std::optional<std::string> ansiToUtf8(std::string_view text)
     return CodePage::sanitizeUtf8(*converted);
 }
 
-std::string escapeXml(std::string_view text)
-{
+std::string escapeXml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {

@@ -5,8 +5,7 @@
 
 #include <sstream>
 
-bool writeBodyDiagram(KoBlock& body, const std::string& path)
-{
+bool writeBodyDiagram(KoBlock& body, const std::string& path) {
     if (!TextFile::write(path, ""))
         return false;
     std::ostringstream document;

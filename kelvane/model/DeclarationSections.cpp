@@ -25,8 +25,7 @@ namespace DeclarationSections {
 namespace {
 
 // Whether a declaration of the block is built on the untagged enumeration, which then writes it out.
-bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block)
-{
+bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
     auto buildsOn = [enumeration](const KoType* type) {
         return DeclarationList::untaggedSpecifier(type) == enumeration;
     };
@@ -60,8 +59,7 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block)
     return false;
 }
 
-std::string sourceText(KoInstruction* statement)
-{
+std::string sourceText(KoInstruction* statement) {
     std::ostringstream text;
     statement->printSource(text);
     return text.str();
@@ -70,8 +68,7 @@ std::string sourceText(KoInstruction* statement)
 // The declarations of the type section that `type` needs written before it: typedef names it uses
 // (through pointers too, since the name must be declared) and tagged structures and unions it holds by
 // value (whose members must be known). Untagged aggregates are written inline, so their members count.
-void collectNeeds(const KoType* type, bool byValue, std::vector<const KoType*>& needs)
-{
+void collectNeeds(const KoType* type, bool byValue, std::vector<const KoType*>& needs) {
     while (type) {
         const std::string_view kind = type->className();
         if (kind == "KoQualifiedType") {
@@ -117,8 +114,7 @@ struct TypeDeclaration {
 // Typedefs, then structures, then unions, each in list order, except that a declaration is written after
 // everything it needs: C rejects `typedef struct p P2[2];` before struct p is defined, and a structure
 // holding a union before the union.
-std::vector<TypeDeclaration> typeDeclarationsInOrder(KoBlock& block)
-{
+std::vector<TypeDeclaration> typeDeclarationsInOrder(KoBlock& block) {
     std::vector<TypeDeclaration> listed;
     for (KoTaggedType* type : block.typedefs())
         listed.push_back({type, true});
@@ -156,16 +152,14 @@ std::vector<TypeDeclaration> typeDeclarationsInOrder(KoBlock& block)
     return ordered;
 }
 
-void announce(const SectionHook& hook, Section section)
-{
+void announce(const SectionHook& hook, Section section) {
     if (hook)
         hook(section);
 }
 
 } // namespace
 
-void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection)
-{
+void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection) {
     // Enumerations come first: enumerators are plain constants, while typedefs, structures and unions
     // may use an enumeration as a member type or in an array dimension.
     announce(beforeSection, Section::Enumerations);
@@ -203,8 +197,7 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
     announce(beforeSection, Section::Unions);
 }
 
-void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection)
-{
+void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection) {
     announce(beforeSection, Section::Definitions);
     DeclarationList list(os, " ;\n");
     for (KoDef* definition : block.definitions()) {

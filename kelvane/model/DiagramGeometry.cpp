@@ -4,13 +4,11 @@ namespace DiagramGeometry {
 
 static int currentLeftMargin = flowchartLeftMargin;
 
-int leftMargin()
-{
+int leftMargin() {
     return currentLeftMargin;
 }
 
-void setLeftMargin(int pixels)
-{
+void setLeftMargin(int pixels) {
     currentLeftMargin = pixels;
 }
 

@@ -13,16 +13,14 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoBlock)
 
-void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<KoInstruction>& destination)
-{
+void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<KoInstruction>& destination) {
     destination.clear();
     for (KoInstruction* statement : source)
         destination.append(statement->clone());
 }
 
 KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), width_(leftMargin()), height_(topMargin), statements_(statements)
-{
+    : KoInstruction(container), width_(leftMargin()), height_(topMargin), statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);
@@ -30,8 +28,7 @@ KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& sta
 
 KoBlock::KoBlock(const KoBlock& other)
     : KoInstruction(other), width_(leftMargin()), height_(topMargin), structures_(other.structures_),
-      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_)
-{
+      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_) {
     copyInstructionList(other.statements_, statements_);
     for (KoDef* definition : definitions_)
         definition->setContainer(this);
@@ -40,8 +37,7 @@ KoBlock::KoBlock(const KoBlock& other)
     instanceList().append(this);
 }
 
-KoBlock::~KoBlock()
-{
+KoBlock::~KoBlock() {
     for (size_t n = statements_.entries(); n > 0; --n)
         delete statements_.removeFirst();
     instanceList().remove(this);
@@ -67,8 +63,7 @@ KoBlock::~KoBlock()
     delete grid_;
 }
 
-std::ostream& KoBlock::printSource(std::ostream& os)
-{
+std::ostream& KoBlock::printSource(std::ostream& os) {
     os << "{\n";
     DeclarationSections::printTypes(*this, os);
     DeclarationSections::printDefinitions(*this, os);
@@ -81,50 +76,43 @@ std::ostream& KoBlock::printSource(std::ostream& os)
     return os << "}\n";
 }
 
-void KoBlock::setContainer(KoInstruction* container)
-{
+void KoBlock::setContainer(KoInstruction* container) {
     KoInstruction::setContainer(container);
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
 }
 
-void KoBlock::accept(KoVisitor& visitor)
-{
+void KoBlock::accept(KoVisitor& visitor) {
     visitor.visitKoBlock(this);
 }
 
-std::ostream& KoBlock::dump(std::ostream& os)
-{
+std::ostream& KoBlock::dump(std::ostream& os) {
     os << className() << "(Block)\n";
     for (KoInstruction* statement : statements_)
         statement->dump(os);
     return os;
 }
 
-void KoBlock::addInstruction(KoInstruction* statement)
-{
+void KoBlock::addInstruction(KoInstruction* statement) {
     if (!statement)
         return;
     statements_.append(statement);
     statement->setContainer(this);
 }
 
-void KoBlock::adoptDefinitions(const RWTPtrDlist<KoDef>& definitions)
-{
+void KoBlock::adoptDefinitions(const RWTPtrDlist<KoDef>& definitions) {
     for (KoDef* definition : definitions) {
         definition->setContainer(this);
         definitions_.append(definition);
     }
 }
 
-bool KoBlock::hasDeclarations() const
-{
+bool KoBlock::hasDeclarations() const {
     return !definitions_.isEmpty() || !typedefs_.isEmpty() || !structures_.isEmpty() || !unions_.isEmpty();
 }
 
 // What is put into this block's list gets this block as its container.
-bool KoBlock::replaceInstruction(KoInstruction* old, KoBlock* replacement)
-{
+bool KoBlock::replaceInstruction(KoInstruction* old, KoBlock* replacement) {
     size_t index = statements_.index(old);
     if (index == RWTPtrDlist<KoInstruction>::npos)
         return false;
@@ -143,8 +131,7 @@ bool KoBlock::replaceInstruction(KoInstruction* old, KoBlock* replacement)
     return true;
 }
 
-bool KoBlock::replaceStatement(KoInstruction* old, KoInstruction* replacement)
-{
+bool KoBlock::replaceStatement(KoInstruction* old, KoInstruction* replacement) {
     size_t index = statements_.index(old);
     if (index == RWTPtrDlist<KoInstruction>::npos)
         return false;
@@ -154,8 +141,7 @@ bool KoBlock::replaceStatement(KoInstruction* old, KoInstruction* replacement)
     return true;
 }
 
-bool KoBlock::replaceDefinition(KoDef* old, KoDef* replacement)
-{
+bool KoBlock::replaceDefinition(KoDef* old, KoDef* replacement) {
     size_t index = definitions_.index(old);
     if (index == RWTPtrDlist<KoDef>::npos)
         return false;
@@ -165,8 +151,7 @@ bool KoBlock::replaceDefinition(KoDef* old, KoDef* replacement)
     return true;
 }
 
-KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
-{
+KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop) {
     for (KoInstruction* scope = this; scope; scope = scope->container()) {
         if (scope == stop)
             return nullptr;
@@ -179,8 +164,7 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
     return nullptr;
 }
 
-void KoBlock::layout()
-{
+void KoBlock::layout() {
     for (KoDef* definition : definitions_)
         if (!definition->identifier().isNull())
             definition->layout();
@@ -188,8 +172,7 @@ void KoBlock::layout()
         statement->layout();
 }
 
-std::ostream& KoBlock::drawSvg(std::ostream& os)
-{
+std::ostream& KoBlock::drawSvg(std::ostream& os) {
     for (KoDef* definition : definitions_)
         if (!definition->identifier().isNull())
             definition->drawDefinition(os) << "\n";
@@ -198,16 +181,14 @@ std::ostream& KoBlock::drawSvg(std::ostream& os)
     return os;
 }
 
-std::ostream& KoBlock::drawLinks(std::ostream& os)
-{
+std::ostream& KoBlock::drawLinks(std::ostream& os) {
     for (KoInstruction* statement : statements_)
         statement->drawLinks(os);
     return os;
 }
 
 // START takes its number before every node and link of the diagram, STOP and the flow line after them.
-void KoBlock::layoutDiagram()
-{
+void KoBlock::layoutDiagram() {
     KoBlock* saved = currentBlock();
     setCurrentBlock(this);
     startNumber_ = nextElementNumber();
@@ -239,8 +220,7 @@ const char* const textStyle =
 
 } // namespace
 
-std::ostream& KoBlock::drawFrame(std::ostream& os)
-{
+std::ostream& KoBlock::drawFrame(std::ostream& os) {
     height_ = grid_ ? grid_->height() : topMargin;
     const int h = height_;
     const bool simulink = KoBaxMain::instance().fSimulink();
@@ -297,21 +277,18 @@ std::ostream& KoBlock::drawFrame(std::ostream& os)
     return os;
 }
 
-std::ostream& KoBlock::drawFlowLine(std::ostream& os, int x1, int y1, int x2, int y2)
-{
+std::ostream& KoBlock::drawFlowLine(std::ostream& os, int x1, int y1, int x2, int y2) {
     return os << "<line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
               << "\" style=\"fill:none;stroke:red;stroke-width:1\"/>\n";
 }
 
-std::ostream& KoBlock::drawFlowArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3)
-{
+std::ostream& KoBlock::drawFlowArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3) {
     return os << "<polygon style=\"fill:red;stroke:red;stroke-width:3\"\n"
               << " points=\"" << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3
               << "\"/>\n";
 }
 
-std::ostream& KoBlock::writeSvgDocument(std::ostream& os)
-{
+std::ostream& KoBlock::writeSvgDocument(std::ostream& os) {
     os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     os << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
        << (grid_ ? grid_->width() : 0) << "\" height=\"" << (grid_ ? grid_->height() : 0) << "\">\n";

@@ -6,26 +6,22 @@
 #include "KoExpression.h"
 #include "KoIfElseIfElse.h"
 
-void KoBlockNodeCollector::add(KoObject* element)
-{
+void KoBlockNodeCollector::add(KoObject* element) {
     if (!elements_.contains(element))
         elements_.append(element);
 }
 
-void KoBlockNodeCollector::visitKoExprInstr(KoExprInstr* statement)
-{
+void KoBlockNodeCollector::visitKoExprInstr(KoExprInstr* statement) {
     for (KoExpression* expression : statement->expressions())
         add(expression);
 }
 
-void KoBlockNodeCollector::visitKoBlock(KoBlock* block)
-{
+void KoBlockNodeCollector::visitKoBlock(KoBlock* block) {
     for (KoInstruction* statement : block->instructions())
         visitKoInstruction(statement);
 }
 
-void KoBlockNodeCollector::visitKoInstruction(KoInstruction* statement)
-{
+void KoBlockNodeCollector::visitKoInstruction(KoInstruction* statement) {
     if (statement->isA("KoBlock")) {
         visitKoBlock(static_cast<KoBlock*>(statement));
         return;

@@ -1,7 +1,7 @@
 // Finds, in flow order, the statements of a block that its diagram's flow line connects: the boxes of
 // expression statements and of return, break, continue, loops, switches, if chains, comments and
-// unreadable statements. The statements of a nested plain block are collected in place; bodies of loops, switches
-// and ifs have diagrams of their own.
+// unreadable statements. The statements of a nested plain block are collected in place; bodies of loops,
+// switches and ifs have diagrams of their own.
 #pragma once
 
 #include "KoVisitor.h"

@@ -6,48 +6,40 @@
 
 KO_DEFINE_INSTANCE_LIST(KoBreak)
 
-KoBreak::KoBreak(KoBlock* block) : KoInstruction(nullptr), block_(block)
-{
+KoBreak::KoBreak(KoBlock* block) : KoInstruction(nullptr), block_(block) {
     instanceList().append(this);
 }
 
-KoBreak::KoBreak(const KoBreak& other) : KoInstruction(nullptr), block_(other.block_)
-{
+KoBreak::KoBreak(const KoBreak& other) : KoInstruction(nullptr), block_(other.block_) {
     line_ = other.line_;
     instanceList().append(this);
 }
 
-KoBreak::~KoBreak()
-{
+KoBreak::~KoBreak() {
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);
 }
 
-void KoBreak::setContainer(KoInstruction* container)
-{
+void KoBreak::setContainer(KoInstruction* container) {
     block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
-void KoBreak::accept(KoVisitor& visitor)
-{
+void KoBreak::accept(KoVisitor& visitor) {
     visitor.visitKoBreak(this);
 }
 
-std::ostream& KoBreak::dump(std::ostream& os)
-{
+std::ostream& KoBreak::dump(std::ostream& os) {
     return os << className() << "(break)\n";
 }
 
-std::ostream& KoBreak::drawSvg(std::ostream& os)
-{
+std::ostream& KoBreak::drawSvg(std::ostream& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "break");
 }
 
 // One cell wide: the label length stays 0.
-void KoBreak::layout()
-{
+void KoBreak::layout() {
     widthCells_ = 1;
     heightCells_ = 1;
     getName();

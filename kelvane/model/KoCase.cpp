@@ -4,19 +4,16 @@
 #include "KoSwitchLabel.h"
 #include "KoSwitchLabels.h"
 
-KoCase::~KoCase()
-{
+KoCase::~KoCase() {
     delete labels_;
     delete body_;
 }
 
-std::ostream& KoCase::dump(std::ostream& os)
-{
+std::ostream& KoCase::dump(std::ostream& os) {
     return os << className() << "(case)\n";
 }
 
-std::ostream& KoCase::printSource(std::ostream& os)
-{
+std::ostream& KoCase::printSource(std::ostream& os) {
     if (labels_)
         labels_->printSource(os);
     if (body_)
@@ -24,7 +21,6 @@ std::ostream& KoCase::printSource(std::ostream& os)
     return os << "{\n}\n";
 }
 
-int KoCase::labelCount() const
-{
+int KoCase::labelCount() const {
     return labels_ ? static_cast<int>(labels_->labels().entries()) : 0;
 }

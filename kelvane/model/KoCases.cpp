@@ -6,34 +6,29 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCases)
 
-KoCases::KoCases(KoBlock* enclosingBlock) : KoInstruction(nullptr), enclosingBlock_(enclosingBlock)
-{
+KoCases::KoCases(KoBlock* enclosingBlock) : KoInstruction(nullptr), enclosingBlock_(enclosingBlock) {
     instanceList().append(this);
 }
 
-KoCases::KoCases(const KoCases& other) : KoInstruction(nullptr), enclosingBlock_(other.enclosingBlock_)
-{
+KoCases::KoCases(const KoCases& other) : KoInstruction(nullptr), enclosingBlock_(other.enclosingBlock_) {
     line_ = other.line_;
     instanceList().append(this);
 }
 
-KoCases::~KoCases()
-{
+KoCases::~KoCases() {
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);
     caseGroups_.clearAndDestroy();
 }
 
-std::ostream& KoCases::printSource(std::ostream& os)
-{
+std::ostream& KoCases::printSource(std::ostream& os) {
     for (KoCase* group : caseGroups_)
         group->printSource(os);
     return os;
 }
 
-void KoCases::setContainer(KoInstruction* container)
-{
+void KoCases::setContainer(KoInstruction* container) {
     enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
     for (KoCase* group : caseGroups_)
@@ -41,12 +36,10 @@ void KoCases::setContainer(KoInstruction* container)
             group->body()->setContainer(container);
 }
 
-void KoCases::accept(KoVisitor& visitor)
-{
+void KoCases::accept(KoVisitor& visitor) {
     visitor.visitKoInstruction(this);
 }
 
-std::ostream& KoCases::dump(std::ostream& os)
-{
+std::ostream& KoCases::dump(std::ostream& os) {
     return os << className() << "(cases)\n";
 }

@@ -11,56 +11,48 @@
 KO_DEFINE_INSTANCE_LIST(KoComment)
 
 KoComment::KoComment(KoBlock* block, const RWCString& text, int linePosition, int lineNumber)
-    : KoInstruction(nullptr), block_(block), text_(text), linePosition_(linePosition), lineNumber_(lineNumber)
-{
+    : KoInstruction(nullptr), block_(block), text_(text), linePosition_(linePosition),
+      lineNumber_(lineNumber) {
     instanceList().append(this);
 }
 
 KoComment::KoComment(const KoComment& other)
     : KoInstruction(other), block_(other.block_), text_(other.text_), linePosition_(other.linePosition_),
-      lineNumber_(other.lineNumber_)
-{
+      lineNumber_(other.lineNumber_) {
     instanceList().append(this);
 }
 
-KoComment::~KoComment()
-{
+KoComment::~KoComment() {
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);
 }
 
-std::ostream& KoComment::printSource(std::ostream& os)
-{
+std::ostream& KoComment::printSource(std::ostream& os) {
     std::string text = text_.str();
     for (size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at + 3))
         text.replace(at, 2, "* /");
     return os << "/* " << text << " */";
 }
 
-void KoComment::setContainer(KoInstruction* container)
-{
+void KoComment::setContainer(KoInstruction* container) {
     block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
-void KoComment::accept(KoVisitor& visitor)
-{
+void KoComment::accept(KoVisitor& visitor) {
     visitor.visitKoComment(this);
 }
 
-std::ostream& KoComment::dump(std::ostream& os)
-{
+std::ostream& KoComment::dump(std::ostream& os) {
     return os << className() << "(comment)\n";
 }
 
-RWCString& KoComment::appendLabel(RWCString& label)
-{
+RWCString& KoComment::appendLabel(RWCString& label) {
     return label.append("comment");
 }
 
-void KoComment::layout()
-{
+void KoComment::layout() {
     lines_.clear();
     std::string current;
     for (char c : text_.str()) {
@@ -83,16 +75,14 @@ void KoComment::layout()
 namespace {
 
 // Comment texts are converted to UTF-8 and escaped; a text that cannot be converted is left out.
-std::string drawnText(std::string_view text)
-{
+std::string drawnText(std::string_view text) {
     std::optional<std::string> utf8 = ansiToUtf8(text);
     return utf8 ? escapeXml(*utf8) : std::string();
 }
 
 } // namespace
 
-std::ostream& KoComment::drawSvg(std::ostream& os)
-{
+std::ostream& KoComment::drawSvg(std::ostream& os) {
     int n = static_cast<int>(lines_.size());
     size_t longest = 0;
     for (const std::string& line : lines_)

@@ -9,53 +9,45 @@
 KO_DEFINE_INSTANCE_LIST(KoConditional)
 
 KoConditional::KoConditional(KoExpression* condition, KoInstruction* container)
-    : KoInstruction(container), condition_(condition)
-{
+    : KoInstruction(container), condition_(condition) {
     instanceList().append(this);
     adoptExpressions();
 }
 
 KoConditional::KoConditional(const KoConditional& other)
     : KoInstruction(other), chain_(other.chain_),
-      condition_(other.condition_ ? other.condition_->clone() : nullptr)
-{
+      condition_(other.condition_ ? other.condition_->clone() : nullptr) {
     instanceList().append(this);
     adoptExpressions();
 }
 
-KoConditional::~KoConditional()
-{
+KoConditional::~KoConditional() {
     delete condition_;
     instanceList().remove(this);
 }
 
-RWTPtrDlist<KoExpression> KoConditional::getExpressions()
-{
+RWTPtrDlist<KoExpression> KoConditional::getExpressions() {
     RWTPtrDlist<KoExpression> expressions;
     if (condition_)
         expressions.append(condition_);
     return expressions;
 }
 
-void KoConditional::accept(KoVisitor& visitor)
-{
+void KoConditional::accept(KoVisitor& visitor) {
     visitor.visitKoConditional(this);
 }
 
-std::ostream& KoConditional::dump(std::ostream& os)
-{
+std::ostream& KoConditional::dump(std::ostream& os) {
     return os << className() << "(Conditional)\n";
 }
 
-KoObject* KoConditional::diagramNode()
-{
+KoObject* KoConditional::diagramNode() {
     return chain_;
 }
 
 // The function's preparation groups every chain before its body is laid out; grouping here as well keeps
 // a block laid out on its own from losing its ifs.
-void KoConditional::layoutChain()
-{
+void KoConditional::layoutChain() {
     if (!chain_) {
         KoIfChainGrouper grouper;
         grouper.visitKoInstruction(this);
@@ -64,15 +56,13 @@ void KoConditional::layoutChain()
         chain_->layout();
 }
 
-std::ostream& KoConditional::drawChain(std::ostream& os)
-{
+std::ostream& KoConditional::drawChain(std::ostream& os) {
     if (chain_)
         chain_->drawSvg(os);
     return os;
 }
 
-std::ostream& printBranch(std::ostream& os, KoBlock* branch)
-{
+std::ostream& printBranch(std::ostream& os, KoBlock* branch) {
     if (branch)
         return branch->printSource(os);
     return os << "{\n}\n";

@@ -6,47 +6,39 @@
 
 KO_DEFINE_INSTANCE_LIST(KoContinue)
 
-KoContinue::KoContinue(KoBlock* block) : KoInstruction(nullptr), block_(block)
-{
+KoContinue::KoContinue(KoBlock* block) : KoInstruction(nullptr), block_(block) {
     instanceList().append(this);
 }
 
-KoContinue::KoContinue(const KoContinue& other) : KoInstruction(nullptr), block_(other.block_)
-{
+KoContinue::KoContinue(const KoContinue& other) : KoInstruction(nullptr), block_(other.block_) {
     line_ = other.line_;
     instanceList().append(this);
 }
 
-KoContinue::~KoContinue()
-{
+KoContinue::~KoContinue() {
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);
 }
 
-void KoContinue::setContainer(KoInstruction* container)
-{
+void KoContinue::setContainer(KoInstruction* container) {
     block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
-void KoContinue::accept(KoVisitor& visitor)
-{
+void KoContinue::accept(KoVisitor& visitor) {
     visitor.visitKoContinue(this);
 }
 
-std::ostream& KoContinue::dump(std::ostream& os)
-{
+std::ostream& KoContinue::dump(std::ostream& os) {
     return os << className() << "(continue)\n";
 }
 
-std::ostream& KoContinue::drawSvg(std::ostream& os)
-{
+std::ostream& KoContinue::drawSvg(std::ostream& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "continue");
 }
 
-void KoContinue::layout()
-{
+void KoContinue::layout() {
     labelLen_ = labelLength();
     widthCells_ = 1;
     heightCells_ = 1;

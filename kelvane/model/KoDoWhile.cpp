@@ -7,25 +7,21 @@
 KO_DEFINE_INSTANCE_LIST(KoDoWhile)
 
 KoDoWhile::KoDoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoLoop(condition, body, container)
-{
+    : KoLoop(condition, body, container) {
     instanceList().append(this);
     line_ = line;
 }
 
-KoDoWhile::KoDoWhile(const KoDoWhile& other) : KoLoop(other)
-{
+KoDoWhile::KoDoWhile(const KoDoWhile& other) : KoLoop(other) {
     instanceList().append(this);
 }
 
-KoDoWhile::~KoDoWhile()
-{
+KoDoWhile::~KoDoWhile() {
     instanceList().remove(this);
 }
 
 // The enclosing block ends the statement with " ;".
-std::ostream& KoDoWhile::printSource(std::ostream& os)
-{
+std::ostream& KoDoWhile::printSource(std::ostream& os) {
     os << "do";
     printBody(os);
     os << "while(";
@@ -34,17 +30,14 @@ std::ostream& KoDoWhile::printSource(std::ostream& os)
     return os << ")" << std::endl;
 }
 
-void KoDoWhile::accept(KoVisitor& visitor)
-{
+void KoDoWhile::accept(KoVisitor& visitor) {
     visitor.visitKoDoWhile(this);
 }
 
-std::ostream& KoDoWhile::dump(std::ostream& os)
-{
+std::ostream& KoDoWhile::dump(std::ostream& os) {
     return os << className() << "(do while)\n";
 }
 
-void KoDoWhile::layout()
-{
+void KoDoWhile::layout() {
     layoutThirds();
 }

@@ -6,27 +6,23 @@
 KO_DEFINE_INSTANCE_LIST(KoExprInstr)
 
 KoExprInstr::KoExprInstr(KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions)
-    : KoInstruction(container), expressions_(expressions)
-{
+    : KoInstruction(container), expressions_(expressions) {
     adoptExpressions();
     instanceList().append(this);
 }
 
-KoExprInstr::KoExprInstr(const KoExprInstr& other) : KoInstruction(other)
-{
+KoExprInstr::KoExprInstr(const KoExprInstr& other) : KoInstruction(other) {
     copyExpressionList(other.expressions_, expressions_);
     adoptExpressions();
     instanceList().append(this);
 }
 
-KoExprInstr::~KoExprInstr()
-{
+KoExprInstr::~KoExprInstr() {
     expressions_.clearAndDestroy();
     instanceList().remove(this);
 }
 
-std::ostream& KoExprInstr::printSource(std::ostream& os)
-{
+std::ostream& KoExprInstr::printSource(std::ostream& os) {
     if (expressions_.isEmpty())
         return os;
     os << "(";
@@ -40,21 +36,18 @@ std::ostream& KoExprInstr::printSource(std::ostream& os)
     return os << ")";
 }
 
-void KoExprInstr::accept(KoVisitor& visitor)
-{
+void KoExprInstr::accept(KoVisitor& visitor) {
     visitor.visitKoExprInstr(this);
 }
 
-std::ostream& KoExprInstr::dump(std::ostream& os)
-{
+std::ostream& KoExprInstr::dump(std::ostream& os) {
     os << className() << "(ExprInstr)\n";
     for (KoExpression* expression : expressions_)
         expression->dump(os);
     return os;
 }
 
-RWCString& KoExprInstr::appendLabel(RWCString& label)
-{
+RWCString& KoExprInstr::appendLabel(RWCString& label) {
     if (expressions_.isEmpty())
         return label;
     label.append("(");
@@ -68,30 +61,26 @@ RWCString& KoExprInstr::appendLabel(RWCString& label)
     return label.append(")");
 }
 
-void KoExprInstr::layout()
-{
+void KoExprInstr::layout() {
     for (KoExpression* expression : expressions_) {
         expression->getName();
         expression->layout();
     }
 }
 
-std::ostream& KoExprInstr::drawSvg(std::ostream& os)
-{
+std::ostream& KoExprInstr::drawSvg(std::ostream& os) {
     for (KoExpression* expression : expressions_)
         expression->drawSvg(os);
     return os;
 }
 
-std::ostream& KoExprInstr::drawLinks(std::ostream& os)
-{
+std::ostream& KoExprInstr::drawLinks(std::ostream& os) {
     for (KoExpression* expression : expressions_)
         expression->drawLinks(os);
     return os;
 }
 
-void KoExprInstr::addExpression(KoExpression* expression)
-{
+void KoExprInstr::addExpression(KoExpression* expression) {
     expressions_.append(expression);
     expression->setContainer(this);
 }

@@ -54,7 +54,6 @@ std::set<std::string>& KoFile::writtenDiagrams() {
     return written;
 }
 
-
 std::ostream& KoFile::printSource(std::ostream& os) {
     const std::string name = fileName_.str();
     // The parser keeps file-level declarations in the definition list only, so they are written here too.
@@ -74,7 +73,8 @@ std::ostream& KoFile::printSource(std::ostream& os) {
             break;
         case DeclarationSections::Section::Definitions:
             reportOutputStage(
-                "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10", {name});
+                "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
+                {name});
             break;
         }
     };

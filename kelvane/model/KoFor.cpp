@@ -14,28 +14,24 @@ KO_DEFINE_INSTANCE_LIST(KoFor)
 
 KoFor::KoFor(int line, KoInstruction* init, KoExpression* condition, KoInstruction* step, KoBlock* body,
              KoInstruction* container)
-    : KoLoop(condition, body, container), init_(init), step_(step)
-{
+    : KoLoop(condition, body, container), init_(init), step_(step) {
     instanceList().append(this);
     line_ = line;
 }
 
 KoFor::KoFor(const KoFor& other)
     : KoLoop(other), init_(other.init_ ? other.init_->clone() : nullptr),
-      step_(other.step_ ? other.step_->clone() : nullptr)
-{
+      step_(other.step_ ? other.step_->clone() : nullptr) {
     instanceList().append(this);
 }
 
-KoFor::~KoFor()
-{
+KoFor::~KoFor() {
     delete init_;
     delete step_;
     instanceList().remove(this);
 }
 
-std::ostream& KoFor::printSource(std::ostream& os)
-{
+std::ostream& KoFor::printSource(std::ostream& os) {
     os << "for(";
     if (init_)
         init_->printSource(os);
@@ -49,8 +45,7 @@ std::ostream& KoFor::printSource(std::ostream& os)
     return printBody(os);
 }
 
-void KoFor::setContainer(KoInstruction* container)
-{
+void KoFor::setContainer(KoInstruction* container) {
     KoLoop::setContainer(container);
     if (init_)
         init_->setContainer(container);
@@ -58,19 +53,16 @@ void KoFor::setContainer(KoInstruction* container)
         step_->setContainer(container);
 }
 
-void KoFor::accept(KoVisitor& visitor)
-{
+void KoFor::accept(KoVisitor& visitor) {
     visitor.visitKoFor(this);
 }
 
-std::ostream& KoFor::dump(std::ostream& os)
-{
+std::ostream& KoFor::dump(std::ostream& os) {
     return os << className() << "(for)\n";
 }
 
 // The box is wide enough for the longest of "1st exp" and the three part texts.
-void KoFor::layout()
-{
+void KoFor::layout() {
     labelLen_ = 10;
     labelParts_ = 2;
     firstPartLen_ = 7;
@@ -85,8 +77,7 @@ void KoFor::layout()
     placeBox();
 }
 
-std::ostream& KoFor::drawSvg(std::ostream& os)
-{
+std::ostream& KoFor::drawSvg(std::ostream& os) {
     BodyDiagramNames names = bodyDiagramNames(line_ + 1);
     const int x = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;

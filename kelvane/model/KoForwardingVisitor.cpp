@@ -64,255 +64,192 @@
 #include "KoWhile.h"
 #include "KoXor.h"
 
-void KoForwardingVisitor::visitKoComment(KoComment* node)
-{
+void KoForwardingVisitor::visitKoComment(KoComment* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoSwitch(KoSwitch* node)
-{
+void KoForwardingVisitor::visitKoSwitch(KoSwitch* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoExprInstr(KoExprInstr* node)
-{
+void KoForwardingVisitor::visitKoExprInstr(KoExprInstr* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoCall(KoCall* node)
-{
+void KoForwardingVisitor::visitKoCall(KoCall* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoSP(KoSP* node)
-{
+void KoForwardingVisitor::visitKoSP(KoSP* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoCsteString(KoCsteString* node)
-{
+void KoForwardingVisitor::visitKoCsteString(KoCsteString* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoCsteFloat(KoCsteFloat* node)
-{
+void KoForwardingVisitor::visitKoCsteFloat(KoCsteFloat* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoSizeOf(KoSizeOf* node)
-{
+void KoForwardingVisitor::visitKoSizeOf(KoSizeOf* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoReturn(KoReturn* node)
-{
+void KoForwardingVisitor::visitKoReturn(KoReturn* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoContinue(KoContinue* node)
-{
+void KoForwardingVisitor::visitKoContinue(KoContinue* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoBreak(KoBreak* node)
-{
+void KoForwardingVisitor::visitKoBreak(KoBreak* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoProduct(KoProduct* node)
-{
+void KoForwardingVisitor::visitKoProduct(KoProduct* node) {
     visitKoSP(node);
 }
-void KoForwardingVisitor::visitKoSum(KoSum* node)
-{
+void KoForwardingVisitor::visitKoSum(KoSum* node) {
     visitKoSP(node);
 }
-void KoForwardingVisitor::visitKoCast(KoCast* node)
-{
+void KoForwardingVisitor::visitKoCast(KoCast* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoDefProc(KoDefProc* node)
-{
+void KoForwardingVisitor::visitKoDefProc(KoDefProc* node) {
     visitKoDef(node);
 }
-void KoForwardingVisitor::visitKoDefVar(KoDefVar* node)
-{
+void KoForwardingVisitor::visitKoDefVar(KoDefVar* node) {
     visitKoDef(node);
 }
-void KoForwardingVisitor::visitKoDef(KoDef* node)
-{
+void KoForwardingVisitor::visitKoDef(KoDef* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoCallFx(KoCallFx* node)
-{
+void KoForwardingVisitor::visitKoCallFx(KoCallFx* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoCallAddress(KoCallAddress* node)
-{
+void KoForwardingVisitor::visitKoCallAddress(KoCallAddress* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoCallField(KoCallField* node)
-{
+void KoForwardingVisitor::visitKoCallField(KoCallField* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoCallVar(KoCallVar* node)
-{
+void KoForwardingVisitor::visitKoCallVar(KoCallVar* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoProject(KoProject* node)
-{
+void KoForwardingVisitor::visitKoProject(KoProject* node) {
     visitKoBlock(node);
 }
-void KoForwardingVisitor::visitKoFile(KoFile* node)
-{
+void KoForwardingVisitor::visitKoFile(KoFile* node) {
     visitKoBlock(node);
 }
-void KoForwardingVisitor::visitKoDoWhile(KoDoWhile* node)
-{
+void KoForwardingVisitor::visitKoDoWhile(KoDoWhile* node) {
     visitKoLoop(node);
 }
-void KoForwardingVisitor::visitKoWhile(KoWhile* node)
-{
+void KoForwardingVisitor::visitKoWhile(KoWhile* node) {
     visitKoLoop(node);
 }
-void KoForwardingVisitor::visitKoFor(KoFor* node)
-{
+void KoForwardingVisitor::visitKoFor(KoFor* node) {
     visitKoLoop(node);
 }
-void KoForwardingVisitor::visitKoLoop(KoLoop* node)
-{
+void KoForwardingVisitor::visitKoLoop(KoLoop* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoIfThenElse(KoIfThenElse* node)
-{
+void KoForwardingVisitor::visitKoIfThenElse(KoIfThenElse* node) {
     visitKoConditional(node);
 }
-void KoForwardingVisitor::visitKoIfThen(KoIfThen* node)
-{
+void KoForwardingVisitor::visitKoIfThen(KoIfThen* node) {
     visitKoConditional(node);
 }
-void KoForwardingVisitor::visitKoConditional(KoConditional* node)
-{
+void KoForwardingVisitor::visitKoConditional(KoConditional* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoPostMinusMinus(KoPostMinusMinus* node)
-{
+void KoForwardingVisitor::visitKoPostMinusMinus(KoPostMinusMinus* node) {
     visitKoModifyingUnary(node);
 }
-void KoForwardingVisitor::visitKoPostPlusPlus(KoPostPlusPlus* node)
-{
+void KoForwardingVisitor::visitKoPostPlusPlus(KoPostPlusPlus* node) {
     visitKoModifyingUnary(node);
 }
-void KoForwardingVisitor::visitKoForeMinusMinus(KoForeMinusMinus* node)
-{
+void KoForwardingVisitor::visitKoForeMinusMinus(KoForeMinusMinus* node) {
     visitKoModifyingUnary(node);
 }
-void KoForwardingVisitor::visitKoForePlusPlus(KoForePlusPlus* node)
-{
+void KoForwardingVisitor::visitKoForePlusPlus(KoForePlusPlus* node) {
     visitKoModifyingUnary(node);
 }
-void KoForwardingVisitor::visitKoModifyingUnary(KoModifyingUnary* node)
-{
+void KoForwardingVisitor::visitKoModifyingUnary(KoModifyingUnary* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoQuestion(KoQuestion* node)
-{
+void KoForwardingVisitor::visitKoQuestion(KoQuestion* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoAssignment(KoAssignment* node)
-{
+void KoForwardingVisitor::visitKoAssignment(KoAssignment* node) {
     visitKoCall(node);
 }
-void KoForwardingVisitor::visitKoBlock(KoBlock* node)
-{
+void KoForwardingVisitor::visitKoBlock(KoBlock* node) {
     visitKoInstruction(node);
 }
-void KoForwardingVisitor::visitKoInitList(KoInitList* node)
-{
+void KoForwardingVisitor::visitKoInitList(KoInitList* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoCste(KoCste* node)
-{
+void KoForwardingVisitor::visitKoCste(KoCste* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoNotEqual(KoNotEqual* node)
-{
+void KoForwardingVisitor::visitKoNotEqual(KoNotEqual* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoEqual(KoEqual* node)
-{
+void KoForwardingVisitor::visitKoEqual(KoEqual* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoGreaterEq(KoGreaterEq* node)
-{
+void KoForwardingVisitor::visitKoGreaterEq(KoGreaterEq* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoLowerEq(KoLowerEq* node)
-{
+void KoForwardingVisitor::visitKoLowerEq(KoLowerEq* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoGreater(KoGreater* node)
-{
+void KoForwardingVisitor::visitKoGreater(KoGreater* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoLower(KoLower* node)
-{
+void KoForwardingVisitor::visitKoLower(KoLower* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoModulo(KoModulo* node)
-{
+void KoForwardingVisitor::visitKoModulo(KoModulo* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoMinus(KoMinus* node)
-{
+void KoForwardingVisitor::visitKoMinus(KoMinus* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoAdd(KoAdd* node)
-{
+void KoForwardingVisitor::visitKoAdd(KoAdd* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoLShift(KoLShift* node)
-{
+void KoForwardingVisitor::visitKoLShift(KoLShift* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoRShift(KoRShift* node)
-{
+void KoForwardingVisitor::visitKoRShift(KoRShift* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoOrOr(KoOrOr* node)
-{
+void KoForwardingVisitor::visitKoOrOr(KoOrOr* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoAndAnd(KoAndAnd* node)
-{
+void KoForwardingVisitor::visitKoAndAnd(KoAndAnd* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoXor(KoXor* node)
-{
+void KoForwardingVisitor::visitKoXor(KoXor* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoOr(KoOr* node)
-{
+void KoForwardingVisitor::visitKoOr(KoOr* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoAnd(KoAnd* node)
-{
+void KoForwardingVisitor::visitKoAnd(KoAnd* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoDiv(KoDiv* node)
-{
+void KoForwardingVisitor::visitKoDiv(KoDiv* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoMult(KoMult* node)
-{
+void KoForwardingVisitor::visitKoMult(KoMult* node) {
     visitKoBinary(node);
 }
-void KoForwardingVisitor::visitKoBinary(KoBinary* node)
-{
+void KoForwardingVisitor::visitKoBinary(KoBinary* node) {
     visitKoExpression(node);
 }
-void KoForwardingVisitor::visitKoUminus(KoUminus* node)
-{
+void KoForwardingVisitor::visitKoUminus(KoUminus* node) {
     visitKoUnary(node);
 }
-void KoForwardingVisitor::visitKoComplement(KoComplement* node)
-{
+void KoForwardingVisitor::visitKoComplement(KoComplement* node) {
     visitKoUnary(node);
 }
-void KoForwardingVisitor::visitKoNot(KoNot* node)
-{
+void KoForwardingVisitor::visitKoNot(KoNot* node) {
     visitKoUnary(node);
 }
-void KoForwardingVisitor::visitKoUnary(KoUnary* node)
-{
+void KoForwardingVisitor::visitKoUnary(KoUnary* node) {
     visitKoExpression(node);
 }

@@ -11,41 +11,35 @@
 
 using namespace DiagramGeometry;
 
-KoGridRow& KoGrid::row(int i)
-{
+KoGridRow& KoGrid::row(int i) {
     while (rowCount() <= i)
         rows_.push_back(std::make_unique<KoGridRow>());
     return *rows_[static_cast<size_t>(i)];
 }
 
-void KoGrid::place(KoObject* node)
-{
+void KoGrid::place(KoObject* node) {
     if (node->row() < 0)
         return;
     row(node->row()).setNode(node, node->column());
 }
 
-bool KoGrid::holds(const KoObject* node) const
-{
+bool KoGrid::holds(const KoObject* node) const {
     return node->row() >= 0 && node->row() < rowCount() &&
            rows_[static_cast<size_t>(node->row())]->nodeAt(node->column()) == node;
 }
 
-int KoGrid::maxColumns() const
-{
+int KoGrid::maxColumns() const {
     int most = 0;
     for (const auto& r : rows_)
         most = std::max(most, r->nodeCount());
     return most;
 }
 
-int KoGrid::rowHeight(int r) const
-{
+int KoGrid::rowHeight(int r) const {
     return rows_[static_cast<size_t>(r)]->height();
 }
 
-int KoGrid::columnWidth(int j) const
-{
+int KoGrid::columnWidth(int j) const {
     int w = 1;
     for (const auto& r : rows_)
         if (KoObject* node = r->nodeAt(j))
@@ -53,8 +47,7 @@ int KoGrid::columnWidth(int j) const
     return w;
 }
 
-int KoGrid::channelWidth(int j) const
-{
+int KoGrid::channelWidth(int j) const {
     int w = 1;
     for (const auto& r : rows_)
         if (j < r->channelCount())
@@ -62,16 +55,14 @@ int KoGrid::channelWidth(int j) const
     return w;
 }
 
-int KoGrid::xOffset(int j) const
-{
+int KoGrid::xOffset(int j) const {
     int x = 0;
     for (int i = 0; i < j; ++i)
         x += columnWidth(i) + channelWidth(i);
     return x;
 }
 
-int KoGrid::laneEdge(int j) const
-{
+int KoGrid::laneEdge(int j) const {
     int x = 0;
     for (int i = 0; i <= j; ++i)
         x += columnWidth(i);
@@ -80,21 +71,18 @@ int KoGrid::laneEdge(int j) const
     return x;
 }
 
-int KoGrid::yOffset(int r) const
-{
+int KoGrid::yOffset(int r) const {
     int y = 0;
     for (int i = 0; i < r; ++i)
         y += rowHeight(i) + rowGap(i);
     return y;
 }
 
-int KoGrid::outputSlot(const KoLink* link)
-{
+int KoGrid::outputSlot(const KoLink* link) {
     return 3 * link->source()->heightCells() - 2;
 }
 
-int KoGrid::inputSlot(const KoLink* link)
-{
+int KoGrid::inputSlot(const KoLink* link) {
     int n = static_cast<int>(link->target()->inputs().entries());
     int port = link->inPort();
     switch (n) {
@@ -109,23 +97,20 @@ int KoGrid::inputSlot(const KoLink* link)
     }
 }
 
-void KoGrid::addChannels()
-{
+void KoGrid::addChannels() {
     int n = maxColumns();
     for (auto& r : rows_)
         r->addChannels(n);
 }
 
-void KoGrid::routeAll()
-{
+void KoGrid::routeAll() {
     for (int r = 0; r < rowCount(); ++r)
         for (int j = 0; j < row(r).nodeCount(); ++j)
             if (KoObject* node = row(r).nodeAt(j))
                 routeNode(node);
 }
 
-KoObject* KoGrid::linkOwner(KoObject* node)
-{
+KoObject* KoGrid::linkOwner(KoObject* node) {
     if (!node->outputs().isEmpty() || !node->isA("KoCall"))
         return node;
     auto* call = static_cast<KoCall*>(node);
@@ -136,8 +121,7 @@ KoObject* KoGrid::linkOwner(KoObject* node)
 
 // Sorted by target row, then by input slot; equal keys keep their order. Routing and drawing must see the
 // same order.
-std::vector<KoLink*> KoGrid::sortedOutputs(const KoObject* node)
-{
+std::vector<KoLink*> KoGrid::sortedOutputs(const KoObject* node) {
     std::vector<KoLink*> links(node->outputs().begin(), node->outputs().end());
     for (size_t i = 0; i < links.size(); ++i)
         for (size_t j = i + 1; j < links.size(); ++j) {
@@ -149,8 +133,7 @@ std::vector<KoLink*> KoGrid::sortedOutputs(const KoObject* node)
     return links;
 }
 
-void KoGrid::routeNode(KoObject* node)
-{
+void KoGrid::routeNode(KoObject* node) {
     node = linkOwner(node);
     if (node->outputs().isEmpty())
         return;
@@ -230,8 +213,7 @@ void KoGrid::routeNode(KoObject* node)
         reserveEntry(link, minCol, lane);
 }
 
-void KoGrid::reserveThrough(KoLink* link, int column, int lane)
-{
+void KoGrid::reserveThrough(KoLink* link, int column, int lane) {
     KoGridRow& sourceRow = row(link->source()->row());
     int from = link->source()->column();
     if (column < 0) {
@@ -245,8 +227,7 @@ void KoGrid::reserveThrough(KoLink* link, int column, int lane)
 }
 
 void KoGrid::reserveVertical(KoLink* link, int column, int lane, int fromRow, int fromSlot, int toRow,
-                             int toSlot)
-{
+                             int toSlot) {
     if (fromRow == toRow) {
         row(fromRow).channel(column).markLane(link, lane, fromSlot, toSlot);
     } else {
@@ -258,8 +239,7 @@ void KoGrid::reserveVertical(KoLink* link, int column, int lane, int fromRow, in
     link->setRoute(column, lane);
 }
 
-void KoGrid::reserveEntry(KoLink* link, int column, int lane)
-{
+void KoGrid::reserveEntry(KoLink* link, int column, int lane) {
     KoGridRow& targetRow = row(link->target()->row());
     int slot = inputSlot(link);
     targetRow.channel(column).markSlot(link, lane, slot);
@@ -267,8 +247,7 @@ void KoGrid::reserveEntry(KoLink* link, int column, int lane)
         targetRow.channel(j).markSlot(link, -1, slot);
 }
 
-void KoGrid::computeCoordinates()
-{
+void KoGrid::computeCoordinates() {
     int y = 0;
     int maxX = 0;
     for (int r = 0; r < rowCount(); ++r) {
@@ -292,20 +271,17 @@ void KoGrid::computeCoordinates()
 
 namespace {
 
-int commentLines(const KoObject* node)
-{
+int commentLines(const KoObject* node) {
     return static_cast<int>(static_cast<const KoComment*>(node)->lines().size());
 }
 
-bool isComment(const KoObject* node)
-{
+bool isComment(const KoObject* node) {
     return node->className() == KoComment::staticClassName;
 }
 
 } // namespace
 
-void KoGrid::adjustRows()
-{
+void KoGrid::adjustRows() {
     KoObject* previous = nullptr;
     int lowestBottom = 0;
     for (int r = 0; r < rowCount(); ++r) {
@@ -366,8 +342,7 @@ void KoGrid::adjustRows()
     }
 }
 
-std::ostream& KoGrid::drawLinks(std::ostream& os)
-{
+std::ostream& KoGrid::drawLinks(std::ostream& os) {
     for (int r = 0; r < rowCount(); ++r)
         for (int j = 0; j < row(r).nodeCount(); ++j)
             if (KoObject* node = row(r).nodeAt(j))
@@ -375,8 +350,7 @@ std::ostream& KoGrid::drawLinks(std::ostream& os)
     return os;
 }
 
-std::ostream& KoGrid::drawNodeLinks(std::ostream& os, KoObject* node)
-{
+std::ostream& KoGrid::drawNodeLinks(std::ostream& os, KoObject* node) {
     node = linkOwner(node);
     std::vector<KoLink*> links = sortedOutputs(node);
     int laneX = -1;

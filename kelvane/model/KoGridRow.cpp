@@ -4,21 +4,18 @@
 
 #include <algorithm>
 
-KoObject* KoGridRow::nodeAt(int i) const
-{
+KoObject* KoGridRow::nodeAt(int i) const {
     if (i < 0 || i >= nodeCount())
         return nullptr;
     return nodes_[static_cast<size_t>(i)];
 }
 
-KoRouteChannel& KoGridRow::channel(int i)
-{
+KoRouteChannel& KoGridRow::channel(int i) {
     addChannels(i + 1);
     return *channels_[static_cast<size_t>(i)];
 }
 
-void KoGridRow::setNode(KoObject* node, int column)
-{
+void KoGridRow::setNode(KoObject* node, int column) {
     if (column < 0)
         return;
     if (nodeCount() <= column)
@@ -26,8 +23,7 @@ void KoGridRow::setNode(KoObject* node, int column)
     nodes_[static_cast<size_t>(column)] = node;
 }
 
-void KoGridRow::addChannels(int n)
-{
+void KoGridRow::addChannels(int n) {
     for (int j = channelCount(); j < n; ++j) {
         int count = 0;
         for (int i = std::min(j, nodeCount() - 1); i >= 0; --i)
@@ -39,8 +35,7 @@ void KoGridRow::addChannels(int n)
     }
 }
 
-int KoGridRow::height() const
-{
+int KoGridRow::height() const {
     int h = 0;
     for (KoObject* node : nodes_)
         if (node)

@@ -12,8 +12,7 @@
 #include "KoSwitch.h"
 #include "KoWhile.h"
 
-void KoIfChainGrouper::visitKoBlock(KoBlock* block)
-{
+void KoIfChainGrouper::visitKoBlock(KoBlock* block) {
     if (!block)
         return;
     for (KoInstruction* statement : block->instructions())
@@ -21,8 +20,7 @@ void KoIfChainGrouper::visitKoBlock(KoBlock* block)
 }
 
 // Derived kinds are tested before their bases, since isA answers for the bases too.
-void KoIfChainGrouper::visitKoInstruction(KoInstruction* statement)
-{
+void KoIfChainGrouper::visitKoInstruction(KoInstruction* statement) {
     if (statement->isA("KoExprInstr"))
         visitKoExprInstr(static_cast<KoExprInstr*>(statement));
     else if (statement->isA("KoBlock"))
@@ -35,16 +33,14 @@ void KoIfChainGrouper::visitKoInstruction(KoInstruction* statement)
         visitKoSwitch(static_cast<KoSwitch*>(statement));
 }
 
-void KoIfChainGrouper::visitKoConditional(KoConditional* statement)
-{
+void KoIfChainGrouper::visitKoConditional(KoConditional* statement) {
     if (statement->isA("KoIfThen"))
         visitKoIfThen(static_cast<KoIfThen*>(statement));
     else if (statement->isA("KoIfThenElse"))
         visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
 }
 
-void KoIfChainGrouper::visitKoLoop(KoLoop* loop)
-{
+void KoIfChainGrouper::visitKoLoop(KoLoop* loop) {
     if (loop->isA("KoWhile"))
         visitKoWhile(static_cast<KoWhile*>(loop));
     else if (loop->isA("KoDoWhile"))
@@ -53,31 +49,26 @@ void KoIfChainGrouper::visitKoLoop(KoLoop* loop)
         visitKoFor(static_cast<KoFor*>(loop));
 }
 
-void KoIfChainGrouper::visitKoFor(KoFor* loop)
-{
+void KoIfChainGrouper::visitKoFor(KoFor* loop) {
     visitKoBlock(loop->body());
 }
 
-void KoIfChainGrouper::visitKoWhile(KoWhile* loop)
-{
+void KoIfChainGrouper::visitKoWhile(KoWhile* loop) {
     visitKoBlock(loop->body());
 }
 
-void KoIfChainGrouper::visitKoDoWhile(KoDoWhile* loop)
-{
+void KoIfChainGrouper::visitKoDoWhile(KoDoWhile* loop) {
     visitKoBlock(loop->body());
 }
 
-void KoIfChainGrouper::visitKoSwitch(KoSwitch* statement)
-{
+void KoIfChainGrouper::visitKoSwitch(KoSwitch* statement) {
     if (!statement->cases())
         return;
     for (KoCase* group : statement->cases()->caseGroups())
         visitKoBlock(group->body());
 }
 
-void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement)
-{
+void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement) {
     auto* chain = new KoIfElseIfElse(statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->getLine());
     statement->setChain(chain);
@@ -85,8 +76,7 @@ void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement)
 }
 
 // An else block whose only statement is an if statement continues the chain, braces or not.
-void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement)
-{
+void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement) {
     auto* chain = new KoIfElseIfElse(statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->ifLine());
     KoBlock* elseBlock = statement->elseBlock();
@@ -114,8 +104,7 @@ void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement)
     visitBranches(chain);
 }
 
-void KoIfChainGrouper::visitBranches(KoIfElseIfElse* chain)
-{
+void KoIfChainGrouper::visitBranches(KoIfElseIfElse* chain) {
     for (int i = 0; i < chain->branchCount(); ++i)
         visitKoBlock(chain->branchBody(i));
 }

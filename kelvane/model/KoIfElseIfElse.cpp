@@ -22,39 +22,33 @@ constexpr int headHeight = 22;
 constexpr int pieceHeight = 12;
 constexpr int branchHeight = 88;
 
-std::string numbered(std::string_view text, int number)
-{
+std::string numbered(std::string_view text, int number) {
     return std::string(text) + std::to_string(number);
 }
 
 } // namespace
 
-KoIfElseIfElse::KoIfElseIfElse(KoInstruction* container) : KoInstruction(container)
-{
+KoIfElseIfElse::KoIfElseIfElse(KoInstruction* container) : KoInstruction(container) {
     instanceList().append(this);
 }
 
 KoIfElseIfElse::KoIfElseIfElse(const KoIfElseIfElse& other)
     : KoInstruction(other.container_), bodies_(other.bodies_), conditions_(other.conditions_),
-      lines_(other.lines_)
-{
+      lines_(other.lines_) {
     instanceList().append(this);
 }
 
-KoIfElseIfElse::~KoIfElseIfElse()
-{
+KoIfElseIfElse::~KoIfElseIfElse() {
     instanceList().remove(this);
 }
 
-void KoIfElseIfElse::addBranch(KoBlock* body, KoExpression* condition, int line)
-{
+void KoIfElseIfElse::addBranch(KoBlock* body, KoExpression* condition, int line) {
     bodies_.push_back(body);
     conditions_.push_back(condition);
     lines_.push_back(line);
 }
 
-std::ostream& KoIfElseIfElse::printSource(std::ostream& os)
-{
+std::ostream& KoIfElseIfElse::printSource(std::ostream& os) {
     for (int i = 0; i < branchCount(); ++i) {
         if (i > 0 && !conditions_[i]) {
             os << "else" << std::endl;
@@ -70,33 +64,28 @@ std::ostream& KoIfElseIfElse::printSource(std::ostream& os)
     return os;
 }
 
-void KoIfElseIfElse::setContainer(KoInstruction* container)
-{
+void KoIfElseIfElse::setContainer(KoInstruction* container) {
     KoInstruction::setContainer(container);
     for (KoBlock* body : bodies_)
         if (body)
             body->setContainer(container);
 }
 
-void KoIfElseIfElse::accept(KoVisitor& visitor)
-{
+void KoIfElseIfElse::accept(KoVisitor& visitor) {
     visitor.visitKoInstruction(this);
 }
 
-std::ostream& KoIfElseIfElse::dump(std::ostream& os)
-{
+std::ostream& KoIfElseIfElse::dump(std::ostream& os) {
     return os << className() << "(if else if else)\n";
 }
 
-int KoIfElseIfElse::getLine()
-{
+int KoIfElseIfElse::getLine() {
     return lines_.empty() ? 0 : lines_.front();
 }
 
 // A condition is shown one "||" operand per line. A condition whose box text is empty still gets one
 // (empty) line, so that every condition row is as high as its drawing assumes.
-void KoIfElseIfElse::cutConditions()
-{
+void KoIfElseIfElse::cutConditions() {
     conditionPieces_.assign(bodies_.size(), {});
     for (int i = 0; i < branchCount(); ++i) {
         if (!conditions_[i])
@@ -119,8 +108,7 @@ void KoIfElseIfElse::cutConditions()
     }
 }
 
-void KoIfElseIfElse::layout()
-{
+void KoIfElseIfElse::layout() {
     labelLen_ = 7;
     labelParts_ = 2;
     firstPartLen_ = 0;
@@ -155,8 +143,7 @@ void KoIfElseIfElse::layout()
             body->layoutDiagram();
 }
 
-std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os)
-{
+std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os) {
     if (conditionPieces_.size() != bodies_.size())
         cutConditions();
     const int x = x_ + cellWidth / 6;

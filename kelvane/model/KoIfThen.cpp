@@ -7,27 +7,23 @@
 KO_DEFINE_INSTANCE_LIST(KoIfThen)
 
 KoIfThen::KoIfThen(int line, KoExpression* condition, KoBlock* thenBlock, KoInstruction* container)
-    : KoConditional(condition, container), thenBlock_(thenBlock)
-{
+    : KoConditional(condition, container), thenBlock_(thenBlock) {
     instanceList().append(this);
     line_ = line;
 }
 
 KoIfThen::KoIfThen(const KoIfThen& other)
     : KoConditional(other),
-      thenBlock_(other.thenBlock_ ? static_cast<KoBlock*>(other.thenBlock_->clone()) : nullptr)
-{
+      thenBlock_(other.thenBlock_ ? static_cast<KoBlock*>(other.thenBlock_->clone()) : nullptr) {
     instanceList().append(this);
 }
 
-KoIfThen::~KoIfThen()
-{
+KoIfThen::~KoIfThen() {
     delete thenBlock_;
     instanceList().remove(this);
 }
 
-std::ostream& KoIfThen::printSource(std::ostream& os)
-{
+std::ostream& KoIfThen::printSource(std::ostream& os) {
     os << "if (";
     if (condition_)
         condition_->printSource(os);
@@ -36,19 +32,16 @@ std::ostream& KoIfThen::printSource(std::ostream& os)
     return os;
 }
 
-void KoIfThen::setContainer(KoInstruction* container)
-{
+void KoIfThen::setContainer(KoInstruction* container) {
     KoConditional::setContainer(container);
     if (thenBlock_)
         thenBlock_->setContainer(container);
 }
 
-void KoIfThen::accept(KoVisitor& visitor)
-{
+void KoIfThen::accept(KoVisitor& visitor) {
     visitor.visitKoIfThen(this);
 }
 
-std::ostream& KoIfThen::dump(std::ostream& os)
-{
+std::ostream& KoIfThen::dump(std::ostream& os) {
     return os << className() << "(if)\n";
 }

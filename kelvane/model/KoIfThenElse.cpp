@@ -9,28 +9,24 @@ KO_DEFINE_INSTANCE_LIST(KoIfThenElse)
 KoIfThenElse::KoIfThenElse(int ifLine, int elseLine, KoExpression* condition, KoBlock* thenBlock,
                            KoBlock* elseBlock, KoInstruction* container)
     : KoConditional(condition, container), ifLine_(ifLine), elseLine_(elseLine), thenBlock_(thenBlock),
-      elseBlock_(elseBlock)
-{
+      elseBlock_(elseBlock) {
     instanceList().append(this);
 }
 
 KoIfThenElse::KoIfThenElse(const KoIfThenElse& other)
     : KoConditional(other), ifLine_(other.ifLine_), elseLine_(other.elseLine_),
       thenBlock_(other.thenBlock_ ? static_cast<KoBlock*>(other.thenBlock_->clone()) : nullptr),
-      elseBlock_(other.elseBlock_ ? static_cast<KoBlock*>(other.elseBlock_->clone()) : nullptr)
-{
+      elseBlock_(other.elseBlock_ ? static_cast<KoBlock*>(other.elseBlock_->clone()) : nullptr) {
     instanceList().append(this);
 }
 
-KoIfThenElse::~KoIfThenElse()
-{
+KoIfThenElse::~KoIfThenElse() {
     delete thenBlock_;
     delete elseBlock_;
     instanceList().remove(this);
 }
 
-std::ostream& KoIfThenElse::printSource(std::ostream& os)
-{
+std::ostream& KoIfThenElse::printSource(std::ostream& os) {
     os << "if (";
     if (condition_)
         condition_->printSource(os);
@@ -41,8 +37,7 @@ std::ostream& KoIfThenElse::printSource(std::ostream& os)
     return os;
 }
 
-void KoIfThenElse::setContainer(KoInstruction* container)
-{
+void KoIfThenElse::setContainer(KoInstruction* container) {
     KoConditional::setContainer(container);
     if (thenBlock_)
         thenBlock_->setContainer(container);
@@ -50,12 +45,10 @@ void KoIfThenElse::setContainer(KoInstruction* container)
         elseBlock_->setContainer(container);
 }
 
-void KoIfThenElse::accept(KoVisitor& visitor)
-{
+void KoIfThenElse::accept(KoVisitor& visitor) {
     visitor.visitKoIfThenElse(this);
 }
 
-std::ostream& KoIfThenElse::dump(std::ostream& os)
-{
+std::ostream& KoIfThenElse::dump(std::ostream& os) {
     return os << className() << "(if else)\n";
 }

@@ -6,52 +6,43 @@
 
 KO_DEFINE_INSTANCE_LIST(KoInstruction)
 
-KoInstruction::KoInstruction(KoInstruction* container) : container_(container)
-{
+KoInstruction::KoInstruction(KoInstruction* container) : container_(container) {
     instanceList().append(this);
 }
 
 KoInstruction::KoInstruction(const KoInstruction& other)
-    : KoObject(other), container_(other.container_), line_(other.line_)
-{
+    : KoObject(other), container_(other.container_), line_(other.line_) {
     instanceList().append(this);
 }
 
-KoInstruction::~KoInstruction()
-{
+KoInstruction::~KoInstruction() {
     if (container_ && container_->isA("KoBlock"))
         static_cast<KoBlock*>(container_)->instructions().remove(this);
     instanceList().remove(this);
 }
 
-std::ostream& KoInstruction::dump(std::ostream& os)
-{
+std::ostream& KoInstruction::dump(std::ostream& os) {
     return os << className() << "(Instruction)\n";
 }
 
-KoInstruction* KoInstruction::clone() const
-{
+KoInstruction* KoInstruction::clone() const {
     return new KoInstruction(*this);
 }
 
-void KoInstruction::setContainer(KoInstruction* container)
-{
+void KoInstruction::setContainer(KoInstruction* container) {
     container_ = container;
     adoptExpressions();
 }
 
-RWTPtrDlist<KoExpression> KoInstruction::getExpressions()
-{
+RWTPtrDlist<KoExpression> KoInstruction::getExpressions() {
     return RWTPtrDlist<KoExpression>();
 }
 
-void KoInstruction::accept(KoVisitor& visitor)
-{
+void KoInstruction::accept(KoVisitor& visitor) {
     visitor.visitKoInstruction(this);
 }
 
-void KoInstruction::adoptExpressions()
-{
+void KoInstruction::adoptExpressions() {
     for (KoExpression* expression : getExpressions())
         expression->setContainer(this);
 }

@@ -32,8 +32,7 @@ public:
     // Column and lane of the link's vertical segment, -1 until the router sets them.
     int routeColumn() const { return routeColumn_; }
     int routeLane() const { return routeLane_; }
-    void setRoute(int column, int lane)
-    {
+    void setRoute(int column, int lane) {
         routeColumn_ = column;
         routeLane_ = lane;
     }

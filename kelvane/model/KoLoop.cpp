@@ -13,61 +13,52 @@ using namespace DiagramGeometry;
 KO_DEFINE_INSTANCE_LIST(KoLoop)
 
 KoLoop::KoLoop(KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoInstruction(container), condition_(condition), body_(body)
-{
+    : KoInstruction(container), condition_(condition), body_(body) {
     instanceList().append(this);
     adoptExpressions();
 }
 
 KoLoop::KoLoop(const KoLoop& other)
     : KoInstruction(other), condition_(other.condition_ ? other.condition_->clone() : nullptr),
-      body_(other.body_ ? static_cast<KoBlock*>(other.body_->clone()) : nullptr)
-{
+      body_(other.body_ ? static_cast<KoBlock*>(other.body_->clone()) : nullptr) {
     instanceList().append(this);
     adoptExpressions();
 }
 
-KoLoop::~KoLoop()
-{
+KoLoop::~KoLoop() {
     delete condition_;
     delete body_;
     instanceList().remove(this);
 }
 
-void KoLoop::setContainer(KoInstruction* container)
-{
+void KoLoop::setContainer(KoInstruction* container) {
     KoInstruction::setContainer(container);
     if (body_)
         body_->setContainer(container);
 }
 
-RWTPtrDlist<KoExpression> KoLoop::getExpressions()
-{
+RWTPtrDlist<KoExpression> KoLoop::getExpressions() {
     RWTPtrDlist<KoExpression> expressions;
     if (condition_)
         expressions.append(condition_);
     return expressions;
 }
 
-void KoLoop::accept(KoVisitor& visitor)
-{
+void KoLoop::accept(KoVisitor& visitor) {
     visitor.visitKoLoop(this);
 }
 
-std::ostream& KoLoop::dump(std::ostream& os)
-{
+std::ostream& KoLoop::dump(std::ostream& os) {
     return os << className() << "(Loop)\n";
 }
 
-std::ostream& KoLoop::printBody(std::ostream& os)
-{
+std::ostream& KoLoop::printBody(std::ostream& os) {
     if (body_)
         return body_->printSource(os);
     return os << "{\n}\n";
 }
 
-void KoLoop::layoutThirds()
-{
+void KoLoop::layoutThirds() {
     labelParts_ = 2;
     labelLen_ = 10;
     firstPartLen_ = 3;
@@ -77,8 +68,7 @@ void KoLoop::layoutThirds()
     placeBox();
 }
 
-void KoLoop::placeBox()
-{
+void KoLoop::placeBox() {
     KoGrid* grid = currentBlock() ? currentBlock()->grid() : nullptr;
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
@@ -90,8 +80,7 @@ void KoLoop::placeBox()
         body_->layoutDiagram();
 }
 
-std::ostream& KoLoop::drawThirds(std::ostream& os, std::string_view title)
-{
+std::ostream& KoLoop::drawThirds(std::ostream& os, std::string_view title) {
     BodyDiagramNames names = bodyDiagramNames(line_ + 1);
     const int x = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
@@ -116,8 +105,7 @@ std::ostream& KoLoop::drawThirds(std::ostream& os, std::string_view title)
     return os;
 }
 
-void KoLoop::writeBody(const std::string& path)
-{
+void KoLoop::writeBody(const std::string& path) {
     if (body_)
         writeBodyDiagram(*body_, path);
 }

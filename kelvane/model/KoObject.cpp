@@ -22,20 +22,17 @@ KoObject::KoObject(const KoObject&) : KoObject() {}
 
 KoObject::~KoObject() = default;
 
-std::ostream& KoObject::dump(std::ostream& os)
-{
+std::ostream& KoObject::dump(std::ostream& os) {
     return os << className() << "(Object)\n";
 }
 
-const RWCString& KoObject::getName()
-{
+const RWCString& KoObject::getName() {
     if (name_.isNull())
         name_ = "S" + std::to_string(nextElementNumber());
     return name_;
 }
 
-KoObject* KoObject::diagramNode()
-{
+KoObject* KoObject::diagramNode() {
     if (inputs_.isEmpty())
         return this;
     for (KoLink* link : inputs_)
@@ -45,8 +42,7 @@ KoObject* KoObject::diagramNode()
     return nullptr;
 }
 
-void KoObject::connect(KoObject* from, KoObject* to)
-{
+void KoObject::connect(KoObject* from, KoObject* to) {
     if (!from || !to)
         return;
     KoObject* requested = from;
@@ -61,8 +57,7 @@ void KoObject::connect(KoObject* from, KoObject* to)
     link->assignName();
 }
 
-void KoObject::placeOnGrid()
-{
+void KoObject::placeOnGrid() {
     int h = static_cast<int>((inputs_.entries() + 2) / 6 + 1);
     if (h > heightCells_)
         heightCells_ = h;
@@ -104,22 +99,19 @@ void KoObject::placeOnGrid()
     grid->place(this);
 }
 
-RWCString KoObject::getId()
-{
+RWCString KoObject::getId() {
     id_ = std::string(getName().str()) + "l" + std::to_string(inputs_.entries()) + "r" +
           std::to_string(outputs_.entries()) + "w1h1x" + std::to_string(x_) + "y" + std::to_string(y_);
     return RWCString(id_ + "|" + sourceTag() + "|" + std::to_string(getLine()));
 }
 
-int KoObject::labelLength()
-{
+int KoObject::labelLength() {
     RWCString label;
     appendLabel(label);
     return static_cast<int>(label.length()) + 2;
 }
 
-void KoObject::computeSize()
-{
+void KoObject::computeSize() {
     if (widthCells_ <= 0)
         widthCells_ = 1;
     widthCells_ = std::max(widthCells_, (2 * labelLen_ + 4) / 15 + 1);
@@ -135,22 +127,19 @@ void KoObject::computeSize()
     pixelHeight_ = ((6 * heightCells_ - 2) * cellHeight) / 6;
 }
 
-std::ostream& KoObject::drawCaption(std::ostream& os)
-{
+std::ostream& KoObject::drawCaption(std::ostream& os) {
     std::string_view name = className();
     return drawText(os, name.size() > 2 ? name.substr(2) : name);
 }
 
-std::ostream& KoObject::drawText(std::ostream& os, std::string_view text)
-{
+std::ostream& KoObject::drawText(std::ostream& os, std::string_view text) {
     return os << "<text x=\"" << x_ + pixelWidth_ / 2 + 7 << "\" y=\"" << y_ + pixelHeight_ + 16
               << "\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
                  "font-style:normal;text-anchor:middle\">"
               << svgUtf8(text) << "</text>\n";
 }
 
-KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number)
-{
+KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number) {
     std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
     BodyDiagramNames names;
     names.filePath = outputPrefix_.str() + tail;
@@ -163,8 +152,7 @@ KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number)
 
 // Existence is tested with the file's status, so a diagram that exists but cannot be read is not
 // overwritten.
-std::string& KoObject::uniqueSvgPath(std::string& path)
-{
+std::string& KoObject::uniqueSvgPath(std::string& path) {
     size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.compare(dot, std::string::npos, ".svg") != 0)
         return path;
@@ -182,8 +170,7 @@ std::string& KoObject::uniqueSvgPath(std::string& path)
 
 // The model's diagrams live in <model folder>/<model name>/SVG; without a model folder the current
 // folder is searched.
-std::string& KoObject::subDiagramPath(std::string& name)
-{
+std::string& KoObject::subDiagramPath(std::string& name) {
     const KoBaxMain& driver = KoBaxMain::instance();
     std::string folder;
     if (!driver.modelFolder().isNull())
@@ -194,15 +181,13 @@ std::string& KoObject::subDiagramPath(std::string& name)
     return name;
 }
 
-std::string KoObject::sourceTag()
-{
+std::string KoObject::sourceTag() {
     const std::string& path = sourcePath_.str();
     size_t separator = path.find_last_of("/\\");
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-bool KoObject::setSourcePath(const RWCString& path)
-{
+bool KoObject::setSourcePath(const RWCString& path) {
     const std::string& text = path.str();
     size_t separator = text.find_last_of("/\\");
     std::string tag = separator == std::string::npos ? text : text.substr(separator + 1);

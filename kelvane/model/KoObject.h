@@ -70,23 +70,20 @@ public:
     // Diagram fields, read and written by the grid and the block diagram.
     int x() const { return x_; }
     int y() const { return y_; }
-    void setPosition(int x, int y)
-    {
+    void setPosition(int x, int y) {
         x_ = x;
         y_ = y;
     }
     void setY(int y) { y_ = y; }
     int column() const { return column_; }
     int row() const { return row_; }
-    void setCell(int row, int column)
-    {
+    void setCell(int row, int column) {
         row_ = row;
         column_ = column;
     }
     int widthCells() const { return widthCells_; }
     int heightCells() const { return heightCells_; }
-    void setCellSize(int width, int height)
-    {
+    void setCellSize(int width, int height) {
         widthCells_ = width;
         heightCells_ = height;
     }
@@ -95,8 +92,7 @@ public:
     int splitX() const { return splitX_; }
     int offsetX() const { return offsetX_; }
     int offsetY() const { return offsetY_; }
-    void setOffset(int x, int y)
-    {
+    void setOffset(int x, int y) {
         offsetX_ = x;
         offsetY_ = y;
     }

@@ -8,24 +8,21 @@
 KO_DEFINE_INSTANCE_LIST(KoReturn)
 
 KoReturn::KoReturn(KoBlock* block, KoExpression* expression)
-    : KoInstruction(nullptr), block_(block), expression_(expression)
-{
+    : KoInstruction(nullptr), block_(block), expression_(expression) {
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
 }
 
 KoReturn::KoReturn(const KoReturn& other)
-    : KoInstruction(nullptr), block_(other.block_), expression_(other.expression_)
-{
+    : KoInstruction(nullptr), block_(other.block_), expression_(other.expression_) {
     line_ = other.line_;
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
 }
 
-KoReturn::~KoReturn()
-{
+KoReturn::~KoReturn() {
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);
@@ -42,8 +39,7 @@ KoReturn::~KoReturn()
     }
 }
 
-std::ostream& KoReturn::printSource(std::ostream& os)
-{
+std::ostream& KoReturn::printSource(std::ostream& os) {
     os << "return";
     if (expression_) {
         os << "(";
@@ -53,36 +49,30 @@ std::ostream& KoReturn::printSource(std::ostream& os)
     return os;
 }
 
-void KoReturn::setContainer(KoInstruction* container)
-{
+void KoReturn::setContainer(KoInstruction* container) {
     block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
-void KoReturn::accept(KoVisitor& visitor)
-{
+void KoReturn::accept(KoVisitor& visitor) {
     visitor.visitKoReturn(this);
 }
 
-std::ostream& KoReturn::dump(std::ostream& os)
-{
+std::ostream& KoReturn::dump(std::ostream& os) {
     return os << className() << "(return)\n";
 }
 
-RWCString& KoReturn::appendLabel(RWCString& label)
-{
+RWCString& KoReturn::appendLabel(RWCString& label) {
     return label.append("return");
 }
 
-const RWCString& KoReturn::getName()
-{
+const RWCString& KoReturn::getName() {
     if (name_.isNull() && expression_)
         name_ = "R" + std::to_string(nextElementNumber());
     return KoObject::getName();
 }
 
-void KoReturn::layout()
-{
+void KoReturn::layout() {
     labelLen_ = labelLength();
     getName();
     if (expression_) {
@@ -92,8 +82,7 @@ void KoReturn::layout()
     placeOnGrid();
 }
 
-std::ostream& KoReturn::drawSvg(std::ostream& os)
-{
+std::ostream& KoReturn::drawSvg(std::ostream& os) {
     if (expression_)
         expression_->drawSvg(os);
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "return");

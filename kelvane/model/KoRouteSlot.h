@@ -5,8 +5,7 @@ class KoLink;
 
 class KoRouteSlot {
 public:
-    void claim(KoLink* link, int lane)
-    {
+    void claim(KoLink* link, int lane) {
         if (link_)
             return;
         link_ = link;

@@ -6,8 +6,7 @@ class KoLink;
 
 class KoRouteSpan {
 public:
-    void claim(KoLink* link, int start, int end)
-    {
+    void claim(KoLink* link, int start, int end) {
         if (link_)
             return;
         link_ = link;

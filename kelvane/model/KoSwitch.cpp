@@ -19,8 +19,7 @@ using namespace DiagramGeometry;
 KO_DEFINE_INSTANCE_LIST(KoSwitch)
 
 KoSwitch::KoSwitch(KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock)
-    : KoInstruction(nullptr), expression_(expression), cases_(cases), enclosingBlock_(enclosingBlock)
-{
+    : KoInstruction(nullptr), expression_(expression), cases_(cases), enclosingBlock_(enclosingBlock) {
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
@@ -28,16 +27,14 @@ KoSwitch::KoSwitch(KoExpression* expression, KoCases* cases, KoBlock* enclosingB
 
 KoSwitch::KoSwitch(const KoSwitch& other)
     : KoInstruction(nullptr), expression_(other.expression_), cases_(other.cases_),
-      enclosingBlock_(other.enclosingBlock_)
-{
+      enclosingBlock_(other.enclosingBlock_) {
     line_ = other.line_;
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
 }
 
-KoSwitch::~KoSwitch()
-{
+KoSwitch::~KoSwitch() {
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);
@@ -58,8 +55,7 @@ KoSwitch::~KoSwitch()
         delete cases_;
 }
 
-std::ostream& KoSwitch::printSource(std::ostream& os)
-{
+std::ostream& KoSwitch::printSource(std::ostream& os) {
     os << "switch(";
     if (expression_)
         expression_->printSource(os);
@@ -69,26 +65,22 @@ std::ostream& KoSwitch::printSource(std::ostream& os)
     return os << "}" << std::endl;
 }
 
-void KoSwitch::setContainer(KoInstruction* container)
-{
+void KoSwitch::setContainer(KoInstruction* container) {
     enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
     if (cases_)
         cases_->setContainer(container);
 }
 
-void KoSwitch::accept(KoVisitor& visitor)
-{
+void KoSwitch::accept(KoVisitor& visitor) {
     visitor.visitKoSwitch(this);
 }
 
-std::ostream& KoSwitch::dump(std::ostream& os)
-{
+std::ostream& KoSwitch::dump(std::ostream& os) {
     return os << className() << "(switch)\n";
 }
 
-int KoSwitch::tableRows() const
-{
+int KoSwitch::tableRows() const {
     int rows = 2;
     if (cases_)
         for (KoCase* group : cases_->caseGroups())
@@ -96,8 +88,7 @@ int KoSwitch::tableRows() const
     return rows;
 }
 
-void KoSwitch::layout()
-{
+void KoSwitch::layout() {
     labelLen_ = 6;
     labelParts_ = 2;
     firstPartLen_ = 4;
@@ -133,8 +124,7 @@ void KoSwitch::layout()
 }
 
 // Row q of the table starts at y + PH * q / R; products are formed before dividing.
-std::ostream& KoSwitch::drawSvg(std::ostream& os)
-{
+std::ostream& KoSwitch::drawSvg(std::ostream& os) {
     const int rows = tableRows();
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;

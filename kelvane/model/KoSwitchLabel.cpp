@@ -2,18 +2,15 @@
 
 #include "KoExpression.h"
 
-KoSwitchLabel::~KoSwitchLabel()
-{
+KoSwitchLabel::~KoSwitchLabel() {
     delete expression_;
 }
 
-std::ostream& KoSwitchLabel::dump(std::ostream& os)
-{
+std::ostream& KoSwitchLabel::dump(std::ostream& os) {
     return os << className() << "(switch label)\n";
 }
 
-RWCString& KoSwitchLabel::appendLabel(RWCString& label)
-{
+RWCString& KoSwitchLabel::appendLabel(RWCString& label) {
     if (!expression_)
         return label.append("default:");
     RWCString value;
@@ -21,8 +18,7 @@ RWCString& KoSwitchLabel::appendLabel(RWCString& label)
     return label.append("case ").append(value.str()).append(":");
 }
 
-std::ostream& KoSwitchLabel::printSource(std::ostream& os)
-{
+std::ostream& KoSwitchLabel::printSource(std::ostream& os) {
     if (!expression_)
         return os << "default:";
     os << "case ";

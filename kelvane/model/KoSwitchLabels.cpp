@@ -2,18 +2,15 @@
 
 #include "KoSwitchLabel.h"
 
-KoSwitchLabels::~KoSwitchLabels()
-{
+KoSwitchLabels::~KoSwitchLabels() {
     labels_.clearAndDestroy();
 }
 
-std::ostream& KoSwitchLabels::dump(std::ostream& os)
-{
+std::ostream& KoSwitchLabels::dump(std::ostream& os) {
     return os << className() << "(switch labels)\n";
 }
 
-std::ostream& KoSwitchLabels::printSource(std::ostream& os)
-{
+std::ostream& KoSwitchLabels::printSource(std::ostream& os) {
     for (KoSwitchLabel* label : labels_)
         label->printSource(os) << std::endl;
     return os;

@@ -5,40 +5,33 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUnkown)
 
-KoUnkown::KoUnkown(KoInstruction* container, const RWCString& text) : KoInstruction(container), text_(text)
-{
+KoUnkown::KoUnkown(KoInstruction* container, const RWCString& text) : KoInstruction(container), text_(text) {
     instanceList().append(this);
 }
 
-KoUnkown::KoUnkown(const KoUnkown& other) : KoInstruction(other), text_(other.text_)
-{
+KoUnkown::KoUnkown(const KoUnkown& other) : KoInstruction(other), text_(other.text_) {
     instanceList().append(this);
 }
 
-KoUnkown::~KoUnkown()
-{
+KoUnkown::~KoUnkown() {
     instanceList().remove(this);
 }
 
-void KoUnkown::accept(KoVisitor& visitor)
-{
+void KoUnkown::accept(KoVisitor& visitor) {
     visitor.visitKoUnkown(this);
 }
 
-std::ostream& KoUnkown::dump(std::ostream& os)
-{
+std::ostream& KoUnkown::dump(std::ostream& os) {
     return os << className() << "(unknown)\n";
 }
 
-void KoUnkown::layout()
-{
+void KoUnkown::layout() {
     widthCells_ = 2;
     heightCells_ = 1;
     getName();
     placeOnGrid();
 }
 
-std::ostream& KoUnkown::drawSvg(std::ostream& os)
-{
+std::ostream& KoUnkown::drawSvg(std::ostream& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Unreadable, "UNKNOWN!");
 }

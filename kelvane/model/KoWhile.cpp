@@ -7,24 +7,20 @@
 KO_DEFINE_INSTANCE_LIST(KoWhile)
 
 KoWhile::KoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoLoop(condition, body, container)
-{
+    : KoLoop(condition, body, container) {
     instanceList().append(this);
     line_ = line;
 }
 
-KoWhile::KoWhile(const KoWhile& other) : KoLoop(other)
-{
+KoWhile::KoWhile(const KoWhile& other) : KoLoop(other) {
     instanceList().append(this);
 }
 
-KoWhile::~KoWhile()
-{
+KoWhile::~KoWhile() {
     instanceList().remove(this);
 }
 
-std::ostream& KoWhile::printSource(std::ostream& os)
-{
+std::ostream& KoWhile::printSource(std::ostream& os) {
     os << "while(";
     if (condition_)
         condition_->printSource(os);
@@ -32,17 +28,14 @@ std::ostream& KoWhile::printSource(std::ostream& os)
     return printBody(os);
 }
 
-void KoWhile::accept(KoVisitor& visitor)
-{
+void KoWhile::accept(KoVisitor& visitor) {
     visitor.visitKoWhile(this);
 }
 
-std::ostream& KoWhile::dump(std::ostream& os)
-{
+std::ostream& KoWhile::dump(std::ostream& os) {
     return os << className() << "(while)\n";
 }
 
-void KoWhile::layout()
-{
+void KoWhile::layout() {
     layoutThirds();
 }

@@ -7,8 +7,7 @@
 using namespace DiagramGeometry;
 
 std::ostream& drawStatementBox(std::ostream& os, KoObject& node, StatementBoxStyle style,
-                               std::string_view text)
-{
+                               std::string_view text) {
     const int x = node.x() + cellWidth / 6;
     const int y = node.y() + cellHeight / 6;
     const int w = node.pixelWidth();

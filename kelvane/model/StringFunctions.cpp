@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-std::string trimBlanks(std::string_view text)
-{
+std::string trimBlanks(std::string_view text) {
     size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string_view::npos)
         return std::string();
@@ -14,8 +13,7 @@ std::string trimBlanks(std::string_view text)
 }
 
 // wchar_t holds one code point, as iconv's WCHAR_T encoding does.
-std::wstring toWideString(std::string_view text)
-{
+std::wstring toWideString(std::string_view text) {
     if (text.empty())
         return std::wstring();
     std::optional<std::string> bytes = CodePage::convert(text, CodePage::ansiCharset(), "WCHAR_T");
@@ -26,8 +24,7 @@ std::wstring toWideString(std::string_view text)
     return wide.substr(0, wide.find(L'\0'));
 }
 
-std::string toNarrowString(std::wstring_view text)
-{
+std::string toNarrowString(std::wstring_view text) {
     if (text.empty())
         return std::string();
     std::string bytes(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));

@@ -3,8 +3,7 @@
 #include "CodePage.h"
 #include "TextServices.h"
 
-std::string svgUtf8(std::string_view text)
-{
+std::string svgUtf8(std::string_view text) {
     if (text.empty())
         return std::string();
     if (std::optional<std::string> converted = ansiToUtf8(text))
@@ -12,8 +11,7 @@ std::string svgUtf8(std::string_view text)
     return CodePage::sanitizeUtf8(text);
 }
 
-std::string svgAttribute(std::string_view text)
-{
+std::string svgAttribute(std::string_view text) {
     std::string out;
     for (char c : svgUtf8(text)) {
         switch (c) {

@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -30,8 +29,7 @@ std::string readFile(const fs::path& path)
 }
 
 // Keeps the actual document next to the test's working folder when it differs, for review.
-void expectMatchesFixture(const std::string& actual, const char* fixture)
-{
+void expectMatchesFixture(const std::string& actual, const char* fixture) {
     fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / fixture;
     std::string golden = readFile(expected);
     if (actual != golden) {
@@ -41,8 +39,7 @@ void expectMatchesFixture(const std::string& actual, const char* fixture)
     }
 }
 
-bool wellFormed(const std::string& document, const char* name)
-{
+bool wellFormed(const std::string& document, const char* name) {
     fs::path file = fs::temp_directory_path() / ("kelvane-" + std::to_string(::getpid()) + "-" + name);
     std::ofstream(file, std::ios::binary) << document;
     std::string command = "xmllint --noout '" + file.string() + "'";
@@ -55,8 +52,7 @@ bool wellFormed(const std::string& document, const char* name)
 //   { /* two-line comment */ total; return(total); { count; continue; } return(total);
 //     /* a<b & c */ break; asm("nop"); return; }
 // The three reads of total share the first one's box.
-KoBlock* buildBody()
-{
+KoBlock* buildBody() {
     KoBlock* body = newBlock();
     body->addInstruction(new KoComment(body, "Sum the samples\n   and report them", 0, 2));
     KoCallVar* total = newRead("total", body);
@@ -78,8 +74,7 @@ KoBlock* buildBody()
 
 class BlockDiagram : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KoObject::resetElementCounter();
         KoObject::setSourcePath("work/prog");
         KoObject::setFunctionName("main");
@@ -89,8 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile)
-{
+TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile) {
     KoBlock* body = buildBody();
     body->layoutDiagram();
     std::ostringstream svg;
@@ -100,8 +94,7 @@ TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile)
     delete body;
 }
 
-TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile)
-{
+TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile) {
     KoBaxMain::instance().setFSimulink(true);
     KoBlock* body = buildBody();
     body->layoutDiagram();
@@ -112,8 +105,7 @@ TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile)
     delete body;
 }
 
-TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame)
-{
+TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
     KoBlock* body = newBlock();
     body->layoutDiagram();
     std::ostringstream svg;
@@ -146,8 +138,7 @@ TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame)
     delete body;
 }
 
-TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame)
-{
+TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame) {
     KoBaxMain::instance().setFSimulink(true);
     KoBlock* body = newBlock();
     body->layoutDiagram();
@@ -163,8 +154,7 @@ TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame)
 
 // START before every node, STOP and the flow line after them, then one number per connector; comments
 // are connected to nothing.
-TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow)
-{
+TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow) {
     KoBlock* body = newBlock();
     body->addInstruction(new KoComment(body, "c", 0, 1));
     body->addInstruction(newExpressionStatement(body, {newRead("a", body), newRead("b", body)}));

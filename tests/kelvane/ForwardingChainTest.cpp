@@ -88,84 +88,84 @@
 
 namespace {
 
-#define KO_ALL_VISITED_KINDS(X) \
-    X(KoUnkown) \
-    X(KoComment) \
-    X(KoSwitch) \
-    X(KoExprInstr) \
-    X(KoCall) \
-    X(KoSP) \
-    X(KoCsteString) \
-    X(KoCsteFloat) \
-    X(KoSizeOf) \
-    X(KoEnum) \
-    X(KoEnumValue) \
-    X(KoReturn) \
-    X(KoContinue) \
-    X(KoBreak) \
-    X(KoProduct) \
-    X(KoSum) \
-    X(KoCast) \
-    X(KoTaggedUnion) \
-    X(KoTaggedStructure) \
-    X(KoBitField) \
-    X(KoField) \
-    X(KoUnion) \
-    X(KoStructure) \
-    X(KoTaggedType) \
-    X(KoQualifiedType) \
-    X(KoBasicType) \
-    X(KoType) \
-    X(KoDefProc) \
-    X(KoDefVar) \
-    X(KoDef) \
-    X(KoCallFx) \
-    X(KoCallAddress) \
-    X(KoCallField) \
-    X(KoCallVar) \
-    X(KoProject) \
-    X(KoFile) \
-    X(KoDoWhile) \
-    X(KoWhile) \
-    X(KoFor) \
-    X(KoLoop) \
-    X(KoIfThenElse) \
-    X(KoIfThen) \
-    X(KoConditional) \
-    X(KoPostMinusMinus) \
-    X(KoPostPlusPlus) \
-    X(KoForeMinusMinus) \
-    X(KoForePlusPlus) \
-    X(KoModifyingUnary) \
-    X(KoQuestion) \
-    X(KoAssignment) \
-    X(KoBlock) \
-    X(KoInstruction) \
-    X(KoInitList) \
-    X(KoCste) \
-    X(KoNotEqual) \
-    X(KoEqual) \
-    X(KoGreaterEq) \
-    X(KoLowerEq) \
-    X(KoGreater) \
-    X(KoLower) \
-    X(KoModulo) \
-    X(KoMinus) \
-    X(KoAdd) \
-    X(KoLShift) \
-    X(KoRShift) \
-    X(KoOrOr) \
-    X(KoAndAnd) \
-    X(KoXor) \
-    X(KoOr) \
-    X(KoAnd) \
-    X(KoDiv) \
-    X(KoMult) \
-    X(KoBinary) \
-    X(KoUminus) \
-    X(KoComplement) \
-    X(KoNot) \
-    X(KoUnary) \
+#define KO_ALL_VISITED_KINDS(X)                                                                              \
+    X(KoUnkown)                                                                                              \
+    X(KoComment)                                                                                             \
+    X(KoSwitch)                                                                                              \
+    X(KoExprInstr)                                                                                           \
+    X(KoCall)                                                                                                \
+    X(KoSP)                                                                                                  \
+    X(KoCsteString)                                                                                          \
+    X(KoCsteFloat)                                                                                           \
+    X(KoSizeOf)                                                                                              \
+    X(KoEnum)                                                                                                \
+    X(KoEnumValue)                                                                                           \
+    X(KoReturn)                                                                                              \
+    X(KoContinue)                                                                                            \
+    X(KoBreak)                                                                                               \
+    X(KoProduct)                                                                                             \
+    X(KoSum)                                                                                                 \
+    X(KoCast)                                                                                                \
+    X(KoTaggedUnion)                                                                                         \
+    X(KoTaggedStructure)                                                                                     \
+    X(KoBitField)                                                                                            \
+    X(KoField)                                                                                               \
+    X(KoUnion)                                                                                               \
+    X(KoStructure)                                                                                           \
+    X(KoTaggedType)                                                                                          \
+    X(KoQualifiedType)                                                                                       \
+    X(KoBasicType)                                                                                           \
+    X(KoType)                                                                                                \
+    X(KoDefProc)                                                                                             \
+    X(KoDefVar)                                                                                              \
+    X(KoDef)                                                                                                 \
+    X(KoCallFx)                                                                                              \
+    X(KoCallAddress)                                                                                         \
+    X(KoCallField)                                                                                           \
+    X(KoCallVar)                                                                                             \
+    X(KoProject)                                                                                             \
+    X(KoFile)                                                                                                \
+    X(KoDoWhile)                                                                                             \
+    X(KoWhile)                                                                                               \
+    X(KoFor)                                                                                                 \
+    X(KoLoop)                                                                                                \
+    X(KoIfThenElse)                                                                                          \
+    X(KoIfThen)                                                                                              \
+    X(KoConditional)                                                                                         \
+    X(KoPostMinusMinus)                                                                                      \
+    X(KoPostPlusPlus)                                                                                        \
+    X(KoForeMinusMinus)                                                                                      \
+    X(KoForePlusPlus)                                                                                        \
+    X(KoModifyingUnary)                                                                                      \
+    X(KoQuestion)                                                                                            \
+    X(KoAssignment)                                                                                          \
+    X(KoBlock)                                                                                               \
+    X(KoInstruction)                                                                                         \
+    X(KoInitList)                                                                                            \
+    X(KoCste)                                                                                                \
+    X(KoNotEqual)                                                                                            \
+    X(KoEqual)                                                                                               \
+    X(KoGreaterEq)                                                                                           \
+    X(KoLowerEq)                                                                                             \
+    X(KoGreater)                                                                                             \
+    X(KoLower)                                                                                               \
+    X(KoModulo)                                                                                              \
+    X(KoMinus)                                                                                               \
+    X(KoAdd)                                                                                                 \
+    X(KoLShift)                                                                                              \
+    X(KoRShift)                                                                                              \
+    X(KoOrOr)                                                                                                \
+    X(KoAndAnd)                                                                                              \
+    X(KoXor)                                                                                                 \
+    X(KoOr)                                                                                                  \
+    X(KoAnd)                                                                                                 \
+    X(KoDiv)                                                                                                 \
+    X(KoMult)                                                                                                \
+    X(KoBinary)                                                                                              \
+    X(KoUminus)                                                                                              \
+    X(KoComplement)                                                                                          \
+    X(KoNot)                                                                                                 \
+    X(KoUnary)                                                                                               \
     X(KoExpression)
 
 // Records each operation it reaches, then does what the forwarding visitor does.
@@ -173,8 +173,7 @@ class ChainRecorder : public KoForwardingVisitor {
 public:
     std::vector<std::string> chain;
 #define RECORD(Kind)                                                                                         \
-    void visit##Kind(Kind* node) override                                                                    \
-    {                                                                                                        \
+    void visit##Kind(Kind* node) override {                                                                  \
         chain.push_back(#Kind);                                                                              \
         KoForwardingVisitor::visit##Kind(node);                                                              \
     }
@@ -271,8 +270,7 @@ const Forward forwards[] = {
 
 } // namespace
 
-TEST(KoForwardingVisitor, EveryOperationPassesItsNodeUpTheChainOfBaseKinds)
-{
+TEST(KoForwardingVisitor, EveryOperationPassesItsNodeUpTheChainOfBaseKinds) {
     std::vector<std::pair<std::string, std::function<void(KoVisitor&)>>> operations = {
 #define OPERATION(Kind) {#Kind, [](KoVisitor& v) { v.visit##Kind(static_cast<Kind*>(nullptr)); }},
         KO_ALL_VISITED_KINDS(OPERATION)

@@ -12,15 +12,13 @@
 
 namespace {
 
-std::string source(KoInstruction* statement)
-{
+std::string source(KoInstruction* statement) {
     std::ostringstream os;
     statement->printSource(os);
     return os.str();
 }
 
-KoDefVar* define(KoBlock* block, const char* name)
-{
+KoDefVar* define(KoBlock* block, const char* name) {
     auto* variable = new KoDefVar(block, name, nullptr, {}, 0, nullptr);
     block->addDefinition(variable);
     return variable;
@@ -28,8 +26,7 @@ KoDefVar* define(KoBlock* block, const char* name)
 
 } // namespace
 
-TEST(KoBlock, PrintsItsStatementsOnePerLineBetweenBraces)
-{
+TEST(KoBlock, PrintsItsStatementsOnePerLineBetweenBraces) {
     KoBlock* empty = newBlock();
     EXPECT_EQ(source(empty), "{\n}\n");
     delete empty;
@@ -45,8 +42,7 @@ TEST(KoBlock, PrintsItsStatementsOnePerLineBetweenBraces)
     delete block;
 }
 
-TEST(KoBlock, LookupWalksOutwardAndStopsAtTheStopBlock)
-{
+TEST(KoBlock, LookupWalksOutwardAndStopsAtTheStopBlock) {
     KoBlock* outer = newBlock();
     KoBlock* inner = newBlock(outer);
     outer->addInstruction(inner);
@@ -65,8 +61,7 @@ TEST(KoBlock, LookupWalksOutwardAndStopsAtTheStopBlock)
     delete outer;
 }
 
-TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted)
-{
+TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted) {
     KoBlock* target = newBlock();
     auto* before = new KoBreak(target);
     auto* old = new KoContinue(target);
@@ -92,8 +87,7 @@ TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted)
     delete target;
 }
 
-TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole)
-{
+TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole) {
     KoBlock* target = newBlock();
     auto* old = new KoBreak(target);
     target->addInstruction(old);
@@ -110,8 +104,7 @@ TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole)
     delete target;
 }
 
-TEST(KoBlock, ReplaceStatementPutsTheNewOneInPlace)
-{
+TEST(KoBlock, ReplaceStatementPutsTheNewOneInPlace) {
     KoBlock* block = newBlock();
     auto* old = new KoBreak(block);
     block->addInstruction(old);
@@ -124,8 +117,7 @@ TEST(KoBlock, ReplaceStatementPutsTheNewOneInPlace)
     delete block;
 }
 
-TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions)
-{
+TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions) {
     KoBlock* block = newBlock();
     KoDefVar* variable = define(block, "v");
     variable->setContainer(block);
@@ -146,8 +138,7 @@ TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions)
     delete block;
 }
 
-TEST(KoBlock, DeletingABlockDeletesItsStatements)
-{
+TEST(KoBlock, DeletingABlockDeletesItsStatements) {
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);
@@ -158,8 +149,7 @@ TEST(KoBlock, DeletingABlockDeletesItsStatements)
     EXPECT_EQ(KoBreak::instanceList().entries(), breaks - 1);
 }
 
-TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock)
-{
+TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock) {
     KoBlock* block = newBlock();
     auto* nested = newBlock(block);
     auto* text = new KoUnkown(block, "x");
@@ -171,8 +161,7 @@ TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock)
     delete block;
 }
 
-TEST(KoBlock, AdoptedDefinitionsNameTheBlockAsScope)
-{
+TEST(KoBlock, AdoptedDefinitionsNameTheBlockAsScope) {
     KoBlock* body = newBlock();
     auto* parameter = new KoDefVar(nullptr, "p", nullptr, {}, KoDef::Argument, nullptr);
     body->adoptDefinitions(listOf<KoDef>({parameter}));

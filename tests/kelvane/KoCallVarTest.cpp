@@ -12,15 +12,13 @@
 
 namespace {
 
-KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage)
-{
+KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage) {
     auto* variable = new KoDefVar(block, name, nullptr, {}, storageClass, nullptr);
     block->addDefinition(variable);
     return variable;
 }
 
-std::string drawnBox(KoCallVar* read, KoBlock* block)
-{
+std::string drawnBox(KoCallVar* read, KoBlock* block) {
     KoObject::setCurrentBlock(block);
     read->layout();
     KoObject::setCurrentBlock(nullptr);
@@ -33,8 +31,7 @@ std::string drawnBox(KoCallVar* read, KoBlock* block)
 
 } // namespace
 
-TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse)
-{
+TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse) {
     KoBlock* outer = newBlock();
     KoBlock* inner = newBlock(outer);
     outer->addInstruction(inner);
@@ -54,8 +51,7 @@ TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse)
     delete outer;
 }
 
-TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName)
-{
+TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName) {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
     auto* read = new KoCallVar("a", block);
@@ -66,8 +62,7 @@ TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName)
     delete block;
 }
 
-TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction)
-{
+TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction) {
     KoBlock* block = newBlock();
     auto* function = new KoDefFx("f", block, {}, KoDef::NoStorage, nullptr);
     block->addDefinition(function);
@@ -83,8 +78,7 @@ TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction)
     delete block;
 }
 
-TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName)
-{
+TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
     KoObject::resetElementCounter();
     KoBlock* block = newBlock();
     KoCallVar* read = newRead("undeclared", block);
@@ -99,8 +93,7 @@ TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName)
     delete block;
 }
 
-TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars)
-{
+TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
     KoObject::resetElementCounter();
     KoBlock* body = newBlock();
     define(body, "a", KoDef::Argument);
@@ -132,8 +125,7 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars)
     delete body;
 }
 
-TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn)
-{
+TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
     KoBlock* block = newBlock();
     block->layoutDiagram();
     KoObject::setCurrentBlock(block);
@@ -157,8 +149,7 @@ TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn)
     delete block;
 }
 
-TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere)
-{
+TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere) {
     KoBlock* first = newBlock();
     KoBlock* second = newBlock();
     KoDefVar* a1 = define(first, "a");
@@ -177,8 +168,7 @@ TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere)
     delete first;
 }
 
-TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten)
-{
+TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten) {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
     auto* read = new KoCallVar("a", block);
@@ -193,8 +183,7 @@ TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten)
     delete a;
 }
 
-TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning)
-{
+TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning) {
     KoBlock* block = newBlock();
     KoCallVar x("x", block);
     KoCallVar y("y", block);
@@ -205,8 +194,7 @@ TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning)
     delete block;
 }
 
-TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace)
-{
+TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
     KoBlock* block = newBlock();
     auto* a = new KoCallVar("a", block);
     auto* x = new KoCallVar("x", block);
@@ -223,8 +211,7 @@ TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace)
     delete block;
 }
 
-TEST(ReplaceWith, ReturnedValueIsReplaced)
-{
+TEST(ReplaceWith, ReturnedValueIsReplaced) {
     KoBlock* block = newBlock();
     auto* x = new KoCallVar("x", block);
     auto* ret = new KoReturn(block, x);

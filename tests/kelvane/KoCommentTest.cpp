@@ -11,8 +11,7 @@
 namespace {
 
 // A comment laid out without a diagram, placed at a given position.
-std::string drawn(KoComment& comment, int x, int y)
-{
+std::string drawn(KoComment& comment, int x, int y) {
     comment.layout();
     comment.setPosition(x, y);
     std::ostringstream os;
@@ -23,8 +22,7 @@ std::string drawn(KoComment& comment, int x, int y)
 
 } // namespace
 
-TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines)
-{
+TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
     struct Case {
         const char* text;
         std::vector<std::string> lines;
@@ -45,8 +43,7 @@ TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines)
     }
 }
 
-TEST(KoComment, OneLineIsDrawnWithoutSpans)
-{
+TEST(KoComment, OneLineIsDrawnWithoutSpans) {
     KoComment comment(nullptr, "x", 0, 1);
     EXPECT_EQ(drawn(comment, 100, 200),
               "<rect x=\"97\" y=\"187\" width=\"16\" height=\"16\" "
@@ -56,8 +53,7 @@ TEST(KoComment, OneLineIsDrawnWithoutSpans)
               "</g>\n");
 }
 
-TEST(KoComment, SeveralLinesAreDrawnAsSpans)
-{
+TEST(KoComment, SeveralLinesAreDrawnAsSpans) {
     KoComment comment(nullptr, "ab\ncde", 0, 1);
     EXPECT_EQ(
         drawn(comment, 10, 20),
@@ -68,16 +64,14 @@ TEST(KoComment, SeveralLinesAreDrawnAsSpans)
         "</g>\n");
 }
 
-TEST(KoComment, TextIsEscapedAndValidUtf8)
-{
+TEST(KoComment, TextIsEscapedAndValidUtf8) {
     KoComment markup(nullptr, "a<b & c>d", 0, 1);
     EXPECT_NE(drawn(markup, 0, 0).find(">a&lt;b &amp; c&gt;d</text>"), std::string::npos);
     KoComment broken(nullptr, "caf\xe9", 0, 1);
     EXPECT_NE(drawn(broken, 0, 0).find(">caf\xef\xbf\xbd</text>"), std::string::npos);
 }
 
-TEST(KoComment, PrintsAsACComment)
-{
+TEST(KoComment, PrintsAsACComment) {
     struct Case {
         const char* text;
         const char* source;
@@ -101,8 +95,7 @@ TEST(KoComment, PrintsAsACComment)
     delete block;
 }
 
-TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines)
-{
+TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "a\nb", 2, 7);
     block->addInstruction(comment);
@@ -118,8 +111,7 @@ TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines)
     delete block;
 }
 
-TEST(KoComment, BlockIsKeptApartFromTheContainer)
-{
+TEST(KoComment, BlockIsKeptApartFromTheContainer) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(nullptr, "c", 0, 1);
     block->addInstruction(comment);
@@ -130,24 +122,21 @@ TEST(KoComment, BlockIsKeptApartFromTheContainer)
     delete block;
 }
 
-TEST(StringFunctions, TrimBlanksRemovesBlanksAndTabsAtBothEnds)
-{
+TEST(StringFunctions, TrimBlanksRemovesBlanksAndTabsAtBothEnds) {
     EXPECT_EQ(trimBlanks("\tab  "), "ab");
     EXPECT_EQ(trimBlanks("   "), "");
     EXPECT_EQ(trimBlanks(""), "");
     EXPECT_EQ(trimBlanks(" a b\n"), "a b\n");
 }
 
-TEST(StringFunctions, WideConversionsRoundTrip)
-{
+TEST(StringFunctions, WideConversionsRoundTrip) {
     EXPECT_EQ(toWideString("abc"), L"abc");
     EXPECT_EQ(toNarrowString(L"abc"), "abc");
     EXPECT_EQ(toWideString(""), L"");
     EXPECT_EQ(toNarrowString(toWideString("\xe6\xad\xa3\xe5\xb8\xb8")), "\xe6\xad\xa3\xe5\xb8\xb8");
 }
 
-TEST(FlushComment, AddsTheTrimmedTextToTheOpenBlock)
-{
+TEST(FlushComment, AddsTheTrimmedTextToTheOpenBlock) {
     KoBlock* block = newBlock();
     KoComment* comment = flushComment(block, "  keep this \t", 2, 14);
     ASSERT_NE(comment, nullptr);

@@ -15,16 +15,14 @@
 
 namespace {
 
-void finish(KoGrid& grid)
-{
+void finish(KoGrid& grid) {
     grid.addChannels();
     grid.routeAll();
     grid.computeCoordinates();
     grid.adjustRows();
 }
 
-std::string drawnLinks(KoGrid& grid)
-{
+std::string drawnLinks(KoGrid& grid) {
     std::ostringstream os;
     grid.drawLinks(os);
     return os.str();
@@ -32,8 +30,7 @@ std::string drawnLinks(KoGrid& grid)
 
 } // namespace
 
-TEST(KoGrid, EmptyGridIsOnlyTheMargins)
-{
+TEST(KoGrid, EmptyGridIsOnlyTheMargins) {
     KoGrid grid;
     finish(grid);
     EXPECT_EQ(grid.width(), DiagramGeometry::leftMargin() + 45);
@@ -41,8 +38,7 @@ TEST(KoGrid, EmptyGridIsOnlyTheMargins)
     EXPECT_EQ(drawnLinks(grid), "");
 }
 
-TEST(KoGrid, OneNodeStandsAtTheTopLeftCell)
-{
+TEST(KoGrid, OneNodeStandsAtTheTopLeftCell) {
     KoGrid grid;
     TestNode node;
     node.at(grid, 0, 0);
@@ -57,8 +53,7 @@ TEST(KoGrid, OneNodeStandsAtTheTopLeftCell)
     EXPECT_EQ(grid.height(), 96 + 21 + 128);
 }
 
-TEST(KoGrid, SimulinkFormatShiftsEveryColumnLeft)
-{
+TEST(KoGrid, SimulinkFormatShiftsEveryColumnLeft) {
     auto positions = [] {
         KoGrid grid;
         TestNode a;
@@ -77,8 +72,7 @@ TEST(KoGrid, SimulinkFormatShiftsEveryColumnLeft)
     EXPECT_EQ(simulink.second, flowchart.second - 90);
 }
 
-TEST(KoGrid, LevelSingleLinkIsOneStraightSegment)
-{
+TEST(KoGrid, LevelSingleLinkIsOneStraightSegment) {
     KoGrid grid;
     TestNode a("S1");
     TestNode b("S2");
@@ -98,8 +92,7 @@ TEST(KoGrid, LevelSingleLinkIsOneStraightSegment)
 }
 
 // A single link whose ends are not level takes a lane like any bundle, instead of being drawn through x = -1.
-TEST(KoGrid, SingleLinkBetweenRowsIsRoutedThroughALane)
-{
+TEST(KoGrid, SingleLinkBetweenRowsIsRoutedThroughALane) {
     KoGrid grid;
     TestNode a("S1");
     TestNode b("S2");
@@ -116,8 +109,7 @@ TEST(KoGrid, SingleLinkBetweenRowsIsRoutedThroughALane)
     EXPECT_NE(svg.find("<line x1=\"187\" y1=\"112\" x2=\"187\" y2=\"165\""), std::string::npos) << svg;
 }
 
-TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot)
-{
+TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot) {
     KoGrid grid;
     TestNode source("S1");
     TestNode near("S2");
@@ -140,8 +132,7 @@ TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot)
     EXPECT_EQ(dot[2], std::to_string(near.y() + 16));
 }
 
-TEST(KoRouteChannel, FreeLaneRules)
-{
+TEST(KoRouteChannel, FreeLaneRules) {
     TestNode a;
     TestNode b;
     link(&a, &b);
@@ -169,8 +160,7 @@ TEST(KoRouteChannel, FreeLaneRules)
     EXPECT_TRUE(taken.isFree(1, 0));
 }
 
-TEST(KoRouteChannel, AskingForALaneWidensTheChannel)
-{
+TEST(KoRouteChannel, AskingForALaneWidensTheChannel) {
     KoRouteChannel channel(1);
     EXPECT_EQ(channel.laneWidth(), 1);
     channel.isFree(4, 0);
@@ -184,8 +174,7 @@ TEST(KoRouteChannel, AskingForALaneWidensTheChannel)
 // C's link enters the channel after column 1 of row 0 at its middle height, where A's link passes
 // straight through: no lane there is ever free. Routing must still end, keep the channel narrow and
 // draw the link.
-TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes)
-{
+TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes) {
     KoGrid grid;
     TestNode a("S1");
     TestNode throughTarget("S2");
@@ -207,8 +196,7 @@ TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes)
     EXPECT_EQ(svg.find("\"-1\""), std::string::npos) << svg;
 }
 
-TEST(KoGrid, RowsMoveApartForCommentsAndBoxes)
-{
+TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
     KoBlock* block = newBlock();
     auto* first = new KoComment(block, "one", 0, 1);
     auto* next = new KoComment(block, "two", 0, 2);
@@ -228,8 +216,7 @@ TEST(KoGrid, RowsMoveApartForCommentsAndBoxes)
     delete block;
 }
 
-TEST(KoGrid, CanvasIsWideEnoughForTheLongestCommentLine)
-{
+TEST(KoGrid, CanvasIsWideEnoughForTheLongestCommentLine) {
     KoBlock* block = newBlock();
     block->addInstruction(new KoComment(block, "short\na much longer line", 0, 1));
     block->layoutDiagram();

@@ -10,8 +10,7 @@
 
 namespace {
 
-void skipNumbers(int count)
-{
+void skipNumbers(int count) {
     KoObject::resetElementCounter();
     for (int i = 0; i < count; ++i)
         KoObject::nextElementNumber();
@@ -19,8 +18,7 @@ void skipNumbers(int count)
 
 } // namespace
 
-TEST(ElementId, NodeIdHoldsNamePortsPositionFileAndLine)
-{
+TEST(ElementId, NodeIdHoldsNamePortsPositionFileAndLine) {
     ASSERT_TRUE(KoObject::setSourcePath("a"));
     skipNumbers(2);
     TestNode node;
@@ -38,8 +36,7 @@ TEST(ElementId, NodeIdHoldsNamePortsPositionFileAndLine)
     EXPECT_EQ(busy.getId(), "R7l2r1w1h1x180y128|prog|0");
 }
 
-TEST(ElementId, LinkIdNamesBothEndsAndPorts)
-{
+TEST(ElementId, LinkIdNamesBothEndsAndPorts) {
     TestNode s4("S4");
     TestNode other("S8");
     TestNode r7("R7");
@@ -55,16 +52,14 @@ TEST(ElementId, LinkIdNamesBothEndsAndPorts)
     EXPECT_EQ(l15->getId(l9), "L15L9a1p2S12a0p0");
 }
 
-TEST(ElementId, KindAndNumberReadsTheLeadingLetterAndDigits)
-{
+TEST(ElementId, KindAndNumberReadsTheLeadingLetterAndDigits) {
     EXPECT_EQ(kindAndNumber("S12l0r0w1h1x0y0|a|0"), "S12");
     EXPECT_EQ(kindAndNumber("A6l0r0w1h1x45y336"), "A6");
     EXPECT_EQ(kindAndNumber("V3"), "V3");
     EXPECT_EQ(kindAndNumber(""), "");
 }
 
-TEST(ElementId, FileNameIsEscapedInTheIdAttribute)
-{
+TEST(ElementId, FileNameIsEscapedInTheIdAttribute) {
     ASSERT_TRUE(KoObject::setSourcePath("dir/a&<\"b"));
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "x", 0, 1);
@@ -76,8 +71,7 @@ TEST(ElementId, FileNameIsEscapedInTheIdAttribute)
     delete block;
 }
 
-TEST(KoLink, SegmentAndArrowElements)
-{
+TEST(KoLink, SegmentAndArrowElements) {
     std::ostringstream os;
     KoLink::drawSegment(os, 1, 2, 3, 4);
     KoLink::drawArrow(os, 10, 20, 4, 17, 4, 23);
@@ -87,8 +81,7 @@ TEST(KoLink, SegmentAndArrowElements)
               " points=\"10,20 4,17 4,23\"/>\n");
 }
 
-TEST(KoLink, IsNoModelNode)
-{
+TEST(KoLink, IsNoModelNode) {
     TestNode a;
     TestNode b;
     link(&a, &b);

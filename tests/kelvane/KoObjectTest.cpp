@@ -19,8 +19,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase)
-{
+TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase) {
     KoBlock* block = newBlock();
     auto* ret = new KoReturn(block, nullptr);
     auto* read = new KoCallVar("x", block);
@@ -60,8 +59,7 @@ TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase)
     delete block;
 }
 
-TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases)
-{
+TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases) {
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);
@@ -76,8 +74,7 @@ TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases)
     EXPECT_FALSE(KoBlock::instanceList().contains(block));
 }
 
-TEST(KoObject, NamesAndLinksDrawFromOneCounter)
-{
+TEST(KoObject, NamesAndLinksDrawFromOneCounter) {
     KoObject::resetElementCounter();
     TestNode a;
     TestNode b;
@@ -88,8 +85,7 @@ TEST(KoObject, NamesAndLinksDrawFromOneCounter)
     EXPECT_EQ(b.getName(), "S3");
 }
 
-TEST(KoObject, BoxWidthGrowsWithTheLabel)
-{
+TEST(KoObject, BoxWidthGrowsWithTheLabel) {
     struct Case {
         int labelLength;
         int cells;
@@ -105,8 +101,7 @@ TEST(KoObject, BoxWidthGrowsWithTheLabel)
     }
 }
 
-TEST(KoObject, TwoPartBoxSplitsByThePartLengths)
-{
+TEST(KoObject, TwoPartBoxSplitsByThePartLengths) {
     TestNode node("", 2, 1);
     node.setLabel(0, 2, 7, 1);
     node.computeSize();
@@ -119,8 +114,7 @@ TEST(KoObject, TwoPartBoxSplitsByThePartLengths)
     EXPECT_EQ(empty.splitX(), 0);
 }
 
-TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo)
-{
+TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo) {
     KoBlock* block = newBlock();
     TestNode node;
     auto* brk = new KoBreak(block);
@@ -130,8 +124,7 @@ TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo)
     delete block;
 }
 
-TEST(KoObject, CopyStartsWithoutNameLinksOrPosition)
-{
+TEST(KoObject, CopyStartsWithoutNameLinksOrPosition) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "x", 0, 3);
     block->addInstruction(comment);
@@ -154,14 +147,12 @@ namespace {
 // A block whose grid takes the nodes of a placement test.
 class Placement : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         block = newBlock();
         block->layoutDiagram();
         KoObject::setCurrentBlock(block);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         KoObject::setCurrentBlock(nullptr);
         delete block;
     }
@@ -172,8 +163,7 @@ protected:
 
 } // namespace
 
-TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow)
-{
+TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow) {
     TestNode left;
     TestNode right;
     left.at(grid(), 3, 2);
@@ -187,8 +177,7 @@ TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow)
     EXPECT_EQ(grid().row(1).nodeAt(5), &target);
 }
 
-TEST_F(Placement, NodeFedByABranchedValueStartsANewRow)
-{
+TEST_F(Placement, NodeFedByABranchedValueStartsANewRow) {
     TestNode source;
     source.at(grid(), 0, 0);
     TestNode first;
@@ -203,8 +192,7 @@ TEST_F(Placement, NodeFedByABranchedValueStartsANewRow)
     EXPECT_EQ(second.column(), 1);
 }
 
-TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero)
-{
+TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero) {
     TestNode earlier;
     earlier.at(grid(), 0, 0);
     TestNode node;
@@ -213,8 +201,7 @@ TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero)
     EXPECT_EQ(node.column(), 0);
 }
 
-TEST_F(Placement, HeightGrowsWithTheNumberOfInputs)
-{
+TEST_F(Placement, HeightGrowsWithTheNumberOfInputs) {
     struct Case {
         int inputs;
         int cells;
@@ -238,8 +225,7 @@ TEST_F(Placement, HeightGrowsWithTheNumberOfInputs)
 
 // A read that gets no box of its own (no representative) must neither vanish from its link nor pull its
 // consumer into row 0 over the node standing there.
-TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone)
-{
+TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone) {
     TestNode occupant;
     occupant.at(grid(), 0, 1);
     auto* read = new KoCallVar("x", block);
@@ -254,8 +240,7 @@ TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone)
     delete read;
 }
 
-TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative)
-{
+TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative) {
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
     auto* ret = new KoReturn(block, again);
@@ -277,16 +262,14 @@ namespace {
 
 class DiagramFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder = fs::temp_directory_path() / ("kelvane-names-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "m" / "car" / "SVG");
         saved = fs::current_path();
         fs::current_path(folder);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fs::current_path(saved);
         fs::remove_all(folder);
         KoBaxMain::instance().setModelFolder("");
@@ -300,8 +283,7 @@ protected:
 
 } // namespace
 
-TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber)
-{
+TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber) {
     touch("prog_main_12.svg");
     touch("prog_main_13.svg");
     touch("prog_main_13_1.svg");
@@ -321,15 +303,13 @@ TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber)
 }
 
 // A diagram that exists but cannot be opened (here a link to nowhere) must not be overwritten.
-TEST_F(DiagramFiles, UniqueSvgPathCountsAnUnreadableDiagramAsTaken)
-{
+TEST_F(DiagramFiles, UniqueSvgPathCountsAnUnreadableDiagramAsTaken) {
     fs::create_symlink(folder / "nowhere", folder / "prog_main_5.svg");
     std::string path = "prog_main_5.svg";
     EXPECT_EQ(KoObject::uniqueSvgPath(path), "prog_main_5_1.svg");
 }
 
-TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder)
-{
+TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder) {
     touch("_main_7.svg");
     std::string name = "_main_7.svg";
     EXPECT_EQ(KoObject::subDiagramPath(name), "_main_7_1.svg");
@@ -337,8 +317,7 @@ TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder)
     EXPECT_EQ(KoObject::subDiagramPath(free), "_main_8.svg");
 }
 
-TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName)
-{
+TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
     KoBaxMain::instance().setModelFolder((folder / "m").string());
     KoBaxMain::instance().setModelName("car");
     touch("m/car/SVG/engine_main_12.svg");
@@ -352,8 +331,7 @@ TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName)
 
 // Without a model folder the bodies are written beside the source; the link must name the file chosen
 // there, not one probed in the current folder.
-TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource)
-{
+TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource) {
     KoBaxMain::instance().setModelFolder("");
     KoBaxMain::instance().setModelName("");
     fs::create_directories(folder / "src");
@@ -366,8 +344,7 @@ TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource)
     EXPECT_EQ(names.linkTarget, "prog_main_3_1.svg");
 }
 
-TEST(KoObject, SourceFileNameHoldingABarIsRefused)
-{
+TEST(KoObject, SourceFileNameHoldingABarIsRefused) {
     ASSERT_TRUE(KoObject::setSourcePath("work/prog"));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(KoObject::setSourcePath("work/a|b"));
@@ -378,8 +355,7 @@ TEST(KoObject, SourceFileNameHoldingABarIsRefused)
     EXPECT_EQ(KoObject::sourceTag(), "prog");
 }
 
-TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator)
-{
+TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator) {
     struct Case {
         const char* path;
         const char* tag;
@@ -390,8 +366,7 @@ TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator)
     }
 }
 
-TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox)
-{
+TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox) {
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);

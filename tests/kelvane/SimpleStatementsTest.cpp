@@ -12,8 +12,7 @@
 
 namespace {
 
-std::string source(KoInstruction* statement)
-{
+std::string source(KoInstruction* statement) {
     std::ostringstream os;
     statement->printSource(os);
     return os.str();
@@ -21,8 +20,7 @@ std::string source(KoInstruction* statement)
 
 } // namespace
 
-TEST(SimpleStatements, PrintAsCText)
-{
+TEST(SimpleStatements, PrintAsCText) {
     KoBlock* block = newBlock();
     auto* twoExpressions = newExpressionStatement(block, {new KoCallVar("a", block)});
     twoExpressions->addExpression(new KoCallVar("b", block));
@@ -46,8 +44,7 @@ TEST(SimpleStatements, PrintAsCText)
     delete block;
 }
 
-TEST(SimpleStatements, BoxSizes)
-{
+TEST(SimpleStatements, BoxSizes) {
     struct Case {
         std::function<KoInstruction*(KoBlock*)> make;
         int width;
@@ -73,8 +70,7 @@ TEST(SimpleStatements, BoxSizes)
     }
 }
 
-TEST(SimpleStatements, ReturnIsNamedRWithAValue)
-{
+TEST(SimpleStatements, ReturnIsNamedRWithAValue) {
     KoObject::resetElementCounter();
     KoBlock* block = newBlock();
     auto* value = new KoCallVar("x", block);
@@ -89,8 +85,7 @@ TEST(SimpleStatements, ReturnIsNamedRWithAValue)
     delete value;
 }
 
-TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown)
-{
+TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
     KoObject::resetElementCounter();
     ASSERT_TRUE(KoObject::setSourcePath("u"));
     KoBlock* block = newBlock();
@@ -114,8 +109,7 @@ TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown)
     delete block;
 }
 
-TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies)
-{
+TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies) {
     KoBlock* block = newBlock();
     auto* x = new KoCallVar("x", block);
     auto* statement = newExpressionStatement(block, {x});
@@ -134,8 +128,7 @@ TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies)
     EXPECT_FALSE(KoExpression::instanceList().contains(x));
 }
 
-TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack)
-{
+TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack) {
     KoBlock* block = newBlock();
     auto* value = new KoCallVar("x", block);
     auto* ret = new KoReturn(block, value);
@@ -153,8 +146,7 @@ TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack)
     delete value;
 }
 
-TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions)
-{
+TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions) {
     KoBlock* block = newBlock();
     block->addInstruction(newExpressionStatement(block, {newRead("a", block), newRead("b", block)}));
     block->layoutDiagram();

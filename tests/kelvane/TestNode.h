@@ -6,8 +6,7 @@
 
 class TestNode : public KoObject {
 public:
-    explicit TestNode(const char* name = "", int widthCells = 1, int heightCells = 1)
-    {
+    explicit TestNode(const char* name = "", int widthCells = 1, int heightCells = 1) {
         if (*name)
             name_ = name;
         widthCells_ = widthCells;
@@ -16,22 +15,19 @@ public:
     }
 
     // Puts the node into a cell of the grid.
-    TestNode* at(KoGrid& grid, int row, int column)
-    {
+    TestNode* at(KoGrid& grid, int row, int column) {
         setCell(row, column);
         grid.place(this);
         return this;
     }
 
-    void setLabel(int length, int parts = 1, int first = 0, int second = 0)
-    {
+    void setLabel(int length, int parts = 1, int first = 0, int second = 0) {
         labelLen_ = length;
         labelParts_ = parts;
         firstPartLen_ = first;
         secondPartLen_ = second;
     }
-    void resize()
-    {
+    void resize() {
         widthCells_ = 0;
         heightCells_ = 0;
         computeSize();
@@ -39,7 +35,6 @@ public:
 };
 
 // Links `from` to `to` as a node's layout does.
-inline void link(KoObject* from, KoObject* to)
-{
+inline void link(KoObject* from, KoObject* to) {
     to->connect(from, to);
 }

@@ -25,8 +25,7 @@ public:
     std::vector<std::string> calls;
 
 #define RECORD(Kind)                                                                                         \
-    void visit##Kind(Kind* node) override                                                                    \
-    {                                                                                                        \
+    void visit##Kind(Kind* node) override {                                                                  \
         calls.push_back(#Kind);                                                                              \
         Base::visit##Kind(node);                                                                             \
     }
@@ -53,14 +52,12 @@ struct Case {
     std::vector<std::string> forwarded;
 };
 
-template <class T> void acceptAndDelete(T* node, KoVisitor& visitor)
-{
+template <class T> void acceptAndDelete(T* node, KoVisitor& visitor) {
     node->accept(visitor);
     delete node;
 }
 
-std::vector<Case> cases()
-{
+std::vector<Case> cases() {
     using V = std::vector<std::string>;
     return {
         {"KoInstruction", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoInstruction(b), v); },
@@ -97,8 +94,7 @@ std::vector<Case> cases()
 
 } // namespace
 
-TEST(KoVisitor, AcceptCallsExactlyTheOperationOfTheNodesClass)
-{
+TEST(KoVisitor, AcceptCallsExactlyTheOperationOfTheNodesClass) {
     KoBlock* block = newBlock();
     for (const Case& c : cases()) {
         Recorder<KoVisitor> visitor;
@@ -108,8 +104,7 @@ TEST(KoVisitor, AcceptCallsExactlyTheOperationOfTheNodesClass)
     delete block;
 }
 
-TEST(KoForwardingVisitor, PassesEachKindUpToItsBaseKinds)
-{
+TEST(KoForwardingVisitor, PassesEachKindUpToItsBaseKinds) {
     KoBlock* block = newBlock();
     for (const Case& c : cases()) {
         Recorder<KoForwardingVisitor> visitor;
@@ -119,12 +114,10 @@ TEST(KoForwardingVisitor, PassesEachKindUpToItsBaseKinds)
     delete block;
 }
 
-TEST(KoForwardingVisitor, OverridingOnlyTheStatementBaseSeesEveryStatementButAnUnreadableOne)
-{
+TEST(KoForwardingVisitor, OverridingOnlyTheStatementBaseSeesEveryStatementButAnUnreadableOne) {
     struct Statements : KoForwardingVisitor {
         std::vector<std::string> seen;
-        void visitKoInstruction(KoInstruction* statement) override
-        {
+        void visitKoInstruction(KoInstruction* statement) override {
             seen.emplace_back(statement->className());
         }
     } visitor;
@@ -137,8 +130,7 @@ TEST(KoForwardingVisitor, OverridingOnlyTheStatementBaseSeesEveryStatementButAnU
     delete block;
 }
 
-TEST(KoVisitor, VisitorOverridingNothingLeavesTheModelAlone)
-{
+TEST(KoVisitor, VisitorOverridingNothingLeavesTheModelAlone) {
     KoVisitor plain;
     KoForwardingVisitor forwarding;
     KoBlock* block = newBlock();

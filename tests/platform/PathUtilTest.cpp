@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(PathUtil, JoinNeverBuildsFromEmptyParts)
-{
+TEST(PathUtil, JoinNeverBuildsFromEmptyParts) {
     EXPECT_EQ(PathUtil::join("", "a.svg"), "a.svg");
     EXPECT_EQ(PathUtil::join("m", ""), "m");
     EXPECT_EQ(PathUtil::join("m/", "/SVG"), "m/SVG");
     EXPECT_EQ(PathUtil::join({"", "models", "", "engine", "SVG"}), "models/engine/SVG");
 }
 
-TEST(PathUtil, SplitsOnBothSeparators)
-{
+TEST(PathUtil, SplitsOnBothSeparators) {
     struct Case {
         const char* path;
         const char* name;

@@ -10,8 +10,7 @@ namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("profile-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -24,8 +23,7 @@ protected:
     std::string file_;
 };
 
-TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics)
-{
+TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics) {
     ASSERT_TRUE(TextFile::write(file_, "[Model]\r\n"
                                        "  Name  =  engine  \r\n"
                                        "Folder=\"/home/u/models\"\r\n"
@@ -42,12 +40,12 @@ TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics)
         const char* key;
         const char* expected;
     } cases[] = {
-        {"Model", "Name", "engine"},          // trimmed, first occurrence wins
-        {"MODEL", "name", "engine"},          // names compare case-insensitively
+        {"Model", "Name", "engine"},           // trimmed, first occurrence wins
+        {"MODEL", "name", "engine"},           // names compare case-insensitively
         {"Model", "Folder", "/home/u/models"}, // one pair of quotes removed
         {"Model", "Quoted", "a b"},
-        {"Model", "Half", "\"open"},          // unmatched quote kept
-        {"Model", "Comment", "default"},      // commented out
+        {"Model", "Half", "\"open"},     // unmatched quote kept
+        {"Model", "Comment", "default"}, // commented out
         {"Model", "Missing", "default"},
         {"Missing", "Name", "default"},
         {"other", "Name", "other"},
@@ -63,8 +61,7 @@ TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics)
     EXPECT_EQ(ProfileFile::keys(file_, "other"), (std::vector<std::string>{"Name", "Number", "Last"}));
 }
 
-TEST_F(ProfileFileTest, WritesInPlaceKeepingOtherLines)
-{
+TEST_F(ProfileFileTest, WritesInPlaceKeepingOtherLines) {
     ASSERT_TRUE(ProfileFile::writeString(file_, "A", "one", "1"));
     ASSERT_TRUE(ProfileFile::writeString(file_, "B", "two", "2"));
     ASSERT_TRUE(ProfileFile::writeString(file_, "a", "three", "3"));

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(RWCString, EditsAndSearches)
-{
+TEST(RWCString, EditsAndSearches) {
     RWCString s("  Hello world \n");
     EXPECT_EQ(s.strip(RWCString::both), "Hello world");
     EXPECT_EQ(s.strip(RWCString::leading), "Hello world \n");
@@ -17,8 +16,7 @@ TEST(RWCString, EditsAndSearches)
     EXPECT_EQ(RWCString("\xC3\x89tat AbC").toLower(), "\xC3\x89tat abc");
 }
 
-TEST(RWTPtrDlist, IteratorRemovesAndInsertsWhileWalking)
-{
+TEST(RWTPtrDlist, IteratorRemovesAndInsertsWhileWalking) {
     int a = 1, b = 2, c = 3, d = 4;
     RWTPtrDlist<int> list;
     list.append(&a);

@@ -9,8 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path freshFolder(const char* name)
-{
+fs::path freshFolder(const char* name) {
     fs::path folder = fs::temp_directory_path() / ("textfile-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -19,8 +18,7 @@ fs::path freshFolder(const char* name)
 
 } // namespace
 
-TEST(TextFile, ListsSortedWithCaseInsensitivePatterns)
-{
+TEST(TextFile, ListsSortedWithCaseInsensitivePatterns) {
     fs::path folder = freshFolder("list");
     for (const char* name : {"b.c", "A.C", "a.h", "c.c", ".hidden.c", "z.cpp"})
         ASSERT_TRUE(TextFile::write((folder / name).string(), ""));
@@ -29,8 +27,7 @@ TEST(TextFile, ListsSortedWithCaseInsensitivePatterns)
     fs::remove_all(folder);
 }
 
-TEST(TextFile, NoFollowRefusesAPlantedLink)
-{
+TEST(TextFile, NoFollowRefusesAPlantedLink) {
     fs::path folder = freshFolder("nofollow");
     std::string target = (folder / "target").string();
     std::string link = (folder / "progress").string();
@@ -44,8 +41,7 @@ TEST(TextFile, NoFollowRefusesAPlantedLink)
     fs::remove_all(folder);
 }
 
-TEST(TextFile, AtomicWriteReplacesWholeAndLeavesNoTemporary)
-{
+TEST(TextFile, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     fs::path folder = freshFolder("atomic");
     std::string file = (folder / "model.mdl").string();
     ASSERT_TRUE(TextFile::writeAtomically(file, "old"));
@@ -56,8 +52,7 @@ TEST(TextFile, AtomicWriteReplacesWholeAndLeavesNoTemporary)
     fs::remove_all(folder);
 }
 
-TEST(TextFile, SplitsLinesOfEitherEnding)
-{
+TEST(TextFile, SplitsLinesOfEitherEnding) {
     EXPECT_EQ(TextFile::splitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(TextFile::splitLines(""), std::vector<std::string>{});
 }

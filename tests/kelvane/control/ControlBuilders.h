@@ -23,62 +23,53 @@
 #include <string>
 #include <utility>
 
-inline KoCallVar* var(const char* name, KoBlock* block)
-{
+inline KoCallVar* var(const char* name, KoBlock* block) {
     return new KoCallVar(name, block);
 }
 
-inline KoCste* num(int value)
-{
+inline KoCste* num(int value) {
     return new KoCste(value);
 }
 
 // The statement name = value.
-inline KoExprInstr* assign(KoBlock* block, const char* name, KoExpression* value)
-{
+inline KoExprInstr* assign(KoBlock* block, const char* name, KoExpression* value) {
     return newExpressionStatement(block, {new KoAssignment(var(name, block), value)});
 }
 
 // The statement out = out * 10 + digit, which records the order in which statements ran.
-inline KoExprInstr* appendDigit(KoBlock* block, KoExpression* digit)
-{
+inline KoExprInstr* appendDigit(KoBlock* block, KoExpression* digit) {
     return assign(block, "out", new KoAdd(new KoMult(var("out", block), num(10)), digit));
 }
 
 // A block inside `outer` holding the given statements.
-inline KoBlock* newBody(KoBlock* outer, std::initializer_list<KoInstruction*> statements)
-{
+inline KoBlock* newBody(KoBlock* outer, std::initializer_list<KoInstruction*> statements) {
     KoBlock* body = newBlock(outer);
     for (KoInstruction* statement : statements)
         body->addInstruction(statement);
     return body;
 }
 
-inline KoIfThen* addIf(KoBlock* block, int line, KoExpression* condition, KoBlock* thenBlock)
-{
+inline KoIfThen* addIf(KoBlock* block, int line, KoExpression* condition, KoBlock* thenBlock) {
     auto* statement = new KoIfThen(line, condition, thenBlock, block);
     block->addInstruction(statement);
     return statement;
 }
 
 inline KoIfThenElse* addIfElse(KoBlock* block, int ifLine, int elseLine, KoExpression* condition,
-                               KoBlock* thenBlock, KoBlock* elseBlock)
-{
+                               KoBlock* thenBlock, KoBlock* elseBlock) {
     auto* statement = new KoIfThenElse(ifLine, elseLine, condition, thenBlock, elseBlock, block);
     block->addInstruction(statement);
     return statement;
 }
 
-template <class Loop> Loop* addLoop(KoBlock* block, int line, KoExpression* condition, KoBlock* body)
-{
+template <class Loop> Loop* addLoop(KoBlock* block, int line, KoExpression* condition, KoBlock* body) {
     auto* loop = new Loop(line, condition, body, block);
     block->addInstruction(loop);
     return loop;
 }
 
 inline KoFor* addFor(KoBlock* block, int line, KoInstruction* init, KoExpression* condition,
-                     KoInstruction* step, KoBlock* body)
-{
+                     KoInstruction* step, KoBlock* body) {
     auto* loop = new KoFor(line, init, condition, step, body, block);
     block->addInstruction(loop);
     return loop;
@@ -90,8 +81,7 @@ struct CaseGroupSpec {
     KoBlock* body;
 };
 
-inline KoCase* newCaseGroup(const CaseGroupSpec& spec)
-{
+inline KoCase* newCaseGroup(const CaseGroupSpec& spec) {
     auto* labels = new KoSwitchLabels;
     for (const auto& [line, value] : spec.labels)
         labels->add(new KoSwitchLabel(line, value));
@@ -99,8 +89,7 @@ inline KoCase* newCaseGroup(const CaseGroupSpec& spec)
 }
 
 inline KoSwitch* addSwitch(KoBlock* block, int line, KoExpression* selector,
-                           std::initializer_list<CaseGroupSpec> groups)
-{
+                           std::initializer_list<CaseGroupSpec> groups) {
     auto* cases = new KoCases(block);
     for (const CaseGroupSpec& group : groups)
         cases->add(newCaseGroup(group));

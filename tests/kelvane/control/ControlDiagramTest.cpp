@@ -23,15 +23,13 @@ struct DiagramCase {
     std::function<void(KoBlock*)> build;
 };
 
-std::ostream& operator<<(std::ostream& os, const DiagramCase& test)
-{
+std::ostream& operator<<(std::ostream& os, const DiagramCase& test) {
     return os << test.name;
 }
 
 // The statements inside the bodies are plain reads and jumps, so that the body documents show the
 // frames the control statements make for them.
-KoBlock* readIn(KoBlock* outer, const char* name)
-{
+KoBlock* readIn(KoBlock* outer, const char* name) {
     return newBody(outer, {newExpressionStatement(outer, {newRead(name, outer)})});
 }
 
@@ -76,15 +74,13 @@ const DiagramCase diagramCases[] = {
 
 class ControlDiagram : public ::testing::TestWithParam<DiagramCase> {};
 
-bool wellFormed(const fs::path& file)
-{
+bool wellFormed(const fs::path& file) {
     std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
 // Keeps the documents drawn next to the test's working folder when they differ, for review.
-void keepForReview(const fs::path& folder, const std::string& name)
-{
+void keepForReview(const fs::path& folder, const std::string& name) {
     fs::path review = fs::current_path() / (name + ".actual");
     fs::remove_all(review);
     fs::create_directories(review);
@@ -95,8 +91,7 @@ void keepForReview(const fs::path& folder, const std::string& name)
 
 } // namespace
 
-TEST_P(ControlDiagram, DocumentsMatchTheReviewedFiles)
-{
+TEST_P(ControlDiagram, DocumentsMatchTheReviewedFiles) {
     const DiagramCase& test = GetParam();
     DiagramFolder folder(test.name);
     KoBlock* body = newBlock();
@@ -109,8 +104,7 @@ TEST_P(ControlDiagram, DocumentsMatchTheReviewedFiles)
         keepForReview(folder.svg(), test.name);
 }
 
-TEST_P(ControlDiagram, EveryLinkOpensAWellFormedDocumentOfTheFolder)
-{
+TEST_P(ControlDiagram, EveryLinkOpensAWellFormedDocumentOfTheFolder) {
     const DiagramCase& test = GetParam();
     DiagramFolder folder(test.name);
     KoBlock* body = newBlock();
@@ -133,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Constructs, ControlDiagram, ::testing::ValuesIn(diagram
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A body document whose file cannot be created is left out; the box is drawn all the same.
-TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped)
-{
+TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     DiagramFolder folder("unwritable");
     KoObject::setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();

@@ -10,8 +10,7 @@
 namespace {
 
 // Lays the block out as the function body does, after grouping its chains.
-void layOut(KoBlock* body)
-{
+void layOut(KoBlock* body) {
     KoIfChainGrouper grouper;
     body->accept(grouper);
     body->layoutDiagram();
@@ -20,8 +19,7 @@ void layOut(KoBlock* body)
 } // namespace
 
 // for loop on line 20 whose longest part has the label length 12.
-TEST(ControlLayout, ForBoxFitsItsLongestPart)
-{
+TEST(ControlLayout, ForBoxFitsItsLongestPart) {
     KoBlock* body = newBlock();
     KoFor* loop = addFor(body, 20, nullptr, var("abcdefghij", body), nullptr, newBlock(body));
     layOut(body);
@@ -34,8 +32,7 @@ TEST(ControlLayout, ForBoxFitsItsLongestPart)
     delete body;
 }
 
-TEST(ControlLayout, WhileBoxKeepsTwoCellsForAShortCondition)
-{
+TEST(ControlLayout, WhileBoxKeepsTwoCellsForAShortCondition) {
     KoBlock* body = newBlock();
     KoWhile* loop = addLoop<KoWhile>(body, 7, var("abcdef", body), newBlock(body));
     layOut(body);
@@ -45,8 +42,7 @@ TEST(ControlLayout, WhileBoxKeepsTwoCellsForAShortCondition)
     delete body;
 }
 
-TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero)
-{
+TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero) {
     KoBlock* body = newBlock();
     KoWhile* first = addLoop<KoWhile>(body, 1, var("n", body), newBlock(body));
     KoIfThen* second = addIf(body, 2, var("a", body), newBlock(body));
@@ -64,8 +60,7 @@ TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero)
 }
 
 // Chain boxes are three cells per branch; the drawn frame is taller (88 pixels per branch).
-TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch)
-{
+TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), var("a", body), 10);
@@ -80,8 +75,7 @@ TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch)
     EXPECT_EQ(chain.getLine(), 10);
 }
 
-TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator)
-{
+TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), var("p||q||r", body), 10);
@@ -96,8 +90,7 @@ TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator)
     EXPECT_EQ(chain.heightCells(), 9);
 }
 
-TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine)
-{
+TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine) {
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), new KoOrOr(var("p", body), var("q", body)), 10);
@@ -108,8 +101,7 @@ TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine)
     EXPECT_EQ(chain.conditionPieces(0).size(), 2u);
 }
 
-TEST(ControlLayout, SwitchHeightFollowsItsTableRows)
-{
+TEST(ControlLayout, SwitchHeightFollowsItsTableRows) {
     KoBlock* body = newBlock();
     KoSwitch* empty = addSwitch(body, 1, var("k", body), {});
     KoSwitch* groups =

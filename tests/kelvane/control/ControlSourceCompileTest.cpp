@@ -27,19 +27,16 @@ struct CompileCase {
     std::function<void(KoBlock*)> build;
 };
 
-KoBlock* bodyOf(KoBlock* outer, KoInstruction* statement)
-{
+KoBlock* bodyOf(KoBlock* outer, KoInstruction* statement) {
     return newBody(outer, {statement});
 }
 
 // The statement out = value.
-KoExprInstr* setOut(KoBlock* block, int value)
-{
+KoExprInstr* setOut(KoBlock* block, int value) {
     return assign(block, "out", num(value));
 }
 
-const std::vector<CompileCase>& cases()
-{
+const std::vector<CompileCase>& cases() {
     static const std::vector<CompileCase> table = {
         {"if_then", "if (a) out = out * 10 + 1;",
          [](KoBlock* f) { addIf(f, 1, var("a", f), bodyOf(f, appendDigit(f, num(1)))); }},
@@ -158,8 +155,7 @@ const std::vector<CompileCase>& cases()
     return table;
 }
 
-std::string printedBody(const CompileCase& test)
-{
+std::string printedBody(const CompileCase& test) {
     KoBlock* body = newBlock();
     test.build(body);
     std::ostringstream text;
@@ -170,8 +166,7 @@ std::string printedBody(const CompileCase& test)
 
 // One C program: for each case the original and the printed function, and a main that runs both over
 // every combination of inputs and reports each difference.
-std::string harness()
-{
+std::string harness() {
     std::ostringstream c;
     c << "#include <stdio.h>\n";
     for (const CompileCase& test : cases()) {
@@ -198,8 +193,7 @@ std::string harness()
     return c.str();
 }
 
-std::string readText(const std::filesystem::path& path)
-{
+std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
@@ -208,8 +202,7 @@ std::string readText(const std::filesystem::path& path)
 
 } // namespace
 
-TEST(ControlSourceCompile, PrintedStatementsCompileAndComputeWhatTheOriginalsCompute)
-{
+TEST(ControlSourceCompile, PrintedStatementsCompileAndComputeWhatTheOriginalsCompute) {
     ScratchFolder folder("compile");
     const std::filesystem::path source = folder.path() / "control.c";
     const std::filesystem::path program = folder.path() / "control";

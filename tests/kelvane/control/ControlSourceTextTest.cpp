@@ -17,13 +17,11 @@ struct TextCase {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextCase& test)
-{
+std::ostream& operator<<(std::ostream& os, const TextCase& test) {
     return os << test.name;
 }
 
-KoBlock* bodyOf(KoBlock* outer, KoInstruction* statement)
-{
+KoBlock* bodyOf(KoBlock* outer, KoInstruction* statement) {
     return newBody(outer, {statement});
 }
 
@@ -65,8 +63,7 @@ class ControlSourceText : public ::testing::TestWithParam<TextCase> {};
 
 } // namespace
 
-TEST_P(ControlSourceText, PrintsAsTheOptimisedSourceHoldsIt)
-{
+TEST_P(ControlSourceText, PrintsAsTheOptimisedSourceHoldsIt) {
     KoBlock* block = newBlock();
     KoInstruction* statement = GetParam().build(block);
     std::ostringstream text;
@@ -79,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ControlSourceText, ::testing::ValuesIn(text
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The enclosing block ends loops and switches with " ;" and if statements without.
-TEST(ControlSourceText, BlockEndsLoopsAndSwitchesButNotIfStatements)
-{
+TEST(ControlSourceText, BlockEndsLoopsAndSwitchesButNotIfStatements) {
     KoBlock* block = newBlock();
     addIf(block, 1, var("a", block), newBlock(block));
     addLoop<KoWhile>(block, 2, var("n", block), newBlock(block));
@@ -91,8 +87,7 @@ TEST(ControlSourceText, BlockEndsLoopsAndSwitchesButNotIfStatements)
     delete block;
 }
 
-TEST(ControlSourceText, ChainPrintsAsElseIfChain)
-{
+TEST(ControlSourceText, ChainPrintsAsElseIfChain) {
     KoBlock* block = newBlock();
     KoIfElseIfElse chain(block);
     chain.addBranch(bodyOf(block, assign(block, "x", num(1))), var("a", block), 1);

@@ -10,15 +10,13 @@
 
 namespace {
 
-template <class T> bool isLive(T* object)
-{
+template <class T> bool isLive(T* object) {
     return T::instanceList().contains(object);
 }
 
 } // namespace
 
-TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases)
-{
+TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases) {
     struct Expectation {
         KoObject* node;
         std::vector<std::string> is;
@@ -58,8 +56,7 @@ TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases)
     EXPECT_EQ(labels->className(), "KoObject");
 }
 
-TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer)
-{
+TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer) {
     KoBlock* first = newBlock();
     KoBlock* second = newBlock();
     KoExpression* condition = var("a", first);
@@ -93,8 +90,7 @@ TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer)
     delete second;
 }
 
-TEST(ControlStatement, IfElseLineIsTheLineOfItsIfKeyword)
-{
+TEST(ControlStatement, IfElseLineIsTheLineOfItsIfKeyword) {
     KoBlock* block = newBlock();
     KoIfThenElse* statement = addIfElse(block, 12, 14, var("a", block), newBlock(block), newBlock(block));
     EXPECT_EQ(statement->getLine(), 12);
@@ -102,8 +98,7 @@ TEST(ControlStatement, IfElseLineIsTheLineOfItsIfKeyword)
     delete block;
 }
 
-TEST(ControlStatement, CopiedIfOwnsItsPartsAndSharesTheChain)
-{
+TEST(ControlStatement, CopiedIfOwnsItsPartsAndSharesTheChain) {
     KoBlock* block = newBlock();
     KoIfThenElse* source = addIfElse(block, 1, 2, var("a", block), newBlock(block), newBlock(block));
     KoIfChainGrouper grouper;
@@ -129,8 +124,7 @@ TEST(ControlStatement, CopiedIfOwnsItsPartsAndSharesTheChain)
     delete block;
 }
 
-TEST(ControlStatement, CopiedLoopOwnsItsPartsAndDeletesThemAll)
-{
+TEST(ControlStatement, CopiedLoopOwnsItsPartsAndDeletesThemAll) {
     KoBlock* block = newBlock();
     KoFor* source = addFor(block, 1, assign(block, "i", num(0)), var("i", block), assign(block, "i", num(1)),
                            newBlock(block));
@@ -156,8 +150,7 @@ TEST(ControlStatement, CopiedLoopOwnsItsPartsAndDeletesThemAll)
 
 // A copy shares the expression and the groups. Deleting it must not leave the shared expression naming
 // a statement that is gone, and the last switch takes its parts along.
-TEST(ControlStatement, CopiedSwitchSharesItsPartsAndTheLastSwitchDeletesThem)
-{
+TEST(ControlStatement, CopiedSwitchSharesItsPartsAndTheLastSwitchDeletesThem) {
     KoBlock* block = newBlock();
     KoExpression* selector = var("k", block);
     KoExpression* value = num(1);
@@ -180,8 +173,7 @@ TEST(ControlStatement, CopiedSwitchSharesItsPartsAndTheLastSwitchDeletesThem)
     EXPECT_FALSE(isLive<KoBlock>(group));
 }
 
-TEST(ControlStatement, DeletedSwitchLeavesItsBlock)
-{
+TEST(ControlStatement, DeletedSwitchLeavesItsBlock) {
     KoBlock* block = newBlock();
     KoSwitch* statement = addSwitch(block, 1, var("k", block), {});
     delete statement;
@@ -189,8 +181,7 @@ TEST(ControlStatement, DeletedSwitchLeavesItsBlock)
     delete block;
 }
 
-TEST(ControlStatement, SwitchTableRowsCountHeadExpressionLabelsAndStatementRows)
-{
+TEST(ControlStatement, SwitchTableRowsCountHeadExpressionLabelsAndStatementRows) {
     KoBlock* block = newBlock();
     EXPECT_EQ(addSwitch(block, 1, var("k", block), {})->tableRows(), 2);
     KoSwitch* statement =

@@ -16,8 +16,7 @@
 class DiagramFolder {
 public:
     explicit DiagramFolder(const std::string& name)
-        : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG")
-    {
+        : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG") {
         std::filesystem::create_directories(svg_);
         KoBaxMain::instance().setModelFolder(scratch_.path().string());
         KoBaxMain::instance().setModelName("model");
@@ -28,8 +27,7 @@ public:
         KoObject::setOutputPrefix((svg_ / "prog").string());
         KoObject::enableXmlEscape();
     }
-    ~DiagramFolder()
-    {
+    ~DiagramFolder() {
         KoObject::disableXmlEscape();
         KoBaxMain::instance().setModelFolder("");
         KoBaxMain::instance().setModelName("");
@@ -40,8 +38,7 @@ public:
     const std::filesystem::path& svg() const { return svg_; }
 
     // Groups the body's if chains, lays it out and writes prog_main.svg with all its body diagrams.
-    void drawFunction(KoBlock* body)
-    {
+    void drawFunction(KoBlock* body) {
         KoIfChainGrouper grouper;
         body->accept(grouper);
         body->layoutDiagram();
@@ -51,8 +48,7 @@ public:
     }
 
     // Every file of the folder by name, with its text.
-    static std::map<std::string, std::string> contents(const std::filesystem::path& folder)
-    {
+    static std::map<std::string, std::string> contents(const std::filesystem::path& folder) {
         std::map<std::string, std::string> files;
         if (!std::filesystem::is_directory(folder))
             return files;

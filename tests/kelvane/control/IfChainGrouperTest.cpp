@@ -14,8 +14,7 @@
 namespace {
 
 // The branches of a chain as "condition@line", "else@line" for the final branch.
-std::string describe(KoIfElseIfElse* chain)
-{
+std::string describe(KoIfElseIfElse* chain) {
     if (!chain)
         return "no chain";
     std::ostringstream text;
@@ -38,13 +37,11 @@ struct GroupingCase {
     const char* chain;
 };
 
-std::ostream& operator<<(std::ostream& os, const GroupingCase& test)
-{
+std::ostream& operator<<(std::ostream& os, const GroupingCase& test) {
     return os << test.name;
 }
 
-KoBlock* one(KoBlock* outer, const char* variable)
-{
+KoBlock* one(KoBlock* outer, const char* variable) {
     return newBody(outer, {newExpressionStatement(outer, {var(variable, outer)})});
 }
 
@@ -141,8 +138,7 @@ class IfChainGrouping : public ::testing::TestWithParam<GroupingCase> {};
 
 } // namespace
 
-TEST_P(IfChainGrouping, BuildsTheChainOfTheFirstIf)
-{
+TEST_P(IfChainGrouping, BuildsTheChainOfTheFirstIf) {
     KoBlock* body = newBlock();
     KoConditional* statement = GetParam().build(body);
     KoIfChainGrouper grouper;
@@ -157,8 +153,7 @@ TEST_P(IfChainGrouping, BuildsTheChainOfTheFirstIf)
 INSTANTIATE_TEST_SUITE_P(Chains, IfChainGrouping, ::testing::ValuesIn(groupingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IfChainGrouper, ElseBranchesContinueTheChainWithoutChainsOfTheirOwn)
-{
+TEST(IfChainGrouper, ElseBranchesContinueTheChainWithoutChainsOfTheirOwn) {
     KoBlock* body = newBlock();
     KoBlock* elseBlock = newBlock(body);
     KoIfThenElse* second = addIfElse(elseBlock, 11, 12, var("b", body), newBlock(body), newBlock(body));
@@ -175,8 +170,7 @@ TEST(IfChainGrouper, ElseBranchesContinueTheChainWithoutChainsOfTheirOwn)
 }
 
 // The chain draws the if statement on the flow line.
-TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain)
-{
+TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain) {
     KoBlock* body = newBlock();
     KoIfThen* statement = addIf(body, 10, var("a", body), newBlock(body));
     EXPECT_EQ(statement->diagramNode(), nullptr);
@@ -187,8 +181,7 @@ TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain)
 }
 
 // The function's own layout groups the chains, so its diagram shows one chain box per chain.
-TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce)
-{
+TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
     KoBlock* body = newBlock();
     KoBlock* elseBlock = newBlock(body);
     KoIfThenElse* second = addIfElse(elseBlock, 11, 12, var("b", body), one(body, "y"), one(body, "z"));
@@ -213,8 +206,7 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce)
 }
 
 // A block laid out on its own, without the function's preparation, still draws its if statements.
-TEST(IfChainGrouper, IfLaidOutWithoutGroupingIsGroupedThen)
-{
+TEST(IfChainGrouper, IfLaidOutWithoutGroupingIsGroupedThen) {
     KoBlock* body = newBlock();
     KoBlock* elseBlock = newBlock(body);
     addIf(elseBlock, 11, var("b", body), one(body, "y"));

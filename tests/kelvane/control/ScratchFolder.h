@@ -9,8 +9,7 @@ class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
         : path_(std::filesystem::temp_directory_path() /
-                ("kelvane-control-" + std::to_string(::getpid()) + "-" + name))
-    {
+                ("kelvane-control-" + std::to_string(::getpid()) + "-" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

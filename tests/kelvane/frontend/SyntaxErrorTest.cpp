@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "stmt v; @0", "define f {(x = 0); <>; <>; <>; <>; v;}"}},
         RecoveryCase{"int g = 5 = 3;\nint h;", {1}, {"var g : int sc0", "var h : int sc0"}}));
 
-TEST_F(FrontEndFixture, ParametersOfABrokenHeaderGoToNoLaterBlock)
-{
+TEST_F(FrontEndFixture, ParametersOfABrokenHeaderGoToNoLaterBlock) {
     parse("int f(int a, ...);\nint g() { }\n");
     EXPECT_EQ(errorLines(), (std::vector<int>{1}));
     EXPECT_TRUE(actions->eventsStartingWith("adopt").empty());

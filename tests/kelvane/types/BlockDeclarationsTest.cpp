@@ -10,13 +10,13 @@
 #include <sstream>
 
 // A block declares its own types; its C text must keep them, or the function body no longer compiles.
-TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions)
-{
+TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}), "point");
+        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
+        "point");
     block->addStructure(point);
     block->addTypedef(new KoTaggedType("count_t", typeSpecifier("unsigned int")));
     KoEnum* modes = enumOf("", {{"IDLE", 0}, {"BUSY", 1}});
@@ -39,35 +39,34 @@ TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions)
                           "   struct point p ;\n"
                           "   struct {\n int a;\n}\n left , right ;\n"
                           "}\n");
-    CompileResult compiled =
-        compileC("int f(void)\n" + text.str().substr(0, text.str().size() - 2) +
-                 "count_t n = BUSY; left = right; p.x = n; return p.x + IDLE;\n}\n");
+    CompileResult compiled = compileC("int f(void)\n" + text.str().substr(0, text.str().size() - 2) +
+                                      "count_t n = BUSY; left = right; p.x = n; return p.x + IDLE;\n}\n");
     EXPECT_TRUE(compiled.ok) << compiled.diagnostics;
     delete block;
 }
 
 // A structure may hold an enumeration declared after it in the source lists; the C text must still compile.
-TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem)
-{
+TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     KoEnum* light = enumOf("light", {{"RED", 0}, {"GREEN", 1}});
-    block->addStructure(new KoTaggedStructure(listOf<KoField>({new KoField("state", typeSpecifier(light))}), "junction"));
+    block->addStructure(
+        new KoTaggedStructure(listOf<KoField>({new KoField("state", typeSpecifier(light))}), "junction"));
     block->addTypedef(new KoTaggedType("row_t", arrayOf(typeSpecifier("int"), "GREEN + 1")));
     block->addEnum(light);
 
     std::ostringstream text;
     block->printSource(text);
-    CompileResult compiled = compileC("int f(void)\n" + text.str().substr(0, text.str().size() - 2) +
-                                      "struct junction j; row_t r; j.state = GREEN; r[1] = j.state; return r[1];\n}\n");
+    CompileResult compiled =
+        compileC("int f(void)\n" + text.str().substr(0, text.str().size() - 2) +
+                 "struct junction j; row_t r; j.state = GREEN; r[1] = j.state; return r[1];\n}\n");
     EXPECT_TRUE(compiled.ok) << text.str() << compiled.diagnostics;
     delete block;
 }
 
 // Structures are listed before unions, but a structure may hold a union (or a later structure) by value.
-TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders)
-{
+TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
@@ -77,9 +76,10 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders)
         "word");
     auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "point");
     auto* packet = new KoTaggedStructure(
-        listOf<KoField>({new KoField("data", arrayOf(typeSpecifier(word), "2")),
-                         new KoField("at", typeSpecifier(new KoTaggedType("point_t", typeSpecifier(point)))),
-                         new KoField("next", new KoPointer(typeSpecifier(new KoTaggedStructure({}, "packet"))))}),
+        listOf<KoField>(
+            {new KoField("data", arrayOf(typeSpecifier(word), "2")),
+             new KoField("at", typeSpecifier(new KoTaggedType("point_t", typeSpecifier(point)))),
+             new KoField("next", new KoPointer(typeSpecifier(new KoTaggedStructure({}, "packet"))))}),
         "packet");
     block->addStructure(packet);
     block->addStructure(point);
@@ -100,8 +100,7 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders)
 
 // Typedefs are listed before structures, but one may hold a structure by value; structures in turn may use
 // typedef names, so the two kinds are written in the order they need each other.
-TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOther)
-{
+TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOther) {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
@@ -120,8 +119,9 @@ TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOth
     block->printSource(text);
     std::string source = text.str();
     EXPECT_LT(source.find("struct p {"), source.find("P2"));
-    CompileResult compiled = compileC("int f(void)\n" + source.substr(0, source.size() - 2) +
-                                      "struct segment s; s.ends[1].x = 3; s.n = 2; return s.ends[1].x + s.n;\n}\n");
+    CompileResult compiled =
+        compileC("int f(void)\n" + source.substr(0, source.size() - 2) +
+                 "struct segment s; s.ends[1].x = 3; s.n = 2; return s.ends[1].x + s.n;\n}\n");
     EXPECT_TRUE(compiled.ok) << source << compiled.diagnostics;
     delete block;
 }

@@ -39,8 +39,7 @@ protected:
     TempFolder folder{"xmlread"};
 };
 
-size_t countOf(const std::string& text, const std::string& key)
-{
+size_t countOf(const std::string& text, const std::string& key) {
     size_t count = 0;
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
         ++count;
@@ -48,8 +47,7 @@ size_t countOf(const std::string& text, const std::string& key)
 }
 
 // Text elements whose character data begins right behind the start tag.
-size_t countTextsWithData(const std::string& text)
-{
+size_t countTextsWithData(const std::string& text) {
     size_t count = 0;
     for (size_t at = text.find("<text "); at != std::string::npos; at = text.find("<text ", at + 1)) {
         size_t close = text.find('>', at);
