@@ -1,12 +1,10 @@
 #include "KoExprWalker.h"
 
 #include "KoAssignment.h"
-#include "KoBinary.h"
 #include "KoBlock.h"
 #include "KoCallAddress.h"
 #include "KoCallField.h"
 #include "KoCallFx.h"
-#include "KoCallVar.h"
 #include "KoCase.h"
 #include "KoCases.h"
 #include "KoDoWhile.h"
@@ -14,6 +12,7 @@
 #include "KoFor.h"
 #include "KoIfThen.h"
 #include "KoIfThenElse.h"
+#include "KoKindDispatch.h"
 #include "KoModifyingUnary.h"
 #include "KoProduct.h"
 #include "KoQuestion.h"
@@ -25,68 +24,26 @@
 #include "KoWhile.h"
 
 void KoExprWalker::visitKoInstruction(KoInstruction* statement) {
-    if (!statement)
-        return;
-    if (statement->isA("KoExprInstr"))
-        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
-    else if (statement->isA("KoBlock"))
-        visitKoBlock(static_cast<KoBlock*>(statement));
-    else if (statement->isA("KoConditional"))
-        visitKoConditional(static_cast<KoConditional*>(statement));
-    else if (statement->isA("KoLoop"))
-        visitKoLoop(static_cast<KoLoop*>(statement));
-    else if (statement->isA("KoSwitch"))
-        visitKoSwitch(static_cast<KoSwitch*>(statement));
+    if (statement)
+        KoKindDispatch::statement(*this, statement);
 }
 
 void KoExprWalker::visitKoConditional(KoConditional* statement) {
-    if (statement->isA("KoIfThen"))
-        visitKoIfThen(static_cast<KoIfThen*>(statement));
-    else if (statement->isA("KoIfThenElse"))
-        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+    KoKindDispatch::conditional(*this, statement);
 }
 
 void KoExprWalker::visitKoLoop(KoLoop* loop) {
-    if (loop->isA("KoWhile"))
-        visitKoWhile(static_cast<KoWhile*>(loop));
-    else if (loop->isA("KoDoWhile"))
-        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
-    else if (loop->isA("KoFor"))
-        visitKoFor(static_cast<KoFor*>(loop));
+    KoKindDispatch::loop(*this, loop);
 }
 
 void KoExprWalker::visitKoExpression(KoExpression* expression) {
-    if (!expression)
-        return;
-    if (expression->isA("KoUnary"))
-        visitKoUnary(static_cast<KoUnary*>(expression));
-    else if (expression->isA("KoBinary"))
-        visitKoBinary(static_cast<KoBinary*>(expression));
-    else if (expression->isA("KoQuestion"))
-        visitKoQuestion(static_cast<KoQuestion*>(expression));
-    else if (expression->isA("KoCall"))
-        visitKoCall(static_cast<KoCall*>(expression));
-    else if (expression->isA("KoSum"))
-        visitKoSum(static_cast<KoSum*>(expression));
-    else if (expression->isA("KoProduct"))
-        visitKoProduct(static_cast<KoProduct*>(expression));
+    if (expression)
+        KoKindDispatch::expression(*this, expression);
 }
 
 void KoExprWalker::visitKoCall(KoCall* reference) {
-    if (!reference)
-        return;
-    if (reference->isA("KoCallVar"))
-        visitKoCallVar(static_cast<KoCallVar*>(reference));
-    else if (reference->isA("KoCallAddress"))
-        visitKoCallAddress(static_cast<KoCallAddress*>(reference));
-    else if (reference->isA("KoCallField"))
-        visitKoCallField(static_cast<KoCallField*>(reference));
-    else if (reference->isA("KoCallFx"))
-        visitKoCallFx(static_cast<KoCallFx*>(reference));
-    else if (reference->isA("KoModifyingUnary"))
-        visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
-    else if (reference->isA("KoAssignment"))
-        visitKoAssignment(static_cast<KoAssignment*>(reference));
+    if (reference)
+        KoKindDispatch::reference(*this, reference);
 }
 
 void KoExprWalker::visitOperand(KoExpression* operand) {

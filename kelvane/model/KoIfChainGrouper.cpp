@@ -4,11 +4,11 @@
 #include "KoCase.h"
 #include "KoCases.h"
 #include "KoDoWhile.h"
-#include "KoExprInstr.h"
 #include "KoFor.h"
 #include "KoIfElseIfElse.h"
 #include "KoIfThen.h"
 #include "KoIfThenElse.h"
+#include "KoKindDispatch.h"
 #include "KoSwitch.h"
 #include "KoWhile.h"
 
@@ -19,34 +19,16 @@ void KoIfChainGrouper::visitKoBlock(KoBlock* block) {
         visitKoInstruction(statement);
 }
 
-// Derived kinds are tested before their bases, since isA answers for the bases too.
 void KoIfChainGrouper::visitKoInstruction(KoInstruction* statement) {
-    if (statement->isA("KoExprInstr"))
-        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
-    else if (statement->isA("KoBlock"))
-        visitKoBlock(static_cast<KoBlock*>(statement));
-    else if (statement->isA("KoConditional"))
-        visitKoConditional(static_cast<KoConditional*>(statement));
-    else if (statement->isA("KoLoop"))
-        visitKoLoop(static_cast<KoLoop*>(statement));
-    else if (statement->isA("KoSwitch"))
-        visitKoSwitch(static_cast<KoSwitch*>(statement));
+    KoKindDispatch::statement(*this, statement);
 }
 
 void KoIfChainGrouper::visitKoConditional(KoConditional* statement) {
-    if (statement->isA("KoIfThen"))
-        visitKoIfThen(static_cast<KoIfThen*>(statement));
-    else if (statement->isA("KoIfThenElse"))
-        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+    KoKindDispatch::conditional(*this, statement);
 }
 
 void KoIfChainGrouper::visitKoLoop(KoLoop* loop) {
-    if (loop->isA("KoWhile"))
-        visitKoWhile(static_cast<KoWhile*>(loop));
-    else if (loop->isA("KoDoWhile"))
-        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
-    else if (loop->isA("KoFor"))
-        visitKoFor(static_cast<KoFor*>(loop));
+    KoKindDispatch::loop(*this, loop);
 }
 
 void KoIfChainGrouper::visitKoFor(KoFor* loop) {

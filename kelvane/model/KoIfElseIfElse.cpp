@@ -8,6 +8,7 @@
 #include "KoGrid.h"
 #include "KoVisitor.h"
 #include "TableBox.h"
+#include "TextServices.h"
 
 #include <algorithm>
 
@@ -177,8 +178,7 @@ std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os) {
             TableBox::text(os, x + split / 2, top + 33, numbered("exp", number));
             int k = 0;
             for (const std::string& piece : conditionPieces_[i])
-                TableBox::text(os, x + (split + pw) / 2, top + 33 + pieceHeight * k++,
-                               TableBox::escapeMarkup(piece));
+                TableBox::text(os, x + (split + pw) / 2, top + 33 + pieceHeight * k++, escapeXml(piece));
         }
         BodyDiagramNames names = bodyDiagramNames(lines_[i] + 1);
         TableBox::openLink(os, names.linkTarget);

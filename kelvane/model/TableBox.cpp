@@ -64,24 +64,4 @@ std::string sourceText(KoInstruction* statement) {
     return text.str();
 }
 
-std::string escapeMarkup(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace TableBox

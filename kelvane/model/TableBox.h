@@ -34,7 +34,5 @@ std::ostream& closeLink(std::ostream& os);
 // The C text of a part, as the value cells show it.
 std::string sourceText(KoExpression* expression);
 std::string sourceText(KoInstruction* statement);
-// "&", "<" and ">" written as entities, for texts that were not escaped on their way here.
-std::string escapeMarkup(std::string_view text);
 
 } // namespace TableBox

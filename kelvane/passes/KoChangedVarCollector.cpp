@@ -15,6 +15,7 @@
 #include "KoFor.h"
 #include "KoIfThen.h"
 #include "KoIfThenElse.h"
+#include "KoKindDispatch.h"
 #include "KoModifyingUnary.h"
 #include "KoProduct.h"
 #include "KoQuestion.h"
@@ -28,52 +29,22 @@ KoChangedVarCollector::KoChangedVarCollector(const KoComparator* comparator) : K
 
 // Returns, break, continue, comments and procedure calls write nothing that the collector can name.
 void KoChangedVarCollector::visitKoInstruction(KoInstruction* statement) {
-    if (!statement)
-        return;
-    if (statement->isA("KoBlock"))
-        visitKoBlock(static_cast<KoBlock*>(statement));
-    else if (statement->isA("KoConditional"))
-        visitKoConditional(static_cast<KoConditional*>(statement));
-    else if (statement->isA("KoLoop"))
-        visitKoLoop(static_cast<KoLoop*>(statement));
-    else if (statement->isA("KoSwitch"))
-        visitKoSwitch(static_cast<KoSwitch*>(statement));
-    else if (statement->isA("KoExprInstr"))
-        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
+    if (statement)
+        KoKindDispatch::statement(*this, statement);
 }
 
 void KoChangedVarCollector::visitKoConditional(KoConditional* statement) {
-    if (statement->isA("KoIfThen"))
-        visitKoIfThen(static_cast<KoIfThen*>(statement));
-    else if (statement->isA("KoIfThenElse"))
-        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+    KoKindDispatch::conditional(*this, statement);
 }
 
 void KoChangedVarCollector::visitKoLoop(KoLoop* loop) {
-    if (loop->isA("KoWhile"))
-        visitKoWhile(static_cast<KoWhile*>(loop));
-    else if (loop->isA("KoDoWhile"))
-        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
-    else if (loop->isA("KoFor"))
-        visitKoFor(static_cast<KoFor*>(loop));
+    KoKindDispatch::loop(*this, loop);
 }
 
 void KoChangedVarCollector::visitKoExpression(KoExpression* expression) {
-    if (!expression)
+    if (!expression || KoKindDispatch::expression(*this, expression))
         return;
-    if (expression->isA("KoUnary"))
-        visitKoUnary(static_cast<KoUnary*>(expression));
-    else if (expression->isA("KoBinary"))
-        visitKoBinary(static_cast<KoBinary*>(expression));
-    else if (expression->isA("KoQuestion"))
-        visitKoQuestion(static_cast<KoQuestion*>(expression));
-    else if (expression->isA("KoCall"))
-        visitKoCall(static_cast<KoCall*>(expression));
-    else if (expression->isA("KoSum"))
-        visitKoSum(static_cast<KoSum*>(expression));
-    else if (expression->isA("KoProduct"))
-        visitKoProduct(static_cast<KoProduct*>(expression));
-    else if (expression->isA("KoSizeOf"))
+    if (expression->isA("KoSizeOf"))
         visitKoSizeOf(static_cast<KoSizeOf*>(expression));
 }
 

@@ -16,6 +16,7 @@
 #include "KoFor.h"
 #include "KoIfThen.h"
 #include "KoIfThenElse.h"
+#include "KoKindDispatch.h"
 #include "KoModifyingUnary.h"
 #include "KoProduct.h"
 #include "KoQuestion.h"
@@ -31,78 +32,36 @@
 KoUsedVarCollector::KoUsedVarCollector(const KoComparator* comparator) : KoCallSet(comparator) {}
 
 void KoUsedVarCollector::visitKoInstruction(KoInstruction* statement) {
-    if (!statement)
+    if (!statement || KoKindDispatch::statement(*this, statement))
         return;
-    if (statement->isA("KoExprInstr"))
-        visitKoExprInstr(static_cast<KoExprInstr*>(statement));
-    else if (statement->isA("KoBlock"))
-        visitKoBlock(static_cast<KoBlock*>(statement));
-    else if (statement->isA("KoConditional"))
-        visitKoConditional(static_cast<KoConditional*>(statement));
-    else if (statement->isA("KoLoop"))
-        visitKoLoop(static_cast<KoLoop*>(statement));
-    else if (statement->isA("KoCallProc"))
+    if (statement->isA("KoCallProc"))
         visitKoCallProc(static_cast<KoCallProc*>(statement));
-    else if (statement->isA("KoSwitch"))
-        visitKoSwitch(static_cast<KoSwitch*>(statement));
     else if (statement->isA("KoReturn"))
         visitKoReturn(static_cast<KoReturn*>(statement));
     // break, continue and comments read nothing.
 }
 
 void KoUsedVarCollector::visitKoConditional(KoConditional* statement) {
-    if (statement->isA("KoIfThen"))
-        visitKoIfThen(static_cast<KoIfThen*>(statement));
-    else if (statement->isA("KoIfThenElse"))
-        visitKoIfThenElse(static_cast<KoIfThenElse*>(statement));
+    KoKindDispatch::conditional(*this, statement);
 }
 
 void KoUsedVarCollector::visitKoLoop(KoLoop* loop) {
-    if (loop->isA("KoWhile"))
-        visitKoWhile(static_cast<KoWhile*>(loop));
-    else if (loop->isA("KoDoWhile"))
-        visitKoDoWhile(static_cast<KoDoWhile*>(loop));
-    else if (loop->isA("KoFor"))
-        visitKoFor(static_cast<KoFor*>(loop));
+    KoKindDispatch::loop(*this, loop);
 }
 
 // Constants and initialiser lists read nothing.
 void KoUsedVarCollector::visitKoExpression(KoExpression* expression) {
-    if (!expression)
+    if (!expression || KoKindDispatch::expression(*this, expression))
         return;
-    if (expression->isA("KoUnary"))
-        visitKoUnary(static_cast<KoUnary*>(expression));
-    else if (expression->isA("KoBinary"))
-        visitKoBinary(static_cast<KoBinary*>(expression));
-    else if (expression->isA("KoQuestion"))
-        visitKoQuestion(static_cast<KoQuestion*>(expression));
-    else if (expression->isA("KoCall"))
-        visitKoCall(static_cast<KoCall*>(expression));
-    else if (expression->isA("KoSum"))
-        visitKoSum(static_cast<KoSum*>(expression));
-    else if (expression->isA("KoProduct"))
-        visitKoProduct(static_cast<KoProduct*>(expression));
-    else if (expression->isA("KoSizeOf"))
+    if (expression->isA("KoSizeOf"))
         visitKoSizeOf(static_cast<KoSizeOf*>(expression));
 }
 
 void KoUsedVarCollector::visitKoCall(KoCall* reference) {
-    if (!reference)
+    if (!reference || KoKindDispatch::reference(*this, reference))
         return;
-    if (reference->isA("KoCallVar"))
-        visitKoCallVar(static_cast<KoCallVar*>(reference));
-    else if (reference->isA("KoCallAddress"))
-        visitKoCallAddress(static_cast<KoCallAddress*>(reference));
-    else if (reference->isA("KoCallField"))
-        visitKoCallField(static_cast<KoCallField*>(reference));
-    else if (reference->isA("KoCallFx"))
-        visitKoCallFx(static_cast<KoCallFx*>(reference));
-    else if (reference->isA("KoModifyingUnary"))
-        visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
-    else if (reference->isA("KoCast"))
+    if (reference->isA("KoCast"))
         visitKoCast(static_cast<KoCast*>(reference));
-    else if (reference->isA("KoAssignment"))
-        visitKoAssignment(static_cast<KoAssignment*>(reference));
 }
 
 // Statements

@@ -1,0 +1,266 @@
+// The whole model-building job on the bundled example, as scripts/run-example does it: the C sources are
+// preprocessed with their comments kept, the analyser draws every function, and the converter turns all
+// the diagrams into one model, which must load.
+#include "MdlReader.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+#ifndef KELVANE_EXE
+
+TEST(ExampleModel, NeedsTheAnalyser) {
+    GTEST_SKIP() << "built without the analyser";
+}
+
+#else
+
+extern char** environ;
+
+namespace {
+
+const std::string MODEL = "pump";
+
+// Runs argv[0] (looked up in PATH when it holds no '/') in `folder`, standard input from /dev/null,
+// standard output and error into `log`. The exit code, or -1 when it did not start or did not exit.
+int runLogged(std::vector<std::string> argv, const std::string& folder, const std::string& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    int code = -1;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return code;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            names.push_back(entry.path().filename().string());
+    // Byte order, as the listing the converter is given.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One run of the whole job, shared by the tests of this file.
+struct ExampleRun {
+    TempDir dir;
+    std::string failure;            // why the job stopped before the converter, empty when it got there
+    std::vector<std::string> stems; // of the example's C files, which prefix their diagrams' names
+    int kelvaneExit = -1;
+    std::string callList;
+    std::vector<std::string> diagrams;
+    RunResult tolvern;
+    std::string model;
+
+    ExampleRun() {
+        const std::string out = dir.path();
+        const fs::path folder = fs::path(out) / MODEL;
+        const fs::path work = folder / "WORK";
+        const fs::path svg = folder / "SVG";
+        fs::create_directories(work);
+        fs::create_directories(svg);
+        const std::string settings = (folder / (MODEL + ".bm")).string();
+        writeFile(settings, "[modelName]\nName=" + MODEL + "\n[modelFolder]\nDir=" + out +
+                                "\n[Disp Format]\nFSimulink=off\n[branch off link]\npermition=on\n");
+
+        for (const std::string& source : namesIn(EXAMPLE_DIR, ".c")) {
+            stems.push_back(fs::path(source).stem().string());
+            const std::string input = std::string(EXAMPLE_DIR) + "/" + source;
+            const std::string output = (work / source).string();
+            if (runLogged({"gcc", "-E", "-C", "-P", "-I", EXAMPLE_DIR, input, "-o", output}, out,
+                          out + "/gcc.log") != 0) {
+                failure = "preparing " + source + " failed:\n" + readFile(out + "/gcc.log");
+                return;
+            }
+        }
+
+        // The analyser and the converter keep their hand-off files in their current folder.
+        kelvaneExit = runLogged({KELVANE_EXE, "-b", settings, "ALL", "-p", "-n"}, out, out + "/kelvane.log");
+        if (!fileExists(out + "/__vandor_return.txt")) {
+            failure = "the analyser did not finish (exit code " + std::to_string(kelvaneExit) + ")\n" +
+                      readFile(out + "/error_list.txt");
+            return;
+        }
+        callList = readFile((folder / (MODEL + ".txt")).string());
+        diagrams = namesIn(svg, ".svg");
+        std::string list;
+        for (const std::string& name : diagrams)
+            list += name + "\n";
+        writeFile(out + "/input_files", list);
+        tolvern = runTolvern({svg.string(), out + "/" + MODEL + ".mdl", "input_files"}, out);
+        model = readFile(out + "/" + MODEL + ".mdl");
+    }
+};
+
+const ExampleRun& exampleRun() {
+    static const ExampleRun run;
+    return run;
+}
+
+// The functions that the call list defines, as (source stem, function): lines "id,name,depth,file,line"
+// with a file.
+std::vector<std::pair<std::string, std::string>> definedFunctions(const std::string& callList) {
+    std::vector<std::pair<std::string, std::string>> functions;
+    std::istringstream lines(callList);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, ',');)
+            fields.push_back(field);
+        if (fields.size() == 5 && !fields[3].empty())
+            functions.emplace_back(fs::path(fields[3]).stem().string(), fields[1]);
+    }
+    return functions;
+}
+
+// The name without the "#2", "#3" ... that makes it unique.
+std::string withoutCopyNumber(const std::string& name) {
+    const size_t hash = name.rfind('#');
+    if (hash == std::string::npos || hash + 1 == name.size() ||
+        name.find_first_not_of("0123456789", hash + 1) != std::string::npos)
+        return name;
+    return name.substr(0, hash);
+}
+
+struct SystemView {
+    std::string name;
+    std::vector<std::string> blocks;
+};
+
+void collectSystems(const MdlSection& section, std::vector<SystemView>& systems) {
+    for (const auto& child : section.children) {
+        if (child->name == "System") {
+            SystemView view{child->text("Name"), {}};
+            for (const auto& inner : child->children)
+                if (inner->name == "Block")
+                    view.blocks.push_back(inner->text("Name"));
+            systems.push_back(std::move(view));
+        }
+        collectSystems(*child, systems);
+    }
+}
+
+bool holdsStart(const SystemView& system) {
+    return std::any_of(system.blocks.begin(), system.blocks.end(),
+                       [](const std::string& block) { return withoutCopyNumber(block) == "START"; });
+}
+
+// A diagram <stem>_<rest>.svg becomes the System of the call or body that names it, called <rest>. At the
+// root the converter drops the source stem that the diagram's first element carries; the START box carries
+// none, so there it drops only the stem of the first listed diagram, else one character: the name ends in
+// <rest>.
+bool namedAfter(const SystemView& system, const std::string& rest) {
+    const std::string name = withoutCopyNumber(system.name);
+    return name == rest || name.ends_with("_" + rest);
+}
+
+std::string restOf(const std::string& diagram, const std::vector<std::string>& stems) {
+    std::string rest = diagram.substr(0, diagram.size() - 4);
+    for (const std::string& stem : stems)
+        if (rest.starts_with(stem + "_"))
+            return rest.substr(stem.size() + 1);
+    return rest;
+}
+
+TEST(ExampleModel, EveryFunctionIsDrawnAndTheModelIsSound) {
+    const ExampleRun& run = exampleRun();
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.kelvaneExit, 0);
+
+    const auto functions = definedFunctions(run.callList);
+    ASSERT_FALSE(functions.empty()) << run.callList;
+    for (const auto& [stem, function] : functions)
+        EXPECT_TRUE(
+            std::binary_search(run.diagrams.begin(), run.diagrams.end(), stem + "_" + function + ".svg"))
+            << function << " of " << stem << ".c has no diagram";
+
+    ASSERT_EQ(run.tolvern.exitCode, 0) << run.tolvern.out;
+    EXPECT_TRUE(run.tolvern.out.ends_with("printing ... done\n")) << run.tolvern.out;
+    std::string error;
+    std::unique_ptr<MdlSection> tree = parseMdl(run.model, error);
+    ASSERT_TRUE(tree) << error;
+    for (const std::string& problem : checkMdl(*tree))
+        ADD_FAILURE() << problem;
+}
+
+// The if/else-if, switch and loop groups have no builder yet, and the converter says so; everything else
+// of every diagram reaches the model.
+TEST(ExampleModel, NoDiagramIsDroppedAndOnlyUnbuiltGroupsAreReported) {
+    const ExampleRun& run = exampleRun();
+    ASSERT_EQ(run.failure, "");
+    ASSERT_EQ(run.tolvern.exitCode, 0) << run.tolvern.out;
+
+    // A warning follows the "converting ... " of its diagram on the same line.
+    const std::regex unbuilt(R"re(warning: "([^"]+)": (IfElseIfElse|Switch|Question|For|While|DoWhile) )re"
+                             R"re(group [A-Z]\d+ \(\w+ line \d+\) is not converted)re");
+    std::set<std::pair<std::string, std::string>> reported;
+    std::istringstream lines(run.tolvern.out);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("warning: ");
+        if (at == std::string::npos)
+            continue;
+        std::smatch match;
+        const std::string warning = line.substr(at);
+        if (!std::regex_match(warning, match, unbuilt)) {
+            ADD_FAILURE() << warning;
+            continue;
+        }
+        EXPECT_TRUE(std::binary_search(run.diagrams.begin(), run.diagrams.end(), match[1].str())) << warning;
+        reported.emplace(match[1], match[2]);
+    }
+    // One of each kind the example's sources hold.
+    for (const auto& expected :
+         std::vector<std::pair<std::string, std::string>>{{"control_controller_step.svg", "IfElseIfElse"},
+                                                          {"station_pump_step.svg", "Switch"},
+                                                          {"sensors_sensors_update.svg", "For"},
+                                                          {"station_main.svg", "For"},
+                                                          {"station_main.svg", "While"}})
+        EXPECT_TRUE(reported.count(expected)) << expected.second << " group of " << expected.first;
+
+    std::string error;
+    std::unique_ptr<MdlSection> tree = parseMdl(run.model, error);
+    ASSERT_TRUE(tree) << error;
+    std::vector<SystemView> systems;
+    collectSystems(*tree, systems);
+    for (const std::string& diagram : run.diagrams) {
+        const std::string rest = restOf(diagram, run.stems);
+        EXPECT_TRUE(std::any_of(systems.begin(), systems.end(),
+                                [&](const SystemView& s) { return namedAfter(s, rest) && holdsStart(s); }))
+            << diagram << " has no System named after it that holds its START box";
+    }
+    // Every diagram has one START box of its own; a callee's diagram copied into each call repeats its name.
+    std::set<std::string> starts;
+    for (const SystemView& system : systems)
+        for (const std::string& block : system.blocks)
+            if (withoutCopyNumber(block) == "START")
+                starts.insert(block);
+    EXPECT_EQ(starts.size(), run.diagrams.size());
+}
+
+} // namespace
+
+#endif
