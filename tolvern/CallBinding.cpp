@@ -1,17 +1,14 @@
 #include "CallBinding.h"
 
+#include "DiagramStems.h"
 #include "ElementModel.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 void bindCallSubsystems() {
-    // The source stem of each diagram, as its first element carries it, and the listed names.
-    std::unordered_map<std::string, std::string> stemOf;
-    for (const Element& e : elements)
-        if (!e.system.empty() && !e.source_file.empty())
-            stemOf.emplace(e.system, e.source_file);
+    const DiagramStems stems;
     std::unordered_set<std::string> listed(system_names.begin(), system_names.end());
+    const std::string ending = ".svg";
 
     for (Element& e : elements) {
         const std::string& function = e.block.callee;
@@ -23,11 +20,24 @@ void bindCallSubsystems() {
             continue;
         }
         for (const std::string& name : system_names) {
-            auto stem = stemOf.find(name);
-            if (stem != stemOf.end() && name == stem->second + "_" + function + ".svg") {
+            const std::string stem = stems.of(name);
+            if (!stem.empty() && name == stem + "_" + function + ending) {
                 e.block.system_key = name;
                 break;
             }
         }
+        if (!e.block.system_key.empty())
+            continue;
+        // A diagram whose source no element names (an empty body, say): bind only an unambiguous name.
+        const std::string suffix = "_" + function + ending;
+        const std::string* only = nullptr;
+        size_t matches = 0;
+        for (const std::string& name : system_names)
+            if (name.size() > suffix.size() && name.ends_with(suffix) && stems.of(name).empty()) {
+                only = &name;
+                ++matches;
+            }
+        if (matches == 1)
+            e.block.system_key = *only;
     }
 }

@@ -100,9 +100,12 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<boo
         outputs += elements[i].block.block_type == "Outport";
     }
 
+    // The block is named after the function: the file name without its source stem and ".svg". The
+    // stem comes from the diagram's elements or the other diagrams (a START box names no source).
     std::string name;
-    if (!members.empty() && !elements[members.front()].source_file.empty()) {
-        const size_t drop = elements[members.front()].source_file.size() + 1;
+    const std::string stem = stems_.of(file);
+    if (!stem.empty()) {
+        const size_t drop = stem.size() + 1;
         name = drop < file.size() ? file.substr(drop) : "";
     } else {
         const size_t underscore = file.find('_');
@@ -110,7 +113,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<boo
             system_names.front().find(file.substr(0, underscore)) != std::string::npos)
             name = file.substr(underscore + 1);
         else
-            name = file.size() > 1 ? file.substr(1) : "";
+            name = file;
     }
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
     if (name.empty())

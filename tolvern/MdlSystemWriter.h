@@ -2,6 +2,8 @@
 // lines and annotations, nested subsystems with their children, and the root data stores.
 #pragma once
 
+#include "DiagramStems.h"
+
 #include "Element.h"
 
 #include <cstddef>
@@ -44,6 +46,7 @@ private:
     void countElement();
 
     std::ostream& out_; // not owned
+    const DiagramStems stems_;
     size_t elementLimit_;
     size_t written_ = 0;
     std::string mdl_indent;

@@ -169,13 +169,10 @@ bool holdsStart(const SystemView& system) {
                        [](const std::string& block) { return withoutCopyNumber(block) == "START"; });
 }
 
-// A diagram <stem>_<rest>.svg becomes the System of the call or body that names it, called <rest>. At the
-// root the converter drops the source stem that the diagram's first element carries; the START box carries
-// none, so there it drops only the stem of the first listed diagram, else one character: the name ends in
-// <rest>.
+// A diagram <stem>_<rest>.svg becomes the System of the call or body that names it, or a System at the
+// root, called <rest> in both cases.
 bool namedAfter(const SystemView& system, const std::string& rest) {
-    const std::string name = withoutCopyNumber(system.name);
-    return name == rest || name.ends_with("_" + rest);
+    return withoutCopyNumber(system.name) == rest;
 }
 
 std::string restOf(const std::string& diagram, const std::vector<std::string>& stems) {
@@ -259,6 +256,39 @@ TEST(ExampleModel, NoDiagramIsDroppedAndOnlyUnbuiltGroupsAreReported) {
             if (withoutCopyNumber(block) == "START")
                 starts.insert(block);
     EXPECT_EQ(starts.size(), run.diagrams.size());
+}
+
+// station.c calls sensors_update of sensors.c: the call's System holds the callee's diagram, which then
+// does not stand at the root as well.
+TEST(ExampleModel, ACallIntoAnotherSourceHoldsTheCalledDiagram) {
+    const ExampleRun& run = exampleRun();
+    ASSERT_EQ(run.failure, "");
+    std::string error;
+    std::unique_ptr<MdlSection> tree = parseMdl(run.model, error);
+    ASSERT_TRUE(tree) << error;
+    // The model's own System, the first one met.
+    const MdlSection* root = nullptr;
+    std::vector<const MdlSection*> pending{tree.get()};
+    while (!root && !pending.empty()) {
+        const MdlSection* section = pending.front();
+        pending.erase(pending.begin());
+        for (const auto& child : section->children) {
+            if (child->name == "System" && !root)
+                root = child.get();
+            pending.push_back(child.get());
+        }
+    }
+    ASSERT_TRUE(root);
+    std::vector<std::string> rootBlocks;
+    for (const auto& inner : root->children)
+        if (inner->name == "Block")
+            rootBlocks.push_back(withoutCopyNumber(inner->text("Name")));
+    EXPECT_EQ(std::count(rootBlocks.begin(), rootBlocks.end(), "sensors_update"), 0);
+    std::vector<SystemView> systems;
+    collectSystems(*root, systems);
+    EXPECT_TRUE(std::any_of(systems.begin(), systems.end(), [](const SystemView& s) {
+        return withoutCopyNumber(s.name) == "sensors_update" && holdsStart(s);
+    }));
 }
 
 } // namespace
