@@ -157,8 +157,8 @@ std::ostream& KoCallAddress::drawSvg(std::ostream& os) {
         return os;
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;
-    const int w = ((widthCells_ * 6 - 2) * cellWidth) / 6;
-    const int h = ((heightCells_ * 6 - 2) * cellHeight) / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
     const double innerWidth = w / 2.0 - 3;
     const double innerHeight = h - (cellHeight * 4) / 6.0;
     const char* const box = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";

@@ -56,8 +56,8 @@ std::ostream& KoCallField::drawSvg(std::ostream& os) {
         return os;
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;
-    const int w = ((widthCells_ * 6 - 2) * cellWidth) / 6;
-    const int h = ((heightCells_ * 6 - 2) * cellHeight) / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
     os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h

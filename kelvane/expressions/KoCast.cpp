@@ -79,8 +79,8 @@ std::ostream& KoCast::drawSvg(std::ostream& os) {
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;
-    const int w = ((widthCells_ * 6 - 2) * cellWidth) / 6;
-    const int h = ((heightCells_ * 6 - 2) * cellHeight) / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
     std::string type = type_ ? type_->sourceText() : std::string();
     os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h

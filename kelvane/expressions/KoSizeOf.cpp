@@ -71,8 +71,8 @@ std::ostream& KoSizeOf::drawSvg(std::ostream& os) {
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;
-    const int w = ((widthCells_ * 6 - 2) * cellWidth) / 6;
-    const int h = ((heightCells_ * 6 - 2) * cellHeight) / 6;
+    const int w = pixelWidth_;
+    const int h = pixelHeight_;
     std::string text = "sizeof";
     if (type_)
         text += "(" + type_->sourceText() + ")";
