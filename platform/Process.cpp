@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +44,58 @@ bool startDetached(const std::vector<std::string>& argv, const std::string& work
         }
     }).detach();
     return true;
+}
+
+int run(const std::vector<std::string>& argv, const RunOptions& options) {
+    if (argv.empty() || argv[0].empty())
+        return -1;
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+
+    std::vector<std::string> environment = options.environment;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string_view inherited(*entry);
+        std::string_view name = inherited.substr(0, inherited.find('='));
+        bool replaced = false;
+        for (const std::string& given : options.environment)
+            replaced = replaced || std::string_view(given).substr(0, given.find('=')) == name;
+        if (!replaced)
+            environment.emplace_back(inherited);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!options.workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, options.workingFolder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const int created = O_WRONLY | O_CREAT | O_TRUNC;
+    if (options.outputPath.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.outputPath.c_str(), created, 0600);
+    if (!options.errorPath.empty() && options.errorPath == options.outputPath)
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    else if (options.errorPath.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.errorPath.c_str(), created, 0600);
+
+    pid_t pid = 0;
+    int code = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return code;
 }
 
 } // namespace Process

@@ -12,4 +12,16 @@ namespace Process {
 // Returns false when the program could not be started.
 bool startDetached(const std::vector<std::string>& argv, const std::string& workingFolder = std::string());
 
+struct RunOptions {
+    std::string workingFolder; // the current folder when empty
+    std::string outputPath;    // standard output goes here (created, mode 0600), /dev/null when empty
+    std::string errorPath;     // standard error likewise; the same path as outputPath shares that file
+    // "NAME=value" entries that replace the inherited variables of those names.
+    std::vector<std::string> environment;
+};
+
+// Runs argv[0] (looked up in PATH when it holds no '/') to its end, standard input from /dev/null.
+// Returns its exit code, or -1 when it could not be started or did not exit normally.
+int run(const std::vector<std::string>& argv, const RunOptions& options = {});
+
 } // namespace Process

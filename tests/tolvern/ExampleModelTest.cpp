@@ -2,18 +2,16 @@
 // preprocessed with their comments kept, the analyser draws every function, and the converter turns all
 // the diagrams into one model, which must load.
 #include "MdlReader.h"
+#include "Process.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <regex>
 #include <set>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -25,34 +23,18 @@ TEST(ExampleModel, NeedsTheAnalyser) {
 
 #else
 
-extern char** environ;
-
 namespace {
 
 const std::string MODEL = "pump";
 
 // Runs argv[0] (looked up in PATH when it holds no '/') in `folder`, standard input from /dev/null,
 // standard output and error into `log`. The exit code, or -1 when it did not start or did not exit.
-int runLogged(std::vector<std::string> argv, const std::string& folder, const std::string& log) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    int code = -1;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return code;
+int runLogged(const std::vector<std::string>& argv, const std::string& folder, const std::string& log) {
+    Process::RunOptions options;
+    options.workingFolder = folder;
+    options.outputPath = log;
+    options.errorPath = log;
+    return Process::run(argv, options);
 }
 
 std::vector<std::string> namesIn(const fs::path& folder, const std::string& extension) {

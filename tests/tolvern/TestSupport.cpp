@@ -1,19 +1,15 @@
 #include "TestSupport.h"
 
 #include "Console.h"
+#include "Process.h"
 #include "SvgReader.h"
 #include "TagRecords.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
@@ -43,37 +39,13 @@ bool fileExists(const std::string& path) {
 RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder) {
     const std::string outPath = folder + "/.stdout";
     const std::string errPath = folder + "/.stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
     std::vector<std::string> argv{TOLVERN_EXE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-
-    std::vector<std::string> env{"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("SOURCE_DATE_EPOCH=", 0) != 0 && std::string(*e).rfind("TZ=", 0) != 0)
-            env.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
     RunResult result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, TOLVERN_EXE, &actions, nullptr, args.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    result.exitCode = Process::run(argv, {.workingFolder = folder,
+                                          .outputPath = outPath,
+                                          .errorPath = errPath,
+                                          .environment = {"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"}});
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     std::filesystem::remove(outPath);

@@ -1,17 +1,13 @@
 #include "DriverTestSupport.h"
 
 #include "CodePage.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,38 +55,14 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const fs::path& fold
     std::string stem = ".run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
     fs::path outPath = fs::temp_directory_path() / (stem + ".out");
     fs::path errPath = fs::temp_directory_path() / (stem + ".err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    std::vector<std::string> arguments = argv;
-    std::vector<char*> args;
-    for (std::string& argument : arguments)
-        args.push_back(argument.data());
-    args.push_back(nullptr);
-
-    std::vector<std::string> environment;
+    Process::RunOptions options;
+    options.workingFolder = folder.string();
+    options.outputPath = outPath.string();
+    options.errorPath = errPath.string();
     if (!home.empty())
-        environment.push_back("HOME=" + home);
-    for (char** entry = environ; *entry; ++entry)
-        if (home.empty() || !std::string_view(*entry).starts_with("HOME="))
-            environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
+        options.environment.push_back("HOME=" + home);
     ProgramRun run;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    run.exitCode = Process::run(argv, options);
     run.out = readFile(outPath);
     run.err = readFile(errPath);
     fs::remove(outPath);
