@@ -20,8 +20,9 @@ struct CopyCase {
 void expectOwnTree(KoExpression* copy, const RWTPtrDlist<KoCall>& originalCalls) {
     for (KoCall* call : copy->getCalls()) {
         EXPECT_FALSE(originalCalls.contains(call));
-        if (call != copy)
+        if (call != copy) {
             EXPECT_NE(call->parent(), nullptr);
+        }
     }
 }
 

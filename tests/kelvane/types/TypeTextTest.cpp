@@ -150,8 +150,9 @@ TEST_P(TypeTexts, PrintAsC) {
     KoType* type = c.build();
     EXPECT_EQ(type->sourceText(), c.source) << c.what;
     EXPECT_EQ(type->declarationText("x"), c.declaration) << c.what;
-    if (c.definition)
+    if (c.definition) {
         EXPECT_EQ(type->definitionText(), c.definition) << c.what;
+    }
     RWCString label;
     EXPECT_EQ(type->appendLabel(label).str(), c.label) << c.what;
     KoType::release(type);
