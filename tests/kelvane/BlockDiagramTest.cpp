@@ -8,6 +8,7 @@
 #include "KoReturn.h"
 #include "KoUnkown.h"
 #include "ModelBuilders.h"
+#include "XmlLint.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,7 @@ void expectMatchesFixture(const std::string& actual, const char* fixture) {
 }
 
 bool wellFormed(const std::string& document, const char* name) {
-    fs::path file = fs::temp_directory_path() / ("kelvane-" + std::to_string(::getpid()) + "-" + name);
-    std::ofstream(file, std::ios::binary) << document;
-    std::string command = "xmllint --noout '" + file.string() + "'";
-    int status = std::system(command.c_str());
-    fs::remove(file);
-    return status == 0;
+    return xmllintAccepts(document, name);
 }
 
 // A function body as the parser and the reference merger would leave it:

@@ -1,6 +1,7 @@
 // The diagrams of the control statements: the function's document and one body document per branch,
 // loop body or case group, compared byte for byte with reviewed files. Every link must open a file of
 // the folder, and every document must be well-formed XML.
+#include "../XmlLint.h"
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
 #include "KoBreak.h"
@@ -75,8 +76,7 @@ const DiagramCase diagramCases[] = {
 class ControlDiagram : public ::testing::TestWithParam<DiagramCase> {};
 
 bool wellFormed(const fs::path& file) {
-    std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
-    return std::system(command.c_str()) == 0;
+    return xmllintAccepts(file);
 }
 
 // Keeps the documents drawn next to the test's working folder when they differ, for review.

@@ -8,6 +8,7 @@
 #include "KoLower.h"
 #include "KoMinus.h"
 #include "KoOrOr.h"
+#include "Process.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -209,12 +210,14 @@ TEST(ControlSourceCompile, PrintedStatementsCompileAndComputeWhatTheOriginalsCom
     const std::filesystem::path log = folder.path() / "log.txt";
     std::ofstream(source) << harness();
 
-    std::string compile = "gcc -std=c99 -Wall -o '" + program.string() + "' '" + source.string() + "' > '" +
-                          log.string() + "' 2>&1";
-    ASSERT_EQ(std::system(compile.c_str()), 0) << readText(log) << "\n" << readText(source);
+    Process::RunOptions logged;
+    logged.outputPath = log.string();
+    logged.errorPath = log.string();
+    ASSERT_EQ(Process::run({"gcc", "-std=c99", "-Wall", "-o", program.string(), source.string()}, logged), 0)
+        << readText(log) << "\n"
+        << readText(source);
 
-    std::string run = "'" + program.string() + "' > '" + log.string() + "' 2>&1";
-    int status = std::system(run.c_str());
+    int status = Process::run({program.string()}, logged);
     std::string output = readText(log);
     EXPECT_EQ(status, 0) << output << "\n" << readText(source);
     EXPECT_EQ(output, "checked " + std::to_string(cases().size() * 2 * 2 * 5 * 4) + "\n");

@@ -5,6 +5,7 @@
 #include "ExpressionBuilders.h"
 #include "KoEnumValue.h"
 #include "KoTaggedType.h"
+#include "Process.h"
 
 #include <gtest/gtest.h>
 
@@ -291,10 +292,14 @@ TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant) {
     const fs::path output = folder_ / "output.txt";
     std::ofstream(source) << program.str();
 
-    const std::string compile = "gcc -std=c99 -w -o '" + binary.string() + "' '" + source.string() +
-                                "' 2> '" + (folder_ / "gcc.txt").string() + "'";
-    ASSERT_EQ(std::system(compile.c_str()), 0) << readFile(folder_ / "gcc.txt") << "\n" << program.str();
-    ASSERT_EQ(std::system(("'" + binary.string() + "' > '" + output.string() + "'").c_str()), 0);
+    Process::RunOptions compile;
+    compile.errorPath = (folder_ / "gcc.txt").string();
+    ASSERT_EQ(Process::run({"gcc", "-std=c99", "-w", "-o", binary.string(), source.string()}, compile), 0)
+        << readFile(folder_ / "gcc.txt") << "\n"
+        << program.str();
+    Process::RunOptions run;
+    run.outputPath = output.string();
+    ASSERT_EQ(Process::run({binary.string()}, run), 0);
 
     std::istringstream lines(readFile(output));
     std::map<std::string, std::string> source_results;

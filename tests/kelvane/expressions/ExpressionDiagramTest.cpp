@@ -1,6 +1,7 @@
 // The diagram of every expression kind: small function bodies, prepared as for drawing (sum and product
 // forms, read representatives), laid out and written as whole SVG documents, compared byte for byte
 // with reviewed files.
+#include "../XmlLint.h"
 #include "ExpressionBuilders.h"
 #include "FunctionDiagramPreparation.h"
 #include "KoBaxMain.h"
@@ -28,12 +29,7 @@ std::string readFile(const fs::path& path) {
 }
 
 bool wellFormed(const std::string& document, const std::string& name) {
-    fs::path file = fs::temp_directory_path() / ("kelvane-expr-" + std::to_string(::getpid()) + "-" + name);
-    std::ofstream(file, std::ios::binary) << document;
-    std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
-    int status = std::system(command.c_str());
-    fs::remove(file);
-    return status == 0;
+    return xmllintAccepts(document, "expr-" + name);
 }
 
 struct DiagramCase {

@@ -2,6 +2,7 @@
 // file relative to the current folder; restores the driver's settings afterwards.
 #pragma once
 
+#include "../XmlLint.h"
 #include "KoBaxMain.h"
 #include "KoObject.h"
 
@@ -24,8 +25,7 @@ inline std::string readFile(const fs::path& path) {
 }
 
 inline bool wellFormedXml(const fs::path& file) {
-    std::string command = "xmllint --noout '" + file.string() + "' 2>/dev/null";
-    return std::system(command.c_str()) == 0;
+    return xmllintAccepts(file);
 }
 
 class InTemporaryFolder : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Runs gcc over a generated translation unit, so that tests can show that printed C is valid C.
 #pragma once
 
+#include "Process.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,11 @@ inline CompileResult compileC(const std::string& translationUnit) {
     fs::path source = folder / "unit.c";
     fs::path messages = folder / "gcc.txt";
     std::ofstream(source, std::ios::binary) << "#define __near\n#define __far\n" << translationUnit;
-    std::string command =
-        "gcc -fsyntax-only -x c '" + source.string() + "' > '" + messages.string() + "' 2>&1";
+    Process::RunOptions options;
+    options.outputPath = messages.string();
+    options.errorPath = messages.string();
     CompileResult result;
-    result.ok = std::system(command.c_str()) == 0;
+    result.ok = Process::run({"gcc", "-fsyntax-only", "-x", "c", source.string()}, options) == 0;
     std::ifstream in(messages);
     std::ostringstream text;
     text << in.rdbuf();
