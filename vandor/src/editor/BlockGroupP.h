@@ -1,0 +1,9 @@
+// The block group of an analyser node whose id starts with P.
+#pragma once
+
+#include "editor/BlockGroupPV.h"
+
+class BlockGroupP : public BlockGroupPV {
+public:
+    BlockGroupP() { subKind = 1; }
+};

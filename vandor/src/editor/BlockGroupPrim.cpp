@@ -1,0 +1,23 @@
+#include "editor/BlockGroupPrim.h"
+
+#include "editor/ConnectGroupPrim.h"
+#include "editor/ConnectionRouting.h"
+#include "editor/DrawingDocument.h"
+
+void BlockGroupPrim::Move(int dx, int dy) {
+    // The connections are re-routed while the block still stands at its old place.
+    DrawingDocument* document = DrawingDocument::Current();
+    if (document && document->connectionRouting) {
+        for (PrimNode* node = document->primList; node; node = node->next) {
+            if (node->prim->GetType() != PrimType_Group)
+                continue;
+            auto* group = static_cast<GroupPrim*>(node->prim);
+            if (group->kind != GroupKind_Connection)
+                continue;
+            auto* connection = static_cast<ConnectGroupPrim*>(group);
+            if (connection->fromNumber == number || connection->toNumber == number)
+                document->connectionRouting->Reroute(*connection, dx, dy, connection->fromNumber == number);
+        }
+    }
+    GroupPrim::Move(dx, dy);
+}

@@ -1,0 +1,9 @@
+// The block group of an analyser node whose id starts with R.
+#pragma once
+
+#include "editor/BlockGroupPrim.h"
+
+class BlockGroupR : public BlockGroupPrim {
+public:
+    BlockGroupR() { blockCode = BlockCode_R; }
+};

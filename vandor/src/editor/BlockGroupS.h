@@ -1,0 +1,9 @@
+// The block group of an analyser node whose id starts with S.
+#pragma once
+
+#include "editor/BlockGroupPrim.h"
+
+class BlockGroupS : public BlockGroupPrim {
+public:
+    BlockGroupS() { blockCode = BlockCode_S; }
+};
