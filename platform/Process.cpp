@@ -1,6 +1,8 @@
 #include "Process.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
@@ -46,7 +48,7 @@ bool startDetached(const std::vector<std::string>& argv, const std::string& work
     return true;
 }
 
-int run(const std::vector<std::string>& argv, const RunOptions& options) {
+int start(const std::vector<std::string>& argv, const RunOptions& options) {
     if (argv.empty() || argv[0].empty())
         return -1;
     std::vector<char*> args;
@@ -87,15 +89,46 @@ int run(const std::vector<std::string>& argv, const RunOptions& options) {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.errorPath.c_str(), created, 0600);
 
     pid_t pid = 0;
-    int code = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    return code;
+    return rc == 0 ? int(pid) : -1;
+}
+
+int wait(int pid) {
+    if (pid <= 0)
+        return -1;
+    int status = 0;
+    pid_t rc;
+    while ((rc = ::waitpid(pid_t(pid), &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (rc != pid_t(pid))
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<int> waitFor(int pid, int timeoutMs) {
+    if (pid <= 0)
+        return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        pid_t rc = ::waitpid(pid_t(pid), &status, WNOHANG);
+        if (rc == pid_t(pid))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (rc < 0 && errno != EINTR)
+            return -1;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool kill(int pid) {
+    return pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+}
+
+int run(const std::vector<std::string>& argv, const RunOptions& options) {
+    return wait(start(argv, options));
 }
 
 } // namespace Process

@@ -1,6 +1,7 @@
 // Starting other programs: always with an argument vector, never through a shell.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,19 @@ struct RunOptions {
 // Runs argv[0] (looked up in PATH when it holds no '/') to its end, standard input from /dev/null.
 // Returns its exit code, or -1 when it could not be started or did not exit normally.
 int run(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+// Starts argv[0] as `run` does but returns at once: the child's process id, or -1 when it could not be
+// started. The caller must reap the child with `wait` (or `waitFor` until it reports an end).
+int start(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+// Waits for the child to end: its exit code, or -1 when it did not exit normally or is no child.
+int wait(int pid);
+
+// Waits at most `timeoutMs` milliseconds: the result of `wait` when the child ended (it is reaped then),
+// nothing while it still runs.
+std::optional<int> waitFor(int pid, int timeoutMs);
+
+// Ends the child at once (SIGKILL). The caller still reaps it with `wait`.
+bool kill(int pid);
 
 } // namespace Process

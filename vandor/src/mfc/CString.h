@@ -32,12 +32,24 @@ public:
         text_ = text ? text : "";
         return *this;
     }
+    CString& operator=(const std::string& text) {
+        text_ = text;
+        return *this;
+    }
+    CString& operator=(std::string&& text) {
+        text_ = std::move(text);
+        return *this;
+    }
     CString& operator=(std::string_view text) {
         text_ = text;
         return *this;
     }
     CString& operator=(char c) {
         text_.assign(1, c);
+        return *this;
+    }
+    CString& operator+=(const std::string& text) {
+        text_ += text;
         return *this;
     }
     CString& operator+=(std::string_view text) {

@@ -1,0 +1,145 @@
+// The application object: the one object every window, dialog and worker of the GUI reaches through
+// theApp(). It holds the model settings of the workbench, the tool paths, the view options of vandor.ini,
+// the recent-file list and the settings of the simulation, and it hands a diagram path from workers to the
+// user-interface thread.
+//
+// Threads: the object is made and destroyed on the UI thread. Workers write only the hand-over fields,
+// each through its own accessor or under handOverMutex; everything else is the UI thread's.
+#pragma once
+
+#include "mfc/CString.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class SimVarList;
+class FuncDataList;
+class GroupPrim;
+
+// What the command line asks for: the language switch and the drawing to open.
+struct StartupArguments {
+    bool japanese = false;
+    CString file; // empty: a new drawing
+};
+
+class CLumasetApp {
+public:
+    // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
+    // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
+    // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.
+    explicit CLumasetApp(const std::string& workingFolder = std::string());
+    ~CLumasetApp();
+    CLumasetApp(const CLumasetApp&) = delete;
+    CLumasetApp& operator=(const CLumasetApp&) = delete;
+
+    static CLumasetApp* instance();
+    // The folder the GUI works in when none is given, as the environment names it.
+    static std::string defaultWorkingFolder();
+    // argv without the program name: "-j" or "-e" first switches the language, the next word (or the
+    // first, without a switch) is the drawing; a leading double quote is dropped and the name cut at the
+    // next one. `japanese` is the default language.
+    static StartupArguments parseArguments(const std::vector<std::string>& arguments, bool japanese);
+
+    // vandor.ini in the working folder. A missing file keeps the start-up values; a malformed one keeps
+    // them too and returns false with the report in `message`.
+    bool LoadIni(std::string* message = nullptr);
+    // Rewrites vandor.ini; false when it cannot be written.
+    bool SaveIni();
+    // Moves `path` to the head of the recent list when it exists, drops it when it does not, and rewrites
+    // recent.ini when the list changed.
+    void UpdateRecentFiles(const CString& path);
+    // Rewrites prepexp.sh in the working folder for the gcc path; false (and a message) when it cannot.
+    bool WritePrepexpBat(const CString& gccPath);
+    // Classifies a compiler path into compilerKind, compilerRoot and the kind's folders.
+    void GetCompilerKind(const CString& toolPath);
+
+    // Hand-over of the diagram to open: set by workers, taken by the UI thread's timer.
+    void setPendingDiagram(const CString& path);
+    // The pending path (empty when none), which then becomes lastPendingDiagram; pending is emptied.
+    CString takePendingDiagram();
+    CString pendingDiagramPath() const;
+    CString lastPendingDiagramPath() const;
+    // What a model generation hands over (from its worker): an empty diagram leaves the simulation's
+    // function alone. The simulation marks become stale either way; the UI thread's timer clears them.
+    void handOffGeneratedModel(const CString& mainDiagram, const CString& mainSource);
+    // True once after a hand-off: the UI thread then empties constantBlocks and the simulation marks.
+    bool takeSimulationMarksStale() { return simulationMarksStale_.exchange(false); }
+
+    // Working folder paths.
+    std::string workingPath(const char* name) const;
+    // M = <modelFolder>/<modelName>.
+    CString modelPath() const;
+
+    // Simulation settings
+    double simInterval = 100.0;
+    CString simUnit = "msec";
+    double simStart = 0.0;
+    double simEnd = 10000.0;
+    SimVarList* simVars = nullptr; // owned once the simulation data model is linked in
+    CString simSourceFile;         // written by the generation worker under handOverMutex
+    CString simFunction;           // likewise
+    CString compilerBatPath;
+    CString linkerBatPath;
+    CString simExeName;
+    CString mainWrapperName;
+
+    // Model settings (.bm)
+    CString modelFolder;
+    CString modelName;
+    CString sourceFolder;
+    CString simulinkModelFolder;
+
+    // Tool paths (setup.ini) and compiler detection
+    CString editorPath;
+    CString gccPath;
+    CString buildToolPath;
+    CString compilerRoot;
+    int compilerKind = 0;
+    CString vcFolder;
+    CString ideFolder;
+    CString toolSubFolder;
+    int vcLayout = 0;
+    // The analyser and the converter; next to the GUI's executable unless set otherwise.
+    std::string kelvanePath;
+    std::string tolvernPath;
+
+    CString simPrototypeLine;
+    CString harnessName;
+    // Set when a model is created or opened; the main window's timer renews the simulation data.
+    std::atomic<bool> modelChanged{false};
+    std::vector<CString> simFiles;
+    bool mainFound = false;
+    CString mainFile;
+    // The working folder: the current folder of the GUI and of every child it starts.
+    std::string programFolder;
+    // The folder of the GUI's executable, where the other programs and the help drawings are.
+    std::string executableFolder;
+    FuncDataList* funcDataList = nullptr;   // owned once the simulation data model is linked in
+    std::vector<CString> diagramHistory;    // written by the generation worker under handOverMutex
+    std::vector<GroupPrim*> constantBlocks; // not owned: groups of the open drawing
+    std::mutex handOverMutex;
+
+    // Drawing and view options
+    CString currentFile;
+    std::vector<CString> recentFiles; // most recent first, at most 4
+    CString imgFolderPath;
+    bool lowerPath = false;
+    bool japanese = false;
+    bool windowColor = false;
+    int firstPaintPending = 1;
+
+    static constexpr int maxRecentFiles = 4;
+
+private:
+    void readSetupIni();
+
+    mutable std::mutex pendingMutex_;
+    CString pendingDiagram_;
+    CString lastPendingDiagram_;
+    std::atomic<bool> simulationMarksStale_{false};
+};
+
+// The application object; only valid while one exists.
+CLumasetApp& theApp();

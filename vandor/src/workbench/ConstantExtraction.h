@@ -1,0 +1,23 @@
+// Constant extraction: a C file is copied token by token, every integer and floating literal of the code
+// replaced by an identifier __vandor_ci<n>_<literal> or __vandor_cf<n>_<literal> ('.', '+' and '-' of a
+// floating one written P, p and n), and one "#define <identifier> <literal>" line recorded per literal for
+// the constants header. Literals in directives, strings, character constants, comments and asm blocks
+// stay. Comments are kept or dropped as asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The state one generation shares over all its files.
+struct ConstantExtraction {
+    int counter = 1;         // serial number of the next literal
+    std::string headerLines; // "#define ..." lines recorded so far
+};
+
+// The copy of `source`.
+std::string extractConstants(std::string_view source, bool keepComments, ConstantExtraction& state);
+
+// Copies the file at `sourcePath` to `destinationPath`; false (nothing recorded) when the source cannot
+// be read or the copy cannot be written.
+bool extractConstantsFile(const std::string& sourcePath, const std::string& destinationPath,
+                          bool keepComments, ConstantExtraction& state);

@@ -1,0 +1,56 @@
+#include "workbench/ConverterRun.h"
+
+#include "FileSystem.h"
+#include "HandOffFiles.h"
+#include "PathUtil.h"
+#include "Process.h"
+#include "TextFile.h"
+
+#include <chrono>
+
+bool writeConverterInputs(const std::string& folder, const std::string& listPath) {
+    std::string text;
+    for (const FileSystem::Entry& entry : FileSystem::listEntries(folder))
+        text += entry.name + "\n";
+    return TextFile::write(listPath, text, TextFile::Mode::Truncate, true);
+}
+
+void ConverterRun::cancel() {
+    cancelled_ = true;
+    TextFile::write(PathUtil::join(request_.workingFolder, HandOffFiles::converterStop), "",
+                    TextFile::Mode::Truncate, true);
+}
+
+bool ConverterRun::run() {
+    const std::string stopFile = PathUtil::join(request_.workingFolder, HandOffFiles::converterStop);
+    const std::string listFile = PathUtil::join(request_.workingFolder, HandOffFiles::converterInputs);
+    TextFile::removeFile(stopFile);
+    writeConverterInputs(request_.svgFolder, listFile);
+
+    Process::RunOptions options;
+    options.workingFolder = request_.workingFolder;
+    options.outputPath = PathUtil::join(request_.workingFolder, "tolvern.log");
+    options.errorPath = options.outputPath;
+    int pid = Process::start(
+        {request_.tolvernPath, request_.svgFolder, request_.mdlPath, HandOffFiles::converterInputs}, options);
+    if (pid >= 0) {
+        std::optional<std::chrono::steady_clock::time_point> cancelSeen;
+        while (!Process::waitFor(pid, 100)) {
+            if (!cancelled_)
+                continue;
+            auto now = std::chrono::steady_clock::now();
+            if (!cancelSeen)
+                cancelSeen = now;
+            else if (now - *cancelSeen >= std::chrono::milliseconds(killGraceMs)) {
+                Process::kill(pid);
+                Process::wait(pid);
+                break;
+            }
+        }
+    }
+    // The stop file stays behind; the next run removes it before it starts the converter.
+    TextFile::write(stopFile, "", TextFile::Mode::Truncate, true);
+    TextFile::removeFile(listFile);
+    done_ = true;
+    return pid >= 0;
+}

@@ -1,0 +1,37 @@
+// One run of the converter over a model's diagrams: the list of the diagram folder's entries is written to
+// input_files, the converter runs in the working folder, and at its end the stop file is left behind and
+// the list removed. The thread that calls run() alone starts, waits for and reaps the converter; cancel()
+// from any other thread only creates the stop file, which the converter polls.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+struct ConverterRequest {
+    std::string workingFolder;
+    std::string tolvernPath;
+    std::string svgFolder; // M/SVG
+    std::string mdlPath;   // <simulinkModelFolder>/<modelName>.mdl
+};
+
+class ConverterRun {
+public:
+    explicit ConverterRun(ConverterRequest request) : request_(std::move(request)) {}
+
+    // Runs to the converter's end. False when it could not be started. A converter that ignores the
+    // stop file is ended `killGraceMs` after cancel().
+    bool run();
+    void cancel();
+    bool done() const { return done_; }
+    bool cancelled() const { return cancelled_; }
+
+    int killGraceMs = 10000;
+
+private:
+    ConverterRequest request_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> cancelled_{false};
+};
+
+// Writes the bare names of every entry of `folder`, sorted by name, one a line (LF), to `listPath`.
+bool writeConverterInputs(const std::string& folder, const std::string& listPath);
