@@ -1,0 +1,217 @@
+#include "Mailslot.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Mailslot {
+
+namespace {
+
+constexpr std::string_view prefix = "\\\\.\\mailslot\\";
+
+void setError(std::string* error, const std::string& text) {
+    if (error)
+        *error = text;
+}
+
+bool isPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view start) {
+    if (text.size() < start.size())
+        return false;
+    for (size_t i = 0; i < start.size(); ++i) {
+        char a = text[i], b = start[i];
+        if (a >= 'A' && a <= 'Z')
+            a = char(a - 'A' + 'a');
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+sockaddr_un addressOf(const std::string& endpoint) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, endpoint.c_str(), endpoint.size() + 1);
+    return address;
+}
+
+} // namespace
+
+std::string endpointFolder(std::string* error) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder;
+    if (runtime && runtime[0] == '/') {
+        folder = runtime;
+    } else {
+        folder = "/tmp/vandor-" + std::to_string(::geteuid());
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            setError(error, "cannot create " + folder + ": " + std::strerror(errno));
+            return std::string();
+        }
+    }
+    if (!isPrivateFolder(folder)) {
+        setError(error, folder + " is not a folder that only its owner, this user, can use");
+        return std::string();
+    }
+    return folder;
+}
+
+std::string endpointPath(std::string_view name, std::string* error) {
+    if (!startsWithNoCase(name, prefix) || name.size() == prefix.size()) {
+        setError(error, "not a mailslot name: " + std::string(name));
+        return std::string();
+    }
+    std::string folder = endpointFolder(error);
+    if (folder.empty())
+        return std::string();
+    std::string endpoint = folder + "/mailslot.";
+    for (char c : name.substr(prefix.size())) {
+        if (c == '\\')
+            endpoint += '.';
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
+            endpoint += c;
+        else if (c >= 'A' && c <= 'Z')
+            endpoint += char(c - 'A' + 'a'); // mailslot names ignore case
+        else
+            endpoint += '_';
+    }
+    if (endpoint.size() >= sizeof(sockaddr_un::sun_path)) {
+        setError(error, "mailslot path too long: " + endpoint);
+        return std::string();
+    }
+    return endpoint;
+}
+
+Reader::Reader(int socket, int lock, std::string endpoint)
+    : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)), buffer_(new char[maxMessageSize + 1]) {}
+
+std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error) {
+    std::string endpoint = endpointPath(name, error);
+    if (endpoint.empty())
+        return nullptr;
+    // The lock file says who reads: a socket file left by a reader that died is no obstacle, a living
+    // reader is.
+    std::string lockPath = endpoint + ".lock";
+    int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0) {
+        setError(error, "cannot open " + lockPath + ": " + std::strerror(errno));
+        return nullptr;
+    }
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        setError(error, "the mailslot " + std::string(name) + " has a reader already");
+        ::close(lock);
+        return nullptr;
+    }
+    ::unlink(endpoint.c_str());
+    int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        setError(error, std::string("cannot create a socket: ") + std::strerror(errno));
+        ::close(lock);
+        return nullptr;
+    }
+    sockaddr_un address = addressOf(endpoint);
+    int on = 1;
+    int queueBytes = 4 << 20;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
+        setError(error, "cannot create " + endpoint + ": " + std::strerror(errno));
+        ::close(fd);
+        ::unlink(endpoint.c_str());
+        ::close(lock);
+        return nullptr;
+    }
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &queueBytes, sizeof queueBytes); // a deeper queue, when allowed
+    return std::unique_ptr<Reader>(new Reader(fd, lock, std::move(endpoint)));
+}
+
+Reader::~Reader() {
+    ::unlink(endpoint_.c_str());
+    ::close(socket_);
+    ::close(lock_); // releases the reader's lock
+}
+
+Reader::Status Reader::receive(std::string& message, int timeoutMs) {
+    iovec data{buffer_.get(), maxMessageSize + 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+    msghdr header{};
+    ssize_t size = -1;
+    // Take a waiting message at once; wait only when none is there.
+    for (bool waited = false;; waited = true) {
+        header = msghdr{};
+        header.msg_iov = &data;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+        while ((size = ::recvmsg(socket_, &header, MSG_TRUNC | MSG_DONTWAIT)) < 0 && errno == EINTR) {
+        }
+        if (size >= 0)
+            break;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return Status::Failed;
+        if (waited)
+            return Status::Timeout;
+        pollfd ready{socket_, POLLIN, 0};
+        int polled;
+        while ((polled = ::poll(&ready, 1, timeoutMs)) < 0 && errno == EINTR) {
+        }
+        if (polled < 0)
+            return Status::Failed;
+        if (polled == 0)
+            return Status::Timeout;
+    }
+    if (size_t(size) > maxMessageSize || (header.msg_flags & MSG_TRUNC))
+        return Status::Dropped;
+    bool fromUser = false;
+    for (cmsghdr* part = CMSG_FIRSTHDR(&header); part; part = CMSG_NXTHDR(&header, part)) {
+        if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS) {
+            ucred sender;
+            std::memcpy(&sender, CMSG_DATA(part), sizeof sender);
+            fromUser = sender.uid == ::geteuid();
+        }
+    }
+    if (!fromUser)
+        return Status::Dropped;
+    message.assign(buffer_.get(), size_t(size));
+    return Status::Message;
+}
+
+std::unique_ptr<Writer> Writer::open(std::string_view name) {
+    std::string endpoint = endpointPath(name);
+    if (endpoint.empty())
+        return nullptr;
+    int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    sockaddr_un address = addressOf(endpoint);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<Writer>(new Writer(fd));
+}
+
+Writer::~Writer() {
+    ::close(socket_);
+}
+
+bool Writer::write(const void* data, size_t size) {
+    ssize_t sent;
+    while ((sent = ::send(socket_, data, size, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+    }
+    return sent >= 0 && size_t(sent) == size;
+}
+
+} // namespace Mailslot
