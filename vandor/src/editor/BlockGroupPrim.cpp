@@ -3,6 +3,7 @@
 #include "editor/ConnectGroupPrim.h"
 #include "editor/ConnectionRouting.h"
 #include "editor/DrawingDocument.h"
+#include "editor/TextPrim.h"
 
 void BlockGroupPrim::Move(int dx, int dy) {
     // The connections are re-routed while the block still stands at its old place.
@@ -20,4 +21,11 @@ void BlockGroupPrim::Move(int dx, int dy) {
         }
     }
     GroupPrim::Move(dx, dy);
+}
+
+std::string BlockGroupPrim::VariableName() const {
+    for (const CadPrim* child : children)
+        if (child->GetType() == PrimType_Text)
+            return static_cast<const TextPrim*>(child)->text;
+    return {};
 }

@@ -19,6 +19,8 @@ public:
     BlockGroupPrim() { kind = GroupKind_Block; }
 
     void Move(int dx, int dy) override;
+    // The text of the block's first text child: the name of the variable a variable block stands for.
+    std::string VariableName() const;
 
     int blockCode = BlockCode_None;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-int trunc(double v) {
+int toInt(double v) {
     return static_cast<int>(v);
 }
 
@@ -24,6 +24,47 @@ int Rect_farTolerance(int zoom) {
 }
 int Rect_nearTolerance(int zoom) {
     return tolerance(200, zoom);
+}
+
+int Rect_pickHandle(int dL, int dT, int dCX, int dCY, int dR, int dB, int far, int near, int bestStart,
+                    int* cursor) {
+    struct Candidate {
+        int handle;
+        int cursor;
+        bool inWindow;
+        int distance;
+    };
+    const Candidate candidates[] = {
+        {5, RectCursor_SizeWE, within(dR, -near, far) && within(dCY, -far, far),
+         std::abs(dR) + std::abs(dCY)},
+        {7, RectCursor_SizeNS, within(dCX, -far, far) && within(dB, -near, far),
+         std::abs(dB) + std::abs(dCX)},
+        {4, RectCursor_SizeWE, within(dL, -far, near) && within(dCY, -far, far),
+         std::abs(dCY) + std::abs(dL)},
+        {2, RectCursor_SizeNS, within(dCX, -far, far) && within(dT, -far, near),
+         std::abs(dCX) + std::abs(dT)},
+        {8, RectCursor_SizeNWSE, within(dR, -near, far) && within(dB, -near, far),
+         std::abs(dB) + std::abs(dR)},
+        {1, RectCursor_SizeNWSE, within(dL, -far, near) && within(dT, -far, near),
+         std::abs(dT) + std::abs(dL)},
+        {3, RectCursor_SizeNESW, within(dR, -near, far) && within(dT, -far, near),
+         std::abs(dR) + std::abs(dT)},
+        {6, RectCursor_SizeNESW, within(dL, -far, near) && within(dB, -near, far),
+         std::abs(dB) + std::abs(dL)},
+    };
+    int best = bestStart;
+    int result = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.inWindow && candidate.distance < best) {
+            best = candidate.distance;
+            result = candidate.handle;
+            *cursor = candidate.cursor;
+            // The last candidate is taken at once when it wins.
+            if (candidate.handle == 6)
+                return result;
+        }
+    }
+    return result;
 }
 
 void Rect_init(Rect* rect, int x, int y, int w, int h) {
@@ -51,17 +92,17 @@ bool Rect_overlaps(const Rect* a, const Rect* b) {
 }
 
 bool Rect_isPointIn(const Rect* rect, int px, int py) {
-    return trunc(rect->x) <= px && px <= trunc(rect->x + rect->w - 1) && trunc(rect->y) <= py &&
-           py <= trunc(rect->y + rect->h - 1);
+    return toInt(rect->x) <= px && px <= toInt(rect->x + rect->w - 1) && toInt(rect->y) <= py &&
+           py <= toInt(rect->y + rect->h - 1);
 }
 
 void Rect_getHandlePos(const Rect* rect, int handle, int* hx, int* hy) {
-    const int left = trunc(rect->x);
-    const int right = trunc(rect->x + rect->w + 1);
-    const int centreX = trunc(rect->x + (rect->w + 1) * 0.5);
-    const int top = trunc(rect->y);
-    const int bottom = trunc(rect->y + rect->h + 1);
-    const int centreY = trunc(rect->y + (rect->h + 1) * 0.5);
+    const int left = toInt(rect->x);
+    const int right = toInt(rect->x + rect->w + 1);
+    const int centreX = toInt(rect->x + (rect->w + 1) * 0.5);
+    const int top = toInt(rect->y);
+    const int bottom = toInt(rect->y + rect->h + 1);
+    const int centreY = toInt(rect->y + (rect->h + 1) * 0.5);
     switch (handle) {
     case 1:
         *hx = left, *hy = top;
@@ -95,12 +136,12 @@ void Rect_getHandlePos(const Rect* rect, int handle, int* hx, int* hy) {
 int Rect_hitTestHandle(const Rect* rect, int px, int py, int zoom, int* dx, int* dy, int* cursor) {
     const int far = Rect_farTolerance(zoom);
     const int near = Rect_nearTolerance(zoom);
-    const int dL = trunc(px - rect->x);
-    const int dT = trunc(py - rect->y);
-    const int dCX = trunc(px - (rect->x + (rect->w + 1) * 0.5));
-    const int dCY = trunc(py - (rect->y + (rect->h + 1) * 0.5));
-    const int dR = trunc(px - (rect->x + rect->w + 1));
-    const int dB = trunc(py - (rect->y + rect->h + 1));
+    const int dL = toInt(px - rect->x);
+    const int dT = toInt(py - rect->y);
+    const int dCX = toInt(px - (rect->x + (rect->w + 1) * 0.5));
+    const int dCY = toInt(py - (rect->y + (rect->h + 1) * 0.5));
+    const int dR = toInt(px - (rect->x + rect->w + 1));
+    const int dB = toInt(py - (rect->y + rect->h + 1));
     *dx = 0;
     *dy = 0;
 
@@ -113,47 +154,13 @@ int Rect_hitTestHandle(const Rect* rect, int px, int py, int zoom, int* dx, int*
         return 0;
     }
 
-    struct Candidate {
-        int handle;
-        int cursor;
-        bool inWindow;
-        int distance;
-    };
-    const Candidate candidates[] = {
-        {5, RectCursor_SizeWE, within(dR, -near, far) && within(dCY, -far, far),
-         std::abs(dR) + std::abs(dCY)},
-        {7, RectCursor_SizeNS, within(dCX, -far, far) && within(dB, -near, far),
-         std::abs(dB) + std::abs(dCX)},
-        {4, RectCursor_SizeWE, within(dL, -far, near) && within(dCY, -far, far),
-         std::abs(dCY) + std::abs(dL)},
-        {2, RectCursor_SizeNS, within(dCX, -far, far) && within(dT, -far, near),
-         std::abs(dCX) + std::abs(dT)},
-        {8, RectCursor_SizeNWSE, within(dR, -near, far) && within(dB, -near, far),
-         std::abs(dB) + std::abs(dR)},
-        {1, RectCursor_SizeNWSE, within(dL, -far, near) && within(dT, -far, near),
-         std::abs(dT) + std::abs(dL)},
-        {3, RectCursor_SizeNESW, within(dR, -near, far) && within(dT, -far, near),
-         std::abs(dR) + std::abs(dT)},
-        {6, RectCursor_SizeNESW, within(dL, -far, near) && within(dB, -near, far),
-         std::abs(dB) + std::abs(dL)},
-    };
-    int best = 17;
-    int result = 0;
-    for (const Candidate& candidate : candidates) {
-        if (candidate.inWindow && candidate.distance < best) {
-            best = candidate.distance;
-            result = candidate.handle;
-            *cursor = candidate.cursor;
-            if (candidate.handle == 6)
-                return result;
-        }
-    }
-    if (result != 0)
-        return result;
+    const int handle = Rect_pickHandle(dL, dT, dCX, dCY, dR, dB, far, near, 17, cursor);
+    if (handle != 0)
+        return handle;
 
     if (rect->x <= px && px <= rect->x + rect->w && rect->y <= py && py <= rect->y + rect->h) {
-        *dx = trunc(rect->x - px);
-        *dy = trunc(rect->y - py);
+        *dx = toInt(rect->x - px);
+        *dy = toInt(rect->y - py);
         *cursor = RectCursor_Move;
         return -1;
     }
@@ -183,8 +190,8 @@ void keepHeight(Rect* rect, int py, bool topEdgeMoved) {
 }
 
 void moveHandleFree(Rect* r, int handle, int px, int py) {
-    const int ddx = trunc(px - r->x);
-    const int ddy = trunc(py - r->y);
+    const int ddx = toInt(px - r->x);
+    const int ddy = toInt(py - r->y);
     switch (handle) {
     case -1:
         r->x = px, r->y = py;
@@ -221,14 +228,14 @@ void moveHandleFree(Rect* r, int handle, int px, int py) {
 }
 
 void moveHandleSquare(Rect* r, int handle, int px, int py) {
-    const int ddx = trunc(px - r->x);
-    const int ddy = trunc(py - r->y);
+    const int ddx = toInt(px - r->x);
+    const int ddy = toInt(py - r->y);
     switch (handle) {
     case -1:
         r->x = px, r->y = py;
         break;
     case 1: {
-        const int bottom = trunc(r->y + r->h);
+        const int bottom = toInt(r->y + r->h);
         r->x = px, r->w -= ddx;
         keepWidth(r, px, true);
         r->h = r->w, r->y = bottom - r->w;
@@ -238,11 +245,11 @@ void moveHandleSquare(Rect* r, int handle, int px, int py) {
         r->y = py, r->h -= ddy;
         keepHeight(r, py, true);
         const double cx = r->w * 0.5 + r->x;
-        r->w = r->h, r->x = trunc(cx) - r->h * 0.5;
+        r->w = r->h, r->x = toInt(cx) - r->h * 0.5;
         break;
     }
     case 3: {
-        const int bottom = trunc(r->y + r->h);
+        const int bottom = toInt(r->y + r->h);
         r->w = std::max(1.0, px - r->x + 1);
         r->h = r->w, r->y = bottom - r->w;
         break;
@@ -251,13 +258,13 @@ void moveHandleSquare(Rect* r, int handle, int px, int py) {
         r->x = px, r->w -= ddx;
         keepWidth(r, px, true);
         const double cy = r->h * 0.5 + r->y;
-        r->h = r->w, r->y = trunc(cy) - r->w * 0.5;
+        r->h = r->w, r->y = toInt(cy) - r->w * 0.5;
         break;
     }
     case 5: {
         r->w = std::max(1.0, px - r->x + 1);
         const double cy = r->h * 0.5 + r->y;
-        r->h = r->w, r->y = trunc(cy) - r->w * 0.5;
+        r->h = r->w, r->y = toInt(cy) - r->w * 0.5;
         break;
     }
     case 6:
@@ -268,7 +275,7 @@ void moveHandleSquare(Rect* r, int handle, int px, int py) {
     case 7: {
         r->h = std::max(1.0, py - r->y + 1);
         const double cx = r->w * 0.5 + r->x;
-        r->w = r->h, r->x = trunc(cx) - r->h * 0.5;
+        r->w = r->h, r->x = toInt(cx) - r->h * 0.5;
         break;
     }
     case 8:

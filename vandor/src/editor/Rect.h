@@ -34,6 +34,10 @@ bool Rect_isPointIn(const Rect* rect, int px, int py);
 void Rect_getHandlePos(const Rect* rect, int handle, int* hx, int* hy);
 // The handle (1..8) or the body (-1) under the point, 0 for nothing. A body hit gives the grab offset.
 int Rect_hitTestHandle(const Rect* rect, int px, int py, int zoom, int* dx, int* dy, int* cursor);
+// The handle (1..8) whose window holds the point, given its offsets from the left, top, centre, right and
+// bottom lines; the closest one wins, the earlier one on equal distances, none farther than bestStart - 1.
+int Rect_pickHandle(int dL, int dT, int dCX, int dCY, int dR, int dB, int far, int near, int bestStart,
+                    int* cursor);
 // Changes the rectangle as if the handle had been dragged to (px, py); square keeps w equal to h.
 void Rect_moveHandle(Rect* rect, int handle, int px, int py, bool square);
 
