@@ -41,6 +41,23 @@ int LineBasePrim::AttachedPointOf(const CadPrim* line, int lineEnd) const {
     return 0;
 }
 
+int LineBasePrim::PointForRelink(const CadPrim* line, int lineEnd) const {
+    if (const int point = AttachedPointOf(line, lineEnd))
+        return point;
+    const auto* other = dynamic_cast<const LineBasePrim*>(line);
+    if (!other)
+        return 0;
+    const DevicePoint end = other->EndPoint(lineEnd);
+    for (int point = 1; point <= 2; ++point)
+        if (!(point == 1 ? attached1 : attached2).line && EndPoint(point) == end)
+            return point;
+    return 0;
+}
+
+DevicePoint LineBasePrim::EndPoint(int end) const {
+    return end == 1 ? DevicePoint{Trunc(x1), Trunc(y1)} : DevicePoint{Trunc(x2), Trunc(y2)};
+}
+
 void LineBasePrim::Link(int point, CadPrim* line, int lineEnd) {
     LinkRecord* record = AttachedRecord(point);
     if (!record || !line)

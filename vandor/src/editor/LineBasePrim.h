@@ -34,6 +34,11 @@ public:
 
     // The own end point (1 or 2) to which `line`'s end lineEnd is attached; 0 when none.
     int AttachedPointOf(const CadPrim* line, int lineEnd) const;
+    // The own end point at which a re-created line's end lineEnd attaches again: the one whose record names
+    // it, else a free end point lying where that end lies; 0 when there is none.
+    int PointForRelink(const CadPrim* line, int lineEnd) const;
+    // An end point (1 or 2), truncated.
+    DevicePoint EndPoint(int end) const;
 
     double x1 = 0, y1 = 0, x2 = 10, y2 = 10;
     int width = 1;

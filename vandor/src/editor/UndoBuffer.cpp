@@ -3,6 +3,7 @@
 #include "ListX.h"
 #include "editor/CadPrim.h"
 #include "editor/CanvasPrim.h"
+#include "editor/LineBasePrim.h"
 #include "editor/PrimFactory.h"
 
 UndoBuffer::UndoBuffer(PrimNode** primList, CanvasPrim* canvas) : primList(primList), canvas(canvas) {}
@@ -139,8 +140,17 @@ void UndoBuffer::Relink() {
             if (prim->GetLinkedPrimId(end) == 0)
                 continue;
             CadPrim* target = prim->GetLinkedPrim(end);
-            if (target && !PrimList_contains(restored, target))
+            if (!target || PrimList_contains(restored, target))
+                continue;
+            // A line target takes the end back at one of its own end points; a text has one link point.
+            if (const auto* lineTarget = dynamic_cast<const LineBasePrim*>(target)) {
+                if (const int point = lineTarget->PointForRelink(prim, end))
+                    target->Link(point, prim, end);
+                else
+                    prim->ClearLinkBack(end, target);
+            } else {
                 target->Link(0, prim, end);
+            }
         }
     }
 }
