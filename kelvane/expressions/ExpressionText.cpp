@@ -1,9 +1,9 @@
-#include "ExpressionText.h"
+#include "expressions/ExpressionText.h"
 
-#include "KoExpression.h"
-#include "KoObject.h"
-#include "SvgText.h"
-#include "TextServices.h"
+#include "expressions/KoExpression.h"
+#include "model/KoObject.h"
+#include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 
 #include <locale>
 #include <sstream>

@@ -1,8 +1,8 @@
-#include "FormBuilding.h"
+#include "expressions/FormBuilding.h"
 
-#include "KoBinary.h"
-#include "KoSP.h"
-#include "KoUnary.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoSP.h"
+#include "expressions/KoUnary.h"
 
 #include <vector>
 

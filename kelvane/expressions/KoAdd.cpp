@@ -1,6 +1,6 @@
-#include "KoAdd.h"
+#include "expressions/KoAdd.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoAdd)
 

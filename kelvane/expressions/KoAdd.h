@@ -1,7 +1,7 @@
 // The binary operator + (addition).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoAdd : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoAnd.h"
+#include "expressions/KoAnd.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoAnd)
 

@@ -1,7 +1,7 @@
 // The binary operator & (bitwise and).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoAnd : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoAndAnd.h"
+#include "expressions/KoAndAnd.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoAndAnd)
 

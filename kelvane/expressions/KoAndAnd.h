@@ -1,7 +1,7 @@
 // The binary operator && (logical and).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoAndAnd : public KoBinary {
 public:

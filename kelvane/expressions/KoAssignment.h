@@ -3,7 +3,7 @@
 // operand. In a diagram the assignment has no box of its own: the right side's box feeds the target's.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoBlock;
 

@@ -1,11 +1,11 @@
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoCall.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
-#include "TextServices.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCall.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 
 #include <sstream>
 

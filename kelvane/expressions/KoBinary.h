@@ -3,7 +3,7 @@
 // class adds its symbol, its class name and its visit operation.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoBinary : public KoExpression {
 public:

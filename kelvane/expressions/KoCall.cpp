@@ -1,10 +1,10 @@
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
-#include "KoBlock.h"
-#include "KoDef.h"
-#include "KoGrid.h"
-#include "KoLink.h"
-#include "KoVisitor.h"
+#include "model/KoBlock.h"
+#include "model/KoDef.h"
+#include "diagram/KoGrid.h"
+#include "model/KoLink.h"
+#include "model/KoVisitor.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // file-level names), the representative drawn in place of repeated reads, and their grid placement.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoBlock;
 class KoDef;

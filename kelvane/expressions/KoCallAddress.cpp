@@ -1,13 +1,13 @@
-#include "KoCallAddress.h"
+#include "expressions/KoCallAddress.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoAdd.h"
-#include "KoCste.h"
-#include "KoMinus.h"
-#include "KoUminus.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoAdd.h"
+#include "expressions/KoCste.h"
+#include "expressions/KoMinus.h"
+#include "expressions/KoUminus.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 #include <vector>
 

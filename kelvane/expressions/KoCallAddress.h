@@ -3,7 +3,7 @@
 // variable it starts from.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoCallAddress : public KoCall {
 public:

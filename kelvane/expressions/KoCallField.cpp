@@ -1,8 +1,8 @@
-#include "KoCallField.h"
+#include "expressions/KoCallField.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 

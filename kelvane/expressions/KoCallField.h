@@ -3,7 +3,7 @@
 // variable.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoCallField : public KoCall {
 public:

@@ -1,13 +1,13 @@
-#include "KoCallFx.h"
+#include "expressions/KoCallFx.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoBaxMain.h"
-#include "KoBlock.h"
-#include "KoCallAddress.h"
-#include "KoGrid.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallAddress.h"
+#include "diagram/KoGrid.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 #include <algorithm>
 

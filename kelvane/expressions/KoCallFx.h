@@ -3,7 +3,7 @@
 // a call of "abs" is drawn as a small |u| box fed by its argument's box.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoBlock;
 

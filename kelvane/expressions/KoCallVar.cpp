@@ -1,10 +1,10 @@
-#include "KoCallVar.h"
+#include "expressions/KoCallVar.h"
 
-#include "KoBlock.h"
-#include "KoDefFx.h"
-#include "KoDefVar.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "model/KoBlock.h"
+#include "model/KoDefFx.h"
+#include "model/KoDefVar.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // written. Prints as the name and is drawn as a white box.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoCallVar : public KoCall {
 public:

@@ -1,10 +1,10 @@
-#include "KoCast.h"
+#include "expressions/KoCast.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoType.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "model/KoType.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 

@@ -1,7 +1,7 @@
 // A cast: "(" type ") " operand. Drawn as a yellow box showing the type, fed by the operand's box.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoType;
 

@@ -1,6 +1,6 @@
-#include "KoComplement.h"
+#include "expressions/KoComplement.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoComplement)
 

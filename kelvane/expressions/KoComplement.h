@@ -1,7 +1,7 @@
 // The prefix operator bitwise complement: ~(operand).
 #pragma once
 
-#include "KoUnary.h"
+#include "expressions/KoUnary.h"
 
 class KoComplement : public KoUnary {
 public:

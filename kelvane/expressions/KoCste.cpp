@@ -1,10 +1,10 @@
-#include "KoCste.h"
+#include "expressions/KoCste.h"
 
-#include "ConstantBox.h"
-#include "KoCsteFunct.h"
-#include "KoEnumValue.h"
-#include "KoVisitor.h"
-#include "TextServices.h"
+#include "diagram/ConstantBox.h"
+#include "expressions/KoCsteFunct.h"
+#include "model/KoEnumValue.h"
+#include "model/KoVisitor.h"
+#include "driver/TextServices.h"
 
 #include <climits>
 

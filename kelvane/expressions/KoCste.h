@@ -4,7 +4,7 @@
 // changes.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 #include <cstdint>
 #include <string>

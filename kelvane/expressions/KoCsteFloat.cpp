@@ -1,9 +1,9 @@
-#include "KoCsteFloat.h"
+#include "expressions/KoCsteFloat.h"
 
-#include "ConstantBox.h"
-#include "ExpressionText.h"
-#include "KoCsteFunct.h"
-#include "KoVisitor.h"
+#include "diagram/ConstantBox.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCsteFunct.h"
+#include "model/KoVisitor.h"
 
 #include <charconv>
 #include <cmath>

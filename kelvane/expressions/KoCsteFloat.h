@@ -3,7 +3,7 @@
 // and otherwise writes the value so that it reads back exactly, always as a floating literal.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 #include <string>
 

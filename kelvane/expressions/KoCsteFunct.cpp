@@ -1,4 +1,4 @@
-#include "KoCsteFunct.h"
+#include "expressions/KoCsteFunct.h"
 
 bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';

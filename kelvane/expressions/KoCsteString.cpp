@@ -1,9 +1,9 @@
-#include "KoCsteString.h"
+#include "expressions/KoCsteString.h"
 
-#include "ConstantBox.h"
-#include "ExpressionText.h"
-#include "KoVisitor.h"
-#include "TextServices.h"
+#include "diagram/ConstantBox.h"
+#include "expressions/ExpressionText.h"
+#include "model/KoVisitor.h"
+#include "driver/TextServices.h"
 
 KO_DEFINE_INSTANCE_LIST(KoCsteString)
 

@@ -2,7 +2,7 @@
 // one after the other.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 #include <string>
 

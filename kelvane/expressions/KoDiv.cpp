@@ -1,6 +1,6 @@
-#include "KoDiv.h"
+#include "expressions/KoDiv.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDiv)
 

@@ -1,7 +1,7 @@
 // The binary operator / (division).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoDiv : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoEqual.h"
+#include "expressions/KoEqual.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoEqual)
 

@@ -1,7 +1,7 @@
 // The binary operator == (equal).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoEqual : public KoBinary {
 public:

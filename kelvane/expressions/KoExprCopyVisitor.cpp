@@ -1,15 +1,15 @@
-#include "KoExprCopyVisitor.h"
+#include "expressions/KoExprCopyVisitor.h"
 
-#include "KoAssignment.h"
-#include "KoBinary.h"
-#include "KoCallAddress.h"
-#include "KoCallFx.h"
-#include "KoCast.h"
-#include "KoModifyingUnary.h"
-#include "KoQuestion.h"
-#include "KoSP.h"
-#include "KoSizeOf.h"
-#include "KoUnary.h"
+#include "expressions/KoAssignment.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallFx.h"
+#include "expressions/KoCast.h"
+#include "expressions/KoModifyingUnary.h"
+#include "expressions/KoQuestion.h"
+#include "expressions/KoSP.h"
+#include "expressions/KoSizeOf.h"
+#include "expressions/KoUnary.h"
 
 KoExpression* KoExprCopyVisitor::copy(KoExpression* expression) {
     KoExprCopyVisitor visitor;

@@ -3,7 +3,7 @@
 // copies of its operands, each with the copy as its parent.
 #pragma once
 
-#include "KoForwardingVisitor.h"
+#include "model/KoForwardingVisitor.h"
 
 class KoExpression;
 

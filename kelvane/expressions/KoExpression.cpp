@@ -1,9 +1,9 @@
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
-#include "KoExprCopyVisitor.h"
-#include "KoInstruction.h"
-#include "KoSubstVisitor.h"
-#include "KoVisitor.h"
+#include "expressions/KoExprCopyVisitor.h"
+#include "model/KoInstruction.h"
+#include "passes/KoSubstVisitor.h"
+#include "model/KoVisitor.h"
 
 #include <iostream>
 

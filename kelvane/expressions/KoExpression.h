@@ -2,7 +2,7 @@
 // operand it is, and gives it C printing, copying, replacement in its place and the visitor dispatch.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include "KoForeMinusMinus.h"
+#include "expressions/KoForeMinusMinus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoForeMinusMinus)
 

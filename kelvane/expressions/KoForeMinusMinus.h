@@ -1,7 +1,7 @@
 // The prefix decrement --x: (--(x)).
 #pragma once
 
-#include "KoModifyingUnary.h"
+#include "expressions/KoModifyingUnary.h"
 
 class KoForeMinusMinus : public KoModifyingUnary {
 public:

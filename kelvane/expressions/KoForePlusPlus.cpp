@@ -1,6 +1,6 @@
-#include "KoForePlusPlus.h"
+#include "expressions/KoForePlusPlus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoForePlusPlus)
 

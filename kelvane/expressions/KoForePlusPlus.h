@@ -1,7 +1,7 @@
 // The prefix increment ++x: (++(x)).
 #pragma once
 
-#include "KoModifyingUnary.h"
+#include "expressions/KoModifyingUnary.h"
 
 class KoForePlusPlus : public KoModifyingUnary {
 public:

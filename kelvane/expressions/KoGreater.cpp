@@ -1,6 +1,6 @@
-#include "KoGreater.h"
+#include "expressions/KoGreater.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoGreater)
 

@@ -1,7 +1,7 @@
 // The binary operator > (greater).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoGreater : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoGreaterEq.h"
+#include "expressions/KoGreaterEq.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoGreaterEq)
 

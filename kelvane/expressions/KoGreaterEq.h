@@ -1,7 +1,7 @@
 // The binary operator >= (greater or equal).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoGreaterEq : public KoBinary {
 public:

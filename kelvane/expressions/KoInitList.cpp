@@ -1,7 +1,7 @@
-#include "KoInitList.h"
+#include "expressions/KoInitList.h"
 
-#include "ExpressionText.h"
-#include "KoCall.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCall.h"
 
 KO_DEFINE_INSTANCE_LIST(KoInitList)
 

@@ -2,7 +2,7 @@
 // visitors meet it at visitKoExpression and tell it apart by its class name.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoInitList : public KoExpression {
 public:

@@ -1,6 +1,6 @@
-#include "KoLShift.h"
+#include "expressions/KoLShift.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoLShift)
 

@@ -1,7 +1,7 @@
 // The binary operator << (shift left).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoLShift : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoLower.h"
+#include "expressions/KoLower.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoLower)
 

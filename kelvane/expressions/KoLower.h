@@ -1,7 +1,7 @@
 // The binary operator < (less).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoLower : public KoBinary {
 public:

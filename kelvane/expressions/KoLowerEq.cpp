@@ -1,6 +1,6 @@
-#include "KoLowerEq.h"
+#include "expressions/KoLowerEq.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoLowerEq)
 

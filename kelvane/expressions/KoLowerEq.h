@@ -1,7 +1,7 @@
 // The binary operator <= (less or equal).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoLowerEq : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoMinus.h"
+#include "expressions/KoMinus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoMinus)
 

@@ -1,7 +1,7 @@
 // The binary operator - (subtraction).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoMinus : public KoBinary {
 public:

@@ -1,9 +1,9 @@
-#include "KoModifyingUnary.h"
+#include "expressions/KoModifyingUnary.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 

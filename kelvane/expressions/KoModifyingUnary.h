@@ -3,7 +3,7 @@
 // modified variable's.
 #pragma once
 
-#include "KoCall.h"
+#include "expressions/KoCall.h"
 
 class KoModifyingUnary : public KoCall {
 public:

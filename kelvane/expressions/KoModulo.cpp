@@ -1,6 +1,6 @@
-#include "KoModulo.h"
+#include "expressions/KoModulo.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoModulo)
 

@@ -1,7 +1,7 @@
 // The binary operator % (remainder).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoModulo : public KoBinary {
 public:

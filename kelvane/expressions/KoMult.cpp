@@ -1,6 +1,6 @@
-#include "KoMult.h"
+#include "expressions/KoMult.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoMult)
 

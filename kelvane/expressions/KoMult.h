@@ -1,7 +1,7 @@
 // The binary operator * (multiplication).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoMult : public KoBinary {
 public:

@@ -1,6 +1,6 @@
-#include "KoNot.h"
+#include "expressions/KoNot.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoNot)
 

@@ -1,7 +1,7 @@
 // The prefix operator logical not: !(operand).
 #pragma once
 
-#include "KoUnary.h"
+#include "expressions/KoUnary.h"
 
 class KoNot : public KoUnary {
 public:

@@ -1,6 +1,6 @@
-#include "KoNotEqual.h"
+#include "expressions/KoNotEqual.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoNotEqual)
 

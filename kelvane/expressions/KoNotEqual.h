@@ -1,7 +1,7 @@
 // The binary operator != (not equal).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoNotEqual : public KoBinary {
 public:

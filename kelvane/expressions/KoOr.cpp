@@ -1,6 +1,6 @@
-#include "KoOr.h"
+#include "expressions/KoOr.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoOr)
 

@@ -1,7 +1,7 @@
 // The binary operator | (bitwise or).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoOr : public KoBinary {
 public:

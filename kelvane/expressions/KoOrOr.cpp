@@ -1,6 +1,6 @@
-#include "KoOrOr.h"
+#include "expressions/KoOrOr.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoOrOr)
 

@@ -1,7 +1,7 @@
 // The binary operator || (logical or).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoOrOr : public KoBinary {
 public:

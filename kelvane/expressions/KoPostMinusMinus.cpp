@@ -1,6 +1,6 @@
-#include "KoPostMinusMinus.h"
+#include "expressions/KoPostMinusMinus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoPostMinusMinus)
 

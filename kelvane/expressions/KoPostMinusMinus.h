@@ -1,7 +1,7 @@
 // The postfix decrement x--: ((x)--).
 #pragma once
 
-#include "KoModifyingUnary.h"
+#include "expressions/KoModifyingUnary.h"
 
 class KoPostMinusMinus : public KoModifyingUnary {
 public:

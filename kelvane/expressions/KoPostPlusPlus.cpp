@@ -1,6 +1,6 @@
-#include "KoPostPlusPlus.h"
+#include "expressions/KoPostPlusPlus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoPostPlusPlus)
 

@@ -1,7 +1,7 @@
 // The postfix increment x++: ((x))++ (its label is ((x)++)).
 #pragma once
 
-#include "KoModifyingUnary.h"
+#include "expressions/KoModifyingUnary.h"
 
 class KoPostPlusPlus : public KoModifyingUnary {
 public:

@@ -1,8 +1,8 @@
-#include "KoProduct.h"
+#include "expressions/KoProduct.h"
 
-#include "DiagramGeometry.h"
-#include "KoBinary.h"
-#include "KoVisitor.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/KoBinary.h"
+#include "model/KoVisitor.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // u * v / w prints (u)*(v)/(w).
 #pragma once
 
-#include "KoSP.h"
+#include "expressions/KoSP.h"
 
 class KoProduct : public KoSP {
 public:

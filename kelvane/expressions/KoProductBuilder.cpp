@@ -1,8 +1,8 @@
-#include "KoProductBuilder.h"
+#include "expressions/KoProductBuilder.h"
 
-#include "FormBuilding.h"
-#include "KoBinary.h"
-#include "KoProduct.h"
+#include "expressions/FormBuilding.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoProduct.h"
 
 void KoProductBuilder::visitKoBinary(KoBinary* operation) {
     const bool multiply = operation->isA("KoMult");

@@ -3,7 +3,7 @@
 // bitwise, shift and remainder operators) are left as they are.
 #pragma once
 
-#include "KoExprWalker.h"
+#include "model/KoExprWalker.h"
 
 class KoProductBuilder : public KoExprWalker {
 public:

@@ -1,10 +1,10 @@
-#include "KoQuestion.h"
+#include "expressions/KoQuestion.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoCall.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCall.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 

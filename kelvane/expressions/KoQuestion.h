@@ -2,7 +2,7 @@
 // then-expression, Else, the else-expression; the operands appear only as text inside it.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoQuestion : public KoExpression {
 public:

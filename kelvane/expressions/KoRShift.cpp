@@ -1,6 +1,6 @@
-#include "KoRShift.h"
+#include "expressions/KoRShift.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoRShift)
 

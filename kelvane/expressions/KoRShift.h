@@ -1,7 +1,7 @@
 // The binary operator >> (shift right).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoRShift : public KoBinary {
 public:

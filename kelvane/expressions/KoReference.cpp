@@ -1,6 +1,6 @@
-#include "KoReference.h"
+#include "expressions/KoReference.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoReference)
 

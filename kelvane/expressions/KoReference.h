@@ -2,7 +2,7 @@
 // and tell it apart by its class name.
 #pragma once
 
-#include "KoUnary.h"
+#include "expressions/KoUnary.h"
 
 class KoReference : public KoUnary {
 public:

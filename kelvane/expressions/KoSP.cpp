@@ -1,10 +1,10 @@
-#include "KoSP.h"
+#include "expressions/KoSP.h"
 
-#include "DiagramGeometry.h"
-#include "ExpressionText.h"
-#include "KoCall.h"
-#include "KoVisitor.h"
-#include "SvgText.h"
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCall.h"
+#include "model/KoVisitor.h"
+#include "diagram/SvgText.h"
 
 #include <sstream>
 

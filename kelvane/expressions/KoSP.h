@@ -4,7 +4,7 @@
 // deleting a body frees everything in it.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // expression. The operand is not evaluated, so it contributes no variable references.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoType;
 

@@ -1,8 +1,8 @@
-#include "KoSum.h"
+#include "expressions/KoSum.h"
 
-#include "KoBinary.h"
-#include "KoUnary.h"
-#include "KoVisitor.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoUnary.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoSum)
 

@@ -2,7 +2,7 @@
 // u - v + w prints (u)-(v)+(w).
 #pragma once
 
-#include "KoSP.h"
+#include "expressions/KoSP.h"
 
 class KoSum : public KoSP {
 public:

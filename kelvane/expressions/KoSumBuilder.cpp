@@ -1,8 +1,8 @@
-#include "KoSumBuilder.h"
+#include "expressions/KoSumBuilder.h"
 
-#include "FormBuilding.h"
-#include "KoBinary.h"
-#include "KoSum.h"
+#include "expressions/FormBuilding.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoSum.h"
 
 void KoSumBuilder::visitKoBinary(KoBinary* operation) {
     const bool add = operation->isA("KoAdd");

@@ -2,7 +2,7 @@
 // form, before a function is drawn.
 #pragma once
 
-#include "KoExprWalker.h"
+#include "model/KoExprWalker.h"
 
 class KoSumBuilder : public KoExprWalker {
 public:

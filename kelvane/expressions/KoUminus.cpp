@@ -1,6 +1,6 @@
-#include "KoUminus.h"
+#include "expressions/KoUminus.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoUminus)
 

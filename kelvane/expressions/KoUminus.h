@@ -1,7 +1,7 @@
 // The prefix operator arithmetic negation: -(operand).
 #pragma once
 
-#include "KoUnary.h"
+#include "expressions/KoUnary.h"
 
 class KoUminus : public KoUnary {
 public:

@@ -2,7 +2,7 @@
 // and address-of. Holds the operand; each operator class has its own C text, label and yellow box.
 #pragma once
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 class KoUnary : public KoExpression {
 public:

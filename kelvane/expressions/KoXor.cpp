@@ -1,6 +1,6 @@
-#include "KoXor.h"
+#include "expressions/KoXor.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoXor)
 

@@ -1,7 +1,7 @@
 // The binary operator ^ (bitwise exclusive or).
 #pragma once
 
-#include "KoBinary.h"
+#include "expressions/KoBinary.h"
 
 class KoXor : public KoBinary {
 public:

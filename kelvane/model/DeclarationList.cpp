@@ -1,11 +1,11 @@
-#include "DeclarationList.h"
+#include "model/DeclarationList.h"
 
-#include "KoEnum.h"
-#include "KoField.h"
-#include "KoLtdArray.h"
-#include "KoPointer.h"
-#include "KoQualifiedType.h"
-#include "KoSignature.h"
+#include "model/KoEnum.h"
+#include "model/KoField.h"
+#include "model/KoLtdArray.h"
+#include "model/KoPointer.h"
+#include "model/KoQualifiedType.h"
+#include "model/KoSignature.h"
 
 void DeclarationList::add(const std::string& lead, const KoType* type, const std::string& text) {
     std::string specifierText;

@@ -1,6 +1,6 @@
-#include "KoArgData.h"
+#include "model/KoArgData.h"
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 KoArgData::KoArgData(KoType* type, const RWCString& name) : type_(type), name_(name) {}
 

@@ -2,7 +2,7 @@
 // type and its name (empty for an unnamed parameter). Not a type, and never visited.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 class KoType;
 

@@ -1,6 +1,6 @@
-#include "KoArgDatas.h"
+#include "model/KoArgDatas.h"
 
-#include "KoArgData.h"
+#include "model/KoArgData.h"
 
 KoArgDatas::KoArgDatas(KoArgData* first) {
     arguments_.append(first);

@@ -1,7 +1,7 @@
 // A parameter list in source order. The list does not own its parameters.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 class KoArgData;
 

@@ -1,6 +1,6 @@
-#include "KoBasicType.h"
+#include "model/KoBasicType.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 #include <map>
 #include <string>

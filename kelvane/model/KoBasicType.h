@@ -2,7 +2,7 @@
 // "long int").
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoBasicType : public KoType {
 public:

@@ -1,6 +1,6 @@
-#include "KoBitField.h"
+#include "model/KoBitField.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoBitField)
 

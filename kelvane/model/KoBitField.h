@@ -1,7 +1,7 @@
 // A structure or union member with a bit width; the name is empty for an unnamed bit-field.
 #pragma once
 
-#include "KoField.h"
+#include "model/KoField.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
-#include "KoBlock.h"
+#include "model/KoBlock.h"
 
-#include "DeclarationSections.h"
-#include "DiagramGeometry.h"
-#include "KoBaxMain.h"
-#include "KoBlockNodeCollector.h"
-#include "KoDef.h"
-#include "KoGrid.h"
-#include "KoLink.h"
-#include "KoVisitor.h"
+#include "model/DeclarationSections.h"
+#include "diagram/DiagramGeometry.h"
+#include "driver/KoBaxMain.h"
+#include "diagram/KoBlockNodeCollector.h"
+#include "model/KoDef.h"
+#include "diagram/KoGrid.h"
+#include "model/KoLink.h"
+#include "model/KoVisitor.h"
 
 using namespace DiagramGeometry;
 

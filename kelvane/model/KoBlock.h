@@ -3,7 +3,7 @@
 // is drawn as one diagram of its own, with START and STOP boxes and a flow line in the flowchart format.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoDef;
 class KoEnum;

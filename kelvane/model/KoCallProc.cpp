@@ -1,8 +1,8 @@
-#include "KoCallProc.h"
+#include "model/KoCallProc.h"
 
-#include "KoBlock.h"
-#include "KoDefProc.h"
-#include "KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoDefProc.h"
+#include "expressions/KoExpression.h"
 
 #include <iostream>
 #include <sstream>

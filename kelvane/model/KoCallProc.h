@@ -1,7 +1,7 @@
 // A procedure-call statement bound by name to a KoDefProc. Nothing in the analyser builds one.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoDef;
 class KoDefProc;

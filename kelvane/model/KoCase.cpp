@@ -1,8 +1,8 @@
-#include "KoCase.h"
+#include "model/KoCase.h"
 
-#include "KoBlock.h"
-#include "KoSwitchLabel.h"
-#include "KoSwitchLabels.h"
+#include "model/KoBlock.h"
+#include "model/KoSwitchLabel.h"
+#include "model/KoSwitchLabels.h"
 
 KoCase::~KoCase() {
     delete labels_;

@@ -2,7 +2,7 @@
 // switch. Falling through into the next group is left to the statements (a group without break does).
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 class KoBlock;
 class KoSwitchLabels;

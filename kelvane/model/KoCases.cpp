@@ -1,8 +1,8 @@
-#include "KoCases.h"
+#include "model/KoCases.h"
 
-#include "KoBlock.h"
-#include "KoCase.h"
-#include "KoVisitor.h"
+#include "model/KoBlock.h"
+#include "model/KoCase.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoCases)
 

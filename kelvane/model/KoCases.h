@@ -1,7 +1,7 @@
 // The case groups of a switch, in source order.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 class KoCase;

@@ -1,10 +1,10 @@
-#include "KoComment.h"
+#include "model/KoComment.h"
 
-#include "KoBlock.h"
-#include "KoVisitor.h"
-#include "StringFunctions.h"
-#include "SvgText.h"
-#include "TextServices.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
+#include "model/StringFunctions.h"
+#include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 
 #include <algorithm>
 

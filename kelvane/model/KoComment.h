@@ -2,7 +2,7 @@
 // shows in the function's diagram as a green text box.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "KoConditional.h"
+#include "model/KoConditional.h"
 
-#include "KoBlock.h"
-#include "KoExpression.h"
-#include "KoIfChainGrouper.h"
-#include "KoIfElseIfElse.h"
-#include "KoVisitor.h"
+#include "model/KoBlock.h"
+#include "expressions/KoExpression.h"
+#include "diagram/KoIfChainGrouper.h"
+#include "model/KoIfElseIfElse.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoConditional)
 

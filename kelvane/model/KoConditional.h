@@ -2,7 +2,7 @@
 // statement. Only its two subclasses are ever built.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 class KoIfElseIfElse;

@@ -1,8 +1,8 @@
-#include "KoContinue.h"
+#include "model/KoContinue.h"
 
-#include "KoBlock.h"
-#include "KoVisitor.h"
-#include "StatementBox.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
+#include "diagram/StatementBox.h"
 
 KO_DEFINE_INSTANCE_LIST(KoContinue)
 

@@ -1,7 +1,7 @@
 // A continue statement, drawn as a white rounded box.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 

@@ -1,8 +1,8 @@
-#include "KoDef.h"
+#include "model/KoDef.h"
 
-#include "KoBasicType.h"
-#include "KoBlock.h"
-#include "KoVisitor.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDef)
 

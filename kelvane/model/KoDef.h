@@ -2,7 +2,7 @@
 // storage class and, once all files are parsed, the definition it is bound to.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 class KoType;

@@ -1,11 +1,11 @@
-#include "KoDefFx.h"
+#include "model/KoDefFx.h"
 
-#include "FunctionDiagramPreparation.h"
-#include "KoArgDatas.h"
-#include "KoBlock.h"
-#include "KoCallVar.h"
-#include "KoType.h"
-#include "KoVisitor.h"
+#include "diagram/FunctionDiagramPreparation.h"
+#include "model/KoArgDatas.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallVar.h"
+#include "model/KoType.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDefFx)
 

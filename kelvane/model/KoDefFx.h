@@ -1,7 +1,7 @@
 // A function declaration or definition; a prototype has no body. Its diagram is the diagram of its body.
 #pragma once
 
-#include "KoDef.h"
+#include "model/KoDef.h"
 
 class KoArgDatas;
 class KoBlock;

@@ -1,14 +1,14 @@
-#include "KoDefProc.h"
+#include "model/KoDefProc.h"
 
-#include "KoArgDatas.h"
-#include "KoBasicType.h"
-#include "KoBlock.h"
-#include "KoCall.h"
-#include "KoCallProc.h"
-#include "KoReferenceCollector.h"
-#include "KoReferenceMerger.h"
-#include "KoSignature.h"
-#include "KoVisitor.h"
+#include "model/KoArgDatas.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCall.h"
+#include "model/KoCallProc.h"
+#include "passes/KoReferenceCollector.h"
+#include "diagram/KoReferenceMerger.h"
+#include "model/KoSignature.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDefProc)
 

@@ -2,7 +2,7 @@
 // one (prototypes are KoDefFx objects without a body); the shared signature is made at start.
 #pragma once
 
-#include "KoDef.h"
+#include "model/KoDef.h"
 
 class KoArgDatas;
 class KoCallProc;

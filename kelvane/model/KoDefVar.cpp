@@ -1,13 +1,13 @@
-#include "KoDefVar.h"
+#include "model/KoDefVar.h"
 
-#include "KoArgDatas.h"
-#include "KoAssignment.h"
-#include "KoBasicType.h"
-#include "KoBlock.h"
-#include "KoCallVar.h"
-#include "KoExpression.h"
-#include "KoQualifiedType.h"
-#include "KoVisitor.h"
+#include "model/KoArgDatas.h"
+#include "expressions/KoAssignment.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoExpression.h"
+#include "model/KoQualifiedType.h"
+#include "model/KoVisitor.h"
 
 #include <sstream>
 

@@ -5,7 +5,7 @@
 // initialiser is that right side, so a pass that replaces either one replaces both.
 #pragma once
 
-#include "KoDef.h"
+#include "model/KoDef.h"
 
 class KoArgDatas;
 class KoAssignment;

@@ -1,7 +1,7 @@
 // do body while (condition).
 #pragma once
 
-#include "KoLoop.h"
+#include "model/KoLoop.h"
 
 class KoDoWhile : public KoLoop {
 public:

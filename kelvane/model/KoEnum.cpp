@@ -1,7 +1,7 @@
-#include "KoEnum.h"
+#include "model/KoEnum.h"
 
-#include "KoEnumValue.h"
-#include "KoVisitor.h"
+#include "model/KoEnumValue.h"
+#include "model/KoVisitor.h"
 
 #include <string>
 

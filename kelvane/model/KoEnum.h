@@ -2,7 +2,7 @@
 // enumeration written without one.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoEnumValue;
 

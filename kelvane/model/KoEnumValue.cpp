@@ -1,6 +1,6 @@
-#include "KoEnumValue.h"
+#include "model/KoEnumValue.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoEnumValue)
 

@@ -1,7 +1,7 @@
 // One enumerator: its name and the value the parser counted for it.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 #include <cstdint>
 

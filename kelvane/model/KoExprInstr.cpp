@@ -1,7 +1,7 @@
-#include "KoExprInstr.h"
+#include "model/KoExprInstr.h"
 
-#include "KoExpression.h"
-#include "KoVisitor.h"
+#include "expressions/KoExpression.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoExprInstr)
 

@@ -2,7 +2,7 @@
 // only the boxes of its expressions.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoExprInstr : public KoInstruction {
 public:

@@ -7,7 +7,7 @@
 // expression of a switch, casts, sizeof, constants and initialiser lists.
 #pragma once
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 class KoExprWalker : public KoVisitor {
 public:

@@ -1,4 +1,4 @@
-#include "KoFNPointer.h"
+#include "model/KoFNPointer.h"
 
 KO_DEFINE_INSTANCE_LIST(KoFNPointer)
 

@@ -1,7 +1,7 @@
 // A pointer written with the near or far keyword.
 #pragma once
 
-#include "KoPointer.h"
+#include "model/KoPointer.h"
 
 class KoFNPointer : public KoPointer {
 public:

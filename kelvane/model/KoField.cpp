@@ -1,7 +1,7 @@
-#include "KoField.h"
+#include "model/KoField.h"
 
-#include "KoArgDatas.h"
-#include "KoVisitor.h"
+#include "model/KoArgDatas.h"
+#include "model/KoVisitor.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // as a parenthesised "*" and name followed by a parameter list, that list (not owned).
 #pragma once
 
-#include "KoTaggedType.h"
+#include "model/KoTaggedType.h"
 
 class KoArgDatas;
 

@@ -2,7 +2,7 @@
 // and the open input the scanner reads. Its container is the project.
 #pragma once
 
-#include "KoBlock.h"
+#include "model/KoBlock.h"
 
 #include <cstdio>
 #include <set>

@@ -1,10 +1,10 @@
-#include "KoFor.h"
+#include "model/KoFor.h"
 
-#include "DiagramGeometry.h"
-#include "KoBlock.h"
-#include "KoExpression.h"
-#include "KoVisitor.h"
-#include "TableBox.h"
+#include "diagram/DiagramGeometry.h"
+#include "model/KoBlock.h"
+#include "expressions/KoExpression.h"
+#include "model/KoVisitor.h"
+#include "diagram/TableBox.h"
 
 #include <algorithm>
 

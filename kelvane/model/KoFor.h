@@ -2,7 +2,7 @@
 // init and step are expression statements, null when the source has none.
 #pragma once
 
-#include "KoLoop.h"
+#include "model/KoLoop.h"
 
 class KoFor : public KoLoop {
 public:

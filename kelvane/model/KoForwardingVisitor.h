@@ -4,7 +4,7 @@
 // unreadable statements are not passed on.
 #pragma once
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 class KoForwardingVisitor : public KoVisitor {
 public:

@@ -1,14 +1,14 @@
-#include "KoIfElseIfElse.h"
+#include "model/KoIfElseIfElse.h"
 
-#include "BodyDiagramFile.h"
-#include "DiagramGeometry.h"
-#include "KoBlock.h"
-#include "KoConditional.h"
-#include "KoExpression.h"
-#include "KoGrid.h"
-#include "KoVisitor.h"
-#include "TableBox.h"
-#include "TextServices.h"
+#include "diagram/BodyDiagramFile.h"
+#include "diagram/DiagramGeometry.h"
+#include "model/KoBlock.h"
+#include "model/KoConditional.h"
+#include "expressions/KoExpression.h"
+#include "diagram/KoGrid.h"
+#include "model/KoVisitor.h"
+#include "diagram/TableBox.h"
+#include "driver/TextServices.h"
 
 #include <algorithm>
 

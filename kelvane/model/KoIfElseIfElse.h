@@ -3,7 +3,7 @@
 // table box whose branches each link to a diagram of their own.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 #include <string>
 #include <vector>

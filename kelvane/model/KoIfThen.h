@@ -2,7 +2,7 @@
 // if/else-if chain object that the grouper builds for it.
 #pragma once
 
-#include "KoConditional.h"
+#include "model/KoConditional.h"
 
 class KoBlock;
 

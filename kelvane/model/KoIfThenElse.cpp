@@ -1,8 +1,8 @@
-#include "KoIfThenElse.h"
+#include "model/KoIfThenElse.h"
 
-#include "KoBlock.h"
-#include "KoExpression.h"
-#include "KoVisitor.h"
+#include "model/KoBlock.h"
+#include "expressions/KoExpression.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoIfThenElse)
 

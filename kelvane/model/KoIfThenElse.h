@@ -2,7 +2,7 @@
 // statement is another if statement continues an if/else-if chain, which is drawn as one box.
 #pragma once
 
-#include "KoConditional.h"
+#include "model/KoConditional.h"
 
 class KoBlock;
 

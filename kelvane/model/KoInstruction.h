@@ -3,7 +3,7 @@
 // visitor dispatch.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 #include <ostream>
 

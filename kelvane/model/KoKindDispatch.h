@@ -8,7 +8,7 @@
 // to test the kinds only it handles.
 #pragma once
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 namespace KoKindDispatch {
 

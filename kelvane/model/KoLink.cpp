@@ -1,6 +1,6 @@
-#include "KoLink.h"
+#include "model/KoLink.h"
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 #include <cctype>
 

@@ -1,12 +1,12 @@
-#include "KoLoop.h"
+#include "model/KoLoop.h"
 
-#include "BodyDiagramFile.h"
-#include "DiagramGeometry.h"
-#include "KoBlock.h"
-#include "KoExpression.h"
-#include "KoGrid.h"
-#include "KoVisitor.h"
-#include "TableBox.h"
+#include "diagram/BodyDiagramFile.h"
+#include "diagram/DiagramGeometry.h"
+#include "model/KoBlock.h"
+#include "expressions/KoExpression.h"
+#include "diagram/KoGrid.h"
+#include "model/KoVisitor.h"
+#include "diagram/TableBox.h"
 
 using namespace DiagramGeometry;
 

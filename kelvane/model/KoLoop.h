@@ -2,7 +2,7 @@
 // diagram, and its body as a diagram of its own in a separate file that the box links to.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "KoLtdArray.h"
+#include "model/KoLtdArray.h"
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 KO_DEFINE_INSTANCE_LIST(KoLtdArray)
 

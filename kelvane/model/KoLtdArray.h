@@ -1,7 +1,7 @@
 // An array type: its element type and its dimension expression (absent for empty brackets), both owned.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 #include <memory>
 

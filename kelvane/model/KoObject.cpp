@@ -1,13 +1,13 @@
-#include "KoObject.h"
+#include "model/KoObject.h"
 
-#include "DiagramGeometry.h"
-#include "KoBaxMain.h"
-#include "KoBlock.h"
-#include "KoCall.h"
-#include "KoGrid.h"
-#include "KoLink.h"
+#include "diagram/DiagramGeometry.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCall.h"
+#include "diagram/KoGrid.h"
+#include "model/KoLink.h"
 #include "PathUtil.h"
-#include "SvgText.h"
+#include "diagram/SvgText.h"
 #include "TextFile.h"
 
 #include <algorithm>

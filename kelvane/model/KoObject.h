@@ -2,7 +2,7 @@
 // the diagram grid and the data-flow links to and from it, and the state the whole SVG phase shares.
 #pragma once
 
-#include "KoClass.h"
+#include "model/KoClass.h"
 #include "RWCString.h"
 #include "RWTPtrDlist.h"
 

@@ -1,4 +1,4 @@
-#include "KoPointer.h"
+#include "model/KoPointer.h"
 
 KO_DEFINE_INSTANCE_LIST(KoPointer)
 

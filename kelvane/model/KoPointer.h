@@ -1,7 +1,7 @@
 // A pointer type; it owns the type pointed to.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoPointer : public KoType {
 public:

@@ -1,10 +1,10 @@
-#include "KoProject.h"
+#include "model/KoProject.h"
 
-#include "KoBaxMain.h"
-#include "KoDef.h"
-#include "KoFile.h"
-#include "KoVisitor.h"
-#include "OutputProgress.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoDef.h"
+#include "model/KoFile.h"
+#include "model/KoVisitor.h"
+#include "driver/OutputProgress.h"
 #include "PathUtil.h"
 #include "TextFile.h"
 

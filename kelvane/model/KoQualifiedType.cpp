@@ -1,6 +1,6 @@
-#include "KoQualifiedType.h"
+#include "model/KoQualifiedType.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoQualifiedType)
 

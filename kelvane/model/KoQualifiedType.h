@@ -2,7 +2,7 @@
 // the declaration names no qualifier, so most declared types begin with one.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoQualifiedType : public KoType {
 public:

@@ -1,9 +1,9 @@
-#include "KoReturn.h"
+#include "model/KoReturn.h"
 
-#include "KoBlock.h"
-#include "KoExpression.h"
-#include "KoVisitor.h"
-#include "StatementBox.h"
+#include "model/KoBlock.h"
+#include "expressions/KoExpression.h"
+#include "model/KoVisitor.h"
+#include "diagram/StatementBox.h"
 
 KO_DEFINE_INSTANCE_LIST(KoReturn)
 

@@ -1,7 +1,7 @@
 // A return statement, drawn as a white rounded box fed by the box of its value.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 

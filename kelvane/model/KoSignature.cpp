@@ -1,4 +1,4 @@
-#include "KoSignature.h"
+#include "model/KoSignature.h"
 
 KO_DEFINE_INSTANCE_LIST(KoSignature)
 

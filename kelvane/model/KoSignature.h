@@ -1,7 +1,7 @@
 // A function type: its parameter types in source order and its result type, all owned.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoSignature : public KoType {
 public:

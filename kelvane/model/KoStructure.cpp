@@ -1,8 +1,8 @@
-#include "KoStructure.h"
+#include "model/KoStructure.h"
 
-#include "DeclarationList.h"
-#include "KoField.h"
-#include "KoVisitor.h"
+#include "model/DeclarationList.h"
+#include "model/KoField.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoStructure)
 

@@ -2,7 +2,7 @@
 // named, since nothing else can name it.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoField;
 

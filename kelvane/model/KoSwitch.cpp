@@ -1,16 +1,16 @@
-#include "KoSwitch.h"
+#include "model/KoSwitch.h"
 
-#include "BodyDiagramFile.h"
-#include "DiagramGeometry.h"
-#include "KoBlock.h"
-#include "KoCase.h"
-#include "KoCases.h"
-#include "KoExpression.h"
-#include "KoGrid.h"
-#include "KoSwitchLabel.h"
-#include "KoSwitchLabels.h"
-#include "KoVisitor.h"
-#include "TableBox.h"
+#include "diagram/BodyDiagramFile.h"
+#include "diagram/DiagramGeometry.h"
+#include "model/KoBlock.h"
+#include "model/KoCase.h"
+#include "model/KoCases.h"
+#include "expressions/KoExpression.h"
+#include "diagram/KoGrid.h"
+#include "model/KoSwitchLabel.h"
+#include "model/KoSwitchLabels.h"
+#include "model/KoVisitor.h"
+#include "diagram/TableBox.h"
 
 #include <algorithm>
 

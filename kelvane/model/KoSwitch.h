@@ -4,7 +4,7 @@
 // holds them deletes them.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoBlock;
 class KoCases;

@@ -1,6 +1,6 @@
-#include "KoSwitchLabel.h"
+#include "model/KoSwitchLabel.h"
 
-#include "KoExpression.h"
+#include "expressions/KoExpression.h"
 
 KoSwitchLabel::~KoSwitchLabel() {
     delete expression_;

@@ -2,7 +2,7 @@
 // no instance list and answers as KoObject.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 class KoExpression;
 

@@ -1,6 +1,6 @@
-#include "KoSwitchLabels.h"
+#include "model/KoSwitchLabels.h"
 
-#include "KoSwitchLabel.h"
+#include "model/KoSwitchLabel.h"
 
 KoSwitchLabels::~KoSwitchLabels() {
     labels_.clearAndDestroy();

@@ -1,7 +1,7 @@
 // The labels of one case group, in source order.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 class KoSwitchLabel;
 

@@ -1,7 +1,7 @@
 // A structure type with a tag: named by "struct tag", defined once where its block lists it.
 #pragma once
 
-#include "KoStructure.h"
+#include "model/KoStructure.h"
 
 class KoTaggedStructure : public KoStructure {
 public:

@@ -1,6 +1,6 @@
-#include "KoTaggedType.h"
+#include "model/KoTaggedType.h"
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoTaggedType)
 

@@ -2,7 +2,7 @@
 // stands for, which it refers to without owning.
 #pragma once
 
-#include "KoType.h"
+#include "model/KoType.h"
 
 class KoTaggedType : public KoType {
 public:

@@ -1,7 +1,7 @@
-#include "KoTaggedUnion.h"
+#include "model/KoTaggedUnion.h"
 
-#include "DeclarationList.h"
-#include "KoVisitor.h"
+#include "model/DeclarationList.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoTaggedUnion)
 

@@ -1,7 +1,7 @@
 // A union type with a tag: named by "union tag", defined once where its block lists it.
 #pragma once
 
-#include "KoUnion.h"
+#include "model/KoUnion.h"
 
 class KoTaggedUnion : public KoUnion {
 public:

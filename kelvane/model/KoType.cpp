@@ -1,8 +1,8 @@
-#include "KoType.h"
+#include "model/KoType.h"
 
-#include "KoBasicType.h"
-#include "KoQualifiedType.h"
-#include "KoVisitor.h"
+#include "model/KoBasicType.h"
+#include "model/KoQualifiedType.h"
+#include "model/KoVisitor.h"
 
 #include <sstream>
 

@@ -10,7 +10,7 @@
 // types. Basic types are one object per name for the whole run and are never deleted.
 #pragma once
 
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
-#include "KoUnion.h"
+#include "model/KoUnion.h"
 
-#include "DeclarationList.h"
-#include "KoField.h"
-#include "KoVisitor.h"
+#include "model/DeclarationList.h"
+#include "model/KoField.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoUnion)
 

@@ -1,7 +1,7 @@
-#include "KoUnkown.h"
+#include "model/KoUnkown.h"
 
-#include "KoVisitor.h"
-#include "StatementBox.h"
+#include "model/KoVisitor.h"
+#include "diagram/StatementBox.h"
 
 KO_DEFINE_INSTANCE_LIST(KoUnkown)
 

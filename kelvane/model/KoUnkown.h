@@ -2,7 +2,7 @@
 // rejected. Printed back unchanged and drawn as a red box marked UNKNOWN!.
 #pragma once
 
-#include "KoInstruction.h"
+#include "model/KoInstruction.h"
 
 class KoUnkown : public KoInstruction {
 public:

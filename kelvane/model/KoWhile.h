@@ -1,7 +1,7 @@
 // while (condition) body.
 #pragma once
 
-#include "KoLoop.h"
+#include "model/KoLoop.h"
 
 class KoWhile : public KoLoop {
 public:

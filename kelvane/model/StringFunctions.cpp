@@ -1,4 +1,4 @@
-#include "StringFunctions.h"
+#include "model/StringFunctions.h"
 
 #include "CodePage.h"
 

@@ -1,8 +1,8 @@
-#include "KoCallSet.h"
+#include "passes/KoCallSet.h"
 
-#include "KoCall.h"
-#include "KoCallAddress.h"
-#include "KoExactComparator.h"
+#include "expressions/KoCall.h"
+#include "expressions/KoCallAddress.h"
+#include "passes/KoExactComparator.h"
 
 #include <iostream>
 

@@ -5,8 +5,8 @@
 // the collector is the set of what it found.
 #pragma once
 
-#include "KoCallSet.h"
-#include "KoVisitor.h"
+#include "passes/KoCallSet.h"
+#include "model/KoVisitor.h"
 
 class KoChangedVarCollector : public KoCallSet, public KoVisitor {
 public:

@@ -1,6 +1,6 @@
-#include "KoExactComparator.h"
+#include "passes/KoExactComparator.h"
 
-#include "KoCallAddress.h"
+#include "expressions/KoCallAddress.h"
 
 KoExactComparator& KoExactComparator::instance() {
     static KoExactComparator comparator;

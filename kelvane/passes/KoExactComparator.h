@@ -2,7 +2,7 @@
 // do a[b[i]] and a[b[j]].
 #pragma once
 
-#include "KoComparator.h"
+#include "passes/KoComparator.h"
 
 class KoExactComparator : public KoComparator {
 public:

@@ -1,6 +1,6 @@
-#include "KoReferenceCollector.h"
+#include "passes/KoReferenceCollector.h"
 
-#include "KoComparator.h"
+#include "passes/KoComparator.h"
 
 KoReferenceCollector::KoReferenceCollector(const KoComparator* comparator)
     : KoChangedVarCollector(comparator) {}

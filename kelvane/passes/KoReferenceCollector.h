@@ -2,7 +2,7 @@
 // appended again.
 #pragma once
 
-#include "KoChangedVarCollector.h"
+#include "passes/KoChangedVarCollector.h"
 
 class KoReferenceCollector : public KoChangedVarCollector {
 public:

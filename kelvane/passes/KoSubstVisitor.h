@@ -6,7 +6,7 @@
 // it. Where the node holds no target, nothing changes.
 #pragma once
 
-#include "KoVisitor.h"
+#include "model/KoVisitor.h"
 
 class KoExpression;
 class KoInstruction;

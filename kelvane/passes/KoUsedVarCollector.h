@@ -6,8 +6,8 @@
 // handle contribute nothing; it never throws.
 #pragma once
 
-#include "KoCallSet.h"
-#include "KoVisitor.h"
+#include "passes/KoCallSet.h"
+#include "model/KoVisitor.h"
 
 class KoCallProc;
 

@@ -1,6 +1,6 @@
-#include "KoBaxMain.h"
-#include "DiagramGeometry.h"
-#include "TextServices.h"
+#include "driver/KoBaxMain.h"
+#include "diagram/DiagramGeometry.h"
+#include "driver/TextServices.h"
 
 #include <gtest/gtest.h>
 

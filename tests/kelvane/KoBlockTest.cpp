@@ -1,9 +1,9 @@
-#include "KoBlock.h"
-#include "KoBreak.h"
-#include "KoContinue.h"
-#include "KoDefVar.h"
-#include "KoReturn.h"
-#include "KoUnkown.h"
+#include "model/KoBlock.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
+#include "model/KoDefVar.h"
+#include "model/KoReturn.h"
+#include "model/KoUnkown.h"
 #include "ModelBuilders.h"
 
 #include <gtest/gtest.h>

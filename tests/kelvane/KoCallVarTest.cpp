@@ -1,9 +1,9 @@
-#include "KoCallVar.h"
-#include "KoBlock.h"
-#include "KoDefFx.h"
-#include "KoDefVar.h"
-#include "KoGrid.h"
-#include "KoReturn.h"
+#include "expressions/KoCallVar.h"
+#include "model/KoBlock.h"
+#include "model/KoDefFx.h"
+#include "model/KoDefVar.h"
+#include "diagram/KoGrid.h"
+#include "model/KoReturn.h"
 #include "ModelBuilders.h"
 
 #include <gtest/gtest.h>

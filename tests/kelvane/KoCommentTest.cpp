@@ -1,8 +1,8 @@
-#include "KoComment.h"
-#include "CommentFlush.h"
-#include "KoBlock.h"
+#include "model/KoComment.h"
+#include "building/CommentFlush.h"
+#include "model/KoBlock.h"
 #include "ModelBuilders.h"
-#include "StringFunctions.h"
+#include "model/StringFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "KoLink.h"
-#include "KoBlock.h"
-#include "KoComment.h"
+#include "model/KoLink.h"
+#include "model/KoBlock.h"
+#include "model/KoComment.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
 

@@ -1,9 +1,9 @@
 // Helpers that build model nodes in code, as the parser would.
 #pragma once
 
-#include "KoBlock.h"
-#include "KoCallVar.h"
-#include "KoExprInstr.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallVar.h"
+#include "model/KoExprInstr.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
-#include "KoBlock.h"
-#include "KoBreak.h"
-#include "KoContinue.h"
-#include "KoReturn.h"
-#include "KoUnkown.h"
+#include "model/KoBlock.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
+#include "model/KoReturn.h"
+#include "model/KoUnkown.h"
 #include "ModelBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A bare diagram node for grid and link tests: its name, size and cell are set directly.
 #pragma once
 
-#include "KoGrid.h"
-#include "KoObject.h"
+#include "diagram/KoGrid.h"
+#include "model/KoObject.h"
 
 class TestNode : public KoObject {
 public:

@@ -4,10 +4,10 @@
 #include "../XmlLint.h"
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
-#include "KoBreak.h"
-#include "KoContinue.h"
-#include "KoLower.h"
-#include "KoOrOr.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
+#include "expressions/KoLower.h"
+#include "expressions/KoOrOr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Box sizes and placement of the control statements' table boxes.
 #include "ControlBuilders.h"
-#include "KoGrid.h"
-#include "KoIfChainGrouper.h"
-#include "KoIfElseIfElse.h"
-#include "KoOrOr.h"
+#include "diagram/KoGrid.h"
+#include "diagram/KoIfChainGrouper.h"
+#include "model/KoIfElseIfElse.h"
+#include "expressions/KoOrOr.h"
 
 #include <gtest/gtest.h>
 

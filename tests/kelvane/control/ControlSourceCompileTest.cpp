@@ -1,13 +1,13 @@
 // The C text of every control statement, compiled with gcc and run next to the hand-written statement it
 // was built from: both must compute the same result for every input.
 #include "ControlBuilders.h"
-#include "KoBreak.h"
-#include "KoContinue.h"
-#include "KoDiv.h"
-#include "KoEqual.h"
-#include "KoLower.h"
-#include "KoMinus.h"
-#include "KoOrOr.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
+#include "expressions/KoDiv.h"
+#include "expressions/KoEqual.h"
+#include "expressions/KoLower.h"
+#include "expressions/KoMinus.h"
+#include "expressions/KoOrOr.h"
 #include "Process.h"
 #include "ScratchFolder.h"
 

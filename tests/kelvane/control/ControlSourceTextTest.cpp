@@ -1,8 +1,8 @@
 // The C text of each control statement, exactly as the optimised source holds it.
 #include "ControlBuilders.h"
-#include "KoBreak.h"
-#include "KoIfElseIfElse.h"
-#include "KoLower.h"
+#include "model/KoBreak.h"
+#include "model/KoIfElseIfElse.h"
+#include "expressions/KoLower.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Identity, containers, copies and ownership of the control statements.
 #include "ControlBuilders.h"
-#include "KoIfChainGrouper.h"
-#include "KoIfElseIfElse.h"
+#include "diagram/KoIfChainGrouper.h"
+#include "model/KoIfElseIfElse.h"
 
 #include <gtest/gtest.h>
 

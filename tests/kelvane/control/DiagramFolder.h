@@ -2,9 +2,9 @@
 // diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
 #pragma once
 
-#include "KoBaxMain.h"
-#include "KoBlock.h"
-#include "KoIfChainGrouper.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoBlock.h"
+#include "diagram/KoIfChainGrouper.h"
 #include "ScratchFolder.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 // without a condition for a trailing else, the chain stored in the first if statement only.
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
-#include "KoDefFx.h"
-#include "KoIfChainGrouper.h"
-#include "KoIfElseIfElse.h"
+#include "model/KoDefFx.h"
+#include "diagram/KoIfChainGrouper.h"
+#include "model/KoIfElseIfElse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "KoCallList.h"
-#include "Scanner.h"
+#include "driver/KoCallList.h"
+#include "parser/Scanner.h"
 
 #include <gtest/gtest.h>
 

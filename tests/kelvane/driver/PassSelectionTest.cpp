@@ -1,4 +1,4 @@
-#include "PassSelection.h"
+#include "driver/PassSelection.h"
 
 #include <gtest/gtest.h>
 

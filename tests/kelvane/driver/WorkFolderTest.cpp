@@ -1,4 +1,4 @@
-#include "WorkFolder.h"
+#include "driver/WorkFolder.h"
 #include "DriverTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Assignments in a diagram: the target's box stands right of the right side's and takes the link; the
 // assignment itself draws nothing of its own and answers for the target.
 #include "ExpressionBuilders.h"
-#include "KoGrid.h"
-#include "KoLink.h"
+#include "diagram/KoGrid.h"
+#include "model/KoLink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // in one program that evaluates both from the same starting state and prints the value and every
 // variable after each; both lines must agree.
 #include "ExpressionBuilders.h"
-#include "KoEnumValue.h"
-#include "KoTaggedType.h"
+#include "model/KoEnumValue.h"
+#include "model/KoTaggedType.h"
 #include "Process.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Constants: the evaluation of literals and of the constant identifiers of the prepared sources, their
 // C texts (which keep the literal as written), labels, names and boxes.
 #include "ExpressionBuilders.h"
-#include "KoCsteFunct.h"
-#include "KoEnumValue.h"
-#include "KoObject.h"
+#include "expressions/KoCsteFunct.h"
+#include "model/KoEnumValue.h"
+#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 

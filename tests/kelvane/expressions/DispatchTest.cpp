@@ -1,9 +1,9 @@
 // Every expression kind's accept calls its one visit operation; member accesses and initialiser lists
 // arrive at the shared operations of their base kinds.
 #include "ExpressionBuilders.h"
-#include "KoProduct.h"
-#include "KoSum.h"
-#include "KoVisitor.h"
+#include "expressions/KoProduct.h"
+#include "expressions/KoSum.h"
+#include "model/KoVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // with reviewed files.
 #include "../XmlLint.h"
 #include "ExpressionBuilders.h"
-#include "FunctionDiagramPreparation.h"
-#include "KoBaxMain.h"
-#include "KoEnumValue.h"
-#include "KoObject.h"
-#include "KoSum.h"
+#include "diagram/FunctionDiagramPreparation.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoEnumValue.h"
+#include "model/KoObject.h"
+#include "expressions/KoSum.h"
 
 #include <gtest/gtest.h>
 

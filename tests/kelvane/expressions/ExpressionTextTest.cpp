@@ -1,7 +1,7 @@
 // The C text and the box label of every expression kind, as the optimised source and the diagrams
 // show them.
 #include "ExpressionBuilders.h"
-#include "KoObject.h"
+#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "KoCallSet.h"
-#include "KoExactComparator.h"
+#include "passes/KoCallSet.h"
+#include "passes/KoExactComparator.h"
 #include "PassModel.h"
 
 #include <gtest/gtest.h>

@@ -3,20 +3,20 @@
 // statements they are given to.
 #pragma once
 
-#include "KoAdd.h"
-#include "KoAssignment.h"
-#include "KoBasicType.h"
-#include "KoBlock.h"
-#include "KoCallAddress.h"
-#include "KoCallField.h"
-#include "KoCallFx.h"
-#include "KoCallVar.h"
-#include "KoCste.h"
-#include "KoDefVar.h"
-#include "KoExprInstr.h"
-#include "KoFile.h"
-#include "KoLower.h"
-#include "KoPostPlusPlus.h"
+#include "expressions/KoAdd.h"
+#include "expressions/KoAssignment.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallField.h"
+#include "expressions/KoCallFx.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCste.h"
+#include "model/KoDefVar.h"
+#include "model/KoExprInstr.h"
+#include "model/KoFile.h"
+#include "expressions/KoLower.h"
+#include "expressions/KoPostPlusPlus.h"
 
 #include <initializer_list>
 #include <sstream>

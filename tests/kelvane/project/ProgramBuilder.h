@@ -2,15 +2,15 @@
 // declares them, parameters adopted by the body, statements appended in source order.
 #pragma once
 
-#include "KoAssignment.h"
-#include "KoBlock.h"
-#include "KoCallVar.h"
-#include "KoDefFx.h"
-#include "KoDefVar.h"
-#include "KoExprInstr.h"
-#include "KoFile.h"
-#include "KoProject.h"
-#include "KoReturn.h"
+#include "expressions/KoAssignment.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallVar.h"
+#include "model/KoDefFx.h"
+#include "model/KoDefVar.h"
+#include "model/KoExprInstr.h"
+#include "model/KoFile.h"
+#include "model/KoProject.h"
+#include "model/KoReturn.h"
 #include "TypeBuilders.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "../XmlLint.h"
-#include "KoBaxMain.h"
-#include "KoObject.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 

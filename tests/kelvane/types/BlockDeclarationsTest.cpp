@@ -1,8 +1,8 @@
 #include "CompileCheck.h"
-#include "KoBlock.h"
-#include "KoDef.h"
-#include "KoDefProc.h"
-#include "KoDefVar.h"
+#include "model/KoBlock.h"
+#include "model/KoDef.h"
+#include "model/KoDefProc.h"
+#include "model/KoDefVar.h"
 #include "TypeBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "DeclarationList.h"
+#include "model/DeclarationList.h"
 #include "CompileCheck.h"
 #include "TypeBuilders.h"
 

@@ -1,4 +1,4 @@
-#include "KoForwardingVisitor.h"
+#include "model/KoForwardingVisitor.h"
 #include "TypeBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,8 @@
+#include "building/AnalyserParseActions.h"
+
+#include "building/ModelParseActions.h"
+
+ParseActions& analyserParseActions() {
+    static ParseActions* actions = new ModelParseActions;
+    return *actions;
+}

@@ -1,0 +1,139 @@
+// Scopes, name look-ups, comments and the placement of statements in their blocks.
+#include "building/ModelParseActions.h"
+
+#include "building/CommentFlush.h"
+#include "model/KoBlock.h"
+#include "model/KoCase.h"
+#include "driver/KoCompiler.h"
+#include "model/KoDefVar.h"
+#include "model/KoEnum.h"
+#include "model/KoEnumValue.h"
+#include "model/KoSwitchLabel.h"
+#include "model/KoSwitchLabels.h"
+#include "model/KoTaggedStructure.h"
+#include "model/KoTaggedType.h"
+#include "model/KoTaggedUnion.h"
+#include "building/ModelParseActionsHandles.h"
+
+using namespace ModelHandles;
+
+namespace {
+
+// The first element of one of a block's lists that `matches`, searched from `from` outwards.
+template <class Item, class Matches>
+Item* findOutwards(KoBlock* from, RWTPtrDlist<Item>& (KoBlock::*list)(), Matches matches) {
+    for (KoInstruction* statement = from; statement; statement = statement->container()) {
+        if (!statement->isA("KoBlock"))
+            continue;
+        for (Item* item : (static_cast<KoBlock*>(statement)->*list)())
+            if (matches(item))
+                return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+KoBlock* ModelParseActions::scope() {
+    return currentScope;
+}
+
+KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
+    for (KoInstruction* statement = block ? block->container() : nullptr; statement;
+         statement = statement->container())
+        if (statement->isA("KoBlock"))
+            return static_cast<KoBlock*>(statement);
+    return nullptr;
+}
+
+KoTaggedType* ModelParseActions::findTypedef(std::string_view name) {
+    return findOutwards(scope(), &KoBlock::typedefs,
+                        [name](KoTaggedType* type) { return type->name() == name; });
+}
+
+KoTaggedStructure* ModelParseActions::findStructure(std::string_view tag) {
+    return findOutwards(scope(), &KoBlock::structures,
+                        [tag](KoTaggedStructure* type) { return type->tag().str() == tag; });
+}
+
+KoTaggedUnion* ModelParseActions::findUnion(std::string_view tag) {
+    return findOutwards(scope(), &KoBlock::unions,
+                        [tag](KoTaggedUnion* type) { return type->tag().str() == tag; });
+}
+
+KoEnum* ModelParseActions::findEnumeration(std::string_view tag) {
+    return findOutwards(scope(), &KoBlock::enums,
+                        [tag](KoEnum* type) { return !tag.empty() && type->tag().str() == tag; });
+}
+
+KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) {
+    KoEnumValue* found = nullptr;
+    findOutwards(scope(), &KoBlock::enums, [name, &found](KoEnum* type) {
+        for (KoEnumValue* value : type->enumerators())
+            if (value->identifier().str() == name) {
+                found = value;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+void ModelParseActions::followFile() {
+    KoBlock* file = scope();
+    while (file && !file->isA("KoFile") && enclosingBlock(file))
+        file = enclosingBlock(file);
+    if (file == file_)
+        return;
+    file_ = file;
+    openAggregates_.clear();
+    unseenStructures_.clear();
+    unseenUnions_.clear();
+    unseenEnumerations_.clear();
+}
+
+bool ModelParseActions::isTypedefName(const RWCString& name) {
+    return findTypedef(name.str()) != nullptr;
+}
+
+bool ModelParseActions::isEnumValue(const RWCString& name) {
+    return findEnumValue(name.str()) != nullptr;
+}
+
+void ModelParseActions::addComment(const RWCString& text, int kind, int line) {
+    flushComment(scope(), text.str(), kind, line);
+}
+
+ParseStmt* ModelParseActions::openBlock() {
+    auto* block = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
+    currentScope = block;
+    RWTPtrDlist<KoDef> parameters;
+    for (KoDefVar* parameter : pendingParameters_)
+        parameters.append(parameter);
+    block->adoptDefinitions(parameters);
+    pendingParameters_.clear();
+    return handle(static_cast<KoInstruction*>(block));
+}
+
+void ModelParseActions::closeBlock() {
+    // A file is never left: braces are balanced by the grammar, and the driver starts each file afresh.
+    if (KoBlock* enclosing = enclosingBlock(scope()))
+        currentScope = enclosing;
+}
+
+void ModelParseActions::openCaseBlock() {
+    currentScope = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
+}
+
+ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
+    auto* caseLabels = new KoSwitchLabels;
+    for (ParseLabel* label : labels)
+        caseLabels->add(node(label));
+    auto* group = new KoCase(caseLabels, scope());
+    closeBlock();
+    return handle(group);
+}
+
+void ModelParseActions::addStatement(ParseStmt* statement) {
+    scope()->addInstruction(node(statement));
+}

@@ -1,0 +1,122 @@
+// Statements. The body of an if, an else and a loop is always a block; the statements of a case group
+// go into the group's own block (see openCaseBlock).
+#include "building/ModelParseActions.h"
+
+#include "model/KoBlock.h"
+#include "model/KoBreak.h"
+#include "model/KoCase.h"
+#include "model/KoCases.h"
+#include "model/KoContinue.h"
+#include "expressions/KoCste.h"
+#include "model/KoDoWhile.h"
+#include "model/KoExprInstr.h"
+#include "expressions/KoExpression.h"
+#include "model/KoFor.h"
+#include "model/KoIfThen.h"
+#include "model/KoIfThenElse.h"
+#include "model/KoReturn.h"
+#include "model/KoSwitch.h"
+#include "model/KoSwitchLabel.h"
+#include "model/KoUnkown.h"
+#include "model/KoWhile.h"
+#include "building/ModelParseActionsHandles.h"
+
+using namespace ModelHandles;
+
+namespace {
+
+KoExpression* expression(ParseExpr* handle) {
+    return handle ? node(handle) : nullptr;
+}
+
+KoInstruction* statement(ParseStmt* handle) {
+    return handle ? node(handle) : nullptr;
+}
+
+} // namespace
+
+KoBlock* ModelParseActions::bodyBlock(ParseStmt* body) {
+    KoInstruction* placed = statement(body);
+    if (placed && placed->className() == KoBlock::staticClassName)
+        return static_cast<KoBlock*>(placed);
+    auto* block = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
+    block->addInstruction(placed);
+    return block;
+}
+
+ParseStmt* ModelParseActions::expressionStatement(const ParseExprList& expressions, std::optional<int> line) {
+    auto* made = new KoExprInstr(scope(), RWTPtrDlist<KoExpression>());
+    for (ParseExpr* expression : expressions)
+        made->addExpression(node(expression));
+    if (line)
+        made->setLine(*line);
+    return handle(static_cast<KoInstruction*>(made));
+}
+
+ParseStmt* ModelParseActions::unknownStatement(const RWCString& text, std::optional<int> line) {
+    auto* made = new KoUnkown(scope(), text);
+    if (line)
+        made->setLine(*line);
+    return handle(static_cast<KoInstruction*>(made));
+}
+
+ParseStmt* ModelParseActions::ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) {
+    KoBlock* thenBlock = bodyBlock(thenPart);
+    return handle(static_cast<KoInstruction*>(new KoIfThen(ifLine, node(condition), thenBlock, scope())));
+}
+
+ParseStmt* ModelParseActions::ifElseStatement(int ifLine, int elseLine, ParseExpr* condition,
+                                              ParseStmt* thenPart, ParseStmt* elsePart) {
+    KoBlock* thenBlock = bodyBlock(thenPart);
+    KoBlock* elseBlock = bodyBlock(elsePart);
+    return handle(static_cast<KoInstruction*>(
+        new KoIfThenElse(ifLine, elseLine, node(condition), thenBlock, elseBlock, scope())));
+}
+
+ParseStmt* ModelParseActions::whileStatement(int whileLine, ParseExpr* condition, ParseStmt* body) {
+    KoBlock* block = bodyBlock(body);
+    return handle(static_cast<KoInstruction*>(new KoWhile(whileLine, node(condition), block, scope())));
+}
+
+ParseStmt* ModelParseActions::doWhileStatement(int doLine, ParseExpr* condition, ParseStmt* body) {
+    KoBlock* block = bodyBlock(body);
+    return handle(static_cast<KoInstruction*>(new KoDoWhile(doLine, node(condition), block, scope())));
+}
+
+ParseStmt* ModelParseActions::forStatement(int forLine, ParseStmt* init, ParseExpr* condition,
+                                           ParseStmt* step, ParseStmt* body) {
+    KoBlock* block = bodyBlock(body);
+    // for (;;) loops while the constant 1 holds.
+    KoExpression* test = condition ? node(condition) : new KoCste(1);
+    return handle(static_cast<KoInstruction*>(
+        new KoFor(forLine, statement(init), test, statement(step), block, scope())));
+}
+
+ParseStmt* ModelParseActions::switchStatement(ParseExpr* selector, const ParseCaseList& cases) {
+    auto* groups = new KoCases(scope());
+    for (ParseCase* group : cases)
+        groups->add(node(group));
+    return handle(static_cast<KoInstruction*>(new KoSwitch(node(selector), groups, scope())));
+}
+
+ParseLabel* ModelParseActions::switchLabel(int line, ParseExpr* value) {
+    return handle(new KoSwitchLabel(line, expression(value)));
+}
+
+ParseStmt* ModelParseActions::returnStatement(int line, ParseExpr* value) {
+    auto* made = new KoReturn(scope(), expression(value));
+    made->setLine(line);
+    return handle(static_cast<KoInstruction*>(made));
+}
+
+ParseStmt* ModelParseActions::breakStatement(int line) {
+    auto* made = new KoBreak(scope());
+    made->setLine(line);
+    return handle(static_cast<KoInstruction*>(made));
+}
+
+ParseStmt* ModelParseActions::continueStatement(int line) {
+    auto* made = new KoContinue(scope());
+    made->setLine(line);
+    return handle(static_cast<KoInstruction*>(made));
+}

@@ -1,0 +1,35 @@
+#include "diagram/ConstantBox.h"
+
+#include "diagram/DiagramGeometry.h"
+#include "expressions/ExpressionText.h"
+#include "model/KoObject.h"
+#include "diagram/SvgText.h"
+
+using namespace DiagramGeometry;
+
+std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fill, std::string_view boxText,
+                              const std::string& constantIdentifier, bool negative) {
+    const int x = node.x() + cellWidth / 6;
+    const int y = node.y() + cellHeight / 6;
+    const int w = ((node.widthCells() * 6 - 2) * cellWidth) / 6;
+    const int h = ((node.heightCells() * 6 - 2) * cellHeight) / 6;
+    std::string id = node.getId().str();
+    if (!constantIdentifier.empty())
+        id += std::string("|") + (negative ? "n" : "p") + constantIdentifier;
+    os << "<g id=\"" << svgAttribute(id) << "\">\n";
+    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
+       << "\" style=\"fill:" << (fill == ConstantFill::White ? "white" : "yellow")
+       << "; stroke:black;stroke-width:1\"/>\n";
+    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2
+       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
+          "text-anchor:middle\">"
+       << boxText << "</text>\n";
+    node.drawCaption(os);
+    return os << "</g>\n";
+}
+
+std::ostream& drawConstantBox(std::ostream& os, KoObject& node, std::string_view boxText,
+                              const std::string& constantIdentifier, bool negative) {
+    return drawConstantBox(os, node, constantIdentifier.empty() ? ConstantFill::Yellow : ConstantFill::White,
+                           svgText(boxText), constantIdentifier, negative);
+}

@@ -1,0 +1,81 @@
+#include "diagram/KoReferenceMerger.h"
+
+#include "driver/KoBaxMain.h"
+#include "model/KoBlock.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallField.h"
+#include "passes/KoExactComparator.h"
+#include "model/KoInstruction.h"
+#include "expressions/KoModifyingUnary.h"
+
+namespace {
+
+// The block that encloses the reference's statement, or its scope when it has no statement.
+KoInstruction* enclosingBlock(KoCall* reference) {
+    if (KoInstruction* statement = reference->container())
+        return statement->container();
+    return reference->getScope();
+}
+
+// Whether the reference is shown as text inside a call's or a conditional expression's box.
+bool insideCallOrQuestion(KoCall* reference) {
+    KoExpression* current = reference;
+    for (KoExpression* up = current->parent(); up && up != current; up = current->parent()) {
+        if (up->isA("KoCallFx") || up->isA("KoQuestion"))
+            return true;
+        current = up;
+    }
+    return false;
+}
+
+} // namespace
+
+KoReferenceMerger::KoReferenceMerger(const KoComparator* comparator) : KoUsedVarCollector(comparator) {}
+
+KoReferenceMerger::KoReferenceMerger(const KoComparator* comparator, bool branchOffLink)
+    : KoUsedVarCollector(comparator), branchOffLink_(branchOffLink) {}
+
+KoReferenceMerger& KoReferenceMerger::shared() {
+    static KoReferenceMerger merger(&KoExactComparator::instance());
+    return merger;
+}
+
+bool KoReferenceMerger::branchOffLink() const {
+    return branchOffLink_.value_or(KoBaxMain::instance().branchOffLink());
+}
+
+void KoReferenceMerger::insert(KoCall* reference) {
+    if (!reference || insideCallOrQuestion(reference))
+        return;
+    // Loop and if conditions are drawn by their statement.
+    KoInstruction* statement = reference->container();
+    if (statement && (statement->isA("KoLoop") || statement->isA("KoConditional")))
+        return;
+    KoInstruction* block = enclosingBlock(reference);
+    if (branchOffLink())
+        for (KoCall* earlier : calls_) {
+            KoInstruction* earlierStatement = earlier->container();
+            if (earlierStatement && earlierStatement->container() == block && block &&
+                comparator_->sameCall(earlier, reference)) {
+                reference->setRepresentative(earlier);
+                return;
+            }
+        }
+    reference->setRepresentative(reference);
+    calls_.append(reference);
+}
+
+void KoReferenceMerger::visitKoCallAddress(KoCallAddress* access) {
+    if (!access->isAssignmentTarget())
+        insert(access);
+}
+
+void KoReferenceMerger::visitKoCallField(KoCallField* access) {
+    if (!access->isAssignmentTarget())
+        insert(access);
+}
+
+void KoReferenceMerger::visitKoModifyingUnary(KoModifyingUnary* reference) {
+    if (!reference->isAssignmentTarget())
+        insert(reference);
+}

@@ -1,0 +1,34 @@
+// Sets the representatives of a function body's read references before the body is drawn: with the
+// branch-off-link setting on, a later read of a variable in the same block as an earlier equal read is
+// drawn from the earlier read's box; otherwise every read is its own representative. Reads inside a
+// function call's arguments or a conditional expression, and reads in loop and if conditions, are left
+// without one. Element accesses, member accesses and increments count as one read each. The merger is
+// the set of the reads that got their own box.
+#pragma once
+
+#include "passes/KoUsedVarCollector.h"
+
+#include <optional>
+
+class KoReferenceMerger : public KoUsedVarCollector {
+public:
+    // Follows the run's branch-off-link setting.
+    explicit KoReferenceMerger(const KoComparator* comparator);
+    KoReferenceMerger(const KoComparator* comparator, bool branchOffLink);
+
+    void insert(KoCall* reference) override;
+
+    // Taken whole; the operands are not visited.
+    void visitKoCallAddress(KoCallAddress* access) override;
+    void visitKoCallField(KoCallField* access) override;
+    void visitKoModifyingUnary(KoModifyingUnary* reference) override;
+
+    // The merger of the function-definition code, on the exact comparator. Nothing runs it over a model;
+    // a procedure's layout places a box for each of its elements.
+    static KoReferenceMerger& shared();
+
+private:
+    bool branchOffLink() const;
+
+    std::optional<bool> branchOffLink_; // unset: the run's setting
+};

@@ -1,0 +1,46 @@
+#include "diagram/KoRouteChannel.h"
+
+KoRouteChannel::KoRouteChannel(int count) : count_(count) {
+    for (int i = 0; i < count * 6 - 3; ++i)
+        slots_.push_back(std::make_unique<KoRouteSlot>());
+}
+
+KoRouteSpan& KoRouteChannel::lane(int i) {
+    while (laneCount() <= i)
+        lanes_.push_back(std::make_unique<KoRouteSpan>());
+    return *lanes_[static_cast<size_t>(i)];
+}
+
+KoRouteSlot& KoRouteChannel::slot(int i) {
+    while (static_cast<int>(slots_.size()) <= i)
+        slots_.push_back(std::make_unique<KoRouteSlot>());
+    return *slots_[static_cast<size_t>(i)];
+}
+
+bool KoRouteChannel::isFree(int k, int slot) {
+    if (lane(k).isTaken())
+        return false;
+    if (slot != middleSlot() || !throughLink_)
+        return true;
+    // A connection entering where another passes through must run right of the lane where that one turns.
+    if (throughLane_ < 0)
+        return false;
+    return k > throughLane_;
+}
+
+void KoRouteChannel::setThrough(KoLink* link, int lane) {
+    if (!link)
+        return;
+    throughLink_ = link;
+    throughLane_ = lane;
+}
+
+void KoRouteChannel::markLane(KoLink* link, int laneIndex, int start, int end) {
+    if (link && laneIndex >= 0)
+        lane(laneIndex).claim(link, start, end);
+}
+
+void KoRouteChannel::markSlot(KoLink* link, int lane, int slotIndex) {
+    if (link && slotIndex >= 0)
+        slot(slotIndex).claim(link, lane);
+}

@@ -1,0 +1,67 @@
+#include "diagram/TableBox.h"
+
+#include "expressions/KoExpression.h"
+#include "model/KoInstruction.h"
+#include "model/KoObject.h"
+#include "diagram/SvgText.h"
+
+#include <sstream>
+
+namespace TableBox {
+
+namespace {
+
+constexpr std::string_view textStyle =
+    "font-size:8pt;font-weight:normal;font-style:normal;text-anchor:middle";
+
+} // namespace
+
+std::ostream& openGroup(std::ostream& os, KoObject& node) {
+    return os << "<g id=\"" << svgAttribute(node.getId().str()) << "\">\n";
+}
+
+std::ostream& closeGroup(std::ostream& os) {
+    return os << "</g>\n";
+}
+
+std::ostream& rect(std::ostream& os, int x, int y, int width, int height, std::string_view fill) {
+    return os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height
+              << "\" style=\"fill:" << fill << "; stroke:black;stroke-width:1\"/>\n";
+}
+
+std::ostream& text(std::ostream& os, int x, int y, std::string_view content, bool lineEnd) {
+    os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-Mincho;" << textStyle
+       << "\">" << svgUtf8(content) << "</text>";
+    if (lineEnd)
+        os << "\n";
+    return os;
+}
+
+std::ostream& caption(std::ostream& os, int x, int y, std::string_view content) {
+    return os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-PMincho;"
+              << textStyle << "\">" << svgUtf8(content) << "</text>\n";
+}
+
+std::ostream& openLink(std::ostream& os, std::string_view target) {
+    return os << "<a xlink:href=\"" << svgAttribute(target) << "\">\n";
+}
+
+std::ostream& closeLink(std::ostream& os) {
+    return os << "</a>\n";
+}
+
+std::string sourceText(KoExpression* expression) {
+    std::ostringstream text;
+    if (expression)
+        expression->printSource(text);
+    return text.str();
+}
+
+std::string sourceText(KoInstruction* statement) {
+    std::ostringstream text;
+    if (statement)
+        statement->printSource(text);
+    return text.str();
+}
+
+} // namespace TableBox

@@ -1,0 +1,66 @@
+#include "driver/KoCallList.h"
+
+#include "driver/KoBaxMain.h"
+#include "PathUtil.h"
+#include "parser/Scanner.h"
+#include "TextFile.h"
+
+namespace {
+
+uint32_t scannerLine() {
+    return static_cast<uint32_t>(Scanner::lineCount() + 1);
+}
+
+} // namespace
+
+KoCallList& KoCallList::instance() {
+    static KoCallList* list = new KoCallList;
+    return *list;
+}
+
+void KoCallList::addFunction(const RWCString& name, const RWCString& filePath) {
+    undo_.push_back({true, currentFunction_, currentFile_});
+    currentFile_ = filePath;
+    currentFunction_ = nextId_++;
+    entries_.push_back({currentFunction_, name, 0, currentFile_, scannerLine()});
+}
+
+void KoCallList::addCall(const RWCString& name) {
+    undo_.push_back({});
+    entries_.push_back({nextId_++, name, currentFunction_, RWCString(), scannerLine()});
+}
+
+void KoCallList::removeLast() {
+    if (entries_.empty())
+        return;
+    const Undo& undo = undo_.back();
+    if (undo.wasHeader) {
+        currentFunction_ = undo.function;
+        currentFile_ = undo.file;
+    }
+    undo_.pop_back();
+    entries_.pop_back();
+    --nextId_;
+}
+
+std::string KoCallList::text() const {
+    std::string text;
+    for (const KoCallListEntry& entry : entries_) {
+        text += std::to_string(entry.id) + "," + entry.name.str() + "," + std::to_string(entry.parent) + "," +
+                PathUtil::fileName(entry.file.str()) + "," + std::to_string(entry.line) + "\n";
+    }
+    return text;
+}
+
+std::string KoCallList::listPath(const RWCString& modelName, const RWCString& modelFolder) {
+    if (modelName.isNull())
+        return unnamedListFileName;
+    return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".txt"});
+}
+
+void KoCallList::write() const {
+    const KoBaxMain& driver = KoBaxMain::instance();
+    std::string path = listPath(driver.modelName(), driver.modelFolder());
+    // The unnamed list has a fixed name in the current folder: a link planted there is refused.
+    TextFile::write(path, text(), TextFile::Mode::Append, path == unnamedListFileName);
+}

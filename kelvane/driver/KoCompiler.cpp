@@ -1,0 +1,63 @@
+#include "driver/KoCompiler.h"
+
+#include "CodePage.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoFile.h"
+#include "model/KoProject.h"
+#include "driver/OutputProgress.h"
+#include "parser/Parser.h"
+#include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
+#include "TextFile.h"
+
+#include <iostream>
+
+KoBlock* currentScope = nullptr;
+
+namespace {
+
+// A source that cannot be read is listed where the syntax errors are, so the workbench shows it.
+void reportUnreadableSource(const std::string& path) {
+    std::string message = "Error : file " + path + " can not be opened.";
+    std::cerr << message << std::endl;
+    std::string entry;
+    if (!TextFile::exists(SyntaxErrors::listFileName)) {
+        std::string header = "以下の行でエラーが発生しました。";
+        entry = CodePage::utf8ToAnsi(header).value_or(header) + "\n";
+    }
+    entry += path + "(0):" + message + "\n";
+    TextFile::write(SyntaxErrors::listFileName, entry, TextFile::Mode::Append, true);
+}
+
+} // namespace
+
+KoCompiler& KoCompiler::instance() {
+    static KoCompiler* compiler = new KoCompiler;
+    return *compiler;
+}
+
+int KoCompiler::compileAll() {
+    return compile(KoBaxMain::instance().files());
+}
+
+int KoCompiler::compile(const std::vector<RWCString>& paths) {
+    delete project_;
+    project_ = new KoProject(RWTPtrDlist<KoFile>());
+    for (const RWCString& path : paths) {
+        currentFileName = path;
+        if (!Scanner::openFile(path.str())) {
+            reportUnreadableSource(path.str());
+            skippedSources_ = true;
+            continue;
+        }
+        // The scanner holds the source in memory, so the file keeps no handle.
+        auto* file = new KoFile(path, project_, nullptr);
+        currentScope = file;
+        std::cout << "Compiling " << path << " ... ";
+        reportOutputStage("%sにおいて構文解析中にエラーが発生しました。", {path.str()});
+        Parser::parse();
+        project_->addFile(file);
+    }
+    project_->linkDeclarations();
+    return syntaxErrorFlag || skippedSources_ ? -1 : 0;
+}

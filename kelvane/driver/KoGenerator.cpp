@@ -1,0 +1,81 @@
+#include "driver/KoGenerator.h"
+
+#include "model/KoArgDatas.h"
+#include "driver/KoBaxMain.h"
+#include "model/KoDefFx.h"
+#include "model/KoProject.h"
+#include "model/KoType.h"
+#include "PathUtil.h"
+#include "TextFile.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+KoProject* firstProject() {
+    const RWTPtrDlist<KoProject>& projects = KoProject::instanceList();
+    return projects.isEmpty() ? nullptr : projects.first();
+}
+
+} // namespace
+
+KoGenerator& KoGenerator::instance() {
+    static KoGenerator* generator = new KoGenerator;
+    return *generator;
+}
+
+int KoGenerator::writeOptimizedSources() {
+    KoProject* project = firstProject();
+    if (!project)
+        return 1;
+    project->printSource(std::cout);
+    return 0;
+}
+
+int KoGenerator::writeSvg() {
+    KoProject* project = firstProject();
+    if (!project)
+        return 1;
+    project->writeSvgFiles();
+    return 0;
+}
+
+std::string KoGenerator::prototypeList(const RWTPtrDlist<KoFile>& files) {
+    std::ostringstream list;
+    for (KoFile* file : files) {
+        for (KoDef* definition : file->definitions()) {
+            if (!definition->isA("KoDefFx"))
+                continue;
+            auto* function = static_cast<KoDefFx*>(definition);
+            if (!function->body())
+                continue;
+            if (KoType* result = function->resultType())
+                result->printSource(list) << " ";
+            else
+                list << "void ";
+            list << function->identifier();
+            if (KoArgDatas* parameters = function->parameters())
+                parameters->printSource(list);
+            else
+                list << "()";
+            list << ";\n";
+        }
+    }
+    return list.str();
+}
+
+std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCString& modelFolder) {
+    // Without a model name there is no model folder; the list then stays beside the call list's temp.txt.
+    if (modelName.isNull())
+        return unnamedFuncFileName;
+    return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".func"});
+}
+
+void KoGenerator::writeFuncFile() {
+    const KoBaxMain& driver = KoBaxMain::instance();
+    std::string path = funcFilePath(driver.modelName(), driver.modelFolder());
+    // The unnamed list has a fixed name in the current folder: a link planted there is refused.
+    TextFile::write(path, prototypeList(KoFile::instanceList()), TextFile::Mode::Append,
+                    path == unnamedFuncFileName);
+}

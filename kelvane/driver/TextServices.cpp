@@ -1,0 +1,35 @@
+#include "driver/TextServices.h"
+
+#include "CodePage.h"
+
+std::optional<std::string> ansiToUtf8(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::optional<std::string> converted = CodePage::ansiToUtf8(text);
+    if (!converted || converted->empty())
+        return std::nullopt;
+    // Under a UTF-8 locale nothing is converted, so stray bytes are replaced here as the system's own
+    // conversion does; the result is always valid UTF-8.
+    return CodePage::sanitizeUtf8(*converted);
+}
+
+std::string escapeXml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,44 @@
+// Kelvane, the analyser: parses C sources into the program model, optimises them as asked, and writes
+// the optimised sources, one diagram per function, the call list and the prototype list. The workbench
+// that starts it learns the outcome only from the hand-off files in the current folder.
+#include "building/AnalyserParseActions.h"
+#include "CodePage.h"
+#include "driver/KoBaxMain.h"
+#include "driver/KoCompiler.h"
+#include "parser/Parser.h"
+#include "parser/SyntaxErrors.h"
+#include "TextFile.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+void writeReturnFile() {
+    std::string done = "正常に終了しました。";
+    // A fixed name in the current folder: a link planted in its place is refused, not followed.
+    TextFile::write(KoBaxMain::returnFileName, CodePage::utf8ToAnsi(done).value_or(done) + "\n",
+                    TextFile::Mode::Truncate, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Parser::setTrace(true);
+        TextFile::removeFile(KoBaxMain::returnFileName);
+        KoBaxMain& driver = KoBaxMain::instance();
+        if (driver.parseArgs(argc, argv) != 0)
+            return 1;
+        std::cout << "argc:" << argc << "\n";
+        std::cout << "argv:" << (argc > 0 ? std::string(argv[0], argv[0][0] ? 1 : 0) : std::string()) << "\n";
+
+        setParseActions(&analyserParseActions());
+        driver.run();
+        if (!syntaxErrorFlag && !KoCompiler::instance().skippedSources())
+            writeReturnFile();
+    } catch (...) {
+        std::cout << "Exception!!!!" << std::endl;
+    }
+    return 0;
+}

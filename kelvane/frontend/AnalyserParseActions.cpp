@@ -1,8 +1,0 @@
-#include "AnalyserParseActions.h"
-
-#include "ModelParseActions.h"
-
-ParseActions& analyserParseActions() {
-    static ParseActions* actions = new ModelParseActions;
-    return *actions;
-}

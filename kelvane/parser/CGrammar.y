@@ -1,0 +1,817 @@
+/* The C grammar of the analyser: the C that the prepared sources hold after preprocessing. Each rule's
+   action calls the parse actions, which build the program model; the grammar itself keeps only the
+   declaration being read and the lists under construction. */
+
+%code requires {
+#include "parser/ParseActions.h"
+#include "RWCString.h"
+
+// Qualifiers and storage class written before a type, in any order.
+struct SpecifierPrefix {
+    int qualifiers;
+    int storageClass;
+};
+}
+
+%code {
+#include "CodePage.h"
+#include "parser/Parser.h"
+#include "parser/SyntaxErrors.h"
+
+#include <iostream>
+
+int yylex();
+void yyerror(const char* message);
+extern int yylineno;
+
+RWCString currentFileName;
+
+namespace {
+
+// The declaration being read. Nested declarations (members of a structure body, parameters inside a
+// declarator, casts inside an initializer) stack on top of the one they interrupt, so the base type
+// and storage class hold for every declarator of a declaration.
+struct Declaration {
+    ParseType* baseType;
+    int storageClass;
+};
+std::vector<Declaration> declarations;
+
+// Type built so far for the declarator being read: the pointer part once it is complete, null between
+// declarators. An array part starts from it, or from the base type when there is no pointer part.
+ParseType* currentDeclaratorType = nullptr;
+
+bool traceOn = true;
+
+ParseActions& actions()
+{
+    return parseActions();
+}
+
+void beginDeclaration(ParseType* baseType, int storageClass)
+{
+    declarations.push_back({baseType, storageClass});
+    currentDeclaratorType = nullptr;
+}
+
+void endDeclaration()
+{
+    if (!declarations.empty())
+        declarations.pop_back();
+    currentDeclaratorType = nullptr;
+}
+
+// After a syntax error the broken declarations are abandoned as a whole, parameters of a broken function
+// header included, so that no later block takes them over.
+void abandonDeclarations()
+{
+    declarations.clear();
+    currentDeclaratorType = nullptr;
+    actions().dropPendingParameters();
+}
+
+ParseType* baseType()
+{
+    return declarations.empty() ? nullptr : declarations.back().baseType;
+}
+
+int storageClass()
+{
+    return declarations.empty() ? StorageClassCode::None : declarations.back().storageClass;
+}
+
+// A repeated qualifier keeps only itself: "const volatile const" is const.
+int addQualifier(int qualifiers, int added)
+{
+    int other = added == QualifierCode::Const ? QualifierCode::Volatile : QualifierCode::Const;
+    return qualifiers == other ? (QualifierCode::Const | QualifierCode::Volatile) : added;
+}
+
+// A construct the grammar accepts but the model cannot hold (an assignment to a non-reference ...) is
+// reported like any syntax error; the lookahead, which is sound, stays.
+void rejectConstruct()
+{
+    SyntaxErrors::report(currentFileName.str(), yylineno);
+}
+
+} // namespace
+
+#define REQUIRE(value)         \
+    do {                       \
+        if (!(value)) {        \
+            rejectConstruct(); \
+            YYERROR;           \
+        }                      \
+    } while (0)
+}
+
+%define parse.trace
+
+%union {
+    int line;                   /* scanner's line count of a statement keyword or ';' */
+    int code;                   /* storage class or qualifier */
+    SpecifierPrefix prefix;
+    RWCString* text;            /* owned */
+    ParseExpr* expr;
+    ParseStmt* stmt;
+    ParseType* type;
+    ParseDef* def;
+    ParseParam* param;
+    ParseMember* member;
+    ParseEnumerator* enumerator;
+    ParseLabel* label;
+    ParseCase* caseGroup;
+    ParseExprList* exprs;       /* owned */
+    ParseParamList* params;     /* owned */
+    ParseMemberList* members;   /* owned */
+    ParseEnumeratorList* enumerators; /* owned */
+    ParseLabelList* labels;     /* owned */
+    ParseCaseList* cases;       /* owned */
+}
+
+/* Token codes 258 to 333 in this order. */
+%token AUTO DOUBLE INT STRUCT BREAK ELSE LONG SWITCH CASE ENUM REGISTER TYPEDEF CHAR EXTERN RETURN UNION
+%token CONST FLOAT SHORT UNSIGNED CONTINUE FOR SIGNED VOID DEFAULT GOTO SIZEOF VOLATILE DO IF STATIC WHILE
+%token UNKOWN_INSTRUCTION FAR NEAR IDENTIFIER STRINGliteral FLOATINGconstant INTEGERconstant
+%token CHARACTERconstant OCTALconstant HEXconstant TYPEDEFname ENUMVALUE ARROW ICR DECR LS RS LE GE EQ NE
+%token ANDAND OROR ELLIPSIS MULTassign DIVassign MODassign PLUSassign MINUSassign LSassign RSassign
+%token ANDassign ERassign ORassign SEMICOLON PCAST PPLUS PMINUS PAST PAND PCALL GERROR1 GERROR2 NERROR
+
+%type <line> CASE DEFAULT DO ELSE FOR IF WHILE SEMICOLON
+%type <text> IDENTIFIER STRINGliteral FLOATINGconstant INTEGERconstant CHARACTERconstant OCTALconstant
+%type <text> HEXconstant TYPEDEFname ENUMVALUE UNKOWN_INSTRUCTION
+
+%type <expr> call.expression expression constant string.literal.list expression.opt assignment label
+%type <expr> initializer array_dimension
+%type <exprs> argument.expression.list argument.expression.list.full expression.list initializer.list
+%type <text> identifier.or.typedef.name identifier type_element type_elements
+%type <stmt> statement compound.statement bra expression.statement.opt expression.statement
+%type <stmt> selection.statement switch_statement iteration.statement jump.statement
+%type <cases> cases_statements case_statement_groups
+%type <caseGroup> case_statement_group
+%type <labels> switch_labels
+%type <label> switch_label
+%type <def> proc_declaration_header proc_declaration2 var_declarator cb_var_declarator cb_var_declarator2
+%type <def> init_var_declarator
+%type <params> notvoid_values
+%type <param> notvoid_value
+%type <code> storage_class qualifier.opt.element
+%type <prefix> qualifier.opt
+%type <type> array_specif p_specif p_specif2 type_post_specif type_specifier unqualified_type
+%type <type> type_specifier_aux unqualified_type_aux struct_specifier union_specifier enum.specifier
+%type <members> struct_declaration_list struct_declaration struct_declarators
+%type <member> struct_declarator cb_field_declarator cb_field_declarator2
+%type <enumerators> enumeration.list
+%type <enumerator> enumerator
+
+%destructor { delete $$; } <text> <exprs> <params> <members> <enumerators> <labels> <cases>
+
+%right '=' PLUSassign MINUSassign MULTassign DIVassign MODassign LSassign RSassign ANDassign ERassign ORassign
+%right '?' ':'
+%left OROR
+%left ANDAND
+%left '|'
+%left '^'
+%left '&'
+%left EQ NE
+%left '<' '>' LE GE
+%left LS RS
+%left '+' '-'
+%left '*' '/' '%'
+/* The two tightest levels only ever decide between an operator and a unary or postfix form, never
+   between two operators of one level, so they need no associativity. */
+%precedence PCAST PPLUS PMINUS PAST PAND SIZEOF '~' '!'
+%precedence ICR DECR '[' '.' ARROW
+
+/* Resolved by shifting: the dangling else; '(' after a reference (a call); ')' after '(' reference (a
+   parenthesised reference stays callable); a type keyword after "sizeof (" (size of a type); a name at
+   the start of a structure member (no empty pointer part); error in the start state; ';' after error at
+   the start of a block body. */
+%expect 22
+
+%start prog.start
+
+%%
+
+call.expression
+    : identifier                        { $$ = actions().variable(*$1); delete $1; }
+    | expression '[' expression ']'     { $$ = actions().elementAccess($1, $3); REQUIRE($$); }
+    | '*' expression %prec PAST         { $$ = actions().dereference($2); REQUIRE($$); }
+    | call.expression '(' argument.expression.list ')'
+                                        { $$ = actions().call($1, *$3); delete $3; }
+    | expression '.' identifier.or.typedef.name
+                                        { $$ = actions().member($1, *$3, false); delete $3; REQUIRE($$); }
+    | expression ARROW identifier.or.typedef.name
+                                        { $$ = actions().member($1, *$3, true); delete $3; REQUIRE($$); }
+    | '(' call.expression ')'           { $$ = $2; }
+    ;
+
+expression
+    : '(' expression ')'                { $$ = $2; }
+    | assignment
+    | constant
+    | string.literal.list
+    | call.expression
+    | '&' expression %prec PAND         { $$ = actions().unary(UnaryOp::AddressOf, $2); }
+    | '-' expression %prec PMINUS       { $$ = actions().unary(UnaryOp::Minus, $2); }
+    | '~' expression                    { $$ = actions().unary(UnaryOp::Complement, $2); }
+    | '!' expression                    { $$ = actions().unary(UnaryOp::Not, $2); }
+    | '+' expression %prec PPLUS        { $$ = $2; }
+    | SIZEOF expression                 { $$ = actions().sizeOfExpression($2); }
+    | SIZEOF '(' unqualified_type ')'   { $$ = actions().sizeOfType($3); }
+    | '(' type_specifier_aux p_specif type_post_specif ')' expression %prec PCAST
+                                        { $$ = actions().cast($4, $6); endDeclaration(); }
+    | expression '*' expression         { $$ = actions().binary(BinaryOp::Mult, $1, $3); }
+    | expression '/' expression         { $$ = actions().binary(BinaryOp::Div, $1, $3); }
+    | expression '%' expression         { $$ = actions().binary(BinaryOp::Modulo, $1, $3); }
+    | expression '+' expression         { $$ = actions().binary(BinaryOp::Add, $1, $3); }
+    | expression '-' expression         { $$ = actions().binary(BinaryOp::Minus, $1, $3); }
+    | expression LS expression          { $$ = actions().binary(BinaryOp::LShift, $1, $3); }
+    | expression RS expression          { $$ = actions().binary(BinaryOp::RShift, $1, $3); }
+    | expression '<' expression         { $$ = actions().binary(BinaryOp::Lower, $1, $3); }
+    | expression '>' expression         { $$ = actions().binary(BinaryOp::Greater, $1, $3); }
+    | expression LE expression          { $$ = actions().binary(BinaryOp::LowerEq, $1, $3); }
+    | expression GE expression          { $$ = actions().binary(BinaryOp::GreaterEq, $1, $3); }
+    | expression EQ expression          { $$ = actions().binary(BinaryOp::Equal, $1, $3); }
+    | expression NE expression          { $$ = actions().binary(BinaryOp::NotEqual, $1, $3); }
+    | expression '&' expression         { $$ = actions().binary(BinaryOp::And, $1, $3); }
+    | expression '^' expression         { $$ = actions().binary(BinaryOp::Xor, $1, $3); }
+    | expression '|' expression         { $$ = actions().binary(BinaryOp::Or, $1, $3); }
+    | expression ANDAND expression      { $$ = actions().binary(BinaryOp::AndAnd, $1, $3); }
+    | expression OROR expression        { $$ = actions().binary(BinaryOp::OrOr, $1, $3); }
+    | expression '?' expression ':' expression
+                                        { $$ = actions().conditional($1, $3, $5); }
+    | ICR expression %prec PPLUS        { $$ = actions().step(StepOp::PreIncrement, $2); REQUIRE($$); }
+    | DECR expression %prec PPLUS       { $$ = actions().step(StepOp::PreDecrement, $2); REQUIRE($$); }
+    | expression ICR                    { $$ = actions().step(StepOp::PostIncrement, $1); REQUIRE($$); }
+    | expression DECR                   { $$ = actions().step(StepOp::PostDecrement, $1); REQUIRE($$); }
+    ;
+
+prog.start
+    : in_file_declaration_list
+        {
+            std::cout << "end compiling..." << std::endl;
+            std::cout << CodePage::utf8ToAnsi("構文終了？").value_or("構文終了？") << std::endl;
+        }
+    | error                             { abandonDeclarations(); }
+    ;
+
+constant
+    : FLOATINGconstant                  { $$ = actions().constant(ConstantKind::Floating, *$1); delete $1; }
+    | INTEGERconstant                   { $$ = actions().constant(ConstantKind::Decimal, *$1); delete $1; }
+    | OCTALconstant                     { $$ = actions().constant(ConstantKind::Octal, *$1); delete $1; }
+    | HEXconstant                       { $$ = actions().constant(ConstantKind::Hex, *$1); delete $1; }
+    | CHARACTERconstant                 { $$ = actions().constant(ConstantKind::Character, *$1); delete $1; }
+    | ENUMVALUE                         { $$ = actions().enumConstant(*$1); delete $1; }
+    ;
+
+string.literal.list
+    : STRINGliteral                     { $$ = actions().stringLiteral(*$1); delete $1; }
+    | string.literal.list STRINGliteral { actions().appendStringLiteral($1, *$2); delete $2; $$ = $1; }
+    ;
+
+argument.expression.list
+    : %empty                            { $$ = new ParseExprList; }
+    | argument.expression.list.full
+    ;
+
+argument.expression.list.full
+    : expression                        { $$ = new ParseExprList{$1}; }
+    | argument.expression.list ',' expression
+                                        { $1->push_back($3); $$ = $1; }
+    ;
+
+expression.opt
+    : %empty                            { $$ = nullptr; }
+    | expression
+    ;
+
+identifier.or.typedef.name
+    : identifier
+    | TYPEDEFname
+    ;
+
+identifier
+    : IDENTIFIER
+    ;
+
+statement
+    : compound.statement
+    | expression.statement
+    | selection.statement
+    | switch_statement
+    | iteration.statement
+    | jump.statement
+    | UNKOWN_INSTRUCTION                { $$ = actions().unknownStatement(*$1, std::nullopt); delete $1; }
+    | SEMICOLON                         { $$ = nullptr; }
+    | label                             { $$ = nullptr; }
+    | error SEMICOLON                   { abandonDeclarations(); $$ = actions().unknownStatement("", $2); }
+    ;
+
+compound.statement
+    : bra body cket                     { $$ = $1; }
+    ;
+
+bra
+    : '{'                               { $$ = actions().openBlock(); std::cerr << "at bra\n"; }
+    ;
+
+cket
+    : '}'                               { actions().closeBlock(); std::cerr << "at cket\n"; }
+    ;
+
+body
+    : %empty
+    | declaration.list
+    | statement.list
+    | declaration.list statement.list
+    ;
+
+declaration.list
+    : in_block_declaration
+    | declaration.list in_block_declaration
+    ;
+
+statement.list
+    : statement                         { if ($1) actions().addStatement($1); }
+    | statement.list statement          { if ($2) actions().addStatement($2); }
+    ;
+
+assignment
+    : expression '=' expression         { $$ = actions().assignment(std::nullopt, $1, $3); REQUIRE($$); }
+    | expression PLUSassign expression  { $$ = actions().assignment(BinaryOp::Add, $1, $3); REQUIRE($$); }
+    | expression MINUSassign expression { $$ = actions().assignment(BinaryOp::Minus, $1, $3); REQUIRE($$); }
+    | expression MULTassign expression  { $$ = actions().assignment(BinaryOp::Mult, $1, $3); REQUIRE($$); }
+    | expression DIVassign expression   { $$ = actions().assignment(BinaryOp::Div, $1, $3); REQUIRE($$); }
+    | expression MODassign expression   { $$ = actions().assignment(BinaryOp::Modulo, $1, $3); REQUIRE($$); }
+    | expression LSassign expression    { $$ = actions().assignment(BinaryOp::LShift, $1, $3); REQUIRE($$); }
+    | expression RSassign expression    { $$ = actions().assignment(BinaryOp::RShift, $1, $3); REQUIRE($$); }
+    | expression ANDassign expression   { $$ = actions().assignment(BinaryOp::And, $1, $3); REQUIRE($$); }
+    | expression ERassign expression    { $$ = actions().assignment(BinaryOp::Xor, $1, $3); REQUIRE($$); }
+    | expression ORassign expression    { $$ = actions().assignment(BinaryOp::Or, $1, $3); REQUIRE($$); }
+    ;
+
+expression.statement.opt
+    : %empty                            { $$ = nullptr; }
+    | expression.list                   { $$ = actions().expressionStatement(*$1, std::nullopt); delete $1; }
+    ;
+
+expression.statement
+    : expression.list SEMICOLON         { $$ = actions().expressionStatement(*$1, $2); delete $1; }
+    ;
+
+expression.list
+    : expression                        { $$ = new ParseExprList{$1}; }
+    | expression.list ',' expression    { $1->push_back($3); $$ = $1; }
+    ;
+
+selection.statement
+    : IF '(' expression ')' statement   { $$ = actions().ifStatement($1, $3, $5); }
+    | IF '(' expression ')' statement ELSE statement
+                                        { $$ = actions().ifElseStatement($1, $6, $3, $5, $7); }
+    ;
+
+switch_statement
+    : SWITCH '(' expression ')' cases_statements
+                                        { $$ = actions().switchStatement($3, *$5); delete $5; }
+    ;
+
+cases_statements
+    : '{' case_statement_groups switch_labels '}'
+                                        { $2->push_back(actions().closeCaseBlock(*$3)); delete $3; $$ = $2; }
+    | '{' case_statement_groups '}'     { $$ = $2; }
+    | '{' switch_labels '}'             { $$ = new ParseCaseList{actions().closeCaseBlock(*$2)}; delete $2; }
+    | '{' '}'                           { $$ = new ParseCaseList; }
+    ;
+
+case_statement_groups
+    : case_statement_group              { $$ = new ParseCaseList{$1}; }
+    | case_statement_groups case_statement_group
+                                        { $1->push_back($2); $$ = $1; }
+    ;
+
+case_statement_group
+    : switch_labels statement.list      { $$ = actions().closeCaseBlock(*$1); delete $1; }
+    ;
+
+switch_labels
+    : switch_label                      { $$ = new ParseLabelList{$1}; actions().openCaseBlock(); }
+    | switch_labels switch_label        { $1->push_back($2); $$ = $1; }
+    ;
+
+switch_label
+    : CASE label                        { $$ = actions().switchLabel($1, $2); }
+    | DEFAULT ':'                       { $$ = actions().switchLabel($1, nullptr); }
+    ;
+
+iteration.statement
+    : WHILE '(' expression ')' statement
+                                        { $$ = actions().whileStatement($1, $3, $5); }
+    | DO statement WHILE '(' expression ')' SEMICOLON
+                                        { $$ = actions().doWhileStatement($1, $5, $2); }
+    | FOR '(' expression.statement.opt SEMICOLON expression.opt SEMICOLON expression.statement.opt ')'
+      statement
+                                        { $$ = actions().forStatement($1, $3, $5, $7, $9); }
+    ;
+
+label
+    : expression ':'
+    ;
+
+jump.statement
+    : GOTO identifier.or.typedef.name SEMICOLON
+                                        { delete $2; $$ = nullptr; }
+    | CONTINUE SEMICOLON                { $$ = actions().continueStatement($2); }
+    | BREAK SEMICOLON                   { $$ = actions().breakStatement($2); }
+    | RETURN expression.opt SEMICOLON   { $$ = actions().returnStatement($3, $2); }
+    ;
+
+in_file_declaration_list
+    : %empty
+    | in_file_declaration_list in_file_declaration
+    ;
+
+in_file_declaration
+    : var_declaration
+    | type_declaration
+    | proc_declaration
+    | SEMICOLON
+    | error                             { abandonDeclarations(); }
+    ;
+
+in_block_declaration
+    : var_declaration
+    | type_declaration
+    | error                             { abandonDeclarations(); }
+    ;
+
+proc_declaration
+    : proc_declaration_header compound.statement
+                                        { actions().defineFunction($1, $2); }
+    | proc_declaration_header SEMICOLON { actions().declarePrototype($1); }
+    ;
+
+proc_declaration_header
+    : type_specifier p_specif proc_declaration2
+        {
+            actions().setFunctionResult($3, $2, storageClass());
+            endDeclaration();
+            $$ = $3;
+        }
+    | proc_declaration2
+    ;
+
+proc_declaration2
+    : identifier void_parameter
+        {
+            $$ = actions().declareFunction(*$1, {}, storageClass());
+            delete $1;
+        }
+    | identifier '(' notvoid_values ')'
+        {
+            $$ = actions().declareFunction(*$1, *$3, storageClass());
+            delete $1;
+            delete $3;
+            std::cerr << "exe cp\n";
+        }
+    ;
+
+notvoid_values
+    : notvoid_value                     { $$ = new ParseParamList{$1}; }
+    | notvoid_values ',' notvoid_value  { $1->push_back($3); $$ = $1; }
+    ;
+
+notvoid_value
+    : type_specifier p_specif identifier.or.typedef.name type_post_specif
+        {
+            $$ = actions().declareParameter(*$3, $4);
+            delete $3;
+            endDeclaration();
+        }
+    | type_specifier p_specif type_post_specif
+                                        { $$ = actions().declareParameter("", $3); endDeclaration(); }
+    ;
+
+void_parameter
+    : '(' ')'
+    ;
+
+type_declaration
+    : typedef_declaration SEMICOLON
+    ;
+
+storage_class
+    : EXTERN                            { $$ = StorageClassCode::Extern; }
+    | STATIC                            { $$ = StorageClassCode::Static; }
+    | AUTO                              { $$ = StorageClassCode::None; }
+    | REGISTER                          { $$ = StorageClassCode::Register; }
+    ;
+
+typedef_declaration
+    : TYPEDEF type_specifier typedef_elems
+                                        { endDeclaration(); }
+    ;
+
+typedef_elems
+    : typedef_elem
+    | typedef_elems ',' typedef_elem
+    ;
+
+typedef_elem
+    : p_specif identifier.or.typedef.name type_post_specif
+                                        { actions().declareTypedef(*$2, $3); delete $2; }
+    | p_specif type_post_specif
+    ;
+
+array_specif
+    : %empty                            { $$ = currentDeclaratorType ? currentDeclaratorType : baseType(); }
+    | array_specif array_dimension      { $$ = actions().arrayOf($1, $2); }
+    ;
+
+p_specif
+    : p_specif2                         { $$ = $1; currentDeclaratorType = $1; }
+    ;
+
+p_specif2
+    : %empty                            { $$ = baseType(); }
+    | p_specif2 '*'                     { $$ = actions().pointerTo($1, PointerModifier::None); }
+    | p_specif2 NEAR '*'                { $$ = actions().pointerTo($1, PointerModifier::Near); }
+    | p_specif2 FAR '*'                 { $$ = actions().pointerTo($1, PointerModifier::Far); }
+    | p_specif CONST                    { $$ = $1; }
+    ;
+
+array_dimension
+    : '[' ']'                           { $$ = nullptr; }
+    | '[' expression ']'                { $$ = $2; }
+    ;
+
+var_declaration
+    : type_specifier list_init_var_declaratorx SEMICOLON
+                                        { actions().dropPendingParameters(); endDeclaration(); }
+    ;
+
+list_init_var_declaratorx
+    : %empty
+    | list_init_var_declarator
+    ;
+
+list_init_var_declarator
+    : init_var_declarator
+    | list_init_var_declarator ',' init_var_declarator
+    ;
+
+init_var_declarator
+    : var_declarator
+    | var_declarator '=' initializer    { actions().initializeVariable($1, $3); $$ = $1; }
+    ;
+
+initializer
+    : '{' initializer.list '}'          { $$ = actions().initializerList(*$2); delete $2; }
+    | '{' initializer.list ',' '}'      { $$ = actions().initializerList(*$2); delete $2; }
+    | expression
+    ;
+
+initializer.list
+    : initializer                       { $$ = new ParseExprList{$1}; }
+    | initializer.list ',' initializer  { $1->push_back($3); $$ = $1; }
+    ;
+
+var_declarator
+    : p_specif identifier type_post_specif
+        {
+            $$ = actions().declareVariable(*$2, $3, storageClass());
+            delete $2;
+        }
+    | p_specif cb_var_declarator2       { $$ = $2; }
+    ;
+
+cb_var_declarator
+    : '(' '*' identifier ')'
+        {
+            $$ = actions().declareVariable(*$3, currentDeclaratorType, storageClass());
+            delete $3;
+            currentDeclaratorType = nullptr;
+        }
+    ;
+
+cb_var_declarator2
+    : cb_var_declarator void_parameter  { actions().setFunctionPointerParameters($1, {}); $$ = $1; }
+    | cb_var_declarator '(' notvoid_values ')'
+        {
+            actions().setFunctionPointerParameters($1, *$3);
+            delete $3;
+            $$ = $1;
+        }
+    ;
+
+type_post_specif
+    : array_specif                      { $$ = $1; currentDeclaratorType = nullptr; }
+    ;
+
+type_specifier
+    : qualifier.opt unqualified_type
+        {
+            $$ = actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
+            beginDeclaration($$, $1.storageClass);
+        }
+    ;
+
+qualifier.opt
+    : %empty                            { $$ = {QualifierCode::None, StorageClassCode::None}; }
+    | qualifier.opt qualifier.opt.element
+                                        { $$ = {addQualifier($1.qualifiers, $2), $1.storageClass}; }
+    | qualifier.opt storage_class       { $$ = {$1.qualifiers, $2}; }
+    ;
+
+qualifier.opt.element
+    : CONST                             { $$ = QualifierCode::Const; }
+    | VOLATILE                          { $$ = QualifierCode::Volatile; }
+    ;
+
+type_element
+    : CHAR                              { $$ = new RWCString("char"); }
+    | SHORT                             { $$ = new RWCString("short"); }
+    | LONG                              { $$ = new RWCString("long"); }
+    | INT                               { $$ = new RWCString("int"); }
+    | SIGNED                            { $$ = new RWCString("signed"); }
+    | UNSIGNED                          { $$ = new RWCString("unsigned"); }
+    | FLOAT                             { $$ = new RWCString("float"); }
+    | DOUBLE                            { $$ = new RWCString("double"); }
+    ;
+
+type_elements
+    : type_element
+    | type_elements type_element
+        {
+            $$ = new RWCString($1->str() + " " + $2->str());
+            delete $1;
+            delete $2;
+        }
+    ;
+
+unqualified_type
+    : type_elements                     { $$ = actions().basicType(*$1); delete $1; }
+    | struct_specifier
+    | union_specifier
+    | TYPEDEFname                       { $$ = actions().typedefType(*$1); delete $1; }
+    | enum.specifier
+    | VOID                              { $$ = actions().voidType(); }
+    ;
+
+type_specifier_aux
+    : qualifier.opt unqualified_type_aux
+        {
+            $$ = actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
+            beginDeclaration($$, $1.storageClass);
+        }
+    ;
+
+unqualified_type_aux
+    : type_elements                     { $$ = actions().basicType(*$1); delete $1; }
+    | STRUCT identifier
+        {
+            $$ = actions().findAggregate(AggregateKind::Struct, *$2);
+            delete $2;
+        }
+    | union_specifier
+    | TYPEDEFname                       { $$ = actions().typedefType(*$1); delete $1; }
+    | enum.specifier
+    | VOID                              { $$ = actions().voidType(); }
+    ;
+
+struct_specifier
+    : STRUCT identifier.or.typedef.name '{'
+                                        { actions().declareTag(AggregateKind::Struct, *$2); }
+      struct_declaration_list '}'
+        {
+            $$ = actions().defineAggregate(AggregateKind::Struct, *$2, *$5);
+            delete $2;
+            delete $5;
+        }
+    | STRUCT '{' struct_declaration_list '}'
+        {
+            $$ = actions().defineAggregate(AggregateKind::Struct, "", *$3);
+            delete $3;
+        }
+    | STRUCT identifier.or.typedef.name
+        {
+            $$ = actions().findAggregate(AggregateKind::Struct, *$2);
+            delete $2;
+        }
+    ;
+
+union_specifier
+    : UNION identifier.or.typedef.name '{'
+                                        { actions().declareTag(AggregateKind::Union, *$2); }
+      struct_declaration_list '}'
+        {
+            $$ = actions().defineAggregate(AggregateKind::Union, *$2, *$5);
+            delete $2;
+            delete $5;
+        }
+    | UNION '{' struct_declaration_list '}'
+        {
+            $$ = actions().defineAggregate(AggregateKind::Union, "", *$3);
+            delete $3;
+        }
+    | UNION identifier.or.typedef.name
+        {
+            $$ = actions().findAggregate(AggregateKind::Union, *$2);
+            delete $2;
+        }
+    ;
+
+struct_declaration_list
+    : %empty                            { $$ = new ParseMemberList; }
+    | struct_declaration_list struct_declaration
+                                        { $1->insert($1->end(), $2->begin(), $2->end()); delete $2; $$ = $1; }
+    ;
+
+struct_declaration
+    : type_specifier struct_declarators SEMICOLON
+                                        { $$ = $2; actions().dropPendingParameters(); endDeclaration(); }
+    ;
+
+struct_declarators
+    : struct_declarator                 { $$ = new ParseMemberList{$1}; }
+    | struct_declarators ',' struct_declarator
+                                        { $1->push_back($3); $$ = $1; }
+    ;
+
+struct_declarator
+    : p_specif identifier.or.typedef.name type_post_specif
+                                        { $$ = actions().field(*$2, $3); delete $2; }
+    | identifier.or.typedef.name type_post_specif
+                                        { $$ = actions().field(*$1, $2); delete $1; }
+    | ':' constant                      { $$ = actions().bitField("", baseType(), $2); }
+    | IDENTIFIER ':' constant           { $$ = actions().bitField(*$1, baseType(), $3); delete $1; }
+    | p_specif cb_field_declarator2     { $$ = $2; }
+    ;
+
+cb_field_declarator
+    : '(' '*' identifier ')'
+        {
+            $$ = actions().field(*$3, currentDeclaratorType);
+            delete $3;
+            currentDeclaratorType = nullptr;
+        }
+    ;
+
+cb_field_declarator2
+    : cb_field_declarator void_parameter
+                                        { actions().setFieldParameters($1, {}); $$ = $1; }
+    | cb_field_declarator '(' notvoid_values ')'
+                                        { actions().setFieldParameters($1, *$3); delete $3; $$ = $1; }
+    ;
+
+enum.specifier
+    : ENUM identifier '{' enumeration.list '}'
+                                        { $$ = actions().defineEnum(*$2, *$4); delete $2; delete $4; }
+    | ENUM identifier                   { $$ = actions().findEnum(*$2); delete $2; }
+    | ENUM '{' enumeration.list '}'     { $$ = actions().defineEnum("", *$3); delete $3; }
+    ;
+
+enumeration.list
+    : enumerator                        { $$ = new ParseEnumeratorList{$1}; }
+    | enumeration.list ',' enumerator   { $1->push_back($3); $$ = $1; }
+    ;
+
+enumerator
+    : identifier                        { $$ = actions().enumerator(*$1, nullptr); delete $1; }
+    | identifier '=' constant           { $$ = actions().enumerator(*$1, $3); delete $1; }
+    ;
+
+%%
+
+// A syntax error found by the parser itself. The token it was found on is dropped, so recovery starts
+// with the token after it.
+void yyerror(const char*)
+{
+    SyntaxErrors::report(currentFileName.str(), yylineno);
+    switch (yychar) {
+    case IDENTIFIER: case STRINGliteral: case FLOATINGconstant: case INTEGERconstant: case CHARACTERconstant:
+    case OCTALconstant: case HEXconstant: case TYPEDEFname: case ENUMVALUE: case UNKOWN_INSTRUCTION:
+        delete yylval.text;
+        yylval.text = nullptr;
+        break;
+    default:
+        break;
+    }
+    yychar = YYEMPTY;
+}
+
+namespace Parser {
+
+Result parse()
+{
+    abandonDeclarations();
+    yydebug = traceOn ? 1 : 0;
+    return static_cast<Result>(yyparse());
+}
+
+void setTrace(bool on)
+{
+    traceOn = on;
+}
+
+} // namespace Parser

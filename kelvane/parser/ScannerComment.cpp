@@ -1,0 +1,31 @@
+#include "parser/ScannerComment.h"
+
+#include "parser/ParseActions.h"
+
+ScannerComment& ScannerComment::current() {
+    static ScannerComment comment;
+    return comment;
+}
+
+void ScannerComment::begin(Kind kind) {
+    text_.clear();
+    kind_ = kind;
+}
+
+void ScannerComment::append(std::string_view text) {
+    text_ += text;
+}
+
+void ScannerComment::closesLine() {
+    if (kind_ != BeginsLine)
+        kind_ = EndsLine;
+}
+
+void ScannerComment::flush(int line) {
+    // Newlines inside a block comment stay; only blanks and tabs are trimmed.
+    size_t first = text_.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return;
+    size_t last = text_.find_last_not_of(" \t");
+    parseActions().addComment(RWCString(text_.substr(first, last - first + 1)), kind_, line);
+}

@@ -1,0 +1,110 @@
+#include "ParsingFixture.h"
+
+#include "GccRun.h"
+#include "model/KoBlock.h"
+#include "driver/KoCompiler.h"
+#include "model/KoDefFx.h"
+#include "model/KoDefProc.h"
+#include "model/KoDefVar.h"
+#include "model/KoFile.h"
+#include "model/KoType.h"
+#include "parser/ParseActions.h"
+#include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+void ParsingFixture::SetUp() {
+    previousFolder_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-parsing-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    syntaxErrorFlag = false;
+    Parser::setTrace(false);
+    Scanner::setShiftJis(false);
+    setParseActions(&actions);
+}
+
+void ParsingFixture::TearDown() {
+    setParseActions(nullptr);
+    currentScope = nullptr;
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder);
+}
+
+KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {
+    writeText(name, source);
+    auto* file = new KoFile(name, nullptr, nullptr);
+    currentScope = file;
+    currentFileName = name;
+    Scanner::openFile(name);
+    result = Parser::parse();
+    return file;
+}
+
+KoBlock* ParsingFixture::parseBody(const std::string& statements) {
+    KoFile* file = parse("void f(void)\n{\n" + statements + "\n}\n");
+    KoDefFx* f = function(file, "f");
+    return f ? f->body() : nullptr;
+}
+
+std::string ParsingFixture::collapseBlanks(std::string_view text) {
+    std::string collapsed;
+    bool blank = false;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !collapsed.empty())
+            collapsed += ' ';
+        blank = false;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
+std::string ParsingFixture::printed(KoInstruction* statement) {
+    std::ostringstream text;
+    statement->printSource(text);
+    return collapseBlanks(text.str());
+}
+
+std::vector<std::string> ParsingFixture::statementTexts(KoBlock* block) {
+    std::vector<std::string> texts;
+    for (KoInstruction* statement : block->instructions())
+        texts.push_back(printed(statement));
+    return texts;
+}
+
+KoDefFx* ParsingFixture::function(KoBlock* block, std::string_view name) {
+    KoDefFx* found = nullptr;
+    for (KoDef* definition : block->definitions())
+        if (definition->isA("KoDefFx") && definition->identifier().str() == name)
+            found = static_cast<KoDefFx*>(definition);
+    return found;
+}
+
+KoDefVar* ParsingFixture::variable(KoBlock* block, std::string_view name) {
+    for (KoDef* definition : block->definitions())
+        if (definition->isA("KoDefVar") && definition->identifier().str() == name)
+            return static_cast<KoDefVar*>(definition);
+    return nullptr;
+}
+
+std::vector<int> ParsingFixture::errorLines() const {
+    std::vector<int> lines;
+    std::ifstream in(SyntaxErrors::listFileName);
+    std::string line;
+    std::getline(in, line); // the header
+    while (std::getline(in, line)) {
+        size_t open = line.rfind('(', line.find("):"));
+        lines.push_back(std::stoi(line.substr(open + 1)));
+    }
+    return lines;
+}

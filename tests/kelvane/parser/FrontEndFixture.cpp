@@ -1,0 +1,79 @@
+#include "FrontEndFixture.h"
+
+#include "parser/ParseActions.h"
+#include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+void FrontEndFixture::SetUp() {
+    previousFolder = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-frontend-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    syntaxErrorFlag = false;
+    Parser::setTrace(false);
+    Scanner::setShiftJis(false);
+    actions = std::make_unique<RecordingParseActions>();
+    setParseActions(actions.get());
+}
+
+void FrontEndFixture::TearDown() {
+    setParseActions(nullptr);
+    std::filesystem::current_path(previousFolder);
+    std::filesystem::remove_all(folder);
+}
+
+Parser::Result FrontEndFixture::parse(const std::string& source, const std::string& fileName) {
+    actions = std::make_unique<RecordingParseActions>();
+    setParseActions(actions.get());
+    writeFile(fileName, source);
+    currentFileName = fileName;
+    Scanner::openFile(fileName);
+    return Parser::parse();
+}
+
+void FrontEndFixture::parseFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, source] : files) {
+        writeFile(name, source);
+        currentFileName = name;
+        Scanner::openFile(name);
+        Parser::parse();
+    }
+}
+
+std::vector<std::string> FrontEndFixture::errorList() const {
+    std::vector<std::string> lines;
+    std::ifstream in(SyntaxErrors::listFileName);
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (!header)
+            lines.push_back(line);
+        header = false;
+    }
+    return lines;
+}
+
+std::vector<int> FrontEndFixture::errorLines() const {
+    std::vector<int> numbers;
+    for (const std::string& line : errorList()) {
+        size_t open = line.find('(');
+        numbers.push_back(std::stoi(line.substr(open + 1)));
+    }
+    return numbers;
+}
+
+std::string FrontEndFixture::readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void FrontEndFixture::writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}

@@ -1,0 +1,236 @@
+// The C scanner on its own: the tokens, token values and line counts it gives, the text it skips and
+// the comments it hands to the parse actions.
+#include "parser/Scanner.h"
+#include "parser/CGrammar.hpp"
+#include "FrontEndFixture.h"
+
+int yylex();
+
+namespace {
+
+// Names of the token codes 258 to 333, in code order.
+// clang-format off
+const char* const tokenNames[] = {
+    "AUTO", "DOUBLE", "INT", "STRUCT", "BREAK", "ELSE", "LONG", "SWITCH", "CASE", "ENUM", "REGISTER",
+    "TYPEDEF", "CHAR", "EXTERN", "RETURN", "UNION", "CONST", "FLOAT", "SHORT", "UNSIGNED", "CONTINUE",
+    "FOR", "SIGNED", "VOID", "DEFAULT", "GOTO", "SIZEOF", "VOLATILE", "DO", "IF", "STATIC", "WHILE",
+    "UNKOWN_INSTRUCTION", "FAR", "NEAR", "IDENTIFIER", "STRINGliteral", "FLOATINGconstant",
+    "INTEGERconstant", "CHARACTERconstant", "OCTALconstant", "HEXconstant", "TYPEDEFname", "ENUMVALUE",
+    "ARROW", "ICR", "DECR", "LS", "RS", "LE", "GE", "EQ", "NE", "ANDAND", "OROR", "ELLIPSIS", "MULTassign",
+    "DIVassign", "MODassign", "PLUSassign", "MINUSassign", "LSassign", "RSassign", "ANDassign", "ERassign",
+    "ORassign", "SEMICOLON", "PCAST", "PPLUS", "PMINUS", "PAST", "PAND", "PCALL", "GERROR1", "GERROR2",
+    "NERROR"};
+// clang-format on
+
+static_assert(AUTO == 258 && IDENTIFIER == 293 && TYPEDEFname == 300 && ENUMVALUE == 301);
+static_assert(SEMICOLON == 324 && PCAST == 325 && NERROR == 333);
+static_assert(sizeof tokenNames / sizeof tokenNames[0] == NERROR - AUTO + 1);
+
+bool carriesText(int token) {
+    switch (token) {
+    case IDENTIFIER:
+    case STRINGliteral:
+    case FLOATINGconstant:
+    case INTEGERconstant:
+    case CHARACTERconstant:
+    case OCTALconstant:
+    case HEXconstant:
+    case TYPEDEFname:
+    case ENUMVALUE:
+    case UNKOWN_INSTRUCTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool carriesLine(int token) {
+    switch (token) {
+    case CASE:
+    case DEFAULT:
+    case DO:
+    case ELSE:
+    case FOR:
+    case IF:
+    case WHILE:
+    case SEMICOLON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "'('" for a character token, "IDENTIFIER x" with the token's text, "SEMICOLON@2" with its line.
+std::string describe(int token) {
+    if (token < 256)
+        return std::string("'") + static_cast<char>(token) + "'";
+    std::string text = tokenNames[token - AUTO];
+    if (carriesText(token)) {
+        text += " " + yylval.text->str();
+        delete yylval.text;
+    } else if (carriesLine(token)) {
+        text += "@" + std::to_string(yylval.line);
+    }
+    return text;
+}
+
+std::vector<std::string> scan(const std::string& source) {
+    Scanner::openText(source);
+    std::vector<std::string> tokens;
+    for (int token = yylex(); token != 0; token = yylex())
+        tokens.push_back(describe(token));
+    return tokens;
+}
+
+class ScannerTest : public FrontEndFixture {};
+
+struct TokenCase {
+    const char* source;
+    std::vector<std::string> tokens;
+
+    friend std::ostream& operator<<(std::ostream& out, const TokenCase& c) { return out << c.source; }
+};
+
+class ScannerTokenTest : public FrontEndFixture, public ::testing::WithParamInterface<TokenCase> {};
+
+TEST_P(ScannerTokenTest, GivesTheseTokens) {
+    EXPECT_EQ(scan(GetParam().source), GetParam().tokens) << GetParam().source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ScannerTokenTest,
+    ::testing::Values(
+        TokenCase{"int x;", {"INT", "IDENTIFIER x", "SEMICOLON@0"}},
+        TokenCase{"FILE *fp;", {"INT", "'*'", "IDENTIFIER fp", "SEMICOLON@0"}},
+        TokenCase{"far _far __far near _near __near", {"FAR", "FAR", "FAR", "NEAR", "NEAR", "NEAR"}},
+        // A longer word that begins with a keyword is an identifier.
+        TokenCase{"interval do_it ifdef define",
+                  {"IDENTIFIER interval", "IDENTIFIER do_it", "IDENTIFIER ifdef", "IDENTIFIER define"}},
+        TokenCase{"if\nelse\n\nwhile do for case default ;",
+                  {"IF@0", "ELSE@1", "WHILE@3", "DO@3", "FOR@3", "CASE@3", "DEFAULT@3", "SEMICOLON@3"}},
+        TokenCase{"__vandor_ci3_0x1FU", {"HEXconstant __vandor_ci3_0x1FU"}},
+        TokenCase{"__vandor_ci3_08", {"IDENTIFIER __vandor_ci3_08"}},
+        TokenCase{"__vandor_ci12_42UL __vandor_ci1_017 __vandor_cf2_1P5en3f",
+                  {"INTEGERconstant __vandor_ci12_42UL", "OCTALconstant __vandor_ci1_017",
+                   "FLOATINGconstant __vandor_cf2_1P5en3f"}},
+        TokenCase{"1.5f .5 1e10 1.L",
+                  {"FLOATINGconstant 1.5f", "FLOATINGconstant .5", "FLOATINGconstant 1e10",
+                   "FLOATINGconstant 1.L"}},
+        TokenCase{"1LU 1LL", {"INTEGERconstant 1LU", "INTEGERconstant 1L", "IDENTIFIER L"}},
+        TokenCase{"08 0x1f 017",
+                  {"OCTALconstant 0", "INTEGERconstant 8", "HEXconstant 0x1f", "OCTALconstant 017"}},
+        TokenCase{"a#b", {"IDENTIFIER a#b"}},
+        TokenCase{"'a' '\\n' '\\x41' '\\101' L'b'",
+                  {"CHARACTERconstant 'a'", "CHARACTERconstant '\\n'", "CHARACTERconstant '\\x41'",
+                   "CHARACTERconstant '\\101'", "CHARACTERconstant L'b'"}},
+        // Two characters between quotes make no constant; the quotes are echoed and skipped.
+        TokenCase{"'ab'", {"IDENTIFIER ab"}},
+        TokenCase{"\"a\\\"b\" L\"w\" \"\"",
+                  {"STRINGliteral \"a\\\"b\"", "STRINGliteral L\"w\"", "STRINGliteral \"\""}},
+        // A string cannot span lines.
+        TokenCase{"\"ab\ncd\"", {"IDENTIFIER ab", "IDENTIFIER cd"}},
+        TokenCase{"#define X 1\nx", {"IDENTIFIER x"}},
+        TokenCase{"x = 1; # rest of line\ny",
+                  {"IDENTIFIER x", "'='", "INTEGERconstant 1", "SEMICOLON@0", "IDENTIFIER y"}},
+        TokenCase{"  #pragma ASM\nmov a, b\n#pragma ENDASM\nz;", {"IDENTIFIER z", "SEMICOLON@3"}},
+        // At the first column the line is an ordinary preprocessor line.
+        TokenCase{"#pragma ASM\nmov;", {"IDENTIFIER mov", "SEMICOLON@1"}},
+        TokenCase{"asm { mov a, b } ;\n x", {"UNKOWN_INSTRUCTION asm { mov a, b } ;\n ", "IDENTIFIER x"}},
+        TokenCase{"-> ++ -- << >> <= >= == != && || *= /= %= += -= <<= >>= &= ^= |= ...",
+                  {"ARROW",     "ICR",       "DECR",       "LS",          "RS",       "LE",
+                   "GE",        "EQ",        "NE",         "ANDAND",      "OROR",     "MULTassign",
+                   "DIVassign", "MODassign", "PLUSassign", "MINUSassign", "LSassign", "RSassign",
+                   "ANDassign", "ERassign",  "ORassign",   "ELLIPSIS"}},
+        TokenCase{"( ) , { } [ ] . & * + - ~ ! / % < > ^ | ? : =",
+                  {"'('", "')'", "','", "'{'", "'}'", "'['", "']'", "'.'", "'&'", "'*'", "'+'", "'-'",
+                   "'~'", "'!'", "'/'", "'%'", "'<'", "'>'", "'^'", "'|'", "'?'", "':'", "'='"}},
+        // Stray characters are echoed to standard output and skipped.
+        TokenCase{"@ $ ` \\ x", {"IDENTIFIER x"}},
+        // CR before LF is dropped; a lone CR is white space.
+        TokenCase{"int a;\r\nint\rb;\r\n",
+                  {"INT", "IDENTIFIER a", "SEMICOLON@0", "INT", "IDENTIFIER b", "SEMICOLON@1"}},
+        TokenCase{"a\v\fb", {"IDENTIFIER a", "IDENTIFIER b"}}));
+
+TEST_F(ScannerTest, IdentifiersNamingVisibleTypedefsAndEnumeratorsAreClassified) {
+    RWCString tag;
+    actions->declareTypedef("T", actions->basicType("int"));
+    actions->defineEnum(tag, {actions->enumerator("RED", nullptr)});
+    EXPECT_EQ(scan("T y RED Tx"),
+              (std::vector<std::string>{"TYPEDEFname T", "IDENTIFIER y", "ENUMVALUE RED", "IDENTIFIER Tx"}));
+}
+
+TEST_F(ScannerTest, ShiftJisTrailByteBackslashDoesNotEscapeTheClosingQuote) {
+    // 0x83 0x5C is one Shift-JIS character whose second byte is the backslash.
+    Scanner::setShiftJis(true);
+    EXPECT_EQ(scan("\"\x83\x5C\" x"),
+              (std::vector<std::string>{"STRINGliteral \"\x83\x5C\"", "IDENTIFIER x"}));
+    EXPECT_EQ(scan("\"a\\\"b\""), (std::vector<std::string>{"STRINGliteral \"a\\\"b\""}));
+}
+
+TEST_F(ScannerTest, Utf8TextInsideStringsIsKeptByteForByte) {
+    EXPECT_EQ(scan("\"\xE6\xAD\xA3\xE5\xB8\xB8\""),
+              (std::vector<std::string>{"STRINGliteral \"\xE6\xAD\xA3\xE5\xB8\xB8\""}));
+}
+
+TEST_F(ScannerTest, TokensHaveNoLengthLimit) {
+    std::string body(20000, 'x');
+    std::vector<std::string> tokens = scan("asm {" + body + "}");
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0].size(), std::string("UNKOWN_INSTRUCTION asm {}").size() + body.size());
+}
+
+TEST_F(ScannerTest, LineCountIncludesSkippedLines) {
+    scan("#define A\n  #pragma ASM\n1\n2\n#pragma ENDASM\n/* a\nb */\n// c\n");
+    EXPECT_EQ(Scanner::lineCount(), 8);
+}
+
+TEST_F(ScannerTest, EachInputStartsAtLineZeroInNormalText) {
+    scan("\n\n  #pragma ASM\nnever closed\n");
+    EXPECT_EQ(scan("x;"), (std::vector<std::string>{"IDENTIFIER x", "SEMICOLON@0"}));
+}
+
+TEST_F(ScannerTest, FileThatCannotBeReadGivesAnEmptyInput) {
+    EXPECT_FALSE(Scanner::openFile("missing.c"));
+    EXPECT_EQ(yylex(), 0);
+}
+
+struct CommentCase {
+    const char* source;
+    std::vector<std::string> comments;
+
+    friend std::ostream& operator<<(std::ostream& out, const CommentCase& c) { return out << c.source; }
+};
+
+class ScannerCommentTest : public FrontEndFixture, public ::testing::WithParamInterface<CommentCase> {};
+
+TEST_P(ScannerCommentTest, HandsTheseCommentsToTheActions) {
+    scan(GetParam().source);
+    EXPECT_EQ(actions->eventsStartingWith("comment"), GetParam().comments) << GetParam().source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, ScannerCommentTest,
+    ::testing::Values(CommentCase{"int a; /* note */\n", {"comment 2@0 note"}},
+                      CommentCase{"/* note */ int a;\n", {"comment 0@0 note"}},
+                      CommentCase{"   /* note */\n", {"comment 0@0 note"}},
+                      CommentCase{"x /* c */ y", {"comment 1@0 c"}},
+                      CommentCase{"int a; // tail\n", {"comment 2@1 tail"}},
+                      CommentCase{"\t// whole line\n", {"comment 0@1 whole line"}},
+                      CommentCase{"/*   */\n//\t\n", {}},
+                      // A line comment counts its own newline; a block comment's newline is not yet read.
+                      CommentCase{"\n\n\n\n// five\n", {"comment 0@5 five"}},
+                      CommentCase{"\n\n\n\n/* five */\n", {"comment 0@4 five"}},
+                      CommentCase{"/* a **/\n", {"comment 0@0 a *"}},
+                      CommentCase{"/* one\n   two */ x", {"comment 0@1 one\n   two"}},
+                      CommentCase{"/* a * b / c */", {"comment 0@0 a * b / c"}},
+                      CommentCase{"// crlf\r\nx", {"comment 0@1 crlf"}},
+                      // Comments at the end of the input without their line end or closing are kept.
+                      CommentCase{"x; // last", {"comment 2@0 last"}},
+                      CommentCase{"x; /* open\nto the end", {"comment 1@1 open\nto the end"}}));
+
+TEST_F(ScannerTest, CommentOpenAtTheEndOfOneFileDoesNotSwallowTheNext) {
+    scan("/* never closed");
+    EXPECT_EQ(scan("int y;"), (std::vector<std::string>{"INT", "IDENTIFIER y", "SEMICOLON@0"}));
+}
+
+} // namespace
