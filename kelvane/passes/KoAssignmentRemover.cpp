@@ -1,0 +1,41 @@
+#include "passes/KoAssignmentRemover.h"
+
+#include "driver/KoBaxMain.h"
+#include "expressions/KoAssignment.h"
+#include "passes/KoAssignmentRemoverVisitor.h"
+#include "passes/KoFunctionCallChecker.h"
+#include "passes/KoSimpleAssignmentChecker.h"
+
+#include <iostream>
+
+KoAssignmentRemover& KoAssignmentRemover::instance() {
+    static KoAssignmentRemover* pass = new KoAssignmentRemover;
+    return *pass;
+}
+
+int KoAssignmentRemover::profile() {
+    KoBaxMain::instance().writeProgress("最適化(KoAssignmentRemover)中にエラーが発生しました。");
+    setModified(0);
+    int result = 0;
+    {
+        // The statements are deleted with the visitor, after the walk: deleting one deletes its
+        // assignment, which leaves the list being walked.
+        KoAssignmentRemoverVisitor visitor(*this);
+        RWTPtrDlist<KoAssignment> assignments = KoAssignment::instanceList();
+        for (KoAssignment* assignment : assignments) {
+            KoSimpleAssignmentChecker simple;
+            assignment->accept(simple);
+            if (!simple.result())
+                continue;
+            KoFunctionCallChecker calls;
+            assignment->accept(calls);
+            if (calls.callFound())
+                continue;
+            assignment->accept(visitor);
+        }
+        std::cout << "Call of AssignmentRemover optimizations : " << optimizationCount_ << "\n";
+        KoBaxMain::instance().writeProgress("最適化(KoAssignmentRemover)後にエラーが発生しました。");
+        result = modified();
+    }
+    return result;
+}

@@ -1,0 +1,240 @@
+#include "passes/KoAssignmentSafety.h"
+
+#include "expressions/KoAssignment.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallField.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCast.h"
+#include "expressions/KoCste.h"
+#include "expressions/KoModifyingUnary.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "model/KoDefVar.h"
+#include "model/KoPointer.h"
+#include "model/KoQualifiedType.h"
+#include "model/KoTaggedType.h"
+#include "model/KoType.h"
+#include "passes/KoModelWalk.h"
+
+namespace KoAssignmentSafety {
+
+KoType* strippedType(KoType* type) {
+    for (int depth = 0; type && depth < 64; ++depth) {
+        if (type->isA("KoQualifiedType"))
+            type = static_cast<KoQualifiedType*>(type)->type();
+        else if (type->isA("KoTaggedType"))
+            type = static_cast<KoTaggedType*>(type)->type();
+        else
+            return type;
+    }
+    return type;
+}
+
+bool isVolatile(KoType* type) {
+    for (int depth = 0; type && depth < 64; ++depth) {
+        if (type->isA("KoQualifiedType")) {
+            auto* qualified = static_cast<KoQualifiedType*>(type);
+            if (qualified->qualifier() & KoQualifiedType::Volatile)
+                return true;
+            type = qualified->type();
+        } else if (type->isA("KoTaggedType")) {
+            type = static_cast<KoTaggedType*>(type)->type();
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool addressTaken(KoDefVar* variable) {
+    bool isArray = [&] {
+        KoType* type = strippedType(variable->getType());
+        return type && type->isA("KoLtdArray");
+    }();
+    for (KoCallVar* use : variable->uses()) {
+        KoExpression* node = use;
+        // Members of a structure share its storage: &s.f exposes s.
+        while (node->parent() && node->parent()->isA("KoCallField") &&
+               static_cast<KoCallField*>(node->parent())->structureExpression() == node)
+            node = node->parent();
+        KoExpression* parent = node->parent();
+        if (parent && parent->isA("KoReference"))
+            return true;
+        if (isArray && node == use &&
+            !(parent && parent->isA("KoCallAddress") &&
+              static_cast<KoCallAddress*>(parent)->baseExpression() == node))
+            return true;
+    }
+    return false;
+}
+
+bool isPlainLocal(KoDefVar* variable, bool allowParameter) {
+    if (!variable)
+        return false;
+    int storage = variable->storageClass();
+    bool automatic = storage == KoDef::NoStorage || storage == KoDef::Register ||
+                     (allowParameter && storage == KoDef::Argument);
+    if (!automatic)
+        return false;
+    KoInstruction* scope = variable->container();
+    if (!scope || !scope->isA("KoBlock") || scope->isA("KoFile") || scope->isA("KoProject"))
+        return false;
+    KoType* type = strippedType(variable->getType());
+    if (!type || type->isA("KoLtdArray") || isVolatile(variable->getType()))
+        return false;
+    return !addressTaken(variable);
+}
+
+namespace {
+
+// A write of `target`: the variable it names is written, and anything but a plain local is memory.
+void noteWrite(Effects& effects, KoExpression* target) {
+    KoCallVar* root = KoModelWalk::rootVariable(target);
+    KoDefVar* variable = KoModelWalk::variableOf(root);
+    if (variable)
+        effects.written.insert(variable);
+    if (!target || !target->isA("KoCallVar") || !isPlainLocal(variable))
+        effects.writesMemory = true;
+}
+
+void noteExpression(Effects& effects, KoExpression* e) {
+    if (e->isA("KoAssignment"))
+        noteWrite(effects, static_cast<KoAssignment*>(e)->left());
+    else if (e->isA("KoModifyingUnary"))
+        noteWrite(effects, static_cast<KoModifyingUnary*>(e)->operand());
+    else if (e->isA("KoCallFx") || e->isA("KoCallProc"))
+        effects.calls = true;
+}
+
+} // namespace
+
+void addEffects(Effects& effects, KoExpression* expression) {
+    KoModelWalk::expressions(expression, [&](KoExpression* e) { noteExpression(effects, e); });
+}
+
+Effects effectsOf(KoExpression* expression) {
+    Effects effects;
+    addEffects(effects, expression);
+    return effects;
+}
+
+Effects effectsOf(KoInstruction* statement) {
+    Effects effects;
+    KoModelWalk::statements(
+        statement, [&](KoExpression* e) { noteExpression(effects, e); },
+        [&](KoInstruction* s) {
+            if (s->isA("KoUnkown"))
+                effects.barrier = true;
+            else if (s->isA("KoCallProc"))
+                effects.calls = true;
+        });
+    return effects;
+}
+
+Reads readsOf(KoExpression* expression) {
+    Reads reads;
+    KoModelWalk::expressions(expression, [&](KoExpression* e) {
+        if (e->isA("KoCallVar")) {
+            auto* reference = static_cast<KoCallVar*>(e);
+            KoDefVar* variable = KoModelWalk::variableOf(reference);
+            if (variable) {
+                reads.variables.insert(variable);
+                reads.names.emplace_back(variable->identifier().str(), variable);
+                if (!isPlainLocal(variable))
+                    reads.memory = true;
+                if (isVolatile(variable->getType()))
+                    reads.readsVolatile = true;
+            } else if (!reference->definition() || !reference->definition()->isA("KoDefFx")) {
+                reads.memory = true;
+            }
+        } else if (e->isA("KoCallAddress") || e->isA("KoCallField") || e->isA("KoCallFx")) {
+            reads.memory = true;
+            if (e->isA("KoCallFx"))
+                reads.hasSideEffects = true;
+        } else if (e->isA("KoAssignment") || e->isA("KoModifyingUnary")) {
+            reads.hasSideEffects = true;
+        }
+    });
+    return reads;
+}
+
+bool interferes(const Effects& effects, KoDefVar* target, const Reads& reads) {
+    if (effects.barrier || (target && effects.written.count(target)))
+        return true;
+    for (KoDefVar* variable : reads.variables)
+        if (effects.written.count(variable))
+            return true;
+    return reads.memory && (effects.writesMemory || effects.calls);
+}
+
+bool sameBindings(const Reads& reads, KoBlock* block) {
+    if (!block)
+        return false;
+    for (const auto& [name, variable] : reads.names)
+        if (block->findDefinition(name, nullptr) != variable)
+            return false;
+    return true;
+}
+
+namespace {
+
+bool isPlainIntConstant(KoExpression* value) {
+    if (!value || !value->isA("KoCste"))
+        return false;
+    auto* constant = static_cast<KoCste*>(value);
+    if (constant->value() < 0 || !constant->enumeratorName().empty())
+        return false;
+    for (char c : constant->sourceText())
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+KoType* unqualified(KoType* type) {
+    while (type && type->isA("KoQualifiedType"))
+        type = static_cast<KoQualifiedType*>(type)->type();
+    return type;
+}
+
+} // namespace
+
+bool canStandFor(KoDefVar* variable, KoExpression* value) {
+    KoType* type = strippedType(variable->getType());
+    if (!type || !value)
+        return false;
+    if (type->isA("KoBasicType"))
+        return static_cast<KoBasicType*>(type)->name() != "void";
+    if (type->isA("KoEnum"))
+        return true;
+    if (type->isA("KoPointer")) {
+        auto* pointee = static_cast<KoPointer*>(type)->pointee();
+        return !type->isA("KoFNPointer") && (!pointee || !pointee->composesDeclarator());
+    }
+    if (type->isA("KoStructure") || type->isA("KoUnion"))
+        return value->isA("KoCallVar");
+    return false;
+}
+
+KoType* castTypeFor(KoType* variableType, KoExpression* value) {
+    KoType* type = unqualified(variableType);
+    KoType* stripped = strippedType(variableType);
+    if (!stripped || stripped->isA("KoStructure") || stripped->isA("KoUnion"))
+        return nullptr;
+    if (stripped == KoType::intType && isPlainIntConstant(value))
+        return nullptr;
+    if (value && value->isA("KoCallVar")) {
+        KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));
+        if (source && (unqualified(source->getType()) == type ||
+                       (stripped->isA("KoBasicType") && strippedType(source->getType()) == stripped)))
+            return nullptr;
+    }
+    return type;
+}
+
+KoBlock* blockAround(KoInstruction* statement) {
+    while (statement && !statement->isA("KoBlock"))
+        statement = statement->container();
+    return static_cast<KoBlock*>(statement);
+}
+
+} // namespace KoAssignmentSafety

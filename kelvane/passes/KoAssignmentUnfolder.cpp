@@ -1,0 +1,30 @@
+#include "passes/KoAssignmentUnfolder.h"
+
+#include "driver/KoBaxMain.h"
+#include "expressions/KoAssignment.h"
+#include "passes/KoFunctionCallChecker.h"
+#include "passes/KoNCAssignmentUnfolder.h"
+
+#include <iostream>
+
+KoAssignmentUnfolder& KoAssignmentUnfolder::instance() {
+    static KoAssignmentUnfolder* pass = new KoAssignmentUnfolder;
+    return *pass;
+}
+
+int KoAssignmentUnfolder::profile() {
+    KoBaxMain::instance().writeProgress("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
+    setModified(0);
+    KoNCAssignmentUnfolder visitor(*this);
+    // The pass creates and deletes no assignment, so the snapshot stays valid.
+    RWTPtrDlist<KoAssignment> assignments = KoAssignment::instanceList();
+    for (KoAssignment* assignment : assignments) {
+        KoFunctionCallChecker calls;
+        assignment->accept(calls);
+        if (!calls.callFound())
+            assignment->accept(visitor);
+    }
+    std::cout << "Call of AssignmentUnfolder optimizations : " << optimizationCount_ << "\n";
+    KoBaxMain::instance().writeProgress("最適化(KoAssignmentUnfolder)後にエラーが発生しました。");
+    return modified();
+}

@@ -1,0 +1,21 @@
+// Narrows a local variable's scope: its definition moves from the declaring block into the innermost
+// block, strictly inside, that encloses every use. Only definitions without an initialiser or with a
+// constant one move, never into a loop body (the definition would start afresh on every pass) nor into
+// a case of a switch.
+#pragma once
+
+#include "model/KoVisitor.h"
+
+class KoProfiler;
+
+class KoDefVarMoverVisitor : public KoVisitor {
+public:
+    explicit KoDefVarMoverVisitor(KoProfiler& pass) : pass_(pass) {}
+
+    void visitKoDefVar(KoDefVar* definition) override;
+    // Whether a is b or encloses it through the containers.
+    static bool isAncestor(KoInstruction* a, KoInstruction* b);
+
+private:
+    KoProfiler& pass_;
+};

@@ -1,0 +1,26 @@
+#include "passes/KoDefVarRemover.h"
+
+#include "model/KoDefVar.h"
+#include "passes/KoDefVarRemoverVisitor.h"
+
+#include <iostream>
+
+KoDefVarRemover& KoDefVarRemover::instance() {
+    static KoDefVarRemover* pass = new KoDefVarRemover;
+    return *pass;
+}
+
+int KoDefVarRemover::profile() {
+    setModified(0);
+    int result = 0;
+    {
+        // The definitions are deleted with the visitor, after the walk over the live list.
+        KoDefVarRemoverVisitor visitor(*this);
+        RWTPtrDlist<KoDefVar> definitions = KoDefVar::instanceList();
+        for (KoDefVar* definition : definitions)
+            definition->accept(visitor);
+        std::cout << "Call of DefVarRemover optimizations : " << optimizationCount_ << "\n";
+        result = modified();
+    }
+    return result;
+}

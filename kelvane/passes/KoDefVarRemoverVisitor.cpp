@@ -1,0 +1,33 @@
+#include "passes/KoDefVarRemoverVisitor.h"
+
+#include "model/KoBlock.h"
+#include "model/KoDefVar.h"
+#include "passes/KoAssignmentSafety.h"
+#include "passes/KoDefVarRemover.h"
+#include "passes/KoProfiler.h"
+
+KoDefVarRemoverVisitor::~KoDefVarRemoverVisitor() {
+    unusedDefinitions_.clearAndDestroy();
+}
+
+void KoDefVarRemoverVisitor::visitKoDefVar(KoDefVar* definition) {
+    if (!definition->uses().isEmpty())
+        return;
+    int storage = definition->storageClass();
+    if (storage != KoDef::NoStorage && storage != KoDef::Register)
+        return;
+    KoInstruction* home = definition->container();
+    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject") ||
+        KoAssignmentSafety::isVolatile(definition->getType()))
+        return;
+    if (KoExpression* initializer = definition->initializer()) {
+        KoAssignmentSafety::Reads reads = KoAssignmentSafety::readsOf(initializer);
+        if (reads.hasSideEffects || reads.readsVolatile)
+            return;
+    }
+    if (unusedDefinitions_.contains(definition))
+        return;
+    unusedDefinitions_.append(definition);
+    pass_.setModified(1);
+    KoDefVarRemover::countRemoval();
+}

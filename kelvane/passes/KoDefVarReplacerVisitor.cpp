@@ -1,0 +1,89 @@
+#include "passes/KoDefVarReplacerVisitor.h"
+
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallVar.h"
+#include "model/KoBlock.h"
+#include "model/KoDefVar.h"
+#include "model/KoLtdArray.h"
+#include "passes/KoAssignmentSafety.h"
+#include "passes/KoChangedVarCollector.h"
+#include "passes/KoDefVarReplacer.h"
+#include "passes/KoExactComparator.h"
+#include "passes/KoProfiler.h"
+#include "passes/KoUsedVarCollector.h"
+
+#include <vector>
+
+void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
+    if (definition->storageClass() == KoDef::Extern || definition->storageClass() == KoDef::Argument ||
+        definition->initializer() || KoAssignmentSafety::isVolatile(definition->getType()))
+        return;
+    KoInstruction* home = definition->container();
+    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject"))
+        return;
+    auto* block = static_cast<KoBlock*>(home);
+
+    KoType* element = definition->getType();
+    int levels = 0;
+    while (element && element->isA("KoLtdArray")) {
+        element = static_cast<KoLtdArray*>(element)->elementType();
+        ++levels;
+    }
+    if (levels == 0 || !element)
+        return;
+
+    std::vector<KoCallAddress*> accesses; // innermost level first, use by use
+    KoCallAddress* model = nullptr;
+    RWTPtrDlist<KoCallVar> uses = definition->uses();
+    for (KoCallVar* use : uses) {
+        KoExpression* reached = use;
+        for (int level = 0; level < levels; ++level) {
+            KoExpression* parent = reached->parent();
+            if (!parent || !parent->isA("KoCallAddress") ||
+                static_cast<KoCallAddress*>(parent)->baseExpression() != reached)
+                return;
+            accesses.push_back(static_cast<KoCallAddress*>(parent));
+            reached = parent;
+        }
+        // The element's address would outlive the array it points into.
+        if (reached->parent() && reached->parent()->isA("KoReference"))
+            return;
+        auto* complete = static_cast<KoCallAddress*>(reached);
+        if (!model)
+            model = complete;
+        else if (!KoExactComparator::instance().sameExpression(complete, model))
+            return;
+    }
+    if (!model)
+        return;
+
+    KoUsedVarCollector reads(&KoExactComparator::instance());
+    reads.visitKoCall(model->base());
+    reads.visitKoExpression(model->index());
+    KoChangedVarCollector writes(&KoExactComparator::instance());
+    for (KoInstruction* statement : block->instructions())
+        writes.visitKoInstruction(statement);
+    if (!(reads * writes).isEmpty())
+        return;
+
+    // Innermost first, so an outer access is replaced after its base became the new variable. Only what
+    // was really replaced is deleted.
+    std::vector<KoCallAddress*> replaced;
+    for (KoCallAddress* access : accesses) {
+        auto* variable = new KoCallVar(definition->identifier(), block);
+        KoExpression* parent = access->parent();
+        KoInstruction* statement = access->container();
+        access->replaceWith(variable);
+        bool inPlace =
+            parent ? variable->parent() == parent : statement && variable->container() == statement;
+        if (inPlace)
+            replaced.push_back(access);
+        else
+            delete variable;
+    }
+    for (KoCallAddress* access : replaced)
+        delete access;
+    definition->setType(element);
+    pass_.setModified(1);
+    KoDefVarReplacer::countReplacement();
+}

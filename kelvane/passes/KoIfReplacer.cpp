@@ -1,0 +1,26 @@
+#include "passes/KoIfReplacer.h"
+
+#include "model/KoIfThenElse.h"
+#include "passes/KoIfReplacerVisitor.h"
+
+#include <iostream>
+
+KoIfReplacer& KoIfReplacer::instance() {
+    static KoIfReplacer* pass = new KoIfReplacer;
+    return *pass;
+}
+
+int KoIfReplacer::profile() {
+    setModified(0);
+    int result = 0;
+    {
+        // The replaced if statements stay in the model until the visitor goes, after the walk.
+        KoIfReplacerVisitor visitor(*this);
+        RWTPtrDlist<KoIfThenElse> statements = KoIfThenElse::instanceList();
+        for (KoIfThenElse* statement : statements)
+            statement->accept(visitor);
+        std::cout << "Call of IfReplacer optimizations : " << optimizationCount_ << "\n";
+        result = modified();
+    }
+    return result;
+}

@@ -1,0 +1,139 @@
+#include "passes/KoIfReplacerVisitor.h"
+
+#include "expressions/KoAssignment.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCast.h"
+#include "expressions/KoQuestion.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
+#include "model/KoDefVar.h"
+#include "model/KoExprInstr.h"
+#include "model/KoIfThenElse.h"
+#include "model/KoLtdArray.h"
+#include "model/KoPointer.h"
+#include "passes/KoAssignmentSafety.h"
+#include "passes/KoExactComparator.h"
+#include "passes/KoIfReplacer.h"
+#include "passes/KoModelWalk.h"
+#include "passes/KoProfiler.h"
+
+KoIfReplacerVisitor::~KoIfReplacerVisitor() {
+    replacedIfs_.clearAndDestroy();
+}
+
+namespace {
+
+// The one assignment that is the whole of the branch, or null.
+KoAssignment* soleAssignment(KoBlock* branch) {
+    if (!branch || branch->hasDeclarations() || branch->instructions().entries() != 1)
+        return nullptr;
+    KoInstruction* statement = branch->instructions().first();
+    if (!statement->isA("KoExprInstr"))
+        return nullptr;
+    auto& expressions = static_cast<KoExprInstr*>(statement)->expressions();
+    if (expressions.entries() != 1 || !expressions.first()->isA("KoAssignment"))
+        return nullptr;
+    return static_cast<KoAssignment*>(expressions.first());
+}
+
+// The declared type of what a reference designates, when the model says it plainly.
+KoType* referenceType(KoExpression* reference) {
+    if (!reference)
+        return nullptr;
+    if (reference->isA("KoCallVar")) {
+        KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(reference));
+        return variable ? variable->getType() : nullptr;
+    }
+    if (reference->isA("KoCast"))
+        return static_cast<KoCast*>(reference)->type();
+    if (reference->isA("KoCallAddress")) {
+        KoType* base = KoAssignmentSafety::strippedType(
+            referenceType(static_cast<KoCallAddress*>(reference)->baseExpression()));
+        if (base && base->isA("KoLtdArray"))
+            return static_cast<KoLtdArray*>(base)->elementType();
+        if (base && base->isA("KoPointer") && !base->isA("KoFNPointer"))
+            return static_cast<KoPointer*>(base)->pointee();
+    }
+    return nullptr;
+}
+
+// Whether both values certainly have one type: plain int constants, or variables of one declared type.
+bool sameValueType(KoExpression* a, KoExpression* b) {
+    if (KoAssignmentSafety::castTypeFor(KoType::intType, a) == nullptr &&
+        KoAssignmentSafety::castTypeFor(KoType::intType, b) == nullptr && a->isA("KoCste") &&
+        b->isA("KoCste"))
+        return true;
+    if (a->isA("KoCallVar") && b->isA("KoCallVar")) {
+        KoDefVar* x = KoModelWalk::variableOf(static_cast<KoCallVar*>(a));
+        KoDefVar* y = KoModelWalk::variableOf(static_cast<KoCallVar*>(b));
+        return x && y && x->getType() == y->getType();
+    }
+    return false;
+}
+
+// Whether a cast to the type can be written.
+bool castable(KoType* type) {
+    KoType* stripped = KoAssignmentSafety::strippedType(type);
+    if (!stripped)
+        return false;
+    if (stripped->isA("KoBasicType") || stripped->isA("KoEnum") || stripped->isA("KoStructure") ||
+        stripped->isA("KoUnion"))
+        return true;
+    if (stripped->isA("KoPointer") && !stripped->isA("KoFNPointer")) {
+        KoType* pointee = static_cast<KoPointer*>(stripped)->pointee();
+        return !pointee || !pointee->composesDeclarator();
+    }
+    return false;
+}
+
+// A copy of the value, cast to the target's type where needed.
+KoExpression* armFor(KoType* targetType, KoExpression* value) {
+    KoExpression* copy = value->clone();
+    if (!targetType)
+        return copy;
+    if (KoType* type = KoAssignmentSafety::castTypeFor(targetType, value))
+        return new KoCast(copy, type);
+    return copy;
+}
+
+} // namespace
+
+void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
+    KoAssignment* first = soleAssignment(statement->thenBlock());
+    KoAssignment* second = soleAssignment(statement->elseBlock());
+    if (!first || !second || !first->left() || !second->left() || !first->right() || !second->right())
+        return;
+    if (!KoExactComparator::instance().sameCall(first->left(), second->left()))
+        return;
+    // The target is evaluated once either way; the condition must not change what the target names.
+    KoExpression* condition = statement->condition();
+    if (!condition || hasSideEffects(condition) || hasSideEffects(first->left()))
+        return;
+    KoType* targetType = referenceType(first->left());
+    if (!sameValueType(first->right(), second->right()) && !castable(targetType))
+        return;
+    if (sameValueType(first->right(), second->right()))
+        targetType = nullptr;
+
+    KoInstruction* holder = statement->container();
+    if (!holder || !holder->isA("KoBlock"))
+        return;
+    auto* block = static_cast<KoBlock*>(holder);
+    size_t position = block->instructions().index(statement);
+    if (position == RWTPtrDlist<KoInstruction>::npos)
+        return;
+
+    auto* choice = new KoQuestion(condition->clone(), armFor(targetType, first->right()),
+                                  armFor(targetType, second->right()));
+    auto* assignment = new KoAssignment(block, static_cast<KoCall*>(first->left()->clone()), choice);
+    auto* replacement = new KoExprInstr(block, RWTPtrDlist<KoExpression>());
+    replacement->addExpression(assignment);
+    block->instructions().insertAt(position, replacement);
+    replacement->setContainer(block);
+    replacement->setLine(statement->getLine());
+
+    replacedIfs_.append(statement);
+    pass_.setModified(1);
+    KoIfReplacer::countReplacement();
+}

@@ -1,0 +1,160 @@
+#include "passes/KoNCAssignmentUnfolder.h"
+
+#include "driver/KoBaxMain.h"
+#include "expressions/KoAssignment.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCast.h"
+#include "model/KoBlock.h"
+#include "model/KoDefVar.h"
+#include "model/KoIfThen.h"
+#include "model/KoIfThenElse.h"
+#include "passes/KoAssignmentSafety.h"
+#include "passes/KoAssignmentUnfolder.h"
+#include "passes/KoExactComparator.h"
+#include "passes/KoModelWalk.h"
+#include "passes/KoNCChangedVarCollector.h"
+#include "passes/KoNCConstantAreaGetter.h"
+#include "passes/KoNCUsedVarCollector.h"
+#include "passes/KoProfiler.h"
+#include "passes/KoSimpleAssignmentChecker.h"
+#include "passes/KoVariableReplacer.h"
+
+#include <vector>
+
+namespace {
+
+void progress(const char* text) {
+    KoBaxMain::instance().writeProgress(text);
+}
+
+// The reads of the variable in the statements: every reference bound to it that is not the target of an
+// assignment, in initialisers and sizeof operands too.
+int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
+    int reads = 0;
+    for (KoInstruction* statement : statements)
+        KoModelWalk::statements(statement, [&](KoExpression* e) {
+            if (e->isA("KoCallVar") && static_cast<KoCallVar*>(e)->definition() == variable &&
+                !static_cast<KoCallVar*>(e)->isAssignmentTarget())
+                ++reads;
+        });
+    return reads;
+}
+
+} // namespace
+
+void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
+    progress("最適化(KoNCAssignmentUnfolder)(i)にエラーが発生しました。");
+    KoSimpleAssignmentChecker simple;
+    assignment->accept(simple);
+    progress("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
+    KoNCChangedVarCollector written(&KoComparator::instance());
+    assignment->accept(written);
+    KoNCUsedVarCollector read(&KoExactComparator::instance());
+    assignment->accept(read);
+    if (!(written * read).isEmpty())
+        return;
+    progress("最適化(KoNCAssignmentUnfolder)(i2)後にエラーが発生しました。");
+    if (!simple.result())
+        return;
+
+    // Only a plain local can be followed: nothing but its own assignments changes it.
+    KoCall* left = assignment->left();
+    KoExpression* value = assignment->right();
+    if (!left || !value || !left->isA("KoCallVar"))
+        return;
+    KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(left));
+    if (!KoAssignmentSafety::isPlainLocal(variable) || !KoAssignmentSafety::canStandFor(variable, value))
+        return;
+    KoAssignmentSafety::Reads reads = KoAssignmentSafety::readsOf(value);
+    if (reads.readsVolatile || reads.hasSideEffects || reads.variables.count(variable))
+        return;
+    KoInstruction* statement = assignment->container();
+    if (!statement || !statement->container() || !statement->container()->isA("KoBlock"))
+        return;
+
+    progress("最適化(KoNCAssignmentUnfolder)(0)にエラーが発生しました。");
+    unfold(assignment, static_cast<KoBlock*>(statement->container()), statement);
+    progress("最適化(KoNCAssignmentUnfolder)(2)にエラーが発生しました。");
+}
+
+void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, KoInstruction* statement) {
+    KoCall* left = assignment->left();
+    KoExpression* value = assignment->right();
+    KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(left));
+
+    KoNCConstantAreaGetter getter(left, value);
+    if (!getter.scanForward(block, statement))
+        return;
+    size_t count = getter.area().entries();
+    if (getter.jumped() && count > 0)
+        --count; // the statement that caused a jump stop is never rewritten
+    std::vector<KoInstruction*> rewritten;
+    for (size_t i = 0; i < count; ++i)
+        rewritten.push_back(getter.area().at(i));
+
+    // Nothing in the statements may change what the value reads (the target's own clean stop aside).
+    KoAssignmentSafety::Effects effects;
+    for (KoInstruction* s : rewritten) {
+        KoAssignmentSafety::Effects more = KoAssignmentSafety::effectsOf(s);
+        effects.written.insert(more.written.begin(), more.written.end());
+        effects.writesMemory |= more.writesMemory;
+        effects.calls |= more.calls;
+        effects.barrier |= more.barrier;
+    }
+    effects.written.erase(variable);
+    progress("最適化(KoNCAssignmentUnfolder)(1)にエラーが発生しました。");
+    if (KoAssignmentSafety::interferes(effects, nullptr, KoAssignmentSafety::readsOf(value)))
+        return;
+    int expected = readsOf(variable, rewritten);
+    if (expected == 0)
+        return;
+
+    KoExpression* copy = value->deepCopy();
+    if (KoType* type = KoAssignmentSafety::castTypeFor(variable->getType(), value))
+        copy = new KoCast(copy, type);
+    // A read that cannot be replaced (in an initialiser, under sizeof, as a structure operand that the
+    // copy cannot stand for) leaves the assignment as it is.
+    KoVariableReplacer dryRun(left, copy, true);
+    for (KoInstruction* s : rewritten)
+        s->accept(dryRun);
+    if (dryRun.refused() || dryRun.replaced() != expected) {
+        delete copy;
+        return;
+    }
+    KoVariableReplacer replacer(left, copy);
+    for (KoInstruction* s : rewritten)
+        s->accept(replacer);
+    KoInstruction* stopper = count < getter.area().entries() ? getter.area().at(count) : nullptr;
+    progress("最適化(KoNCAssignmentUnfolder)(delete(rep))にエラーが発生しました。");
+    delete copy;
+    if (replacer.replaced() == 0)
+        return;
+    pass_.setModified(1);
+    KoAssignmentUnfolder::countRewrite();
+    KoBaxMain::instance().writeDebugProgress("最適化(KoNCAssignmentUnfolder)にて置き換えしました。");
+
+    if (!stopper)
+        return;
+    if (stopper->isA("KoBlock")) {
+        unfold(assignment, static_cast<KoBlock*>(stopper), nullptr);
+    } else if (stopper->isA("KoConditional")) {
+        auto* conditional = static_cast<KoConditional*>(stopper);
+        KoNCUsedVarCollector targetReads(&KoComparator::instance());
+        left->accept(targetReads);
+        KoNCChangedVarCollector conditionWrites(&KoComparator::instance());
+        if (conditional->condition())
+            conditional->condition()->accept(conditionWrites);
+        KoCallSet targetWrite = conditionWrites;
+        targetWrite.intersect(left);
+        if (!(targetReads * conditionWrites).isEmpty() || !targetWrite.isEmpty() ||
+            KoAssignmentSafety::interferes(KoAssignmentSafety::effectsOf(conditional->condition()), variable,
+                                           KoAssignmentSafety::readsOf(value)))
+            return;
+        if (stopper->isA("KoIfThenElse")) {
+            unfold(assignment, static_cast<KoIfThenElse*>(stopper)->thenBlock(), nullptr);
+            unfold(assignment, static_cast<KoIfThenElse*>(stopper)->elseBlock(), nullptr);
+        } else if (stopper->isA("KoIfThen")) {
+            unfold(assignment, static_cast<KoIfThen*>(stopper)->thenBlock(), nullptr);
+        }
+    }
+}
