@@ -4,11 +4,23 @@
 #include "editor/CorneredLinePrim.h"
 #include "editor/DrawingDocument.h"
 #include "editor/LinePrim.h"
+#include "editor/MarkVariables.h"
 #include "editor/RecordingPainter.h"
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Records which variables lost which role.
+class RecordingMarkVariables : public MarkVariables {
+public:
+    std::vector<std::string> removed;
+    void RemoveInputRole(const std::string& name) override { removed.push_back("input " + name); }
+    void RemoveMonitorRole(const std::string& name) override { removed.push_back("monitor " + name); }
+};
 
 class EditorTest : public testing::Test {
 protected:
