@@ -27,6 +27,8 @@ size_t addConstant(const std::string& value, const std::string& system, int32_t 
     place(e, x, y, 30, 20);
     e.block.value = value;
     e.block.port = 1;
+    // Every constant made here feeds a line.
+    e.block.ports[OUT_PORTS] = 1;
     return appendElement(e);
 }
 
@@ -48,6 +50,8 @@ size_t addDataStoreRW(const std::string& blockType, const std::string& dataStore
     e.block.node_no = nodeNo;
     e.block.src_line = srcLine;
     e.block.port = 1;
+    // A read feeds a line, a write takes one.
+    e.block.ports[blockType == "DataStoreWrite" ? IN_PORTS : OUT_PORTS] = 1;
     return appendElement(e);
 }
 
@@ -176,6 +180,14 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
     const char nodeKind = elements[index].block.node_kind;
     const int32_t nodeNo = elements[index].block.node_no;
     const int32_t srcLine = elements[index].block.src_line;
+    const bool write = portKind == "Inport";
+
+    // The element is written through one input and read through one output: each form is built once,
+    // however many lines reach it.
+    elements[index].block.ports[write ? IN_PORTS : OUT_PORTS] = 1;
+    for (const Element& e : elements)
+        if (e.kind == BLOCK && e.system == system && e.block.block_type == (write ? "Inport" : "Outport"))
+            return;
 
     std::string base = name.substr(0, name.find('['));
     size_t open = name.find('[');
@@ -184,24 +196,22 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
                             : close == std::string::npos || close <= open
                                 ? name.substr(open + 1)
                                 : name.substr(open + 1, close - open - 1);
-    elements[index].block.ports[IN_PORTS] = 0;
-    elements[index].block.ports[OUT_PORTS] = 0;
 
     auto addSubscript = [&](int32_t y) {
         return isNumber(subscript) ? addConstant(subscript, system, 50, y)
                                    : addDataStoreRW("DataStoreRead", subscript, system, 0, 0, 0, 50, y);
     };
 
-    if (portKind == "Inport") {
+    if (write) {
         size_t read = addDataStoreRW("DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, 15);
         size_t in = addInOutport("Inport", "In", system, 50, 55, 1);
         size_t at = addSubscript(95);
         size_t assign = addAssignment(system, 125, 20, 75, 30);
-        size_t write = addDataStoreRW("DataStoreWrite", base, system, nodeKind, nodeNo, srcLine, 250, 23);
+        size_t stored = addDataStoreRW("DataStoreWrite", base, system, nodeKind, nodeNo, srcLine, 250, 23);
         addLine(read, assign, 1, 1);
         addLine(in, assign, 1, 2, {{15, 0}, {0, -30}});
         addLine(at, assign, 1, 3, {{25, 0}});
-        addLine(assign, write, 1, 1);
+        addLine(assign, stored, 1, 1);
         return;
     }
 

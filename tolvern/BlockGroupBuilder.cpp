@@ -208,8 +208,9 @@ void buildBlockGroup() {
             a.block.block_type = "DataStoreRead";
             a.block.name = "DataStore";
             a.block.data_store_name = text;
-            a.block.ports[OUT_PORTS] = 1;
         }
+        // Either feeds the call through its one output.
+        a.block.ports[OUT_PORTS] = 1;
         a.block.name = makeUniqueName(a.block.name);
         a.block.port = k + 1;
         const int32_t h = box.height / count;

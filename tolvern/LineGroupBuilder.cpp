@@ -112,8 +112,10 @@ void buildLineGroup() {
                 b.block_type = "DataStoreRead";
             else if (b.block_type == "DataStoreWrite")
                 partnerCandidate = i;
-            if (isArrayElement(elements[i]))
+            if (isArrayElement(elements[i])) {
                 buildIndexAccess(i, "Outport");
+                l.line.src_port = elements[i].block.ports[OUT_PORTS];
+            }
         } else {
             BlockPart& b = elements[i].block;
             if (b.block_type != "If")
@@ -125,8 +127,10 @@ void buildLineGroup() {
                 b.block_type = "DataStoreWrite";
             else if (b.block_type == "DataStoreRead")
                 partnerCandidate = i;
-            if (isArrayElement(elements[i]))
+            if (isArrayElement(elements[i])) {
                 buildIndexAccess(i, "Inport");
+                l.line.dst_port = elements[i].block.ports[IN_PORTS];
+            }
         }
     }
 

@@ -25,6 +25,19 @@ std::string positionOf(const BlockPart& b) {
     return MdlText::list(std::vector<int32_t>(b.position.begin(), b.position.end()));
 }
 
+// The cases of a case list such as {1,[2,3]}: the commas outside brackets, plus one.
+int32_t caseCount(const std::string& conditions) {
+    if (conditions.size() <= 2)
+        return 0;
+    int32_t cases = 1;
+    int depth = 0;
+    for (char c : conditions) {
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        cases += c == ',' && depth == 0;
+    }
+    return cases;
+}
+
 std::string numberText(int32_t value) {
     return "\"" + std::to_string(value) + "\"";
 }
@@ -316,8 +329,17 @@ void MdlSystemWriter::writeBlock(size_t index) {
                 conditions += (u > 2 ? ",u" : "u") + std::to_string(u);
             line(10, "ElseIfExpressions", quoted(conditions));
         }
+        // A chain without a final else has no else output.
+        if (b.ports[OUT_PORTS] == b.num_inputs)
+            line(10, "ShowElse", "off");
     } else if (type == "SwitchCase") {
         line(10, "CaseConditions", quoted(b.case_conditions));
+        // A switch without a default body has no default output.
+        if (b.ports[OUT_PORTS] == caseCount(b.case_conditions))
+            line(10, "CaseShowDefault", "off");
+    } else if (type == "Switch") {
+        // The second input is a C condition: any value but 0 passes the first input.
+        line(10, "Criteria", "\"u2 ~= 0\"");
     } else if (type == "SubSystem") {
         line(10, "TreatAsAtomicUnit", "on");
         writeNestedSystem(b.name, 10);

@@ -72,11 +72,15 @@ void fixSubSystem(SystemIndex& index, size_t at) {
                 elements[c].block.position[BOTTOM] += 20 * m + 35;
             }
 
-    for (int32_t p = 0; p < block.ports[IN_PORTS]; ++p)
-        appendPortBlock(index, "Inport", "In", block.name, 50, p);
+    // Port blocks a builder placed inside already serve their ports.
+    int32_t inports = 0;
     int32_t outports = 0;
-    for (size_t c : children)
+    for (size_t c : children) {
+        inports += elements[c].block.block_type == "Inport";
         outports += elements[c].block.block_type == "Outport";
+    }
+    for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
+        appendPortBlock(index, "Inport", "In", block.name, 50, p);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
         appendPortBlock(index, "Outport", "Out", block.name, 200, p);
 

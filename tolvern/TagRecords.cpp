@@ -2,9 +2,14 @@
 
 #include "BlockFactory.h"
 #include "BlockGroupBuilder.h"
-#include "Console.h"
 #include "ElementModel.h"
+#include "ForGroupBuilder.h"
+#include "GroupRecords.h"
+#include "IfGroupBuilder.h"
 #include "LineGroupBuilder.h"
+#include "QuestionGroupBuilder.h"
+#include "SwitchGroupBuilder.h"
+#include "WhileGroupBuilder.h"
 
 #include <algorithm>
 #include <climits>
@@ -98,22 +103,19 @@ void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view valu
         r.href = value;
 }
 
-// The if/else-if, switch, conditional-expression and loop groups have no builder yet: say so, so that a
-// model missing them is never taken for complete.
-void reportUnconvertedGroup(const std::string& label) {
-    const TagRecord& group = tagRecord(0);
-    Console::warn("\"" + currentSystem() + "\": " + label + " group " + std::string(1, group.kind) +
-                  std::to_string(group.number) + " (" + group.source_file + " line " +
-                  std::to_string(group.source_line) + ") is not converted\n");
-}
-
 void dispatchGroup() {
-    std::string label = svg_tag_cnt > 0 ? tagRecord(svg_tag_cnt - 1).text : std::string();
-    if (label == "IfElseIfElse" || label == "Switch" || label == "Question" || label == "For" ||
-        label == "While" || label == "DoWhile") {
-        reportUnconvertedGroup(label);
-        return;
-    }
+    const GroupRecords group(tag_records, svg_tag_cnt);
+    const std::string label = group.caption();
+    if (label == "IfElseIfElse")
+        return buildIfElseIfGroup(group);
+    if (label == "Switch")
+        return buildSwitchGroup(group);
+    if (label == "Question")
+        return buildQuestionGroup(group);
+    if (label == "For")
+        return buildForGroup(group);
+    if (label == "While" || label == "DoWhile")
+        return buildWhileGroup(group, label);
     if (svg_tag_cnt < 2)
         return;
     // Every record a builder may read exists before it takes references to them.
@@ -217,6 +219,12 @@ void setAttribute(std::string_view name, std::string_view value) {
         setLineAttribute(r, name, value);
     } else if (r.tag == "a") {
         setLinkAttribute(r, name, value);
+    } else if (r.tag == "text") {
+        // Where a text stands tells which label it is drawn beside.
+        if (name == "x")
+            r.x = numberAttribute(value);
+        else if (name == "y")
+            r.y = numberAttribute(value);
     }
 }
 

@@ -75,7 +75,10 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
     EXPECT_EQ(run.out.substr(run.out.size() - 5), "done\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel, ::testing::Values("expressions", "calls", "branches"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
+                         ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
+                                           "switch_default", "switch_no_default", "question", "while",
+                                           "do_while", "for", "nested"));
 
 TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     const std::string fixture = FIXTURES + "/expressions";
@@ -89,11 +92,12 @@ TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     EXPECT_FALSE(fileExists(dir / "progtolvern"));
 }
 
-TEST(EndToEnd, UnconvertedStatementsAreReported) {
+TEST(EndToEnd, ControlStatementsConvertWithoutWarnings) {
     const std::string fixture = FIXTURES + "/branches";
     TempDir dir;
     RunResult run = runTolvern({fixture + "/svg", dir / "model.mdl", fixture + "/input_files"}, dir.path());
-    EXPECT_NE(run.out.find("warning: \"calc_main.svg\": While group S11 (calc line 12) is not converted\n"),
+    EXPECT_EQ(run.out.find("warning"), std::string::npos) << run.out;
+    EXPECT_NE(readFile(dir / "model.mdl").find("BlockType                  WhileIterator"),
               std::string::npos);
     EXPECT_NE(run.err.find("Starting parse"), std::string::npos);
 }

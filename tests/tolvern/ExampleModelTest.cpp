@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -186,39 +185,18 @@ TEST(ExampleModel, EveryFunctionIsDrawnAndTheModelIsSound) {
         ADD_FAILURE() << problem;
 }
 
-// The if/else-if, switch and loop groups have no builder yet, and the converter says so; everything else
-// of every diagram reaches the model.
-TEST(ExampleModel, NoDiagramIsDroppedAndOnlyUnbuiltGroupsAreReported) {
+// Every group of every diagram is converted: the converter warns of nothing, and every diagram reaches the
+// model.
+TEST(ExampleModel, NoDiagramIsDroppedAndNothingIsLeftUnconverted) {
     const ExampleRun& run = exampleRun();
     ASSERT_EQ(run.failure, "");
     ASSERT_EQ(run.tolvern.exitCode, 0) << run.tolvern.out;
-
-    // A warning follows the "converting ... " of its diagram on the same line.
-    const std::regex unbuilt(R"re(warning: "([^"]+)": (IfElseIfElse|Switch|Question|For|While|DoWhile) )re"
-                             R"re(group [A-Z]\d+ \(\w+ line \d+\) is not converted)re");
-    std::set<std::pair<std::string, std::string>> reported;
-    std::istringstream lines(run.tolvern.out);
-    for (std::string line; std::getline(lines, line);) {
-        const size_t at = line.find("warning: ");
-        if (at == std::string::npos)
-            continue;
-        std::smatch match;
-        const std::string warning = line.substr(at);
-        if (!std::regex_match(warning, match, unbuilt)) {
-            ADD_FAILURE() << warning;
-            continue;
-        }
-        EXPECT_TRUE(std::binary_search(run.diagrams.begin(), run.diagrams.end(), match[1].str())) << warning;
-        reported.emplace(match[1], match[2]);
-    }
-    // One of each kind the example's sources hold.
-    for (const auto& expected :
-         std::vector<std::pair<std::string, std::string>>{{"control_controller_step.svg", "IfElseIfElse"},
-                                                          {"station_pump_step.svg", "Switch"},
-                                                          {"sensors_sensors_update.svg", "For"},
-                                                          {"station_main.svg", "For"},
-                                                          {"station_main.svg", "While"}})
-        EXPECT_TRUE(reported.count(expected)) << expected.second << " group of " << expected.first;
+    EXPECT_EQ(run.tolvern.out.find("warning"), std::string::npos) << run.tolvern.out;
+    EXPECT_EQ(run.tolvern.err.find("not converted"), std::string::npos);
+    // The example holds one of each kind of control statement but the conditional expression.
+    for (const char* type : {"If", "SwitchCase", "WhileIterator"})
+        EXPECT_NE(run.model.find(std::string("BlockType                  ") + type + "\n"), std::string::npos)
+            << type;
 
     std::string error;
     std::unique_ptr<MdlSection> tree = parseMdl(run.model, error);

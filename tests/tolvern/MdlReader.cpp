@@ -1,5 +1,6 @@
 #include "MdlReader.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -170,29 +171,131 @@ int outputsOf(const MdlSection& b) {
     return ports.size() < 2 ? 0 : ports[1];
 }
 
-void checkEnd(const std::map<std::string, const MdlSection*>& blocks, const std::string& system,
-              const std::string& block, const std::string& port, bool source,
-              std::vector<std::string>& problems) {
-    auto found = blocks.find(block);
-    if (found == blocks.end()) {
-        problems.push_back(system + ": line names missing block \"" + block + "\"");
-        return;
-    }
-    if (port == "ifaction")
-        return;
-    int number = port.empty() ? 0 : std::stoi(port);
-    int count = source ? outputsOf(*found->second) : inputsOf(*found->second);
-    if (number < 1 || number > count)
-        problems.push_back(system + ": \"" + block + "\" has no " + (source ? "output " : "input ") + port);
+// The action ports of a block: a SubSystem that declares an ifaction port and holds an ActionPort.
+bool hasActionPort(const MdlSection& b) {
+    std::vector<int> ports = numbers(b.value("Ports"));
+    return b.value("BlockType") == "SubSystem" && ports.size() == 8 && ports[7] == 1 &&
+           countBlocks(systemOf(b), "ActionPort") == 1;
 }
 
-void checkBranches(const MdlSection& section, const std::map<std::string, const MdlSection*>& blocks,
-                   const std::string& system, std::vector<std::string>& problems) {
+// One end of a line or branch.
+struct LineEnd {
+    std::string block;
+    bool source = false;
+};
+
+void checkEnd(const std::map<std::string, const MdlSection*>& blocks, const std::string& system,
+              const LineEnd& end, const std::string& port, std::vector<std::string>& problems) {
+    auto found = blocks.find(end.block);
+    if (found == blocks.end()) {
+        problems.push_back(system + ": line names missing block \"" + end.block + "\"");
+        return;
+    }
+    const MdlSection& b = *found->second;
+    if (port == "ifaction") {
+        if (end.source || !hasActionPort(b))
+            problems.push_back(system + ": \"" + end.block + "\" has no action port");
+        return;
+    }
+    int number =
+        port.empty() || port.find_first_not_of("-0123456789") != std::string::npos ? 0 : std::stoi(port);
+    int count = end.source ? outputsOf(b) : inputsOf(b);
+    // What the block declares must hold the port as well as what its type and contents give it.
+    if (b.has("Ports")) {
+        std::vector<int> declared = numbers(b.value("Ports"));
+        count = std::min(count, declared.size() < 2 ? 0 : declared[end.source ? 1 : 0]);
+    }
+    if (number < 1 || number > count)
+        problems.push_back(system + ": \"" + end.block + "\" has no " + (end.source ? "output " : "input ") +
+                           port);
+}
+
+struct Wire {
+    std::string from;
+    std::string fromPort;
+    std::string to;
+    std::string toPort;
+};
+
+void collectWires(const MdlSection& section, const std::string& from, const std::string& fromPort,
+                  std::vector<Wire>& wires) {
     if (section.has("DstBlock"))
-        checkEnd(blocks, system, section.text("DstBlock"), section.value("DstPort"), false, problems);
+        wires.push_back({from, fromPort, section.text("DstBlock"), section.value("DstPort")});
     for (const auto& child : section.children)
         if (child->name == "Branch")
-            checkBranches(*child, blocks, system, problems);
+            collectWires(*child, from, fromPort, wires);
+}
+
+// The cases of a CaseConditions value such as {1,[2,3]}: the commas outside brackets, plus one.
+int caseCount(const std::string& conditions) {
+    if (conditions.size() <= 2)
+        return 0;
+    int cases = 1;
+    int depth = 0;
+    for (char c : conditions) {
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        cases += c == ',' && depth == 0;
+    }
+    return cases;
+}
+
+// A block that chooses among action subsystems (If, SwitchCase) has exactly the outputs its parameters give
+// it, each wired once to the action port of a subsystem of its own; a Switch takes its three inputs once
+// each.
+void checkChoices(const std::map<std::string, const MdlSection*>& blocks, const std::vector<Wire>& wires,
+                  const std::string& path, std::vector<std::string>& problems) {
+    for (const auto& [name, block] : blocks) {
+        const std::string type = block->value("BlockType");
+        const std::vector<int> declared = numbers(block->value("Ports"));
+        const std::string where = path + ": " + type + " \"" + name + "\"";
+        if (type == "Switch") {
+            std::map<std::string, int> inputs;
+            for (const Wire& w : wires)
+                if (w.to == name)
+                    ++inputs[w.toPort];
+            if (declared.size() < 2 || declared[0] != 3 || declared[1] > 1 ||
+                inputs != std::map<std::string, int>{{"1", 1}, {"2", 1}, {"3", 1}})
+                problems.push_back(where + " is not fed once on each of its three inputs");
+            continue;
+        }
+        int outputs = 0;
+        if (type == "If")
+            outputs = std::stoi("0" + block->text("NumInputs")) + (block->value("ShowElse") == "off" ? 0 : 1);
+        else if (type == "SwitchCase")
+            outputs =
+                caseCount(block->text("CaseConditions")) + (block->value("CaseShowDefault") == "off" ? 0 : 1);
+        else
+            continue;
+        if (declared.size() < 2 || declared[1] != outputs)
+            problems.push_back(where + " declares " + block->value("Ports") + " but has " +
+                               std::to_string(outputs) + " outputs");
+        std::map<std::string, std::vector<std::string>> targets; // output port -> action subsystems
+        for (const Wire& w : wires)
+            if (w.from == name)
+                targets[w.fromPort].push_back(w.toPort == "ifaction" ? w.to : "");
+        std::map<std::string, int> subsystems;
+        for (int port = 1; port <= outputs; ++port) {
+            const auto found = targets.find(std::to_string(port));
+            if (found == targets.end() || found->second.size() != 1 || found->second[0].empty())
+                problems.push_back(where + ": output " + std::to_string(port) +
+                                   " is not wired to one action subsystem");
+            else
+                ++subsystems[found->second[0]];
+        }
+        if (targets.size() != static_cast<size_t>(outputs) ||
+            subsystems.size() != static_cast<size_t>(outputs))
+            problems.push_back(where + " has " + std::to_string(outputs) + " outputs but wires " +
+                               std::to_string(subsystems.size()) + " action subsystems");
+    }
+    // Every action subsystem is driven by exactly one output.
+    std::map<std::string, int> driven;
+    for (const Wire& w : wires)
+        if (w.toPort == "ifaction")
+            ++driven[w.to];
+    for (const auto& [name, block] : blocks)
+        if (hasActionPort(*block) && driven[name] != 1)
+            problems.push_back(path + ": action subsystem \"" + name + "\" is driven by " +
+                               std::to_string(driven[name]) + " outputs");
 }
 
 void checkSystem(const MdlSection& system, const std::string& path, std::vector<std::string>& problems) {
@@ -200,20 +303,23 @@ void checkSystem(const MdlSection& system, const std::string& path, std::vector<
     for (const auto& child : system.children)
         if (child->name == "Block" && !blocks.emplace(child->text("Name"), child.get()).second)
             problems.push_back(path + ": block name \"" + child->text("Name") + "\" repeated");
+    std::vector<Wire> wires;
     for (const auto& child : system.children) {
         if (child->name == "Line") {
-            checkEnd(blocks, path, child->text("SrcBlock"), child->value("SrcPort"), true, problems);
-            bool ends = child->has("DstBlock");
-            for (const auto& branch : child->children)
-                ends = ends || branch->name == "Branch";
-            if (!ends)
-                problems.push_back(path + ": line from \"" + child->text("SrcBlock") + "\" ends nowhere");
-            checkBranches(*child, blocks, path, problems);
+            const std::string from = child->text("SrcBlock");
+            checkEnd(blocks, path, {from, true}, child->value("SrcPort"), problems);
+            const size_t before = wires.size();
+            collectWires(*child, from, child->value("SrcPort"), wires);
+            if (wires.size() == before)
+                problems.push_back(path + ": line from \"" + from + "\" ends nowhere");
+            for (size_t w = before; w < wires.size(); ++w)
+                checkEnd(blocks, path, {wires[w].to, false}, wires[w].toPort, problems);
         }
         if (child->name == "Block")
             if (const MdlSection* inner = systemOf(*child))
                 checkSystem(*inner, path + "/" + child->text("Name"), problems);
     }
+    checkChoices(blocks, wires, path, problems);
 }
 
 } // namespace

@@ -21,6 +21,9 @@ struct MdlSection {
 // Parses the text; on a syntax fault (unbalanced braces, a broken string) returns null and sets `error`.
 std::unique_ptr<MdlSection> parseMdl(const std::string& text, std::string& error);
 
-// Every problem that would keep the model from loading: block names repeated within a System, a Line or
-// Branch naming a block missing from its System or a port that block does not have. Empty when sound.
+// Every problem that would keep the model from loading: block names repeated within a System; a Line or
+// Branch naming a block missing from its System, or a port outside what the block has and declares in
+// Ports; an ifaction end at a block without an action port; an If or SwitchCase whose outputs differ from
+// what its parameters give or are not each wired to one action subsystem; a Switch not fed once on each of
+// its three inputs. Empty when sound.
 std::vector<std::string> checkMdl(const MdlSection& model);

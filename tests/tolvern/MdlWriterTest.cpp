@@ -102,9 +102,11 @@ TEST(MdlWriter, QuotesAndEscapesEveryText) {
 TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
     resetModel();
     system_names = {"p_main.svg"};
+    // Chains with a final else: one output more than conditions.
     for (int inputs : {0, 1, 3}) {
         const size_t at = block("If" + std::to_string(inputs), "If");
         elements[at].block.num_inputs = inputs;
+        elements[at].block.ports = {inputs, inputs + 1};
     }
     block("In", "Inport");
     const size_t memory = block("Mem", "DataStoreMemory");
@@ -114,7 +116,7 @@ TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
     appendElement(Element());
     const std::string text = written();
     EXPECT_TRUE(contains(
-        text, "\"If0\"\n          Ports                      [0, 0]\n          SampleTime                 "
+        text, "\"If0\"\n          Ports                      [0, 1]\n          SampleTime                 "
               "\"-1\"\n          Position                   [0, 0, 0, 0]\n          NumInputs  "
               "                \"0\"\n        }\n"));
     EXPECT_TRUE(contains(text, "          NumInputs                  \"1\"\n          IfExpression           "
@@ -128,6 +130,41 @@ TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
               "[0, 0, 0, 0]\n          Priority                   \"7\"\n"));
     EXPECT_TRUE(contains(
         text, "          MaxIters                   \"-1\"\n          WhileBlockType      \"do-while\"\n"));
+    const std::string blocks = text.substr(text.find("\n  System {"));
+    EXPECT_FALSE(contains(blocks, "ShowElse"));
+}
+
+// An If without a final else and a SwitchCase without a default body say they have no such output; a
+// Switch passes its first input whenever its C condition is not 0.
+TEST(MdlWriter, WritesTheOutputsOfTheChoosingBlocks) {
+    resetModel();
+    system_names = {"p_main.svg"};
+    struct Case {
+        const char* type;
+        std::array<int32_t, 8> ports;
+        const char* conditions;
+        const char* expected; // the block's last parameter line
+    };
+    const Case cases[] = {
+        {"If", {1, 1}, "", "          ShowElse                   off\n        }"},
+        {"If", {2, 3}, "", "          ElseIfExpressions          \"u2\"\n        }"},
+        {"SwitchCase", {1, 2}, "{1,[2,3]}", "          CaseShowDefault            off\n        }"},
+        {"SwitchCase", {1, 3}, "{1,[2,3]}", "          CaseConditions             \"{1,[2,3]}\"\n        }"},
+        {"SwitchCase", {1, 1}, "{}", "          CaseConditions             \"{}\"\n        }"},
+        {"Switch", {3, 1}, "", "          Criteria                   \"u2 ~= 0\"\n        }"},
+    };
+    for (const Case& c : cases) {
+        resetModel();
+        system_names = {"p_main.svg"};
+        const size_t at = block("B", c.type);
+        elements[at].block.ports = c.ports;
+        elements[at].block.num_inputs = c.ports[IN_PORTS];
+        elements[at].block.case_conditions = c.conditions;
+        appendElement(Element());
+        const std::string text = written();
+        EXPECT_TRUE(contains(text, c.expected)) << c.type << " " << c.ports[1] << "\n"
+                                                << text.substr(text.find("\"B\""));
+    }
 }
 
 TEST(MdlWriter, WritesLinesAndBranches) {
@@ -161,7 +198,7 @@ TEST(MdlWriter, WritesLinesAndBranches) {
 TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
     resetModel();
     system_names = {"p_main.svg"};
-    block("A", "Constant");
+    elements[block("A", "Constant")].block.ports = {0, 1};
     const std::vector<std::string> targets{"B", "C", "D", "E"};
     for (const std::string& target : targets)
         block(target, "Outport");
@@ -192,7 +229,7 @@ TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
     std::string error;
     auto model = parseMdl(text, error);
     ASSERT_TRUE(model) << error;
-    EXPECT_TRUE(checkMdl(*model).empty());
+    EXPECT_EQ(checkMdl(*model), std::vector<std::string>());
 }
 
 TEST(MdlWriter, RootBlockNamesAreUnique) {

@@ -1,5 +1,6 @@
 #include "SvgReader.h"
 #include "Console.h"
+#include "ControlGroups.h"
 #include "TagRecords.h"
 #include "TestSupport.h"
 
@@ -93,23 +94,34 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
     }
 }
 
-TEST(SvgReader, CompoundStatementGroupsAreReportedNotDropped) {
-    std::ostringstream out;
-    const std::string loop =
-        nodeGroup("S4l0r0w3h3x0y0|m|9", "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>",
-                  {"While", "exp", "i &lt; 3", "While"});
-    resetModel();
-    resetTagRecords();
-    system_names = {"m_main.svg"};
-    svg_file_no = 1;
-    Console::setStreams(&out, &out);
-    Console::resetWarnings();
-    readSvgText(loop);
-    Console::resetStreams();
-    EXPECT_TRUE(elements.empty());
-    EXPECT_EQ(Console::warningCount(), 1);
-    EXPECT_NE(out.str().find("\"m_main.svg\": While group S4 (m line 9) is not converted"),
-              std::string::npos);
+TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
+    struct Case {
+        std::string group;
+        const char* firstBlock;
+    };
+    const Case cases[] = {
+        {ifGroup("S4l0r0w1h1x0y0|m|9", 10, 20, {{"If", {"a"}, "m_main_10.svg"}}), "If"},
+        {switchGroup("S4l0r0w1h1x0y0|m|9", 10, 20, "k", {{{"case 1"}, "m_main_10.svg"}}), "SwitchCase"},
+        {questionGroup("S4l0r1w1h1x0y0|m|9", 10, 20, "c", "1", "2"), "Switch"},
+        {whileGroup("S4l0r0w1h1x0y0|m|9", 10, 20, "While", "i &lt; 3", "m_main_10.svg"), "SubSystem"},
+        {whileGroup("S4l0r0w1h1x0y0|m|9", 10, 20, "Do While", "i &lt; 3", "m_main_10.svg"), "SubSystem"},
+        {forGroup("S4l0r0w1h1x0y0|m|9", 10, 20, "(i = 0)", "(i&lt;3)", "(((i))++)", "m_main_10.svg"),
+         "Constant"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        resetModel();
+        resetTagRecords();
+        system_names = {"m_main.svg"};
+        svg_file_no = 1;
+        Console::setStreams(&out, &out);
+        Console::resetWarnings();
+        readSvgText(c.group);
+        Console::resetStreams();
+        ASSERT_FALSE(elements.empty()) << c.firstBlock;
+        EXPECT_EQ(elements[0].block.block_type, c.firstBlock);
+        EXPECT_EQ(Console::warningCount(), 0) << out.str();
+    }
 }
 
 TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {

@@ -1,0 +1,109 @@
+#include "ExpressionSubsystem.h"
+
+#include "BlockFactory.h"
+#include "ElementModel.h"
+#include "TagRecords.h"
+
+#include <algorithm>
+
+namespace {
+
+Element tokenBlock(const std::string& token, const std::string& system) {
+    Element e;
+    e.kind = BLOCK;
+    e.source_file = current_source_file;
+    e.system = system;
+    e.generated = true;
+    BlockPart& b = e.block;
+    if (token == "&&" || token == "||" || token == "!") {
+        b.block_type = b.name = "Logic";
+        b.operator_name = token == "&&" ? "AND" : token == "||" ? "OR" : "NOT";
+        b.ports = {token == "!" ? 1 : 2, 1};
+    } else if (isOperatorToken(token)) {
+        b.block_type = b.name = "RelationalOperator";
+        b.operator_name = token == "!=" ? "~=" : token;
+        b.ports = {2, 1};
+    } else if (isNumber(token)) {
+        b.block_type = b.name = "Constant";
+        b.value = token;
+        // A constant feeds its consumer through an output of its own.
+        b.ports = {0, 1};
+    } else {
+        b.block_type = "DataStoreRead";
+        b.name = "DataStore";
+        b.data_store_name = token;
+        b.ports = {0, 1};
+    }
+    return e;
+}
+
+} // namespace
+
+void buildExpressionBlocks(const std::string& system, std::vector<SplitExpression>& expressions) {
+    int32_t lowest = -2;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        std::vector<int32_t>& rows = expressions[i].rows;
+        if (i > 0)
+            for (int32_t& row : rows)
+                row += lowest + 2;
+        if (!rows.empty())
+            lowest = *std::max_element(rows.begin(), rows.end());
+    }
+    int32_t running = 0;
+    for (const SplitExpression& e : expressions)
+        for (size_t k = 0; k < e.tokens.size(); ++k) {
+            Element block = tokenBlock(e.tokens[k], system);
+            block.block.name = makeUniqueName(block.block.name);
+            const int32_t left = e.columns[k] * 100 + 50;
+            const int32_t top = e.rows[k] * 50 + 15;
+            block.block.position = {left, top, left + 30, top + 20};
+            block.block.port = ++running;
+            appendElement(block);
+        }
+}
+
+ExpressionSubsystem buildExpressionSubsystem(const std::vector<std::string>& conditions,
+                                             const std::string& name, const std::string& system, int32_t x,
+                                             int32_t y, int32_t width, int32_t height) {
+    std::vector<SplitExpression> expressions;
+    for (const std::string& condition : conditions) {
+        SplitExpression e = splitExpression(condition);
+        if (!e.tokens.empty())
+            expressions.push_back(std::move(e));
+    }
+
+    ExpressionSubsystem result;
+    result.index = addSubSystem(name, system, std::nullopt, x, y, width, height);
+    result.count = static_cast<int32_t>(expressions.size());
+    // Its outputs are the Outports below; the fix-up pass then adds none of its own.
+    elements[result.index].block.ports[OUT_PORTS] = result.count;
+    const std::string inside = elements[result.index].block.system_key;
+
+    const size_t first = elements.size();
+    buildExpressionBlocks(inside, expressions);
+    const size_t firstOutport = elements.size();
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        const SplitExpression& e = expressions[i];
+        const size_t last = e.tokens.size() - 1;
+        addInOutport("Outport", "Out", inside, e.columns[last] * 100 + 150, e.rows[last] * 50 + 15,
+                     static_cast<int32_t>(i + 1));
+    }
+
+    size_t before = 0;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        const SplitExpression& e = expressions[i];
+        for (size_t k = 0; k < e.tokens.size(); ++k) {
+            const size_t source = first + before + k;
+            const int32_t consumer = e.consumers[k];
+            // Only the result has no consumer; a token a malformed text leaves over stays unwired.
+            if (consumer < 0 && k + 1 != e.tokens.size())
+                continue;
+            const size_t destination = consumer < 0 ? firstOutport + i : first + before + consumer;
+            const int32_t step =
+                elements[destination].block.position[LEFT] - elements[source].block.position[RIGHT] - 20;
+            addLine(source, destination, 1, e.ports[k] == 0 ? 1 : e.ports[k], {{step, 0}});
+        }
+        before += e.tokens.size();
+    }
+    return result;
+}

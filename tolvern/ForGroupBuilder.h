@@ -1,0 +1,7 @@
+// Turns the drawing of a for loop into its initialisation (a value written to the loop variable) and a
+// `while` loop frame whose body ends with the step and the condition.
+#pragma once
+
+#include "GroupRecords.h"
+
+void buildForGroup(const GroupRecords& group);

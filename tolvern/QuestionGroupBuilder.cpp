@@ -1,0 +1,51 @@
+#include "QuestionGroupBuilder.h"
+
+#include "BlockFactory.h"
+#include "ControlBlocks.h"
+#include "ElementModel.h"
+#include "ExpressionSubsystem.h"
+
+namespace {
+
+// A value of the expression: a Constant when it is a number, else a read of the data store it names.
+size_t valueBlock(const std::string& value, const std::string& system, int32_t x, int32_t y) {
+    return isNumber(value) ? addConstant(value, system, x, y)
+                           : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
+}
+
+} // namespace
+
+void buildQuestionGroup(const GroupRecords& group) {
+    if (group.shown(3) != "If" || group.caption() != "Question")
+        return;
+    // The texts after the label "exp1", after the condition's box, and after "Else"; each may be drawn
+    // in pieces.
+    const size_t label = findText(group, "exp1", 4);
+    const size_t condition = nextText(group, label + 1);
+    size_t afterCondition = condition;
+    while (group.isText(afterCondition))
+        ++afterCondition;
+    const size_t whenTrue = nextText(group, afterCondition);
+    const size_t otherwise = nextText(group, findText(group, "Else", whenTrue + 1) + 1);
+
+    const std::string system = currentSystem();
+    const int32_t frameX = group[1].x;
+    const int32_t frameY = group[1].y;
+    Element switchBlock = controlBlock(group, "Switch", "Switch", true);
+    switchBlock.block.ports = {3, 0};
+    switchBlock.block.position = {frameX + 80, frameY, frameX + 100, frameY + 128};
+    const size_t chooser = appendElement(switchBlock);
+    const int32_t top = frameY;
+    const int32_t bottom = frameY + 128;
+
+    const size_t first = valueBlock(joinedText(group, whenTrue), system, frameX, top + 5);
+    const ExpressionSubsystem control =
+        buildExpressionSubsystem({joinedText(group, condition)}, "Switch Expression\\nSubsystem", system,
+                                 frameX, (top + bottom - 20) / 2, 30, 20);
+    const size_t third = valueBlock(joinedText(group, otherwise), system, frameX, bottom - 25);
+
+    addLine(first, chooser, 1, 1, {{30, 0}});
+    if (control.count > 0)
+        addLine(control.index, chooser, 1, 2, {{30, 0}});
+    addLine(third, chooser, 1, 3, {{30, 0}});
+}

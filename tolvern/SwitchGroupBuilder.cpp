@@ -1,0 +1,95 @@
+#include "SwitchGroupBuilder.h"
+
+#include "BlockFactory.h"
+#include "ControlBlocks.h"
+#include "ElementModel.h"
+
+namespace {
+
+// One case body: the values of the case labels drawn before it, whether "default" labels it too, and its
+// body diagram.
+struct CaseBody {
+    std::vector<std::string> values;
+    bool isDefault = false;
+    std::string body;
+};
+
+struct SwitchDrawing {
+    std::string expression;
+    std::vector<CaseBody> bodies;
+};
+
+SwitchDrawing readSwitch(const GroupRecords& group) {
+    SwitchDrawing drawing;
+    CaseBody current;
+    for (size_t i = 1; i + 1 < group.size(); ++i) {
+        if (!group.isText(i))
+            continue;
+        const std::string text = group.shown(i);
+        if (text == "exp" && drawing.expression.empty()) {
+            drawing.expression = decodeEntities(group.shown(i + 1));
+            ++i;
+        } else if (text == "case") {
+            current.values.push_back(decodeEntities(group.shown(i + 1)));
+            ++i;
+        } else if (text == "default") {
+            current.isDefault = true;
+        } else if (group[i - 1].tag == "a" &&
+                   text == "statement " + std::to_string(drawing.bodies.size() + 1)) {
+            current.body = group[i - 1].href;
+            drawing.bodies.push_back(current);
+            current = CaseBody();
+        }
+    }
+    return drawing;
+}
+
+} // namespace
+
+void buildSwitchGroup(const GroupRecords& group) {
+    if (group.shown(5) != "switch" || group.caption() != "Switch")
+        return;
+    const SwitchDrawing drawing = readSwitch(group);
+
+    // The case bodies take the outputs in drawing order; the default body (a body with no case value is
+    // one) takes the last output, the SwitchCase block's default output.
+    std::string conditions;
+    std::vector<ActionBranch> actions;
+    std::vector<ActionBranch> defaults;
+    for (const CaseBody& body : drawing.bodies) {
+        if (body.isDefault || body.values.empty()) {
+            defaults.push_back({body.body, "case"});
+            continue;
+        }
+        std::string values;
+        for (const std::string& value : body.values)
+            values += (values.empty() ? "" : ",") + value;
+        conditions +=
+            (conditions.empty() ? "" : ",") + (body.values.size() > 1 ? "[" + values + "]" : values);
+        actions.push_back({body.body, "case"});
+    }
+    actions.insert(actions.end(), defaults.begin(), defaults.end());
+    const int32_t outputs = static_cast<int32_t>(actions.size());
+
+    const int32_t frameX = group[1].x;
+    const int32_t frameY = group[1].y;
+    Element switchCase = controlBlock(group, "SwitchCase", "Switch Case", true);
+    switchCase.block.ports[IN_PORTS] = 1;
+    switchCase.block.ports[OUT_PORTS] = outputs;
+    switchCase.block.position = {frameX, frameY, frameX + 100, frameY + 50 * outputs};
+    switchCase.block.case_conditions = "{" + conditions + "}";
+    const size_t chooser = appendElement(switchCase);
+
+    Element read = controlBlock(group, "DataStoreRead", "DataStore", false);
+    read.block.data_store_name = drawing.expression;
+    read.block.ports = {0, 1};
+    const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
+    read.block.position = {frameX, top, frameX + 30, top + 20};
+    read.block.port = 1;
+    const size_t expression = appendElement(read);
+    addLine(expression, chooser, 1, 1);
+
+    elements[chooser].block.position[LEFT] += 80;
+    elements[chooser].block.position[RIGHT] += 80;
+    addActionBranches(chooser, "Switch Case Action\\nSubsystem", actions);
+}
