@@ -47,8 +47,10 @@ void UndoBuffer::Record(std::unique_ptr<CadPrim> before1, std::unique_ptr<CadPri
 void UndoBuffer::DiscardRedo() {
     while (records && records != current) {
         UndoRecord* record = records;
-        if (record == saved)
+        if (record == saved) {
             saved = nullptr;
+            savedDiscarded = true;
+        }
         records = record->next;
         delete record;
     }
@@ -57,6 +59,9 @@ void UndoBuffer::DiscardRedo() {
 void UndoBuffer::Clear() {
     current = nullptr;
     DiscardRedo();
+    // A cleared drawing starts over unmodified.
+    saved = nullptr;
+    savedDiscarded = false;
 }
 
 namespace {

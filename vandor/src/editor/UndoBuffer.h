@@ -37,8 +37,13 @@ public:
     void DiscardRedo();
     // Drops the whole history.
     void Clear();
-    void MarkSaved() { saved = current; }
-    bool IsModified() const { return current != saved; }
+    void MarkSaved() {
+        saved = current;
+        savedDiscarded = false;
+    }
+    // Undoing back to the saved state counts as unmodified; once the saved state's record is discarded,
+    // no state of the history equals the saved file any more.
+    bool IsModified() const { return savedDiscarded || current != saved; }
 
     bool CanUndo() const { return current != nullptr; }
     // The live primitives the last undo re-created or restored, the last one restored first.
@@ -53,6 +58,7 @@ private:
     UndoRecord* records = nullptr; // owned, newest first
     UndoRecord* current = nullptr;
     UndoRecord* saved = nullptr;
+    bool savedDiscarded = false;
     int grouping = 0;
     PrimNode** primList;          // the document's list head
     CanvasPrim* canvas;           // the document's canvas
