@@ -1,0 +1,233 @@
+// Model generations run for real: gcc through the preprocessing script, the analyser and the converter,
+// on a small multi-file C project.
+#include "workbench/ModelGeneration.h"
+
+#include "app/CLumasetApp.h"
+#include "workbench/ConverterRun.h"
+#include "workbench/DefineHeader.h"
+#include "workbench/ModelSetup.h"
+
+#include "WorkbenchTestSupport.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The programs under test; the environment may name other builds of them.
+std::string program(const char* variable, const char* built) {
+    const char* given = std::getenv(variable);
+    return given && *given ? std::string(given) : std::string(built ? built : "");
+}
+
+#ifdef KELVANE_EXE
+const char* const builtKelvane = KELVANE_EXE;
+#else
+const char* const builtKelvane = nullptr;
+#endif
+#ifdef TOLVERN_EXE
+const char* const builtTolvern = TOLVERN_EXE;
+#else
+const char* const builtTolvern = nullptr;
+#endif
+
+struct Recorder : GenerationReporter {
+    void progress(const std::string& text) override { progressTexts.push_back(text); }
+    void progressDone() override { ++progressEnds; }
+    void message(const std::string& text) override { messages.push_back(text); }
+    void openInEditor(const std::string& file) override { editorFiles.push_back(file); }
+    std::vector<std::string> progressTexts, messages, editorFiles;
+    int progressEnds = 0;
+};
+
+class ModelGeneration : public testing::Test {
+protected:
+    void SetUp() override {
+        kelvane = program("VANDOR_TEST_KELVANE", builtKelvane);
+        tolvern = program("VANDOR_TEST_TOLVERN", builtTolvern);
+        if (kelvane.empty() || tolvern.empty())
+            GTEST_SKIP() << "the analyser or the converter is not built";
+        std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project", folder / "src");
+        app = std::make_unique<CLumasetApp>(folder / "work");
+        app->kelvanePath = kelvane;
+        app->tolvernPath = tolvern;
+        ModelSettingsData settings;
+        settings.modelFolder = folder / "models";
+        settings.modelName = "pump";
+        settings.sourceFolder = folder / "src";
+        settings.simulinkModelFolder = folder / "mdl";
+        ASSERT_EQ(saveModel(*app, settings, true, true).outcome, ModelSaveOutcome::Saved);
+        model = folder / "models/pump";
+        // The sources use a macro and a type that only the Define settings give.
+        writeFile(model + "/TEMP/__vandor_define.h",
+                  defineHeaderText({{"FLAG_MASK", "0x80"}}, {{"unsigned char", "BYTE"}}).text);
+    }
+
+    GenerationRequest request(const std::string& file) const {
+        GenerationRequest r;
+        r.modelFolder = app->modelFolder.str();
+        r.modelName = app->modelName.str();
+        r.sourceFolder = app->sourceFolder.str();
+        r.workingFolder = app->programFolder;
+        r.kelvanePath = app->kelvanePath;
+        r.file = file;
+        r.files = listSourceFiles(r.sourceFolder);
+        return r;
+    }
+
+    ScratchFolder folder;
+    std::string kelvane, tolvern, model;
+    std::unique_ptr<CLumasetApp> app;
+};
+
+} // namespace
+
+TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
+    writeFile(model + "/SVG/stale.svg", "old");
+    writeFile(model + "/WORK/sub/keep.c", "kept");
+
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("main.c"), recorder);
+    EXPECT_TRUE(result.generated) << readFile(folder / "work/progress_file.txt");
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(recorder.progressTexts,
+              (std::vector<std::string>{"モデルデータを初期化中です(0/4)", "モデルデータを初期化中です(1/4)",
+                                        "モデルデータを初期化中です(2/4)", "モデルデータを初期化中です(3/4)",
+                                        "定数置換処理中です(0/1)", "プリプロセッサ処理中です(0/1)",
+                                        "モデル生成処理中です(0/1)"}));
+    EXPECT_EQ(recorder.progressEnds, 1);
+
+    // Constants: the headers and the chosen source, numbered in that order, into M/CONST.
+    EXPECT_EQ(readFile(model + "/CONST/__vandor_constdata.h"),
+              "#ifndef __VANDOR_CONSTDATA_H\n#define __VANDOR_CONSTDATA_H\n"
+              "#define __vandor_ci1_10UL 10UL\n#define __vandor_ci2_0 0\n#define __vandor_ci3_0 0\n"
+              "#define __vandor_ci4_3u 3u\n#define __vandor_ci5_5lu 5lu\n#define __vandor_ci6_2 2\n"
+              "#define __vandor_ci7_0 0\n#endif\n");
+    const std::string constMain =
+        "#include <stdio.h>\n#include \"calc.h\"\n\nint counter;\nBYTE flags = FLAG_MASK;\n\n"
+        "int main(void) {\n"
+        "    unsigned long big = __vandor_ci1_10UL;\n"
+        "    char c = 'x';\n"
+        "    int i;\n"
+        "    counter = __vandor_ci2_0;\n"
+        "    for (i = __vandor_ci3_0; i < __vandor_ci4_3u; i++) {\n"
+        "        counter = counter + scale(i) + c; // sums up\n"
+        "    }\n"
+        "    if (big > __vandor_ci5_5lu) {\n"
+        "        counter = counter - __vandor_ci6_2;\n"
+        "    }\n"
+        "    return __vandor_ci7_0;\n"
+        "}\n";
+    EXPECT_EQ(readFile(model + "/CONST/main.c"), constMain);
+    EXPECT_EQ(readFile(model + "/CONST/config.h"), readFile(folder / "src/config.h"));
+    // The Define include in front, system includes gone, local ones kept.
+    EXPECT_EQ(readFile(model + "/TEMP/main.c"),
+              "#include \"__vandor_define.h\"\n" +
+                  constMain.substr(std::string("#include <stdio.h>\n").size()));
+    EXPECT_EQ(readFile(model + "/TEMP/calc.h").substr(0, 29), "#include \"__vandor_define.h\"\n");
+    // Preprocessed: macros of the sources and of the Define header expanded, literals as identifiers.
+    std::string work = readFile(model + "/WORK/main.c");
+    EXPECT_NE(work.find("typedef unsigned char BYTE;"), std::string::npos) << work;
+    EXPECT_NE(work.find("BYTE flags = 0x80;"), std::string::npos) << work;
+    EXPECT_NE(work.find("int scale(int value);"), std::string::npos) << work;
+    EXPECT_EQ(work.find("#include"), std::string::npos) << work;
+    EXPECT_FALSE(fileExists(model + "/SVG/stale.svg"));
+    EXPECT_EQ(readFile(model + "/WORK/sub/keep.c"), "kept");
+    EXPECT_TRUE(fileExists(model + "/TEMP/__vandor_define.h"));
+
+    // The analyser's outputs and the hand-off of the main diagram.
+    EXPECT_TRUE(fileExists(model + "/SVG/main_main.svg"));
+    EXPECT_TRUE(fileExists(folder / "work/__vandor_return.txt"));
+    EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
+    EXPECT_EQ(result.mainSource, "main.c");
+    app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
+    EXPECT_EQ(app->pendingDiagramPath(), result.mainDiagram);
+    EXPECT_EQ(app->simFunction, "main");
+    EXPECT_EQ(app->simSourceFile, "main.c");
+    EXPECT_EQ(app->diagramHistory, std::vector<CString>{result.mainDiagram});
+
+    // The converter makes the .mdl model of the diagrams.
+    ConverterRun converter(ConverterRequest{app->programFolder, tolvern, model + "/SVG",
+                                            app->simulinkModelFolder.str() + "/pump.mdl"});
+    ASSERT_TRUE(converter.run());
+    std::string mdl = readFile(folder / "mdl/pump.mdl");
+    EXPECT_NE(mdl.find("Model {"), std::string::npos)
+        << readFile(folder / "work/tolvern.log").substr(0, 2000);
+    EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
+    EXPECT_FALSE(fileExists(folder / "work/input_files"));
+}
+
+TEST_F(ModelGeneration, AllFilesPrepareFromTheEndAndAnalyseInListOrder) {
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("ALL"), recorder);
+    EXPECT_TRUE(result.generated) << readFile(folder / "work/all_error_list.txt")
+                                  << readFile(folder / "work/error_list.txt");
+    EXPECT_EQ(recorder.progressTexts,
+              (std::vector<std::string>{"モデルデータを初期化中です(0/4)", "モデルデータを初期化中です(1/4)",
+                                        "モデルデータを初期化中です(2/4)", "モデルデータを初期化中です(3/4)",
+                                        "定数置換処理中です(0/2)", "定数置換処理中です(1/2)",
+                                        "プリプロセッサ処理中です(0/2)", "プリプロセッサ処理中です(1/2)",
+                                        "モデル生成処理中です(0/2)", "モデル生成処理中です(1/2)"}));
+    // main.c was extracted before calc.c: its first literal has the first number after the headers'.
+    EXPECT_NE(readFile(model + "/CONST/main.c").find("__vandor_ci1_10UL"), std::string::npos);
+    EXPECT_NE(readFile(model + "/CONST/calc.c").find("0x1F"), std::string::npos);
+    EXPECT_TRUE(fileExists(model + "/SVG/main_main.svg"));
+    EXPECT_TRUE(fileExists(model + "/SVG/calc_scale.svg"));
+    EXPECT_FALSE(fileExists(folder / "work/all_error_list.txt"));
+    EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
+    std::string calls = readFile(model + "/pump.txt");
+    EXPECT_NE(calls.find(",main,"), std::string::npos) << calls;
+    EXPECT_NE(calls.find(",scale,"), std::string::npos) << calls;
+}
+
+TEST_F(ModelGeneration, SyntaxErrorsAreShownInTheEditor) {
+    writeFile(folder / "src/broken.c", "int f(void) { return 1 +; }\n");
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("ALL"), recorder);
+    EXPECT_FALSE(result.generated);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文エラーです(ERROR=3)"});
+    EXPECT_EQ(recorder.editorFiles, std::vector<std::string>{"error_list.txt"});
+    EXPECT_TRUE(fileExists(folder / "work/error_list.txt"));
+
+    Recorder single;
+    result = runModelGeneration(request("broken.c"), single);
+    EXPECT_FALSE(result.generated);
+    EXPECT_EQ(single.messages, (std::vector<std::string>{"構文に無いものがあります.Check",
+                                                         "構文にはありませんです(ERROR=2)"}));
+    EXPECT_EQ(single.editorFiles, std::vector<std::string>{"error_list.txt"});
+}
+
+TEST_F(ModelGeneration, StageErrorsOfAllRunsAreCollected) {
+    // A stand-in analyser that stops at a stage for calc.c and succeeds for main.c.
+    writeScript(folder / "fake-kelvane",
+                "rm -f __vandor_return.txt\n"
+                "if [ \"$3\" = calc.c ]; then echo 'stage 7 failed' > progress_file.txt; "
+                "else touch __vandor_return.txt; fi\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("ALL"), recorder);
+    EXPECT_FALSE(result.generated);
+    EXPECT_EQ(readFile(folder / "work/all_error_list.txt"), "ファイルcalc.cでのエラー：stage 7 failed\n");
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"ファイルcalc.cでのエラー：stage 7 failed"});
+}
+
+TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
+    app->kelvanePath = folder / "no-kelvane";
+    std::filesystem::remove(folder / "work/progress_file.txt");
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("main.c"), recorder);
+    EXPECT_FALSE(result.generated);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文に無いものがあります.Check"});
+    EXPECT_TRUE(result.mainDiagram.empty());
+}
+
+TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {
+    // A stand-in analyser that only leaves diagrams behind.
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\ntouch \"" + model +
+                                             "/SVG/x_MAIN.SVG\" \"" + model + "/SVG/gone_main.svg\" \"" +
+                                             model + "/SVG/main_main.svg\"\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("main.c"), recorder);
+    EXPECT_TRUE(result.generated);
+    EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
+}

@@ -1,0 +1,30 @@
+// vandor: the GUI. Usage: vandor [-j|-e] [drawing]
+#include "FileX.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "app/WorkbenchWindow.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    CLumasetApp app;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    StartupArguments startup =
+        CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
+    app.japanese = startup.japanese;
+
+    WorkbenchWindow window;
+    window.show();
+    std::string message;
+    if (!app.LoadIni(&message))
+        showMessageBox(message + "\n既定の設定で起動します.", "Vandor");
+    if (!startup.file.IsEmpty()) {
+        if (FileX_exists(startup.file.str()))
+            app.currentFile = startup.file;
+        else
+            showMessageBox(startup.file.str() + "が見つかりません.新しい図面で起動します.", "Vandor");
+    }
+    return application.exec();
+}

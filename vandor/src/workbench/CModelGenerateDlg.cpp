@@ -1,0 +1,201 @@
+#include "workbench/CModelGenerateDlg.h"
+
+#include "PathUtil.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "app/QtText.h"
+#include "workbench/CProgressDlg.h"
+#include "workbench/ToolRunner.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+CModelGenerateDlg* singleton = nullptr;
+
+// Shows the generation's steps in the progress window, posting from the worker to the UI thread. The
+// posted calls share their state, so they stay valid after the worker has returned.
+class WindowReporter : public GenerationReporter {
+public:
+    WindowReporter(QWidget* owner, std::string editorPath, std::string workingFolder)
+        : owner_(owner), editorPath_(std::move(editorPath)), workingFolder_(std::move(workingFolder)),
+          state_(std::make_shared<State>()) {}
+
+    void progress(const std::string& text) override {
+        QString shown = fromAnsi(text);
+        QWidget* owner = owner_;
+        std::shared_ptr<State> state = state_;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, state, shown] {
+                if (!state->started) {
+                    state->started = true;
+                    // A progress window that is open already belongs to someone else: no texts then.
+                    if (CProgressDlg* dialog = CProgressDlg::create(owner)) {
+                        state->own = dialog;
+                        dialog->show();
+                    }
+                }
+                if (state->own)
+                    state->own->setText(shown);
+            },
+            Qt::QueuedConnection);
+    }
+    void progressDone() override {
+        std::shared_ptr<State> state = state_;
+        QMetaObject::invokeMethod(
+            owner_,
+            [state] {
+                if (state->own)
+                    state->own->finish();
+                state->own = nullptr;
+            },
+            Qt::QueuedConnection);
+    }
+    void message(const std::string& text) override { showMessageBox(text, "Vandor"); }
+    void openInEditor(const std::string& file) override {
+        ToolRunner::openInEditor(editorPath_, file, workingFolder_);
+    }
+
+private:
+    // Touched on the UI thread only.
+    struct State {
+        bool started = false;
+        QPointer<CProgressDlg> own;
+    };
+    QWidget* owner_;
+    std::string editorPath_;
+    std::string workingFolder_;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace
+
+CModelGenerateDlg* CModelGenerateDlg::open(QWidget* parent) {
+    if (!singleton) {
+        singleton = new CModelGenerateDlg(parent);
+        singleton->show();
+    }
+    return singleton;
+}
+
+CModelGenerateDlg* CModelGenerateDlg::instance() {
+    return singleton;
+}
+
+CModelGenerateDlg::CModelGenerateDlg(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("SVGﾌｧｲﾙ生成"));
+    fileCombo_ = new QComboBox(this);
+    fileCombo_->setMinimumWidth(240);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &CModelGenerateDlg::startGeneration);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (!running_)
+            close();
+    });
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Cソースファイル名"), this), 0, 0);
+    layout->addWidget(fileCombo_, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+
+    CLumasetApp* app = CLumasetApp::instance();
+    if (app && !app->sourceFolder.IsEmpty())
+        files_ = listSourceFiles(app->sourceFolder.str());
+    if (!files_.empty()) {
+        QStringList items;
+        items << QString::fromLatin1(allFilesChoice);
+        for (const std::string& file : files_)
+            items << fromAnsi(file);
+        items.sort();
+        fileCombo_->addItems(items);
+        fileCombo_->setCurrentIndex(0);
+    }
+}
+
+CModelGenerateDlg::~CModelGenerateDlg() {
+    if (worker_.joinable())
+        worker_.join();
+    if (singleton == this)
+        singleton = nullptr;
+}
+
+void CModelGenerateDlg::startGeneration() {
+    CLumasetApp* app = CLumasetApp::instance();
+    if (running_ || !app)
+        return;
+    running_ = true;
+    GenerationRequest request;
+    request.modelFolder = app->modelFolder.str();
+    request.modelName = app->modelName.str();
+    request.sourceFolder = app->sourceFolder.str();
+    request.workingFolder = app->programFolder;
+    request.kelvanePath = app->kelvanePath;
+    request.file = toAnsi(fileCombo_->currentText());
+    request.files = files_;
+    editorPath_ = app->editorPath.str();
+    if (worker_.joinable())
+        worker_.join();
+    worker_ = std::thread(&CModelGenerateDlg::generationThread, this, std::move(request),
+                          app->simulinkModelFolder.str(), app->tolvernPath);
+}
+
+void CModelGenerateDlg::generationThread(GenerationRequest request, std::string simulinkFolder,
+                                         std::string tolvernPath) {
+    WindowReporter reporter(this, editorPath_, request.workingFolder);
+    GenerationResult result = runModelGeneration(request, reporter);
+    if (CLumasetApp* app = CLumasetApp::instance())
+        app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
+    ConverterRequest converter;
+    bool convert = !simulinkFolder.empty() && result.generated;
+    if (convert) {
+        converter.workingFolder = request.workingFolder;
+        converter.tolvernPath = tolvernPath;
+        converter.svgFolder = PathUtil::join({request.modelFolder, request.modelName, "SVG"});
+        converter.mdlPath = PathUtil::join(simulinkFolder, request.modelName + ".mdl");
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, convert, converter] {
+            running_ = false;
+            if (convert) {
+                // Not a child of this window, which closes long before the converter ends.
+                if (CProgressDlg* progress = CProgressDlg::create(parentWidget())) {
+                    progress->show();
+                    progress->startConverter(converter);
+                }
+            }
+            QTimer::singleShot(100, this, [this] { close(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void CModelGenerateDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void CModelGenerateDlg::closeEvent(QCloseEvent* event) {
+    if (running_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void CModelGenerateDlg::reject() {
+    if (!running_)
+        QDialog::reject();
+}

@@ -1,0 +1,109 @@
+#include "workbench/CProgressDlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+CProgressDlg* singleton = nullptr;
+}
+
+CProgressDlg* CProgressDlg::create(QWidget* parent) {
+    if (singleton)
+        return nullptr;
+    singleton = new CProgressDlg(parent);
+    return singleton;
+}
+
+CProgressDlg* CProgressDlg::instance() {
+    return singleton;
+}
+
+CProgressDlg::CProgressDlg(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("モデル生成中"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    textEdit_ = new QLineEdit(this);
+    textEdit_->setReadOnly(true);
+    textEdit_->setMinimumWidth(320);
+    stopButton_ = new QPushButton(QStringLiteral("終了"), this);
+    stopButton_->setAutoDefault(false);
+    stopButton_->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(stopButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textEdit_);
+    layout->addLayout(buttons);
+    connect(stopButton_, &QPushButton::clicked, this, [this] {
+        // The converter thread alone waits for the converter; here it is only asked to stop.
+        if (converter_)
+            converter_->cancel();
+        stopButton_->setEnabled(false);
+    });
+}
+
+CProgressDlg::~CProgressDlg() {
+    if (converterThread_.joinable()) {
+        if (converter_)
+            converter_->cancel();
+        converterThread_.join();
+    }
+    if (singleton == this)
+        singleton = nullptr;
+}
+
+void CProgressDlg::setText(const QString& text) {
+    textEdit_->setText(text);
+    textEdit_->repaint();
+}
+
+QString CProgressDlg::text() const {
+    return textEdit_->text();
+}
+
+void CProgressDlg::startConverter(const ConverterRequest& request) {
+    if (converter_)
+        return;
+    converter_ = std::make_unique<ConverterRun>(request);
+    stopButton_->show();
+    setText(QStringLiteral("MDL変換処理を実行中です ..."));
+    ConverterRun* run = converter_.get();
+    // The window outlives the thread: its destructor joins it, and the queued call is dropped when the
+    // window is gone first.
+    converterThread_ = std::thread([this, run] {
+        run->run();
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
+    });
+}
+
+bool CProgressDlg::converterRunning() const {
+    return converter_ && !converter_->done();
+}
+
+void CProgressDlg::finish() {
+    if (converterThread_.joinable())
+        converterThread_.join();
+    ending_ = true;
+    close();
+}
+
+void CProgressDlg::closeEvent(QCloseEvent* event) {
+    // The close box does nothing; the window ends with its work.
+    if (ending_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void CProgressDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void CProgressDlg::reject() {}
