@@ -1,0 +1,44 @@
+#include "EditorTestSupport.h"
+
+#include "editor/BlockGroupV.h"
+#include "editor/SimVarListMarks.h"
+#include "simulation/SimVarList.h"
+
+namespace {
+
+class SimVarListMarksTest : public EditorTest {};
+
+TEST_F(SimVarListMarksTest, DeletedMarksTakeTheirRolesFromTheVariableTable) {
+    auto table = std::make_unique<SimVarList>();
+    SimVarList* current = table.get();
+    SimVarListMarks marks(&current);
+    document.markVariables = &marks;
+    table->SetInput(0, "speed", 1.0, 0.5, "");
+    table->SetMonitor(0, "speed", true);
+    table->SetMonitor(0, "level", false);
+
+    auto* speedBlock = add(new BlockGroupV);
+    addText(0, 0, "speed")->SetParent(speedBlock);
+    auto* levelBlock = add(new BlockGroupV);
+    addText(0, 0, "level")->SetParent(levelBlock);
+    CorneredLinePrim* speedMonitor = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);
+    speedMonitor->markBlock = speedBlock;
+    speedMonitor->markRole = true;
+    CorneredLinePrim* levelMonitor = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);
+    levelMonitor->markBlock = levelBlock;
+    levelMonitor->markRole = true;
+
+    document.DeletePrim(speedMonitor);
+    ASSERT_EQ(table->FindByName("speed"), 0);
+    EXPECT_TRUE(table->IsInput(0));
+    EXPECT_FALSE(table->IsMonitor(0));
+    document.DeletePrim(levelMonitor);
+    EXPECT_EQ(table->FindByName("level"), -1) << "a variable without roles leaves the table";
+    EXPECT_EQ(table->Count(), 1);
+
+    current = nullptr;
+    EXPECT_NO_THROW(marks.RemoveInputRole("speed"));
+    EXPECT_NO_THROW(marks.RemoveMonitorRole("absent"));
+}
+
+} // namespace
