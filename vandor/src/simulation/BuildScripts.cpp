@@ -154,11 +154,14 @@ std::string linkerScriptText(const CompilerScriptSettings& settings) {
 }
 
 std::string exeScriptText(const ExeScriptSettings& s) {
-    const std::string logs = " 1>>" + shellQuote(buildLogName) + " 2>>" + shellQuote(buildLog2Name) + "\n";
+    const std::string logs = " 1>>" + shellQuote(buildLogName) + " 2>>" + shellQuote(buildLog2Name);
+    // A file that does not compile fails the build: nothing is linked without it.
+    const std::string compiled = logs + " || failed=1\n";
     const std::string compile = "/bin/sh " + shellQuote(s.compilerScript) + " ";
     const std::string folder = shellQuote(s.sourceFolder);
     const bool wrapper = !s.wrapperName.empty();
     std::string out = "#!/bin/sh\n";
+    out += "failed=\n";
     out += "rm -f " + folder + "/*.o\n";
     out += "rm -f " + folder + "/*.obj\n";
     // mv -f replaces a source left over from a build that was cut short.
@@ -166,14 +169,15 @@ std::string exeScriptText(const ExeScriptSettings& s) {
         out += "mv -f " + shellQuote(s.wrapperName + "main") + " " + shellQuote(s.wrapperName) + "\n";
     out += "mv -f " + shellQuote(s.harnessName + "main") + " " + shellQuote(s.harnessName) + "\n";
     if (wrapper)
-        out += compile + shellQuote(s.sourceFolder + "/" + s.wrapperName) + logs;
-    out += compile + shellQuote(s.sourceFolder + "/" + s.harnessName) + logs;
+        out += compile + shellQuote(s.sourceFolder + "/" + s.wrapperName) + compiled;
+    out += compile + shellQuote(s.sourceFolder + "/" + s.harnessName) + compiled;
     if (wrapper)
         out += "mv -f " + shellQuote(s.wrapperName) + " " + shellQuote(s.wrapperName + "main") + "\n";
     out += "mv -f " + shellQuote(s.harnessName) + " " + shellQuote(s.harnessName + "main") + "\n";
     for (const std::string& source : s.otherSources)
-        out += compile + shellQuote(s.sourceFolder + "/" + source) + logs;
+        out += compile + shellQuote(s.sourceFolder + "/" + source) + compiled;
+    out += "[ -z \"$failed\" ] || exit 1\n";
     const char* objects = s.compilerKind == CompilerKind_Gcc ? " *.o" : " *.obj";
-    out += "/bin/sh " + shellQuote(s.linkerScript) + " " + shellQuote(s.exeName) + objects + logs;
+    out += "/bin/sh " + shellQuote(s.linkerScript) + " " + shellQuote(s.exeName) + objects + logs + "\n";
     return out;
 }

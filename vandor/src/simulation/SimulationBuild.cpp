@@ -165,8 +165,9 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
         exe.wrapperName = app.mainWrapperName.IsEmpty() ? wrapperName : app.mainWrapperName.str();
     const std::string first = app.simFiles.empty() ? std::string() : app.simFiles.front().str();
     for (const std::string& entry : TextFile::listFolder(source, "*.c"))
+        // A harness or wrapper left under its compile name by a build cut short is replaced, not compiled.
         if (!TextFile::isDirectory(PathUtil::join(source, entry)) && entry != app.mainFile.str() &&
-            entry != first)
+            entry != first && entry != harnessName && entry != wrapperName)
             exe.otherSources.push_back(entry);
 
     Outcome outcome;
