@@ -1,6 +1,7 @@
 #include "FileProbe.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileProbe {
@@ -11,6 +12,13 @@ bool canOpenForReading(const std::string& path) {
         return false;
     ::close(fd);
     return true;
+}
+
+bool isNullDevice(int fd) {
+    struct stat open;
+    struct stat null;
+    return ::fstat(fd, &open) == 0 && S_ISCHR(open.st_mode) && ::stat("/dev/null", &null) == 0 &&
+           S_ISCHR(null.st_mode) && open.st_rdev == null.st_rdev;
 }
 
 } // namespace FileProbe

@@ -4,10 +4,24 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+// Name of the temporary files of a target: "." and the target's name, then a dot and six characters that
+// mkostemp chooses.
+std::string temporaryPrefix(const std::string& target) {
+    return "." + PathUtil::fileName(target) + ".";
+}
+
+constexpr size_t UNIQUE_PART = 6;
+
+} // namespace
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {}
 
@@ -18,11 +32,16 @@ ReplacingFile::~ReplacingFile() {
 bool ReplacingFile::open() {
     abandon();
     std::string pattern =
-        PathUtil::join(PathUtil::parent(target_), "." + PathUtil::fileName(target_) + ".XXXXXX");
+        PathUtil::join(PathUtil::parent(target_), temporaryPrefix(target_) + std::string(UNIQUE_PART, 'X'));
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         return false;
     temporary_ = pattern;
+    // Held until the descriptor is closed, also when the process is killed: the mark of a live writer.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        abandon();
+        return false;
+    }
     failed_ = false;
     return true;
 }
@@ -71,4 +90,30 @@ void ReplacingFile::abandon() {
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
     temporary_.clear();
+}
+
+int ReplacingFile::removeLeftovers(const std::string& target) {
+    const std::string folder = PathUtil::parent(target);
+    const std::string prefix = temporaryPrefix(target);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + UNIQUE_PART || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string path = PathUtil::join(folder, name);
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        // Only a regular file of this user that no writer holds.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(listing);
+    return removed;
 }

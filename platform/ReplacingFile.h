@@ -1,6 +1,7 @@
 // Writes a file that replaces another only when it is complete: the text goes to a temporary file beside
 // the target, which takes the target's name on commit. Until then, and whenever anything fails, the old
-// file stays as it was and the temporary file is removed.
+// file stays as it was and the temporary file is removed. The temporary file is locked while it is
+// written, so that the leftover of a killed writer can be told from the file of a writer at work.
 #pragma once
 
 #include <string>
@@ -21,6 +22,12 @@ public:
     bool commit();
     // Removes the temporary file and leaves the target untouched.
     void abandon();
+    // The temporary file while it is open, else empty.
+    const std::string& temporaryPath() const { return temporary_; }
+
+    // Removes the temporary files of earlier writers of `target` that were killed before they could remove
+    // them; files that a running writer holds are left alone. Returns how many were removed.
+    static int removeLeftovers(const std::string& target);
 
 private:
     std::string target_;

@@ -3,15 +3,29 @@
 #include "Console.h"
 #include "FileProbe.h"
 
+#include <chrono>
+#include <optional>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds CHECK_INTERVAL{5};
+
 std::string stopFile = "killtolvern";
+std::optional<Clock::time_point> lastCheck;
+
 } // namespace
 
 void setStopFile(const std::string& path) {
     stopFile = path;
+    lastCheck.reset();
 }
 
 void checkStopFile() {
+    const Clock::time_point now = Clock::now();
+    if (lastCheck && now - *lastCheck < CHECK_INTERVAL)
+        return;
+    lastCheck = now;
     if (FileProbe::canOpenForReading(stopFile)) {
         Console::say("canceled\n");
         throw Cancelled{};

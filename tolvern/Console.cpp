@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "ParserTrace.h"
+
 #include <iostream>
 
 namespace Console {
@@ -20,11 +22,14 @@ void resetStreams() {
 }
 
 void say(std::string_view text) {
+    // The parser's trace shares standard error; what it buffered comes first.
+    ParserTrace::flush();
     *outStream << text << std::flush;
     *errStream << text << std::flush;
 }
 
 void sayError(std::string_view text) {
+    ParserTrace::flush();
     *errStream << text << std::flush;
 }
 

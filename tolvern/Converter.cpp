@@ -5,6 +5,7 @@
 #include "CodePage.h"
 #include "Console.h"
 #include "ElementModel.h"
+#include "InputFile.h"
 #include "MdlSystemWriter.h"
 #include "MdlWriter.h"
 #include "ModelFixup.h"
@@ -12,10 +13,12 @@
 #include "ReplacingFile.h"
 #include "SvgReader.h"
 #include "TagRecords.h"
+#include "TerminationCleanup.h"
 #include "TextFile.h"
 
 #include <ostream>
 #include <streambuf>
+#include <unordered_set>
 
 namespace {
 
@@ -56,6 +59,31 @@ int openError(const std::string& path) {
     return EXIT_OPEN_ERROR;
 }
 
+// Reads a list or diagram file; on failure says why and leaves the exit code in `code`.
+std::optional<std::string> readInput(const std::string& path, const ConverterOptions& options, int& code) {
+    InputFile::Result file = InputFile::read(path, options.inputFileLimit);
+    code = EXIT_OPEN_ERROR;
+    switch (file.status) {
+    case InputFile::Status::Read:
+        code = EXIT_DONE;
+        return std::move(file.text);
+    case InputFile::Status::OpenFailed:
+        openError(path);
+        break;
+    case InputFile::Status::NotRegular:
+        Console::say("\"" + path + "\" is not a regular file\n");
+        break;
+    case InputFile::Status::TooLarge:
+        Console::say("\"" + path + "\" is larger than " + std::to_string(options.inputFileLimit) +
+                     " bytes, the most a list or diagram file may hold\n");
+        break;
+    case InputFile::Status::ReadFailed:
+        Console::say("\"" + path + "\" read error\n");
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string lowerEnding(std::string name) {
     for (size_t i = name.size() >= 4 ? name.size() - 4 : 0; i < name.size(); ++i)
         if (name[i] >= 'A' && name[i] <= 'Z')
@@ -65,12 +93,19 @@ std::string lowerEnding(std::string name) {
 
 std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::string& list) {
     std::vector<DiagramFile> files;
+    // A diagram is a system of the model under its name; listed again, it is read once.
+    std::unordered_set<std::string> listed;
     // Every line is read whole, the last one too, with or without a final line feed.
     for (const std::string& line : TextFile::splitLines(list)) {
         const std::string name = lowerEnding(line);
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".svg") != 0)
             continue;
-        files.push_back({PathUtil::join(folder, line), PathUtil::fileName(name)});
+        DiagramFile file{PathUtil::join(folder, line), PathUtil::fileName(name)};
+        if (!listed.insert(file.systemName).second) {
+            Console::warn("\"" + line + "\" is listed more than once; it is read once\n");
+            continue;
+        }
+        files.push_back(std::move(file));
     }
     return files;
 }
@@ -88,10 +123,13 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     const std::string& output = arguments[1];
     const std::string& listFile = arguments[2];
 
-    std::optional<std::string> list = TextFile::read(listFile);
     Console::say("[tolvern version 1.0.23]\n");
+    // What a killed run left beside the model goes now.
+    ReplacingFile::removeLeftovers(output);
+    int code = EXIT_DONE;
+    std::optional<std::string> list = readInput(listFile, options, code);
     if (!list)
-        return openError(listFile);
+        return code;
 
     const std::vector<DiagramFile> files = diagramFiles(folder, *list);
     svg_file_total = static_cast<int32_t>(files.size());
@@ -103,9 +141,9 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
         checkStopFile();
         if (!writeProgress(options.progressFile, i, files.size()))
             return openError(PathUtil::fileName(options.progressFile));
-        std::optional<std::string> text = TextFile::read(files[i].path);
+        std::optional<std::string> text = readInput(files[i].path, options, code);
         if (!text)
-            return openError(files[i].path);
+            return code;
         svg_file_no = static_cast<int32_t>(i + 1);
         readSvgText(*text);
         appendElement(Element());
@@ -120,6 +158,13 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     ReplacingFile model(output);
     if (!model.open())
         return openError(output);
+    // Interrupted or terminated, the run takes its half-written model with it.
+    struct RemovedOnTermination {
+        explicit RemovedOnTermination(const std::string& path) {
+            TerminationCleanup::removeOnTermination(path);
+        }
+        ~RemovedOnTermination() { TerminationCleanup::forget(); }
+    } removedOnTermination(model.temporaryPath());
     ModelBuffer buffer(model);
     std::ostream text(&buffer);
     try {

@@ -17,6 +17,8 @@ struct ConverterOptions {
     bool trace = true;
     // Most blocks, lines and annotations the model file may hold (call subsystems copy their callees).
     size_t elementLimit = 1000000;
+    // Largest list file or diagram file read; the analyser's diagrams stay far below it.
+    size_t inputFileLimit = 64u << 20;
 };
 
 // Exit codes of the converter.

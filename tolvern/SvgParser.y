@@ -1,11 +1,11 @@
 /* Grammar of the converter's diagram reader. Its actions fill the records of the group being read
    (TagRecords.h); no document tree is built. */
 %{
+#include "ParserTrace.h"
 #include "SvgReader.h"
 #include "TagRecords.h"
-
 #define YYERROR_IS_DECLARED 1
-
+#define YYFPRINTF ParserTrace::print // the parser's own trace lines, without the cost of printf
 static const std::string& text(int value) { return tokenText(value); }
 %}
 
@@ -37,11 +37,11 @@ single_tag
     ;
 
 start_tag
-    : '<' start_tag_name tag_opt '>'                      { openElement(text($2)); }
+    : '<' start_tag_name tag_opt '>'                      { if (!enterElement()) YYABORT; openElement(text($2)); }
     ;
 
 end_tag
-    : '<' '/' end_tag_name '>'                            { closeElement(text($3)); }
+    : '<' '/' end_tag_name '>'                            { leaveElement(); closeElement(text($3)); }
     ;
 
 tag_opt

@@ -1,8 +1,10 @@
 #include "SvgReader.h"
 
 #include "Console.h"
+#include "FileProbe.h"
 #include "SvgParser.h"
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 
@@ -10,6 +12,8 @@ namespace {
 
 // Texts of the tokens of the file being read; value 0 is the empty text of the rules without a value.
 std::deque<std::string> tokenTexts{std::string()};
+// Elements open at the parser's position in the file being read.
+int elementDepth = 0;
 
 } // namespace
 
@@ -24,12 +28,31 @@ const std::string& tokenText(int value) {
     return tokenTexts[static_cast<size_t>(value)];
 }
 
+bool enterElement() {
+    if (elementDepth >= MAX_ELEMENT_DEPTH) {
+        yyerror(("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
+                 " levels; the rest of the file is not read")
+                    .c_str());
+        return false;
+    }
+    ++elementDepth;
+    return true;
+}
+
+void leaveElement() {
+    if (elementDepth > 0)
+        --elementDepth;
+}
+
 void setParserTrace(bool on) {
-    yydebug = on ? 1 : 0;
+    // A trace that goes to the null device is not written at all: nobody could tell the difference, and
+    // it would cost most of a run's time.
+    yydebug = on && !FileProbe::isNullDevice(fileno(stderr)) ? 1 : 0;
 }
 
 int readSvgText(std::string_view text) {
     tokenTexts.assign(1, std::string());
+    elementDepth = 0;
     resetSvgScanner(text);
     int result = yyparse();
     releaseSvgScanner();

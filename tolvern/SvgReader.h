@@ -9,6 +9,15 @@
 // parser's result: 0 accepted, 1 after a syntax error, 2 when its stack would grow past its maximum.
 int readSvgText(std::string_view text);
 
+// How deep elements may nest in one diagram file. The analyser nests a few; the parser's trace prints its
+// whole stack for every token, so deeper nesting would make the trace grow with the square of the file.
+constexpr int MAX_ELEMENT_DEPTH = 64;
+
+// Called at the start tag and at the end tag of every element with content. enterElement reports an
+// element nested deeper than MAX_ELEMENT_DEPTH and returns false; the parser then gives the file up.
+bool enterElement();
+void leaveElement();
+
 // Switches the parser's trace on standard error on or off.
 void setParserTrace(bool on);
 
