@@ -99,7 +99,9 @@ private:
 size_t operatorLength(std::string_view text, size_t pos) {
     const std::string_view rest = text.substr(pos);
     // Shifts and member arrows are arithmetic, part of an operand.
-    if (rest.starts_with("<<") || rest.starts_with(">>"))
+    const char c = rest.front();
+    if (rest.starts_with("<<") || rest.starts_with(">>") ||
+        ((c == '<' || c == '>') && pos > 0 && text[pos - 1] == c))
         return 0;
     if (rest.front() == '>' && pos > 0 && text[pos - 1] == '-')
         return 0;

@@ -31,6 +31,25 @@ TEST(BlockFactory, MakesBlocksWithTheirSizesAndUniqueNames) {
     EXPECT_EQ(elements[addSubSystem("B", "S", std::string("b.svg"), 0, 0, 10, 10)].block.system_key, "b.svg");
 }
 
+// A block made to feed or take a line declares the port the line uses.
+TEST(BlockFactory, SourcesAndSinksDeclareTheirPorts) {
+    startModel();
+    struct Case {
+        size_t index;
+        int32_t in;
+        int32_t out;
+    };
+    const Case cases[] = {
+        {addConstant("1", "S", 0, 0), 0, 1},
+        {addDataStoreRW("DataStoreRead", "x", "S", 0, 0, 0, 0, 0), 0, 1},
+        {addDataStoreRW("DataStoreWrite", "x", "S", 0, 0, 0, 0, 0), 1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(elements[c.index].block.ports[IN_PORTS], c.in) << elements[c.index].block.block_type;
+        EXPECT_EQ(elements[c.index].block.ports[OUT_PORTS], c.out) << elements[c.index].block.block_type;
+    }
+}
+
 TEST(BlockFactory, PartnersStandBesideTheirBlock) {
     startModel();
     Element read = elements[addDataStoreRW("DataStoreRead", "x", "m_main.svg", 'S', 4, 9, 100, 40)];

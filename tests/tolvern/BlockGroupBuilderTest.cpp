@@ -104,6 +104,8 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
     ASSERT_TRUE(three);
     EXPECT_EQ(three->block.value, "3");
     EXPECT_EQ(three->block.port, 1);
+    // It feeds the call through an output of its own.
+    EXPECT_EQ(three->block.ports[OUT_PORTS], 1);
     EXPECT_EQ(three->block.position, (std::array<int32_t, 4>{52, 106, 82, 126}));
     EXPECT_TRUE(three->generated);
     const Element* variable = blockNamed("DataStore");

@@ -137,13 +137,34 @@ TEST(LineGroupBuilder, ArrayElementsGetTheirReadAndWriteBlocks) {
     readDiagrams({{"m_main.svg", variable(3, "a[i]") + sum(4) + constant(5) + variable(6, "b[2]") +
                                      linkGroup("L7S3a1p0S4a0p0", {{1, 2, 3, 2}}) +
                                      linkGroup("L8S5a1p0S6a0p0", {{1, 2, 3, 2}})}});
+    // Each element has the one port its read or write form serves, and the line uses it.
     EXPECT_EQ(blockNamed("a[i]")->block.ports[IN_PORTS], 0);
+    EXPECT_EQ(blockNamed("a[i]")->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(blockNamed("b[2]")->block.ports[IN_PORTS], 1);
+    for (const Element* line : linesOf()) {
+        if (line->line.src_block == "a[i]")
+            EXPECT_EQ(line->line.src_port, 1);
+        if (line->line.dst_block == "b[2]")
+            EXPECT_EQ(line->line.dst_port, 1);
+    }
     EXPECT_EQ(blockNamed("Selector")->system, "a[i]");
     EXPECT_EQ(blockNamed("Assignment")->system, "b[2]");
     const Element* subscript = blockNamed("Constant#2");
     ASSERT_TRUE(subscript);
     EXPECT_EQ(subscript->block.value, "2");
     EXPECT_EQ(subscript->system, "b[2]");
+    EXPECT_EQ(modelProblems(writtenModel()), std::vector<std::string>());
+}
+
+TEST(LineGroupBuilder, AnArrayElementReadTwiceHasOneReadForm) {
+    readDiagrams(
+        {{"m_main.svg", variable(3, "a[i]") + sum(4) + sum(5) + linkGroup("L7S3a1p0S4a0p0", {{1, 2, 3, 2}}) +
+                            linkGroup("L8S3a1p0S5a0p0", {{1, 2, 3, 2}})}});
+    EXPECT_EQ(blocksOfType("Selector").size(), 1u);
+    EXPECT_EQ(blockNamed("a[i]")->block.ports[OUT_PORTS], 1);
+    for (const Element* line : linesOf())
+        if (line->line.src_block == "a[i]")
+            EXPECT_EQ(line->line.src_port, 1);
 }
 
 } // namespace

@@ -50,6 +50,21 @@ TEST(ModelFixup, GivesSubsystemsRoomAndPortBlocks) {
     EXPECT_EQ(elements[inner].block.priority, 95 * 10000 + 10);
 }
 
+// Port blocks a builder placed inside a subsystem already serve its ports.
+TEST(ModelFixup, CountsThePortBlocksASubsystemHolds) {
+    resetModel();
+    resetTagRecords();
+    const size_t sub = block("W", "SubSystem", "m.svg", {0, 0, 10, 10}, {2, 1});
+    elements[sub].block.system_key = "W";
+    block("In", "Inport", "W");
+    block("Out", "Outport", "W");
+    fixup();
+    EXPECT_EQ(blocksOfType("Inport").size(), 2u);
+    EXPECT_EQ(blocksOfType("Outport").size(), 1u);
+    EXPECT_EQ(elements.back().block.name, "In#2");
+    EXPECT_EQ(elements.back().block.port, 1);
+}
+
 TEST(ModelFixup, LeavesForIteratorsAloneAndMovesBlocksBelow) {
     resetModel();
     const size_t loop = block("For Iterator\\nSubsystem", "SubSystem", "m.svg", {}, {1, 1});

@@ -1,6 +1,10 @@
 #include "TestSupport.h"
 
+#include "Cancellation.h"
 #include "Console.h"
+#include "MdlReader.h"
+#include "MdlWriter.h"
+#include "ModelFixup.h"
 #include "Process.h"
 #include "SvgReader.h"
 #include "TagRecords.h"
@@ -53,6 +57,10 @@ RunResult runTolvern(const std::vector<std::string>& arguments, const std::strin
     return result;
 }
 
+namespace {
+std::string lastConsole;
+} // namespace
+
 void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
     resetModel();
     resetTagRecords();
@@ -60,8 +68,8 @@ void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files)
     for (const auto& file : files)
         system_names.push_back(file.first);
     svg_file_total = static_cast<int32_t>(files.size());
-    std::ostringstream ignored;
-    Console::setStreams(&ignored, &ignored);
+    std::ostringstream console;
+    Console::setStreams(&console, &console);
     for (size_t i = 0; i < files.size(); ++i) {
         svg_file_no = static_cast<int32_t>(i + 1);
         readSvgText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
@@ -69,6 +77,28 @@ void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files)
         appendElement(Element());
     }
     Console::resetStreams();
+    lastConsole = console.str();
+}
+
+const std::string& readerConsole() {
+    return lastConsole;
+}
+
+std::string writtenModel() {
+    std::ostringstream ignored;
+    std::ostringstream model;
+    Console::setStreams(&ignored, &ignored);
+    setStopFile("/nonexistent/killtolvern");
+    fixupElements();
+    writeModel(model, "Tue Nov 14 22:13:20 2023");
+    Console::resetStreams();
+    return model.str();
+}
+
+std::vector<std::string> modelProblems(const std::string& model) {
+    std::string error;
+    std::unique_ptr<MdlSection> tree = parseMdl(model, error);
+    return tree ? checkMdl(*tree) : std::vector<std::string>{error};
 }
 
 std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts) {

@@ -33,6 +33,13 @@ RunResult runTolvern(const std::vector<std::string>& arguments, const std::strin
 
 // Reads diagram texts as files of one conversion would be read, leaving the model in `elements`.
 void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
+// What the converter wrote on its two streams during the last readDiagrams.
+const std::string& readerConsole();
+
+// The model file of what readDiagrams left in `elements`, after the fix-up pass.
+std::string writtenModel();
+// The problems checkMdl finds in the model text; a parse failure is one problem.
+std::vector<std::string> modelProblems(const std::string& model);
 
 // A node group with the given id, first child and texts, as the analyser draws it.
 std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts);
