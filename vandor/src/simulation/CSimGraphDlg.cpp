@@ -1,0 +1,216 @@
+#include "simulation/CSimGraphDlg.h"
+
+#include "app/QtText.h"
+#include "simulation/DialogUnits.h"
+#include "simulation/GraphScale.h"
+#include "simulation/KeyFilter.h"
+#include "simulation/SimVarList.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The plot control: paints through its dialog.
+class PlotArea : public QWidget {
+public:
+    PlotArea(CSimGraphDlg* graph) : QWidget(graph), graph_(graph) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        graph_->Redraw(painter, width(), height());
+    }
+
+private:
+    CSimGraphDlg* graph_;
+};
+
+const QColor yellow(255, 255, 0);
+
+} // namespace
+
+CSimGraphDlg::CSimGraphDlg(QWidget* parent, SimVarList* vars) : QDialog(parent), vars_(vars) {
+    setWindowTitle(fromAnsi("シミュレーション結果グラフ"));
+    setFont(QFont("MS PGothic", 9));
+    minLabel_ = new QLabel(fromAnsi("最小値："), this);
+    minLabel_->setGeometry(dialogRect(180, 45, 25, 8));
+    yMinEdit_ = new QLineEdit(this);
+    yMinEdit_->setGeometry(dialogRect(180, 55, 50, 14));
+    maxLabel_ = new QLabel(fromAnsi("最大値："), this);
+    maxLabel_->setGeometry(dialogRect(180, 75, 25, 8));
+    yMaxEdit_ = new QLineEdit(this);
+    yMaxEdit_->setGeometry(dialogRect(180, 85, 50, 14));
+    plot_ = new PlotArea(this);
+    plot_->setGeometry(dialogRect(5, 5, 165, 140));
+    closeButton_ = new QPushButton(fromAnsi("閉じる"), this);
+    closeButton_->setGeometry(dialogRect(180, 5, 50, 14));
+    closeButton_->setAutoDefault(false);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { OnCloseButton(); });
+    resize(dialogRect(0, 0, 240, 155).size());
+    hide();
+}
+
+CSimGraphDlg::~CSimGraphDlg() = default;
+
+void CSimGraphDlg::Reset(double simStart, double simEnd, double simInterval) {
+    const double yMax = std::atof(toAnsi(yMaxEdit_->text()).c_str());
+    const double yMin = std::atof(toAnsi(yMinEdit_->text()).c_str());
+    {
+        std::lock_guard lock(mutex_);
+        newest_ = -1;
+        series_.clear();
+        xMax_ = simEnd / simInterval;
+        xMin_ = simStart / simInterval;
+        yMax_ = yMax;
+        yMin_ = yMin;
+        simStart_ = simStart;
+        simInterval_ = simInterval;
+    }
+    plot_->update();
+}
+
+void CSimGraphDlg::AddValue(double value) {
+    AddValues({value});
+}
+
+void CSimGraphDlg::AddValues(const std::vector<double>& values) {
+    {
+        std::lock_guard lock(mutex_);
+        series_.insert(series_.end(), values.begin(), values.end());
+        newest_ += double(values.size());
+    }
+    plot_->update(); // repaints soon; many samples in a row share one repaint
+}
+
+int CSimGraphDlg::SampleCount() const {
+    std::lock_guard lock(mutex_);
+    return int(series_.size());
+}
+
+void CSimGraphDlg::Redraw(QPainter& painter, int width, int height) {
+    std::lock_guard lock(mutex_);
+    painter.fillRect(0, 0, width, height, Qt::black);
+    painter.setPen(QPen(yellow, 1));
+    painter.drawRect(0, 0, width - 1, height - 1);
+    if (series_.empty())
+        return;
+
+    QFont font("MS Mincho");
+    font.setPointSizeF(6);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    QPen grid(Qt::white, 1, Qt::DotLine);
+
+    // Vertical axis.
+    const int x0 = width * 2 / 20, x1 = width * 18 / 20;
+    if (auto step = GraphScale::axisStep(GraphScale::verticalMagnitude(yMin_, yMax_))) {
+        for (double v : GraphScale::ticks(yMin_, yMax_, *step).values) {
+            auto y = GraphScale::toPixelY(v, yMin_, yMax_, height);
+            if (!y)
+                break;
+            painter.setPen(grid);
+            painter.drawLine(x0, *y, x1, *y);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(QPoint(0, *y - 8), QPoint(x0 - 2, *y + 8)),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(GraphScale::label(v)));
+        }
+    }
+    // Horizontal axis, labelled with each tick's time.
+    if (auto step = GraphScale::axisStep(GraphScale::horizontalMagnitude(xMin_, xMax_))) {
+        GraphScale::Ticks ticks = GraphScale::ticks(xMin_, xMax_, *step);
+        for (size_t k = 0; k < ticks.values.size(); ++k) {
+            auto x = GraphScale::toPixelX(ticks.values[k], xMin_, xMax_, width);
+            if (!x)
+                break;
+            painter.setPen(grid);
+            painter.drawLine(*x, height * 2 / 20, *x, height * 18 / 20);
+            painter.setPen(Qt::white);
+            painter.drawText(
+                QRect(QPoint(*x - 32, height * 18 / 20 + 2), QPoint(*x + 32, height)), Qt::AlignCenter,
+                QString::fromStdString(GraphScale::label(double(k) * simInterval_ * ticks.step + simStart_)));
+        }
+    }
+
+    // The data line, from the first visible sample to the newest one not beyond xMax.
+    if (!(xMax_ > xMin_) || !(yMax_ != yMin_) || !std::isfinite(xMax_) || !std::isfinite(yMax_ - yMin_))
+        return;
+    const double firstValue = std::max(0.0, xMin_);
+    const double lastValue = std::min(newest_, xMax_);
+    if (!(firstValue <= lastValue))
+        return;
+    const size_t first = size_t(firstValue);
+    const size_t last = std::min(size_t(lastValue), series_.size() - 1);
+    painter.setPen(QPen(yellow, 1));
+    QPolygon line;
+    // Samples that share a pixel column are drawn as that column's lowest and highest value, which looks
+    // the same as every sample and keeps a repaint fast however long the series.
+    int column = INT32_MIN;
+    int low = 0, high = 0, lastY = 0;
+    auto flush = [&] {
+        if (column == INT32_MIN)
+            return;
+        line << QPoint(column, low);
+        if (high != low)
+            line << QPoint(column, high);
+        if (lastY != high)
+            line << QPoint(column, lastY);
+    };
+    for (size_t i = first; i <= last; ++i) {
+        int x = *GraphScale::toPixelX(double(i), xMin_, xMax_, width);
+        auto y = GraphScale::toPixelY(series_[i], yMin_, yMax_, height);
+        int py = y ? *y : 0;
+        if (x != column) {
+            flush();
+            column = x;
+            low = high = lastY = py;
+        } else {
+            low = std::min(low, py);
+            high = std::max(high, py);
+            lastY = py;
+        }
+    }
+    flush();
+    painter.drawPolyline(line);
+}
+
+void CSimGraphDlg::Layout(int cx, int cy) {
+    plot_->setGeometry(8, 8, cx - 125, cy - 24);
+    closeButton_->move(cx - closeButton_->width() - 14, 8);
+    minLabel_->move(cx - minLabel_->width() - 58, 68);
+    yMinEdit_->move(cx - yMinEdit_->width() - 15, 83);
+    maxLabel_->move(cx - maxLabel_->width() - 58, 113);
+    yMaxEdit_->move(cx - yMaxEdit_->width() - 15, 128);
+    update();
+}
+
+void CSimGraphDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Layout(width(), height());
+}
+
+void CSimGraphDlg::keyPressEvent(QKeyEvent* event) {
+    if (!swallowCloseKeys(event))
+        QDialog::keyPressEvent(event);
+}
+
+void CSimGraphDlg::closeEvent(QCloseEvent* event) {
+    // The close box hides the graph like its close button; the window stays for its variable.
+    event->ignore();
+    OnCloseButton();
+}
+
+void CSimGraphDlg::OnCloseButton() {
+    if (vars_)
+        for (int i = 0; i < vars_->Count(); ++i)
+            if (vars_->GetGraph(i) == this)
+                vars_->SetGraphShown(i, false);
+    hide();
+}

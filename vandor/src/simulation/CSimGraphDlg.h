@@ -1,0 +1,61 @@
+// The result graph of one monitored variable: its values against the sample number while a simulation
+// runs. Samples are appended on the UI thread (the mailslot reader posts them there); the series and the
+// ranges are also guarded by the graph's own lock, so painting never sees them half-changed.
+#pragma once
+
+#include <QDialog>
+
+#include <mutex>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class SimVarList;
+
+class CSimGraphDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Created hidden. `vars` is the table whose record refers to this graph (for the close button).
+    explicit CSimGraphDlg(QWidget* parent, SimVarList* vars = nullptr);
+    ~CSimGraphDlg() override;
+
+    // At run start: empties the series and takes the ranges from the timing and the two range edits.
+    void Reset(double simStart, double simEnd, double simInterval);
+    void AddValue(double value);
+    void AddValues(const std::vector<double>& values);
+
+    // Paints the whole graph into a control of the given size.
+    void Redraw(QPainter& painter, int width, int height);
+
+    int SampleCount() const;
+    QLineEdit* minimumEdit() const { return yMinEdit_; }
+    QLineEdit* maximumEdit() const { return yMaxEdit_; }
+    QPushButton* closeButton() const { return closeButton_; }
+
+    // Layout for a new client size, as the dialog template's resize rules give it.
+    void Layout(int cx, int cy);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnCloseButton();
+
+    SimVarList* vars_; // not owned
+    QLabel* minLabel_;
+    QLineEdit* yMinEdit_;
+    QLabel* maxLabel_;
+    QLineEdit* yMaxEdit_;
+    QWidget* plot_;
+    QPushButton* closeButton_;
+
+    mutable std::mutex mutex_; // over everything below
+    std::vector<double> series_;
+    double xMax_ = 0, xMin_ = 0, yMax_ = 0, yMin_ = 0;
+    double newest_ = -1;
+    double simStart_ = 0, simInterval_ = 100;
+};

@@ -1,0 +1,155 @@
+#include "simulation/CSimRunDlg.h"
+
+#include "PathUtil.h"
+#include "Process.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "app/QtText.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/DialogUnits.h"
+#include "simulation/KeyFilter.h"
+#include "simulation/MailslotReader.h"
+#include "simulation/SimVarList.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+CSimRunDlg* instance = nullptr;
+
+} // namespace
+
+CSimRunDlg* CSimRunDlg::CreateInstance(QWidget* parent) {
+    if (instance)
+        return nullptr;
+    instance = new CSimRunDlg(parent);
+    return instance;
+}
+
+CSimRunDlg* CSimRunDlg::Instance() {
+    return instance;
+}
+
+CSimRunDlg::CSimRunDlg(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(fromAnsi("シミュレーション実行画面"));
+    setFont(QFont("MS PGothic", 9));
+    resize(dialogRect(0, 0, 209, 115).size());
+    auto* frame = new QGroupBox(this);
+    frame->setGeometry(dialogRect(5, 5, 200, 75));
+    auto* label = new QLabel(fromAnsi("実行モジュール："), this);
+    label->setGeometry(dialogRect(20, 21, 50, 8));
+    pathEdit_ = new QLineEdit(this);
+    pathEdit_->setReadOnly(true);
+    pathEdit_->setGeometry(dialogRect(75, 20, 85, 14));
+    auto* reference = new QPushButton("ref", this); // has no action
+    reference->setGeometry(dialogRect(170, 20, 20, 14));
+    reference->setAutoDefault(false);
+    notes_ = new QLineEdit(this);
+    notes_->setGeometry(dialogRect(20, 45, 170, 25));
+    runButton_ = new QPushButton(fromAnsi("実行"), this);
+    runButton_->setGeometry(dialogRect(45, 90, 25, 14));
+    stopButton_ = new QPushButton(fromAnsi("停止"), this);
+    stopButton_->setGeometry(dialogRect(90, 90, 25, 14));
+    endButton_ = new QPushButton(fromAnsi("終了"), this);
+    endButton_->setGeometry(dialogRect(135, 90, 25, 14));
+    for (QPushButton* button : {runButton_, stopButton_, endButton_})
+        button->setAutoDefault(false);
+    connect(runButton_, &QPushButton::clicked, this, [this] { OnRun(); });
+    connect(stopButton_, &QPushButton::clicked, this, [this] { OnStop(); });
+    connect(endButton_, &QPushButton::clicked, this, [this] { OnEnd(); });
+    OnInitDialog();
+}
+
+CSimRunDlg::~CSimRunDlg() {
+    killExecutable(); // no simulation outlives its dialog
+    if (instance == this)
+        instance = nullptr;
+}
+
+void CSimRunDlg::OnInitDialog() {
+    const CLumasetApp& app = theApp();
+    pathEdit_->setText(fromAnsi(PathUtil::join(app.sourceFolder.str(), app.simExeName.str())));
+}
+
+void CSimRunDlg::Open() {
+    show();
+}
+
+bool CSimRunDlg::IsExecutableRunning() {
+    if (pid_ < 0)
+        return false;
+    if (Process::waitFor(pid_, 0)) {
+        pid_ = -1; // ended and reaped
+        return false;
+    }
+    return true;
+}
+
+void CSimRunDlg::killExecutable() {
+    if (pid_ < 0)
+        return;
+    if (!Process::waitFor(pid_, 0)) {
+        Process::kill(pid_);
+        Process::wait(pid_);
+    }
+    pid_ = -1;
+}
+
+void CSimRunDlg::OnRun() {
+    if (IsExecutableRunning())
+        return; // a run is going: the press is ignored
+    if (MailslotReader::IsRunning())
+        MailslotReader::SendEndMessage();
+
+    CLumasetApp& app = theApp();
+    if (app.simVars)
+        for (int i = 0; i < app.simVars->Count(); ++i)
+            if (app.simVars->IsMonitor(i) && app.simVars->IsGraphWanted(i))
+                if (CSimGraphDlg* graph = app.simVars->GetGraph(i))
+                    graph->Reset(app.simStart, app.simEnd, app.simInterval);
+
+    std::string error;
+    if (!MailslotReader::Start(&error)) {
+        showMessageBox("メールスロットを作成できません: " + error, "メールスロット");
+        return;
+    }
+    // The executable by its absolute path as the one element of an argument vector: the path is not
+    // split or interpreted by anything.
+    std::string path = toAnsi(pathEdit_->text());
+    if (!path.empty() && path.front() != '/')
+        path = PathUtil::join(app.programFolder, path);
+    Process::RunOptions options;
+    options.workingFolder = app.programFolder;
+    pid_ = Process::start({path}, options);
+    // A program that cannot start is not reported: the reader waits for Stop, End or the next Run.
+}
+
+void CSimRunDlg::OnStop() {
+    if (MailslotReader::IsRunning())
+        MailslotReader::SendEndMessage();
+    killExecutable();
+}
+
+void CSimRunDlg::OnEnd() {
+    OnStop();
+    ending_ = true;
+    close();
+}
+
+void CSimRunDlg::keyPressEvent(QKeyEvent* event) {
+    if (!swallowCloseKeys(event))
+        QDialog::keyPressEvent(event);
+}
+
+void CSimRunDlg::closeEvent(QCloseEvent* event) {
+    // The close box does nothing: the dialog closes through End only.
+    if (ending_)
+        event->accept();
+    else
+        event->ignore();
+}

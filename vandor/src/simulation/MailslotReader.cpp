@@ -1,0 +1,206 @@
+#include "simulation/MailslotReader.h"
+
+#include "Mailslot.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/SimVarList.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unordered_map>
+
+namespace MailslotReader {
+
+namespace {
+
+struct State {
+    std::mutex mutex; // over everything below but the atomics
+    std::thread thread;
+    std::condition_variable finished;
+    std::atomic<bool> running{false};
+    std::atomic<bool> stop{false};
+    std::vector<Sample> pending; // samples for the UI thread
+    bool flushPosted = false;
+    SampleHandler handler;
+    std::set<std::string> reportedNames; // unknown names already reported in this run
+};
+
+State& state() {
+    static State* instance = new State; // outlives every static destructor that might still post
+    return *instance;
+}
+
+// Runs on the UI thread: takes every pending sample at once.
+void flushPending() {
+    State& s = state();
+    std::vector<Sample> samples;
+    SampleHandler handler;
+    {
+        std::lock_guard lock(s.mutex);
+        samples.swap(s.pending);
+        s.flushPosted = false;
+        handler = s.handler;
+    }
+    if (samples.empty())
+        return;
+    if (handler)
+        handler(samples);
+    else
+        ApplySamples(samples);
+}
+
+void handOver(std::vector<Sample>&& samples) {
+    State& s = state();
+    bool post = false;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.pending.empty())
+            s.pending = std::move(samples);
+        else
+            s.pending.insert(s.pending.end(), std::make_move_iterator(samples.begin()),
+                             std::make_move_iterator(samples.end()));
+        if (!s.flushPosted)
+            post = s.flushPosted = true;
+    }
+    if (QCoreApplication* application = QCoreApplication::instance(); post && application)
+        QMetaObject::invokeMethod(application, &flushPending, Qt::QueuedConnection);
+}
+
+void readLoop(std::unique_ptr<Mailslot::Reader> reader) {
+    State& s = state();
+    std::string message;
+    while (!s.stop) {
+        Mailslot::Reader::Status status = reader->receive(message, 100);
+        if (status == Mailslot::Reader::Status::Failed)
+            break;
+        if (status != Mailslot::Reader::Status::Message)
+            continue; // nothing yet, or a message that was dropped
+        if (IsEndMessage(message))
+            break;
+        std::vector<Sample> samples = SplitMessage(MessageText(message));
+        if (!samples.empty())
+            handOver(std::move(samples));
+    }
+    reader.reset(); // the mailslot goes before the reader counts as ended
+    {
+        std::lock_guard lock(s.mutex);
+        s.running = false;
+    }
+    s.finished.notify_all();
+    if (!s.stop)
+        showMessageBox("シミュレーションを完了しました", "シミュレーション完了");
+}
+
+void joinFinished(State& s, std::unique_lock<std::mutex>& lock) {
+    if (!s.running && s.thread.joinable()) {
+        std::thread done = std::move(s.thread);
+        lock.unlock();
+        done.join();
+        lock.lock();
+    }
+}
+
+} // namespace
+
+void setSampleHandler(SampleHandler handler) {
+    std::lock_guard lock(state().mutex);
+    state().handler = std::move(handler);
+}
+
+bool Start(std::string* error) {
+    State& s = state();
+    std::unique_lock lock(s.mutex);
+    joinFinished(s, lock);
+    if (s.running) {
+        if (error)
+            *error = "a reader runs already";
+        return false;
+    }
+    // The mailslot exists before the harness can start, so its first message cannot be lost.
+    std::unique_ptr<Mailslot::Reader> reader = Mailslot::Reader::create(mailslotName, error);
+    if (!reader)
+        return false;
+    s.stop = false;
+    s.running = true;
+    s.reportedNames.clear();
+    s.thread = std::thread(readLoop, std::move(reader));
+    return true;
+}
+
+bool IsRunning() {
+    return state().running;
+}
+
+void SendEndMessage() {
+    auto writer = Mailslot::Writer::open(mailslotName);
+    if (!writer)
+        return;
+    writer->write("end", 4);
+    writer.reset();
+    State& s = state();
+    std::unique_lock lock(s.mutex);
+    s.finished.wait_for(lock, std::chrono::milliseconds(1000), [&s] { return !s.running; });
+    joinFinished(s, lock);
+}
+
+void Shutdown() {
+    State& s = state();
+    s.stop = true;
+    SendEndMessage();
+    std::unique_lock lock(s.mutex);
+    s.finished.wait_for(lock, std::chrono::seconds(5), [&s] { return !s.running; });
+    joinFinished(s, lock);
+    if (s.thread.joinable())
+        s.thread.detach(); // stuck in a box of the UI thread: let it end on its own
+    s.pending.clear();
+}
+
+size_t PendingSamples() {
+    std::lock_guard lock(state().mutex);
+    return state().pending.size();
+}
+
+void ApplySamples(const std::vector<Sample>& samples) {
+    CLumasetApp* app = CLumasetApp::instance();
+    if (!app || !app->simVars)
+        return;
+    SimVarList& vars = *app->simVars;
+    // Samples of one graph are appended together, then the graph repaints once.
+    std::unordered_map<CSimGraphDlg*, std::vector<double>> perGraph;
+    std::vector<std::pair<CSimGraphDlg*, bool>> order;
+    std::vector<std::string> unknown;
+    for (const Sample& sample : samples) {
+        int index = vars.FindByName(sample.name);
+        if (index < 0) {
+            std::lock_guard lock(state().mutex);
+            if (state().reportedNames.insert(sample.name).second)
+                unknown.push_back(sample.name);
+            continue;
+        }
+        vars.SetValue(index, sample.value);
+        SimVar* var = vars.Get(index);
+        if (var->isMonitor && var->graphWanted && var->graph) {
+            auto [entry, added] = perGraph.try_emplace(var->graph);
+            if (added)
+                order.emplace_back(var->graph, var->graphShown);
+            entry->second.push_back(sample.value);
+        }
+    }
+    for (auto& [graph, shown] : order) {
+        graph->AddValues(perGraph[graph]);
+        graph->setVisible(shown);
+    }
+    for (size_t i = 0; i < unknown.size(); ++i)
+        showMessageBox("変数がありません", "メールスロット");
+}
+
+} // namespace MailslotReader
