@@ -8,6 +8,8 @@
 #include "PrivateFolder.h"
 #include "ProfileFile.h"
 #include "app/MessageBoxes.h"
+#include "simulation/FuncDataList.h"
+#include "simulation/SimVarList.h"
 #include "workbench/CompilerKind.h"
 #include "workbench/PrepexpScript.h"
 
@@ -50,6 +52,8 @@ std::string CLumasetApp::defaultWorkingFolder() {
 
 CLumasetApp::CLumasetApp(const std::string& workingFolder) {
     currentApp = this;
+    simVars = new SimVarList;
+    funcDataList = new FuncDataList;
     programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
     if (!PrivateFolder::ensure(programFolder) || !PrivateFolder::makeCurrent(programFolder))
@@ -66,6 +70,11 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
 }
 
 CLumasetApp::~CLumasetApp() {
+    liveDocument = false;
+    delete simVars;
+    simVars = nullptr;
+    delete funcDataList;
+    funcDataList = nullptr;
     if (currentApp == this)
         currentApp = nullptr;
 }
@@ -240,4 +249,10 @@ void CLumasetApp::handOffGeneratedModel(const CString& mainDiagram, const CStrin
         diagramHistory.assign(1, mainDiagram);
     }
     setPendingDiagram(mainDiagram);
+}
+
+void CLumasetApp::clearSimulationMarks() {
+    for (int kind : {1, 2, 0})
+        simVars->RemoveKind(kind);
+    constantBlocks.clear();
 }

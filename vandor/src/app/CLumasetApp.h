@@ -1,5 +1,6 @@
 // The application object: the one object every window, dialog and worker of the GUI reaches through
-// theApp(). It holds the model settings of the workbench, the tool paths, the view options of vandor.ini,
+// theApp(). It is the drawing document (primitive list, canvas, undo buffer, element ids) and holds the
+// model settings of the workbench, the tool paths, the view options of vandor.ini,
 // the recent-file list and the settings of the simulation, and it hands a diagram path from workers to the
 // user-interface thread.
 //
@@ -7,6 +8,7 @@
 // each through its own accessor or under handOverMutex; everything else is the UI thread's.
 #pragma once
 
+#include "editor/DrawingDocument.h"
 #include "mfc/CString.h"
 
 #include <atomic>
@@ -24,13 +26,13 @@ struct StartupArguments {
     CString file; // empty: a new drawing
 };
 
-class CLumasetApp {
+class CLumasetApp : public DrawingDocument {
 public:
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
     // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.
     explicit CLumasetApp(const std::string& workingFolder = std::string());
-    ~CLumasetApp();
+    ~CLumasetApp() override;
     CLumasetApp(const CLumasetApp&) = delete;
     CLumasetApp& operator=(const CLumasetApp&) = delete;
 
@@ -64,8 +66,11 @@ public:
     // What a model generation hands over (from its worker): an empty diagram leaves the simulation's
     // function alone. The simulation marks become stale either way; the UI thread's timer clears them.
     void handOffGeneratedModel(const CString& mainDiagram, const CString& mainSource);
-    // True once after a hand-off: the UI thread then empties constantBlocks and the simulation marks.
+    // True once after a hand-off: the UI thread then calls clearSimulationMarks.
     bool takeSimulationMarksStale() { return simulationMarksStale_.exchange(false); }
+    // Removes every input and monitor mark of the variable table (kinds 1, 2, then 0) and forgets the
+    // constant blocks of the shown drawing. UI thread.
+    void clearSimulationMarks();
 
     // Working folder paths.
     std::string workingPath(const char* name) const;
@@ -77,7 +82,7 @@ public:
     CString simUnit = "msec";
     double simStart = 0.0;
     double simEnd = 10000.0;
-    SimVarList* simVars = nullptr; // owned once the simulation data model is linked in
+    SimVarList* simVars = nullptr; // owned
     CString simSourceFile;         // written by the generation worker under handOverMutex
     CString simFunction;           // likewise
     CString compilerBatPath;
@@ -116,7 +121,7 @@ public:
     std::string programFolder;
     // The folder of the GUI's executable, where the other programs and the help drawings are.
     std::string executableFolder;
-    FuncDataList* funcDataList = nullptr;   // owned once the simulation data model is linked in
+    FuncDataList* funcDataList = nullptr;   // owned
     std::vector<CString> diagramHistory;    // written by the generation worker under handOverMutex
     std::vector<GroupPrim*> constantBlocks; // not owned: groups of the open drawing
     std::mutex handOverMutex;

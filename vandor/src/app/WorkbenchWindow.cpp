@@ -60,7 +60,7 @@ void WorkbenchWindow::takeHandOvers() {
     if (!app)
         return;
     if (app->takeSimulationMarksStale())
-        app->constantBlocks.clear();
+        app->clearSimulationMarks();
     app->modelChanged = false;
     CString diagram = app->takePendingDiagram();
     if (!diagram.IsEmpty()) {

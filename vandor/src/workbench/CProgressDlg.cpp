@@ -89,7 +89,10 @@ void CProgressDlg::finish() {
     if (converterThread_.joinable())
         converterThread_.join();
     ending_ = true;
-    close();
+    // A new progress window may be made at once, while this one waits for its deletion.
+    if (singleton == this)
+        singleton = nullptr;
+    done(QDialog::Accepted);
 }
 
 void CProgressDlg::closeEvent(QCloseEvent* event) {
@@ -106,4 +109,7 @@ void CProgressDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CProgressDlg::reject() {}
+void CProgressDlg::reject() {
+    if (ending_)
+        QDialog::reject();
+}
