@@ -1,14 +1,24 @@
-// Runs the passes a run selected, through the pass register, until a sweep changes nothing.
+// Runs the passes a run selected: fills the pass register from the selection, in the selection's
+// order and with its two tiers, and runs the register until a sweep changes nothing.
 #pragma once
 
 #include "driver/PassSelection.h"
 
 #include <ostream>
 
+class KoProfiler;
+
 namespace OptimisationPasses {
 
-// Hands the selection to the pass register and runs it. The passes are not part of the analyser yet:
-// each selected one is named on `trace` as not run, and the model stays as parsed.
-void run(const PassSelection& selection, std::ostream& trace);
+// The pass object that stands for a selected pass; null for a pass the analyser does not have.
+KoProfiler* passObject(Pass pass);
+
+// Empties the register and fills it from the selection. A pass the analyser does not have is named on
+// `messages` and left out; the first tier then is what was registered of its positions.
+void registerPasses(const PassSelection& selection, std::ostream& messages);
+
+// Registers the selection and runs the register; the register and the passes write their depth and
+// count lines to standard output.
+void run(const PassSelection& selection, std::ostream& messages);
 
 } // namespace OptimisationPasses

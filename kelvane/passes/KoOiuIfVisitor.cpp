@@ -1,0 +1,147 @@
+#include "passes/KoOiuIfVisitor.h"
+
+#include "RWCString.h"
+#include "driver/OutputProgress.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoIfThen.h"
+#include "model/KoIfThenElse.h"
+#include "passes/CodeTraits.h"
+#include "passes/KoOiuIfProfiler.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Leaves the step behind in the progress file, so that a crash names it.
+void step(std::string_view prefix, std::string_view point) {
+    std::string text = "最適化(KoOiuIf)";
+    text += prefix;
+    text += point;
+    text += "にエラーが発生しました。";
+    reportOutputStage(text, {});
+}
+
+std::string sourceText(KoExpression* expression) {
+    std::ostringstream text;
+    if (expression)
+        expression->printSource(text);
+    return text.str();
+}
+
+KoBlock* thenOf(KoConditional* statement) {
+    return statement->isA("KoIfThenElse") ? static_cast<KoIfThenElse*>(statement)->thenBlock()
+                                          : static_cast<KoIfThen*>(statement)->thenBlock();
+}
+
+KoBlock* elseOf(KoConditional* statement) {
+    return statement->isA("KoIfThenElse") ? static_cast<KoIfThenElse*>(statement)->elseBlock() : nullptr;
+}
+
+bool declares(KoBlock* block) {
+    return block && block->hasDeclarations();
+}
+
+// Moves the statements of `source` to the front of `target`.
+void prependStatements(KoBlock* target, KoBlock* source) {
+    const RWTPtrDlist<KoInstruction> statements = source->instructions();
+    source->instructions().clear();
+    size_t position = 0;
+    for (KoInstruction* statement : statements) {
+        target->instructions().insertAt(position++, statement);
+        statement->setContainer(target);
+    }
+}
+
+} // namespace
+
+void KoOiuIfVisitor::visitKoIfThen(KoIfThen* first) {
+    visit(first, "");
+}
+
+void KoOiuIfVisitor::visitKoIfThenElse(KoIfThenElse* first) {
+    visit(first, "(ie)");
+}
+
+void KoOiuIfVisitor::visit(KoConditional* first, std::string_view prefix) {
+    try {
+        step(prefix, "(in init)");
+        if (tryMerge(first, prefix)) {
+            KoOiuIfProfiler::instance().setModified(1);
+            ++merges_;
+        }
+    } catch (const RWCString& className) {
+        std::cout << "(DEBUG)STOP OiuIfVisitor >> " << className << "\n";
+        return;
+    }
+    step(prefix, "(out all)");
+}
+
+bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
+    KoInstruction* container = first->container();
+    if (!container || !container->isA("KoBlock"))
+        return false;
+    auto* block = static_cast<KoBlock*>(container);
+    const RWTPtrDlist<KoInstruction> statements = block->instructions();
+    const size_t position = statements.index(first);
+    if (position == RWTPtrDlist<KoInstruction>::npos || position + 1 >= statements.entries())
+        return false;
+    step(prefix, "(in if1)");
+    KoInstruction* next = statements.at(position + 1);
+    const bool secondHasElse = next->isA("KoIfThenElse");
+    if (!next->isA("KoIfThen") && !secondHasElse)
+        return false;
+    auto* second = static_cast<KoConditional*>(next);
+    step(prefix, secondHasElse ? "(in elseif2)" : "(in if2)");
+
+    // Equal conditions: the same structure and the same C text, so that 1 and 1u are told apart.
+    if (!sameExpression(first->condition(), second->condition()) ||
+        sourceText(first->condition()) != sourceText(second->condition()))
+        return false;
+    const bool firstHasElse = first->isA("KoIfThenElse");
+    KoBlock* a = thenOf(first);
+    KoBlock* b = thenOf(second);
+    KoBlock* c = elseOf(first);
+    KoBlock* d = elseOf(second);
+    if (!a || !b || declares(a) || declares(b))
+        return false;
+    if (firstHasElse && secondHasElse && (!c || !d || declares(c) || declares(d)))
+        return false;
+    // A label in the second statement may be a goto's target; nothing is merged across one.
+    if (holdsUnknownStatement(b) || (d && holdsUnknownStatement(d)))
+        return false;
+
+    step(prefix, secondHasElse ? "(in elseif3)" : "(in if3)");
+    // The condition is evaluated once after the merge: it must read only, and the first statement's
+    // branches must not write what it reads.
+    CallList used = GetUsedVariables(first->condition());
+    step(prefix, secondHasElse ? "(in elseif3_2)" : "(in if3)");
+    CallList changedThen = GetChangedVariables(a);
+    CallList changedElse;
+    if (firstHasElse) {
+        step(prefix, secondHasElse ? "(in elseif3_3)" : "(in if3)");
+        changedElse = GetChangedVariables(c);
+    }
+    step(prefix, secondHasElse ? (firstHasElse ? "(in elseif3_4)" : "(in elseif3_3)") : "(in if3)");
+    if (HasCommonVariable(used, changedThen) || HasCommonVariable(used, changedElse))
+        return false;
+
+    step(prefix, secondHasElse ? "(in elseif4)" : "(in if4)");
+    if (!firstHasElse && secondHasElse) {
+        // if (k) A; if (k) B else D: the second statement takes A in front of B and stays.
+        prependStatements(b, a);
+        delete first;
+    } else {
+        AppendBlock(a, b);
+        if (firstHasElse && secondHasElse)
+            AppendBlock(c, d);
+        delete second;
+    }
+    step(prefix, secondHasElse ? "(out elseif4)" : "(out if4)");
+    step(prefix, secondHasElse ? "(out elseif3)" : "(out if3)");
+    step(prefix, secondHasElse ? "(out elseif2)" : "(out if2)");
+    step(prefix, "(out if1)");
+    return true;
+}

@@ -1,0 +1,337 @@
+#include "passes/KoOiuVisitor.h"
+
+#include "RWCString.h"
+#include "expressions/KoAssignment.h"
+#include "expressions/KoBinary.h"
+#include "expressions/KoCallAddress.h"
+#include "expressions/KoCallField.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCast.h"
+#include "expressions/KoCste.h"
+#include "expressions/KoCsteFloat.h"
+#include "expressions/KoModifyingUnary.h"
+#include "expressions/KoUnary.h"
+#include "model/KoBlock.h"
+#include "model/KoExprInstr.h"
+#include "model/KoFor.h"
+#include "model/KoIfThen.h"
+#include "model/KoIfThenElse.h"
+#include "model/KoLoop.h"
+#include "passes/BlockTransplant.h"
+#include "passes/CodeTraits.h"
+
+#include <iostream>
+
+namespace {
+
+void unite(KoOiuVisitor::CallList& destination, const KoOiuVisitor::CallList& source) {
+    for (KoCall* call : source)
+        destination.append(call);
+}
+
+// The variable an element access starts from: a in a[i][j].
+KoExpression* rootOf(KoExpression* access) {
+    while (access && access->isA("KoCallAddress"))
+        access = static_cast<KoCallAddress*>(access)->baseExpression();
+    return access;
+}
+
+bool sameName(KoExpression* a, KoExpression* b) {
+    return a && b && a->isA("KoCallVar") && b->isA("KoCallVar") &&
+           static_cast<KoCallVar*>(a)->variableName() == static_cast<KoCallVar*>(b)->variableName();
+}
+
+} // namespace
+
+void KoOiuVisitor::unsupported(KoObject* node) {
+    RWCString name(node->className());
+    std::cout << name << "\n";
+    throw name;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoBlock* block) {
+    std::cout << "Start GetChangedVariables KoBlock\n";
+    CallList result;
+    for (KoInstruction* statement : block->instructions()) {
+        std::cout << "\t\tGetChangedVariables Unite Section Start\n";
+        unite(result, GetChangedVariables(statement));
+        std::cout << "\t\tGetChangedVariables Unite Section End\n";
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoInstruction* statement) {
+    std::cout << "Start GetChangedVariables KoInstruction\n";
+    if (statement->isA("KoBlock"))
+        return GetChangedVariables(static_cast<KoBlock*>(statement));
+    if (statement->isA("KoLoop"))
+        return GetChangedVariables(static_cast<KoLoop*>(statement));
+    if (statement->isA("KoConditional"))
+        return GetChangedVariables(static_cast<KoConditional*>(statement));
+    if (statement->isA("KoExprInstr"))
+        return GetChangedVariables(static_cast<KoExprInstr*>(statement));
+    std::cout << "Changed Instruction Throw Part\n";
+    unsupported(statement);
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoConditional* statement) {
+    std::cout << "Start GetChangedVariables KoConditional\n";
+    CallList result = GetChangedVariables(statement->condition());
+    if (statement->isA("KoIfThen")) {
+        unite(result, GetChangedVariables(static_cast<KoIfThen*>(statement)->thenBlock()));
+    } else if (statement->isA("KoIfThenElse")) {
+        unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->thenBlock()));
+        unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->elseBlock()));
+    } else {
+        std::cout << "Changed Expression Condition Part\n";
+        unsupported(statement);
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoLoop* loop) {
+    std::cout << "Start GetChangedVariables KoLoop\n";
+    CallList result;
+    if (loop->body())
+        result = GetChangedVariables(loop->body());
+    unite(result, GetChangedVariables(loop->condition()));
+    if (loop->isA("KoFor")) {
+        auto* forLoop = static_cast<KoFor*>(loop);
+        if (forLoop->init())
+            unite(result, GetChangedVariables(forLoop->init()));
+        if (forLoop->step())
+            unite(result, GetChangedVariables(forLoop->step()));
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExprInstr* statement) {
+    std::cout << "Start GetChangedVariables KoExprInstr\n";
+    std::cout << "Left expression is " << statement->className() << "\n";
+    std::cout << "Right expression is " << statement->className() << "\n";
+    CallList result;
+    for (KoExpression* expression : statement->expressions()) {
+        if (!expression->isA("KoCall"))
+            unsupported(expression);
+        unite(result, GetChangedVariables(static_cast<KoCall*>(expression)));
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExpression* expression) {
+    std::cout << "Start GetChangedVariables KoExpression\n";
+    CallList result;
+    if (!expression)
+        return result;
+    if (expression->isA("KoBinary")) {
+        std::cout << "\tMode Binary\n";
+        std::cout << "\tThis class is " << expression->className() << "\n";
+        auto* binary = static_cast<KoBinary*>(expression);
+        if (!binary->left()->isA("KoCallVar"))
+            unite(result, GetChangedVariables(binary->left()));
+        if (!binary->right()->isA("KoCallVar"))
+            unite(result, GetChangedVariables(binary->right()));
+        return result;
+    }
+    if (expression->isA("KoCste") || expression->isA("KoCsteFloat") || expression->isA("KoCallVar"))
+        return result;
+    // A value may write: y = x-- writes x as well as y, a[i++] writes i.
+    if (expression->isA("KoAssignment"))
+        return GetChangedVariables(static_cast<KoAssignment*>(expression));
+    if (expression->isA("KoModifyingUnary"))
+        return GetChangedVariables(static_cast<KoModifyingUnary*>(expression));
+    if (expression->isA("KoCast"))
+        return GetChangedVariables(static_cast<KoCast*>(expression));
+    if (expression->isA("KoCallAddress")) {
+        auto* access = static_cast<KoCallAddress*>(expression);
+        if (access->baseExpression() && !access->baseExpression()->isA("KoCallVar"))
+            unite(result, GetChangedVariables(access->baseExpression()));
+        unite(result, GetChangedVariables(access->index()));
+        return result;
+    }
+    if (expression->isA("KoCallField"))
+        return GetChangedVariables(static_cast<KoCallField*>(expression)->structureExpression());
+    // Calls may write anything; the other kinds are not supported.
+    std::cout << "Changed Expression Throw Part\n";
+    unsupported(expression);
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCall* reference) {
+    CallList result;
+    if (reference->isA("KoCallVar")) {
+        result.append(reference);
+    } else if (reference->isA("KoCallAddress")) {
+        result.append(reference);
+        auto* access = static_cast<KoCallAddress*>(reference);
+        if (access->baseExpression() && !access->baseExpression()->isA("KoCallVar"))
+            unite(result, GetChangedVariables(access->baseExpression()));
+        unite(result, GetChangedVariables(access->index()));
+    } else if (reference->isA("KoCste")) {
+        // A constant writes nothing.
+    } else if (reference->isA("KoModifyingUnary")) {
+        return GetChangedVariables(static_cast<KoModifyingUnary*>(reference));
+    } else if (reference->isA("KoAssignment")) {
+        return GetChangedVariables(static_cast<KoAssignment*>(reference));
+    } else if (reference->isA("KoCast")) {
+        return GetChangedVariables(static_cast<KoCast*>(reference));
+    } else {
+        unsupported(reference);
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoAssignment* assignment) {
+    std::cout << "Start GetChangedVariables KoAssignment\n";
+    std::cout << "Left expression is " << assignment->className() << "\n";
+    std::cout << "Right expression is " << assignment->className() << "\n";
+    CallList result;
+    if (assignment->left()->isA("KoCallVar"))
+        result.append(assignment->left());
+    else
+        result = GetChangedVariables(assignment->left());
+    unite(result, GetChangedVariables(assignment->right()));
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoModifyingUnary* operation) {
+    std::cout << "Start GetChangedVariables KoModifyingUnary\n";
+    return GetChangedVariables(operation->operand());
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCast* cast) {
+    std::cout << "Start GetChangedVariables KoCast\n";
+    std::cout << "Left expression is " << cast->className() << "\n";
+    std::cout << "Right expression is " << cast->className() << "\n";
+    return GetChangedVariables(cast->operand());
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoExpression* expression) {
+    CallList result;
+    if (expression->isA("KoBinary")) {
+        auto* binary = static_cast<KoBinary*>(expression);
+        result = GetUsedVariables(binary->left());
+        unite(result, GetUsedVariables(binary->right()));
+    } else if (expression->isA("KoCall")) {
+        std::cout << expression->className() << "\n";
+        result = GetUsedVariables(static_cast<KoCall*>(expression));
+    } else if (!expression->isA("KoCste")) {
+        std::cout << "Used Expression Throw Part\n";
+        unsupported(expression);
+    }
+    return result;
+}
+
+KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoCall* reference) {
+    CallList result;
+    if (reference->isA("KoCallVar")) {
+        result.append(reference);
+    } else if (reference->isA("KoCallAddress")) {
+        auto* access = static_cast<KoCallAddress*>(reference);
+        result.append(reference);
+        KoExpression* base = access->baseExpression();
+        if (!base || !base->isA("KoCall"))
+            unsupported(base ? base : reference);
+        unite(result, GetUsedVariables(static_cast<KoCall*>(base)));
+        // The subscript is read too: a[i] > 0 changes when i does.
+        if (access->index())
+            unite(result, GetUsedVariables(access->index()));
+    } else if (!reference->isA("KoCste")) {
+        unsupported(reference);
+    }
+    return result;
+}
+
+int KoOiuVisitor::HasCommonVariable(const CallList& a, const CallList& b) {
+    for (KoCall* variable : a)
+        if (ContainsVariable(b, variable))
+            return 1;
+    return 0;
+}
+
+int KoOiuVisitor::ContainsVariable(const CallList& list, KoCall* variable) {
+    const bool variableIsAccess = variable->isA("KoCallAddress");
+    const bool variableThroughPointer = accessesThroughPointer(variable);
+    for (KoCall* element : list) {
+        const bool elementIsAccess = element->isA("KoCallAddress");
+        if (!elementIsAccess && !variableIsAccess) {
+            if (sameName(element, variable))
+                return 1;
+            continue;
+        }
+        // What a pointer reaches is not known.
+        if (variableThroughPointer || accessesThroughPointer(element))
+            return 1;
+        // Any two elements of one array may be the same element.
+        if (elementIsAccess && variableIsAccess && sameName(rootOf(element), rootOf(variable)))
+            return 1;
+    }
+    return 0;
+}
+
+int KoOiuVisitor::sameInstruction(KoInstruction* a, KoInstruction* b) {
+    return a == b ? 1 : 0;
+}
+
+int KoOiuVisitor::sameCallAddress(KoExpression* a, KoExpression* b) {
+    auto* first = static_cast<KoCallAddress*>(a);
+    auto* second = static_cast<KoCallAddress*>(b);
+    return sameExpression(first->baseExpression(), second->baseExpression()) &&
+                   sameExpression(first->index(), second->index())
+               ? 1
+               : 0;
+}
+
+int KoOiuVisitor::sameExpression(KoExpression* a, KoExpression* b) {
+    if (!a || !b)
+        return a == b ? 1 : 0;
+    if (a->className() != b->className())
+        return 0;
+    if (a->isA("KoBinary")) {
+        auto* x = static_cast<KoBinary*>(a);
+        auto* y = static_cast<KoBinary*>(b);
+        return sameExpression(x->left(), y->left()) && sameExpression(x->right(), y->right()) ? 1 : 0;
+    }
+    if (a->isA("KoUnary"))
+        return sameExpression(static_cast<KoUnary*>(a)->operand(), static_cast<KoUnary*>(b)->operand());
+    if (a->isA("KoCallVar"))
+        return sameName(a, b) ? 1 : 0;
+    if (a->isA("KoCallAddress"))
+        return sameCallAddress(a, b);
+    if (a->isA("KoCallField")) {
+        auto* x = static_cast<KoCallField*>(a);
+        auto* y = static_cast<KoCallField*>(b);
+        return x->fieldName() == y->fieldName() &&
+                       sameExpression(x->structureExpression(), y->structureExpression())
+                   ? 1
+                   : 0;
+    }
+    if (a->isA("KoModifyingUnary"))
+        return sameExpression(static_cast<KoModifyingUnary*>(a)->operand(),
+                              static_cast<KoModifyingUnary*>(b)->operand());
+    if (a->isA("KoAssignment")) {
+        auto* x = static_cast<KoAssignment*>(a);
+        auto* y = static_cast<KoAssignment*>(b);
+        return sameExpression(x->left(), y->left()) && sameExpression(x->right(), y->right()) ? 1 : 0;
+    }
+    if (a->isA("KoCast"))
+        return sameExpression(static_cast<KoCast*>(a)->operand(), static_cast<KoCast*>(b)->operand());
+    if (a->isA("KoCste"))
+        return static_cast<KoCste*>(a)->value() == static_cast<KoCste*>(b)->value() ? 1 : 0;
+    if (a->isA("KoCsteFloat"))
+        return static_cast<KoCsteFloat*>(a)->value() == static_cast<KoCsteFloat*>(b)->value() ? 1 : 0;
+    return 0;
+}
+
+int KoOiuVisitor::AppendBlock(KoBlock* target, KoBlock* source) {
+    if (source->hasDeclarations()) {
+        // The source stays with its statement, emptied; its content goes in as one block.
+        target->addInstruction(transplantBlock(source));
+        return 1;
+    }
+    // The statements change hands: the emptied source must not delete them.
+    const RWTPtrDlist<KoInstruction> statements = source->instructions();
+    source->instructions().clear();
+    for (KoInstruction* statement : statements)
+        target->addInstruction(statement);
+    return 1;
+}

@@ -1,0 +1,39 @@
+#include "passes/KoOxpProfiler.h"
+
+#include "expressions/KoExpression.h"
+#include "model/KoInstruction.h"
+#include "passes/InstanceSnapshot.h"
+#include "passes/KoOxpEXPRESSION.h"
+#include "passes/KoOxpReplaceVisitor.h"
+
+#include <unordered_set>
+
+KoOxpProfiler& KoOxpProfiler::instance() {
+    static KoOxpProfiler* pass = new KoOxpProfiler;
+    return *pass;
+}
+
+int KoOxpProfiler::profile() {
+    // Operands are listed before the operators that hold them, so nested constant expressions fold
+    // bottom-up in one walk. Constants made in this run are not in the copy; the nodes a fold deletes
+    // are skipped.
+    const RWTPtrDlist<KoExpression> expressions = instanceSnapshot(KoExpression::instanceList());
+    std::unordered_set<const KoExpression*> removed;
+    setModified(0);
+    for (KoExpression* expression : expressions) {
+        if (removed.count(expression))
+            continue;
+        KoOxpEXPRESSION evaluation;
+        expression->accept(evaluation);
+        if (evaluation.notFoldable)
+            continue;
+        removed.insert(expression);
+        KoOxpReplaceVisitor replacement(&removed, expression,
+                                        IntegerConstant{evaluation.value, evaluation.isUnsigned});
+        if (KoExpression* parent = expression->parent())
+            parent->accept(replacement);
+        else if (KoInstruction* statement = expression->container())
+            statement->accept(replacement);
+    }
+    return modified();
+}

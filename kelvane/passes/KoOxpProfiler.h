@@ -1,0 +1,17 @@
+// Constant folding: every operator expression whose operands are integer constants, and whose value C
+// defines, becomes one constant where an if condition, an assignment's right side or an operator holds
+// it. Nested constant expressions fold bottom-up in one run, since operands are listed before the
+// operators that hold them.
+#pragma once
+
+#include "passes/KoProfiler.h"
+
+class KoOxpProfiler : public virtual KoProfiler {
+public:
+    static KoOxpProfiler& instance();
+
+    int profile() override;
+
+private:
+    KoOxpProfiler() = default;
+};
