@@ -5,7 +5,7 @@
 #include <QRect>
 
 inline QRect dialogRect(int x, int y, int width, int height) {
-    auto h = [](int units) { return units * 3 / 2; };
+    auto h = [](int units) { return units * 2; };
     auto v = [](int units) { return units * 13 / 8; };
     return QRect(h(x), v(y), h(width), v(height));
 }

@@ -1,0 +1,102 @@
+// The result graph window: reset, samples, painting on degenerate ranges, and a picture of a series
+// that is still growing.
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/SimVarList.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// Paints the graph into an image of the given size and counts its yellow pixels (frame and data line).
+int yellowPixels(CSimGraphDlg& graph, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    graph.Redraw(painter, width, height);
+    painter.end();
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            count += image.pixel(x, y) == qRgb(255, 255, 0);
+    return count;
+}
+
+} // namespace
+
+TEST(GraphDialog, APartlyFilledSeriesIsDrawnUpToItsNewestSample) {
+    CSimGraphDlg graph(nullptr);
+    graph.minimumEdit()->setText("-1.5");
+    graph.maximumEdit()->setText("1.5");
+    graph.Reset(0, 10000, 10); // 1000 samples fill the width
+    std::vector<double> values;
+    for (int i = 0; i < 600; ++i)
+        values.push_back(std::sin(i * 0.02) * std::exp(-i * 0.002));
+    graph.AddValues(values);
+    EXPECT_EQ(graph.SampleCount(), 600);
+
+    graph.resize(560, 380);
+    graph.show();
+    QApplication::processEvents();
+    std::filesystem::create_directories(GUI_SHOT_DIR);
+    EXPECT_TRUE(graph.grab().save(QString(GUI_SHOT_DIR) + "/simulation-graph-partial.png"));
+
+    // Only the frame is yellow without samples; the line adds to it.
+    CSimGraphDlg empty(nullptr);
+    const int frameOnly = yellowPixels(empty, 300, 200);
+    EXPECT_EQ(frameOnly, 2 * 300 + 2 * 200 - 4);
+    EXPECT_GT(yellowPixels(graph, 300, 200), frameOnly + 100);
+}
+
+TEST(GraphDialog, DegenerateRangesPaintAndEnd) {
+    struct Case {
+        const char* yMin;
+        const char* yMax;
+        double start, end, interval;
+    } cases[] = {
+        {"", "", 0, 10000, 100},               // empty edits: both 0
+        {"5", "5", 0, 10000, 100},             // empty value range
+        {"0", "0.5", 0, 10000, 100},           // magnitude below 1: no step
+        {"-1e300", "1e300", 0, 1e300, 1e-300}, // an infinite sample range
+        {"0", "100", 0, 10000, 0},             // interval 0
+        {"nan", "inf", 0, 10000, 100},
+        {"-1000000000", "1", 0, 1e12, 1}, // a billion ticks at the given step
+    };
+    for (const Case& c : cases) {
+        CSimGraphDlg graph(nullptr);
+        graph.minimumEdit()->setText(c.yMin);
+        graph.maximumEdit()->setText(c.yMax);
+        graph.Reset(c.start, c.end, c.interval);
+        graph.AddValues({0.0, 1.0, std::nan(""), 1e308, -1e308, 3.0});
+        EXPECT_GT(yellowPixels(graph, 200, 150), 400) << c.yMin << ".." << c.yMax; // painted and ended
+    }
+}
+
+TEST(GraphDialog, ResetEmptiesTheSeriesAndCloseHidesAndClearsTheShownFlag) {
+    SimVarList vars;
+    vars.SetMonitor(1, "v", true);
+    CSimGraphDlg graph(nullptr, &vars);
+    vars.SetGraph(0, &graph);
+    vars.SetGraphShown(0, true);
+    graph.AddValues({1, 2, 3});
+    graph.Reset(0, 100, 1);
+    EXPECT_EQ(graph.SampleCount(), 0);
+
+    graph.show();
+    QTest::keyClick(&graph, Qt::Key_Return);
+    QTest::keyClick(&graph, Qt::Key_Escape);
+    EXPECT_TRUE(graph.isVisible());
+    graph.closeButton()->click();
+    EXPECT_FALSE(graph.isVisible());
+    EXPECT_FALSE(vars.IsGraphShown(0));
+    EXPECT_EQ(vars.GetGraph(0), &graph); // hidden, not destroyed
+    vars.SetGraph(0, nullptr);
+}

@@ -1,0 +1,227 @@
+// The run end to end, headless: the settings dialog builds the harness of a generated model with gcc, the
+// run dialog starts it, the values arrive over the mailslot in the variable table and the graph; Stop and
+// End work and leave no process behind.
+#include "GeneratedProject.h"
+
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "simulation/CMonitorPropDlg.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/CSimRunDlg.h"
+#include "simulation/CSimSettingDlg.h"
+#include "simulation/MailslotReader.h"
+#include "simulation/SimVarList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Boxes {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> shown;
+    size_t count(const std::string& text) {
+        std::lock_guard lock(mutex);
+        size_t n = 0;
+        for (const auto& box : shown)
+            n += box.first == text;
+        return n;
+    }
+};
+
+// Runs the event loop until `done` holds or the time is up.
+template <typename Condition> bool waitFor(Condition done, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void saveShot(QWidget* widget, const char* name) {
+    fs::create_directories(GUI_SHOT_DIR);
+    EXPECT_TRUE(widget->grab().save(QString(GUI_SHOT_DIR) + "/" + name));
+}
+
+const std::string completed = "シミュレーションを完了しました";
+
+class SimulationRun : public testing::Test {
+protected:
+    void SetUp() override {
+        const GeneratedProject& project = generatedProject();
+        if (!project.ready)
+            GTEST_SKIP() << project.why;
+        app_ = std::make_unique<CLumasetApp>(project.workingFolder);
+        if (!app_->simVars) {
+            app_->simVars = new SimVarList;
+            ownsVars_ = true;
+        }
+        useProject(*app_, project);
+        setMessageBoxRecorder([this](const std::string& text, const std::string& title) {
+            std::lock_guard lock(boxes_.mutex);
+            boxes_.shown.emplace_back(text, title);
+        });
+    }
+    void TearDown() override {
+        if (CSimRunDlg* run = CSimRunDlg::Instance())
+            run->OnEnd();
+        MailslotReader::Shutdown();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMessageBoxRecorder(nullptr);
+        if (app_ && app_->simVars)
+            for (int i = 0; i < app_->simVars->Count(); ++i)
+                delete app_->simVars->GetGraph(i);
+        if (app_ && ownsVars_) {
+            delete app_->simVars;
+            app_->simVars = nullptr;
+        }
+    }
+
+    // Makes level a monitor with a shown graph through the monitor dialog, as the user does.
+    CSimGraphDlg* monitorLevelWithGraph() {
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(nullptr);
+        monitor->SetVariableKind(SimVarFileLevel);
+        monitor->SetVariableName("level");
+        monitor->Open();
+        monitor->graphCheck()->setChecked(true);
+        monitor->showCheck()->click();
+        monitor->Apply();
+        monitor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int index = app_->simVars->FindByName("level");
+        EXPECT_GE(index, 0);
+        CSimGraphDlg* graph = app_->simVars->GetGraph(index);
+        EXPECT_TRUE(graph);
+        return graph;
+    }
+
+    void build() {
+        CSimSettingDlg settings(nullptr);
+        settings.compilerEdit()->setText("/usr/bin/gcc");
+        settings.buildButton()->click();
+        ASSERT_EQ(boxes_.count("シミュレーション用実行ファイルの生成に成功しました"), 1u);
+    }
+
+    std::unique_ptr<CLumasetApp> app_;
+    bool ownsVars_ = false;
+    Boxes boxes_;
+};
+
+} // namespace
+
+TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
+    app_->simEnd = 10000; // 100 steps
+    app_->simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
+    CSimGraphDlg* graph = monitorLevelWithGraph();
+    ASSERT_TRUE(graph);
+    app_->simVars->SetMonitor(SimVarReturn, "return", false);
+    graph->minimumEdit()->setText("0");
+    graph->maximumEdit()->setText("120");
+    build();
+
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr), nullptr); // one at a time
+    run->Open();
+    EXPECT_EQ(run->pathEdit()->text().toStdString(), app_->sourceFolder.str() + "/__vandor_module");
+
+    run->runButton()->click();
+    ASSERT_TRUE(
+        waitFor([&] { return boxes_.count(completed) == 1 && MailslotReader::PendingSamples() == 0; }));
+    QApplication::processEvents();
+    EXPECT_FALSE(MailslotReader::IsRunning());
+    EXPECT_TRUE(waitFor([&] { return !run->IsExecutableRunning(); }));
+
+    // The tank's level is capped at 100 long before step 99; the return value is twice the level.
+    EXPECT_EQ(app_->simVars->GetValue(app_->simVars->FindByName("level")), 100.0);
+    EXPECT_EQ(app_->simVars->GetValue(app_->simVars->FindByName("return")), 200.0);
+    EXPECT_EQ(graph->SampleCount(), 100);
+    EXPECT_TRUE(graph->isVisible());
+    graph->resize(520, 360);
+    saveShot(graph, "simulation-graph.png");
+    saveShot(run, "simulation-run-dialog.png");
+
+    // Enter and Escape do not close the dialogs; neither does the close box of the run dialog.
+    QTest::keyClick(run, Qt::Key_Escape);
+    QTest::keyClick(run, Qt::Key_Return);
+    run->close();
+    EXPECT_TRUE(run->isVisible());
+    QTest::keyClick(graph, Qt::Key_Escape);
+    EXPECT_TRUE(graph->isVisible());
+
+    // The graph's close button hides it and clears its shown flag.
+    graph->closeButton()->click();
+    EXPECT_FALSE(graph->isVisible());
+    EXPECT_FALSE(app_->simVars->IsGraphShown(app_->simVars->FindByName("level")));
+
+    // End closes the dialog; the next command makes a new one.
+    run->endButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CSimRunDlg::Instance(), nullptr);
+    CSimRunDlg* again = CSimRunDlg::CreateInstance(nullptr);
+    EXPECT_TRUE(again);
+    again->OnEnd();
+}
+
+TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
+    app_->simEnd = 1e12; // runs until stopped
+    // The level rises by 0.0005 i per step: 90 at step 600, capped at 100 from step 633.
+    app_->simVars->SetInput(SimVarParameter, "inflow", 2.5, 0.001, "x");
+    CSimGraphDlg* graph = monitorLevelWithGraph();
+    ASSERT_TRUE(graph);
+    graph->minimumEdit()->setText("0");
+    graph->maximumEdit()->setText("120");
+    build();
+    // A run of a trillion steps; the graph shows the first thousand.
+    app_->simEnd = 100000;
+
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    run->Open();
+    run->OnRun();
+    ASSERT_TRUE(waitFor([&] { return graph->SampleCount() >= 600; }));
+    EXPECT_TRUE(run->IsExecutableRunning());
+    EXPECT_TRUE(MailslotReader::IsRunning());
+    graph->resize(520, 360);
+    saveShot(graph, "simulation-graph-running.png");
+
+    run->OnRun(); // ignored while the executable runs
+    EXPECT_TRUE(MailslotReader::IsRunning());
+
+    run->stopButton()->click();
+    EXPECT_FALSE(run->IsExecutableRunning());
+    EXPECT_FALSE(MailslotReader::IsRunning());
+    EXPECT_EQ(boxes_.count(completed), 1u);
+    QApplication::processEvents();
+
+    // No process of the simulation is left.
+    const fs::path exe = fs::path(app_->sourceFolder.str()) / "__vandor_module";
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        fs::path target = fs::read_symlink(entry.path() / "exe", error);
+        if (!error)
+            EXPECT_NE(target, exe) << entry.path();
+    }
+    run->OnEnd();
+}
+
+TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
+    MailslotReader::ApplySamples({{"ghost", 1.0}, {"ghost", 2.0}});
+    EXPECT_EQ(boxes_.count("変数がありません"), 1u);
+    EXPECT_EQ(app_->simVars->Count(), 0);
+}
