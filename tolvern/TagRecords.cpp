@@ -32,11 +32,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Largest number read from a diagram. Far beyond any coordinate or node number the analyser writes, and
+// small enough that the builders' sums of positions and sizes never overflow.
+constexpr int64_t MAX_NUMBER = 1 << 24;
+
 // Reads the run of decimal digits at `pos` (0 when there is none) and moves past it.
 int32_t readDigits(std::string_view text, size_t& pos) {
     int64_t value = 0;
     for (; pos < text.size() && isDigit(text[pos]); ++pos)
-        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), INT32_MAX);
+        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), MAX_NUMBER);
     return static_cast<int32_t>(value);
 }
 

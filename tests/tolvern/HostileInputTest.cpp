@@ -97,6 +97,15 @@ void PrintTo(const Truncated& truncated, std::ostream* out) {
     *out << truncated.name;
 }
 
+TEST(HostileDiagram, NumbersAreCappedSoThatPositionsCannotOverflow) {
+    readDiagrams(
+        {{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"2147483647\" y=\"-99999999999\" "
+                        "width=\"2147483647\" height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
+    ASSERT_EQ(blocksOfType("Constant").size(), 1u);
+    EXPECT_EQ(elements[blocksOfType("Constant")[0]].block.position,
+              (std::array<int32_t, 4>{1 << 24, -(1 << 24), 1 << 25, -(1 << 24) + 30}));
+}
+
 struct NotAFile {
     const char* name;
     std::string (*make)(const TempDir& dir); // returns the path to give as the list file
