@@ -173,6 +173,9 @@ void fixupElements() {
         const bool source = b.block_type == "Constant" || b.block_type == "Inport" ||
                             b.block_type == "DataStoreRead" ||
                             (b.block_type == "SubSystem" && b.ports[IN_PORTS] == 0);
-        e.block.priority = source ? b.position[TOP] * 10000 + b.position[LEFT] : -1;
+        // Taller diagrams than 214,748 pixels would overflow the product; they keep the largest priority.
+        const int64_t priority = int64_t{b.position[TOP]} * 10000 + b.position[LEFT];
+        e.block.priority =
+            source ? static_cast<int32_t>(std::clamp<int64_t>(priority, INT32_MIN, INT32_MAX)) : -1;
     }
 }

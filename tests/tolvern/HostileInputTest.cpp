@@ -1,7 +1,9 @@
 // Inputs that a damaged or hostile folder may hold: each ends soon with a clear message or a normal run.
+#include "Cancellation.h"
 #include "Console.h"
 #include "Converter.h"
 #include "FileProbe.h"
+#include "ModelFixup.h"
 #include "SvgReader.h"
 #include "TerminationCleanup.h"
 #include "TestSupport.h"
@@ -104,6 +106,15 @@ TEST(HostileDiagram, NumbersAreCappedSoThatPositionsCannotOverflow) {
     ASSERT_EQ(blocksOfType("Constant").size(), 1u);
     EXPECT_EQ(elements[blocksOfType("Constant")[0]].block.position,
               (std::array<int32_t, 4>{1 << 24, -(1 << 24), 1 << 25, -(1 << 24) + 30}));
+}
+
+TEST(HostileDiagram, ATallDiagramKeepsAPriorityWithinRange) {
+    readDiagrams({{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"5\" y=\"300000\" width=\"30\" "
+                                 "height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
+    setStopFile("/nonexistent/killtolvern");
+    fixupElements();
+    ASSERT_EQ(blocksOfType("Constant").size(), 1u);
+    EXPECT_EQ(elements[blocksOfType("Constant")[0]].block.priority, INT32_MAX);
 }
 
 struct NotAFile {
