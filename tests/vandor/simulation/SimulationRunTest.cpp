@@ -214,8 +214,9 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::error_code error;
         fs::path target = fs::read_symlink(entry.path() / "exe", error);
-        if (!error)
+        if (!error) {
             EXPECT_NE(target, exe) << entry.path();
+        }
     }
     run->OnEnd();
 }

@@ -1,0 +1,223 @@
+// The input-data, monitor and settings dialogs.
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "simulation/CInputDataPropDlg.h"
+#include "simulation/CMonitorPropDlg.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/CSimSettingDlg.h"
+#include "simulation/SimVarList.h"
+
+#include "ProfileFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PropertyDialogs : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vandor-dialogs-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        app_ = std::make_unique<CLumasetApp>(folder_.string());
+        if (!app_->simVars) {
+            app_->simVars = new SimVarList;
+            ownsVars_ = true;
+        }
+        setMessageBoxRecorder([](const std::string&, const std::string&) {});
+    }
+    void TearDown() override {
+        for (QDialog* open :
+             std::initializer_list<QDialog*>{CInputDataPropDlg::Instance(), CMonitorPropDlg::Instance()})
+            if (open)
+                open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; i < app_->simVars->Count(); ++i)
+            delete app_->simVars->GetGraph(i);
+        if (ownsVars_) {
+            delete app_->simVars;
+            app_->simVars = nullptr;
+        }
+        setMessageBoxRecorder(nullptr);
+        app_.reset();
+        fs::remove_all(folder_);
+    }
+
+    CInputDataPropDlg* openInput(const char* name) {
+        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(nullptr);
+        EXPECT_TRUE(dialog);
+        dialog->SetVariableKind(SimVarParameter);
+        dialog->SetVariableName(name);
+        dialog->Open();
+        return dialog;
+    }
+    CMonitorPropDlg* openMonitor(const char* name) {
+        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(nullptr);
+        EXPECT_TRUE(dialog);
+        dialog->SetVariableKind(SimVarFileLevel);
+        dialog->SetVariableName(name);
+        dialog->Open();
+        return dialog;
+    }
+    static void closeNow(QDialog* dialog) {
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    fs::path folder_;
+    std::unique_ptr<CLumasetApp> app_;
+    bool ownsVars_ = false;
+};
+
+} // namespace
+
+TEST_F(PropertyDialogs, InputDialogForANewVariableAddsItAsAnInput) {
+    CInputDataPropDlg* dialog = openInput("speed");
+    EXPECT_EQ(CInputDataPropDlg::CreateInstance(nullptr), nullptr); // one at a time
+    EXPECT_EQ(dialog->initialValueEdit()->text(), "0");
+    EXPECT_EQ(dialog->incrementEdit()->text(), "0");
+    EXPECT_EQ(dialog->generatorList()->currentText(), "x");
+    EXPECT_EQ(dialog->intervalEdit()->text(), "100");
+    EXPECT_EQ(dialog->endEdit()->text(), "10000");
+    EXPECT_EQ(dialog->unitList()->currentText(), "msec");
+    fs::create_directories(GUI_SHOT_DIR);
+    dialog->grab().save(QString(GUI_SHOT_DIR) + "/simulation-input-dialog.png");
+
+    dialog->initialValueEdit()->setText("2");
+    dialog->incrementEdit()->setText("0.1");
+    dialog->generatorList()->setCurrentText("sin(x)");
+    dialog->intervalEdit()->setText("0.5");
+    dialog->unitList()->setCurrentText("sec");
+    dialog->Apply();
+    closeNow(dialog);
+    ASSERT_EQ(app_->simVars->Count(), 1);
+    EXPECT_TRUE(app_->simVars->IsInput(0));
+    EXPECT_EQ(app_->simVars->GetKind(0), SimVarParameter);
+    EXPECT_EQ(app_->simVars->GetInitialValue(0), 2.0);
+    EXPECT_EQ(app_->simVars->GetIncrement(0), 0.1);
+    EXPECT_EQ(*app_->simVars->GetGenerator(0), "sin(x)");
+    EXPECT_EQ(app_->simInterval, 0.5);
+    EXPECT_EQ(app_->simUnit, "sec");
+
+    // The other dialog shows the new timing; the input dialog shows the stored generator.
+    CMonitorPropDlg* monitor = openMonitor("level");
+    EXPECT_EQ(monitor->intervalEdit()->text(), "0.5");
+    EXPECT_EQ(monitor->unitList()->currentText(), "sec");
+    closeNow(monitor);
+    dialog = openInput("speed");
+    EXPECT_EQ(dialog->initialValueEdit()->text(), "2.000000");
+    EXPECT_EQ(dialog->incrementEdit()->text(), "0.100000");
+    EXPECT_EQ(dialog->generatorList()->currentText(), "sin(x)");
+    closeNow(dialog);
+}
+
+TEST_F(PropertyDialogs, TextsThatBeginNoItemLeaveTheFirstItemSelected) {
+    app_->simVars->SetInput(SimVarParameter, "a", 0, 0, "cube(x)");
+    app_->simUnit = "hours";
+    CInputDataPropDlg* dialog = openInput("a");
+    EXPECT_EQ(dialog->generatorList()->currentText(), "x");
+    EXPECT_EQ(dialog->unitList()->currentText(), "msec");
+    dialog->startEdit()->setText("not a number");
+    dialog->Apply();
+    EXPECT_EQ(app_->simStart, 0.0);
+    closeNow(dialog);
+}
+
+TEST_F(PropertyDialogs, MonitorGraphIsCreatedShownHiddenAndDestroyed) {
+    CMonitorPropDlg* dialog = openMonitor("level");
+    EXPECT_FALSE(dialog->graphCheck()->isChecked());
+    EXPECT_FALSE(dialog->showCheck()->isChecked());
+    EXPECT_FALSE(dialog->hideCheck()->isChecked());
+    fs::create_directories(GUI_SHOT_DIR);
+    dialog->grab().save(QString(GUI_SHOT_DIR) + "/simulation-monitor-dialog.png");
+
+    // The two graph-display boxes act as one choice.
+    dialog->showCheck()->click();
+    EXPECT_TRUE(dialog->showCheck()->isChecked());
+    EXPECT_FALSE(dialog->hideCheck()->isChecked());
+    dialog->hideCheck()->click();
+    EXPECT_FALSE(dialog->showCheck()->isChecked());
+    EXPECT_TRUE(dialog->hideCheck()->isChecked());
+    dialog->showCheck()->click();
+
+    dialog->graphCheck()->setChecked(true);
+    dialog->Apply();
+    int index = app_->simVars->FindByName("level");
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(app_->simVars->IsMonitor(index));
+    EXPECT_TRUE(app_->simVars->IsGraphWanted(index));
+    EXPECT_TRUE(app_->simVars->IsGraphShown(index));
+    CSimGraphDlg* graph = app_->simVars->GetGraph(index);
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(graph->isVisible());
+    graph->AddValues({1, 2});
+
+    dialog->graphCheck()->setChecked(false);
+    dialog->Apply();
+    EXPECT_EQ(app_->simVars->GetGraph(index), nullptr); // destroyed
+    dialog->graphCheck()->setChecked(true);
+    dialog->hideCheck()->click();
+    dialog->Apply();
+    graph = app_->simVars->GetGraph(index);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->SampleCount(), 0); // a new, empty one
+    EXPECT_FALSE(graph->isVisible());
+    EXPECT_FALSE(app_->simVars->IsGraphShown(index));
+
+    // The timer shows the latest value.
+    app_->simVars->SetValue(index, 42.5);
+    dialog->OnTimer();
+    EXPECT_EQ(dialog->valueEdit()->text(), "42.500000");
+    closeNow(dialog);
+
+    // Reopened, the dialog shows the stored graph settings.
+    dialog = openMonitor("level");
+    EXPECT_TRUE(dialog->graphCheck()->isChecked());
+    EXPECT_FALSE(dialog->showCheck()->isChecked());
+    EXPECT_TRUE(dialog->hideCheck()->isChecked());
+    closeNow(dialog);
+}
+
+TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) {
+    CSimSettingDlg empty(nullptr);
+    EXPECT_EQ(empty.inputEdit()->text(), "");
+    EXPECT_EQ(empty.compilerEdit()->text().toStdString(), app_->gccPath.str()); // nothing in setup.ini
+    EXPECT_EQ(app_->compilerBatPath, app_->programFolder + "/__vandor_compiler.sh");
+    EXPECT_EQ(app_->linkerBatPath, app_->programFolder + "/__vandor_linker.sh");
+
+    app_->simVars->SetInput(SimVarParameter, "x", 0, 0, "x");
+    app_->simVars->SetMonitor(SimVarFileLevel, "m", false);
+    app_->simVars->SetInput(SimVarParameter, "y", 0, 0, "x");
+    app_->simVars->SetMonitor(SimVarParameter, "y", false);
+    CSimSettingDlg dialog(nullptr);
+    EXPECT_EQ(dialog.inputEdit()->text(), "x,y");
+    EXPECT_EQ(dialog.monitorEdit()->text(), "m,y");
+    fs::create_directories(GUI_SHOT_DIR);
+    dialog.grab().save(QString(GUI_SHOT_DIR) + "/simulation-settings-dialog.png");
+
+    // Enter and Escape do not close it; "閉じる" writes whatever the edit holds, also nothing.
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.compilerEdit()->setText("");
+    dialog.OnClose();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const std::string setup = app_->workingPath("setup.ini");
+    EXPECT_TRUE(fs::exists(setup));
+    EXPECT_EQ(ProfileFile::getString(setup, "build tool path", "PATH", "unset", 260), "");
+
+    ProfileFile::writeString(setup, "build tool path", "PATH", std::string("/opt/gcc/bin/gcc"));
+    CSimSettingDlg again(nullptr);
+    EXPECT_EQ(again.compilerEdit()->text(), "/opt/gcc/bin/gcc");
+}
