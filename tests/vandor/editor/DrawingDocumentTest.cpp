@@ -106,3 +106,23 @@ TEST_F(DrawingDocumentTest, PrimitivesFindTheLiveDocument) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawingDocumentTest, AnIdIndexAnswersLikeTheListWalk) {
+    LinePrim* a = addLine(0, 0, 1, 1);
+    LinePrim* b = addLine(0, 0, 2, 2);
+    LinePrim* twin = addLine(0, 0, 3, 3);
+    twin->SetId(b->GetId());
+    PrimNode other{nullptr, a};
+    {
+        const PrimIdIndex index(document.primList);
+        EXPECT_EQ(FindPrimById(document.primList, a->GetId()), a);
+        EXPECT_EQ(FindPrimById(document.primList, b->GetId()), b) << "the first of equal ids";
+        EXPECT_EQ(FindPrimById(document.primList, 77), nullptr);
+        EXPECT_EQ(FindPrimById(&other, b->GetId()), nullptr) << "another list is walked";
+    }
+    EXPECT_EQ(FindPrimById(document.primList, b->GetId()), b);
+}
+
+} // namespace

@@ -11,6 +11,16 @@ struct PrimNode {
 
 // The first primitive of the list whose element id is `id`; null when there is none.
 CadPrim* FindPrimById(PrimNode* list, int id);
+
+// While one exists, FindPrimById answers for its list from an index instead of walking the list, so that
+// resolving the links of a whole drawing stays linear. The list must not change meanwhile.
+class PrimIdIndex {
+public:
+    explicit PrimIdIndex(PrimNode* list);
+    PrimIdIndex(const PrimIdIndex&) = delete;
+    PrimIdIndex& operator=(const PrimIdIndex&) = delete;
+    ~PrimIdIndex();
+};
 // The node that names `prim`; null when the list does not hold it.
 PrimNode* FindPrimNode(PrimNode* list, const CadPrim* prim);
 bool PrimList_contains(PrimNode* list, const CadPrim* prim);

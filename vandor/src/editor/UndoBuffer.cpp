@@ -130,8 +130,11 @@ void UndoBuffer::Undo() {
 }
 
 void UndoBuffer::Relink() {
-    for (PrimNode* node = *primList; node; node = node->next)
-        node->prim->ResolveLinks(*primList);
+    {
+        const PrimIdIndex index(*primList);
+        for (PrimNode* node = *primList; node; node = node->next)
+            node->prim->ResolveLinks(*primList);
+    }
     for (PrimNode* entry = restored; entry; entry = entry->next) {
         CadPrim* prim = entry->prim;
         for (int n = 1; n <= prim->GetAttachedLineCount(); ++n) {
