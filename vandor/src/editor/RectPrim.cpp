@@ -31,7 +31,8 @@ RectPrim::RectPrim() {
 
 RectPrim::~RectPrim() {
     DrawingDocument* document = DrawingDocument::Current();
-    if (document && document->liveDocument) {
+    // Marks refer to live primitives only; an undo or drag copy is never one of them.
+    if (document && document->liveDocument && !detached) {
         std::string name;
         for (PrimNode* node = document->primList; node && name.empty(); node = node->next) {
             if (node->prim->GetType() != PrimType_CorneredLine)
