@@ -96,7 +96,8 @@ std::string endpointPath(std::string_view name, std::string* error) {
 }
 
 Reader::Reader(int socket, int lock, std::string endpoint)
-    : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)), buffer_(new char[maxMessageSize + 1]) {}
+    : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)),
+      buffers_(new char[batch * (maxMessageSize + 1)]) {}
 
 std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error) {
     std::string endpoint = endpointPath(name, error);
@@ -143,49 +144,70 @@ Reader::~Reader() {
     ::close(lock_); // releases the reader's lock
 }
 
+bool Reader::fetch(bool& failed) {
+    received_.clear();
+    next_ = 0;
+    mmsghdr headers[batch];
+    iovec data[batch];
+    alignas(cmsghdr) char control[batch][CMSG_SPACE(sizeof(ucred))];
+    for (unsigned i = 0; i < batch; ++i) {
+        data[i] = {buffers_.get() + i * (maxMessageSize + 1), maxMessageSize + 1};
+        headers[i] = mmsghdr{};
+        headers[i].msg_hdr.msg_iov = &data[i];
+        headers[i].msg_hdr.msg_iovlen = 1;
+        headers[i].msg_hdr.msg_control = control[i];
+        headers[i].msg_hdr.msg_controllen = sizeof control[i];
+    }
+    int count;
+    while ((count = ::recvmmsg(socket_, headers, batch, MSG_TRUNC | MSG_DONTWAIT, nullptr)) < 0 &&
+           errno == EINTR) {
+    }
+    if (count < 0) {
+        failed = errno != EAGAIN && errno != EWOULDBLOCK;
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        msghdr& header = headers[i].msg_hdr;
+        size_t size = headers[i].msg_len;
+        if (size > maxMessageSize || (header.msg_flags & MSG_TRUNC)) {
+            received_.push_back({Status::Dropped, 0});
+            continue;
+        }
+        bool fromUser = false;
+        for (cmsghdr* part = CMSG_FIRSTHDR(&header); part; part = CMSG_NXTHDR(&header, part)) {
+            if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS) {
+                ucred sender;
+                std::memcpy(&sender, CMSG_DATA(part), sizeof sender);
+                fromUser = sender.uid == ::geteuid();
+            }
+        }
+        received_.push_back({fromUser ? Status::Message : Status::Dropped, size});
+    }
+    return count > 0;
+}
+
 Reader::Status Reader::receive(std::string& message, int timeoutMs) {
-    iovec data{buffer_.get(), maxMessageSize + 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
-    msghdr header{};
-    ssize_t size = -1;
-    // Take a waiting message at once; wait only when none is there.
-    for (bool waited = false;; waited = true) {
-        header = msghdr{};
-        header.msg_iov = &data;
-        header.msg_iovlen = 1;
-        header.msg_control = control;
-        header.msg_controllen = sizeof control;
-        while ((size = ::recvmsg(socket_, &header, MSG_TRUNC | MSG_DONTWAIT)) < 0 && errno == EINTR) {
-        }
-        if (size >= 0)
-            break;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            return Status::Failed;
-        if (waited)
-            return Status::Timeout;
-        pollfd ready{socket_, POLLIN, 0};
-        int polled;
-        while ((polled = ::poll(&ready, 1, timeoutMs)) < 0 && errno == EINTR) {
-        }
-        if (polled < 0)
-            return Status::Failed;
-        if (polled == 0)
-            return Status::Timeout;
-    }
-    if (size_t(size) > maxMessageSize || (header.msg_flags & MSG_TRUNC))
-        return Status::Dropped;
-    bool fromUser = false;
-    for (cmsghdr* part = CMSG_FIRSTHDR(&header); part; part = CMSG_NXTHDR(&header, part)) {
-        if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS) {
-            ucred sender;
-            std::memcpy(&sender, CMSG_DATA(part), sizeof sender);
-            fromUser = sender.uid == ::geteuid();
+    // Datagrams are taken from the socket in batches; one call hands out one of them.
+    if (next_ >= received_.size()) {
+        bool failed = false;
+        if (!fetch(failed)) {
+            if (failed)
+                return Status::Failed;
+            pollfd ready{socket_, POLLIN, 0};
+            int polled;
+            while ((polled = ::poll(&ready, 1, timeoutMs)) < 0 && errno == EINTR) {
+            }
+            if (polled < 0)
+                return Status::Failed;
+            if (polled == 0 || !fetch(failed))
+                return failed ? Status::Failed : Status::Timeout;
         }
     }
-    if (!fromUser)
-        return Status::Dropped;
-    message.assign(buffer_.get(), size_t(size));
-    return Status::Message;
+    size_t index = next_++;
+    const Received& got = received_[index];
+    if (got.status == Status::Message)
+        message.assign(buffers_.get() + index * (maxMessageSize + 1), got.size);
+    return got.status;
 }
 
 std::unique_ptr<Writer> Writer::open(std::string_view name) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Mailslot {
 
@@ -45,11 +46,21 @@ public:
 
 private:
     Reader(int socket, int lock, std::string endpoint);
+    // Takes up to `batch` waiting datagrams in one call; false when none waits or the socket failed.
+    bool fetch(bool& failed);
+
+    struct Received {
+        Status status;
+        size_t size;
+    };
+    static constexpr unsigned batch = 64;
 
     int socket_;
     int lock_;
     std::string endpoint_;
-    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> buffers_; // batch buffers of maxMessageSize + 1 bytes
+    std::vector<Received> received_;  // fetched and not yet handed out, from `next_` on
+    size_t next_ = 0;
 };
 
 class Writer {

@@ -34,6 +34,8 @@ struct State {
     std::set<std::string> reportedNames; // unknown names already reported in this run
 };
 
+constexpr size_t flushShare = 20000;
+
 State& state() {
     static State* instance = new State; // outlives every static destructor that might still post
     return *instance;
@@ -44,12 +46,23 @@ void flushPending() {
     State& s = state();
     std::vector<Sample> samples;
     SampleHandler handler;
+    bool more = false;
     {
         std::lock_guard lock(s.mutex);
-        samples.swap(s.pending);
-        s.flushPosted = false;
+        // A bounded share per turn, so that painting and input get their turn during a flood.
+        if (s.pending.size() <= flushShare) {
+            samples.swap(s.pending);
+            s.flushPosted = false;
+        } else {
+            samples.assign(std::make_move_iterator(s.pending.begin()),
+                           std::make_move_iterator(s.pending.begin() + flushShare));
+            s.pending.erase(s.pending.begin(), s.pending.begin() + flushShare);
+            more = true;
+        }
         handler = s.handler;
     }
+    if (more)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &flushPending, Qt::QueuedConnection);
     if (samples.empty())
         return;
     if (handler)

@@ -1,0 +1,123 @@
+// Benchmark: samples sent through the mailslot into the variable table and a shown result graph, with the
+// user-interface thread's longest pause while they arrive. Run by scripts/bench-mailslot; not a test.
+//
+//     vandor_mailslot_bench [samples] [records per message]
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/MailslotReader.h"
+#include "simulation/SimVarList.h"
+
+#include "Mailslot.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const long samples = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const int perMessage = argc > 2 ? std::atoi(argv[2]) : 1;
+    if (samples <= 0 || perMessage <= 0) {
+        std::fprintf(stderr, "usage: %s [samples] [records per message]\n", argv[0]);
+        return 2;
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("vandor-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "runtime");
+    fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+
+    QApplication application(argc, argv);
+    CLumasetApp app((folder / "work").string());
+    bool ownsVars = false;
+    if (!app.simVars) {
+        app.simVars = new SimVarList;
+        ownsVars = true;
+    }
+    setMessageBoxRecorder([](const std::string&, const std::string&) {});
+    app.simStart = 0;
+    app.simInterval = 1;
+    app.simEnd = double(samples);
+    app.simVars->SetMonitor(SimVarFileLevel, "level", true);
+    auto* graph = new CSimGraphDlg(nullptr, app.simVars);
+    app.simVars->SetGraph(0, graph);
+    app.simVars->SetGraphShown(0, true);
+    graph->minimumEdit()->setText("-1");
+    graph->maximumEdit()->setText("1");
+    graph->Reset(app.simStart, app.simEnd, app.simInterval);
+    graph->resize(640, 420);
+    graph->show();
+
+    std::string error;
+    if (!MailslotReader::Start(&error)) {
+        std::fprintf(stderr, "cannot create the mailslot: %s\n", error.c_str());
+        return 1;
+    }
+
+    // The user-interface thread's pauses: a 5 ms timer notes the longest gap between its ticks.
+    QElapsedTimer clock;
+    qint64 lastTick = 0, longestPause = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        qint64 now = clock.elapsed();
+        longestPause = std::max(longestPause, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start(5);
+
+    clock.start();
+    std::thread sender([samples, perMessage] {
+        auto writer = Mailslot::Writer::open(MailslotReader::mailslotName);
+        if (!writer)
+            return;
+        std::string message;
+        char record[64];
+        for (long i = 0; i < samples;) {
+            message.clear();
+            for (int k = 0; k < perMessage && i < samples; ++k, ++i) {
+                // As the harness prints it: name, comma, "%f".
+                std::snprintf(record, sizeof record, "%slevel,%f", k ? ";" : "", std::sin(i * 1e-4));
+                message += record;
+            }
+            message += '\0';
+            writer->write(message);
+        }
+        writer->write("end", 4);
+    });
+    while (graph->SampleCount() < samples && clock.elapsed() < 600000)
+        application.processEvents(QEventLoop::AllEvents, 5);
+    const double seconds = clock.elapsed() / 1000.0;
+    sender.join();
+    MailslotReader::Shutdown();
+
+    const int arrived = graph->SampleCount();
+    const double value = app.simVars->GetValue(0);
+    std::printf("samples sent:            %ld (%d per message)\n", samples, perMessage);
+    std::printf("samples in the graph:    %d\n", arrived);
+    std::printf("last value in the table: %f\n", value);
+    std::printf("time:                    %.3f s\n", seconds);
+    std::printf("samples per second:      %.0f\n", arrived / seconds);
+    std::printf("longest UI pause:        %lld ms\n", static_cast<long long>(longestPause));
+
+    app.simVars->SetGraph(0, nullptr);
+    delete graph;
+    if (ownsVars) {
+        delete app.simVars;
+        app.simVars = nullptr;
+    }
+    fs::remove_all(folder);
+    return arrived == samples ? 0 : 1;
+}
