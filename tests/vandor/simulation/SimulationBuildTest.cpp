@@ -144,6 +144,32 @@ TEST_F(SimulationBuildTest, BuildsTheHarnessWithGccAndItsValuesArriveOverTheMail
     EXPECT_FALSE(fs::exists(source + "/__vandor_sim.c"));
 }
 
+TEST_F(SimulationBuildTest, MainWithArgcAndArgvIsSimulatedThroughItsOwnNames) {
+    // The harness's own main must not collide with the user's argc and argv, and char **argv gets real
+    // row pointers (the user's main reads argv[0][0]).
+    app_->simFunction = "main";
+    SimVarList& vars = *app_->simVars;
+    vars.SetMonitor(SimVarFileLevel, "level", false);
+    vars.SetMonitor(SimVarReturn, "return", false);
+    SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
+    const std::string source = app_->sourceFolder.str();
+    ASSERT_TRUE(outcome.built) << readFile(source + "/__vandor_build_log2.txt");
+    EXPECT_EQ(app_->simFiles, (std::vector<CString>{"main.c", "tank.c"}));
+    EXPECT_FALSE(fs::exists(source + "/__vandor_main.cmain")); // main is the function itself
+    EXPECT_TRUE(fs::exists(source + "/tank.o"));
+
+    // Each step calls main, which adds 0.25 to the level ten times and returns 1 for the empty argv[0].
+    std::vector<std::string> expected;
+    for (int step = 0; step < 10; ++step) {
+        char text[64];
+        std::snprintf(text, sizeof text, "level,%f", 2.5 * (step + 1));
+        expected.push_back(std::string(text) + '\0');
+        expected.push_back(std::string("return,1.000000") + '\0');
+    }
+    expected.push_back(std::string("end", 4));
+    EXPECT_EQ(runAndReceive(source + "/__vandor_module"), expected);
+}
+
 TEST_F(SimulationBuildTest, DiagramConstantsReplaceTheSourceConstants) {
     // The drain literal 0.5 of the source, as the diagram's constant block names it.
     const std::string header = readFile(generatedProject().modelPath + "/CONST/__vandor_constdata.h");
