@@ -7,6 +7,7 @@
 #include "editor/MarkVariables.h"
 #include "editor/RecordingPainter.h"
 #include "editor/RectPrim.h"
+#include "editor/SvgOut.h"
 #include "editor/TextPrim.h"
 
 #include <gtest/gtest.h>
