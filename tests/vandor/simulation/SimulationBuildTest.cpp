@@ -137,6 +137,12 @@ TEST_F(SimulationBuildTest, BuildsTheHarnessWithGccAndItsValuesArriveOverTheMail
 
     EXPECT_EQ(runAndReceive(source + "/__vandor_module"), expectedMessages(10, 0.5));
 
+    // Without a reader the harness says so in one line and makes no step.
+    Process::RunOptions options;
+    options.errorPath = source + "/no-reader.txt";
+    EXPECT_EQ(Process::run({source + "/__vandor_module"}, options), 0);
+    EXPECT_EQ(readFile(source + "/no-reader.txt"), "メールスロット: 失敗\n");
+
     // A second build replaces everything, also a harness left under its compile name.
     std::ofstream(source + "/__vandor_sim.c") << "stale";
     boxes_.clear();
