@@ -5,6 +5,9 @@
 
 #include "WorkbenchTestSupport.h"
 
+#include <chrono>
+#include <thread>
+
 TEST(PrepexpScript, CompilerRootOfGccPath) {
     struct Case {
         const char* path;
@@ -86,4 +89,16 @@ TEST(CompilerKind, ClassifiesByToolName) {
             EXPECT_EQ(info.toolSubFolder, c.folder) << c.path;
         }
     }
+}
+
+TEST(ToolRunner, EditorGetsTheFileAsItsOneArgument) {
+    EXPECT_EQ(ToolRunner::editorCommand("", "error_list.txt"),
+              (std::vector<std::string>{"xdg-open", "error_list.txt"}));
+    ScratchFolder folder;
+    writeScript(folder / "editor", "printf '%s|' \"$@\" > opened.tmp\nmv opened.tmp opened\n");
+    ASSERT_TRUE(ToolRunner::openInEditor(folder / "editor", "a file; rm -rf x", folder.path()));
+    for (int i = 0; i < 200 && !fileExists(folder / "opened"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(readFile(folder / "opened"), "a file; rm -rf x|");
+    EXPECT_FALSE(ToolRunner::openInEditor(folder / "no-editor", "x", folder.path()));
 }

@@ -1,5 +1,6 @@
 #include "workbench/CModelGenerateDlg.h"
 
+#include "Except3.h"
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/MessageBoxes.h"
@@ -148,8 +149,10 @@ void CModelGenerateDlg::startGeneration() {
     editorPath_ = app->editorPath.str();
     if (worker_.joinable())
         worker_.join();
-    worker_ = std::thread(&CModelGenerateDlg::generationThread, this, std::move(request),
-                          app->simulinkModelFolder.str(), app->tolvernPath);
+    worker_ = std::thread([this, request = std::move(request), simulink = app->simulinkModelFolder.str(),
+                           tolvern = app->tolvernPath] {
+        Except3_guard([&] { generationThread(request, simulink, tolvern); });
+    });
 }
 
 void CModelGenerateDlg::generationThread(GenerationRequest request, std::string simulinkFolder,

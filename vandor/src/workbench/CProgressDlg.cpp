@@ -1,5 +1,7 @@
 #include "workbench/CProgressDlg.h"
 
+#include "Except3.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -75,7 +77,7 @@ void CProgressDlg::startConverter(const ConverterRequest& request) {
     // The window outlives the thread: its destructor joins it, and the queued call is dropped when the
     // window is gone first.
     converterThread_ = std::thread([this, run] {
-        run->run();
+        Except3_guard([run] { run->run(); });
         QMetaObject::invokeMethod(
             this, [this] { finish(); }, Qt::QueuedConnection);
     });

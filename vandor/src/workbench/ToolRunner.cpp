@@ -28,13 +28,13 @@ bool execAndWait(const std::vector<std::string>& argv, const std::string& workin
     return true;
 }
 
+std::vector<std::string> editorCommand(const std::string& editorPath, const std::string& file) {
+    // A fresh installation has no editor set: the desktop's handler opens the file then.
+    return {editorPath.empty() ? std::string("xdg-open") : editorPath, file};
+}
+
 bool openInEditor(const std::string& editorPath, const std::string& file, const std::string& workingFolder) {
-    std::vector<std::string> argv;
-    if (editorPath.empty())
-        argv = {"xdg-open", file};
-    else
-        argv = {editorPath, file};
-    return Process::startDetached(argv, workingFolder);
+    return Process::startDetached(editorCommand(editorPath, file), workingFolder);
 }
 
 } // namespace ToolRunner

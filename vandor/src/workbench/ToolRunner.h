@@ -16,5 +16,7 @@ bool execAndWait(const std::vector<std::string>& argv, const std::string& workin
 // Opens `file` in the editor `editorPath` (the file as its one argument), or with xdg-open when no
 // editor is set. Does not wait. False when nothing could be started.
 bool openInEditor(const std::string& editorPath, const std::string& file, const std::string& workingFolder);
+// The argument vector openInEditor starts.
+std::vector<std::string> editorCommand(const std::string& editorPath, const std::string& file);
 
 } // namespace ToolRunner
