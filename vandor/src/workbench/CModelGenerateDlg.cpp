@@ -82,7 +82,10 @@ private:
 
 CModelGenerateDlg* CModelGenerateDlg::open(QWidget* parent) {
     if (!singleton) {
-        singleton = new CModelGenerateDlg(parent);
+        // A window of its own, not a child of `parent`: closing the main window must not delete it (and
+        // wait for its worker) while a generation runs; the program ends when it has closed too.
+        Q_UNUSED(parent);
+        singleton = new CModelGenerateDlg(nullptr);
         singleton->show();
     }
     return singleton;
@@ -175,7 +178,7 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
             running_ = false;
             if (convert) {
                 // Not a child of this window, which closes long before the converter ends.
-                if (CProgressDlg* progress = CProgressDlg::create(parentWidget())) {
+                if (CProgressDlg* progress = CProgressDlg::create(nullptr)) {
                     progress->show();
                     progress->startConverter(converter);
                 }
