@@ -25,10 +25,12 @@ QPolygon toPolygon(const std::vector<DevicePoint>& points) {
     return polygon;
 }
 
-// The box of a GDI shape: its right and bottom edges lie outside it.
+// The box of a GDI shape: with a pen its outline covers left..right-1, without one the fill stops a pixel
+// earlier. A Qt rectangle one pixel smaller behaves alike, since Qt strokes it on its far edges.
 QRect shapeBox(int left, int top, int right, int bottom) {
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    const int x = std::min(left, right);
+    const int y = std::min(top, bottom);
+    return QRect(x, y, std::max(left, right) - x - 1, std::max(top, bottom) - y - 1);
 }
 
 } // namespace
