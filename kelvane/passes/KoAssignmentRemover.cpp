@@ -7,6 +7,7 @@
 #include "passes/KoSimpleAssignmentChecker.h"
 
 #include <iostream>
+#include <vector>
 
 KoAssignmentRemover& KoAssignmentRemover::instance() {
     static KoAssignmentRemover* pass = new KoAssignmentRemover;
@@ -21,7 +22,8 @@ int KoAssignmentRemover::profile() {
         // The statements are deleted with the visitor, after the walk: deleting one deletes its
         // assignment, which leaves the list being walked.
         KoAssignmentRemoverVisitor visitor(*this);
-        RWTPtrDlist<KoAssignment> assignments = KoAssignment::instanceList();
+        const auto& live = KoAssignment::instanceList();
+        std::vector<KoAssignment*> assignments(live.begin(), live.end());
         for (KoAssignment* assignment : assignments) {
             KoSimpleAssignmentChecker simple;
             assignment->accept(simple);

@@ -1,15 +1,19 @@
 #include "passes/KoAssignmentSafety.h"
 
 #include "expressions/KoAssignment.h"
+#include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoModifyingUnary.h"
+#include "expressions/KoQuestion.h"
+#include "expressions/KoUnary.h"
 #include "model/KoBasicType.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
+#include "model/KoLtdArray.h"
 #include "model/KoPointer.h"
 #include "model/KoQualifiedType.h"
 #include "model/KoTaggedType.h"
@@ -176,6 +180,25 @@ bool sameBindings(const Reads& reads, KoBlock* block) {
     return true;
 }
 
+KoType* referenceType(KoExpression* reference) {
+    if (!reference)
+        return nullptr;
+    if (reference->isA("KoCallVar")) {
+        KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(reference));
+        return variable ? variable->getType() : nullptr;
+    }
+    if (reference->isA("KoCast"))
+        return static_cast<KoCast*>(reference)->type();
+    if (reference->isA("KoCallAddress")) {
+        KoType* base = strippedType(referenceType(static_cast<KoCallAddress*>(reference)->baseExpression()));
+        if (base && base->isA("KoLtdArray"))
+            return static_cast<KoLtdArray*>(base)->elementType();
+        if (base && base->isA("KoPointer") && !base->isA("KoFNPointer"))
+            return static_cast<KoPointer*>(base)->pointee();
+    }
+    return nullptr;
+}
+
 namespace {
 
 bool isPlainIntConstant(KoExpression* value) {
@@ -188,6 +211,34 @@ bool isPlainIntConstant(KoExpression* value) {
         if (c < '0' || c > '9')
             return false;
     return true;
+}
+
+// Whether the expression certainly has the type int: plain int constants and int variables combined by
+// operators that keep int, and comparisons and logical operators, which give int whatever they compare.
+bool isIntExpression(KoExpression* e) {
+    if (!e)
+        return false;
+    if (isPlainIntConstant(e))
+        return true;
+    if (e->isA("KoCallVar") || e->isA("KoCallAddress"))
+        return strippedType(referenceType(e)) == KoType::intType;
+    if (e->isA("KoQuestion"))
+        return isIntExpression(static_cast<KoQuestion*>(e)->thenExpression()) &&
+               isIntExpression(static_cast<KoQuestion*>(e)->elseExpression());
+    for (const char* kind : {"KoLower", "KoGreater", "KoLowerEq", "KoGreaterEq", "KoEqual", "KoNotEqual",
+                             "KoAndAnd", "KoOrOr", "KoNot"})
+        if (e->isA(kind))
+            return true;
+    if (e->isA("KoUminus") || e->isA("KoComplement"))
+        return isIntExpression(static_cast<KoUnary*>(e)->operand());
+    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoAnd", "KoOr", "KoXor"})
+        if (e->isA(kind))
+            return isIntExpression(static_cast<KoBinary*>(e)->left()) &&
+                   isIntExpression(static_cast<KoBinary*>(e)->right());
+    // A shift has the promoted type of its left operand.
+    if (e->isA("KoLShift") || e->isA("KoRShift"))
+        return isIntExpression(static_cast<KoBinary*>(e)->left());
+    return false;
 }
 
 KoType* unqualified(KoType* type) {
@@ -220,7 +271,7 @@ KoType* castTypeFor(KoType* variableType, KoExpression* value) {
     KoType* stripped = strippedType(variableType);
     if (!stripped || stripped->isA("KoStructure") || stripped->isA("KoUnion"))
         return nullptr;
-    if (stripped == KoType::intType && isPlainIntConstant(value))
+    if (stripped == KoType::intType && isIntExpression(value))
         return nullptr;
     if (value && value->isA("KoCallVar")) {
         KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));

@@ -54,6 +54,10 @@ bool interferes(const Effects& effects, KoDefVar* target, const Reads& reads);
 // Whether every name of the reads still binds to the same variable from `block`.
 bool sameBindings(const Reads& reads, KoBlock* block);
 
+// The declared type of what a reference designates (a variable, an element of an array or a pointee, a
+// cast), when the model says it plainly; null otherwise.
+KoType* referenceType(KoExpression* reference);
+
 // Whether a copy of `value` may stand for the variable: its type is one the passes can write a cast to.
 bool canStandFor(KoDefVar* variable, KoExpression* value);
 // The type a copy of `value` must be cast to, to mean the variable's value; null when no cast is needed.

@@ -6,6 +6,7 @@
 #include "passes/KoNCAssignmentUnfolder.h"
 
 #include <iostream>
+#include <vector>
 
 KoAssignmentUnfolder& KoAssignmentUnfolder::instance() {
     static KoAssignmentUnfolder* pass = new KoAssignmentUnfolder;
@@ -17,7 +18,8 @@ int KoAssignmentUnfolder::profile() {
     setModified(0);
     KoNCAssignmentUnfolder visitor(*this);
     // The pass creates and deletes no assignment, so the snapshot stays valid.
-    RWTPtrDlist<KoAssignment> assignments = KoAssignment::instanceList();
+    const auto& live = KoAssignment::instanceList();
+    std::vector<KoAssignment*> assignments(live.begin(), live.end());
     for (KoAssignment* assignment : assignments) {
         KoFunctionCallChecker calls;
         assignment->accept(calls);

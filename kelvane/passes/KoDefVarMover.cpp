@@ -4,6 +4,7 @@
 #include "passes/KoDefVarMoverVisitor.h"
 
 #include <iostream>
+#include <vector>
 
 KoDefVarMover& KoDefVarMover::instance() {
     static KoDefVarMover* pass = new KoDefVarMover;
@@ -13,7 +14,8 @@ KoDefVarMover& KoDefVarMover::instance() {
 int KoDefVarMover::profile() {
     setModified(0);
     KoDefVarMoverVisitor visitor(*this);
-    RWTPtrDlist<KoDefVar> definitions = KoDefVar::instanceList();
+    const auto& live = KoDefVar::instanceList();
+    std::vector<KoDefVar*> definitions(live.begin(), live.end());
     for (KoDefVar* definition : definitions)
         definition->accept(visitor);
     std::cout << "Call of DefVarMover optimizations : " << optimizationCount_ << "\n";

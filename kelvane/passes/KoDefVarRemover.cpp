@@ -4,6 +4,7 @@
 #include "passes/KoDefVarRemoverVisitor.h"
 
 #include <iostream>
+#include <vector>
 
 KoDefVarRemover& KoDefVarRemover::instance() {
     static KoDefVarRemover* pass = new KoDefVarRemover;
@@ -16,7 +17,8 @@ int KoDefVarRemover::profile() {
     {
         // The definitions are deleted with the visitor, after the walk over the live list.
         KoDefVarRemoverVisitor visitor(*this);
-        RWTPtrDlist<KoDefVar> definitions = KoDefVar::instanceList();
+        const auto& live = KoDefVar::instanceList();
+        std::vector<KoDefVar*> definitions(live.begin(), live.end());
         for (KoDefVar* definition : definitions)
             definition->accept(visitor);
         std::cout << "Call of DefVarRemover optimizations : " << optimizationCount_ << "\n";

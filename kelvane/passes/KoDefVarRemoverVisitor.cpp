@@ -1,5 +1,7 @@
 #include "passes/KoDefVarRemoverVisitor.h"
 
+#include "expressions/KoAssignment.h"
+#include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
 #include "passes/KoAssignmentSafety.h"
@@ -11,8 +13,10 @@ KoDefVarRemoverVisitor::~KoDefVarRemoverVisitor() {
 }
 
 void KoDefVarRemoverVisitor::visitKoDefVar(KoDefVar* definition) {
-    if (!definition->uses().isEmpty())
-        return;
+    // The target of the definition's own initialisation is no use.
+    for (KoCallVar* use : definition->uses())
+        if (!definition->getInitialization() || use->parent() != definition->getInitialization())
+            return;
     int storage = definition->storageClass();
     if (storage != KoDef::NoStorage && storage != KoDef::Register)
         return;

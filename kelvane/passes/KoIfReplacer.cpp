@@ -4,6 +4,7 @@
 #include "passes/KoIfReplacerVisitor.h"
 
 #include <iostream>
+#include <vector>
 
 KoIfReplacer& KoIfReplacer::instance() {
     static KoIfReplacer* pass = new KoIfReplacer;
@@ -16,7 +17,8 @@ int KoIfReplacer::profile() {
     {
         // The replaced if statements stay in the model until the visitor goes, after the walk.
         KoIfReplacerVisitor visitor(*this);
-        RWTPtrDlist<KoIfThenElse> statements = KoIfThenElse::instanceList();
+        const auto& live = KoIfThenElse::instanceList();
+        std::vector<KoIfThenElse*> statements(live.begin(), live.end());
         for (KoIfThenElse* statement : statements)
             statement->accept(visitor);
         std::cout << "Call of IfReplacer optimizations : " << optimizationCount_ << "\n";

@@ -37,32 +37,10 @@ KoAssignment* soleAssignment(KoBlock* branch) {
     return static_cast<KoAssignment*>(expressions.first());
 }
 
-// The declared type of what a reference designates, when the model says it plainly.
-KoType* referenceType(KoExpression* reference) {
-    if (!reference)
-        return nullptr;
-    if (reference->isA("KoCallVar")) {
-        KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(reference));
-        return variable ? variable->getType() : nullptr;
-    }
-    if (reference->isA("KoCast"))
-        return static_cast<KoCast*>(reference)->type();
-    if (reference->isA("KoCallAddress")) {
-        KoType* base = KoAssignmentSafety::strippedType(
-            referenceType(static_cast<KoCallAddress*>(reference)->baseExpression()));
-        if (base && base->isA("KoLtdArray"))
-            return static_cast<KoLtdArray*>(base)->elementType();
-        if (base && base->isA("KoPointer") && !base->isA("KoFNPointer"))
-            return static_cast<KoPointer*>(base)->pointee();
-    }
-    return nullptr;
-}
-
-// Whether both values certainly have one type: plain int constants, or variables of one declared type.
+// Whether both values certainly have one type: int, or the declared type of two variables.
 bool sameValueType(KoExpression* a, KoExpression* b) {
     if (KoAssignmentSafety::castTypeFor(KoType::intType, a) == nullptr &&
-        KoAssignmentSafety::castTypeFor(KoType::intType, b) == nullptr && a->isA("KoCste") &&
-        b->isA("KoCste"))
+        KoAssignmentSafety::castTypeFor(KoType::intType, b) == nullptr)
         return true;
     if (a->isA("KoCallVar") && b->isA("KoCallVar")) {
         KoDefVar* x = KoModelWalk::variableOf(static_cast<KoCallVar*>(a));
@@ -110,7 +88,7 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
     KoExpression* condition = statement->condition();
     if (!condition || hasSideEffects(condition) || hasSideEffects(first->left()))
         return;
-    KoType* targetType = referenceType(first->left());
+    KoType* targetType = KoAssignmentSafety::referenceType(first->left());
     if (!sameValueType(first->right(), second->right()) && !castable(targetType))
         return;
     if (sameValueType(first->right(), second->right()))

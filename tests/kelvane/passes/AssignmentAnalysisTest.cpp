@@ -1,0 +1,90 @@
+// The small questions the assignment passes ask of one statement: what it writes, what it reads, whether
+// it is a simple assignment, whether it calls, whether it leaves the straight path.
+#include "AssignmentPassFixture.h"
+
+#include "expressions/KoAssignment.h"
+#include "model/KoBlock.h"
+#include "model/KoExprInstr.h"
+#include "passes/KoExactComparator.h"
+#include "passes/KoFunctionCallChecker.h"
+#include "passes/KoJumpDetector.h"
+#include "passes/KoNCChangedVarCollector.h"
+#include "passes/KoNCUsedVarCollector.h"
+#include "passes/KoSimpleAssignmentChecker.h"
+
+namespace {
+
+const char* const locals = "int a[4]; int b[4]; int i; int j; int n; int x; int y; int z; struct pair s; "
+                           "struct pair t;";
+
+struct AnalysisCase {
+    const char* statement;
+    const char* written; // C texts, in the order found
+    const char* read;
+    bool simple; // of the statement's first assignment, when it has one
+    bool call;
+    bool jump;
+};
+
+const AnalysisCase analysisCases[] = {
+    {"x = y + 1;", "x", "y", true, false, true},
+    {"a[i] = y;", "a[i]", "y a i", true, false, true},
+    {"x = (y = 1) + 2;", "y x", "y", false, false, false},
+    {"x = y++;", "y x", "y", true, false, true},
+    {"w(x = 1);", "", "x", false, true, false},
+    {"while (i++ < n) { }", "", "i n", false, false, true},
+    {"x = (int) w(y);", "x", "y", true, true, true},
+    {"x = sizeof(y);", "x", "y", false, false, false},
+    {"s.f = t.g;", "(s).f", "(t).g t s", true, false, true},
+    {"switch (i) { case 1: y = 2; break; }", "y", "i", false, false, true},
+    {"if (i > 0) { z = 1; }", "z", "i", false, false, true},
+    {"y;", "", "y", false, false, false},
+};
+
+class AssignmentAnalysisTest : public AssignmentPassFixture,
+                               public ::testing::WithParamInterface<AnalysisCase> {};
+
+std::string texts(const KoCallSet& set) {
+    std::string out;
+    for (KoCall* reference : set.calls())
+        out += (out.empty() ? "" : " ") + AssignmentPassFixture::printed(reference);
+    return out;
+}
+
+KoAssignment* firstAssignment(KoInstruction* statement) {
+    KoExpression* expression = AssignmentPassFixture::expressionOf(statement);
+    return expression && expression->isA("KoAssignment") ? static_cast<KoAssignment*>(expression) : nullptr;
+}
+
+TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
+    const AnalysisCase& c = GetParam();
+    KoBlock* body = parseBody(locals, c.statement);
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->instructions().entries(), 1u);
+    KoInstruction* statement = body->instructions().first();
+
+    KoNCChangedVarCollector written(&KoExactComparator::instance());
+    statement->accept(written);
+    EXPECT_EQ(texts(written), c.written);
+    KoNCUsedVarCollector read(&KoExactComparator::instance());
+    statement->accept(read);
+    EXPECT_EQ(texts(read), c.read);
+
+    KoJumpDetector jumps(&KoComparator::instance());
+    statement->accept(jumps);
+    EXPECT_EQ(jumps.jumpFound(), c.jump);
+
+    KoFunctionCallChecker calls;
+    statement->accept(calls);
+    EXPECT_EQ(calls.callFound(), c.call);
+
+    if (KoAssignment* assignment = firstAssignment(statement)) {
+        KoSimpleAssignmentChecker simple;
+        assignment->accept(simple);
+        EXPECT_EQ(simple.result(), c.simple);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, AssignmentAnalysisTest, ::testing::ValuesIn(analysisCases));
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "AssignmentPassFixture.h"
+
+#include "driver/KoCompiler.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoDefFx.h"
+#include "model/KoDefProc.h"
+#include "model/KoDefVar.h"
+#include "model/KoExprInstr.h"
+#include "model/KoFile.h"
+#include "model/KoType.h"
+#include "parser/ParseActions.h"
+#include "parser/Parser.h"
+#include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
+#include "passes/KoAssignmentRemover.h"
+#include "passes/KoAssignmentUnfolder.h"
+#include "passes/KoDefVarMover.h"
+#include "passes/KoDefVarReplacer.h"
+#include "passes/KoIfReplacer.h"
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string collapse(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty())
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+void AssignmentPassFixture::SetUp() {
+    previousFolder_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-passes2-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    syntaxErrorFlag = false;
+    Parser::setTrace(false);
+    Scanner::setShiftJis(false);
+    setParseActions(&actions);
+    std::ostringstream quiet;
+    std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
+    for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
+             &KoAssignmentUnfolder::instance(), &KoAssignmentRemover::instance(), &KoIfReplacer::instance(),
+             &KoDefVarMover::instance(), &KoDefVarReplacer::instance()})
+        settle(*pass);
+    std::cout.rdbuf(out);
+}
+
+void AssignmentPassFixture::TearDown() {
+    setParseActions(nullptr);
+    currentScope = nullptr;
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder);
+}
+
+int AssignmentPassFixture::settle(KoProfiler& pass) {
+    int changes = 0;
+    while (pass.profile() == 1 && changes < 100)
+        ++changes;
+    return changes;
+}
+
+KoFile* AssignmentPassFixture::parse(const std::string& source) {
+    {
+        std::ofstream file("input.c");
+        file << source;
+    }
+    auto* file = new KoFile("input.c", nullptr, nullptr);
+    currentScope = file;
+    currentFileName = "input.c";
+    Scanner::openFile("input.c");
+    EXPECT_EQ(Parser::parse(), Parser::Accepted) << source;
+    EXPECT_FALSE(syntaxErrorFlag) << source;
+    return file;
+}
+
+KoBlock* AssignmentPassFixture::parseFunction(const std::string& source) {
+    KoFile* file = parse(source);
+    for (KoDef* definition : file->definitions())
+        if (definition->isA("KoDefFx") && definition->identifier().str() == "f" &&
+            static_cast<KoDefFx*>(definition)->body())
+            return static_cast<KoDefFx*>(definition)->body();
+    ADD_FAILURE() << "no function f in " << source;
+    return nullptr;
+}
+
+KoBlock* AssignmentPassFixture::parseBody(const std::string& locals, const std::string& statements) {
+    return parseFunction("struct pair { int f; int g; };\nint g;\nvolatile int port;\nint h(void);\n"
+                         "int w(int);\nvoid v(int *);\n"
+                         "void f(int k, int m, unsigned int u, int *p, int *q)\n{\n" +
+                         locals + "\n" + statements + "\n}\n");
+}
+
+std::string AssignmentPassFixture::printed(KoInstruction* statement) {
+    std::ostringstream text;
+    statement->printSource(text);
+    return collapse(text.str());
+}
+
+std::string AssignmentPassFixture::printed(KoExpression* expression) {
+    std::ostringstream text;
+    if (expression)
+        expression->printSource(text);
+    return collapse(text.str());
+}
+
+std::string AssignmentPassFixture::statements(KoBlock* block) {
+    std::string texts;
+    for (KoInstruction* statement : block->instructions())
+        texts += (texts.empty() ? "" : " | ") + printed(statement);
+    return texts;
+}
+
+KoDefVar* AssignmentPassFixture::variable(KoBlock* block, const std::string& name) {
+    for (KoDef* definition : block->definitions())
+        if (definition->isA("KoDefVar") && definition->identifier().str() == name)
+            return static_cast<KoDefVar*>(definition);
+    return nullptr;
+}
+
+KoExpression* AssignmentPassFixture::expressionOf(KoInstruction* statement) {
+    if (!statement || !statement->isA("KoExprInstr") ||
+        static_cast<KoExprInstr*>(statement)->expressions().isEmpty())
+        return nullptr;
+    return static_cast<KoExprInstr*>(statement)->expressions().first();
+}
