@@ -10,6 +10,11 @@ struct ExtractionCase {
     bool keepComments = true;
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const ExtractionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ConstantExtractionCases : public testing::TestWithParam<ExtractionCase> {};
 
 TEST_P(ConstantExtractionCases, CopyAndHeaderLines) {
