@@ -1,0 +1,60 @@
+#include "workbench/ModelSetup.h"
+
+#include "app/CLumasetApp.h"
+
+#include "WorkbenchTestSupport.h"
+
+namespace {
+
+ModelSettingsData model(const ScratchFolder& folder, const std::string& name) {
+    ModelSettingsData settings;
+    settings.modelFolder = folder / "models";
+    settings.modelName = name;
+    settings.sourceFolder = folder / "src";
+    return settings;
+}
+
+} // namespace
+
+TEST(ModelSetup, DefineHeaderIsWrittenOnlyForANewModel) {
+    ScratchFolder folder;
+    CLumasetApp app(folder / "work");
+    const std::string header = folder / "models/pump/TEMP/__vandor_define.h";
+    ASSERT_EQ(saveModel(app, model(folder, "pump"), true, false).outcome, ModelSaveOutcome::Saved);
+    EXPECT_EQ(readFile(header), "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#endif");
+    app.modelChanged = false;
+
+    // The same folder and name: an edit, the header stays.
+    writeFile(header, "edited");
+    ModelSaveResult edit = saveModel(app, model(folder, "pump"), false, false);
+    EXPECT_FALSE(edit.newModel);
+    EXPECT_EQ(readFile(header), "edited");
+    EXPECT_TRUE(app.modelChanged);
+
+    // Another name is a new model with its own fresh header.
+    ModelSaveResult renamed = saveModel(app, model(folder, "valve"), false, false);
+    EXPECT_TRUE(renamed.newModel);
+    EXPECT_EQ(app.modelName, "valve");
+    EXPECT_EQ(readFile(folder / "models/valve/TEMP/__vandor_define.h"),
+              "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#endif");
+    EXPECT_EQ(readFile(header), "edited");
+}
+
+TEST(ModelSetup, RefusalsLeaveTheApplicationUnchanged) {
+    ScratchFolder folder;
+    CLumasetApp app(folder / "work");
+    ModelSettingsData noSource = model(folder, "pump");
+    noSource.sourceFolder.clear();
+    EXPECT_EQ(saveModel(app, noSource, true, false).outcome, ModelSaveOutcome::Incomplete);
+    EXPECT_EQ(saveModel(app, model(folder, "pump"), true, true).outcome, ModelSaveOutcome::Incomplete);
+    EXPECT_EQ(saveModel(app, model(folder, ".."), true, false).outcome, ModelSaveOutcome::BadName);
+    writeFile(folder / "blocked", "a file where the model folder should be");
+    ModelSettingsData blocked = model(folder, "pump");
+    blocked.modelFolder = folder / "blocked";
+    ModelSaveResult result = saveModel(app, blocked, true, false);
+    EXPECT_EQ(result.outcome, ModelSaveOutcome::CannotWrite);
+    EXPECT_EQ(result.message, folder / "blocked/pump/SVG" + "を作成できませんでした.");
+    EXPECT_TRUE(app.modelName.IsEmpty());
+    EXPECT_FALSE(app.modelChanged);
+    EXPECT_FALSE(fileExists(folder / "models"));
+}
