@@ -1,5 +1,6 @@
 #include "BlockFactory.h"
 
+#include "BlockTypes.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -51,7 +52,7 @@ size_t addDataStoreRW(const std::string& blockType, const std::string& dataStore
     e.block.src_line = srcLine;
     e.block.port = 1;
     // A read feeds a line, a write takes one.
-    e.block.ports[blockType == "DataStoreWrite" ? IN_PORTS : OUT_PORTS] = 1;
+    e.block.ports[blockTypeOf(blockType) == BlockType::DataStoreWrite ? IN_PORTS : OUT_PORTS] = 1;
     return appendElement(e);
 }
 
@@ -148,9 +149,10 @@ void addDataStorePartner(const Element& record) {
     e.source_file = current_source_file;
     e.system = currentSystem();
     e.block.name = makeUniqueName(record.block.name);
-    if (e.block.block_type == "DataStoreRead")
+    const BlockType type = blockTypeOf(e.block.block_type);
+    if (type == BlockType::DataStoreRead)
         e.block.block_type = "DataStoreWrite";
-    else if (e.block.block_type == "DataStoreWrite")
+    else if (type == BlockType::DataStoreWrite)
         e.block.block_type = "DataStoreRead";
     int32_t shift = 3 * ((e.block.position[RIGHT] - e.block.position[LEFT]) / 2);
     e.block.position[LEFT] += shift;
@@ -168,8 +170,9 @@ std::string dataStoreBaseName(const std::string& name) {
 bool needsDataStoreMemory(const Element& record) {
     std::string base = dataStoreBaseName(record.block.data_store_name);
     for (const Element& e : elements)
-        if (e.block.block_type == "DataStoreMemory" && dataStoreBaseName(e.block.data_store_name) == base &&
-            e.system == record.system && e.block.node_kind == record.block.node_kind)
+        if (blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory &&
+            dataStoreBaseName(e.block.data_store_name) == base && e.system == record.system &&
+            e.block.node_kind == record.block.node_kind)
             return false;
     return true;
 }
@@ -186,7 +189,8 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
     // however many lines reach it.
     elements[index].block.ports[write ? IN_PORTS : OUT_PORTS] = 1;
     for (const Element& e : elements)
-        if (e.kind == BLOCK && e.system == system && e.block.block_type == (write ? "Inport" : "Outport"))
+        if (e.kind == BLOCK && e.system == system &&
+            blockTypeOf(e.block.block_type) == (write ? BlockType::Inport : BlockType::Outport))
             return;
 
     std::string base = name.substr(0, name.find('['));
@@ -219,7 +223,7 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
     int32_t y0 = 0;
     for (size_t i = elements.size(); i-- > 1;)
         if (elements[i].kind == BLOCK && elements[i].system == system &&
-            elements[i].block.block_type == "Assignment") {
+            blockTypeOf(elements[i].block.block_type) == BlockType::Assignment) {
             y0 = 20 + elements[i - 1].block.position[BOTTOM];
             break;
         }

@@ -131,14 +131,15 @@ ForHeader readForHeader(const GroupRecords& group) {
                           group[at[1]].y != group[at[2]].y && group[at[0]].y != group[at[2]].y;
     std::array<std::string, 3> parts;
     for (size_t v = 0; v < values.size(); ++v) {
-        const size_t part = v;
-        if (levelled) {
-            for (size_t k = 0; k < 3; ++k)
-                if (group[values[v]].y == group[at[k]].y)
-                    parts[k] = decodeEntities(group.shown(values[v]));
-        } else if (part < 3) {
-            parts[part] = decodeEntities(group.shown(values[v]));
+        const std::string value = decodeEntities(group.shown(values[v]));
+        if (!levelled) {
+            if (v < 3)
+                parts[v] = value;
+            continue;
         }
+        for (size_t k = 0; k < 3; ++k)
+            if (group[values[v]].y == group[at[k]].y)
+                parts[k] = value;
     }
     return {parts[0], parts[1], parts[2]};
 }

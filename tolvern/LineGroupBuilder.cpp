@@ -1,6 +1,7 @@
 #include "LineGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "BlockTypes.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -11,8 +12,8 @@
 namespace {
 
 bool isArrayElement(const Element& block) {
-    return block.block.block_type == "SubSystem" && block.block.name.find('[') != std::string::npos &&
-           block.block.name.find(']') != std::string::npos;
+    return blockTypeOf(block.block.block_type) == BlockType::SubSystem &&
+           block.block.name.find('[') != std::string::npos && block.block.name.find(']') != std::string::npos;
 }
 
 // Whether the branch point lies on the piece, drawn in either direction.
@@ -103,14 +104,15 @@ void buildLineGroup() {
     for (size_t i : ends) {
         if (elements[i].block.node_kind == id.src_kind && elements[i].block.node_no == id.src_no) {
             BlockPart& b = elements[i].block;
-            if (b.block_type != "If")
+            const BlockType type = blockTypeOf(b.block_type);
+            if (type != BlockType::If)
                 ++b.ports[OUT_PORTS];
             l.line.src_block = b.name;
             l.line.src_port = b.ports[OUT_PORTS];
             l.line.src_ref = true;
-            if (b.block_type == "DataStore")
+            if (type == BlockType::DataStore)
                 b.block_type = "DataStoreRead";
-            else if (b.block_type == "DataStoreWrite")
+            else if (type == BlockType::DataStoreWrite)
                 partnerCandidate = i;
             if (isArrayElement(elements[i])) {
                 buildIndexAccess(i, "Outport");
@@ -118,14 +120,15 @@ void buildLineGroup() {
             }
         } else {
             BlockPart& b = elements[i].block;
-            if (b.block_type != "If")
+            const BlockType type = blockTypeOf(b.block_type);
+            if (type != BlockType::If)
                 ++b.ports[IN_PORTS];
             l.line.dst_block = b.name;
             l.line.dst_port = b.ports[IN_PORTS];
             l.line.dst_ref = true;
-            if (b.block_type == "DataStore")
+            if (type == BlockType::DataStore)
                 b.block_type = "DataStoreWrite";
-            else if (b.block_type == "DataStoreRead")
+            else if (type == BlockType::DataStoreRead)
                 partnerCandidate = i;
             if (isArrayElement(elements[i])) {
                 buildIndexAccess(i, "Inport");
@@ -162,12 +165,12 @@ void buildLineGroup() {
 
     if (!partnerCandidate)
         return;
-    const std::string candidateType = elements[*partnerCandidate].block.block_type;
+    const BlockType candidateType = blockTypeOf(elements[*partnerCandidate].block.block_type);
     addDataStorePartner(elements[*partnerCandidate]);
     const size_t partner = elements.size() - 1;
-    if (candidateType == "DataStoreRead")
+    if (candidateType == BlockType::DataStoreRead)
         elements[line].line.dst_block = elements[partner].block.name;
-    else if (candidateType == "DataStoreWrite")
+    else if (candidateType == BlockType::DataStoreWrite)
         elements[line].line.src_block = elements[partner].block.name;
     // Blocks stay ahead of the lines that follow them.
     size_t place = 0;

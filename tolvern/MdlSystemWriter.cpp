@@ -1,6 +1,7 @@
 #include "MdlSystemWriter.h"
 
 #include "BlockFactory.h"
+#include "BlockTypes.h"
 #include "Cancellation.h"
 #include "Console.h"
 #include "ElementModel.h"
@@ -109,8 +110,8 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<boo
     int32_t inputs = 0;
     int32_t outputs = 0;
     for (size_t i : members) {
-        inputs += elements[i].block.block_type == "Inport";
-        outputs += elements[i].block.block_type == "Outport";
+        inputs += blockTypeOf(elements[i].block.block_type) == BlockType::Inport;
+        outputs += blockTypeOf(elements[i].block.block_type) == BlockType::Outport;
     }
 
     // The block is named after the function: the file name without its source stem and ".svg". The
@@ -184,7 +185,7 @@ void MdlSystemWriter::writeRootDataStores() {
     // Data stores already served, by base name, system and node letter.
     std::set<std::tuple<std::string, std::string, char>> served;
     for (const Element& e : elements)
-        if (e.block.block_type == "DataStoreMemory")
+        if (blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory)
             served.emplace(dataStoreBaseName(e.block.data_store_name), e.system, e.block.node_kind);
 
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -283,26 +284,57 @@ void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) 
 void MdlSystemWriter::writeBlock(size_t index) {
     countElement();
     const BlockPart b = elements[index].block;
-    const std::string& type = b.block_type;
+    const BlockTypeRow& row = blockTypeRow(b.block_type);
     out_ << mdl_indent << "        Block {\n";
-    line(10, "BlockType", type);
+    line(10, "BlockType", b.block_type);
     line(10, "Name", quoted(b.name));
-    if (type == "SubSystem")
+    if (row.ports == PortsLine::All)
         line(10, "Ports", portsOf(b, 8));
-    else if (type != "Inport" && type != "Outport" && type != "ActionPort")
+    else if (row.ports == PortsLine::InOut)
         line(10, "Ports", portsOf(b, 2));
-    if (type != "DataStoreMemory" && type != "Selector" && type != "WhileIterator" && type != "ActionPort")
-        out_ << mdl_indent << "          " << (type == "SubSystem" ? "SystemSampleTime" : "SampleTime")
-             << std::string(17, ' ') << "\"-1\"\n";
+    if (row.sampleTime)
+        out_ << mdl_indent << "          " << row.sampleTimeKey << std::string(17, ' ') << "\"-1\"\n";
     line(10, "Position", positionOf(b));
     if (b.priority != -1)
         line(10, "Priority", numberText(b.priority));
+    writeParameters(row.type, b);
+    out_ << mdl_indent << "        }\n";
+}
 
-    if (type == "Inport" || type == "Outport") {
+void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
+    writeNestedSystem(b.name, 10);
+    const std::string key = b.system_key.empty() ? b.name : b.system_key;
+    if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
+        Console::warn("subsystem \"" + b.name + "\" contains itself (a recursive call); written empty\n");
+        writePortShell(b);
+    } else {
+        open_.push_back(key);
+        mdl_indent += "    ";
+        for (size_t c : childrenOf(b)) {
+            if (elements[c].kind == BLOCK)
+                writeBlock(c);
+            else if (elements[c].kind == LINE)
+                writeLine(c);
+            else if (elements[c].kind == ANNOTATION)
+                writeAnnotation(c);
+        }
+        mdl_indent.resize(mdl_indent.size() - 4);
+        open_.pop_back();
+    }
+    out_ << mdl_indent << "          }\n";
+}
+
+void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
+    switch (type) {
+    case BlockType::Inport:
+    case BlockType::Outport:
         line(10, "Port", numberText(b.port));
-    } else if (type == "DataStoreRead" || type == "DataStoreWrite") {
+        break;
+    case BlockType::DataStoreRead:
+    case BlockType::DataStoreWrite:
         line(10, "DataStoreName", quoted(b.data_store_name));
-    } else if (type == "DataStoreMemory") {
+        break;
+    case BlockType::DataStoreMemory:
         line(10, "DataStoreName", quoted(b.data_store_name));
         line(10, "ReadBeforeWriteMsg", "\"warning\"");
         line(10, "WriteAfterWriteMsg", "\"warning\"");
@@ -311,15 +343,21 @@ void MdlSystemWriter::writeBlock(size_t index) {
         line(10, "RTWStateStorageClass", "\"Auto\"");
         line(10, "VectorParams1D", "on");
         line(10, "ShowAdditionalParam", "off");
-    } else if (type == "Memory") {
+        break;
+    case BlockType::Memory:
         line(10, "InheritSampleTime", "on");
-    } else if (type == "Sum" || type == "Product") {
+        break;
+    case BlockType::Sum:
+    case BlockType::Product:
         line(10, "Inputs", quoted(b.inputs));
-    } else if (type == "Constant") {
+        break;
+    case BlockType::Constant:
         line(10, "Value", quoted(b.value));
-    } else if (type == "Gain") {
+        break;
+    case BlockType::Gain:
         line(10, "Gain", quoted(b.gain));
-    } else if (type == "If") {
+        break;
+    case BlockType::If:
         line(10, "NumInputs", numberText(b.num_inputs));
         if (b.num_inputs >= 1)
             line(10, "IfExpression", "\"u1\"");
@@ -332,60 +370,51 @@ void MdlSystemWriter::writeBlock(size_t index) {
         // A chain without a final else has no else output.
         if (b.ports[OUT_PORTS] == b.num_inputs)
             line(10, "ShowElse", "off");
-    } else if (type == "SwitchCase") {
+        break;
+    case BlockType::SwitchCase:
         line(10, "CaseConditions", quoted(b.case_conditions));
         // A switch without a default body has no default output.
         if (b.ports[OUT_PORTS] == caseCount(b.case_conditions))
             line(10, "CaseShowDefault", "off");
-    } else if (type == "Switch") {
+        break;
+    case BlockType::Switch:
         // The second input is a C condition: any value but 0 passes the first input.
         line(10, "Criteria", "\"u2 ~= 0\"");
-    } else if (type == "SubSystem") {
+        break;
+    case BlockType::SubSystem:
         line(10, "TreatAsAtomicUnit", "on");
-        writeNestedSystem(b.name, 10);
-        const std::string key = b.system_key.empty() ? b.name : b.system_key;
-        if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
-            Console::warn("subsystem \"" + b.name + "\" contains itself (a recursive call); written empty\n");
-            writePortShell(b);
-        } else {
-            open_.push_back(key);
-            mdl_indent += "    ";
-            for (size_t c : childrenOf(b)) {
-                if (elements[c].kind == BLOCK)
-                    writeBlock(c);
-                else if (elements[c].kind == LINE)
-                    writeLine(c);
-                else if (elements[c].kind == ANNOTATION)
-                    writeAnnotation(c);
-            }
-            mdl_indent.resize(mdl_indent.size() - 4);
-            open_.pop_back();
-        }
-        out_ << mdl_indent << "          }\n";
-    } else if (type == "ActionPort") {
+        writeSubSystemContents(b);
+        break;
+    case BlockType::ActionPort:
         line(10, "ActionType", quoted(b.action_type));
-    } else if (type == "ForIterator") {
+        break;
+    case BlockType::ForIterator:
         line(10, "IterationSource", "\"external\"");
         line(10, "ExternalIncrement", "on");
         line(10, "IndexMode", b.index_mode == 0 ? "\"Zero-based\"" : "\"One-based\"");
-    } else if (type == "WhileIterator") {
+        break;
+    case BlockType::WhileIterator:
         line(10, "MaxIters", "\"-1\"");
         if (b.ports[IN_PORTS] == 1)
             out_ << mdl_indent << padded(10, "WhileBlockType", "\"do-while\"", 31) << '\n';
-    } else if (type == "DataTypeConversion") {
+        break;
+    case BlockType::DataTypeConversion:
         line(10, "RndMeth", "\"Floor\"");
         line(10, "SaturateOnIntegerOverflow", "off");
         if (!b.out_data_type.empty())
             line(10, "OutDataTypeMode", quoted(b.out_data_type));
-    } else if (type == "Logic") {
+        break;
+    case BlockType::Logic:
         line(10, "Operator", quoted(b.operator_name));
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
-    } else if (type == "RelationalOperator") {
+        break;
+    case BlockType::RelationalOperator:
         line(10, "Operator", quoted(b.operator_name));
         line(10, "InputSameDT", "off");
         line(10, "LogicOutDataTypeMode", "\"Boolean\"");
-    } else if (type == "Selector") {
+        break;
+    case BlockType::Selector:
         line(10, "InputType", "\"Vector\"");
         line(10, "IndexMode", "\"Zero-based\"");
         line(10, "ElementSrc", "\"External\"");
@@ -396,7 +425,8 @@ void MdlSystemWriter::writeBlock(size_t index) {
         line(10, "Columns", "\"1\"");
         line(10, "InputPortWidth", numberText(b.input_port_width));
         line(10, "IndexIsStartValue", "off");
-    } else if (type == "Assignment") {
+        break;
+    case BlockType::Assignment:
         line(10, "InputType", "\"Vector\"");
         line(10, "IndexMode", "\"Zero-based\"");
         line(10, "IndexIsStartValue", "off");
@@ -408,8 +438,11 @@ void MdlSystemWriter::writeBlock(size_t index) {
         line(10, "Columns", "\"1\"");
         line(10, "OutputInitialize", "\"Initialize using input (U1)\"");
         line(10, "OutputDimensions", "\"[1 1]\"");
+
+        break;
+    default:
+        break;
     }
-    out_ << mdl_indent << "        }\n";
 }
 
 std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlock, int32_t port) const {

@@ -2,6 +2,7 @@
 // lines and annotations, nested subsystems with their children, and the root data stores.
 #pragma once
 
+#include "BlockTypes.h"
 #include "DiagramStems.h"
 
 #include "Element.h"
@@ -37,6 +38,10 @@ private:
     void writeRootDataStores();
     void writeNestedSystem(const std::string& name, size_t indent);
     void writePortShell(const BlockPart& block);
+    // The parameters of the block's type, after its common lines.
+    void writeParameters(BlockType type, const BlockPart& b);
+    // The nested System of a SubSystem block with its children.
+    void writeSubSystemContents(const BlockPart& b);
     std::vector<size_t> childrenOf(const BlockPart& block) const;
     std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
     std::string rootName(std::string name);

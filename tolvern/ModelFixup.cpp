@@ -1,5 +1,6 @@
 #include "ModelFixup.h"
 
+#include "BlockTypes.h"
 #include "Cancellation.h"
 #include "Console.h"
 #include "ElementModel.h"
@@ -76,8 +77,8 @@ void fixSubSystem(SystemIndex& index, size_t at) {
     int32_t inports = 0;
     int32_t outports = 0;
     for (size_t c : children) {
-        inports += elements[c].block.block_type == "Inport";
-        outports += elements[c].block.block_type == "Outport";
+        inports += blockTypeOf(elements[c].block.block_type) == BlockType::Inport;
+        outports += blockTypeOf(elements[c].block.block_type) == BlockType::Outport;
     }
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
         appendPortBlock(index, "Inport", "In", block.name, 50, p);
@@ -114,14 +115,14 @@ void placeDataStoreMemory(SystemIndex& index, size_t at) {
     auto self = std::lower_bound(members.begin(), members.end(), at);
     for (auto it = self; it != members.begin();) {
         --it;
-        if (elements[*it].block.block_type == "DataStoreMemory") {
+        if (blockTypeOf(elements[*it].block.block_type) == BlockType::DataStoreMemory) {
             placeIndex = elements[*it].block.place_index + 1;
             break;
         }
     }
     int32_t bottom = 0;
     for (size_t c : members)
-        if (elements[c].block.block_type != "DataStoreMemory")
+        if (blockTypeOf(elements[c].block.block_type) != BlockType::DataStoreMemory)
             bottom = std::max(bottom, elements[c].block.position[BOTTOM]);
     BlockPart& block = elements[at].block;
     block.place_index = placeIndex;
@@ -160,19 +161,19 @@ void fixupElements() {
             }
         }
 
-        if (elements[i].block.block_type == "SubSystem" &&
+        const BlockType type = blockTypeOf(elements[i].block.block_type);
+        if (type == BlockType::SubSystem &&
             elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
             fixSubSystem(index, i);
 
-        if (elements[i].block.block_type == "DataStoreMemory")
+        if (type == BlockType::DataStoreMemory)
             placeDataStoreMemory(index, i);
     }
 
     for (Element& e : elements) {
         const BlockPart& b = e.block;
-        const bool source = b.block_type == "Constant" || b.block_type == "Inport" ||
-                            b.block_type == "DataStoreRead" ||
-                            (b.block_type == "SubSystem" && b.ports[IN_PORTS] == 0);
+        const BlockTypeRow& row = blockTypeRow(b.block_type);
+        const bool source = row.source || (row.type == BlockType::SubSystem && b.ports[IN_PORTS] == 0);
         // Taller diagrams than 214,748 pixels would overflow the product; they keep the largest priority.
         const int64_t priority = int64_t{b.position[TOP]} * 10000 + b.position[LEFT];
         e.block.priority =

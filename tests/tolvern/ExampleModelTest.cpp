@@ -2,7 +2,6 @@
 // preprocessed with their comments kept, the analyser draws every function, and the converter turns all
 // the diagrams into one model, which must load.
 #include "MdlReader.h"
-#include "Process.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,75 +25,10 @@ namespace {
 
 const std::string MODEL = "pump";
 
-// Runs argv[0] (looked up in PATH when it holds no '/') in `folder`, standard input from /dev/null,
-// standard output and error into `log`. The exit code, or -1 when it did not start or did not exit.
-int runLogged(const std::vector<std::string>& argv, const std::string& folder, const std::string& log) {
-    Process::RunOptions options;
-    options.workingFolder = folder;
-    options.outputPath = log;
-    options.errorPath = log;
-    return Process::run(argv, options);
-}
-
-std::vector<std::string> namesIn(const fs::path& folder, const std::string& extension) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == extension)
-            names.push_back(entry.path().filename().string());
-    // Byte order, as the listing the converter is given.
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // One run of the whole job, shared by the tests of this file.
-struct ExampleRun {
+struct ExampleRun : ModelJob {
     TempDir dir;
-    std::string failure;            // why the job stopped before the converter, empty when it got there
-    std::vector<std::string> stems; // of the example's C files, which prefix their diagrams' names
-    int kelvaneExit = -1;
-    std::string callList;
-    std::vector<std::string> diagrams;
-    RunResult tolvern;
-    std::string model;
-
-    ExampleRun() {
-        const std::string out = dir.path();
-        const fs::path folder = fs::path(out) / MODEL;
-        const fs::path work = folder / "WORK";
-        const fs::path svg = folder / "SVG";
-        fs::create_directories(work);
-        fs::create_directories(svg);
-        const std::string settings = (folder / (MODEL + ".bm")).string();
-        writeFile(settings, "[modelName]\nName=" + MODEL + "\n[modelFolder]\nDir=" + out +
-                                "\n[Disp Format]\nFSimulink=off\n[branch off link]\npermition=on\n");
-
-        for (const std::string& source : namesIn(EXAMPLE_DIR, ".c")) {
-            stems.push_back(fs::path(source).stem().string());
-            const std::string input = std::string(EXAMPLE_DIR) + "/" + source;
-            const std::string output = (work / source).string();
-            if (runLogged({"gcc", "-E", "-C", "-P", "-I", EXAMPLE_DIR, input, "-o", output}, out,
-                          out + "/gcc.log") != 0) {
-                failure = "preparing " + source + " failed:\n" + readFile(out + "/gcc.log");
-                return;
-            }
-        }
-
-        // The analyser and the converter keep their hand-off files in their current folder.
-        kelvaneExit = runLogged({KELVANE_EXE, "-b", settings, "ALL", "-p", "-n"}, out, out + "/kelvane.log");
-        if (!fileExists(out + "/__vandor_return.txt")) {
-            failure = "the analyser did not finish (exit code " + std::to_string(kelvaneExit) + ")\n" +
-                      readFile(out + "/error_list.txt");
-            return;
-        }
-        callList = readFile((folder / (MODEL + ".txt")).string());
-        diagrams = namesIn(svg, ".svg");
-        std::string list;
-        for (const std::string& name : diagrams)
-            list += name + "\n";
-        writeFile(out + "/input_files", list);
-        tolvern = runTolvern({svg.string(), out + "/" + MODEL + ".mdl", "input_files"}, out);
-        model = readFile(out + "/" + MODEL + ".mdl");
-    }
+    ExampleRun() { static_cast<ModelJob&>(*this) = runModelJob(KELVANE_EXE, EXAMPLE_DIR, MODEL, dir.path()); }
 };
 
 const ExampleRun& exampleRun() {
@@ -205,6 +139,12 @@ TEST(ExampleModel, NoDiagramIsDroppedAndNothingIsLeftUnconverted) {
     collectSystems(*tree, systems);
     for (const std::string& diagram : run.diagrams) {
         const std::string rest = restOf(diagram, run.stems);
+        // A body diagram (named after its line, "<function>_<line>") is the contents of its statement's
+        // action or loop subsystem; a function's diagram is a System of its own name.
+        const size_t underscore = rest.rfind('_');
+        if (underscore != std::string::npos &&
+            rest.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
+            continue;
         EXPECT_TRUE(std::any_of(systems.begin(), systems.end(),
                                 [&](const SystemView& s) { return namedAfter(s, rest) && holdsStart(s); }))
             << diagram << " has no System named after it that holds its START box";

@@ -9,6 +9,7 @@
 #include "SvgReader.h"
 #include "TagRecords.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,4 +147,70 @@ std::vector<const Element*> linesOf() {
         if (e.kind == LINE)
             lines.push_back(&e);
     return lines;
+}
+
+namespace {
+
+// Runs argv[0] (looked up in PATH when it holds no '/') in `folder`, standard input from /dev/null,
+// standard output and error into `log`. The exit code, or -1 when it did not start or did not exit.
+int runLogged(const std::vector<std::string>& argv, const std::string& folder, const std::string& log) {
+    Process::RunOptions options;
+    options.workingFolder = folder;
+    options.outputPath = log;
+    options.errorPath = log;
+    return Process::run(argv, options);
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            names.push_back(entry.path().filename().string());
+    // Byte order, as the listing the converter is given.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+ModelJob runModelJob(const std::string& kelvane, const std::string& sources, const std::string& model,
+                     const std::string& out) {
+    namespace fs = std::filesystem;
+    ModelJob job;
+    const fs::path folder = fs::path(out) / model;
+    const fs::path work = folder / "WORK";
+    const fs::path svg = folder / "SVG";
+    fs::create_directories(work);
+    fs::create_directories(svg);
+    const std::string settings = (folder / (model + ".bm")).string();
+    writeFile(settings, "[modelName]\nName=" + model + "\n[modelFolder]\nDir=" + out +
+                            "\n[Disp Format]\nFSimulink=off\n[branch off link]\npermition=on\n");
+
+    for (const std::string& source : namesIn(sources, ".c")) {
+        job.stems.push_back(fs::path(source).stem().string());
+        const std::string input = sources + "/" + source;
+        const std::string output = (work / source).string();
+        if (runLogged({"gcc", "-E", "-C", "-P", "-I", sources, input, "-o", output}, out, out + "/gcc.log") !=
+            0) {
+            job.failure = "preparing " + source + " failed:\n" + readFile(out + "/gcc.log");
+            return job;
+        }
+    }
+
+    // The analyser and the converter keep their hand-off files in their current folder.
+    job.kelvaneExit = runLogged({kelvane, "-b", settings, "ALL", "-p", "-n"}, out, out + "/kelvane.log");
+    if (!fileExists(out + "/__vandor_return.txt")) {
+        job.failure = "the analyser did not finish (exit code " + std::to_string(job.kelvaneExit) + ")\n" +
+                      readFile(out + "/error_list.txt");
+        return job;
+    }
+    job.callList = readFile((folder / (model + ".txt")).string());
+    job.diagrams = namesIn(svg, ".svg");
+    std::string list;
+    for (const std::string& name : job.diagrams)
+        list += name + "\n";
+    writeFile(out + "/input_files", list);
+    job.tolvern = runTolvern({svg.string(), out + "/" + model + ".mdl", "input_files"}, out);
+    job.model = readFile(out + "/" + model + ".mdl");
+    return job;
 }

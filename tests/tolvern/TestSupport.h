@@ -31,6 +31,21 @@ struct RunResult {
 // Runs the tolvern program in `folder` with a fixed clock (SOURCE_DATE_EPOCH, TZ=UTC).
 RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder);
 
+// One model-building job as the workbench runs it, in the folder `out`: the C files of `sources` are
+// prepared (preprocessed with their comments kept), the analyser `kelvane` draws every function, and the
+// converter turns all the diagrams into `<out>/<model>.mdl`.
+struct ModelJob {
+    std::string failure;            // why the job stopped before the converter, empty when it got there
+    std::vector<std::string> stems; // of the C files, which prefix their diagrams' names
+    int kelvaneExit = -1;
+    std::string callList;
+    std::vector<std::string> diagrams;
+    RunResult tolvern;
+    std::string model;
+};
+ModelJob runModelJob(const std::string& kelvane, const std::string& sources, const std::string& model,
+                     const std::string& out);
+
 // Reads diagram texts as files of one conversion would be read, leaving the model in `elements`.
 void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
 // What the converter wrote on its two streams during the last readDiagrams.

@@ -1,0 +1,43 @@
+#include "BlockTypes.h"
+
+namespace {
+
+constexpr std::string_view SAMPLE_TIME = "SampleTime";
+
+constexpr BlockTypeRow ROWS[] = {
+    {BlockType::ActionPort, "ActionPort", PortsLine::None, false, "", false},
+    {BlockType::Assignment, "Assignment", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Constant, "Constant", PortsLine::InOut, true, SAMPLE_TIME, true},
+    {BlockType::DataStore, "DataStore", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::DataStoreMemory, "DataStoreMemory", PortsLine::InOut, false, "", false},
+    {BlockType::DataStoreRead, "DataStoreRead", PortsLine::InOut, true, SAMPLE_TIME, true},
+    {BlockType::DataStoreWrite, "DataStoreWrite", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::DataTypeConversion, "DataTypeConversion", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::ForIterator, "ForIterator", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Gain, "Gain", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::If, "If", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Inport, "Inport", PortsLine::None, true, SAMPLE_TIME, true},
+    {BlockType::Logic, "Logic", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Memory, "Memory", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Outport, "Outport", PortsLine::None, true, SAMPLE_TIME, false},
+    {BlockType::Product, "Product", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::RelationalOperator, "RelationalOperator", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Selector, "Selector", PortsLine::InOut, false, "", false},
+    // A subsystem without inputs is a source too; the fix-up pass tells by its counts.
+    {BlockType::SubSystem, "SubSystem", PortsLine::All, true, "SystemSampleTime", false},
+    {BlockType::Sum, "Sum", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Switch, "Switch", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::SwitchCase, "SwitchCase", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::WhileIterator, "WhileIterator", PortsLine::InOut, false, "", false},
+};
+
+constexpr BlockTypeRow OTHER = {BlockType::Other, "", PortsLine::InOut, true, SAMPLE_TIME, false};
+
+} // namespace
+
+const BlockTypeRow& blockTypeRow(std::string_view name) {
+    for (const BlockTypeRow& row : ROWS)
+        if (row.name == name)
+            return row;
+    return OTHER;
+}

@@ -1,0 +1,56 @@
+// The Simulink block types the converter makes, one row each: what the model file writes for a block of
+// the type, and how the fix-up pass orders it. Code that treats types differently looks the row up.
+#pragma once
+
+#include <string_view>
+
+enum class BlockType {
+    Other, // a type no row names, written with its name and nothing of its own
+    ActionPort,
+    Assignment,
+    Constant,
+    DataStore, // a variable no line has yet made a read or a write
+    DataStoreMemory,
+    DataStoreRead,
+    DataStoreWrite,
+    DataTypeConversion,
+    ForIterator,
+    Gain,
+    If,
+    Inport,
+    Logic,
+    Memory,
+    Outport,
+    Product,
+    RelationalOperator,
+    Selector,
+    SubSystem,
+    Sum,
+    Switch,
+    SwitchCase,
+    WhileIterator,
+};
+
+// Which port counts a block's Ports line holds.
+enum class PortsLine {
+    None,  // no Ports line
+    InOut, // inputs and outputs
+    All,   // all eight counts
+};
+
+struct BlockTypeRow {
+    BlockType type;
+    std::string_view name;
+    PortsLine ports;
+    // The sample-time line, and its key.
+    bool sampleTime;
+    std::string_view sampleTimeKey;
+    // A block without inputs, run in the order of its place.
+    bool source;
+};
+
+// The row of a block type name; the row of BlockType::Other for a name no row has.
+const BlockTypeRow& blockTypeRow(std::string_view name);
+inline BlockType blockTypeOf(std::string_view name) {
+    return blockTypeRow(name).type;
+}
