@@ -13,11 +13,24 @@ public:
     using Storage = std::list<T*>;
 
     RWTPtrDlist() = default;
+    // A copy is a different list: it gets a stamp of its own.
+    RWTPtrDlist(const RWTPtrDlist& other) : items_(other.items_) {}
+    RWTPtrDlist& operator=(const RWTPtrDlist& other) {
+        items_ = other.items_;
+        touch();
+        return *this;
+    }
 
     void append(T* item) { items_.push_back(item); }
     void insert(T* item) { items_.push_back(item); }
-    void prepend(T* item) { items_.push_front(item); }
-    void insertAt(size_t index, T* item) { items_.insert(position(index), item); }
+    void prepend(T* item) {
+        touch();
+        items_.push_front(item);
+    }
+    void insertAt(size_t index, T* item) {
+        touch();
+        items_.insert(position(index), item);
+    }
 
     size_t entries() const { return items_.size(); }
     bool isEmpty() const { return items_.empty(); }
@@ -48,6 +61,7 @@ public:
         for (auto it = items_.begin(); it != items_.end(); ++it)
             if (*it == item) {
                 T* found = *it;
+                touch();
                 items_.erase(it);
                 return found;
             }
@@ -55,6 +69,7 @@ public:
     }
     size_t removeAll(const T* item) {
         size_t before = items_.size();
+        touch();
         items_.remove(const_cast<T*>(item));
         return before - items_.size();
     }
@@ -63,14 +78,19 @@ public:
             return nullptr;
         auto it = position(index);
         T* found = *it;
+        touch();
         items_.erase(it);
         return found;
     }
     T* removeFirst() { return removeAt(0); }
     T* removeLast() { return items_.empty() ? nullptr : removeAt(items_.size() - 1); }
 
-    void clear() { items_.clear(); }
+    void clear() {
+        touch();
+        items_.clear();
+    }
     void clearAndDestroy() {
+        touch();
         Storage doomed;
         doomed.swap(items_);
         for (T* p : doomed)
@@ -81,10 +101,18 @@ public:
     typename Storage::iterator end() { return items_.end(); }
     typename Storage::const_iterator begin() const { return items_.begin(); }
     typename Storage::const_iterator end() const { return items_.end(); }
-    Storage& std() { return items_; }
+    Storage& std() {
+        touch();
+        return items_;
+    }
     const Storage& std() const { return items_; }
 
     static constexpr size_t npos = static_cast<size_t>(-1);
+
+    // Changes with every change of the list other than appending at its end, so an index over the
+    // list can tell whether it only has to take in the items appended since (entries() grew) or must
+    // be built again.
+    unsigned long long stamp() const { return stamp_; }
 
 private:
     friend class RWTPtrDlistIterator<T>;
@@ -96,7 +124,11 @@ private:
         return std::next(items_.begin(), static_cast<long>(index));
     }
 
+    void touch() { stamp_ = ++lastStamp_; }
+
     Storage items_;
+    unsigned long long stamp_ = ++lastStamp_;
+    inline static unsigned long long lastStamp_ = 0;
 };
 
 // Walks a list: each call of operator() advances and returns the next item, null at the end.
@@ -124,6 +156,7 @@ public:
         if (!started_ || current_ == list_->items_.end())
             return nullptr;
         T* item = *current_;
+        list_->touch();
         auto next = list_->items_.erase(current_);
         if (next == list_->items_.begin()) {
             started_ = false;
@@ -134,6 +167,7 @@ public:
         return item;
     }
     void insertAfterPoint(T* item) {
+        list_->touch();
         if (!started_)
             list_->items_.push_front(item);
         else if (current_ == list_->items_.end())

@@ -2,18 +2,21 @@
 #include "building/ModelParseActions.h"
 
 #include "building/CommentFlush.h"
+#include "building/ModelParseActionsHandles.h"
+#include "driver/KoCompiler.h"
 #include "model/KoBlock.h"
 #include "model/KoCase.h"
-#include "driver/KoCompiler.h"
 #include "model/KoDefVar.h"
 #include "model/KoEnum.h"
 #include "model/KoEnumValue.h"
+#include "model/KoNameIndex.h"
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
-#include "building/ModelParseActionsHandles.h"
+
+#include <unordered_map>
 
 using namespace ModelHandles;
 
@@ -47,8 +50,21 @@ KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
 }
 
 KoTaggedType* ModelParseActions::findTypedef(std::string_view name) {
-    return findOutwards(scope(), &KoBlock::typedefs,
-                        [name](KoTaggedType* type) { return type->name() == name; });
+    // Asked for every identifier the scanner reads, so a long list of typedefs is searched through an
+    // index; the index follows each list by its stamp, so a block freed and another made at its address
+    // never sees an old one.
+    struct TypedefName {
+        std::string_view operator()(const KoTaggedType* type) const { return type->name().str(); }
+    };
+    static std::unordered_map<const KoBlock*, KoNameIndex<KoTaggedType, TypedefName>> indexes;
+    for (KoInstruction* statement = scope(); statement; statement = statement->container()) {
+        if (!statement->isA("KoBlock"))
+            continue;
+        auto* block = static_cast<KoBlock*>(statement);
+        if (KoTaggedType* found = indexes[block].find(block->typedefs(), name))
+            return found;
+    }
+    return nullptr;
 }
 
 KoTaggedStructure* ModelParseActions::findStructure(std::string_view tag) {

@@ -12,6 +12,7 @@
 using namespace DiagramGeometry;
 
 KoGridRow& KoGrid::row(int i) {
+    measures_.reset();
     while (rowCount() <= i)
         rows_.push_back(std::make_unique<KoGridRow>());
     return *rows_[static_cast<size_t>(i)];
@@ -39,43 +40,74 @@ int KoGrid::rowHeight(int r) const {
     return rows_[static_cast<size_t>(r)]->height();
 }
 
-int KoGrid::columnWidth(int j) const {
-    int w = 1;
+// One pass over every cell and channel; beyond the measured columns a column and its channel are one
+// cell wide each.
+const KoGrid::Measures& KoGrid::measures() const {
+    if (measures_)
+        return *measures_;
+    Measures m;
+    size_t columns = 0;
     for (const auto& r : rows_)
-        if (KoObject* node = r->nodeAt(j))
-            w = std::max(w, node->widthCells());
-    return w;
+        columns =
+            std::max({columns, static_cast<size_t>(r->nodeCount()), static_cast<size_t>(r->channelCount())});
+    m.columnWidths.assign(columns, 1);
+    m.channelWidths.assign(columns, 1);
+    for (const auto& r : rows_) {
+        for (int j = 0; j < r->nodeCount(); ++j)
+            if (KoObject* node = r->nodeAt(j))
+                m.columnWidths[static_cast<size_t>(j)] =
+                    std::max(m.columnWidths[static_cast<size_t>(j)], node->widthCells());
+        // A channel not made yet has no lanes: one cell wide.
+        for (int j = 0; j < r->builtChannelCount(); ++j)
+            m.channelWidths[static_cast<size_t>(j)] =
+                std::max(m.channelWidths[static_cast<size_t>(j)], r->builtChannel(j).laneWidth());
+    }
+    m.columnLefts.assign(columns + 1, 0);
+    for (size_t j = 0; j < columns; ++j)
+        m.columnLefts[j + 1] = m.columnLefts[j] + m.columnWidths[j] + m.channelWidths[j];
+    m.rowTops.assign(rows_.size() + 1, 0);
+    for (size_t r = 0; r < rows_.size(); ++r)
+        m.rowTops[r + 1] = m.rowTops[r] + rows_[r]->height() + rowGap(static_cast<int>(r));
+    measures_ = std::move(m);
+    return *measures_;
+}
+
+int KoGrid::columnWidth(int j) const {
+    const Measures& m = measures();
+    return j >= 0 && static_cast<size_t>(j) < m.columnWidths.size() ? m.columnWidths[static_cast<size_t>(j)]
+                                                                    : 1;
 }
 
 int KoGrid::channelWidth(int j) const {
-    int w = 1;
-    for (const auto& r : rows_)
-        if (j < r->channelCount())
-            w = std::max(w, r->channel(j).laneWidth());
-    return w;
+    const Measures& m = measures();
+    return j >= 0 && static_cast<size_t>(j) < m.channelWidths.size() ? m.channelWidths[static_cast<size_t>(j)]
+                                                                     : 1;
 }
 
 int KoGrid::xOffset(int j) const {
-    int x = 0;
-    for (int i = 0; i < j; ++i)
-        x += columnWidth(i) + channelWidth(i);
-    return x;
+    if (j <= 0)
+        return 0;
+    const Measures& m = measures();
+    size_t measured = m.columnWidths.size();
+    if (static_cast<size_t>(j) <= measured)
+        return m.columnLefts[static_cast<size_t>(j)];
+    return m.columnLefts[measured] + 2 * (j - static_cast<int>(measured));
 }
 
 int KoGrid::laneEdge(int j) const {
-    int x = 0;
-    for (int i = 0; i <= j; ++i)
-        x += columnWidth(i);
-    for (int i = 0; i < j; ++i)
-        x += channelWidth(i);
-    return x;
+    if (j < 0)
+        return 0;
+    return xOffset(j) + columnWidth(j);
 }
 
 int KoGrid::yOffset(int r) const {
-    int y = 0;
-    for (int i = 0; i < r; ++i)
-        y += rowHeight(i) + rowGap(i);
-    return y;
+    if (r <= 0)
+        return 0;
+    const Measures& m = measures();
+    if (static_cast<size_t>(r) < m.rowTops.size())
+        return m.rowTops[static_cast<size_t>(r)];
+    // Rows beyond the grid are empty: no height, only their gap.
+    return m.rowTops.back() + (r - rowCount());
 }
 
 int KoGrid::outputSlot(const KoLink* link) {
@@ -251,7 +283,7 @@ void KoGrid::computeCoordinates() {
     int y = 0;
     int maxX = 0;
     for (int r = 0; r < rowCount(); ++r) {
-        KoGridRow& current = row(r);
+        const KoGridRow& current = rowAt(r);
         int x = 0;
         for (int j = 0; j < current.nodeCount(); ++j) {
             if (KoObject* node = current.nodeAt(j))
@@ -285,7 +317,7 @@ void KoGrid::adjustRows() {
     KoObject* previous = nullptr;
     int lowestBottom = 0;
     for (int r = 0; r < rowCount(); ++r) {
-        KoGridRow& current = row(r);
+        const KoGridRow& current = rowAt(r);
         for (int j = 0; j < current.nodeCount(); ++j) {
             KoObject* node = current.nodeAt(j);
             if (!node)
@@ -344,8 +376,8 @@ void KoGrid::adjustRows() {
 
 std::ostream& KoGrid::drawLinks(std::ostream& os) {
     for (int r = 0; r < rowCount(); ++r)
-        for (int j = 0; j < row(r).nodeCount(); ++j)
-            if (KoObject* node = row(r).nodeAt(j))
+        for (int j = 0; j < rowAt(r).nodeCount(); ++j)
+            if (KoObject* node = rowAt(r).nodeAt(j))
                 drawNodeLinks(os, node);
     return os;
 }

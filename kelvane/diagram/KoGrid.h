@@ -6,6 +6,7 @@
 #include "diagram/KoGridRow.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -15,7 +16,8 @@ class KoObject;
 class KoGrid {
 public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    // Row i, appending empty rows as needed.
+    // Row i, appending empty rows as needed. The row may be changed through the reference, so the grid
+    // measures itself again when next asked.
     KoGridRow& row(int i);
     // Puts the node into the cell of its row and column; an earlier occupant is replaced.
     void place(KoObject* node);
@@ -51,6 +53,17 @@ public:
     static int inputSlot(const KoLink* link);
 
 private:
+    // Widths and offsets of the complete grid, so that placing every link does not add up every column
+    // and row again. Measured on first use after the last change.
+    struct Measures {
+        std::vector<int> columnWidths;  // by column, up to the widest row or the most channels
+        std::vector<int> channelWidths; // by column, as long as columnWidths
+        std::vector<int> columnLefts;   // left edge of column j, one more entry than columnWidths
+        std::vector<int> rowTops;       // top of row r, one more entry than there are rows
+    };
+    const Measures& measures() const;
+    const KoGridRow& rowAt(int i) const { return *rows_[static_cast<size_t>(i)]; }
+
     void routeNode(KoObject* node);
     void reserveThrough(KoLink* link, int column, int lane);
     void reserveVertical(KoLink* link, int column, int lane, int fromRow, int fromSlot, int toRow,
@@ -63,6 +76,7 @@ private:
     static std::vector<KoLink*> sortedOutputs(const KoObject* node);
 
     std::vector<std::unique_ptr<KoGridRow>> rows_;
+    mutable std::optional<Measures> measures_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -12,7 +12,8 @@ KoObject* KoGridRow::nodeAt(int i) const {
 
 KoRouteChannel& KoGridRow::channel(int i) {
     addChannels(i + 1);
-    return *channels_[static_cast<size_t>(i)];
+    build(i + 1);
+    return channels_[static_cast<size_t>(i)];
 }
 
 void KoGridRow::setNode(KoObject* node, int column) {
@@ -24,14 +25,37 @@ void KoGridRow::setNode(KoObject* node, int column) {
 }
 
 void KoGridRow::addChannels(int n) {
-    for (int j = channelCount(); j < n; ++j) {
-        int count = 0;
-        for (int i = std::min(j, nodeCount() - 1); i >= 0; --i)
+    if (n <= channelCount())
+        return;
+    // Counted channels of an earlier call keep the height they were counted with.
+    build(padded_);
+    build(std::min(n, nodeCount()));
+    if (n > builtChannelCount()) {
+        KoObject* last = nullptr;
+        for (int i = nodeCount() - 1; i >= 0 && !last; --i)
+            last = nodeAt(i);
+        padded_ = n;
+        paddedHeight_ = last ? last->heightCells() : 0;
+    }
+}
+
+void KoGridRow::build(int n) {
+    // The nearest node is carried from one new channel to the next, so each column is looked at once.
+    KoObject* nearest = nullptr;
+    int searched = -1; // columns up to this one have been searched
+    for (int j = builtChannelCount(); j < n; ++j) {
+        if (j < padded_) {
+            channels_.emplace_back(paddedHeight_);
+            continue;
+        }
+        int column = std::min(j, nodeCount() - 1);
+        for (int i = column; i > searched; --i)
             if (KoObject* node = nodeAt(i)) {
-                count = node->heightCells();
+                nearest = node;
                 break;
             }
-        channels_.push_back(std::make_unique<KoRouteChannel>(count));
+        searched = std::max(searched, column);
+        channels_.emplace_back(nearest ? nearest->heightCells() : 0);
     }
 }
 
@@ -40,7 +64,9 @@ int KoGridRow::height() const {
     for (KoObject* node : nodes_)
         if (node)
             h = std::max(h, node->heightCells());
-    for (const auto& channel : channels_)
-        h = std::max(h, channel->slotHeight());
+    for (const KoRouteChannel& channel : channels_)
+        h = std::max(h, channel.slotHeight());
+    if (padded_ > builtChannelCount())
+        h = std::max(h, KoRouteChannel(paddedHeight_).slotHeight());
     return h;
 }

@@ -1,20 +1,20 @@
 #include "diagram/KoRouteChannel.h"
 
 KoRouteChannel::KoRouteChannel(int count) : count_(count) {
-    for (int i = 0; i < count * 6 - 3; ++i)
-        slots_.push_back(std::make_unique<KoRouteSlot>());
+    if (count * 6 - 3 > 0)
+        slots_.resize(static_cast<size_t>(count * 6 - 3));
 }
 
 KoRouteSpan& KoRouteChannel::lane(int i) {
-    while (laneCount() <= i)
-        lanes_.push_back(std::make_unique<KoRouteSpan>());
-    return *lanes_[static_cast<size_t>(i)];
+    if (laneCount() <= i)
+        lanes_.resize(static_cast<size_t>(i) + 1);
+    return lanes_[static_cast<size_t>(i)];
 }
 
 KoRouteSlot& KoRouteChannel::slot(int i) {
-    while (static_cast<int>(slots_.size()) <= i)
-        slots_.push_back(std::make_unique<KoRouteSlot>());
-    return *slots_[static_cast<size_t>(i)];
+    if (static_cast<int>(slots_.size()) <= i)
+        slots_.resize(static_cast<size_t>(i) + 1);
+    return slots_[static_cast<size_t>(i)];
 }
 
 bool KoRouteChannel::isFree(int k, int slot) {

@@ -36,7 +36,8 @@ public:
 private:
     KoLink* throughLink_ = nullptr; // not owned
     int throughLane_ = 0;           // -1 when the through link passes straight through
-    std::vector<std::unique_ptr<KoRouteSlot>> slots_;
-    std::vector<std::unique_ptr<KoRouteSpan>> lanes_;
+    // Held by value: a long expression's diagram has a channel for every column of every row.
+    std::vector<KoRouteSlot> slots_;
+    std::vector<KoRouteSpan> lanes_;
     int count_;
 };

@@ -4,6 +4,7 @@
 #include "FileProbe.h"
 #include "PathUtil.h"
 #include "driver/WorkFolder.h"
+#include "parser/InputFileCheck.h"
 
 namespace CommandLine {
 
@@ -42,6 +43,11 @@ std::optional<RunRequest> parseSettingsForm(const std::vector<std::string>& argu
         return std::nullopt;
     }
     std::string settingsPath = withoutQuotes(arguments[2]);
+    if (std::optional<std::string> refusal =
+            InputFileCheck::refusal(settingsPath, InputFileCheck::maxSettingsBytes)) {
+        err << "Error : settings file " << settingsPath << " " << *refusal << ".\n";
+        return std::nullopt;
+    }
     RunRequest request;
     request.settings = ModelSettings::read(settingsPath);
     if (!request.settings.hasPlainModelName()) {
@@ -75,6 +81,10 @@ std::optional<RunRequest> parseLetterForm(const std::vector<std::string>& argume
     const std::string& file = arguments[2];
     if (!FileProbe::canOpenForReading(file)) {
         err << "Error : file " << file << " can not be opened.\n";
+        return std::nullopt;
+    }
+    if (std::optional<std::string> refusal = InputFileCheck::refusal(file, InputFileCheck::maxSourceBytes)) {
+        err << "Error : file " << file << " " << *refusal << ".\n";
         return std::nullopt;
     }
     if (option.size() < 2 || option[1] != 'f') {

@@ -1,14 +1,15 @@
 #include "driver/KoCompiler.h"
 
 #include "CodePage.h"
+#include "TextFile.h"
 #include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
-#include "driver/OutputProgress.h"
+#include "parser/InputFileCheck.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
-#include "TextFile.h"
 
 #include <iostream>
 
@@ -18,7 +19,8 @@ namespace {
 
 // A source that cannot be read is listed where the syntax errors are, so the workbench shows it.
 void reportUnreadableSource(const std::string& path) {
-    std::string message = "Error : file " + path + " can not be opened.";
+    std::optional<std::string> refusal = InputFileCheck::refusal(path, InputFileCheck::maxSourceBytes);
+    std::string message = "Error : file " + path + " " + refusal.value_or("can not be opened") + ".";
     std::cerr << message << std::endl;
     std::string entry;
     if (!TextFile::exists(SyntaxErrors::listFileName)) {

@@ -1,12 +1,12 @@
 #include "driver/KoGenerator.h"
 
-#include "model/KoArgDatas.h"
+#include "PathUtil.h"
+#include "TextFile.h"
 #include "driver/KoBaxMain.h"
+#include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
 #include "model/KoProject.h"
 #include "model/KoType.h"
-#include "PathUtil.h"
-#include "TextFile.h"
 
 #include <iostream>
 #include <sstream>
@@ -14,7 +14,7 @@
 namespace {
 
 KoProject* firstProject() {
-    const RWTPtrDlist<KoProject>& projects = KoProject::instanceList();
+    const KoInstanceList<KoProject>& projects = KoProject::instanceList();
     return projects.isEmpty() ? nullptr : projects.first();
 }
 
@@ -41,7 +41,7 @@ int KoGenerator::writeSvg() {
     return 0;
 }
 
-std::string KoGenerator::prototypeList(const RWTPtrDlist<KoFile>& files) {
+std::string KoGenerator::prototypeList(const KoInstanceList<KoFile>& files) {
     std::ostringstream list;
     for (KoFile* file : files) {
         for (KoDef* definition : file->definitions()) {

@@ -2,8 +2,8 @@
 // from the first live project.
 #pragma once
 
-#include "model/KoFile.h"
 #include "RWCString.h"
+#include "model/KoFile.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     void writeFuncFile();
 
     // The prototype lines of these files: "<result type> <name>(<parameters>);".
-    static std::string prototypeList(const RWTPtrDlist<KoFile>& files);
+    static std::string prototypeList(const KoInstanceList<KoFile>& files);
     // The file the prototype list goes to for this model name and folder.
     static std::string funcFilePath(const RWCString& modelName, const RWCString& modelFolder);
 

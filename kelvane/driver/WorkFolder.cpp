@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "parser/InputFileCheck.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,8 +34,14 @@ std::vector<std::string> analysableSources(const std::string& folder) {
     std::vector<std::string> sources;
     for (const std::string& name : TextFile::listFolder(folder, "*.c")) {
         std::string path = PathUtil::join(folder, name);
-        if (TextFile::isDirectory(path))
+        // A folder, device or pipe named like a source is not one; a source too large to read is kept
+        // unread, so that the run reports it.
+        if (!InputFileCheck::isRegularFile(path))
             continue;
+        if (InputFileCheck::refusal(path, InputFileCheck::maxSourceBytes)) {
+            sources.push_back(path);
+            continue;
+        }
         std::optional<std::string> text = TextFile::read(path);
         if (text && !hasLocalIncludeAtTop(*text))
             sources.push_back(path);

@@ -1,14 +1,15 @@
 // Kelvane, the analyser: parses C sources into the program model, optimises them as asked, and writes
 // the optimised sources, one diagram per function, the call list and the prototype list. The workbench
 // that starts it learns the outcome only from the hand-off files in the current folder.
-#include "building/AnalyserParseActions.h"
 #include "CodePage.h"
+#include "TextFile.h"
+#include "building/AnalyserParseActions.h"
 #include "driver/KoBaxMain.h"
 #include "driver/KoCompiler.h"
 #include "parser/Parser.h"
 #include "parser/SyntaxErrors.h"
-#include "TextFile.h"
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -24,6 +25,10 @@ void writeReturnFile() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The parser's trace and every other message share standard error; fully buffered, writing it costs
+    // a system call per buffer, not per line.
+    static char errorBuffer[1 << 16];
+    std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
     try {
         Parser::setTrace(true);
         TextFile::removeFile(KoBaxMain::returnFileName);

@@ -30,17 +30,8 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
         return DeclarationList::untaggedSpecifier(type) == enumeration;
     };
     std::vector<const KoField*> members;
-    for (KoTaggedStructure* structure : block.structures())
-        for (const KoField* member : structure->fields())
-            members.push_back(member);
-    for (KoTaggedUnion* type : block.unions())
-        for (const KoField* member : type->fields())
-            members.push_back(member);
-    for (size_t i = 0; i < members.size(); ++i) {
-        const KoType* type = members[i]->type();
-        if (buildsOn(type))
-            return true;
-        // Members of untagged structures and unions nested in these are written with them.
+    // Members of untagged structures and unions are written with the declaration built on them.
+    auto addUntaggedMembers = [&members](const KoType* type) {
         const KoType* aggregate = DeclarationList::untaggedSpecifier(type);
         if (aggregate && aggregate->className() == "KoStructure")
             for (const KoField* member : static_cast<const KoStructure*>(aggregate)->fields())
@@ -48,14 +39,31 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
         if (aggregate && aggregate->className() == "KoUnion")
             for (const KoField* member : static_cast<const KoUnion*>(aggregate)->fields())
                 members.push_back(member);
-    }
-    for (KoTaggedType* name : block.typedefs())
+    };
+    for (KoTaggedStructure* structure : block.structures())
+        for (const KoField* member : structure->fields())
+            members.push_back(member);
+    for (KoTaggedUnion* type : block.unions())
+        for (const KoField* member : type->fields())
+            members.push_back(member);
+    for (KoTaggedType* name : block.typedefs()) {
         if (buildsOn(name->type()))
             return true;
-    for (KoDef* definition : block.definitions())
-        if (buildsOn(definition->getType()) ||
-            (definition->isA("KoDefFx") && buildsOn(static_cast<KoDefFx*>(definition)->resultType())))
+        addUntaggedMembers(name->type());
+    }
+    for (KoDef* definition : block.definitions()) {
+        const KoType* result =
+            definition->isA("KoDefFx") ? static_cast<KoDefFx*>(definition)->resultType() : nullptr;
+        if (buildsOn(definition->getType()) || buildsOn(result))
             return true;
+        addUntaggedMembers(definition->getType());
+        addUntaggedMembers(result);
+    }
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (buildsOn(members[i]->type()))
+            return true;
+        addUntaggedMembers(members[i]->type());
+    }
     return false;
 }
 

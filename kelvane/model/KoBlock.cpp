@@ -1,11 +1,11 @@
 #include "model/KoBlock.h"
 
-#include "model/DeclarationSections.h"
 #include "diagram/DiagramGeometry.h"
-#include "driver/KoBaxMain.h"
 #include "diagram/KoBlockNodeCollector.h"
-#include "model/KoDef.h"
 #include "diagram/KoGrid.h"
+#include "driver/KoBaxMain.h"
+#include "model/DeclarationSections.h"
+#include "model/KoDef.h"
 #include "model/KoLink.h"
 #include "model/KoVisitor.h"
 
@@ -157,11 +157,15 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
             return nullptr;
         if (!scope->isA("KoBlock"))
             continue;
-        for (KoDef* definition : static_cast<KoBlock*>(scope)->definitions_)
-            if (definition->identifier().str() == identifier)
-                return definition;
+        auto* block = static_cast<KoBlock*>(scope);
+        if (KoDef* definition = block->definitionIndex_.find(block->definitions_, identifier))
+            return definition;
     }
     return nullptr;
+}
+
+std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) const {
+    return definition->identifier().str();
 }
 
 void KoBlock::layout() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/KoInstruction.h"
+#include "model/KoNameIndex.h"
 
 class KoDef;
 class KoEnum;
@@ -77,6 +78,10 @@ public:
     int flowNumber() const { return flowNumber_; }
 
 private:
+    struct DefinitionName {
+        std::string_view operator()(const KoDef* definition) const;
+    };
+
     int width_;  // the left margin at construction; nothing reads it
     int height_; // the canvas height of the block's diagram
     int startNumber_ = 0;
@@ -90,6 +95,7 @@ private:
     RWTPtrDlist<KoDef> definitions_;             // not owned
     RWTPtrDlist<KoObject>* flowNodes_ = nullptr; // owned; the nodes the flow line connects, in flow order
     RWTPtrDlist<KoEnum> enums_;                  // not owned
+    KoNameIndex<KoDef, DefinitionName> definitionIndex_; // follows definitions_
 };
 
 // Empties `destination` and appends a clone of each statement of `source`, in order.

@@ -14,7 +14,7 @@
 // up to its family base.
 #pragma once
 
-#include "RWTPtrDlist.h"
+#include "model/KoInstanceList.h"
 
 #include <string_view>
 
@@ -30,12 +30,12 @@
     std::string_view className() const override { return staticClassName; }                                  \
     bool isA(std::string_view name) const override { return name == staticClassName; }
 
-#define KO_INSTANCE_LIST(Class) static RWTPtrDlist<Class>& instanceList();
+#define KO_INSTANCE_LIST(Class) static KoInstanceList<Class>& instanceList();
 
 #define KO_DEFINE_INSTANCE_LIST(Class)                                                                       \
-    RWTPtrDlist<Class>& Class::instanceList()                                                                \
+    KoInstanceList<Class>& Class::instanceList()                                                             \
     {                                                                                                        \
-        static RWTPtrDlist<Class> list;                                                                      \
+        static KoInstanceList<Class> list;                                                                      \
         return list;                                                                                         \
     }
 // clang-format on

@@ -1,5 +1,9 @@
 #include "model/KoFile.h"
 
+#include "PathUtil.h"
+#include "TextFile.h"
+#include "diagram/DiagramFileNames.h"
+#include "driver/OutputProgress.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDefFx.h"
 #include "model/KoEnum.h"
@@ -9,9 +13,6 @@
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
 #include "model/KoVisitor.h"
-#include "driver/OutputProgress.h"
-#include "PathUtil.h"
-#include "TextFile.h"
 
 #include <algorithm>
 #include <sstream>
@@ -47,11 +48,6 @@ void KoFile::accept(KoVisitor& visitor) {
 std::ostream& KoFile::dump(std::ostream& os) {
     os << className() << "(" << fileName_ << ")\n";
     return KoBlock::dump(os);
-}
-
-std::set<std::string>& KoFile::writtenDiagrams() {
-    static std::set<std::string> written;
-    return written;
 }
 
 std::ostream& KoFile::printSource(std::ostream& os) {
@@ -105,28 +101,20 @@ void KoFile::writeSvgFiles(const std::string& prefix) {
                           {prefix, name});
         setFunctionName(name);
 
-        std::set<std::string>& written = writtenDiagrams();
         std::string path = outputPrefix().str() + "_" + name + ".svg";
         // A file left by an earlier run is replaced; only the names of this run are avoided.
-        if (written.contains(path)) {
+        if (DiagramFileNames::writtenInRun(path)) {
             std::string stem = path.substr(0, path.size() - 4);
-            for (int n = 1; written.contains(path); ++n)
+            for (int n = 1; DiagramFileNames::writtenInRun(path); ++n)
                 path = stem + "_" + std::to_string(n) + ".svg";
         }
         // The file exists while its document is made, so the bodies drawn into files of their own take
-        // other names; those files are new, and are recorded as written once the document is done.
-        std::string folder = PathUtil::parent(path);
-        if (folder.empty())
-            folder = ".";
-        std::vector<std::string> before = TextFile::listFolder(folder, "*.svg");
+        // other names.
         if (!TextFile::write(path, ""))
             continue;
-        written.insert(path);
+        DiagramFileNames::recordWritten(path);
         std::ostringstream document;
         static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
         TextFile::write(path, document.str());
-        for (const std::string& file : TextFile::listFolder(folder, "*.svg"))
-            if (!std::binary_search(before.begin(), before.end(), file))
-                written.insert(PathUtil::parent(path).empty() ? file : PathUtil::join(folder, file));
     }
 }

@@ -35,10 +35,6 @@ public:
     KoProject* project() const;
     FILE* handle() const { return handle_; }
 
-    // The diagram files written in this run, function and body diagrams alike; a function whose diagram
-    // name is taken already gets the next free name, as body diagrams do.
-    static std::set<std::string>& writtenDiagrams();
-
 private:
     RWCString fileName_;
     FILE* handle_; // owned

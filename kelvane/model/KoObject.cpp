@@ -1,14 +1,15 @@
 #include "model/KoObject.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "driver/KoBaxMain.h"
-#include "model/KoBlock.h"
-#include "expressions/KoCall.h"
-#include "diagram/KoGrid.h"
-#include "model/KoLink.h"
 #include "PathUtil.h"
-#include "diagram/SvgText.h"
 #include "TextFile.h"
+#include "diagram/DiagramFileNames.h"
+#include "diagram/DiagramGeometry.h"
+#include "diagram/KoGrid.h"
+#include "diagram/SvgText.h"
+#include "driver/KoBaxMain.h"
+#include "expressions/KoCall.h"
+#include "model/KoBlock.h"
+#include "model/KoLink.h"
 
 #include <algorithm>
 #include <climits>
@@ -156,12 +157,12 @@ std::string& KoObject::uniqueSvgPath(std::string& path) {
     size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.compare(dot, std::string::npos, ".svg") != 0)
         return path;
-    if (!TextFile::exists(path))
+    if (!DiagramFileNames::exists(path))
         return path;
     std::string stem = path.substr(0, dot);
     for (long n = 1;; ++n) {
         std::string candidate = stem + "_" + std::to_string(n) + ".svg";
-        if (!TextFile::exists(candidate)) {
+        if (!DiagramFileNames::exists(candidate)) {
             path = candidate;
             return path;
         }

@@ -1,12 +1,13 @@
 #include "model/KoProject.h"
 
+#include "PathUtil.h"
+#include "TextFile.h"
+#include "diagram/DiagramFileNames.h"
 #include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"
-#include "driver/OutputProgress.h"
-#include "PathUtil.h"
-#include "TextFile.h"
 
 #include <sstream>
 
@@ -86,7 +87,7 @@ std::ostream& KoProject::printSource(std::ostream& os) {
 }
 
 void KoProject::writeSvgFiles() {
-    KoFile::writtenDiagrams().clear();
+    DiagramFileNames::Run run;
     for (KoFile* file : files_) {
         if (!beginFile(*file))
             continue;

@@ -1,7 +1,7 @@
 #include "model/KoUnkown.h"
 
-#include "model/KoVisitor.h"
 #include "diagram/StatementBox.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoUnkown)
 
@@ -15,6 +15,11 @@ KoUnkown::KoUnkown(const KoUnkown& other) : KoInstruction(other), text_(other.te
 
 KoUnkown::~KoUnkown() {
     instanceList().remove(this);
+}
+
+bool KoUnkown::isJumpOrLabel() const {
+    const std::string& text = text_.str();
+    return text.starts_with("goto ") || (!text.empty() && text.back() == ':');
 }
 
 void KoUnkown::accept(KoVisitor& visitor) {

@@ -23,6 +23,9 @@ public:
     std::ostream& drawSvg(std::ostream& os) override;
 
     const RWCString& text() const { return text_; }
+    // A goto ("goto L") or a label ("L:"), kept as its text so that the optimised source jumps as the
+    // source did. No statement may be moved, merged or removed across one.
+    bool isJumpOrLabel() const;
 
 private:
     RWCString text_;

@@ -16,9 +16,14 @@ struct SpecifierPrefix {
 %code {
 #include "CodePage.h"
 #include "parser/Parser.h"
+#include "parser/ParserTrace.h"
 #include "parser/SyntaxErrors.h"
 
+#define YYFPRINTF traceFprintf
+
+#include <algorithm>
 #include <iostream>
+#include <unordered_map>
 
 int yylex();
 void yyerror(const char* message);
@@ -102,6 +107,63 @@ void rejectConstruct()
             rejectConstruct(); \
             YYERROR;           \
         }                      \
+    } while (0)
+
+namespace {
+
+// Every later stage walks an expression by recursion, and the diagram of an expression grows with the
+// square of its depth, so an expression nested deeper than this is refused like a construct the model
+// cannot hold.
+constexpr int maxExpressionDepth = 1000;
+
+// The depth of each expression built in this parse, by the handle the parse actions gave out. Every
+// expression is entered when it is built, so a handle reused for a new expression never keeps an old
+// depth.
+std::unordered_map<const ParseExpr*, int> expressionDepths;
+
+int depthOf(const ParseExpr* expression)
+{
+    auto found = expressionDepths.find(expression);
+    return found == expressionDepths.end() ? 1 : found->second;
+}
+
+// Enters the expression at its depth; null, after saying why, when that is deeper than allowed.
+ParseExpr* enter(ParseExpr* made, int depth)
+{
+    if (!made)
+        return nullptr;
+    if (depth > maxExpressionDepth) {
+        std::cerr << "kelvane: " << currentFileName.str() << "(" << yylineno + 1
+                  << "): expression nested deeper than " << maxExpressionDepth << " levels\n";
+        return nullptr;
+    }
+    expressionDepths[made] = depth;
+    return made;
+}
+
+// The expression made from the parts, one level deeper than the deepest of them.
+ParseExpr* nest(ParseExpr* made, std::initializer_list<const ParseExpr*> parts)
+{
+    int deepest = 0;
+    for (const ParseExpr* part : parts)
+        deepest = std::max(deepest, depthOf(part));
+    return enter(made, deepest + 1);
+}
+
+ParseExpr* nestCall(ParseExpr* made, const ParseExpr* function, const ParseExprList& arguments)
+{
+    int deepest = depthOf(function);
+    for (const ParseExpr* argument : arguments)
+        deepest = std::max(deepest, depthOf(argument));
+    return enter(made, deepest + 1);
+}
+
+} // namespace
+
+#define NEST(made, ...)                     \
+    do {                                    \
+        (made) = nest(made, {__VA_ARGS__}); \
+        REQUIRE(made);                      \
     } while (0)
 }
 
@@ -194,15 +256,16 @@ void rejectConstruct()
 %%
 
 call.expression
-    : identifier                        { $$ = actions().variable(*$1); delete $1; }
-    | expression '[' expression ']'     { $$ = actions().elementAccess($1, $3); REQUIRE($$); }
-    | '*' expression %prec PAST         { $$ = actions().dereference($2); REQUIRE($$); }
+    : identifier                        { $$ = actions().variable(*$1); delete $1; NEST($$); }
+    | expression '[' expression ']'     { $$ = actions().elementAccess($1, $3); NEST($$, $1, $3); }
+    | '*' expression %prec PAST         { $$ = actions().dereference($2); NEST($$, $2); }
     | call.expression '(' argument.expression.list ')'
-                                        { $$ = actions().call($1, *$3); delete $3; }
+                                        { $$ = nestCall(actions().call($1, *$3), $1, *$3); delete $3;
+                                          REQUIRE($$); }
     | expression '.' identifier.or.typedef.name
-                                        { $$ = actions().member($1, *$3, false); delete $3; REQUIRE($$); }
+                                        { $$ = actions().member($1, *$3, false); delete $3; NEST($$, $1); }
     | expression ARROW identifier.or.typedef.name
-                                        { $$ = actions().member($1, *$3, true); delete $3; REQUIRE($$); }
+                                        { $$ = actions().member($1, *$3, true); delete $3; NEST($$, $1); }
     | '(' call.expression ')'           { $$ = $2; }
     ;
 
@@ -212,39 +275,47 @@ expression
     | constant
     | string.literal.list
     | call.expression
-    | '&' expression %prec PAND         { $$ = actions().unary(UnaryOp::AddressOf, $2); }
-    | '-' expression %prec PMINUS       { $$ = actions().unary(UnaryOp::Minus, $2); }
-    | '~' expression                    { $$ = actions().unary(UnaryOp::Complement, $2); }
-    | '!' expression                    { $$ = actions().unary(UnaryOp::Not, $2); }
+    | '&' expression %prec PAND         { $$ = actions().unary(UnaryOp::AddressOf, $2); NEST($$, $2); }
+    | '-' expression %prec PMINUS       { $$ = actions().unary(UnaryOp::Minus, $2); NEST($$, $2); }
+    | '~' expression                    { $$ = actions().unary(UnaryOp::Complement, $2); NEST($$, $2); }
+    | '!' expression                    { $$ = actions().unary(UnaryOp::Not, $2); NEST($$, $2); }
     | '+' expression %prec PPLUS        { $$ = $2; }
-    | SIZEOF expression                 { $$ = actions().sizeOfExpression($2); }
-    | SIZEOF '(' unqualified_type ')'   { $$ = actions().sizeOfType($3); }
+    | SIZEOF expression                 { $$ = actions().sizeOfExpression($2); NEST($$, $2); }
+    | SIZEOF '(' unqualified_type ')'   { $$ = actions().sizeOfType($3); NEST($$); }
     | '(' type_specifier_aux p_specif type_post_specif ')' expression %prec PCAST
-                                        { $$ = actions().cast($4, $6); endDeclaration(); }
-    | expression '*' expression         { $$ = actions().binary(BinaryOp::Mult, $1, $3); }
-    | expression '/' expression         { $$ = actions().binary(BinaryOp::Div, $1, $3); }
-    | expression '%' expression         { $$ = actions().binary(BinaryOp::Modulo, $1, $3); }
-    | expression '+' expression         { $$ = actions().binary(BinaryOp::Add, $1, $3); }
-    | expression '-' expression         { $$ = actions().binary(BinaryOp::Minus, $1, $3); }
-    | expression LS expression          { $$ = actions().binary(BinaryOp::LShift, $1, $3); }
-    | expression RS expression          { $$ = actions().binary(BinaryOp::RShift, $1, $3); }
-    | expression '<' expression         { $$ = actions().binary(BinaryOp::Lower, $1, $3); }
-    | expression '>' expression         { $$ = actions().binary(BinaryOp::Greater, $1, $3); }
-    | expression LE expression          { $$ = actions().binary(BinaryOp::LowerEq, $1, $3); }
-    | expression GE expression          { $$ = actions().binary(BinaryOp::GreaterEq, $1, $3); }
-    | expression EQ expression          { $$ = actions().binary(BinaryOp::Equal, $1, $3); }
-    | expression NE expression          { $$ = actions().binary(BinaryOp::NotEqual, $1, $3); }
-    | expression '&' expression         { $$ = actions().binary(BinaryOp::And, $1, $3); }
-    | expression '^' expression         { $$ = actions().binary(BinaryOp::Xor, $1, $3); }
-    | expression '|' expression         { $$ = actions().binary(BinaryOp::Or, $1, $3); }
-    | expression ANDAND expression      { $$ = actions().binary(BinaryOp::AndAnd, $1, $3); }
-    | expression OROR expression        { $$ = actions().binary(BinaryOp::OrOr, $1, $3); }
+                                        { $$ = actions().cast($4, $6); endDeclaration(); NEST($$, $6); }
+    | expression '*' expression         { $$ = actions().binary(BinaryOp::Mult, $1, $3); NEST($$, $1, $3); }
+    | expression '/' expression         { $$ = actions().binary(BinaryOp::Div, $1, $3); NEST($$, $1, $3); }
+    | expression '%' expression         { $$ = actions().binary(BinaryOp::Modulo, $1, $3); NEST($$, $1, $3); }
+    | expression '+' expression         { $$ = actions().binary(BinaryOp::Add, $1, $3); NEST($$, $1, $3); }
+    | expression '-' expression         { $$ = actions().binary(BinaryOp::Minus, $1, $3); NEST($$, $1, $3); }
+    | expression LS expression          { $$ = actions().binary(BinaryOp::LShift, $1, $3); NEST($$, $1, $3); }
+    | expression RS expression          { $$ = actions().binary(BinaryOp::RShift, $1, $3); NEST($$, $1, $3); }
+    | expression '<' expression         { $$ = actions().binary(BinaryOp::Lower, $1, $3); NEST($$, $1, $3); }
+    | expression '>' expression
+                                        { $$ = actions().binary(BinaryOp::Greater, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression LE expression
+                                        { $$ = actions().binary(BinaryOp::LowerEq, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression GE expression
+                                        { $$ = actions().binary(BinaryOp::GreaterEq, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression EQ expression          { $$ = actions().binary(BinaryOp::Equal, $1, $3); NEST($$, $1, $3); }
+    | expression NE expression
+                                        { $$ = actions().binary(BinaryOp::NotEqual, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression '&' expression         { $$ = actions().binary(BinaryOp::And, $1, $3); NEST($$, $1, $3); }
+    | expression '^' expression         { $$ = actions().binary(BinaryOp::Xor, $1, $3); NEST($$, $1, $3); }
+    | expression '|' expression         { $$ = actions().binary(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
+    | expression ANDAND expression      { $$ = actions().binary(BinaryOp::AndAnd, $1, $3); NEST($$, $1, $3); }
+    | expression OROR expression        { $$ = actions().binary(BinaryOp::OrOr, $1, $3); NEST($$, $1, $3); }
     | expression '?' expression ':' expression
-                                        { $$ = actions().conditional($1, $3, $5); }
-    | ICR expression %prec PPLUS        { $$ = actions().step(StepOp::PreIncrement, $2); REQUIRE($$); }
-    | DECR expression %prec PPLUS       { $$ = actions().step(StepOp::PreDecrement, $2); REQUIRE($$); }
-    | expression ICR                    { $$ = actions().step(StepOp::PostIncrement, $1); REQUIRE($$); }
-    | expression DECR                   { $$ = actions().step(StepOp::PostDecrement, $1); REQUIRE($$); }
+                                        { $$ = actions().conditional($1, $3, $5); NEST($$, $1, $3, $5); }
+    | ICR expression %prec PPLUS        { $$ = actions().step(StepOp::PreIncrement, $2); NEST($$, $2); }
+    | DECR expression %prec PPLUS       { $$ = actions().step(StepOp::PreDecrement, $2); NEST($$, $2); }
+    | expression ICR                    { $$ = actions().step(StepOp::PostIncrement, $1); NEST($$, $1); }
+    | expression DECR                   { $$ = actions().step(StepOp::PostDecrement, $1); NEST($$, $1); }
     ;
 
 prog.start
@@ -257,16 +328,26 @@ prog.start
     ;
 
 constant
-    : FLOATINGconstant                  { $$ = actions().constant(ConstantKind::Floating, *$1); delete $1; }
-    | INTEGERconstant                   { $$ = actions().constant(ConstantKind::Decimal, *$1); delete $1; }
-    | OCTALconstant                     { $$ = actions().constant(ConstantKind::Octal, *$1); delete $1; }
-    | HEXconstant                       { $$ = actions().constant(ConstantKind::Hex, *$1); delete $1; }
-    | CHARACTERconstant                 { $$ = actions().constant(ConstantKind::Character, *$1); delete $1; }
-    | ENUMVALUE                         { $$ = actions().enumConstant(*$1); delete $1; }
+    : FLOATINGconstant
+                                        { $$ = actions().constant(ConstantKind::Floating, *$1); delete $1;
+                                          NEST($$); }
+    | INTEGERconstant
+                                        { $$ = actions().constant(ConstantKind::Decimal, *$1); delete $1;
+                                          NEST($$); }
+    | OCTALconstant
+                                        { $$ = actions().constant(ConstantKind::Octal, *$1); delete $1;
+                                          NEST($$); }
+    | HEXconstant
+                                        { $$ = actions().constant(ConstantKind::Hex, *$1); delete $1;
+                                          NEST($$); }
+    | CHARACTERconstant
+                                        { $$ = actions().constant(ConstantKind::Character, *$1); delete $1;
+                                          NEST($$); }
+    | ENUMVALUE                         { $$ = actions().enumConstant(*$1); delete $1; NEST($$); }
     ;
 
 string.literal.list
-    : STRINGliteral                     { $$ = actions().stringLiteral(*$1); delete $1; }
+    : STRINGliteral                     { $$ = actions().stringLiteral(*$1); delete $1; NEST($$); }
     | string.literal.list STRINGliteral { actions().appendStringLiteral($1, *$2); delete $2; $$ = $1; }
     ;
 
@@ -304,7 +385,11 @@ statement
     | jump.statement
     | UNKOWN_INSTRUCTION                { $$ = actions().unknownStatement(*$1, std::nullopt); delete $1; }
     | SEMICOLON                         { $$ = nullptr; }
-    | label                             { $$ = nullptr; }
+    /* A label and a goto are kept as the text they print, so the optimised source jumps as the source
+       did; statements around them are not moved across them. */
+    | identifier ':'                    { RWCString text($1->str() + ":");
+                                          delete $1;
+                                          $$ = actions().unknownStatement(text, yylineno); }
     | error SEMICOLON                   { abandonDeclarations(); $$ = actions().unknownStatement("", $2); }
     ;
 
@@ -338,17 +423,35 @@ statement.list
     ;
 
 assignment
-    : expression '=' expression         { $$ = actions().assignment(std::nullopt, $1, $3); REQUIRE($$); }
-    | expression PLUSassign expression  { $$ = actions().assignment(BinaryOp::Add, $1, $3); REQUIRE($$); }
-    | expression MINUSassign expression { $$ = actions().assignment(BinaryOp::Minus, $1, $3); REQUIRE($$); }
-    | expression MULTassign expression  { $$ = actions().assignment(BinaryOp::Mult, $1, $3); REQUIRE($$); }
-    | expression DIVassign expression   { $$ = actions().assignment(BinaryOp::Div, $1, $3); REQUIRE($$); }
-    | expression MODassign expression   { $$ = actions().assignment(BinaryOp::Modulo, $1, $3); REQUIRE($$); }
-    | expression LSassign expression    { $$ = actions().assignment(BinaryOp::LShift, $1, $3); REQUIRE($$); }
-    | expression RSassign expression    { $$ = actions().assignment(BinaryOp::RShift, $1, $3); REQUIRE($$); }
-    | expression ANDassign expression   { $$ = actions().assignment(BinaryOp::And, $1, $3); REQUIRE($$); }
-    | expression ERassign expression    { $$ = actions().assignment(BinaryOp::Xor, $1, $3); REQUIRE($$); }
-    | expression ORassign expression    { $$ = actions().assignment(BinaryOp::Or, $1, $3); REQUIRE($$); }
+    : expression '=' expression         { $$ = actions().assignment(std::nullopt, $1, $3); NEST($$, $1, $3); }
+    | expression PLUSassign expression
+                                        { $$ = actions().assignment(BinaryOp::Add, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression MINUSassign expression
+                                        { $$ = actions().assignment(BinaryOp::Minus, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression MULTassign expression
+                                        { $$ = actions().assignment(BinaryOp::Mult, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression DIVassign expression
+                                        { $$ = actions().assignment(BinaryOp::Div, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression MODassign expression
+                                        { $$ = actions().assignment(BinaryOp::Modulo, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression LSassign expression
+                                        { $$ = actions().assignment(BinaryOp::LShift, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression RSassign expression
+                                        { $$ = actions().assignment(BinaryOp::RShift, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression ANDassign expression
+                                        { $$ = actions().assignment(BinaryOp::And, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression ERassign expression
+                                        { $$ = actions().assignment(BinaryOp::Xor, $1, $3);
+                                          NEST($$, $1, $3); }
+    | expression ORassign expression    { $$ = actions().assignment(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
     ;
 
 expression.statement.opt
@@ -420,7 +523,8 @@ label
 
 jump.statement
     : GOTO identifier.or.typedef.name SEMICOLON
-                                        { delete $2; $$ = nullptr; }
+                                        { $$ = actions().unknownStatement(RWCString("goto " + $2->str()), $3);
+                                          delete $2; }
     | CONTINUE SEMICOLON                { $$ = actions().continueStatement($2); }
     | BREAK SEMICOLON                   { $$ = actions().breakStatement($2); }
     | RETURN expression.opt SEMICOLON   { $$ = actions().returnStatement($3, $2); }
@@ -805,6 +909,7 @@ namespace Parser {
 Result parse()
 {
     abandonDeclarations();
+    expressionDepths.clear();
     yydebug = traceOn ? 1 : 0;
     return static_cast<Result>(yyparse());
 }

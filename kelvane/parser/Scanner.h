@@ -7,7 +7,8 @@
 
 namespace Scanner {
 
-// Makes the scanner read the file from its start; false, with an empty input, when it cannot be read.
+// Makes the scanner read the file from its start; false, with an empty input, when it cannot be read or
+// is refused (not a regular file, or larger than a source can be).
 bool openFile(const std::string& path);
 // Makes the scanner read these bytes from their start.
 void openText(std::string text);

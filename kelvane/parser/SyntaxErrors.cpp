@@ -2,8 +2,12 @@
 
 #include "CodePage.h"
 #include "TextFile.h"
+#include "parser/InputFileCheck.h"
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 bool syntaxErrorFlag = false;
 
@@ -16,18 +20,35 @@ std::string ansiText(std::string_view utf8) {
     return CodePage::utf8ToAnsi(utf8).value_or(std::string(utf8));
 }
 
+// The lines of the source last reported on, so that a file with many errors is read once, not once per
+// error.
+struct ReadSource {
+    std::string path;
+    std::vector<std::string> lines;
+};
+std::optional<ReadSource> lastSource;
+
 // The text of the line, empty when the source cannot be read or has no such line.
 std::string sourceLine(const std::string& sourcePath, int lineIndex) {
-    std::optional<std::string> source = TextFile::read(sourcePath);
-    if (!source || lineIndex < 0)
-        return {};
-    std::vector<std::string> lines = TextFile::splitLines(*source);
-    if (static_cast<size_t>(lineIndex) >= lines.size())
+    if (!lastSource || lastSource->path != sourcePath) {
+        std::optional<std::string> source;
+        if (!InputFileCheck::refusal(sourcePath, InputFileCheck::maxSourceBytes))
+            source = TextFile::read(sourcePath);
+        if (!source)
+            return {};
+        lastSource = ReadSource{sourcePath, TextFile::splitLines(*source)};
+    }
+    const std::vector<std::string>& lines = lastSource->lines;
+    if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lines.size())
         return {};
     return lines[static_cast<size_t>(lineIndex)];
 }
 
 } // namespace
+
+void forgetSource() {
+    lastSource.reset();
+}
 
 void report(const std::string& sourcePath, int lineIndex) {
     int lineNumber = lineIndex + 1;

@@ -17,4 +17,7 @@ inline constexpr const char* listFileName = "error_list.txt";
 // (created with its header line when missing) and sets syntaxErrorFlag.
 void report(const std::string& sourcePath, int lineIndex);
 
+// Makes the next report read its source again: called whenever the scanner starts on an input.
+void forgetSource();
+
 } // namespace SyntaxErrors

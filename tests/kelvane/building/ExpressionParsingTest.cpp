@@ -2,21 +2,21 @@
 // compound assignments, constants, string literals and the calls recorded in the call list.
 #include "ParsingFixture.h"
 
+#include "driver/KoCallList.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoBinary.h"
-#include "model/KoBlock.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoCsteFloat.h"
 #include "expressions/KoCsteString.h"
+#include "expressions/KoUminus.h"
+#include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoExprInstr.h"
 #include "model/KoFile.h"
-#include "expressions/KoUminus.h"
 #include "parser/SyntaxErrors.h"
 
 #include <sstream>
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Precedence, ExpressionParsing, ::testing::Values(
     ExpressionCase{"&a != p", "(&a!=p)"},
     ExpressionCase{"++a + b--", "((++(a))+((b)--))"},
     ExpressionCase{"sizeof(int) + sizeof a + sizeof (struct s)", "((sizeof(int)+sizeof(a))+sizeof(struct s))"},
-    ExpressionCase{"(char *) p + 1", "(( char*) p+1)"}));
+    ExpressionCase{"(char *) p + 1", "(( char*) p+1)"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(ReferencesAndCalls, ExpressionParsing, ::testing::Values(
     ExpressionCase{"ps->next->v", "((ps[0]).next[0]).v"},
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(ReferencesAndCalls, ExpressionParsing, ::testing::Value
     ExpressionCase{"f(a, g(b))", "f(a,g(b))"},
     ExpressionCase{"(f)(a, b)", "f(a,b)"},
     ExpressionCase{"(*fp)(a)", "(*fp)(a)"},
-    ExpressionCase{"f(, a)", "f(a)"}));
+    ExpressionCase{"f(, a)", "f(a)"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 // clang-format on
 
 TEST_F(ExpressionModel, NegativeLiteralsStayConstants) {

@@ -2,10 +2,10 @@
 // placeholders, never a crash, and nothing half-built left in the model.
 #include "ParsingFixture.h"
 
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
-#include "expressions/KoExpression.h"
 #include "model/KoField.h"
 #include "model/KoFile.h"
 #include "model/KoPointer.h"
@@ -47,7 +47,8 @@ TEST_P(RejectedConstruct, IsASyntaxErrorInItsOwnLine) {
 INSTANTIATE_TEST_SUITE_P(NonReferenceOperands, RejectedConstruct,
                          ::testing::Values("a + b = c;", "5 = x;", "(a + b)++;", "--(a * 2);",
                                            "a ? b : c = d;", "f(a) + 1 -= 2;", "-x = 1;", "&x = p;",
-                                           "!a++ = 1;"));
+                                           "!a++ = 1;"),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class SyntaxErrorModel : public ParsingFixture {};
 

@@ -2,12 +2,12 @@
 // with blocks of their own, source lines, comments and nested scopes.
 #include "ParsingFixture.h"
 
-#include "model/KoBlock.h"
 #include "expressions/KoCallVar.h"
+#include "expressions/KoCste.h"
+#include "model/KoBlock.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoComment.h"
-#include "expressions/KoCste.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoExprInstr.h"
@@ -71,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"switch(x) { case 1: case 2: { (g(a)) ; break ; } default: { } }"}},
                       StatementCase{"switch (x) { }", {"switch(x) { }"}},
                       StatementCase{"switch (x) { case 1: }", {"switch(x) { case 1: { } }"}},
-                      StatementCase{"foo: x = 1; goto foo;", {"(x = 1)"}}, StatementCase{";;", {}},
-                      StatementCase{"return;", {"return"}},
+                      StatementCase{"foo: x = 1; goto foo;", {"foo:", "(x = 1)", "goto foo"}},
+                      StatementCase{";;", {}}, StatementCase{"return;", {"return"}},
                       StatementCase{"{ x = 1; { y = 2; } }", {"{ (x = 1) ; { (y = 2) ; } }"}},
-                      StatementCase{"asm { mov a, b } ;\nx = 1;", {"asm { mov a, b } ;", "(x = 1)"}}));
+                      StatementCase{"asm { mov a, b } ;\nx = 1;", {"asm { mov a, b } ;", "(x = 1)"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class StatementModel : public ParsingFixture {};
 

@@ -71,4 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  3,
                                  1,
                                  UnfoldMode::All},
-                      LetterCase{"q-W1 ", {}, 0, 0, UnfoldMode::All}));
+                      LetterCase{"q-W1 ", {}, 0, 0, UnfoldMode::All}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });

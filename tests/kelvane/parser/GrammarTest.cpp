@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "{switch (x) {case 1: case 2: {a(); break;} default: {}} (y = 0);}"},
         StatementCase{"switch (x) { case A + 1: { b(); } default: c(); }",
                       "{switch (x) {case (A + 1): {{b();}} default: {c();}}}"},
-        StatementCase{"foo: x = 1; goto foo;", "{(x = 1);}"},
+        StatementCase{"foo: x = 1; goto foo;", "{<foo:>; (x = 1); <goto foo>;}"},
         StatementCase{"return; return x + 1; break; continue;", "{return; return (x + 1); break; continue;}"},
         StatementCase{"asm { nop } x = 1;", "{<asm { nop } >; (x = 1);}"},
         StatementCase{"{ a; { b; } } ;", "{{a; {b;}}}"},

@@ -1,14 +1,14 @@
 #include "CompileCheck.h"
-#include "model/DeclarationList.h"
+#include "TypeBuilders.h"
 #include "expressions/KoAssignment.h"
+#include "expressions/KoCallVar.h"
+#include "model/DeclarationList.h"
 #include "model/KoBlock.h"
 #include "model/KoCallProc.h"
-#include "expressions/KoCallVar.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefProc.h"
 #include "model/KoDefVar.h"
 #include "model/KoVisitor.h"
-#include "TypeBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,8 @@ TEST_P(VariableTexts, PrintAsCAndDrawTheirDeclareComment) {
     EXPECT_EQ(comment(definition), c.declare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variables, VariableTexts, ::testing::ValuesIn(variableCases));
+INSTANTIATE_TEST_SUITE_P(Variables, VariableTexts, ::testing::ValuesIn(variableCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Declaration, FunctionPointerVariablesComposeTheirDeclarator) {
     KoDefVar* empty = variable("f", typeSpecifier("int"));

@@ -158,7 +158,8 @@ TEST_P(TypeTexts, PrintAsC) {
     KoType::release(type);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts));
+INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
     KoType::createBasicTypes();
