@@ -21,4 +21,8 @@ bool isNullDevice(int fd) {
            S_ISCHR(null.st_mode) && open.st_rdev == null.st_rdev;
 }
 
+bool isTerminal(int fd) {
+    return ::isatty(fd) == 1;
+}
+
 } // namespace FileProbe

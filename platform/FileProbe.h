@@ -11,4 +11,7 @@ bool canOpenForReading(const std::string& path);
 // True when the open descriptor is the null device, which discards whatever is written to it.
 bool isNullDevice(int fd);
 
+// True when the open descriptor is a terminal.
+bool isTerminal(int fd);
+
 } // namespace FileProbe

@@ -11,6 +11,7 @@
 #include "ModelFixup.h"
 #include "PathUtil.h"
 #include "ReplacingFile.h"
+#include "RewrittenFile.h"
 #include "SvgReader.h"
 #include "TagRecords.h"
 #include "TerminationCleanup.h"
@@ -110,12 +111,12 @@ std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::stri
     return files;
 }
 
-bool writeProgress(const std::string& path, size_t index, size_t total) {
+// The progress line, rewritten before each diagram file.
+bool writeProgress(RewrittenFile& progress, size_t index, size_t total) {
     std::string text =
         "MDL変換処理を実行中です(" + std::to_string(index) + "/" + std::to_string(total) + ")\n";
     text = CodePage::utf8ToAnsi(text).value_or(text);
-    // A symbolic link planted under the fixed name is refused, never followed.
-    return TextFile::write(path, text, TextFile::Mode::Truncate, true);
+    return progress.write(text);
 }
 
 int convert(const std::vector<std::string>& arguments, const ConverterOptions& options) {
@@ -136,10 +137,12 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     for (const DiagramFile& file : files)
         system_names.push_back(file.systemName);
 
+    // A symbolic link planted under the fixed name is refused, never followed.
+    RewrittenFile progress(options.progressFile, true);
     for (size_t i = 0; i < files.size(); ++i) {
         Console::say("\"" + files[i].path + "\" converting ... ");
         checkStopFile();
-        if (!writeProgress(options.progressFile, i, files.size()))
+        if (!writeProgress(progress, i, files.size()))
             return openError(PathUtil::fileName(options.progressFile));
         std::optional<std::string> text = readInput(files[i].path, options, code);
         if (!text)

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 std::vector<Element> elements;
 std::vector<std::string> system_names;
@@ -97,9 +98,9 @@ const std::string& currentSystem() {
     return system_names[static_cast<size_t>(svg_file_no) - 1];
 }
 
-size_t appendElement(const Element& element) {
+size_t appendElement(Element element) {
     catchUp();
-    elements.push_back(element);
+    elements.push_back(std::move(element));
     catchUp();
     return elements.size() - 1;
 }

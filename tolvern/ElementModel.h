@@ -28,7 +28,7 @@ void resetModel();
 const std::string& currentSystem();
 
 // Appends a copy of the record and returns its index.
-size_t appendElement(const Element& element);
+size_t appendElement(Element element);
 void swapElements(size_t first, size_t second);
 
 // Indices, in element order, of the blocks of `system` that stand for the diagram node `kind` `number`.
