@@ -40,8 +40,10 @@ struct Result {
     bool isUnsigned;
 };
 
+// INT_MIN has no literal of its own: it is written (-2147483647-1), which would fold again on every run
+// over the optimised source, so it stays as written.
 std::optional<Result> fitsInt(int64_t value) {
-    if (value < INT32_MIN || value > INT32_MAX)
+    if (value <= INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return Result{static_cast<uint32_t>(static_cast<int32_t>(value)), false};
 }

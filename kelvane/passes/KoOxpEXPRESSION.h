@@ -2,7 +2,7 @@
 // gives the operation a defined int or unsigned int result, notFoldable becomes 0 and value holds the
 // result. Operands are converted as C's usual arithmetic conversions do in 32 bits, so -7 / 2 is -3 and
 // (0 - 1) < 1 is 1. A division or remainder by zero, an int result that overflows, a shift by a
-// negative count or by 32 or more, and shifts of negative ints stay unfolded.
+// negative count or by 32 or more, shifts of negative ints and an int result of INT_MIN stay unfolded.
 #pragma once
 
 #include "model/KoVisitor.h"
