@@ -67,6 +67,7 @@ void CSimGraphDlg::Reset(double simStart, double simEnd, double simInterval) {
         std::lock_guard lock(mutex_);
         newest_ = -1;
         series_.clear();
+        ++generation_;
         xMax_ = simEnd / simInterval;
         xMin_ = simStart / simInterval;
         yMax_ = yMax;
@@ -148,37 +149,52 @@ void CSimGraphDlg::Redraw(QPainter& painter, int width, int height) {
         return;
     const size_t first = size_t(firstValue);
     const size_t last = std::min(size_t(lastValue), series_.size() - 1);
-    painter.setPen(QPen(yellow, 1));
-    QPolygon line;
     // Samples that share a pixel column are drawn as that column's lowest and highest value, which looks
-    // the same as every sample and keeps a repaint fast however long the series.
-    int column = INT32_MIN;
-    int low = 0, high = 0, lastY = 0;
-    auto flush = [&] {
-        if (column == INT32_MIN)
-            return;
-        line << QPoint(column, low);
-        if (high != low)
-            line << QPoint(column, high);
-        if (lastY != high)
-            line << QPoint(column, lastY);
-    };
-    for (size_t i = first; i <= last; ++i) {
+    // the same as every sample. The columns are kept between repaints and only new samples are folded
+    // in, so a repaint costs the width of the graph, not the length of the series.
+    LineCache& cache = lineCache_;
+    if (cache.generation != generation_ || cache.width != width || cache.height != height ||
+        cache.first != first || cache.next > last + 1) {
+        cache = LineCache();
+        cache.generation = generation_;
+        cache.width = width;
+        cache.height = height;
+        cache.first = first;
+        cache.next = first;
+    }
+    for (size_t i = cache.next; i <= last; ++i) {
         int x = *GraphScale::toPixelX(double(i), xMin_, xMax_, width);
         auto y = GraphScale::toPixelY(series_[i], yMin_, yMax_, height);
         int py = y ? *y : 0;
-        if (x != column) {
-            flush();
-            column = x;
-            low = high = lastY = py;
+        if (x != cache.column) {
+            cache.closeColumn();
+            cache.column = x;
+            cache.low = cache.high = cache.lastY = py;
         } else {
-            low = std::min(low, py);
-            high = std::max(high, py);
-            lastY = py;
+            cache.low = std::min(cache.low, py);
+            cache.high = std::max(cache.high, py);
+            cache.lastY = py;
         }
     }
-    flush();
+    cache.next = last + 1;
+    QPolygon line = cache.closed;
+    LineCache open = cache;
+    open.closed.clear();
+    open.closeColumn();
+    line << open.closed;
+    painter.setPen(QPen(yellow, 1));
     painter.drawPolyline(line);
+}
+
+void CSimGraphDlg::LineCache::closeColumn() {
+    if (column == INT32_MIN)
+        return;
+    closed << QPoint(column, low);
+    if (high != low)
+        closed << QPoint(column, high);
+    if (lastY != high)
+        closed << QPoint(column, lastY);
+    column = INT32_MIN;
 }
 
 void CSimGraphDlg::Layout(int cx, int cy) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPolygon>
+
+#include <cstdint>
 
 #include <mutex>
 #include <vector>
@@ -58,4 +61,18 @@ private:
     double xMax_ = 0, xMin_ = 0, yMax_ = 0, yMin_ = 0;
     double newest_ = -1;
     double simStart_ = 0, simInterval_ = 100;
+    int generation_ = 0; // counts the resets
+
+    // The data line's pixel columns folded so far.
+    struct LineCache {
+        int generation = -1;
+        int width = 0, height = 0;
+        size_t first = 0;
+        size_t next = 0; // the next sample to fold in
+        QPolygon closed; // points of the finished columns
+        int column = INT32_MIN;
+        int low = 0, high = 0, lastY = 0;
+        void closeColumn();
+    };
+    LineCache lineCache_;
 };

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -28,7 +29,7 @@ struct State {
     std::condition_variable finished;
     std::atomic<bool> running{false};
     std::atomic<bool> stop{false};
-    std::vector<Sample> pending; // samples for the UI thread
+    std::deque<Sample> pending; // samples for the UI thread, oldest first
     bool flushPosted = false;
     SampleHandler handler;
     std::set<std::string> reportedNames; // unknown names already reported in this run
@@ -41,7 +42,7 @@ State& state() {
     return *instance;
 }
 
-// Runs on the UI thread: takes every pending sample at once.
+// Runs on the UI thread: takes the pending samples, a bounded share at a time.
 void flushPending() {
     State& s = state();
     std::vector<Sample> samples;
@@ -50,15 +51,12 @@ void flushPending() {
     {
         std::lock_guard lock(s.mutex);
         // A bounded share per turn, so that painting and input get their turn during a flood.
-        if (s.pending.size() <= flushShare) {
-            samples.swap(s.pending);
-            s.flushPosted = false;
-        } else {
-            samples.assign(std::make_move_iterator(s.pending.begin()),
-                           std::make_move_iterator(s.pending.begin() + flushShare));
-            s.pending.erase(s.pending.begin(), s.pending.begin() + flushShare);
-            more = true;
-        }
+        const size_t share = std::min(s.pending.size(), flushShare);
+        samples.assign(std::make_move_iterator(s.pending.begin()),
+                       std::make_move_iterator(s.pending.begin() + ptrdiff_t(share)));
+        s.pending.erase(s.pending.begin(), s.pending.begin() + ptrdiff_t(share));
+        more = !s.pending.empty();
+        s.flushPosted = more;
         handler = s.handler;
     }
     if (more)
@@ -76,11 +74,8 @@ void handOver(std::vector<Sample>&& samples) {
     bool post = false;
     {
         std::lock_guard lock(s.mutex);
-        if (s.pending.empty())
-            s.pending = std::move(samples);
-        else
-            s.pending.insert(s.pending.end(), std::make_move_iterator(samples.begin()),
-                             std::make_move_iterator(samples.end()));
+        s.pending.insert(s.pending.end(), std::make_move_iterator(samples.begin()),
+                         std::make_move_iterator(samples.end()));
         if (!s.flushPosted)
             post = s.flushPosted = true;
     }
