@@ -111,8 +111,7 @@ TEST(EndToEnd, TheAnalysersDiagramsGiveSoundModels) {
             if (entry.is_regular_file() && entry.path().extension() == ".svg" &&
                 std::find(folders.begin(), folders.end(), entry.path().parent_path()) == folders.end())
                 folders.push_back(entry.path().parent_path());
-    if (folders.empty())
-        GTEST_SKIP() << "no diagrams of the analyser under " << root;
+    ASSERT_FALSE(folders.empty()) << "no diagrams of the analyser under " << root;
     for (const fs::path& folder : folders) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))

@@ -100,8 +100,8 @@ TEST(Corpus, OptimisedSourcesPrintWhatTheirSourcesPrintAndDiagramsHold) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_FALSE(fs::exists(scratch / "error_list.txt")) << readFile(scratch / "error_list.txt");
     EXPECT_TRUE(fs::exists(scratch / "__vandor_return.txt"));
-    if (readFile(model.work / sources.front().filename().string().append("new")).empty())
-        GTEST_SKIP() << "the analyser builds no program model yet";
+    ASSERT_FALSE(readFile(model.work / sources.front().filename().string().append("new")).empty())
+        << "the run wrote no optimised source";
 
     for (const fs::path& source : sources) {
         std::string name = source.stem().string();

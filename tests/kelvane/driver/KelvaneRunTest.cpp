@@ -212,14 +212,12 @@ TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed) {
     EXPECT_EQ(readFile(scratch / returnFile), returnText());
 }
 
-// Needs the model-building parse actions: without them the run writes empty sources and no diagrams.
 TEST(KelvaneRun, ModelOutputsOfARun) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {"calls.c"});
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "calls.c", "-p", "-n"});
     ASSERT_EQ(run.exitCode, 0);
-    if (!modelIsBuilt(model.work / "calls.cnew"))
-        GTEST_SKIP() << "the analyser builds no program model yet";
+    ASSERT_TRUE(modelIsBuilt(model.work / "calls.cnew")) << "the run wrote no optimised source";
     EXPECT_EQ(readFile(model.model / "car.func"), fixtureText("calls.func"));
     EXPECT_TRUE(fs::exists(model.svg / "calls_f.svg"));
     EXPECT_TRUE(fs::exists(model.svg / "calls_g.svg"));
