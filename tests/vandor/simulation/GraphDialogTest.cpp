@@ -56,6 +56,38 @@ TEST(GraphDialog, APartlyFilledSeriesIsDrawnUpToItsNewestSample) {
     EXPECT_GT(yellowPixels(graph, 300, 200), frameOnly + 100);
 }
 
+TEST(GraphDialog, RepaintsWhileGrowingMatchAPaintOfTheWholeSeries) {
+    auto picture = [](CSimGraphDlg& graph) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        graph.Redraw(painter, 300, 200);
+        return image;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(std::sin(i * 0.01) * 50 + (i % 7));
+    CSimGraphDlg growing(nullptr), whole(nullptr);
+    for (CSimGraphDlg* graph : {&growing, &whole}) {
+        graph->minimumEdit()->setText("-60");
+        graph->maximumEdit()->setText("60");
+        graph->Reset(0, 4000, 1); // the last thousand samples lie beyond the range
+    }
+    for (size_t at = 0; at < values.size(); at += 333) {
+        size_t end = std::min(values.size(), at + 333);
+        growing.AddValues(std::vector<double>(values.begin() + long(at), values.begin() + long(end)));
+        picture(growing);
+    }
+    whole.AddValues(values);
+    EXPECT_EQ(picture(growing), picture(whole));
+
+    // After a reset the old line is gone.
+    growing.Reset(0, 4000, 1);
+    whole.Reset(0, 4000, 1);
+    growing.AddValues({1, 2, 3});
+    whole.AddValues({1, 2, 3});
+    EXPECT_EQ(picture(growing), picture(whole));
+}
+
 TEST(GraphDialog, DegenerateRangesPaintAndEnd) {
     struct Case {
         const char* yMin;

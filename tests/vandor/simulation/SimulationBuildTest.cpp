@@ -7,6 +7,7 @@
 #include "app/CLumasetApp.h"
 #include "app/MessageBoxes.h"
 #include "editor/BlockGroupC.h"
+#include "simulation/HarnessGenerator.h"
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationBuild.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -261,4 +263,63 @@ TEST_F(SimulationBuildTest, WindowsCompilersAreWrittenButNotRun) {
     EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_build_log.txt").find("cannot run on Linux"),
               std::string::npos);
     EXPECT_EQ(readFile(app_->compilerBatPath.str()).rfind("@rem", 0), 0u);
+}
+
+// Pointer parameters of every depth get storage the function can use through its own pointer type; gcc
+// compiles the harness with the stand-ins and the function runs.
+TEST(HarnessCompile, PointerParametersOfEveryDepthCompileAndRun) {
+    generatedProject(); // the run's private mailslot folder
+    const fs::path folder = fs::temp_directory_path() / ("vandor-harness-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "f.cconst")
+        << "double total;\n"
+           "int f(int *a, char **rows, double ***cube, void *raw, int n)\n"
+           "{\n"
+           "    a[999] = n; rows[99][99] = 'x'; cube[9][9][9] = 2.5;\n"
+           "    ((unsigned char *)raw)[999] = 1;\n"
+           "    total += a[999] + rows[99][99] + cube[9][9][9] + ((unsigned char *)raw)[999];\n"
+           "    return n;\n"
+           "}\n";
+    std::ofstream(folder / "__vandor_constdata.hmain") << "";
+    SimVarList vars;
+    vars.SetInput(SimVarParameter, "n", 1.0, 1.0, "x");
+    vars.SetMonitor(SimVarFileLevel, "total", false);
+    HarnessSettings settings;
+    settings.simFunction = "f";
+    settings.baseFile = "f.c";
+    settings.simEnd = 300;
+    settings.prototypeLine = "int f(int *a, char **rows, double ***cube, void *raw, int n);\n";
+    FuncProto proto("f", "/nonexistent.func");
+    proto.ParseLine(settings.prototypeLine);
+    HarnessText harness = generateHarness(settings, proto, vars);
+    ASSERT_TRUE(harness.ok) << harness.error;
+    std::ofstream(folder / "harness.c") << harness.text;
+
+    const std::string stand = std::string(VANDOR_RES_DIR) + "/harness";
+    Process::RunOptions options;
+    options.workingFolder = folder.string();
+    options.errorPath = (folder / "gcc.txt").string();
+    ASSERT_EQ(Process::run({"gcc", "-Wall", "-Werror", "-Wno-unused-variable", "-I", stand, "-o", "harness",
+                            "harness.c", stand + "/windows.c", "-lm"},
+                           options),
+              0)
+        << readFile((folder / "gcc.txt").string());
+    EXPECT_NE(harness.text.find("\tchar *rows[100];\n"), std::string::npos);
+    EXPECT_NE(harness.text.find("\tdouble **cube[10];\n"), std::string::npos);
+    EXPECT_NE(harness.text.find("\tunsigned char raw[1000] = {0};\n"), std::string::npos);
+
+    auto reader = Mailslot::Reader::create("\\\\.\\mailslot\\vandor\\sim");
+    ASSERT_TRUE(reader);
+    int pid = Process::start({(folder / "harness").string()});
+    std::vector<std::string> received;
+    std::string message;
+    while (reader->receive(message, 10000) == Mailslot::Reader::Status::Message &&
+           message != std::string("end", 4))
+        received.push_back(message);
+    EXPECT_EQ(Process::wait(pid), 0);
+    ASSERT_EQ(received.size(), 3u);
+    // Step i passes n = i + 1: total grows by n + 'x' (120) + 2.5 + 1 each step: 6 + 3 * 123.5.
+    EXPECT_EQ(received[2], std::string("total,376.500000") + std::string(1, '\0'));
+    fs::remove_all(folder);
 }
