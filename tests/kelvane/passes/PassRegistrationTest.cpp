@@ -1,0 +1,96 @@
+// The driver's registration of the selected passes in the pass register, and a whole run's trace of
+// the register and the passes on standard output.
+#include "GccRun.h"
+
+#include "driver/OptimisationPasses.h"
+#include "driver/PassSelection.h"
+#include "passes/KoBaxProfilerRegister.h"
+#include "passes/KoOcsProfiler.h"
+#include "passes/KoOerProfiler.h"
+#include "passes/KoOiuForProfiler.h"
+#include "passes/KoOiuIfProfiler.h"
+#include "passes/KoOxpProfiler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<KoProfiler*> registered() {
+    const RWTPtrDlist<KoProfiler>& list = KoBaxProfilerRegister::instance().profilers();
+    return std::vector<KoProfiler*>(list.begin(), list.end());
+}
+
+TEST(PassRegistration, FillsTheRegisterInTheLettersOrderWithTheirTiers) {
+    PassSelection selection;
+    selection.addLetters("wxcba");
+    std::ostringstream messages;
+    OptimisationPasses::registerPasses(selection, messages);
+    EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(registered(),
+              (std::vector<KoProfiler*>{&KoOxpProfiler::instance(), &KoOcsProfiler::instance(),
+                                        &KoOerProfiler::instance(), &KoOiuIfProfiler::instance(),
+                                        &KoOiuForProfiler::instance()}));
+    // The tiers are positions: the shift pass, a second-tier letter, stands among the first four.
+    EXPECT_EQ(KoBaxProfilerRegister::instance().count1(), 4);
+    EXPECT_EQ(KoBaxProfilerRegister::instance().count2(), 1);
+
+    // The settings form's order: b, a, c; a repeated letter registers its pass again.
+    PassSelection settings;
+    settings.addLetters("bacc");
+    OptimisationPasses::registerPasses(settings, messages);
+    EXPECT_EQ(registered(),
+              (std::vector<KoProfiler*>{&KoOiuIfProfiler::instance(), &KoOiuForProfiler::instance(),
+                                        &KoOerProfiler::instance(), &KoOerProfiler::instance()}));
+    EXPECT_EQ(KoBaxProfilerRegister::instance().count1(), 2);
+    EXPECT_EQ(KoBaxProfilerRegister::instance().count2(), 2);
+
+    OptimisationPasses::registerPasses(PassSelection(), messages);
+    EXPECT_TRUE(registered().empty());
+}
+
+// kelvane -f f.c wxcba: the register's depth lines and each pass's count line on standard output, and
+// the program's meaning kept.
+TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
+    const fs::path previous = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "kelvane-letters-XXXXXX").string();
+    const fs::path folder = mkdtemp(pattern.data());
+    fs::current_path(folder);
+    writeText("f.c", "int printf();\n"
+                     "int main(void)\n{\n    int x;\n    unsigned char c;\n    x = 0;\n    c = 200;\n"
+                     "    if (2 > 1) {\n        x = x + 1;\n    }\n"
+                     "    if (x > 0) {\n        c = c / 4;\n    }\n"
+                     "    if (x > 0) {\n        x = x + c;\n    }\n"
+                     "    printf(\"%d %d\\n\", x, c);\n    return 0;\n}\n");
+    RunResult run = runProgram({KELVANE_EXE, "-f", "f.c", "wxcba"});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("MaxDepth = 5\ncount_1(register) = 4\ncount_2(register) = 1\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Call of ocs optimizations : 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Call of oer optimizations : 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Call of oiuIf optimizations : 1\n"), std::string::npos) << out;
+    // Positions 0 to 3 form the first tier, the loop fusion at 4 the second; the last sweep ends so.
+    EXPECT_NE(
+        out.find(
+            "CurDepth(a) = 3\nCall of oiuFor optimizations : 0\nCurDepth(b) = 4\nwhile文END\nRegistry\n"),
+        std::string::npos)
+        << out;
+    const std::string optimised = readText("f.cnew");
+    EXPECT_EQ(optimised.find("if ((2>1))"), std::string::npos) << optimised;
+    EXPECT_NE(optimised.find("(c>>2)"), std::string::npos) << optimised;
+
+    ASSERT_EQ(runProgram({"gcc", "-w", "-o", "source", "f.c"}).exitCode, 0);
+    RunResult built = runProgram({"gcc", "-w", "-x", "c", "-o", "optimised", "f.cnew"});
+    ASSERT_EQ(built.exitCode, 0) << built.errors << optimised;
+    EXPECT_EQ(runProgram({"./optimised"}).output, runProgram({"./source"}).output);
+    fs::current_path(previous);
+    fs::remove_all(folder);
+}
+
+} // namespace
