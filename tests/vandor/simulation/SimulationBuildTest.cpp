@@ -231,6 +231,14 @@ TEST_F(SimulationBuildTest, RefusesWithoutModelOrFunctionAndWithForeignNames) {
         {"variable with code",
          [](CLumasetApp& a) { a.simVars->SetMonitor(SimVarFileLevel, "level);system(\"id\")", false); },
          "Cの識別子ではない"},
+        {"call list naming a file elsewhere",
+         [](CLumasetApp& a) {
+             const fs::path models = fs::path(generatedProject().root) / "crafted";
+             fs::create_directories(models / "tank");
+             std::ofstream(models / "tank" / "tank.txt") << "1,tank_step,0,../../evil.c,1\n";
+             a.modelFolder = models.string();
+         },
+         "ソースフォルダのファイルではありません"},
         {"monitored array",
          [](CLumasetApp& a) {
              a.simFunction = "main";

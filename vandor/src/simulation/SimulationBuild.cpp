@@ -138,6 +138,13 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
     for (const std::string& name : names)
         if (hasLineBreak(name))
             return refuse("ファイル名またはフォルダ名に改行が含まれています: " + name);
+    // The call list names files of the source folder; the copies are written beside them.
+    std::vector<std::string> listed{app.mainFile.str()};
+    for (const CString& file : app.simFiles)
+        listed.push_back(file.str());
+    for (const std::string& file : listed)
+        if (file.find_first_of("/\\") != std::string::npos || file == "." || file == "..")
+            return refuse("呼び出しリストのファイル名がソースフォルダのファイルではありません: " + file);
 
     std::string error;
     if (!WriteHarness(app, error))
