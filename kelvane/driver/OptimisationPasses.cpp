@@ -1,6 +1,11 @@
 #include "driver/OptimisationPasses.h"
 
+#include "passes/KoAssignmentRemover.h"
+#include "passes/KoAssignmentUnfolder.h"
 #include "passes/KoBaxProfilerRegister.h"
+#include "passes/KoDefVarMover.h"
+#include "passes/KoDefVarReplacer.h"
+#include "passes/KoIfReplacer.h"
 #include "passes/KoOcsProfiler.h"
 #include "passes/KoOerProfiler.h"
 #include "passes/KoOiuForProfiler.h"
@@ -24,11 +29,15 @@ KoProfiler* passObject(Pass pass) {
     case Pass::OiuForProfiler:
         return &KoOiuForProfiler::instance();
     case Pass::AssignmentUnfolder:
+        return &KoAssignmentUnfolder::instance();
     case Pass::AssignmentRemover:
+        return &KoAssignmentRemover::instance();
     case Pass::DefVarMover:
+        return &KoDefVarMover::instance();
     case Pass::DefVarReplacer:
+        return &KoDefVarReplacer::instance();
     case Pass::IfReplacer:
-        return nullptr;
+        return &KoIfReplacer::instance();
     }
     return nullptr;
 }
@@ -54,6 +63,7 @@ void registerPasses(const PassSelection& selection, std::ostream& messages) {
     }
     passRegister.setCount1(count1);
     passRegister.setCount2(count2);
+    KoAssignmentUnfolder::instance().setMode(static_cast<int>(selection.unfoldMode()));
 }
 
 void run(const PassSelection& selection, std::ostream& messages) {
