@@ -88,6 +88,14 @@ GeneratedProject generate() {
 
 const GeneratedProject& generatedProject() {
     static const GeneratedProject project = generate();
+    // The folder goes when the test program ends.
+    static const struct Cleanup {
+        std::string root;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    } cleanup{project.root};
     return project;
 }
 
