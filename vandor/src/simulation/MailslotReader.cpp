@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace MailslotReader {
 
@@ -86,18 +87,26 @@ void handOver(std::vector<Sample>&& samples) {
 void readLoop(std::unique_ptr<Mailslot::Reader> reader) {
     State& s = state();
     std::string message;
+    // Samples of the messages that are already waiting go over together; the batch leaves as soon as no
+    // further message waits, so nothing is held back.
+    std::vector<Sample> batch;
     while (!s.stop) {
-        Mailslot::Reader::Status status = reader->receive(message, 100);
+        Mailslot::Reader::Status status = reader->receive(message, batch.empty() ? 100 : 0);
         if (status == Mailslot::Reader::Status::Failed)
             break;
+        if (status == Mailslot::Reader::Status::Timeout && !batch.empty())
+            handOver(std::exchange(batch, {}));
         if (status != Mailslot::Reader::Status::Message)
             continue; // nothing yet, or a message that was dropped
         if (IsEndMessage(message))
             break;
-        std::vector<Sample> samples = SplitMessage(MessageText(message));
-        if (!samples.empty())
-            handOver(std::move(samples));
+        for (Sample& sample : SplitMessage(MessageText(message)))
+            batch.push_back(std::move(sample));
+        if (batch.size() >= 4096)
+            handOver(std::exchange(batch, {}));
     }
+    if (!batch.empty())
+        handOver(std::move(batch));
     reader.reset(); // the mailslot goes before the reader counts as ended
     {
         std::lock_guard lock(s.mutex);
