@@ -1,0 +1,42 @@
+// Fuzz target of the analyser's front end: the input is one C source, scanned and parsed with the actions
+// that build the program model, as the analyser does for each input file.
+#include "FuzzTarget.h"
+#include "ScratchFolder.h"
+
+#include "building/ModelParseActions.h"
+#include "driver/KoCompiler.h"
+#include "model/KoDefProc.h"
+#include "model/KoFile.h"
+#include "model/KoType.h"
+#include "parser/ParseActions.h"
+#include "parser/Parser.h"
+#include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
+
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ModelParseActions* actions = [] {
+        // Syntax errors are listed in error_list.txt in the current folder.
+        std::filesystem::current_path(scratchFolder());
+        KoType::createBasicTypes();
+        KoDefProc::createVoidSignature();
+        Parser::setTrace(false);
+        Scanner::setShiftJis(false);
+        auto* made = new ModelParseActions;
+        setParseActions(made);
+        return made;
+    }();
+    (void)actions;
+
+    syntaxErrorFlag = false;
+    currentFileName = "input.c";
+    auto* file = new KoFile("input.c", nullptr, nullptr);
+    currentScope = file;
+    Scanner::openText(std::string(reinterpret_cast<const char*>(data), size));
+    Parser::parse();
+    currentScope = nullptr;
+    delete file;
+    return 0;
+}
