@@ -17,81 +17,76 @@ bool isOperand(std::string_view token) {
 }
 
 // Marks the stretches of the text that no operator inside may cut: quoted literals, the argument lists of
-// calls, subscripts and conditional sub-expressions.
+// calls, subscripts and conditional sub-expressions. One pass finds every bracket's partner, so that any
+// text takes time in proportion to its length.
 class AtomicSpans {
 public:
-    explicit AtomicSpans(std::string_view text) : text_(text), literal_(text.size()), atomic_(text.size()) {
-        markLiterals();
-        for (size_t i = 0; i < text_.size(); ++i) {
-            if (literal_[i] || atomic_[i])
-                continue;
-            if (text_[i] == '(' && i > 0 && isIdentifierChar(text_[i - 1]))
-                mark(i, closing(i, '(', ')'));
-            else if (text_[i] == '[')
-                mark(i, closing(i, '[', ']'));
-        }
-        for (size_t i = 0; i < text_.size(); ++i)
-            if (text_[i] == '?' && !literal_[i] && !atomic_[i]) {
-                const size_t open = enclosingParenthesis(i);
-                if (open == text_.size())
-                    mark(0, text_.size() - 1);
-                else
-                    mark(open, closing(open, '(', ')'));
+    explicit AtomicSpans(std::string_view text) : atomic_(text.size()) {
+        const size_t n = text.size();
+        std::vector<bool> literal(n);
+        std::vector<int> cover(n + 1); // +1 where a span starts, -1 after it ends
+        auto span = [&](size_t first, size_t last) {
+            ++cover[first];
+            --cover[last + 1];
+        };
+        // Partners of "(" and "[", and the innermost "(" around each position (n for none).
+        std::vector<size_t> partner(n, n > 0 ? n - 1 : 0);
+        std::vector<size_t> enclosing(n, n);
+        std::vector<size_t> parentheses;
+        std::vector<size_t> brackets;
+        for (size_t i = 0; i < n; ++i) {
+            const char c = text[i];
+            enclosing[i] = parentheses.empty() ? n : parentheses.back();
+            if (c == '\'' || c == '"') {
+                size_t end = i + 1;
+                while (end < n && text[end] != c)
+                    end += text[end] == '\\' ? 2 : 1;
+                end = std::min(end, n - 1);
+                std::fill(literal.begin() + static_cast<long>(i),
+                          literal.begin() + static_cast<long>(end) + 1, true);
+                span(i, end);
+                for (size_t j = i + 1; j <= end; ++j)
+                    enclosing[j] = enclosing[i];
+                i = end;
+            } else if (c == '(') {
+                parentheses.push_back(i);
+            } else if (c == ')' && !parentheses.empty()) {
+                partner[parentheses.back()] = i;
+                parentheses.pop_back();
+            } else if (c == '[') {
+                brackets.push_back(i);
+            } else if (c == ']' && !brackets.empty()) {
+                partner[brackets.back()] = i;
+                brackets.pop_back();
             }
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (!literal[i] && ((text[i] == '(' && i > 0 && isIdentifierChar(text[i - 1])) || text[i] == '['))
+                span(i, partner[i]);
+        sweep(cover);
+        // A conditional sub-expression is its innermost parenthesised group, unless a call or a subscript
+        // holds it already.
+        for (size_t i = 0; i < n; ++i)
+            if (text[i] == '?' && !atomic_[i]) {
+                if (enclosing[i] == n)
+                    span(0, n - 1);
+                else
+                    span(enclosing[i], partner[enclosing[i]]);
+            }
+        sweep(cover);
     }
 
     bool operator[](size_t i) const { return atomic_[i]; }
 
 private:
-    void markLiterals() {
-        for (size_t i = 0; i < text_.size(); ++i) {
-            const char quote = text_[i];
-            if (quote != '\'' && quote != '"')
-                continue;
-            size_t end = i + 1;
-            while (end < text_.size() && text_[end] != quote)
-                end += text_[end] == '\\' ? 2 : 1;
-            end = std::min(end, text_.size() - 1);
-            std::fill(literal_.begin() + static_cast<long>(i), literal_.begin() + static_cast<long>(end) + 1,
-                      true);
-            mark(i, end);
-            i = end;
-        }
-    }
-
-    // The position that closes the bracket opened at `open`; the last position when it is never closed.
-    size_t closing(size_t open, char opener, char closer) const {
+    void sweep(const std::vector<int>& cover) {
         int depth = 0;
-        for (size_t j = open; j < text_.size(); ++j) {
-            if (literal_[j])
-                continue;
-            depth += text_[j] == opener ? 1 : text_[j] == closer ? -1 : 0;
-            if (depth == 0)
-                return j;
+        for (size_t i = 0; i < atomic_.size(); ++i) {
+            depth += cover[i];
+            atomic_[i] = depth > 0;
         }
-        return text_.size() - 1;
     }
 
-    // The "(" of the innermost group that holds position `at`; text size when no group holds it.
-    size_t enclosingParenthesis(size_t at) const {
-        int count = 0;
-        for (size_t j = at; j-- > 0;) {
-            if (literal_[j])
-                continue;
-            count += text_[j] == '(' ? 1 : text_[j] == ')' ? -1 : 0;
-            if (count == 1)
-                return j;
-        }
-        return text_.size();
-    }
-
-    void mark(size_t first, size_t last) {
-        std::fill(atomic_.begin() + static_cast<long>(first), atomic_.begin() + static_cast<long>(last) + 1,
-                  true);
-    }
-
-    std::string_view text_;
-    std::vector<bool> literal_;
     std::vector<bool> atomic_;
 };
 
@@ -119,27 +114,27 @@ std::string trimmed(std::string_view text) {
 }
 
 // Joins "(" operand ")" into one operand, and operands that stand side by side, until nothing changes.
+// Each token joins the ones before it as it comes, which reaches the same end as rescanning after every
+// join, in time in proportion to the tokens.
 void mergeOperands(std::vector<std::string>& tokens) {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t k = 0; k + 1 < tokens.size(); ++k) {
-            if (!isOperand(tokens[k]))
-                continue;
-            if (k > 0 && tokens[k - 1] == "(" && tokens[k + 1] == ")") {
-                tokens[k - 1] = "(" + tokens[k] + ")";
-                tokens.erase(tokens.begin() + static_cast<long>(k),
-                             tokens.begin() + static_cast<long>(k) + 2);
+    std::vector<std::string> merged;
+    for (std::string& token : tokens) {
+        merged.push_back(std::move(token));
+        for (bool changed = true; changed;) {
+            changed = false;
+            const size_t n = merged.size();
+            if (n >= 2 && isOperand(merged[n - 1]) && isOperand(merged[n - 2])) {
+                merged[n - 2] += merged[n - 1];
+                merged.pop_back();
                 changed = true;
-                break;
-            }
-            if (isOperand(tokens[k + 1])) {
-                tokens[k] += tokens[k + 1];
-                tokens.erase(tokens.begin() + static_cast<long>(k) + 1);
+            } else if (n >= 3 && merged[n - 1] == ")" && isOperand(merged[n - 2]) && merged[n - 3] == "(") {
+                merged[n - 3] = "(" + merged[n - 2] + ")";
+                merged.resize(n - 2);
                 changed = true;
-                break;
             }
         }
     }
+    tokens = std::move(merged);
 }
 
 } // namespace

@@ -97,23 +97,31 @@ bool isVariable(const std::string& text) {
 } // namespace
 
 std::string stripParentheses(std::string_view text) {
-    std::string t = trimmed(text);
-    while (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
-        // The first "(" must close at the very end, not before: "(a)+(b)" stays.
-        int depth = 0;
-        size_t close = 0;
-        for (size_t i = 0; i < t.size(); ++i) {
-            depth += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
-            if (depth == 0) {
-                close = i;
-                break;
-            }
+    const std::string t = trimmed(text);
+    // Partners of the "(" at the start, found in one pass; the pairs at both ends that match go.
+    std::vector<size_t> open;
+    std::vector<size_t> partner(t.size(), std::string::npos);
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') {
+            open.push_back(i);
+        } else if (t[i] == ')' && !open.empty()) {
+            partner[open.back()] = i;
+            open.pop_back();
         }
-        if (close != t.size() - 1)
-            break;
-        t = trimmed(std::string_view(t).substr(1, t.size() - 2));
     }
-    return t;
+    size_t first = 0;
+    size_t last = t.size();
+    for (;;) {
+        while (first < last && (t[first] == ' ' || t[first] == '\t'))
+            ++first;
+        while (last > first && (t[last - 1] == ' ' || t[last - 1] == '\t'))
+            --last;
+        if (last - first < 2 || t[first] != '(' || partner[first] != last - 1)
+            break;
+        ++first;
+        --last;
+    }
+    return t.substr(first, last - first);
 }
 
 ForHeader readForHeader(const GroupRecords& group) {
@@ -160,8 +168,8 @@ std::optional<ForInitialisation> parseInitialisation(std::string_view text) {
 
 std::optional<ForStep> parseStep(std::string_view text) {
     const std::string t = stripParentheses(text);
-    ForStep step;
-    step.operand = "1";
+    // An increment or decrement steps by one.
+    ForStep step{"", '+', std::string(1, '1')};
     if (t.size() > 2 && (t.ends_with("++") || t.ends_with("--"))) {
         step.variable = stripParentheses(std::string_view(t).substr(0, t.size() - 2));
         step.operation = t.back();

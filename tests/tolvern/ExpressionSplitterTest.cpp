@@ -35,6 +35,8 @@ TEST(ExpressionSplitter, CutsAtLogicalAndRelationalOperatorsOnly) {
         {"(c?a:b)>0", {"(c?a:b)", ">", "0"}},
         {"x>(c>1?a:b)", {"x", ">", "(c>1?a:b)"}},
         {"c?a:b", {"c?a:b"}},
+        {"(a[c?1:2]>0)", {"(", "a[c?1:2]", ">", "0", ")"}},
+        {"f(c?1:2)>0", {"f(c?1:2)", ">", "0"}},
         // The placeholder characters of other converters are ordinary text here.
         {"a@b>$c", {"a@b", ">", "$c"}},
         {"statement_count>0", {"statement_count", ">", "0"}},
@@ -97,6 +99,13 @@ TEST(ExpressionSplitter, HasNoLimitOfTokensOrText) {
     for (int i = 1; i < 130; ++i)
         calls += "+f" + std::to_string(i) + "(x)";
     EXPECT_EQ(tokenizeCondition(calls + ">0"), (Tokens{calls, ">", "0"}));
+
+    // Deeply nested texts are split in one pass over them.
+    const size_t depth = 50000;
+    const std::string open(depth, '(');
+    const std::string close(depth, ')');
+    EXPECT_EQ(splitExpression(open + "a" + close + "&&" + open + "b?c:d" + close).tokens,
+              (Tokens{open + "a" + close, open + "b?c:d" + close, "&&"}));
 }
 
 } // namespace

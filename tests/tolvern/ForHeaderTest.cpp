@@ -78,6 +78,9 @@ TEST(ForHeader, StripsTheParenthesesAroundTheWholeText) {
     };
     for (const auto& [text, stripped] : cases)
         EXPECT_EQ(stripParentheses(text), stripped) << text;
+    const std::string deep = std::string(50000, '(') + "i" + std::string(50000, ')');
+    EXPECT_EQ(stripParentheses(deep + "++"), deep + "++");
+    EXPECT_EQ(parseStep("(" + deep + "++)")->variable, "i");
 }
 
 } // namespace

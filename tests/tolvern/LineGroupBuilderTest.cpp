@@ -142,10 +142,12 @@ TEST(LineGroupBuilder, ArrayElementsGetTheirReadAndWriteBlocks) {
     EXPECT_EQ(blockNamed("a[i]")->block.ports[OUT_PORTS], 1);
     EXPECT_EQ(blockNamed("b[2]")->block.ports[IN_PORTS], 1);
     for (const Element* line : linesOf()) {
-        if (line->line.src_block == "a[i]")
+        if (line->line.src_block == "a[i]") {
             EXPECT_EQ(line->line.src_port, 1);
-        if (line->line.dst_block == "b[2]")
+        }
+        if (line->line.dst_block == "b[2]") {
             EXPECT_EQ(line->line.dst_port, 1);
+        }
     }
     EXPECT_EQ(blockNamed("Selector")->system, "a[i]");
     EXPECT_EQ(blockNamed("Assignment")->system, "b[2]");
@@ -162,9 +164,11 @@ TEST(LineGroupBuilder, AnArrayElementReadTwiceHasOneReadForm) {
                             linkGroup("L8S3a1p0S5a0p0", {{1, 2, 3, 2}})}});
     EXPECT_EQ(blocksOfType("Selector").size(), 1u);
     EXPECT_EQ(blockNamed("a[i]")->block.ports[OUT_PORTS], 1);
-    for (const Element* line : linesOf())
-        if (line->line.src_block == "a[i]")
+    for (const Element* line : linesOf()) {
+        if (line->line.src_block == "a[i]") {
             EXPECT_EQ(line->line.src_port, 1);
+        }
+    }
 }
 
 } // namespace
