@@ -54,6 +54,7 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
     currentApp = this;
     simVars = new SimVarList;
     funcDataList = new FuncDataList;
+    markVariables = &simVarListMarks;
     programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
     if (!PrivateFolder::ensure(programFolder) || !PrivateFolder::makeCurrent(programFolder))
@@ -71,6 +72,7 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
 
 CLumasetApp::~CLumasetApp() {
     liveDocument = false;
+    markVariables = nullptr;
     delete simVars;
     simVars = nullptr;
     delete funcDataList;

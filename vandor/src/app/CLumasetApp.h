@@ -9,6 +9,7 @@
 #pragma once
 
 #include "editor/DrawingDocument.h"
+#include "editor/SimVarListMarks.h"
 #include "mfc/CString.h"
 
 #include <atomic>
@@ -134,6 +135,8 @@ public:
     bool japanese = false;
     bool windowColor = false;
     int firstPaintPending = 1;
+    // The document's view of the variable table, so that a removed mark clears its variable's role.
+    SimVarListMarks simVarListMarks{&simVars};
 
     static constexpr int maxRecentFiles = 4;
 

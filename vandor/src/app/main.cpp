@@ -1,8 +1,9 @@
 // vandor: the GUI. Usage: vandor [-j|-e] [drawing]
+#include "Errors.h"
 #include "FileX.h"
 #include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
 #include "app/MessageBoxes.h"
-#include "app/WorkbenchWindow.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,16 +16,18 @@ int main(int argc, char** argv) {
         CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
     app.japanese = startup.japanese;
 
-    WorkbenchWindow window;
+    CMainFrame window(app);
     window.show();
     std::string message;
     if (!app.LoadIni(&message))
         showMessageBox(message + "\n既定の設定で起動します.", "Vandor");
     if (!startup.file.IsEmpty()) {
         if (FileX_exists(startup.file.str()))
-            app.currentFile = startup.file;
+            window.OpenSvgFile(startup.file);
         else
             showMessageBox(startup.file.str() + "が見つかりません.新しい図面で起動します.", "Vandor");
     }
-    return application.exec();
+    int result = application.exec();
+    Errors_finish();
+    return result;
 }

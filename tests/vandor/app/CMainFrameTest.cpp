@@ -1,0 +1,258 @@
+#include "app/CMainFrame.h"
+
+#include "app/CCanvasView.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "editor/RectPrim.h"
+#include "editor/UndoBuffer.h"
+#include "workbench/CModelGenerateDlg.h"
+
+#include "AppTestSupport.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest/QTest>
+
+namespace {
+
+QStringList menuEntries(CMainFrame& window) {
+    QStringList entries;
+    for (QAction* menu : window.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (!item->isSeparator())
+                entries << menu->text() + "/" + item->text();
+    return entries;
+}
+
+QStringList visibleTips(QToolBar* bar) {
+    QStringList tips;
+    for (QAction* button : bar->actions())
+        if (!button->isSeparator() && button->isVisible())
+            tips << button->toolTip();
+    return tips;
+}
+
+// An edit the undo buffer records, so that the drawing counts as changed.
+void addRecordedFigure(CLumasetApp& app) {
+    auto* figure = new RectPrim;
+    figure->geometry = {10, 10, 50, 30};
+    app.AddPrim(figure);
+    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
+    after->SetDetachedCopy(true);
+    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
+}
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setMessageBoxRecorder(
+            [this](const std::string& text, const std::string&) { messages.push_back(text); });
+    }
+    void TearDown() override {
+        setMessageBoxRecorder({});
+        CMainFrame::setSaveQuestionHook({});
+    }
+    AppScratch scratch;
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+// The main menu is the Japanese one in both languages; the primitive bar and its tips follow the language.
+TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLanguage) {
+    const QStringList expected = {"ﾌｧｲﾙ(&F)/新規モデル作成(&N)",
+                                  "ﾌｧｲﾙ(&F)/開く(&O)...",
+                                  "ﾌｧｲﾙ(&F)/保存(&S)",
+                                  "ﾌｧｲﾙ(&F)/名前をつけて保存(&A)...",
+                                  "ﾌｧｲﾙ(&F)/モデルプロパティ(&M)",
+                                  "ﾌｧｲﾙ(&F)/印刷(&P)",
+                                  "ﾌｧｲﾙ(&F)/プリンタの設定(&P)",
+                                  "ﾌｧｲﾙ(&F)/Vandorの終了(&X)",
+                                  "編集(&E)/元に戻す(&U)",
+                                  "編集(&E)/進む(&R)",
+                                  "編集(&E)/切り取り(&T)",
+                                  "編集(&E)/ｺﾋﾟｰ(&C)",
+                                  "編集(&E)/貼り付け(&P)",
+                                  "編集(&E)/削除(&D)",
+                                  "編集(&E)/全て選択(&A)",
+                                  "編集(&E)/画像をコピー(&H)",
+                                  "画面表示(&V)/ファイル・バー(&T)",
+                                  "画面表示(&V)/図形バー(&P)",
+                                  "画面表示(&V)/関数ツリー(&F)",
+                                  "画面表示(&V)/等倍表示 (&1)",
+                                  "画面表示(&V)/２倍表示 (&2)",
+                                  "画面表示(&V)/1/2倍表示(&h)",
+                                  "画面表示(&V)/1/4倍表示(&q)",
+                                  "画面表示(&V)/背景を透明にする(&B)",
+                                  "モデル生成(&M)/開始(&B)",
+                                  "モデル生成(&M)/Define設定(&D)",
+                                  "シミュレーション(&S)/シミュレーション設定",
+                                  "シミュレーション(&S)/シミュレーション実行(&B)",
+                                  "オプション(&O)/設定(&S)",
+                                  "ﾍﾙﾌﾟ(&H)/Vandorについて(&A)..."};
+    for (bool japanese : {true, false}) {
+        CLumasetApp app(scratch.path());
+        app.japanese = japanese;
+        CMainFrame window(app);
+        EXPECT_EQ(menuEntries(window), expected);
+        EXPECT_EQ(window.action(57643)->shortcut(), QKeySequence("Ctrl+Z"));
+        EXPECT_EQ(window.action(32776)->shortcut(), QKeySequence(Qt::Key_Delete));
+        if (japanese) {
+            EXPECT_EQ(visibleTips(window.primBar()),
+                      (QStringList{"図形選択", "矩形枠付き文字作成", "矢印作成", "折れ線作成", "丸長方形作成",
+                                   ""}));
+            EXPECT_EQ(visibleTips(window.fileBar()),
+                      (QStringList{"新規モデル作成", "開く", "上書き保存", "等倍表示", "２倍表示"}));
+        } else {
+            EXPECT_EQ(visibleTips(window.primBar()),
+                      (QStringList{"Select and Edit", "Create Rectangle Text", "Create Arrow",
+                                   "Create Cornered Line", "Create Round Rectangle", ""}));
+            EXPECT_EQ(visibleTips(window.fileBar()),
+                      (QStringList{"New Canvas", "Open", "Save", "Full Size", "Double Size Zoom"}));
+        }
+    }
+}
+
+TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.show();
+    addRecordedFigure(app);
+    int count = 0;
+    for (PrimNode* node = app.primList; node; node = node->next)
+        ++count;
+    window.updateCommands();
+    for (int command : {57643, 57644, 57635, 57634, 57637})
+        EXPECT_FALSE(window.action(command)->isEnabled()) << command;
+    QTest::keyClick(window.view(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.view(), Qt::Key_X, Qt::ControlModifier);
+    int after = 0;
+    for (PrimNode* node = app.primList; node; node = node->next)
+        ++after;
+    EXPECT_EQ(after, count);
+    EXPECT_TRUE(window.action(32771)->isEnabled()); // the drawing changed
+}
+
+TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolSticky) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.runCommand(32837);
+    EXPECT_EQ(window.toolMode(), ToolMode_Arrow);
+    EXPECT_FALSE(window.isSticky());
+    EXPECT_TRUE(window.action(32837)->isChecked());
+    EXPECT_FALSE(window.action(32775)->isChecked());
+    window.runCommand(32837);
+    EXPECT_TRUE(window.isSticky());
+    window.runCommand(32775);
+    window.runCommand(32775);
+    EXPECT_EQ(window.toolMode(), ToolMode_Select);
+    EXPECT_FALSE(window.isSticky());
+    window.runCommand(32807);
+    EXPECT_EQ(window.toolMode(), ToolMode_RoundRectangle);
+    EXPECT_FALSE(window.isSticky());
+    EXPECT_FALSE(window.action(32841)->isVisible()); // rotate has no visible button
+}
+
+TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    EXPECT_TRUE(window.timer()->isActive());
+    EXPECT_EQ(window.timer()->interval(), 1000);
+
+    // Without a model the generation is refused.
+    window.runCommand(32882);
+    EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
+    EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
+
+    // A generated diagram and a new model in the same tick: the diagram first, the model's reset next.
+    addRecordedFigure(app);
+    app.handOffGeneratedModel("/m/SVG/main_main.svg", "main.c");
+    app.constantBlocks.push_back(nullptr);
+    app.modelChanged = true;
+    SimVarList* oldVars = app.simVars;
+    window.OnTimer();
+    EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
+    EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");
+    EXPECT_EQ(app.pendingDiagramPath(), "");
+    EXPECT_TRUE(app.constantBlocks.empty());
+    EXPECT_TRUE(app.modelChanged);
+    EXPECT_EQ(app.simVars, oldVars);
+
+    window.OnTimer();
+    EXPECT_FALSE(app.modelChanged);
+    EXPECT_NE(app.simVars, nullptr);
+    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(app.currentFile, "");
+    EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
+}
+
+// Cancel keeps the program and its timer running; later hand-overs still open.
+TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.show();
+    addRecordedFigure(app);
+    std::vector<std::string> questions;
+    CMainFrame::SaveAnswer answer = CMainFrame::Answer_Cancel;
+    CMainFrame::setSaveQuestionHook([&](const std::string& text, const std::string&) {
+        questions.push_back(text);
+        return answer;
+    });
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.timer()->isActive());
+    EXPECT_EQ(questions, std::vector<std::string>{"Do you save edited contents?"});
+    app.setPendingDiagram("/m/SVG/f.svg");
+    window.OnTimer();
+    EXPECT_EQ(app.currentFile, "/m/SVG/f.svg");
+
+    // Yes without a way to save keeps the program running too.
+    answer = CMainFrame::Answer_Yes;
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.timer()->isActive());
+
+    answer = CMainFrame::Answer_No;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.timer()->isActive());
+    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(questions.size(), 3u);
+}
+
+TEST_F(MainFrameTest, AnUnchangedDrawingClosesWithoutAQuestion) {
+    CLumasetApp app(scratch.path());
+    app.japanese = true;
+    CMainFrame window(app);
+    window.show();
+    int asked = 0;
+    CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) {
+        ++asked;
+        return CMainFrame::Answer_Cancel;
+    });
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(std::filesystem::exists(scratch / "vandor.ini"));
+}
+
+// The program itself starts offscreen and makes its working folder, script and settings.
+TEST(VandorProgram, StartsAndMakesItsWorkingFolder) {
+    AppScratch scratch;
+    std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../vandor/vandor";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "vandor is not built";
+    QProcess vandor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANDOR_HOME", QString::fromStdString(scratch / "home"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    vandor.setProcessEnvironment(environment);
+    vandor.start(QString::fromStdString(program), {"-e"});
+    ASSERT_TRUE(vandor.waitForStarted(10000));
+    for (int i = 0; i < 200 && !std::filesystem::exists(scratch / "home/prepexp.sh"); ++i)
+        vandor.waitForFinished(50);
+    EXPECT_EQ(vandor.state(), QProcess::Running);
+    EXPECT_NE(readText(scratch / "home/prepexp.sh").find("gcc -E -C -P -nostdinc -undef"), std::string::npos);
+    vandor.terminate();
+    vandor.waitForFinished(10000);
+}

@@ -1,0 +1,50 @@
+#include "app/AppStrings.h"
+
+#include <map>
+
+namespace {
+
+const std::map<int, const char*>& table() {
+    static const std::map<int, const char*> texts = {
+        {61208, "編集した内容を保存しますか？"},
+        {61209, "Do you save edited contents?"},
+        {61218, "拡大する位置をクリックしてください。"},
+        {61219, "Click the position of zooming."},
+    };
+    return texts;
+}
+
+struct Tip {
+    const char* japanese;
+    const char* english;
+};
+
+const std::map<int, Tip>& tips() {
+    static const std::map<int, Tip> texts = {
+        {32775, {"図形選択", "Select and Edit"}},
+        {32802, {"矩形枠付き文字作成", "Create Rectangle Text"}},
+        {32837, {"矢印作成", "Create Arrow"}},
+        {32805, {"折れ線作成", "Create Cornered Line"}},
+        {32807, {"丸長方形作成", "Create Round Rectangle"}},
+        {32778, {"新規モデル作成", "New Canvas"}},
+        {32780, {"開く", "Open"}},
+        {32771, {"上書き保存", "Save"}},
+        {32848, {"等倍表示", "Full Size"}},
+        {32849, {"２倍表示", "Double Size Zoom"}},
+    };
+    return texts;
+}
+
+} // namespace
+
+std::string appString(int evenId, bool japanese) {
+    auto found = table().find((evenId & ~1) + (japanese ? 0 : 1));
+    return found == table().end() ? std::string() : std::string(found->second);
+}
+
+std::string appCommandTip(int command, bool japanese) {
+    auto found = tips().find(command);
+    if (found == tips().end())
+        return {};
+    return japanese ? found->second.japanese : found->second.english;
+}

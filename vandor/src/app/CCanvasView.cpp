@@ -1,0 +1,214 @@
+#include "app/CCanvasView.h"
+
+#include "app/AppStrings.h"
+#include "app/CLumasetApp.h"
+#include "app/ToolModeHost.h"
+#include "editor/CadPrim.h"
+#include "editor/CanvasGeometry.h"
+#include "editor/QtPainter.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+QColor toQColor(Color c) {
+    return QColor(Color_red(c), Color_green(c), Color_blue(c));
+}
+
+} // namespace
+
+CCanvasView::CCanvasView(CLumasetApp& app, ToolModeHost& host, QWidget* parent)
+    : QAbstractScrollArea(parent), app_(app), host_(host) {
+    setFrameShape(QFrame::StyledPanel);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateScrollSizes();
+}
+
+int CCanvasView::toDocumentX(int clientX) const {
+    return CanvasGeometry_toDocument(clientX, horizontalScrollBar()->value(), zoom_);
+}
+
+int CCanvasView::toDocumentY(int clientY) const {
+    return CanvasGeometry_toDocument(clientY, verticalScrollBar()->value(), zoom_);
+}
+
+void CCanvasView::UpdateScrollSizes() {
+    QSize client = viewport()->size();
+    CanvasScrollSizes sizes = CanvasGeometry_scrollSizes(app_.canvas.width, app_.canvas.height, zoom_,
+                                                         client.width(), client.height());
+    horizontalScrollBar()->setRange(0, std::max(0, sizes.totalWidth - client.width()));
+    verticalScrollBar()->setRange(0, std::max(0, sizes.totalHeight - client.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, sizes.pageWidth));
+    verticalScrollBar()->setPageStep(std::max(1, sizes.pageHeight));
+    horizontalScrollBar()->setSingleStep(std::max(1, sizes.lineWidth));
+    verticalScrollBar()->setSingleStep(std::max(1, sizes.lineHeight));
+}
+
+void CCanvasView::Redraw() {
+    viewport()->update();
+}
+
+void CCanvasView::ResetZoom() {
+    if (host_.toolMode() == ToolMode_ZoomPick)
+        host_.setToolMode(savedToolMode_);
+    zoom_ = 100;
+    pickZoom_ = 100;
+    UpdateScrollSizes();
+    Redraw();
+}
+
+void CCanvasView::SetZoom(int z) {
+    if (!CanvasGeometry_isZoomLevel(z))
+        return;
+    QSize client = viewport()->size();
+    if (CanvasGeometry_zoomNeedsPick(app_.canvas.width, app_.canvas.height, zoom_, z, client.width(),
+                                     client.height())) {
+        pickZoom_ = z;
+        if (host_.toolMode() != ToolMode_ZoomPick) {
+            savedToolMode_ = host_.toolMode();
+            host_.setToolMode(ToolMode_ZoomPick);
+        }
+        Redraw();
+        return;
+    }
+    if (host_.toolMode() == ToolMode_ZoomPick)
+        host_.setToolMode(savedToolMode_);
+    int sx = horizontalScrollBar()->value();
+    int sy = verticalScrollBar()->value();
+    int from = zoom_;
+    pickZoom_ = z;
+    zoom_ = z;
+    UpdateScrollSizes();
+    if (z < from) {
+        horizontalScrollBar()->setValue(CanvasGeometry_zoomOutScroll(sx, client.width(), from, z));
+        verticalScrollBar()->setValue(CanvasGeometry_zoomOutScroll(sy, client.height(), from, z));
+    }
+    Redraw();
+}
+
+void CCanvasView::PickZoomAt(int docX, int docY) {
+    if (host_.toolMode() != ToolMode_ZoomPick)
+        return;
+    zoom_ = pickZoom_;
+    UpdateScrollSizes();
+    QSize client = viewport()->size();
+    horizontalScrollBar()->setValue(CanvasGeometry_pickScroll(docX, zoom_, client.width()));
+    verticalScrollBar()->setValue(CanvasGeometry_pickScroll(docY, zoom_, client.height()));
+    host_.setToolMode(savedToolMode_);
+    Redraw();
+}
+
+void CCanvasView::CancelZoomPick() {
+    if (host_.toolMode() != ToolMode_ZoomPick)
+        return;
+    host_.setToolMode(savedToolMode_);
+    pickZoom_ = zoom_;
+    Redraw();
+}
+
+void CCanvasView::ReleaseAll() {
+    focused = nullptr;
+}
+
+void CCanvasView::DrawDocument(Painter& painter) {
+    int zw = CanvasGeometry_toZoomed(app_.canvas.width, zoom_);
+    int zh = CanvasGeometry_toZoomed(app_.canvas.height, zoom_);
+    Color background = app_.windowColor ? painter.GetSystemColor(SystemColor::Window) : 0xFFFFFF;
+    painter.SetPen(PenStyle::Solid, 1, background);
+    painter.SetBrush(BrushStyle::Solid, background);
+    painter.Rectangle(0, 0, zw, zh);
+    for (PrimNode* node = app_.primList; node; node = node->next)
+        if (!node->prim->GetParent())
+            node->prim->Draw(painter, zoom_, false);
+    if (focused)
+        focused->DrawHandles(painter, zoom_, painter.GetSystemColor(SystemColor::Highlight));
+}
+
+void CCanvasView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    int sx = horizontalScrollBar()->value();
+    int sy = verticalScrollBar()->value();
+    int zw = CanvasGeometry_toZoomed(app_.canvas.width, zoom_);
+    int zh = CanvasGeometry_toZoomed(app_.canvas.height, zoom_);
+    // Only the part of the canvas inside the exposed rectangle is drawn.
+    QRect canvasArea = QRect(-sx, -sy, zw, zh).intersected(event->rect());
+    if (!canvasArea.isEmpty()) {
+        painter.save();
+        painter.setClipRect(canvasArea);
+        painter.translate(-sx, -sy);
+        QtPainter qtPainter(painter);
+        DrawDocument(qtPainter);
+        painter.restore();
+        if (host_.toolMode() == ToolMode_ZoomPick)
+            paintZoomPickVeil(painter, zw, zh, sx, sy);
+    }
+    paintSurroundings(painter, zw, zh, sx, sy);
+}
+
+void CCanvasView::paintSurroundings(QPainter& painter, int zw, int zh, int sx, int sy) {
+    int cw = viewport()->width();
+    int ch = viewport()->height();
+    int ex = zw - sx;
+    int ey = zh - sy;
+    QColor workspace = palette().color(QPalette::Dark);
+    painter.fillRect(QRect(QPoint(ex, 0), QPoint(cw, std::max(ey, 0) - 1)), workspace);
+    painter.fillRect(QRect(QPoint(0, ey), QPoint(cw, ch)), workspace);
+    // The canvas's two-pixel shadow.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(ex, 0, ex, ey);
+    painter.drawLine(ex, ey, 0, ey);
+    painter.drawLine(ex + 1, 0, ex + 1, ey + 1);
+    painter.drawLine(ex + 1, ey + 1, 0, ey + 1);
+    // The canvas-resize handle.
+    QColor highlight = palette().color(QPalette::Highlight);
+    QColor inverse(255 - highlight.red(), 255 - highlight.green(), 255 - highlight.blue());
+    painter.setPen(QPen(inverse, 1));
+    painter.setBrush(highlight);
+    painter.drawRect(ex, ey, 4, 4);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void CCanvasView::paintZoomPickVeil(QPainter& painter, int zw, int zh, int sx, int sy) {
+    QRect canvas(-sx, -sy, zw, zh);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(Qt::white, Qt::FDiagPattern));
+    painter.drawRect(canvas);
+    painter.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    painter.drawRect(canvas);
+    QString message = QString::fromStdString(appString(AppString_ClickZoomPosition, app_.japanese));
+    QFont font = QtPainter::ToQFont(PainterFont{"ＭＳ Ｐゴシック", 120});
+    painter.setFont(font);
+    QFontMetrics metrics(font);
+    QRect box = metrics.boundingRect(message).adjusted(-3, -3, 3, 3);
+    box.moveCenter(QPoint(viewport()->width() / 2, viewport()->height() / 2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(toQColor(0x00FFFF));
+    painter.drawRect(box);
+    painter.drawText(box, Qt::AlignCenter, message);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void CCanvasView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollSizes();
+}
+
+void CCanvasView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void CCanvasView::mousePressEvent(QMouseEvent* event) {
+    QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && host_.toolMode() == ToolMode_ZoomPick) {
+        PickZoomAt(toDocumentX(pos.x()), toDocumentY(pos.y()));
+        return;
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}

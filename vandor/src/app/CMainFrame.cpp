@@ -1,0 +1,493 @@
+#include "app/CMainFrame.h"
+
+#include "app/AppStrings.h"
+#include "app/CCanvasView.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "app/QtText.h"
+#include "editor/UndoBuffer.h"
+#include "simulation/FuncDataList.h"
+#include "simulation/SimVarList.h"
+#include "workbench/CDefineSettingDlg.h"
+#include "workbench/CModelGenerateDlg.h"
+#include "workbench/CModelPropDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+std::function<CMainFrame::SaveAnswer(const std::string&, const std::string&)> saveQuestionHook;
+
+struct ToolCommand {
+    int command;
+    int mode;
+    bool visible; // only these buttons are ever shown on the primitive bar
+};
+
+// The primitive bar in button order; 0 is a separator.
+const ToolCommand toolCommands[] = {
+    {32775, ToolMode_Select, true},
+    {32841, ToolMode_Rotate, false},
+    {0, 0, true},
+    {32790, ToolMode_Text, false},
+    {32811, ToolMode_CircleText, false},
+    {32802, ToolMode_RectangleText, true},
+    {32810, ToolMode_RoundRectangleText, false},
+    {32812, ToolMode_DiamondText, false},
+    {0, 0, true},
+    {32773, ToolMode_Line, false},
+    {32837, ToolMode_Arrow, true},
+    {32805, ToolMode_CorneredLine, true},
+    {32834, ToolMode_GuideLine, false},
+    {0, 0, true},
+    {32865, ToolMode_TransparentEllipse, false},
+    {32808, ToolMode_Ellipse, false},
+    {32774, ToolMode_Rectangle, false},
+    {32807, ToolMode_RoundRectangle, true},
+    {32809, ToolMode_Diamond, false},
+    {32862, ToolMode_Image, false},
+};
+
+// Commands whose handlers come with the editing, printing and simulation commands; disabled until then.
+const int laterCommands[] = {32780, 32779, 32879, 32880, 32868, 32893, 32876, 32892, 32873, 32891, 57664,
+                             32791, 32792, 32793, 32794, 32798, 32799, 32800, 32801, 32836, 32863, 32867};
+// Undo, redo, cut, copy and paste: always disabled.
+const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
+
+// A 16 x 15 button picture drawn for a tool.
+QIcon toolIcon(int command) {
+    QPixmap pixmap(16, 15);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    switch (command) {
+    case 32775: // select: an arrow pointer
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygon({QPoint(4, 1), QPoint(4, 12), QPoint(7, 9), QPoint(10, 14),
+                                      QPoint(11, 13), QPoint(9, 8), QPoint(12, 8)}));
+        break;
+    case 32802: // framed text
+        painter.drawRect(1, 2, 13, 10);
+        painter.drawText(QRect(1, 2, 14, 11), Qt::AlignCenter, QStringLiteral("A"));
+        break;
+    case 32837: // arrow
+        painter.drawLine(2, 12, 13, 2);
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygon({QPoint(13, 2), QPoint(8, 3), QPoint(12, 7)}));
+        break;
+    case 32805: // cornered line
+        painter.drawPolyline(QPolygon({QPoint(2, 13), QPoint(2, 7), QPoint(13, 7), QPoint(13, 1)}));
+        break;
+    case 32807: // round rectangle
+        painter.drawRoundedRect(1, 3, 13, 9, 4, 4);
+        break;
+    case 32848:
+        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("1"));
+        break;
+    case 32849:
+        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("2"));
+        break;
+    default:
+        painter.drawRect(3, 3, 9, 8);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void CMainFrame::setSaveQuestionHook(
+    std::function<SaveAnswer(const std::string& text, const std::string& title)> hook) {
+    saveQuestionHook = std::move(hook);
+}
+
+CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    view_ = new CCanvasView(app_, *this, this);
+    setCentralWidget(view_);
+    buildMenus();
+    buildFileBar();
+    buildPrimBar();
+    setWindowTitle(QStringLiteral("Vandor"));
+    resize(800, 600);
+    SetTool(32775);
+    lastToolCommand_ = 0;
+    view_->setFocus();
+
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    timer_->start(1000);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::action(int command) const {
+    auto found = actions_.find(command);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::commandAction(int command) {
+    QAction*& slot = actions_[command];
+    if (!slot) {
+        slot = new QAction(this);
+        connect(slot, &QAction::triggered, this, [this, command] { runCommand(command); });
+    }
+    return slot;
+}
+
+QAction* CMainFrame::addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& shortcut) {
+    QAction* item = commandAction(command);
+    item->setText(text);
+    if (!shortcut.isEmpty() && item->shortcuts().isEmpty())
+        item->setShortcut(shortcut);
+    menu->addAction(item);
+    return item;
+}
+
+void CMainFrame::buildMenus() {
+    // The main menu and its accelerators are the Japanese ones in both languages.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    addCommand(file, 32778, QStringLiteral("新規モデル作成(&N)"));
+    addCommand(file, 32780, QStringLiteral("開く(&O)..."));
+    addCommand(file, 32771, QStringLiteral("保存(&S)"));
+    addCommand(file, 32779, QStringLiteral("名前をつけて保存(&A)..."));
+    file->addSeparator();
+    addCommand(file, 32878, QStringLiteral("モデルプロパティ(&M)"));
+    file->addSeparator();
+    addCommand(file, 32879, QStringLiteral("印刷(&P)"));
+    addCommand(file, 32880, QStringLiteral("プリンタの設定(&P)"));
+    file->addSeparator();
+    addCommand(file, 57665, QStringLiteral("Vandorの終了(&X)"));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    addCommand(edit, 57643, QStringLiteral("元に戻す(&U)"));
+    addCommand(edit, 57644, QStringLiteral("進む(&R)"));
+    edit->addSeparator();
+    addCommand(edit, 57635, QStringLiteral("切り取り(&T)"));
+    addCommand(edit, 57634, QStringLiteral("ｺﾋﾟｰ(&C)"));
+    addCommand(edit, 57637, QStringLiteral("貼り付け(&P)"));
+    addCommand(edit, 32776, QStringLiteral("削除(&D)"));
+    edit->addSeparator();
+    addCommand(edit, 32868, QStringLiteral("全て選択(&A)"));
+    addCommand(edit, 32893, QStringLiteral("画像をコピー(&H)"), QKeySequence(Qt::CTRL | Qt::Key_T));
+
+    QMenu* show = menuBar()->addMenu(QStringLiteral("画面表示(&V)"));
+    addCommand(show, 59392, QStringLiteral("ファイル・バー(&T)"))->setCheckable(true);
+    addCommand(show, 32826, QStringLiteral("図形バー(&P)"))->setCheckable(true);
+    addCommand(show, 32876, QStringLiteral("関数ツリー(&F)"));
+    show->addSeparator();
+    addCommand(show, 32848, QStringLiteral("等倍表示 (&1)"))->setCheckable(true);
+    addCommand(show, 32849, QStringLiteral("２倍表示 (&2)"))->setCheckable(true);
+    addCommand(show, 32874, QStringLiteral("1/2倍表示(&h)"))->setCheckable(true);
+    addCommand(show, 32875, QStringLiteral("1/4倍表示(&q)"))->setCheckable(true);
+    show->addSeparator();
+    addCommand(show, 32845, QStringLiteral("背景を透明にする(&B)"))->setCheckable(true);
+
+    QMenu* model = menuBar()->addMenu(QStringLiteral("モデル生成(&M)"));
+    addCommand(model, 32882, QStringLiteral("開始(&B)"));
+    addCommand(model, 32889, QStringLiteral("Define設定(&D)"));
+
+    QMenu* simulation = menuBar()->addMenu(QStringLiteral("シミュレーション(&S)"));
+    addCommand(simulation, 32892, QStringLiteral("シミュレーション設定"));
+    addCommand(simulation, 32873, QStringLiteral("シミュレーション実行(&B)"));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    addCommand(options, 32891, QStringLiteral("設定(&S)"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    addCommand(help, 57664, QStringLiteral("Vandorについて(&A)..."));
+
+    // Accelerators.
+    commandAction(32868)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A)});
+    commandAction(57634)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    commandAction(57637)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    commandAction(57635)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    commandAction(57644)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    commandAction(57643)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    commandAction(32776)->setShortcuts({QKeySequence(Qt::Key_Delete)});
+    const std::pair<int, Qt::Key> keys[] = {
+        {32793, Qt::Key_I},      {32791, Qt::Key_J},    {32792, Qt::Key_K},    {32794, Qt::Key_M},
+        {32798, Qt::Key_Up},     {32799, Qt::Key_Left}, {32800, Qt::Key_Down}, {32801, Qt::Key_Right},
+        {32836, Qt::Key_Return}, {32863, Qt::Key_Space}};
+    for (auto [command, key] : keys) {
+        QAction* accelerator = commandAction(command);
+        accelerator->setShortcut(QKeySequence(key));
+        addAction(accelerator);
+    }
+    for (QAction* menuItem : menuBar()->actions())
+        connect(menuItem->menu(), &QMenu::aboutToShow, this, &CMainFrame::updateCommands);
+}
+
+void CMainFrame::buildFileBar() {
+    fileBar_ = addToolBar(QStringLiteral("File"));
+    fileBar_->setObjectName(QStringLiteral("fileBar"));
+    fileBar_->setIconSize(QSize(16, 15));
+    QStyle* look = style();
+    const std::pair<int, QIcon> buttons[] = {{32778, look->standardIcon(QStyle::SP_FileIcon)},
+                                             {32780, look->standardIcon(QStyle::SP_DialogOpenButton)},
+                                             {32771, look->standardIcon(QStyle::SP_DialogSaveButton)}};
+    for (const auto& [command, icon] : buttons) {
+        QAction* button = commandAction(command);
+        button->setIcon(icon);
+        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.japanese)));
+        fileBar_->addAction(button);
+    }
+    fileBar_->addSeparator();
+    for (int command : {32848, 32849}) {
+        QAction* button = commandAction(command);
+        button->setIcon(toolIcon(command));
+        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.japanese)));
+        fileBar_->addAction(button);
+    }
+    // 400 % and 800 % have no visible button.
+    commandAction(32850);
+    commandAction(32851);
+}
+
+void CMainFrame::buildPrimBar() {
+    primBar_ = new QToolBar(QStringLiteral("Primitives"), this);
+    primBar_->setObjectName(QStringLiteral("primBar"));
+    primBar_->setIconSize(QSize(16, 15));
+    addToolBar(Qt::LeftToolBarArea, primBar_);
+    for (const ToolCommand& tool : toolCommands) {
+        if (tool.command == 0) {
+            primBar_->addSeparator();
+            continue;
+        }
+        QAction* button = commandAction(tool.command);
+        button->setCheckable(true);
+        button->setIcon(toolIcon(tool.command));
+        button->setToolTip(QString::fromStdString(appCommandTip(tool.command, app_.japanese)));
+        button->setVisible(tool.visible);
+        primBar_->addAction(button);
+    }
+    if (!app_.japanese)
+        primBar_->addSeparator();
+    QAction* last = commandAction(32867);
+    last->setIcon(toolIcon(32867));
+    primBar_->addAction(last);
+    updateCommands();
+}
+
+void CMainFrame::SetTool(int command) {
+    bool creationTool = command != 32775;
+    bool again = lastToolTime_.isValid() && lastToolTime_.elapsed() < QApplication::doubleClickInterval() &&
+                 command == lastToolCommand_;
+    sticky = creationTool && again;
+    for (const ToolCommand& tool : toolCommands)
+        if (tool.command != 0)
+            commandAction(tool.command)->setChecked(tool.command == command);
+    lastToolTime_.start();
+    lastToolCommand_ = command;
+}
+
+void CMainFrame::OnToolSelect() {
+    view_->CancelZoomPick();
+    mode = ToolMode_Select;
+    SetTool(32775);
+}
+
+void CMainFrame::chooseToolCommand(int command) {
+    for (const ToolCommand& tool : toolCommands) {
+        if (tool.command == command) {
+            view_->CancelZoomPick();
+            mode = tool.mode;
+            SetTool(command);
+            return;
+        }
+    }
+}
+
+void CMainFrame::updateCommands() {
+    for (int command : clipboardCommands)
+        commandAction(command)->setEnabled(false);
+    for (int command : laterCommands)
+        commandAction(command)->setEnabled(false);
+    bool focused = view_->focused != nullptr;
+    commandAction(32776)->setEnabled(focused);
+    commandAction(32771)->setEnabled(app_.undoBuffer && app_.undoBuffer->IsModified());
+    const std::pair<int, int> zooms[] = {{32848, 100}, {32849, 200}, {32874, 50}, {32875, 25}};
+    for (auto [command, zoom] : zooms)
+        commandAction(command)->setChecked(view_->zoom() == zoom);
+    commandAction(32845)->setChecked(app_.windowColor);
+    commandAction(59392)->setChecked(fileBar_ && !fileBar_->isHidden());
+    commandAction(32826)->setChecked(primBar_ && !primBar_->isHidden());
+}
+
+void CMainFrame::runCommand(int command) {
+    updateCommands();
+    if (QAction* item = action(command); item && !item->isEnabled())
+        return;
+    switch (command) {
+    case 32778:
+        newModel();
+        break;
+    case 32771:
+        OnFileSave();
+        break;
+    case 32878:
+        modelProperties();
+        break;
+    case 57665:
+        close();
+        break;
+    case 59392:
+        fileBar_->setVisible(fileBar_->isHidden());
+        break;
+    case 32826:
+        primBar_->setVisible(primBar_->isHidden());
+        break;
+    case 32848:
+        view_->SetZoom(100);
+        break;
+    case 32849:
+        view_->SetZoom(200);
+        break;
+    case 32850:
+        view_->SetZoom(400);
+        break;
+    case 32851:
+        view_->SetZoom(800);
+        break;
+    case 32874:
+        view_->SetZoom(50);
+        break;
+    case 32875:
+        view_->SetZoom(25);
+        break;
+    case 32845:
+        app_.windowColor = !app_.windowColor;
+        app_.SaveIni();
+        view_->Redraw();
+        break;
+    case 32882:
+        generateModel();
+        break;
+    case 32889:
+        defineSettings();
+        break;
+    case 32775:
+        OnToolSelect();
+        break;
+    default:
+        chooseToolCommand(command);
+        break;
+    }
+    updateCommands();
+}
+
+void CMainFrame::newModel() {
+    CModelPropDlg dialog(this, true);
+    dialog.exec();
+}
+
+void CMainFrame::modelProperties() {
+    CModelPropDlg dialog(this, false);
+    dialog.exec();
+}
+
+void CMainFrame::generateModel() {
+    if (!app_.sourceFolder.IsEmpty())
+        CModelGenerateDlg::open(this);
+    else
+        showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+}
+
+void CMainFrame::defineSettings() {
+    CDefineSettingDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnTimer() {
+    if (app_.takeSimulationMarksStale())
+        app_.clearSimulationMarks();
+    CString diagram = app_.takePendingDiagram();
+    if (!diagram.IsEmpty()) {
+        OpenSvgFile(diagram);
+        return;
+    }
+    if (app_.modelChanged) {
+        app_.modelChanged = false;
+        // The drawing goes first: its marks refer to the simulation data being replaced.
+        NewDrawing();
+        delete app_.simVars;
+        app_.simVars = new SimVarList;
+        delete app_.funcDataList;
+        app_.funcDataList = new FuncDataList;
+    }
+}
+
+void CMainFrame::NewDrawing() {
+    if (!app_.currentFile.IsEmpty()) {
+        app_.UpdateRecentFiles(app_.currentFile);
+        app_.currentFile = "";
+    }
+    setWindowTitle(app_.japanese ? QStringLiteral("Vandor") : QStringLiteral("NoTitle - Vandor"));
+    view_->ReleaseAll();
+    app_.constantBlocks.clear();
+    app_.ClearDocument();
+    view_->ResetZoom();
+    OnToolSelect();
+}
+
+void CMainFrame::OpenSvgFile(const CString& path) {
+    app_.currentFile = path;
+    setWindowTitle(fromAnsi(path.str()) + QStringLiteral(" - Vandor"));
+    view_->ResetZoom();
+}
+
+bool CMainFrame::OnFileSave() {
+    return !(app_.undoBuffer && app_.undoBuffer->IsModified());
+}
+
+bool CMainFrame::askToSave() {
+    if (!app_.undoBuffer || !app_.undoBuffer->IsModified())
+        return true;
+    std::string text = appString(AppString_SaveQuestion, app_.japanese);
+    std::string title = app_.currentFile.str();
+    SaveAnswer answer;
+    if (saveQuestionHook) {
+        answer = saveQuestionHook(text, title);
+    } else {
+        QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        int pressed = box.exec();
+        answer = pressed == QMessageBox::Yes  ? Answer_Yes
+                 : pressed == QMessageBox::No ? Answer_No
+                                              : Answer_Cancel;
+    }
+    if (answer == Answer_Cancel)
+        return false;
+    if (answer == Answer_Yes) {
+        OnFileSave();
+        return !app_.undoBuffer->IsModified();
+    }
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    app_.SaveIni();
+    // The timer keeps running until closing is settled, so that a cancelled close loses no hand-over.
+    if (!askToSave()) {
+        event->ignore();
+        return;
+    }
+    timer_->stop();
+    if (!app_.currentFile.IsEmpty())
+        app_.UpdateRecentFiles(app_.currentFile);
+    view_->ReleaseAll();
+    app_.constantBlocks.clear();
+    app_.DestroyDocument();
+    QMainWindow::closeEvent(event);
+}

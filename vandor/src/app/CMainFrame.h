@@ -1,0 +1,90 @@
+// The GUI's one top-level window: the canvas view in the middle, the file bar at the top, the primitive
+// bar at the left, the Japanese main menu, the tool modes, the one-second timer that opens what workers
+// and the function tree hand over, and the save question on close.
+#pragma once
+
+#include "app/ToolModeHost.h"
+#include "mfc/CString.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+class CCanvasView;
+class CLumasetApp;
+class QAction;
+class QTimer;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public ToolModeHost {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CLumasetApp& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Answers of the save question.
+    enum SaveAnswer { Answer_Yes, Answer_No, Answer_Cancel };
+    // Replaces the save question's box (tests, headless runs); an empty function restores the box.
+    static void
+        setSaveQuestionHook(std::function<SaveAnswer(const std::string& text, const std::string& title)>);
+
+    int toolMode() const override { return mode; }
+    void setToolMode(int newMode) override { mode = newMode; }
+    bool isSticky() const { return sticky; }
+    bool IsRotateMode() const { return mode == ToolMode_Rotate; }
+
+    CCanvasView* view() const { return view_; }
+    QToolBar* fileBar() const { return fileBar_; }
+    QToolBar* primBar() const { return primBar_; }
+    QTimer* timer() const { return timer_; }
+    // The action of a command id; null for an unknown id.
+    QAction* action(int command) const;
+
+    // Chooses a tool by its command: a second choice of the same creation tool within the double-click
+    // time makes it sticky.
+    void SetTool(int command);
+    void OnToolSelect();
+    // Runs a command as its menu item, button or key would (disabled commands do nothing).
+    void runCommand(int command);
+    // Enables and checks the commands for the current state (what the menus show when they open).
+    void updateCommands();
+
+    // One tick of the timer: opens a pending diagram, or else renews what a new model makes stale.
+    void OnTimer();
+    // Empties the document and shows a new drawing.
+    void NewDrawing();
+    // Opens a drawing file; a file that cannot be read is reported and the current drawing stays.
+    void OpenSvgFile(const CString& path);
+    // Saves the drawing to the current file; false when it stays unsaved.
+    bool OnFileSave();
+    // The save question when the drawing has unsaved edits: true when the caller may go on.
+    bool askToSave();
+
+    void newModel();
+    void modelProperties();
+    void generateModel();
+    void defineSettings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& shortcut = {});
+    QAction* commandAction(int command);
+    void buildMenus();
+    void buildFileBar();
+    void buildPrimBar();
+    void chooseToolCommand(int command);
+
+    CLumasetApp& app_;
+    int mode = ToolMode_Select;
+    bool sticky = false;
+    QToolBar* primBar_ = nullptr;
+    QToolBar* fileBar_ = nullptr;
+    CCanvasView* view_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::map<int, QAction*> actions_;
+    QElapsedTimer lastToolTime_;
+    int lastToolCommand_ = 0;
+};
