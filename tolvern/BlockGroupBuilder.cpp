@@ -1,6 +1,7 @@
 #include "BlockGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "ConstantText.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -200,10 +201,10 @@ void buildBlockGroup() {
         a.source_file = current_source_file;
         a.system = currentSystem();
         a.generated = true;
-        if (isNumber(text)) {
+        if (const std::optional<std::string> value = constantValue(text)) {
             a.block.block_type = "Constant";
             a.block.name = "Constant";
-            a.block.value = text;
+            a.block.value = *value;
         } else {
             a.block.block_type = "DataStoreRead";
             a.block.name = "DataStore";

@@ -1,6 +1,7 @@
 #include "ExpressionSubsystem.h"
 
 #include "BlockFactory.h"
+#include "ConstantText.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -23,9 +24,9 @@ Element tokenBlock(const std::string& token, const std::string& system) {
         b.block_type = b.name = "RelationalOperator";
         b.operator_name = token == "!=" ? "~=" : token;
         b.ports = {2, 1};
-    } else if (isNumber(token)) {
+    } else if (const std::optional<std::string> value = constantValue(token)) {
         b.block_type = b.name = "Constant";
-        b.value = token;
+        b.value = *value;
         // A constant feeds its consumer through an output of its own.
         b.ports = {0, 1};
     } else {

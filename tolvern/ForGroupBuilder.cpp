@@ -2,6 +2,7 @@
 
 #include "BlockFactory.h"
 #include "Console.h"
+#include "ConstantText.h"
 #include "ElementModel.h"
 #include "ForHeader.h"
 #include "LoopFrame.h"
@@ -9,8 +10,9 @@
 namespace {
 
 size_t valueBlock(const std::string& value, const std::string& system, int32_t x, int32_t y) {
-    return isNumber(value) ? addConstant(value, system, x, y)
-                           : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
+    const std::optional<std::string> constant = constantValue(value);
+    return constant ? addConstant(*constant, system, x, y)
+                    : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
 }
 
 // A header part the model cannot express is left out of the loop, and the user told so.

@@ -1,6 +1,7 @@
 #include "QuestionGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
@@ -9,8 +10,9 @@ namespace {
 
 // A value of the expression: a Constant when it is a number, else a read of the data store it names.
 size_t valueBlock(const std::string& value, const std::string& system, int32_t x, int32_t y) {
-    return isNumber(value) ? addConstant(value, system, x, y)
-                           : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
+    const std::optional<std::string> constant = constantValue(value);
+    return constant ? addConstant(*constant, system, x, y)
+                    : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
 }
 
 } // namespace

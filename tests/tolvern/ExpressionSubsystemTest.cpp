@@ -123,6 +123,16 @@ TEST(ExpressionSubsystem, ConditionsAreStackedAndNumbersAreConstants) {
         EXPECT_EQ(elements[8 + static_cast<size_t>(port)].block.port, port);
 }
 
+TEST(ExpressionSubsystem, CharacterAndHexadecimalConstantsAreConstants) {
+    startModel();
+    buildExpressionSubsystem({"c=='a'||w!=0x10"}, "E", "m_main.svg", 0, 0, 100, 0);
+    std::vector<std::string> values;
+    for (const Element& e : elements)
+        if (e.block.block_type == "Constant")
+            values.push_back(e.block.value);
+    EXPECT_EQ(values, (std::vector<std::string>{"97", "16"}));
+}
+
 TEST(ExpressionSubsystem, NamesAreUniqueAcrossCalls) {
     startModel();
     buildExpressionSubsystem({"a||b"}, "E", "m_main.svg", 0, 0, 100, 0);
