@@ -10,6 +10,8 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
@@ -234,6 +236,32 @@ TEST_F(MainFrameTest, AnUnchangedDrawingClosesWithoutAQuestion) {
     EXPECT_TRUE(window.close());
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(std::filesystem::exists(scratch / "vandor.ini"));
+}
+
+TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.show();
+    std::vector<std::string> opened;
+    CMainFrame::setHelpOpenerHook([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    QTest::keyClick(window.view(), Qt::Key_F1);
+    QTest::keyClick(window.view(), Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(window.view(), Qt::Key_F1, Qt::ControlModifier);
+    QDialog dialog(&window);
+    QLineEdit* edit = new QLineEdit(&dialog);
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(edit, Qt::Key_F1);
+        dialog.reject();
+    });
+    dialog.exec();
+    CMainFrame::setHelpOpenerHook({});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_TRUE(opened[0].ends_with("/html/Lumaset.htm")) << opened[0];
+    EXPECT_EQ(opened[0].front(), '/');
 }
 
 // The program itself starts offscreen and makes its working folder, script and settings.

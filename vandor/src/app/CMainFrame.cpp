@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "StrX.h"
+#include "WinX.h"
 #include "app/AppStrings.h"
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -25,6 +28,7 @@
 namespace {
 
 std::function<CMainFrame::SaveAnswer(const std::string&, const std::string&)> saveQuestionHook;
+std::function<bool(const std::string&)> helpOpenerHook;
 
 struct ToolCommand {
     int command;
@@ -109,7 +113,33 @@ void CMainFrame::setSaveQuestionHook(
     saveQuestionHook = std::move(hook);
 }
 
+void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address)> hook) {
+    helpOpenerHook = std::move(hook);
+}
+
+void CMainFrame::OnHelp() {
+    std::string page = StrX_toExeFullPath("html/Lumaset.htm");
+    if (helpOpenerHook)
+        helpOpenerHook(page);
+    else
+        WinX_openByBrowser(page);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // F1 alone asks for help in every window of the program, dialogs included.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
+            watched->isWidgetType()) {
+            OnHelp();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    qApp->installEventFilter(this);
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
     buildMenus();

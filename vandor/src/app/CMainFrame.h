@@ -29,6 +29,11 @@ public:
     static void
         setSaveQuestionHook(std::function<SaveAnswer(const std::string& text, const std::string& title)>);
 
+    // Replaces the browser that shows the help page (tests); an empty function restores it.
+    static void setHelpOpenerHook(std::function<bool(const std::string& address)>);
+    // Opens the help page delivered beside the program in the browser; F1 anywhere in the program.
+    void OnHelp();
+
     int toolMode() const override { return mode; }
     void setToolMode(int newMode) override { mode = newMode; }
     bool isSticky() const { return sticky; }
@@ -68,6 +73,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& shortcut = {});
