@@ -2,8 +2,14 @@
 // condition only reads, and the first one's branches write nothing the condition reads.
 #include "PassFixture.h"
 
+#include "expressions/KoCall.h"
 #include "model/KoBlock.h"
+#include "model/KoIfThen.h"
 #include "passes/KoOiuIfProfiler.h"
+#include "passes/KoOiuVisitor.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -122,6 +128,63 @@ TEST_F(PassFixture, IfMergingCountsOneMergePerRunAndTracesEachVisit) {
     EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 1);
     EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 0);
     EXPECT_EQ(texts(body).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+KoIfThen* firstIf(KoBlock* body) {
+    for (KoInstruction* statement : body->instructions())
+        if (statement->isA("KoIfThen"))
+            return static_cast<KoIfThen*>(statement);
+    return nullptr;
+}
+
+std::vector<std::string> names(const KoOiuVisitor::CallList& list) {
+    std::vector<std::string> result;
+    for (KoCall* call : list) {
+        std::ostringstream text;
+        call->printSource(text);
+        result.push_back(text.str());
+    }
+    return result;
+}
+
+TEST_F(PassFixture, ChangedAndUsedVariablesTraceEachStep) {
+    KoBlock* body = parseBody(
+        "int k; int x; int n; int i; int y; int t[10]; if (t[i] > n) { x = 1; y = x--; t[i++] = 0; }");
+    KoIfThen* statement = firstIf(body);
+    ASSERT_TRUE(statement);
+    KoOiuVisitor analysis;
+    testing::internal::CaptureStdout();
+    KoOiuVisitor::CallList used = analysis.GetUsedVariables(statement->condition());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "KoCallAddress\nKoCallVar\nKoCallVar\n");
+    // The subscript's variable is read as well.
+    EXPECT_EQ(names(used), (std::vector<std::string>{"t[i]", "t", "i", "n"}));
+
+    KoBlock* single = parseBody("int x; if (x) { x = 1; }");
+    testing::internal::CaptureStdout();
+    KoOiuVisitor::CallList changed = analysis.GetChangedVariables(firstIf(single)->thenBlock());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Start GetChangedVariables KoBlock\n\t\tGetChangedVariables Unite Section Start\n"
+              "Start GetChangedVariables KoInstruction\nStart GetChangedVariables KoExprInstr\n"
+              "Left expression is KoExprInstr\nRight expression is KoExprInstr\n"
+              "Start GetChangedVariables KoAssignment\nLeft expression is KoAssignment\n"
+              "Right expression is KoAssignment\nStart GetChangedVariables KoExpression\n"
+              "\t\tGetChangedVariables Unite Section End\n");
+    EXPECT_EQ(names(changed), (std::vector<std::string>{"x"}));
+
+    // Writes inside right sides and subscripts count.
+    testing::internal::CaptureStdout();
+    changed = analysis.GetChangedVariables(statement->thenBlock());
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> written = names(changed);
+    EXPECT_EQ(written.size(), 5u);
+    for (const char* name : {"x", "y"})
+        EXPECT_NE(std::find(written.begin(), written.end(), name), written.end()) << name;
+    EXPECT_NE(std::find(written.begin(), written.end(), "i"), written.end());
+    EXPECT_EQ(analysis.HasCommonVariable(used, changed), 1);
 }
 
 } // namespace
