@@ -191,6 +191,30 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }
 
+// A drawing that cannot be read is reported; the program goes on with the drawing it had.
+TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    addRecordedFigure(app);
+    app.currentFile = "/m/SVG/a.svg";
+    window.setDiagramReader([](CLumasetApp&, const std::string& path) {
+        if (path.ends_with("broken.svg"))
+            throw std::runtime_error("broken.svg: not a drawing");
+        theApp().ClearDocument();
+    });
+    app.setPendingDiagram("/m/SVG/broken.svg");
+    window.OnTimer();
+    EXPECT_EQ(messages, std::vector<std::string>{"broken.svg: not a drawing"});
+    EXPECT_EQ(app.currentFile, "/m/SVG/a.svg");
+    EXPECT_NE(app.primList, nullptr);
+    EXPECT_TRUE(window.timer()->isActive());
+
+    EXPECT_TRUE(window.OpenSvgFile("/m/SVG/b.svg"));
+    EXPECT_EQ(app.currentFile, "/m/SVG/b.svg");
+    EXPECT_EQ(window.windowTitle(), "/m/SVG/b.svg - Vandor");
+    EXPECT_EQ(app.primList, nullptr);
+}
+
 // Cancel keeps the program and its timer running; later hand-overs still open.
 TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses) {
     CLumasetApp app(scratch.path());

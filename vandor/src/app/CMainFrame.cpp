@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "Errors.h"
 #include "StrX.h"
 #include "WinX.h"
 #include "app/AppStrings.h"
@@ -471,10 +472,25 @@ void CMainFrame::NewDrawing() {
     OnToolSelect();
 }
 
-void CMainFrame::OpenSvgFile(const CString& path) {
+bool CMainFrame::OpenSvgFile(const CString& path) {
+    view_->ReleaseAll();
+    if (diagramReader_) {
+        try {
+            diagramReader_(app_, path.str());
+        } catch (const std::exception& error) {
+            Errors_clear();
+            showMessageBox(error.what(), "Vandor");
+            view_->Redraw();
+            return false;
+        }
+    }
+    if (!app_.currentFile.IsEmpty() && !(app_.currentFile == path))
+        app_.UpdateRecentFiles(app_.currentFile);
     app_.currentFile = path;
     setWindowTitle(fromAnsi(path.str()) + QStringLiteral(" - Vandor"));
     view_->ResetZoom();
+    OnToolSelect();
+    return true;
 }
 
 bool CMainFrame::OnFileSave() {

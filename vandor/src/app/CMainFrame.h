@@ -59,8 +59,12 @@ public:
     void OnTimer();
     // Empties the document and shows a new drawing.
     void NewDrawing();
-    // Opens a drawing file; a file that cannot be read is reported and the current drawing stays.
-    void OpenSvgFile(const CString& path);
+    // Reads a drawing file into the application's document.
+    using DiagramReader = std::function<void(CLumasetApp& app, const std::string& path)>;
+    void setDiagramReader(DiagramReader reader) { diagramReader_ = std::move(reader); }
+    // Opens a drawing file. A reader error is shown and the program goes on: the file does not become
+    // the current one, and a file that cannot be opened leaves the drawing as it was.
+    bool OpenSvgFile(const CString& path);
     // Saves the drawing to the current file; false when it stays unsaved.
     bool OnFileSave();
     // The save question when the drawing has unsaved edits: true when the caller may go on.
@@ -91,6 +95,7 @@ private:
     CCanvasView* view_ = nullptr;
     QTimer* timer_ = nullptr;
     std::map<int, QAction*> actions_;
+    DiagramReader diagramReader_;
     QElapsedTimer lastToolTime_;
     int lastToolCommand_ = 0;
 };
