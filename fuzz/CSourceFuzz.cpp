@@ -18,7 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ModelParseActions* actions = [] {
-        // Syntax errors are listed in error_list.txt in the current folder.
+        // Syntax errors are listed in error_list.txt in the current folder, so the target works in its
+        // scratch folder: give libFuzzer absolute corpus paths (scripts/fuzz does).
         std::filesystem::current_path(scratchFolder());
         KoType::createBasicTypes();
         KoDefProc::createVoidSignature();

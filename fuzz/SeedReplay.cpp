@@ -4,6 +4,7 @@
 //
 // Folders are walked recursively; with --suffix only their files of that ending are taken (files named
 // on the command line always are). Prints the number of inputs run; a crash or a sanitizer report fails.
+// Paths are made absolute first, because a target may change the current folder.
 #include "FuzzTarget.h"
 
 #include <algorithm>
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
             for (const auto& entry : fs::recursive_directory_iterator(argument))
                 if (entry.is_regular_file() &&
                     (suffix.empty() || entry.path().extension().string() == suffix))
-                    inputs.push_back(entry.path());
+                    inputs.push_back(fs::absolute(entry.path()));
         } else if (fs::is_regular_file(argument)) {
-            inputs.push_back(argument);
+            inputs.push_back(fs::absolute(argument));
         } else {
             std::fprintf(stderr, "no such seed file or folder: %s\n", argument.c_str());
             return 2;
