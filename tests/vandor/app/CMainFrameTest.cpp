@@ -158,6 +158,37 @@ TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolStic
     EXPECT_FALSE(window.action(32841)->isVisible()); // rotate has no visible button
 }
 
+TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.show();
+    window.updateCommands();
+    EXPECT_TRUE(window.action(59392)->isChecked());
+    EXPECT_TRUE(window.action(32848)->isChecked());
+    EXPECT_FALSE(window.action(32849)->isChecked());
+    window.runCommand(59392);
+    EXPECT_TRUE(window.fileBar()->isHidden());
+    EXPECT_FALSE(window.action(59392)->isChecked());
+    window.runCommand(32826);
+    EXPECT_TRUE(window.primBar()->isHidden());
+    window.runCommand(32826);
+    EXPECT_FALSE(window.primBar()->isHidden());
+    EXPECT_FALSE(window.action(32841)->isVisible());
+
+    EXPECT_FALSE(app.windowColor);
+    window.runCommand(32845);
+    EXPECT_TRUE(app.windowColor);
+    EXPECT_TRUE(window.action(32845)->isChecked());
+    EXPECT_NE(readText(scratch / "vandor.ini").find("WindowColor"), std::string::npos);
+
+    window.runCommand(32875);
+    EXPECT_EQ(window.view()->zoom(), 25);
+    EXPECT_TRUE(window.action(32875)->isChecked());
+    EXPECT_FALSE(window.action(32848)->isChecked());
+    // Printer setup has no handler and stays disabled.
+    EXPECT_FALSE(window.action(32880)->isEnabled());
+}
+
 TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
