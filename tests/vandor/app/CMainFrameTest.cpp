@@ -141,7 +141,9 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
 TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolSticky) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
+    EXPECT_FALSE(window.view()->toolArmed);
     window.runCommand(32837);
+    EXPECT_TRUE(window.view()->toolArmed);
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow);
     EXPECT_FALSE(window.isSticky());
     EXPECT_TRUE(window.action(32837)->isChecked());

@@ -37,6 +37,8 @@ public:
     void ReleaseAll();
 
     CadPrim* focused = nullptr;
+    // Set whenever a creation tool is chosen: the next left press creates, even on a primitive.
+    bool toolArmed = false;
 
     // Window to document units at the current zoom and scroll position.
     int toDocumentX(int clientX) const;

@@ -316,6 +316,8 @@ void CMainFrame::SetTool(int command) {
     bool again = lastToolTime_.isValid() && lastToolTime_.elapsed() < QApplication::doubleClickInterval() &&
                  command == lastToolCommand_;
     sticky = creationTool && again;
+    if (creationTool)
+        view_->toolArmed = true;
     for (const ToolCommand& tool : toolCommands)
         if (tool.command != 0)
             commandAction(tool.command)->setChecked(tool.command == command);
