@@ -38,7 +38,7 @@ const std::string& scratchFolder() {
 
 std::string writeScratchFile(const std::string& name, const void* data, size_t size) {
     std::string path = scratchFolder() + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
