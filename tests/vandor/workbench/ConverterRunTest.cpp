@@ -51,6 +51,21 @@ TEST(ConverterRun, CancelStopsAConverterThatPollsTheStopFile) {
     EXPECT_EQ(readFile(folder / "work/out"), "stopped\n");
 }
 
+TEST(ConverterRun, StopAskedForBeforeTheRunStartsStillReachesTheConverter) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "work");
+    std::filesystem::create_directories(folder / "model/SVG");
+    writeScript(folder / "fake-tolvern",
+                "while [ ! -e killtolvern ]; do sleep 0.05; done\necho stopped > out\n");
+    ConverterRun run(requestIn(folder, folder / "fake-tolvern"));
+    run.killGraceMs = 60000;
+    run.cancel();
+    auto started = std::chrono::steady_clock::now();
+    run.run();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_EQ(readFile(folder / "work/out"), "stopped\n");
+}
+
 TEST(ConverterRun, ConverterIgnoringTheStopFileIsEndedAfterTheGrace) {
     ScratchFolder folder;
     std::filesystem::create_directories(folder / "work");

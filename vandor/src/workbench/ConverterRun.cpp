@@ -25,6 +25,9 @@ bool ConverterRun::run() {
     const std::string stopFile = PathUtil::join(request_.workingFolder, HandOffFiles::converterStop);
     const std::string listFile = PathUtil::join(request_.workingFolder, HandOffFiles::converterInputs);
     TextFile::removeFile(stopFile);
+    // A stop asked for before this point wrote its file before the removal above: write it again.
+    if (cancelled_)
+        TextFile::write(stopFile, "", TextFile::Mode::Truncate, true);
     writeConverterInputs(request_.svgFolder, listFile);
 
     Process::RunOptions options;
