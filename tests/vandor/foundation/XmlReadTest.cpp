@@ -83,6 +83,8 @@ TEST_F(XmlTextTest, TagsAttributesAndCharacterData) {
         {"<t>1 < 2</t><u/>", {"1 t", "4 t: 1", "2 /t", "3 u"}},
         {"<t> spaced \r\n text </t>", {"1 t", "4 t: spaced \r\n text", "2 /t"}},
         {"<!-- never closed <a>", {"3 !--"}},
+        {"<<1< <a>", {"1 a"}},
+        {"</><?><b/>", {"3 b"}},
         {"no tags at all", {}},
         {"", {}},
     };
@@ -113,6 +115,46 @@ TEST_F(XmlTextTest, LongValuesAndManyAttributesAreKeptWhole) {
     EXPECT_EQ(items[0].substr(0, 10), "3 polygon ");
     EXPECT_NE(items[0].find("points=" + points + " a0=0"), std::string::npos);
     EXPECT_EQ(items[0].substr(items[0].size() - 7), " a59=59");
+}
+
+// Stray "<" and unclosed tags, texts and comments: the reader reads each byte of the file a few times at
+// most, whatever the window, so a large hostile file ends as fast as a diagram of its size.
+TEST_F(XmlTextTest, HostileFilesAreReadInLinearTime) {
+    const size_t size = 200000;
+    auto repeat = [&](const std::string& piece) {
+        std::string text;
+        while (text.size() < size)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string name;
+        std::string text;
+        size_t items;
+    } cases[] = {
+        {"stray <", std::string(size, '<'), 0},
+        {"< and a digit", repeat("<1"), 0},
+        {"< and a multibyte character", repeat("<\xe3\x81\x82"), 0},
+        {"texts", repeat("<t>a<1"), 2 * (size / 6 + 1)},
+        {"unclosed name", "<a" + repeat("<a"), 1},
+        {"unclosed value", "<a v=\"" + repeat("<a v=\""), 1},
+        {"unclosed comment", repeat("<!--<"), 1},
+        {"unclosed text", "<t>" + repeat("x "), 2},
+    };
+    for (const Case& c : cases) {
+        for (auto [window, block] : {std::pair<size_t, size_t>{1024, 256}, {65, 16}}) {
+            XmlRead reader;
+            XmlRead_open(&reader, folder.write("hostile.xml", c.text), window, block);
+            size_t items = 0;
+            for (; XmlRead_next(&reader); ++items)
+                if (XmlRead_getTagType(&reader) == XmlRead_Text)
+                    XmlRead_getText(&reader, 0);
+            EXPECT_EQ(items, c.items) << c.name << ", window " << window;
+            EXPECT_LE(reader.text.bytesRead, 4 * static_cast<long long>(c.text.size()))
+                << c.name << ", window " << window;
+            XmlRead_close(&reader);
+        }
+    }
 }
 
 TEST_F(XmlReadTest, OwnFixtureReadsItemByItemWhateverTheWindow) {

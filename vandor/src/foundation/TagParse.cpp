@@ -24,6 +24,10 @@ std::string readName(TextRead* reader) {
     return name;
 }
 
+bool canStartName(unsigned char c) {
+    return StrX_isAsciiAlpha(c) || c == '/' || c == '!' || c == '?';
+}
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     std::string x, y;
     StrX_cpyLower(x, a);
@@ -86,13 +90,20 @@ int TagParse_next(TagParse* parser) {
     }
     TextRead_skip(reader, 1);
     TextRead_Pos afterOpen = TextRead_getPos(reader);
+    // Only the first byte decides whether a tag starts here. Deciding before the name is read keeps the
+    // reader from running through the rest of the file for every stray "<".
+    const char* first = TextRead_fetch(reader, 1);
+    if (first == nullptr || !canStartName(static_cast<unsigned char>(*first))) {
+        // Not a tag: the search goes on behind this "<".
+        parser->saved = afterOpen;
+        return parser->result = TagParse_NoTagHere;
+    }
     parser->attributes.clear();
     parser->closing = 0;
     StrX_cpyLower(parser->name, readName(reader));
     const std::string& name = parser->name;
-    if (name.empty() || !(StrX_isAsciiAlpha(static_cast<unsigned char>(name[0])) || name[0] == '/' ||
-                          name[0] == '!' || name[0] == '?')) {
-        // Not a tag: the search goes on behind this "<".
+    if (name.empty()) {
+        // "</>" or "<?>": the name ended at its first byte.
         TextRead_restore(reader, afterOpen);
         parser->saved = afterOpen;
         return parser->result = TagParse_NoTagHere;

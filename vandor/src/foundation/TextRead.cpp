@@ -9,8 +9,8 @@
 
 namespace {
 
-int nextState(int previous, unsigned char c) {
-    if (CodePage::isShiftJis()) {
+int nextState(bool shiftJis, int previous, unsigned char c) {
+    if (shiftJis) {
         if (previous == TextRead_Lead)
             return TextRead_Trail;
         return CodePage::isLeadByte(c) ? TextRead_Lead : TextRead_Single;
@@ -27,9 +27,10 @@ void fillMap(TextRead* reader, size_t from, int firstState) {
         return;
     int previous = from > 0 ? static_cast<int>(reader->map[from - 1]) : static_cast<int>(TextRead_Single);
     for (size_t i = from; i < reader->dataEnd; ++i) {
-        int current = (i == from && firstState != TextRead_Unclassified)
-                          ? firstState
-                          : nextState(previous, static_cast<unsigned char>(reader->buffer[i]));
+        int current =
+            (i == from && firstState != TextRead_Unclassified)
+                ? firstState
+                : nextState(reader->shiftJis, previous, static_cast<unsigned char>(reader->buffer[i]));
         reader->map[i] = static_cast<unsigned char>(current);
         previous = current;
     }
@@ -44,6 +45,7 @@ void readInto(TextRead* reader, size_t from) {
     size_t wanted = reader->windowEnd - from;
     size_t got = wanted > 0 ? std::fread(reader->buffer.data() + from, 1, wanted, reader->file) : 0;
     reader->dataEnd = from + got;
+    reader->bytesRead += static_cast<long long>(got);
     reader->fileEnded = got < wanted;
     std::fill(reader->buffer.begin() + static_cast<std::ptrdiff_t>(reader->dataEnd), reader->buffer.end(),
               '\0');
@@ -87,6 +89,7 @@ void TextRead_close(TextRead* reader) {
 }
 
 void TextRead_setMbMap(TextRead* reader) {
+    reader->shiftJis = CodePage::isShiftJis();
     reader->map.assign(reader->buffer.size(), TextRead_Single);
     fillMap(reader, 0, TextRead_Unclassified);
 }

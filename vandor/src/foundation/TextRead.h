@@ -33,6 +33,8 @@ struct TextRead {
     bool fileEnded = false;     // the data in the window reaches the end of the file
     long long pos = 0;          // current position (file offset)
     int state = TextRead_Unclassified;
+    bool shiftJis = false;   // the code page of the map, found once when it is attached
+    long long bytesRead = 0; // bytes read from the file so far, re-reads included
 };
 
 // Opens the file for binary reading (FileX_open reports a failure); the window holds
