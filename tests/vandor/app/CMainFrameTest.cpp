@@ -244,7 +244,7 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
 
     EXPECT_TRUE(window.OpenSvgFile("/m/SVG/b.svg"));
     EXPECT_EQ(app.currentFile, "/m/SVG/b.svg");
-    EXPECT_EQ(window.windowTitle(), "/m/SVG/b.svg - Vandor");
+    EXPECT_EQ(window.windowTitle(), "b.svg - Vandor");
     EXPECT_EQ(app.primList, nullptr);
 }
 

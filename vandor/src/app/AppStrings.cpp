@@ -6,8 +6,12 @@ namespace {
 
 const std::map<int, const char*>& table() {
     static const std::map<int, const char*> texts = {
+        {61206, "上書きするファイルが読み込み専用です。構わず上書きしますか？"},
+        {61207, "Overwriting file is read only. Do you overwrite?"},
         {61208, "編集した内容を保存しますか？"},
         {61209, "Do you save edited contents?"},
+        {61212, "ファイルを上書きしますか？"},
+        {61213, "Do you overwrite the file?"},
         {61218, "拡大する位置をクリックしてください。"},
         {61219, "Click the position of zooming."},
     };

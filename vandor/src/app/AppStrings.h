@@ -4,7 +4,9 @@
 #include <string>
 
 enum AppStringId {
+    AppString_ReadOnlyOverwrite = 61206,
     AppString_SaveQuestion = 61208,
+    AppString_OverwriteQuestion = 61212,
     AppString_ClickZoomPosition = 61218,
 };
 

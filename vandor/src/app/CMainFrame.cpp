@@ -1,13 +1,20 @@
 #include "app/CMainFrame.h"
 
 #include "Errors.h"
+#include "Except3.h"
+#include "FileX.h"
 #include "StrX.h"
 #include "WinX.h"
 #include "app/AppStrings.h"
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
+#include "app/DiagramFileReader.h"
 #include "app/MessageBoxes.h"
 #include "app/QtText.h"
+#include "editor/ConnectionRerouter.h"
+#include "editor/DiagramLinking.h"
+#include "editor/QtPainter.h"
+#include "editor/SvgDocumentWriter.h"
 #include "editor/UndoBuffer.h"
 #include "simulation/FuncDataList.h"
 #include "simulation/SimVarList.h"
@@ -18,6 +25,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,11 +34,50 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 
 namespace {
 
 std::function<CMainFrame::SaveAnswer(const std::string&, const std::string&)> saveQuestionHook;
 std::function<bool(const std::string&)> helpOpenerHook;
+std::function<bool(const std::string&, const std::string&)> yesNoQuestionHook;
+std::function<std::string(const std::string&, const std::string&)> saveFileDialogHook;
+
+bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) {
+    if (yesNoQuestionHook)
+        return yesNoQuestionHook(text, title);
+    QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string askSaveFile(QWidget* owner, const std::string& startPath, const std::string& filter) {
+    if (saveFileDialogHook)
+        return saveFileDialogHook(startPath, filter);
+    QFileDialog dialog(owner, QString(), fromAnsi(startPath), QString::fromStdString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    // The frame asks its own overwrite and read-only questions.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return toAnsi(dialog.selectedFiles().front());
+}
+
+bool isReadOnlyFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::is_regular_file(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+// The text of a reader or writer error: its message, or the file's name when the report has none.
+std::string errorText(const Except3_Error& error, const std::string& path, bool japanese) {
+    std::string message(error.msg().message());
+    if (!message.empty())
+        return message;
+    return japanese ? path + " を開けません。" : "Cannot open " + path + ".";
+}
 
 struct ToolCommand {
     int command;
@@ -62,8 +110,8 @@ const ToolCommand toolCommands[] = {
 };
 
 // Commands whose handlers come with the editing, printing and simulation commands; disabled until then.
-const int laterCommands[] = {32780, 32779, 32879, 32880, 32868, 32893, 32876, 32892, 32873, 32891, 57664,
-                             32791, 32792, 32793, 32794, 32798, 32799, 32800, 32801, 32836, 32863, 32867};
+const int laterCommands[] = {32780, 32879, 32880, 32868, 32893, 32876, 32892, 32873, 32891, 57664, 32791,
+                             32792, 32793, 32794, 32798, 32799, 32800, 32801, 32836, 32863, 32867};
 // Undo, redo, cut, copy and paste: always disabled.
 const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
 
@@ -114,6 +162,16 @@ void CMainFrame::setSaveQuestionHook(
     saveQuestionHook = std::move(hook);
 }
 
+void CMainFrame::setYesNoQuestionHook(
+    std::function<bool(const std::string& text, const std::string& title)> hook) {
+    yesNoQuestionHook = std::move(hook);
+}
+
+void CMainFrame::setSaveFileDialogHook(
+    std::function<std::string(const std::string& startPath, const std::string& filter)> hook) {
+    saveFileDialogHook = std::move(hook);
+}
+
 void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address)> hook) {
     helpOpenerHook = std::move(hook);
 }
@@ -141,6 +199,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     qApp->installEventFilter(this);
+    // Moving a block keeps the analyser's connections to it orthogonal and attached.
+    rerouter_ = std::make_unique<ConnectionRerouter>(app_);
+    app_.connectionRouting = rerouter_.get();
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
     buildMenus();
@@ -157,7 +218,10 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     timer_->start(1000);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    if (app_.connectionRouting == rerouter_.get())
+        app_.connectionRouting = nullptr;
+}
 
 QAction* CMainFrame::action(int command) const {
     auto found = actions_.find(command);
@@ -369,6 +433,9 @@ void CMainFrame::runCommand(int command) {
     case 32771:
         OnFileSave();
         break;
+    case 32779:
+        OnFileSaveAs();
+        break;
     case 32878:
         modelProperties();
         break;
@@ -474,11 +541,37 @@ void CMainFrame::NewDrawing() {
     OnToolSelect();
 }
 
+CMainFrame::DiagramReader CMainFrame::svgFileReader() {
+    return [this](CLumasetApp& app, const std::string& path) {
+        DiagramFileReader_read(app, path, DiagramFileReader_options(app, view_->zoom(), IsRotateMode()));
+    };
+}
+
+void CMainFrame::linkLineEnds() {
+    // Drawing once measures the texts, whose sizes place their link points.
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(view_->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(view_->logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&image);
+        QtPainter qtPainter(painter);
+        view_->DrawDocument(qtPainter);
+    }
+    LinkLineEnds(app_);
+    app_.firstPaintPending = 0;
+}
+
 bool CMainFrame::OpenSvgFile(const CString& path) {
     view_->ReleaseAll();
     if (diagramReader_) {
         try {
             diagramReader_(app_, path.str());
+        } catch (const Except3_Error& error) {
+            std::string text = errorText(error, path.str(), app_.japanese);
+            Errors_clear();
+            showMessageBox(text, "Vandor");
+            view_->Redraw();
+            return false;
         } catch (const std::exception& error) {
             Errors_clear();
             showMessageBox(error.what(), "Vandor");
@@ -489,14 +582,76 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
     if (!app_.currentFile.IsEmpty() && !(app_.currentFile == path))
         app_.UpdateRecentFiles(app_.currentFile);
     app_.currentFile = path;
-    setWindowTitle(fromAnsi(path.str()) + QStringLiteral(" - Vandor"));
     view_->ResetZoom();
+    if (diagramReader_)
+        linkLineEnds();
+    setWindowTitle(fromAnsi(StrX_getFileName(path.str())) + QStringLiteral(" - Vandor"));
+    app_.UpdateRecentFiles(path);
     OnToolSelect();
     return true;
 }
 
+bool CMainFrame::writeDrawing(const std::string& path) {
+    try {
+        SvgDocumentWriter_write(app_, path, app_.lowerPath);
+    } catch (const Except3_Error& error) {
+        std::string text = errorText(error, path, app_.japanese);
+        Errors_clear();
+        showMessageBox(text, "Vandor");
+        return false;
+    }
+    app_.currentFile = path;
+    setWindowTitle(fromAnsi(StrX_getFileName(path)) + QStringLiteral(" - Vandor"));
+    app_.UpdateRecentFiles(path);
+    return true;
+}
+
 bool CMainFrame::OnFileSave() {
-    return !(app_.undoBuffer && app_.undoBuffer->IsModified());
+    view_->ReleaseAll();
+    view_->Redraw();
+    if (app_.currentFile.IsEmpty())
+        return OnFileSaveAs();
+    const std::string path = app_.currentFile.str();
+    if (isReadOnlyFile(path)) {
+        if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+            return false;
+        FileX_setReadOnly(path, false);
+    }
+    bool saved = writeDrawing(path);
+    OnToolSelect();
+    return saved;
+}
+
+bool CMainFrame::OnFileSaveAs() {
+    const std::string name = app_.japanese ? "無題.svg" : "NoTitle.svg";
+    const std::string filter = app_.japanese
+                                   ? "SVG形式 Scalable Vector Graphics (*.svg);;すべてのファイル (*)"
+                                   : "SVG format  Scalable Vector Graphics (*.svg);;All Files (*)";
+    const std::string startPath = WinX_getPersonalFolder() + "/" + name;
+    view_->ReleaseAll();
+    view_->Redraw();
+    bool saved = false;
+    for (;;) {
+        std::string chosen = askSaveFile(this, startPath, filter);
+        if (chosen.empty())
+            break;
+        if (FileX_exists(chosen)) {
+            // No brings the dialog back.
+            if (!askYesNo(this, appString(AppString_OverwriteQuestion, app_.japanese), chosen))
+                continue;
+            if (isReadOnlyFile(chosen)) {
+                if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+                    continue;
+                FileX_setReadOnly(chosen, false);
+            }
+        }
+        if (!app_.currentFile.IsEmpty())
+            app_.UpdateRecentFiles(app_.currentFile);
+        saved = writeDrawing(chosen);
+        break;
+    }
+    OnToolSelect();
+    return saved;
 }
 
 bool CMainFrame::askToSave() {

@@ -10,9 +10,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 
 class CCanvasView;
 class CLumasetApp;
+class ConnectionRerouter;
 class QAction;
 class QTimer;
 class QToolBar;
@@ -28,6 +30,13 @@ public:
     // Replaces the save question's box (tests, headless runs); an empty function restores the box.
     static void
         setSaveQuestionHook(std::function<SaveAnswer(const std::string& text, const std::string& title)>);
+
+    // Replaces the yes/no questions of the file commands (overwrite, read-only file): true for Yes.
+    static void setYesNoQuestionHook(std::function<bool(const std::string& text, const std::string& title)>);
+    // Replaces the save dialog: gets the starting path and the filter, returns the chosen path or an empty
+    // one for Cancel.
+    static void setSaveFileDialogHook(
+        std::function<std::string(const std::string& startPath, const std::string& filter)>);
 
     // Replaces the browser that shows the help page (tests); an empty function restores it.
     static void setHelpOpenerHook(std::function<bool(const std::string& address)>);
@@ -62,11 +71,16 @@ public:
     // Reads a drawing file into the application's document.
     using DiagramReader = std::function<void(CLumasetApp& app, const std::string& path)>;
     void setDiagramReader(DiagramReader reader) { diagramReader_ = std::move(reader); }
+    // The program's reader: SVG drawings and the analyser's diagrams, read whole before they replace the
+    // drawing, with the view's zoom and the frame's rotate mode.
+    DiagramReader svgFileReader();
     // Opens a drawing file. A reader error is shown and the program goes on: the file does not become
     // the current one, and a file that cannot be opened leaves the drawing as it was.
     bool OpenSvgFile(const CString& path);
-    // Saves the drawing to the current file; false when it stays unsaved.
+    // Saves the drawing to the current file (Save As without one); false when it stays unsaved.
     bool OnFileSave();
+    // Asks for a file and saves the drawing there; false when it stays unsaved.
+    bool OnFileSaveAs();
     // The save question when the drawing has unsaved edits: true when the caller may go on.
     bool askToSave();
 
@@ -86,6 +100,10 @@ private:
     void buildFileBar();
     void buildPrimBar();
     void chooseToolCommand(int command);
+    // Writes the drawing to path and makes it the current file; a failed write is shown.
+    bool writeDrawing(const std::string& path);
+    // Text sizes come from drawing, and line ends attach to texts by their sizes.
+    void linkLineEnds();
 
     CLumasetApp& app_;
     int mode = ToolMode_Select;
@@ -96,6 +114,7 @@ private:
     QTimer* timer_ = nullptr;
     std::map<int, QAction*> actions_;
     DiagramReader diagramReader_;
+    std::unique_ptr<ConnectionRerouter> rerouter_;
     QElapsedTimer lastToolTime_;
     int lastToolCommand_ = 0;
 };

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.japanese = startup.japanese;
 
     CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
     window.show();
     std::string message;
     if (!app.LoadIni(&message))

@@ -1,0 +1,252 @@
+// Opening, showing and saving the analyser's diagrams through the main window, with the real reader and
+// writer on fixture files.
+#include "app/CCanvasView.h"
+#include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
+#include "app/MessageBoxes.h"
+#include "editor/ConnectionRerouter.h"
+#include "editor/LinePrim.h"
+#include "editor/RectPrim.h"
+#include "editor/SvgDocumentWriter.h"
+#include "editor/TextPrim.h"
+#include "editor/UndoBuffer.h"
+
+#include "AppTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+const std::string fixtures = FIXTURE_DIR;
+const std::string totalDiagram = fixtures + "/kelvane/project/prog_total.svg";
+
+int countPrims(const CLumasetApp& app) {
+    int count = 0;
+    for (PrimNode* node = app.primList; node; node = node->next)
+        ++count;
+    return count;
+}
+
+void addRecordedFigure(CLumasetApp& app) {
+    auto* figure = new RectPrim;
+    figure->geometry = {10, 10, 50, 30};
+    figure->SetId(app.NewElementId());
+    app.AddPrim(figure);
+    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
+    after->SetDetachedCopy(true);
+    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
+}
+
+class DiagramFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setMessageBoxRecorder(
+            [this](const std::string& text, const std::string&) { messages.push_back(text); });
+    }
+    void TearDown() override {
+        setMessageBoxRecorder({});
+        CMainFrame::setYesNoQuestionHook({});
+        CMainFrame::setSaveFileDialogHook({});
+    }
+    // A copy of a fixture in the scratch folder, so that saving cannot touch the fixture.
+    std::string copyFixture(const std::string& from, const std::string& name) {
+        std::filesystem::create_directories(scratch / "SVG");
+        std::string to = scratch / ("SVG/" + name);
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+        return to;
+    }
+    void shoot(QWidget& widget, const std::string& name) {
+        QDir().mkpath(GUI_SHOT_DIR);
+        ASSERT_TRUE(widget.grab().save(QDir(GUI_SHOT_DIR).filePath(QString::fromStdString(name))));
+    }
+    AppScratch scratch;
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+// The diagram is read whole, its texts measured and its line ends attached; the window shows it at 100 %
+// and 200 % in both languages (screenshots for a person to look at).
+TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
+    for (bool japanese : {true, false}) {
+        CLumasetApp app(scratch.path());
+        app.japanese = japanese;
+        CMainFrame window(app);
+        window.setDiagramReader(window.svgFileReader());
+        window.resize(1100, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_NE(dynamic_cast<ConnectionRerouter*>(app.connectionRouting), nullptr);
+
+        ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(app.currentFile, totalDiagram);
+        EXPECT_EQ(window.windowTitle(), "prog_total.svg - Vandor");
+        EXPECT_EQ(app.canvas.width, 495);
+        EXPECT_EQ(app.canvas.height, 468);
+        EXPECT_FALSE(app.undoBuffer->IsModified());
+        EXPECT_EQ(app.firstPaintPending, 0);
+        // The body diagram's link is made absolute against the diagram's folder.
+        std::string link;
+        for (PrimNode* node = app.primList; node && link.empty(); node = node->next)
+            if (node->prim->GetType() == PrimType_Text)
+                link = static_cast<TextPrim*>(node->prim)->linkUrl;
+        EXPECT_EQ(link, fixtures + "/kelvane/project/prog_total_4.svg");
+        // The arrow heads the reader found were settled on their line ends.
+        int marked = 0, arrows = 0;
+        for (PrimNode* node = app.primList; node; node = node->next) {
+            if (node->prim->GetType() != PrimType_Line)
+                continue;
+            auto* line = static_cast<LinePrim*>(node->prim);
+            marked += line->readerMark != nullptr;
+            arrows += line->shape1 != LineShape_Normal || line->shape2 != LineShape_Normal;
+        }
+        EXPECT_EQ(marked, 0);
+        EXPECT_GT(arrows, 0);
+
+        const std::string language = japanese ? "ja" : "en";
+        QTest::qWait(10);
+        shoot(window, "main_window_prog_total_100_" + language + ".png");
+        QImage shot = window.view()->viewport()->grab().toImage();
+        // Black strokes of the diagram lie on the white canvas.
+        int black = 0;
+        for (int y = 0; y < std::min(shot.height(), 468); ++y)
+            for (int x = 0; x < std::min(shot.width(), 495); ++x)
+                black += shot.pixelColor(x, y) == QColor(Qt::black);
+        EXPECT_GT(black, 500);
+
+        window.runCommand(32849);
+        if (window.toolMode() == ToolMode_ZoomPick)
+            window.view()->PickZoomAt(0, 0);
+        EXPECT_EQ(window.view()->zoom(), 200);
+        QTest::qWait(10);
+        shoot(window, "main_window_prog_total_200_" + language + ".png");
+        messages.clear();
+    }
+}
+
+// A broken or missing diagram handed over by the timer is reported; the drawing, its unsaved edits and
+// its file stay.
+TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
+    ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
+    addRecordedFigure(app);
+    const int count = countPrims(app);
+    const int nextId = app.nextElementId;
+
+    const std::string broken = scratch / "broken.svg";
+    writeText(broken, "<?xml version=\"1.0\"?>\n<svg width=\"100\" height=\"80\">\n"
+                      "<g><rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/></g></g>\n</svg>\n");
+    for (const std::string& path : {broken, scratch / "missing.svg"}) {
+        SCOPED_TRACE(path);
+        messages.clear();
+        app.setPendingDiagram(path);
+        window.OnTimer();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(app.currentFile, totalDiagram);
+        EXPECT_EQ(countPrims(app), count);
+        EXPECT_EQ(app.canvas.width, 495);
+        EXPECT_TRUE(app.undoBuffer->IsModified());
+        EXPECT_GE(app.nextElementId, nextId);
+        EXPECT_TRUE(window.timer()->isActive());
+    }
+    EXPECT_EQ(messages[0], "Cannot open " + scratch / "missing.svg" + ".");
+    // The drawing still works: undo takes the edit back.
+    app.undoBuffer->Undo();
+    EXPECT_EQ(countPrims(app), count - 1);
+}
+
+// Save writes the drawing as the writer makes it; a read-only file is written only after Yes.
+TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnlyOne) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
+    const std::string path = copyFixture(totalDiagram, "prog_total.svg");
+    ASSERT_TRUE(window.OpenSvgFile(path));
+    window.updateCommands();
+    EXPECT_FALSE(window.action(32771)->isEnabled());
+    addRecordedFigure(app);
+    window.updateCommands();
+    EXPECT_TRUE(window.action(32771)->isEnabled());
+
+    std::vector<std::string> questions;
+    bool answer = false;
+    CMainFrame::setYesNoQuestionHook([&](const std::string& text, const std::string&) {
+        questions.push_back(text);
+        return answer;
+    });
+    const std::string original = readText(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    window.runCommand(32837);
+    window.runCommand(32771);
+    EXPECT_EQ(questions, std::vector<std::string>{"Overwriting file is read only. Do you overwrite?"});
+    EXPECT_EQ(readText(path), original);
+    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_EQ(window.toolMode(), ToolMode_Arrow); // No ends the command at once
+
+    answer = true;
+    window.runCommand(32771);
+    EXPECT_EQ(readText(path), SvgDocumentWriter_text(app, path, false));
+    EXPECT_NE(readText(path), original);
+    EXPECT_FALSE(app.undoBuffer->IsModified());
+    EXPECT_EQ(window.toolMode(), ToolMode_Select);
+    EXPECT_TRUE(messages.empty());
+
+    // What was saved reads back as the same drawing.
+    const int count = countPrims(app);
+    ASSERT_TRUE(window.OpenSvgFile(path));
+    EXPECT_EQ(countPrims(app), count);
+}
+
+// Save As asks for the file; an existing file needs Yes, No brings the dialog back, Cancel saves nothing.
+TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
+    CLumasetApp app(scratch.path());
+    app.japanese = true;
+    CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
+    ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
+    addRecordedFigure(app);
+
+    const std::string existing = scratch / "SVG/existing.svg";
+    writeText(existing, "old");
+    std::vector<std::string> chosen = {existing, scratch / "SVG/new.svg"};
+    std::vector<std::string> starts;
+    CMainFrame::setSaveFileDialogHook([&](const std::string& start, const std::string& filter) {
+        starts.push_back(start);
+        EXPECT_EQ(filter, "SVG形式 Scalable Vector Graphics (*.svg);;すべてのファイル (*)");
+        if (chosen.empty())
+            return std::string();
+        std::string next = chosen.front();
+        chosen.erase(chosen.begin());
+        return next;
+    });
+    std::vector<std::pair<std::string, std::string>> questions;
+    CMainFrame::setYesNoQuestionHook([&](const std::string& text, const std::string& title) {
+        questions.emplace_back(text, title);
+        return false;
+    });
+    window.runCommand(32779);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_TRUE(starts[0].ends_with("/無題.svg")) << starts[0];
+    EXPECT_EQ(questions,
+              (std::vector<std::pair<std::string, std::string>>{{"ファイルを上書きしますか？", existing}}));
+    EXPECT_EQ(readText(existing), "old");
+    const std::string saved = scratch / "SVG/new.svg";
+    EXPECT_EQ(readText(saved), SvgDocumentWriter_text(app, saved, false));
+    EXPECT_EQ(app.currentFile, saved);
+    EXPECT_EQ(window.windowTitle(), "new.svg - Vandor");
+    EXPECT_FALSE(app.undoBuffer->IsModified());
+    ASSERT_FALSE(app.recentFiles.empty());
+    EXPECT_EQ(app.recentFiles.front(), saved);
+    EXPECT_NE(readText(scratch / "recent.ini").find(saved), std::string::npos);
+
+    // Cancel: nothing written, the drawing stays changed.
+    addRecordedFigure(app);
+    EXPECT_FALSE(window.OnFileSaveAs());
+    EXPECT_TRUE(app.undoBuffer->IsModified());
+}
