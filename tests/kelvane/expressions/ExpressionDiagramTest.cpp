@@ -1,13 +1,13 @@
 // The diagram of every expression kind: small function bodies, prepared as for drawing (sum and product
 // forms, read representatives), laid out and written as whole SVG documents, compared byte for byte
 // with reviewed files.
-#include "../XmlLint.h"
 #include "ExpressionBuilders.h"
+#include "XmlLint.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "driver/KoBaxMain.h"
+#include "expressions/KoSum.h"
 #include "model/KoEnumValue.h"
 #include "model/KoObject.h"
-#include "expressions/KoSum.h"
 
 #include <gtest/gtest.h>
 

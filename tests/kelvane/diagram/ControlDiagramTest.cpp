@@ -1,13 +1,13 @@
 // The diagrams of the control statements: the function's document and one body document per branch,
 // loop body or case group, compared byte for byte with reviewed files. Every link must open a file of
 // the folder, and every document must be well-formed XML.
-#include "../XmlLint.h"
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
-#include "model/KoBreak.h"
-#include "model/KoContinue.h"
+#include "XmlLint.h"
 #include "expressions/KoLower.h"
 #include "expressions/KoOrOr.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // file relative to the current folder; restores the driver's settings afterwards.
 #pragma once
 
-#include "../XmlLint.h"
+#include "XmlLint.h"
 #include "driver/KoBaxMain.h"
 #include "model/KoObject.h"
 
