@@ -53,7 +53,7 @@ TEST(StyleTest, ColourNamesAndFunctionForms) {
         {"magenta", 255, 0, 255},    {"yellow", 255, 255, 0},
         {"gray", 63, 63, 63},        {"lightBlue", 178, 153, 229},
         {"orange", 255, 153, 0},     {"darkGreen", 0, 102, 0},
-        {"lightGreen", 0, 255, 0},   {"greenYellow", 47, 255, 173},
+        {"lightGreen", 0, 255, 0},   {"greenYellow", 173, 255, 47},
         {"LightBlue", 0, 0, 0},      {"rgb(1, 2,3)", 1, 2, 3},
         {"rgb(1,2)", 0, 0, 0},       {"#ff0000", 0, 0, 0},
         {"x(10,20,30)", 10, 20, 30},
@@ -63,7 +63,10 @@ TEST(StyleTest, ColourNamesAndFunctionForms) {
                               (static_cast<StrX_Color>(c.blue) << 16);
         EXPECT_EQ(StrX_getColorValue(c.text), expected) << c.text;
     }
+    // Red is the low byte: a name read and written again keeps red and blue in their places.
     EXPECT_EQ(StrX_getColorText(StrX_getColorValue("orange")), "rgb(255,153,0)");
+    EXPECT_EQ(StrX_getColorText(StrX_getColorValue("greenYellow")), "rgb(173,255,47)");
+    EXPECT_EQ(StrX_getColorText(StrX_getColorValue("rgb(1,2,3)")), "rgb(1,2,3)");
 }
 
 TEST(StyleTest, PointListsCountEveryPointAndStoreTheFirstMax) {

@@ -21,6 +21,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The program's own palette: "green" and "gray" are darker than SVG's colours of those names, but
+// "greenYellow", which fills the analyser's comment boxes, is SVG's yellowish green.
 struct NamedColor {
     const char* name;
     int red, green, blue;
@@ -33,7 +35,7 @@ constexpr NamedColor namedColors[] = {
     {"magenta", 255, 0, 255},  {"yellow", 255, 255, 0},
     {"gray", 63, 63, 63},      {"lightBlue", 178, 153, 229},
     {"orange", 255, 153, 0},   {"darkGreen", 0, 102, 0},
-    {"lightGreen", 0, 255, 0}, {"greenYellow", 47, 255, 173},
+    {"lightGreen", 0, 255, 0}, {"greenYellow", 173, 255, 47},
 };
 
 StrX_Color makeColor(int red, int green, int blue) {
