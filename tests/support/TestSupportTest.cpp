@@ -1,0 +1,50 @@
+// The shared test helpers: scratch folders leave nothing behind, files keep their bytes, and program runs
+// report their streams and exit code from the folder they were given.
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
+#include "TestSupport/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace TestSupport;
+
+TEST(ScratchFolder, IsNewAndEmptyAndRemovedWithLockedContents) {
+    fs::path kept;
+    {
+        ScratchFolder first("support");
+        ScratchFolder second("support");
+        EXPECT_NE(first.path(), second.path());
+        EXPECT_TRUE(fs::is_empty(first.path()));
+        writeFile(first / "locked/inner/file.txt", "x");
+        fs::permissions(first / "locked/inner", fs::perms::none);
+        fs::permissions(first / "locked", fs::perms::owner_read);
+        kept = first.path();
+    }
+    EXPECT_FALSE(fileExists(kept));
+}
+
+TEST(Files, KeepEveryByteAndMakeParentFolders) {
+    ScratchFolder folder("support");
+    const std::string bytes("a\r\nb\0c\xff", 7);
+    writeFile(folder / "sub/dir/data.bin", bytes);
+    EXPECT_EQ(readFile(folder / "sub/dir/data.bin"), bytes);
+    EXPECT_EQ(readFile(folder / "missing"), "");
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    EXPECT_TRUE(fileExists(folder / "dangling"));
+    EXPECT_FALSE(fileExists(folder / "nowhere"));
+}
+
+TEST(RunProgram, CapturesStreamsExitCodeAndRunsInTheFolder) {
+    ScratchFolder folder("support");
+    RunResult run =
+        runProgram({"sh", "-c", "pwd; echo \"$GREETING\" >&2; exit 3"}, folder.path(), {"GREETING=hello"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, fs::canonical(folder.path()).string() + "\n");
+    EXPECT_EQ(run.err, "hello\n");
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(RunProgram, MissingProgramIsNoExitCode) {
+    EXPECT_EQ(runProgram({"/nonexistent/program"}).exitCode, -1);
+}
