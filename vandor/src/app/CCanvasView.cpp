@@ -2,12 +2,13 @@
 
 #include "app/AppStrings.h"
 #include "app/CLumasetApp.h"
+#include "app/DrawingSnapshot.h"
 #include "app/ToolModeHost.h"
 #include "editor/CadPrim.h"
 #include "editor/CanvasGeometry.h"
 #include "editor/QtPainter.h"
 
-#include <QMouseEvent>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -27,8 +28,11 @@ CCanvasView::CCanvasView(CLumasetApp& app, ToolModeHost& host, QWidget* parent)
     viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    defaultFontName = app_.japanese ? "ＭＳ Ｐゴシック" : "Arial";
     UpdateScrollSizes();
 }
+
+CCanvasView::~CCanvasView() = default;
 
 int CCanvasView::toDocumentX(int clientX) const {
     return CanvasGeometry_toDocument(clientX, horizontalScrollBar()->value(), zoom_);
@@ -113,7 +117,28 @@ void CCanvasView::CancelZoomPick() {
 }
 
 void CCanvasView::ReleaseAll() {
+    if (grabbed_) {
+        viewport()->releaseMouse();
+        grabbed_ = false;
+    }
+    leftDragging = dblClickPending = rightDragging = rightPopupPending = creating = false;
+    selection.clear();
+    moveSet.clear();
+    beforeCopies.clear();
+    dragCopy.reset();
+    snapshot_.reset();
     focused = nullptr;
+    grip = nullptr;
+    handle = 0;
+    rubberBand = QRect();
+}
+
+void CCanvasView::RenderDocument() {
+    // Texts take their size when they are drawn; a one-pixel picture is enough to measure them.
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtPainter qtPainter(painter);
+    DrawDocument(qtPainter);
 }
 
 void CCanvasView::DrawDocument(Painter& painter) {
@@ -148,6 +173,8 @@ void CCanvasView::paintEvent(QPaintEvent* event) {
         painter.restore();
         if (host_.toolMode() == ToolMode_ZoomPick)
             paintZoomPickVeil(painter, zw, zh, sx, sy);
+        if (!rubberBand.isEmpty())
+            paintRubberBand(painter, sx, sy);
     }
     paintSurroundings(painter, zw, zh, sx, sy);
 }
@@ -204,11 +231,16 @@ void CCanvasView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-void CCanvasView::mousePressEvent(QMouseEvent* event) {
-    QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && host_.toolMode() == ToolMode_ZoomPick) {
-        PickZoomAt(toDocumentX(pos.x()), toDocumentY(pos.y()));
-        return;
-    }
-    QAbstractScrollArea::mousePressEvent(event);
+void CCanvasView::paintRubberBand(QPainter& painter, int sx, int sy) {
+    const QRect band(CanvasGeometry_toZoomed(rubberBand.x(), zoom_) - sx,
+                     CanvasGeometry_toZoomed(rubberBand.y(), zoom_) - sy,
+                     CanvasGeometry_toZoomed(rubberBand.width(), zoom_),
+                     CanvasGeometry_toZoomed(rubberBand.height(), zoom_));
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(highlight, Qt::FDiagPattern));
+    painter.drawRect(band);
+    painter.setPen(QPen(highlight, 1, Qt::DashDotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(band);
 }

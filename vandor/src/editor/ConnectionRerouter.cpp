@@ -315,3 +315,91 @@ void ConnectionRerouter::FollowParentSegment(ConnectGroupPrim& branch, const Seg
         FollowSegment(branches, s, beforeS);
     --followDepth;
 }
+
+void ConnectionRerouter::DragSegment(ConnectGroupPrim& connection, LinePrim& segment, int dx, int dy) {
+    std::vector<LinePrim*> segments;
+    RectPrim* arrow = nullptr;
+    if (!segmentsOf(connection, segments, arrow))
+        return;
+    const auto at = std::find(segments.begin(), segments.end(), &segment);
+    if (at == segments.end())
+        return;
+    const size_t i = size_t(at - segments.begin());
+    LinePrim& l = segment;
+    const bool vertical = isVertical(l) && !isHorizontal(l);
+    const bool horizontal = isHorizontal(l) && !isVertical(l);
+    if (!vertical && !horizontal)
+        return;
+    const int length = vertical ? trunc(l.y2 - l.y1) : trunc(l.x2 - l.x1);
+    if (length >= -10 && length <= 10)
+        return;
+    const int d = vertical ? dx : dy;
+    if (d == 0)
+        return;
+    const int sgn = length > 0 ? 1 : -1;
+    // Moves a point across the segment, or along it.
+    auto across = [&](double& x, double& y, double by) { (vertical ? x : y) += by; };
+    auto along = [&](double& x, double& y, double by) { (vertical ? y : x) += by; };
+
+    LinePrim* p = i > 0 ? segments[i - 1] : nullptr;
+    LinePrim* n = i + 1 < segments.size() ? segments[i + 1] : nullptr;
+    const std::vector<ConnectGroupPrim*> branches = BranchesOf(connection);
+    const SegmentCopy beforeL = copyOf(l);
+    const SegmentCopy beforeP = p ? copyOf(*p) : SegmentCopy{};
+    const SegmentCopy beforeN = n ? copyOf(*n) : SegmentCopy{};
+
+    if (p) {
+        across(p->x2, p->y2, d);
+    } else if (l.shape1 == LineShape_Circle) {
+        // A branch's start slides along its parent segment; past the parent's end a piece on the parent's
+        // line joins that end to the new start.
+        const LinePrim* parent = connection.branchLine;
+        if (parent) {
+            const double start = vertical ? l.x1 : l.y1;
+            const double moved = start + d;
+            const double low = vertical ? std::min(parent->x1, parent->x2) : std::min(parent->y1, parent->y2);
+            const double high =
+                vertical ? std::max(parent->x1, parent->x2) : std::max(parent->y1, parent->y2);
+            const bool within = start >= low && start <= high;
+            if (within && ((d > 0 && moved >= high) || (d < 0 && moved <= low))) {
+                const double endAt = d > 0 ? high : low;
+                if (vertical)
+                    NewSegment(connection, l, endAt, l.y1, moved, l.y1, &l, &l);
+                else
+                    NewSegment(connection, l, l.x1, endAt, l.x1, moved, &l, &l);
+            }
+        }
+    } else {
+        // The start stays at its block: a 5-unit stub along the segment, then a jog across.
+        double sx = l.x1, sy = l.y1;
+        along(sx, sy, 5 * sgn);
+        double jx = sx, jy = sy;
+        across(jx, jy, d);
+        NewSegment(connection, l, l.x1, l.y1, sx, sy, &l, &l);
+        NewSegment(connection, l, sx, sy, jx, jy, &l, &l);
+        along(l.x1, l.y1, 5 * sgn);
+    }
+    const double oldEndX = l.x2, oldEndY = l.y2;
+    across(l.x1, l.y1, d);
+    across(l.x2, l.y2, d);
+    if (n) {
+        across(n->x1, n->y1, d);
+    } else {
+        // The end stays at its block: the segment is pulled back, a jog across and a 5-unit stub follow.
+        along(l.x2, l.y2, -5 * sgn);
+        double bx = oldEndX, by = oldEndY;
+        along(bx, by, -5 * sgn);
+        PrimNode* node = FindPrimNode(document.primList, &l);
+        const CadPrim* after = node && node->next ? node->next->prim : nullptr;
+        NewSegment(connection, l, l.x2, l.y2, bx, by, after, arrow);
+        NewSegment(connection, l, bx, by, oldEndX, oldEndY, after, arrow);
+    }
+    FollowSegment(branches, &l, beforeL);
+    if (p)
+        FollowSegment(branches, p, beforeP);
+    if (n)
+        FollowSegment(branches, n, beforeN);
+    for (PrimNode* node = document.primList; node; node = node->next)
+        if (node->prim->GetType() == PrimType_CorneredLine)
+            static_cast<CorneredLinePrim*>(node->prim)->FollowMarkLine();
+}

@@ -26,6 +26,10 @@ public:
     bool Reroute(ConnectGroupPrim& connection, int dx, int dy, bool movedIsStart) override;
     // Keeps a branch's start on its parent segment, which changed from `before` to `after`.
     void FollowParentSegment(ConnectGroupPrim& branch, const SegmentCopy& before, const SegmentCopy& after);
+    // Moves one segment of a connection across itself (a vertical one by dx, a horizontal one by dy) and
+    // keeps its neighbours, the blocks at the ends and the branches attached. Segments of 10 units or
+    // less, oblique ones and connections of another form stay as they are.
+    void DragSegment(ConnectGroupPrim& connection, LinePrim& segment, int dx, int dy);
 
 private:
     std::vector<ConnectGroupPrim*> BranchesOf(const ConnectGroupPrim& connection) const;
