@@ -4,6 +4,8 @@
 #include "ElementModel.h"
 #include "TagRecords.h"
 
+#include <utility>
+
 namespace {
 
 Element newBlock(const std::string& blockType, const std::string& name, const std::string& system) {
@@ -30,7 +32,7 @@ size_t addConstant(const std::string& value, const std::string& system, int32_t 
     e.block.port = 1;
     // Every constant made here feeds a line.
     e.block.ports[OUT_PORTS] = 1;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 size_t addInOutport(const std::string& blockType, const std::string& name, const std::string& system,
@@ -38,7 +40,7 @@ size_t addInOutport(const std::string& blockType, const std::string& name, const
     Element e = newBlock(blockType, name, system);
     place(e, x, y, 30, 20);
     e.block.port = portNumber;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 size_t addDataStoreRW(const std::string& blockType, const std::string& dataStoreName,
@@ -53,13 +55,13 @@ size_t addDataStoreRW(const std::string& blockType, const std::string& dataStore
     e.block.port = 1;
     // A read feeds a line, a write takes one.
     e.block.ports[blockTypeOf(blockType) == BlockType::DataStoreWrite ? IN_PORTS : OUT_PORTS] = 1;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 void addDataStoreMemory(const std::string& variableName) {
     Element e = newBlock("DataStoreMemory", "DataStore", currentSystem());
     e.block.data_store_name = variableName;
-    appendElement(e);
+    appendElement(std::move(e));
 }
 
 size_t addSumProduct(const std::string& blockType, const std::string& system, const std::string& signs,
@@ -69,7 +71,7 @@ size_t addSumProduct(const std::string& blockType, const std::string& system, co
     e.block.inputs = signs;
     e.block.ports[IN_PORTS] = static_cast<int32_t>(signs.size());
     e.block.ports[OUT_PORTS] = 1;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 size_t addSelector(const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y, int32_t width,
@@ -79,7 +81,7 @@ size_t addSelector(const std::string& system, int32_t inputPortWidth, int32_t x,
     e.block.input_port_width = inputPortWidth;
     e.block.ports[IN_PORTS] = 2;
     e.block.ports[OUT_PORTS] = 1;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 size_t addAssignment(const std::string& system, int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -87,14 +89,14 @@ size_t addAssignment(const std::string& system, int32_t x, int32_t y, int32_t wi
     place(e, x, y, width, height);
     e.block.ports[IN_PORTS] = 3;
     e.block.ports[OUT_PORTS] = 1;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 void addActionPort(const std::string& system, const std::string& actionType) {
     Element e = newBlock("ActionPort", "Action Port", system);
     e.block.position = {170, 15, 230, 45};
     e.block.action_type = actionType;
-    appendElement(e);
+    appendElement(std::move(e));
 }
 
 size_t addSubSystem(const std::string& name, const std::string& system, const std::optional<std::string>& key,
@@ -102,7 +104,7 @@ size_t addSubSystem(const std::string& name, const std::string& system, const st
     Element e = newBlock("SubSystem", name, system);
     place(e, x, y, width, height);
     e.block.system_key = key ? *key : e.block.name;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 void addAnnotation(const std::string& text, int32_t x, int32_t y) {
@@ -113,7 +115,7 @@ void addAnnotation(const std::string& text, int32_t x, int32_t y) {
     e.annotation.text = text;
     e.annotation.x = x;
     e.annotation.y = y;
-    appendElement(e);
+    appendElement(std::move(e));
 }
 
 void addGroupSubSystem(const std::string& label, Element& record) {
@@ -139,7 +141,7 @@ size_t addLine(size_t source, size_t destination, int32_t sourcePort, int32_t de
     e.line.src_port = sourcePort;
     e.line.dst_port = destinationPort;
     e.line.points = points;
-    return appendElement(e);
+    return appendElement(std::move(e));
 }
 
 void addDataStorePartner(const Element& record) {
@@ -157,7 +159,7 @@ void addDataStorePartner(const Element& record) {
     int32_t shift = 3 * ((e.block.position[RIGHT] - e.block.position[LEFT]) / 2);
     e.block.position[LEFT] += shift;
     e.block.position[RIGHT] += shift;
-    appendElement(e);
+    appendElement(std::move(e));
 }
 
 std::string dataStoreBaseName(const std::string& name) {
@@ -169,11 +171,13 @@ std::string dataStoreBaseName(const std::string& name) {
 
 bool needsDataStoreMemory(const Element& record) {
     std::string base = dataStoreBaseName(record.block.data_store_name);
-    for (const Element& e : elements)
-        if (blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory &&
-            dataStoreBaseName(e.block.data_store_name) == base && e.system == record.system &&
-            e.block.node_kind == record.block.node_kind)
+    for (size_t i : elementsOfSystem(record.system)) {
+        const Element& e = elements[i];
+        if (e.block.node_kind == record.block.node_kind &&
+            blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory &&
+            dataStoreBaseName(e.block.data_store_name) == base)
             return false;
+    }
     return true;
 }
 
@@ -188,9 +192,9 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
     // The element is written through one input and read through one output: each form is built once,
     // however many lines reach it.
     elements[index].block.ports[write ? IN_PORTS : OUT_PORTS] = 1;
-    for (const Element& e : elements)
-        if (e.kind == BLOCK && e.system == system &&
-            blockTypeOf(e.block.block_type) == (write ? BlockType::Inport : BlockType::Outport))
+    const BlockType port = write ? BlockType::Inport : BlockType::Outport;
+    for (size_t i : elementsOfSystem(system))
+        if (elements[i].kind == BLOCK && blockTypeOf(elements[i].block.block_type) == port)
             return;
 
     std::string base = name.substr(0, name.find('['));
@@ -221,10 +225,11 @@ void buildIndexAccess(size_t index, const std::string& portKind) {
 
     // A read placed below an earlier write form, whose subscript block precedes its Assignment.
     int32_t y0 = 0;
-    for (size_t i = elements.size(); i-- > 1;)
-        if (elements[i].kind == BLOCK && elements[i].system == system &&
-            blockTypeOf(elements[i].block.block_type) == BlockType::Assignment) {
-            y0 = 20 + elements[i - 1].block.position[BOTTOM];
+    const std::vector<size_t>& members = elementsOfSystem(system);
+    for (auto i = members.rbegin(); i != members.rend(); ++i)
+        if (*i > 0 && elements[*i].kind == BLOCK &&
+            blockTypeOf(elements[*i].block.block_type) == BlockType::Assignment) {
+            y0 = 20 + elements[*i - 1].block.position[BOTTOM];
             break;
         }
     size_t read = addDataStoreRW("DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, y0 + 15);

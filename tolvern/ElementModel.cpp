@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
-std::vector<Element> elements;
+ElementList elements;
 std::vector<std::string> system_names;
 int32_t svg_file_total = 0;
 int32_t svg_file_no = 0;
@@ -20,6 +20,7 @@ struct ElementIndex {
     std::unordered_map<std::string, std::vector<size_t>> byName;
     std::unordered_map<std::string, std::vector<size_t>> byNode;
     std::unordered_map<std::string, std::vector<size_t>> byLink;
+    std::unordered_map<std::string, std::vector<size_t>> bySystem;
     size_t indexed = 0;
 };
 
@@ -60,6 +61,8 @@ template <class Visit> void forEachList(size_t position, Visit visit) {
         visit(index.byNode[nodeKey(e.system, e.block.node_kind, e.block.node_no)]);
     if (e.kind == LINE)
         visit(index.byLink[linkKey(e.system, e.line.link_no)]);
+    if (e.kind != END_OF_FILE)
+        visit(index.bySystem[e.system]);
 }
 
 void catchUp() {
@@ -128,6 +131,10 @@ const std::vector<size_t>& linesOfLink(const std::string& system, int32_t linkNo
 
 const std::vector<size_t>& elementsNamed(const std::string& name) {
     return lookup(index.byName, name);
+}
+
+const std::vector<size_t>& elementsOfSystem(const std::string& system) {
+    return lookup(index.bySystem, system);
 }
 
 std::optional<std::string> lookupBlockType(std::string_view kind) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Element.h"
+#include "ElementList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +14,9 @@
 
 // Every block, line and annotation of every system, in creation order, with one END_OF_FILE record after
 // the elements of each diagram file. Append through appendElement and reorder through swapElements only:
-// the lookups below keep indexes over it. Appending may move the records, so hold indices, not pointers.
-extern std::vector<Element> elements;
+// the lookups below keep indexes over it. Appending never moves a record (a model holds hundreds of
+// thousands, each large), but reordering does: hold indices where the order may change.
+extern ElementList elements;
 // Base names of the listed diagram files in list order; they are the names of the model's systems.
 extern std::vector<std::string> system_names;
 extern int32_t svg_file_total;
@@ -37,6 +39,8 @@ const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, in
 const std::vector<size_t>& linesOfLink(const std::string& system, int32_t linkNo);
 // Indices, in element order, of the elements whose block name is `name`.
 const std::vector<size_t>& elementsNamed(const std::string& name);
+// Indices, in element order, of the blocks, lines and annotations of `system` (no END_OF_FILE record).
+const std::vector<size_t>& elementsOfSystem(const std::string& system);
 
 // Block type for the caption of a diagram node (an analyser class name without its prefix); none when the
 // caption names no block type.

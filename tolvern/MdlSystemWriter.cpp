@@ -57,17 +57,13 @@ void MdlSystemWriter::line(size_t indent, const std::string& key, const std::str
     out_ << mdl_indent << padded(indent, key, value, MdlText::VALUE_COLUMN) << '\n';
 }
 
-const std::vector<size_t>& MdlSystemWriter::ofSystem(const std::string& system) const {
-    static const std::vector<size_t> none;
-    auto found = bySystem_.find(system);
-    return found == bySystem_.end() ? none : found->second;
-}
-
 void MdlSystemWriter::writeSystem() {
-    bySystem_.clear();
-    for (size_t i = 0; i < elements.size(); ++i)
-        bySystem_[elements[i].system].push_back(i);
+    children_.clear();
     const std::vector<bool> topLevel = topLevelSystems();
+    topNames_.clear();
+    for (size_t f = 0; f < system_names.size(); ++f)
+        if (topLevel[f])
+            topNames_.insert(system_names[f]);
 
     out_ << "  System {\n";
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -88,7 +84,7 @@ void MdlSystemWriter::writeSystem() {
     for (size_t f = 0; f < system_names.size(); ++f) {
         checkStopFile();
         if (topLevel[f])
-            writeFileSubSystem(f, topLevel);
+            writeFileSubSystem(f);
     }
     writeRootDataStores();
     out_ << "  }\n";
@@ -103,9 +99,9 @@ std::string MdlSystemWriter::rootName(std::string name) {
     return name;
 }
 
-void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<bool>& topLevel) {
+void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     const std::string& file = system_names[fileIndex];
-    const std::vector<size_t>& members = ofSystem(file);
+    const std::vector<size_t>& members = elementsOfSystem(file);
 
     int32_t inputs = 0;
     int32_t outputs = 0;
@@ -159,15 +155,11 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex, const std::vector<boo
     out_ << "        PaperUnits\t\t     \"centimeters\"\n";
     out_ << "        ZoomFactor\t\t     \"100\"\n";
 
-    std::set<std::string> topNames;
-    for (size_t f = 0; f < system_names.size(); ++f)
-        if (topLevel[f])
-            topNames.insert(system_names[f]);
     open_.push_back(file);
     if (!members.empty())
         for (size_t i = members.front(); i < elements.size() && elements[i].kind != END_OF_FILE; ++i) {
             const Element& e = elements[i];
-            if (!topNames.count(e.system) || e.system.find(".svg_") != std::string::npos)
+            if (!topNames_.count(e.system) || e.system.find(".svg_") != std::string::npos)
                 continue;
             if (e.kind == BLOCK)
                 writeBlock(i);
@@ -230,16 +222,24 @@ void MdlSystemWriter::writeRootDataStores() {
     }
 }
 
-std::vector<size_t> MdlSystemWriter::childrenOf(const BlockPart& block) const {
+const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
+    // A callee's diagram is written inside each of its calls: its children are gathered once.
+    std::string key = block.system_key;
+    key += '\0';
+    key += block.name;
+    auto [known, added] = children_.try_emplace(std::move(key));
+    if (!added)
+        return known->second;
+
     std::vector<size_t> candidates;
     for (const std::string& system : {block.system_key, block.name, cutAtHash(block.system_key)}) {
-        const std::vector<size_t>& members = ofSystem(system);
+        const std::vector<size_t>& members = elementsOfSystem(system);
         candidates.insert(candidates.end(), members.begin(), members.end());
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
-    std::vector<size_t> children;
+    std::vector<size_t>& children = known->second;
     for (size_t c : candidates) {
         const Element& e = elements[c];
         if (e.system.empty())
@@ -283,7 +283,7 @@ void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) 
 
 void MdlSystemWriter::writeBlock(size_t index) {
     countElement();
-    const BlockPart b = elements[index].block;
+    const BlockPart& b = elements[index].block;
     const BlockTypeRow& row = blockTypeRow(b.block_type);
     out_ << mdl_indent << "        Block {\n";
     line(10, "BlockType", b.block_type);
@@ -458,8 +458,9 @@ std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlo
 }
 
 void MdlSystemWriter::writeLine(size_t index) {
-    // A line can be written more than once (a callee's diagram inside each call): work on a copy.
-    const Element l = elements[index];
+    // A line can be written more than once (a callee's diagram inside each call): the branches changed
+    // below are a copy.
+    const Element& l = elements[index];
     if (l.line.src_block.empty())
         return;
     countElement();

@@ -34,7 +34,7 @@ public:
     void writeAnnotation(size_t index);
 
 private:
-    void writeFileSubSystem(size_t fileIndex, const std::vector<bool>& topLevel);
+    void writeFileSubSystem(size_t fileIndex);
     void writeRootDataStores();
     void writeNestedSystem(const std::string& name, size_t indent);
     void writePortShell(const BlockPart& block);
@@ -42,11 +42,10 @@ private:
     void writeParameters(BlockType type, const BlockPart& b);
     // The nested System of a SubSystem block with its children.
     void writeSubSystemContents(const BlockPart& b);
-    std::vector<size_t> childrenOf(const BlockPart& block) const;
+    const std::vector<size_t>& childrenOf(const BlockPart& block);
     std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
     std::string rootName(std::string name);
     void line(size_t indent, const std::string& key, const std::string& value);
-    const std::vector<size_t>& ofSystem(const std::string& system) const;
 
     void countElement();
 
@@ -62,5 +61,8 @@ private:
     // Systems whose children are being written: a system met again (a recursive call) is written empty.
     std::vector<std::string> open_;
     std::unordered_set<std::string> rootNames_;
-    std::unordered_map<std::string, std::vector<size_t>> bySystem_;
+    // The diagram files at the top of the model.
+    std::unordered_set<std::string> topNames_;
+    // Children by subsystem key and name.
+    std::unordered_map<std::string, std::vector<size_t>> children_;
 };

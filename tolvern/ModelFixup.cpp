@@ -9,30 +9,9 @@
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
-
-// Elements by system, in element order, kept up to date as the pass appends port blocks.
-class SystemIndex {
-public:
-    SystemIndex() {
-        for (size_t i = 0; i < elements.size(); ++i)
-            bySystem_[elements[i].system].push_back(i);
-    }
-    const std::vector<size_t>& of(const std::string& system) {
-        static const std::vector<size_t> none;
-        auto found = bySystem_.find(system);
-        return found == bySystem_.end() ? none : found->second;
-    }
-    size_t append(const Element& e) {
-        size_t i = appendElement(e);
-        bySystem_[e.system].push_back(i);
-        return i;
-    }
-
-private:
-    std::unordered_map<std::string, std::vector<size_t>> bySystem_;
-};
 
 void shortenLineEnds(LinePart& line) {
     if (!line.src_ref)
@@ -47,8 +26,8 @@ void shortenLineEnds(LinePart& line) {
             branch.points.back().x -= 20;
 }
 
-void appendPortBlock(SystemIndex& index, const char* blockType, const char* name, const std::string& system,
-                     int32_t left, int32_t p) {
+void appendPortBlock(const char* blockType, const char* name, const std::string& system, int32_t left,
+                     int32_t p) {
     Element e;
     e.kind = BLOCK;
     e.block.block_type = blockType;
@@ -58,12 +37,13 @@ void appendPortBlock(SystemIndex& index, const char* blockType, const char* name
     e.block.position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
     e.block.port = p + 1;
     e.generated = true;
-    index.append(e);
+    appendElement(std::move(e));
 }
 
-void fixSubSystem(SystemIndex& index, size_t at) {
+void fixSubSystem(size_t at) {
     const BlockPart block = elements[at].block;
-    const std::vector<size_t> children = index.of(block.system_key);
+    // A copy: the port blocks below may join this very list.
+    const std::vector<size_t> children = elementsOfSystem(block.system_key);
 
     const int32_t m = std::max(block.ports[IN_PORTS], block.ports[OUT_PORTS]);
     if (m > 0)
@@ -81,14 +61,14 @@ void fixSubSystem(SystemIndex& index, size_t at) {
         outports += blockTypeOf(elements[c].block.block_type) == BlockType::Outport;
     }
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
-        appendPortBlock(index, "Inport", "In", block.name, 50, p);
+        appendPortBlock("Inport", "In", block.name, 50, p);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
-        appendPortBlock(index, "Outport", "Out", block.name, 200, p);
+        appendPortBlock("Outport", "Out", block.name, 200, p);
 
     int32_t bottom = 0;
     int32_t top = INT32_MAX;
     bool anyBelow = false;
-    for (size_t c : index.of(block.system_key)) {
+    for (size_t c : elementsOfSystem(block.system_key)) {
         const BlockPart& b = elements[c].block;
         if (b.move_below) {
             top = std::min(top, b.position[TOP]);
@@ -99,7 +79,7 @@ void fixSubSystem(SystemIndex& index, size_t at) {
     }
     if (!anyBelow)
         return;
-    for (size_t c : index.of(block.system_key)) {
+    for (size_t c : elementsOfSystem(block.system_key)) {
         std::array<int32_t, 4>& position = elements[c].block.position;
         if (!elements[c].block.move_below)
             continue;
@@ -109,8 +89,8 @@ void fixSubSystem(SystemIndex& index, size_t at) {
     }
 }
 
-void placeDataStoreMemory(SystemIndex& index, size_t at) {
-    const std::vector<size_t>& members = index.of(elements[at].system);
+void placeDataStoreMemory(size_t at) {
+    const std::vector<size_t>& members = elementsOfSystem(elements[at].system);
     int32_t placeIndex = 0;
     auto self = std::lower_bound(members.begin(), members.end(), at);
     for (auto it = self; it != members.begin();) {
@@ -138,7 +118,6 @@ void modifyModel() {
 }
 
 void fixupElements() {
-    SystemIndex index;
     std::unordered_map<std::string, size_t> firstLeaving;
     for (size_t i = 0; i < elements.size(); ++i)
         firstLeaving.emplace(elements[i].line.src_block, i);
@@ -164,10 +143,10 @@ void fixupElements() {
         const BlockType type = blockTypeOf(elements[i].block.block_type);
         if (type == BlockType::SubSystem &&
             elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
-            fixSubSystem(index, i);
+            fixSubSystem(i);
 
         if (type == BlockType::DataStoreMemory)
-            placeDataStoreMemory(index, i);
+            placeDataStoreMemory(i);
     }
 
     for (Element& e : elements) {

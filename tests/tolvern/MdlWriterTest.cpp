@@ -76,7 +76,6 @@ TEST(MdlWriter, CreationDateHasTheCLibraryForm) {
 TEST(MdlWriter, QuotesAndEscapesEveryText) {
     resetModel();
     system_names = {"p_main.svg"};
-    elements.reserve(16);
     const size_t constant = block("say \"hi\"", "Constant");
     elements[constant].block.value = "\"a\"";
     const size_t cases = block("Switch Case", "SwitchCase");
