@@ -78,7 +78,10 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
-                                           "do_while", "for", "nested"));
+                                           "do_while", "for", "nested"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     const std::string fixture = FIXTURES + "/expressions";
