@@ -1,15 +1,19 @@
 // vandor: the GUI. Usage: vandor [-j|-e] [drawing]
+// scripts/bench runs "vandor --paint-bench drawing.svg image.png" (offscreen) to time reading and painting.
 #include "Errors.h"
 #include "FileX.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
 #include "app/MessageBoxes.h"
+#include "app/PaintBench.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--paint-bench")
+        return PaintBench_run(argv[2], argv[3]);
     CLumasetApp app;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     StartupArguments startup =
