@@ -7,11 +7,13 @@
 
 DiagramFileNames::Run::Run() {
     folders_.clear();
+    spellings_.clear();
     active_ = true;
 }
 
 DiagramFileNames::Run::~Run() {
     active_ = false;
+    spellings_.clear();
     folders_.clear();
 }
 
@@ -20,6 +22,8 @@ DiagramFileNames::Run::~Run() {
 DiagramFileNames::Folder& DiagramFileNames::folderOf(const std::string& path, std::string& name) {
     std::string folder = PathUtil::parent(path);
     name = PathUtil::fileName(path);
+    if (auto known = spellings_.find(folder); known != spellings_.end())
+        return *known->second;
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(folder.empty() ? "." : folder, error);
     std::string key = (error ? std::filesystem::path(folder) : absolute).lexically_normal().string();
@@ -27,6 +31,7 @@ DiagramFileNames::Folder& DiagramFileNames::folderOf(const std::string& path, st
     if (added)
         for (std::string& listed : TextFile::listFolder(folder.empty() ? "." : folder))
             entry->second.listed.insert(std::move(listed));
+    spellings_.emplace(folder, &entry->second);
     return entry->second;
 }
 

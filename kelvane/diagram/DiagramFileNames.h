@@ -36,4 +36,6 @@ private:
 
     inline static bool active_ = false;
     inline static std::map<std::string, Folder> folders_; // by folder, spelled as one normal path
+    // The same folders by the spelling callers gave, so a folder's path is made absolute only once.
+    inline static std::map<std::string, Folder*, std::less<>> spellings_;
 };

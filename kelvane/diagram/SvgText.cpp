@@ -6,6 +6,15 @@
 std::string svgUtf8(std::string_view text) {
     if (text.empty())
         return std::string();
+    // Under a UTF-8 code page the conversion keeps valid text as it is; most of a diagram's texts are
+    // plain ASCII, which needs no conversion object and no copies.
+    static const bool utf8CodePage = CodePage::ansiCharset() == "UTF-8";
+    if (utf8CodePage) {
+        bool ascii = true;
+        for (char c : text)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        return ascii ? std::string(text) : CodePage::sanitizeUtf8(text);
+    }
     if (std::optional<std::string> converted = ansiToUtf8(text))
         return *converted;
     return CodePage::sanitizeUtf8(text);
@@ -13,6 +22,7 @@ std::string svgUtf8(std::string_view text) {
 
 std::string svgAttribute(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (char c : svgUtf8(text)) {
         switch (c) {
         case '&':

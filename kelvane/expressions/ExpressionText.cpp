@@ -5,7 +5,7 @@
 #include "diagram/SvgText.h"
 #include "driver/TextServices.h"
 
-#include <locale>
+#include <charconv>
 #include <sstream>
 
 std::string cText(KoExpression* expression) {
@@ -65,11 +65,12 @@ std::string svgText(std::string_view text) {
     return svgUtf8(escapeXml(text));
 }
 
+// The shortest "%g" form with six significant digits in the "C" locale, as a stream's default; without
+// building a stream for every number of a diagram.
 std::string defaultFloat(double value) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
+    char text[32];
+    std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
 }
 
 std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,

@@ -32,10 +32,12 @@
 
 #define KO_INSTANCE_LIST(Class) static KoInstanceList<Class>& instanceList();
 
+// The list is never destroyed: the model lives until the program ends, and emptying every list on the
+// way out would only cost time.
 #define KO_DEFINE_INSTANCE_LIST(Class)                                                                       \
     KoInstanceList<Class>& Class::instanceList()                                                             \
     {                                                                                                        \
-        static KoInstanceList<Class> list;                                                                      \
+        static KoInstanceList<Class>& list = *new KoInstanceList<Class>;                                     \
         return list;                                                                                         \
     }
 // clang-format on

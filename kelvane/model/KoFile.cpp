@@ -1,7 +1,7 @@
 #include "model/KoFile.h"
 
 #include "PathUtil.h"
-#include "TextFile.h"
+#include "diagram/DiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "driver/OutputProgress.h"
 #include "model/DeclarationSections.h"
@@ -110,11 +110,12 @@ void KoFile::writeSvgFiles(const std::string& prefix) {
         }
         // The file exists while its document is made, so the bodies drawn into files of their own take
         // other names.
-        if (!TextFile::write(path, ""))
+        DiagramFile file(path);
+        if (!file.isOpen())
             continue;
         DiagramFileNames::recordWritten(path);
         std::ostringstream document;
         static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
-        TextFile::write(path, document.str());
+        file.write(document.view());
     }
 }

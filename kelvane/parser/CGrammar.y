@@ -910,7 +910,8 @@ Result parse()
 {
     abandonDeclarations();
     expressionDepths.clear();
-    yydebug = traceOn ? 1 : 0;
+    // A trace sent to the null device would be formatted for nothing.
+    yydebug = traceOn && !traceDiscarded() ? 1 : 0;
     return static_cast<Result>(yyparse());
 }
 

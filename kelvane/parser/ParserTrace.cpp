@@ -1,5 +1,7 @@
 #include "parser/ParserTrace.h"
 
+#include "FileProbe.h"
+
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -107,4 +109,8 @@ int traceFprintf(std::FILE* stream, const char* format, ...) {
     written += fwrite_unlocked(text, 1, std::strlen(text), stream);
     va_end(arguments);
     return std::ferror(stream) ? -1 : static_cast<int>(written);
+}
+
+bool traceDiscarded() {
+    return FileProbe::isNullDevice(fileno(stderr));
 }

@@ -7,3 +7,6 @@
 #include <cstdio>
 
 int traceFprintf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Whether the trace's stream, standard error, is the null device: then nothing need be written at all.
+bool traceDiscarded();
