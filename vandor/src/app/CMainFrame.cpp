@@ -7,6 +7,7 @@
 #include "WinX.h"
 #include "app/AppStrings.h"
 #include "app/CCanvasView.h"
+#include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
 #include "app/MessageBoxes.h"
@@ -110,8 +111,8 @@ const ToolCommand toolCommands[] = {
 };
 
 // Commands whose handlers come with the editing, printing and simulation commands; disabled until then.
-const int laterCommands[] = {32780, 32879, 32880, 32868, 32893, 32876, 32892, 32873, 32891, 57664, 32791,
-                             32792, 32793, 32794, 32798, 32799, 32800, 32801, 32836, 32863, 32867};
+const int laterCommands[] = {32880, 32868, 32791, 32792, 32793, 32794, 32798,
+                             32799, 32800, 32801, 32836, 32863, 32867};
 // Undo, redo, cut, copy and paste: always disabled.
 const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
 
@@ -212,6 +213,7 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     SetTool(32775);
     lastToolCommand_ = 0;
     view_->setFocus();
+    acceptFileDrops();
 
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -477,6 +479,30 @@ void CMainFrame::runCommand(int command) {
     case 32889:
         defineSettings();
         break;
+    case 32876:
+        OnFuncTree();
+        break;
+    case 32891:
+        OnToolPaths();
+        break;
+    case 32892:
+        OnSimSettings();
+        break;
+    case 32873:
+        OnSimRun();
+        break;
+    case 32780:
+        OnOpenModel();
+        break;
+    case 32879:
+        OnPrint();
+        break;
+    case 32893:
+        OnCopyImage();
+        break;
+    case 57664:
+        OnAbout();
+        break;
     case 32775:
         OnToolSelect();
         break;
@@ -510,8 +536,11 @@ void CMainFrame::defineSettings() {
 }
 
 void CMainFrame::OnTimer() {
-    if (app_.takeSimulationMarksStale())
+    if (app_.takeSimulationMarksStale()) {
         app_.clearSimulationMarks();
+        // A generation has rewritten the call list.
+        CFuncTreeDlg::reload();
+    }
     CString diagram = app_.takePendingDiagram();
     if (!diagram.IsEmpty()) {
         OpenSvgFile(diagram);

@@ -89,6 +89,19 @@ public:
     void generateModel();
     void defineSettings();
 
+    // Workbench, simulation, file, printing and help commands, each in a source file of its own.
+    void OnFuncTree();
+    void OnToolPaths();
+    void OnSimSettings();
+    void OnSimRun();
+    void OnOpenModel();
+    // Files dropped on the window: the first one is opened (a drawing) or placed at `clientPos` of the
+    // canvas view (an image).
+    void OnDropFiles(const QStringList& files, const QPoint& clientPos);
+    void OnPrint();
+    void OnCopyImage();
+    void OnAbout();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +113,7 @@ private:
     void buildFileBar();
     void buildPrimBar();
     void chooseToolCommand(int command);
+    void acceptFileDrops();
     // Writes the drawing to path and makes it the current file; a failed write is shown.
     bool writeDrawing(const std::string& path);
     // Text sizes come from drawing, and line ends attach to texts by their sizes.

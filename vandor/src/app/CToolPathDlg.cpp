@@ -1,0 +1,84 @@
+#include "app/CToolPathDlg.h"
+
+#include "ProfileFile.h"
+#include "app/CLumasetApp.h"
+#include "app/QtText.h"
+#include "simulation/DialogUnits.h"
+#include "simulation/KeyFilter.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The gcc offered when none is set.
+constexpr const char* defaultGcc = "/usr/bin/gcc";
+
+} // namespace
+
+CToolPathDlg::CToolPathDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(fromAnsi("ｴﾃﾞｨﾀ,GCCﾊﾟｽ指定"));
+    resize(dialogRect(0, 0, 260, 80).size());
+    (new QLabel(fromAnsi("ｴﾃﾞｨﾀﾊﾟｽ"), this))->setGeometry(dialogRect(7, 12, 40, 8));
+    editor_ = new QLineEdit(this);
+    editor_->setGeometry(dialogRect(50, 10, 170, 14));
+    auto* browseEditor = new QPushButton(fromAnsi("参照"), this);
+    browseEditor->setGeometry(dialogRect(225, 10, 28, 14));
+    (new QLabel(fromAnsi("GCCﾊﾟｽ"), this))->setGeometry(dialogRect(7, 32, 40, 8));
+    gcc_ = new QLineEdit(this);
+    gcc_->setGeometry(dialogRect(50, 30, 170, 14));
+    auto* browseGcc = new QPushButton(fromAnsi("参照"), this);
+    browseGcc->setGeometry(dialogRect(225, 30, 28, 14));
+    auto* ok = new QPushButton(fromAnsi("OK"), this);
+    ok->setGeometry(dialogRect(140, 58, 50, 14));
+    auto* cancel = new QPushButton(fromAnsi("ｷｬﾝｾﾙ"), this);
+    cancel->setGeometry(dialogRect(200, 58, 50, 14));
+    for (QPushButton* button : {browseEditor, browseGcc, ok, cancel})
+        button->setAutoDefault(false);
+    connect(browseEditor, &QPushButton::clicked, this, [this] { browse(editor_); });
+    connect(browseGcc, &QPushButton::clicked, this, [this] { browse(gcc_); });
+    connect(ok, &QPushButton::clicked, this, &CToolPathDlg::OnOK);
+    connect(cancel, &QPushButton::clicked, this, &CToolPathDlg::OnCancel);
+    OnInitDialog();
+}
+
+void CToolPathDlg::OnInitDialog() {
+    const CLumasetApp& app = theApp();
+    // A setting carried over from a Windows installation names no program here.
+    editor_->setText(app.editorPath == CString("notepad.exe") ? QString() : fromAnsi(app.editorPath.str()));
+    gcc_->setText(fromAnsi(app.gccPath.IsEmpty() ? std::string(defaultGcc) : app.gccPath.str()));
+}
+
+void CToolPathDlg::browse(QLineEdit* edit) {
+    QString chosen = QFileDialog::getOpenFileName(this, QString(), edit->text(), fromAnsi("実行ファイル (*)"),
+                                                  nullptr, QFileDialog::DontUseNativeDialog);
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+void CToolPathDlg::OnOK() {
+    CLumasetApp& app = theApp();
+    std::string editor = toAnsi(editor_->text());
+    std::string gcc = toAnsi(gcc_->text());
+    // No editor: files open with the desktop's handler.
+    app.editorPath = editor;
+    if (!gcc.empty())
+        app.gccPath = gcc;
+    std::string setup = app.workingPath("setup.ini");
+    ProfileFile::writeString(setup, "editor path", "PATH", editor);
+    ProfileFile::writeString(setup, "gcc path", "PATH", gcc);
+    // The script follows the text as typed: an empty one runs the gcc found on PATH.
+    app.WritePrepexpBat(CString(gcc));
+    accept();
+}
+
+void CToolPathDlg::OnCancel() {
+    reject();
+}
+
+void CToolPathDlg::keyPressEvent(QKeyEvent* event) {
+    if (!swallowCloseKeys(event))
+        QDialog::keyPressEvent(event);
+}

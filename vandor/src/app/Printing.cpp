@@ -1,0 +1,59 @@
+// The main window's printing and image copy.
+#include "app/CMainFrame.h"
+
+#include "PathUtil.h"
+#include "TextFile.h"
+#include "app/CCanvasView.h"
+#include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
+#include "app/PrintPages.h"
+#include "app/ProgramStarter.h"
+#include "editor/CanvasGeometry.h"
+#include "editor/QtPainter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPainter>
+
+void CMainFrame::OnPrint() {
+    // Without a model there is no print folder to write into.
+    if (app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty()) {
+        showMessageBox("モデルを開いてから印刷してください.", "Vandor");
+        return;
+    }
+    std::string printFolder = PathUtil::join(app_.modelPath().str(), "PRINT");
+    if (!preparePrintFolder(printFolder) ||
+        !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
+                         TextFile::Mode::Truncate, true)) {
+        showMessageBox(printFolder + " に書き込めません.", "Vandor");
+        return;
+    }
+    std::string lastDiagram = app_.lastPendingDiagramPath().str();
+    if (lastDiagram.empty())
+        return;
+    for (const std::string& diagram : printedDiagrams(lastDiagram)) {
+        std::string page = writePrintPage(diagram, printFolder);
+        if (!page.empty())
+            startUserProgram({"xdg-open", page}, app_.programFolder);
+    }
+}
+
+void CMainFrame::OnCopyImage() {
+    int width = CanvasGeometry_toZoomed(app_.canvas.width, view_->zoom());
+    int height = CanvasGeometry_toZoomed(app_.canvas.height, view_->zoom());
+    if (width <= 0 || height <= 0)
+        return;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        showMessageBox("画像が大きすぎてコピーできません.", "Vandor");
+        return;
+    }
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtPainter canvas(painter);
+        view_->DrawDocument(canvas);
+    }
+    QApplication::clipboard()->setImage(image);
+}

@@ -1,0 +1,28 @@
+// The main window's commands that open the dialogs of the workbench and the simulation.
+#include "app/CMainFrame.h"
+
+#include "app/CFuncTreeDlg.h"
+#include "app/CLumasetApp.h"
+#include "app/CToolPathDlg.h"
+#include "simulation/CSimRunDlg.h"
+#include "simulation/CSimSettingDlg.h"
+
+void CMainFrame::OnFuncTree() {
+    if (!app_.modelFolder.IsEmpty())
+        CFuncTreeDlg::create(this);
+}
+
+void CMainFrame::OnToolPaths() {
+    CToolPathDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSimSettings() {
+    CSimSettingDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnSimRun() {
+    if (CSimRunDlg* dialog = CSimRunDlg::CreateInstance(this))
+        dialog->Open();
+}
