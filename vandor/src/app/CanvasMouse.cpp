@@ -305,6 +305,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
                 selection.clear();
                 clearSelectedFlags();
                 dropBeforeCopies();
+                UpdateMoveSet();
             }
             const int w = app_.canvas.width, h = app_.canvas.height;
             if (x >= w - 4 && x <= w + 8 && y >= h - 4 && y <= h + 8) {
@@ -313,6 +314,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
                 handle = 1;
                 focused = &app_.canvas;
                 dragCopy = detachedCopy(app_.canvas, app_.primList);
+                BeginGestureSnapshot();
             } else {
                 lastX = x, lastY = y;
                 focused = nullptr;

@@ -1,0 +1,212 @@
+// Creating primitives with the tools and by double clicks, attaching line ends to texts, the wires of the
+// simulation marks, and what a double click does on links, constants and marks.
+#include "CanvasTestSupport.h"
+
+#include "app/MessageBoxes.h"
+#include "editor/BlockGroupC.h"
+#include "editor/ConnectGroupPrim.h"
+#include "editor/CorneredLinePrim.h"
+#include "editor/LinePrim.h"
+#include "simulation/CInputDataPropDlg.h"
+#include "simulation/CMonitorPropDlg.h"
+
+namespace {
+
+using CanvasCreationTest = CanvasTest;
+
+TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
+    // The tools the user can choose by their commands; the others as the view's shared numbering has them.
+    const struct {
+        int command; // 0: a hidden tool
+        int mode;
+        int type;
+        int form; // the text's frame or the figure's shape
+        bool asked;
+    } tools[] = {
+        {0, ToolMode_Text, PrimType_Text, TextFrame_None, true},
+        {32802, ToolMode_RectangleText, PrimType_Text, TextFrame_Rectangle, false}, // a Data text: not asked
+        {0, ToolMode_RoundRectangleText, PrimType_Text, TextFrame_RoundRectangle, true},
+        {0, ToolMode_CircleText, PrimType_Text, TextFrame_Ellipse, true},
+        {0, ToolMode_DiamondText, PrimType_Text, TextFrame_Diamond, true},
+        {0, ToolMode_Line, PrimType_Line, 0, false},
+        {32837, ToolMode_Arrow, PrimType_Line, 0, false},
+        {0, ToolMode_TransparentEllipse, PrimType_Figure, FigureShape_Ellipse, false},
+        {0, ToolMode_Rectangle, PrimType_Figure, FigureShape_Rectangle, false},
+        {32807, ToolMode_RoundRectangle, PrimType_Figure, FigureShape_Monitor, false},
+        {0, ToolMode_Ellipse, PrimType_Figure, FigureShape_Ellipse, false},
+        {0, ToolMode_Diamond, PrimType_Figure, FigureShape_Diamond, false},
+    };
+    app.canvas.width = 800;
+    app.canvas.height = 600;
+    view->UpdateScrollSizes();
+    int cell = 0;
+    for (const auto& tool : tools) {
+        const int x = 40 + cell % 4 * 180, y = 40 + cell / 4 * 120;
+        ++cell;
+        SCOPED_TRACE(tool.mode);
+        const int before = records();
+        questions = 0;
+        if (tool.command) {
+            window->runCommand(tool.command);
+        } else {
+            window->setToolMode(tool.mode);
+            view->toolArmed = true;
+        }
+        ASSERT_EQ(window->toolMode(), tool.mode);
+        drag({x, y}, {x + 30, y + 40});
+        ASSERT_NE(view->focused, nullptr);
+        CadPrim* made = view->focused;
+        EXPECT_EQ(made->GetType(), tool.type);
+        EXPECT_EQ(questions, tool.asked ? 1 : 0);
+        if (tool.type == PrimType_Text) {
+            auto* text = static_cast<TextPrim*>(made);
+            EXPECT_EQ(text->frameShape, tool.form);
+            EXPECT_EQ(text->text, tool.asked ? "Hello" : "Data");
+        } else if (tool.type == PrimType_Figure) {
+            auto* figure = static_cast<RectPrim*>(made);
+            EXPECT_EQ(figure->shape, tool.form);
+            EXPECT_EQ(figure->geometry.x, x);
+            EXPECT_GE(figure->geometry.w, 30);
+        } else {
+            auto* line = static_cast<LinePrim*>(made);
+            EXPECT_EQ(line->shape2, tool.mode == ToolMode_Arrow ? LineShape_Arrow : LineShape_Normal);
+            EXPECT_EQ(line->x2, x + 30);
+        }
+        EXPECT_EQ(records(), before + 1);
+    }
+    shot("canvas-created.png");
+    // A creation tool stays chosen; after its first creation a press on a primitive selects it again.
+    EXPECT_EQ(window->toolMode(), ToolMode_Diamond);
+    const int prims = primCount();
+    QTest::mouseClick(port(), Qt::LeftButton, {}, {595, 300});
+    EXPECT_EQ(primCount(), prims);
+    EXPECT_EQ(view->focused->GetType(), PrimType_Figure);
+
+    // One undo takes the last creation away; a cancelled text question leaves nothing.
+    undo();
+    EXPECT_EQ(primCount(), prims - 1);
+    answer = nullptr;
+    window->runCommand(32790);
+    drag({100, 500}, {140, 530});
+    EXPECT_EQ(primCount(), prims - 1);
+}
+
+TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
+    TextPrim* from = addText(80, 200, "from");
+    TextPrim* to = addText(300, 300, "to");
+    window->runCommand(32837);
+    drag(centreOf(*from), centreOf(*to));
+    auto* arrow = static_cast<LinePrim*>(view->focused);
+    ASSERT_EQ(arrow->GetType(), PrimType_Line);
+    EXPECT_EQ(arrow->GetLinkedPrim(1), from);
+    EXPECT_EQ(arrow->GetLinkedPrim(2), to);
+    EXPECT_EQ(from->anchor, TextAnchor_Middle);
+    shot("canvas-arrow-between-texts.png");
+
+    // Moving the start text drags the arrow's end along.
+    window->runCommand(32775);
+    const double startX = arrow->x1;
+    drag(centreOf(*from) + QPoint(0, 4), centreOf(*from) + QPoint(-40, 4));
+    EXPECT_EQ(arrow->x1, startX - 40);
+
+    const int prims = primCount();
+    const int steps = records();
+    window->runCommand(32805);
+    drag({400, 100}, {450, 150});
+    EXPECT_EQ(primCount(), prims);
+    EXPECT_EQ(records(), steps);
+    EXPECT_EQ(view->focused, nullptr);
+}
+
+TEST_F(CanvasCreationTest, DoubleClickOnEmptyCanvasMakesACentredText) {
+    doubleClick({200, 150}, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* text = dynamic_cast<TextPrim*>(view->focused);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Hello");
+    EXPECT_EQ(text->frameShape, TextFrame_Ellipse);
+    EXPECT_EQ(text->marginH, 10);
+    EXPECT_EQ(text->marginV, 6);
+    EXPECT_LE(std::abs(centreOf(*text).x() - 200), 2);
+    EXPECT_LE(std::abs(centreOf(*text).y() - 150), 2);
+    EXPECT_EQ(records(), 1);
+}
+
+TEST_F(CanvasCreationTest, DoubleClickOnALinkHandsTheDiagramToTheTimer) {
+    TextPrim* call = addText(150, 100, "sub()");
+    call->linkUrl = "calc_sub.svg";
+    doubleClick(centreOf(*call));
+    EXPECT_EQ(app.pendingDiagramPath(), CString("calc_sub.svg"));
+    ASSERT_FALSE(app.diagramHistory.empty());
+    EXPECT_EQ(app.diagramHistory.back(), CString("calc_sub.svg"));
+    EXPECT_EQ(view->focused, nullptr);
+    EXPECT_EQ(records(), 0);
+}
+
+TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
+    readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
+    ASSERT_FALSE(app.constantBlocks.empty());
+    auto* block = dynamic_cast<BlockGroupC*>(app.constantBlocks.front());
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(block->valueText, nullptr);
+    ASSERT_EQ(block->value, 16);
+    std::vector<std::string> messages;
+    setMessageBoxRecorder([&](const std::string& text, const std::string&) { messages.push_back(text); });
+
+    answer = "abc";
+    doubleClick({157, 112});
+    EXPECT_EQ(block->value, 16);
+    EXPECT_EQ(block->valueText->text, "16");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(records(), 0);
+
+    answer = "2.5";
+    doubleClick({157, 112});
+    EXPECT_EQ(block->value, 2.5);
+    EXPECT_EQ(block->valueText->text, "2.5");
+    EXPECT_TRUE(app.undoBuffer->IsModified());
+    undo();
+    EXPECT_EQ(block->valueText->text, "16");
+    EXPECT_EQ(block->value, 16);
+    setMessageBoxRecorder({});
+}
+
+// The wires of the simulation marks: from a Data text to the connection that leaves a variable block,
+// and from the connection that enters one to a monitor figure; double clicks open their dialogs.
+TEST_F(CanvasCreationTest, WiresMakeMarksWhoseDialogsOpen) {
+    readDiagram(std::string(FIXTURE_DIR) + "/tolvern/do_while/svg/do_while_count_39.svg");
+    TextPrim* data = addText(225, 40, "Data");
+    window->runCommand(32805);
+    drag({225, 112}, centreOf(*data));
+    auto* wire = dynamic_cast<CorneredLinePrim*>(view->focused);
+    ASSERT_NE(wire, nullptr) << "the wire was not kept";
+    EXPECT_EQ(wire->markDataText, data);
+    ASSERT_NE(wire->markBlock, nullptr);
+    EXPECT_EQ(static_cast<GroupPrim*>(wire->markBlock)->idText.substr(0, 2), "P7");
+    EXPECT_EQ(window->toolMode(), ToolMode_Select);
+
+    // A monitor figure, then a wire from the connection into block P4 to it.
+    window->runCommand(32807);
+    drag({370, 30}, {420, 60});
+    auto* monitor = static_cast<RectPrim*>(view->focused);
+    ASSERT_EQ(monitor->shape, FigureShape_Monitor);
+    window->runCommand(32805);
+    drag({380, 112}, {395, 45});
+    auto* monitorWire = dynamic_cast<CorneredLinePrim*>(view->focused);
+    ASSERT_NE(monitorWire, nullptr);
+    EXPECT_EQ(monitorWire->markFigure, monitor);
+    EXPECT_EQ(monitorWire->y2, monitor->geometry.y + monitor->geometry.h); // above the line: its bottom
+    shot("canvas-marks.png");
+
+    QTest::mouseClick(port(), Qt::LeftButton, {}, {600, 500});
+    doubleClick({395, 40});
+    ASSERT_NE(CMonitorPropDlg::Instance(), nullptr);
+    CMonitorPropDlg::Instance()->grab().save(QDir(GUI_SHOT_DIR).filePath("canvas-monitor-dialog.png"));
+    QTest::mouseClick(port(), Qt::LeftButton, {}, {600, 500});
+    doubleClick(centreOf(*data));
+    ASSERT_NE(CInputDataPropDlg::Instance(), nullptr);
+    CInputDataPropDlg::Instance()->grab().save(QDir(GUI_SHOT_DIR).filePath("canvas-input-data-dialog.png"));
+    CMonitorPropDlg::Instance()->close();
+    CInputDataPropDlg::Instance()->close();
+}
+
+} // namespace
