@@ -1,0 +1,125 @@
+#include "app/CCanvasView.h"
+#include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
+#include "app/PrintPages.h"
+#include "editor/RectPrim.h"
+
+#include "AppTestSupport.h"
+#include "CommandTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <filesystem>
+
+namespace {
+
+class PrintingTest : public CommandTest {
+protected:
+    AppScratch scratch;
+};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// The copy keeps every line whole, however long, and wraps the drawing in a group the page can scale.
+TEST(PrintPages, CopyWrapsTheDrawingInAScaleGroup) {
+    std::string longAttributes(3000, 'x');
+    std::string diagram = "<?xml version=\"1.0\"?>\n<svg width=\"10\" data-a=\"" + longAttributes +
+                          "\">\n<rect width=\"5\"/>\n</svg>\n";
+    EXPECT_EQ(printCopyText(diagram),
+              "<?xml version=\"1.0\"?>\n<svg width=\"10\" data-a=\"" + longAttributes +
+                  "\">\n<g transform=\"scale(1)\">\n<rect width=\"5\"/>\n</g></svg>\n");
+    EXPECT_EQ(printCopyText("<svg>"), "<svg>\n<g transform=\"scale(1)\">\n");
+    EXPECT_EQ(printCopyText("a\r\n</svg>\r\n"), "a\r\n</g></svg>\n");
+}
+
+// The page prints through the browser's own printing: no object, no cabinet to install.
+TEST(PrintPages, PageLoadsTheScriptAndEmbedsTheCopy) {
+    EXPECT_EQ(printPageText("/m/pump/PRINT/print.js", "/m/pump/PRINT/a b#1.svg"),
+              "<html>\n"
+              "<head>\n"
+              "<script src=\"file:///m/pump/PRINT/print.js\">\n"
+              "</script></head>\n"
+              "<body onload=\"PrintExe();\">\n"
+              "<embed src=\"file:///m/pump/PRINT/a%20b%231.svg\" width=\"1600\" height=\"1200\"/>\n"
+              "</body>\n"
+              "</html>\n");
+    EXPECT_NE(printScriptText().find("function PrintExe()"), std::string::npos);
+    EXPECT_NE(printScriptText().find("window.print()"), std::string::npos);
+}
+
+TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    app.setPendingDiagram("/m/SVG/main_main.svg");
+    app.takePendingDiagram();
+    window.runCommand(32879);
+    EXPECT_EQ(messages, std::vector<std::string>{"モデルを開いてから印刷してください."});
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    app.modelFolder = scratch / "models";
+    app.modelName = "pump";
+    std::string svg = scratch / "models/pump/SVG/";
+    std::string print = scratch / "models/pump/PRINT/";
+    for (const char* name : {"app_main.svg", "app_main_1.svg", "app_other.svg", "app_main.txt"})
+        writeText(svg + name, "<svg width=\"10\">\n<rect/>\n</svg>\n");
+    // Left by an earlier printing, and a file of the user's.
+    writeText(print + "old.svg.html", "old");
+    writeText(print + "old.svg", "old");
+    writeText(print + "print.js", "old");
+    writeText(print + "notes.txt", "mine");
+    std::filesystem::create_directories(print + "keep");
+
+    // Before any diagram was opened: the folder is prepared, nothing printed.
+    window.runCommand(32879);
+    EXPECT_EQ(namesIn(print), std::vector<std::string>({"keep", "notes.txt", "print.js"}));
+    EXPECT_TRUE(started.empty());
+
+    app.setPendingDiagram(CString(svg + "app_main.svg"));
+    app.takePendingDiagram();
+    window.runCommand(32879);
+    EXPECT_EQ(namesIn(print),
+              std::vector<std::string>({"app_main.svg", "app_main.svg.html", "app_main_1.svg",
+                                        "app_main_1.svg.html", "keep", "notes.txt", "print.js"}));
+    EXPECT_EQ(readText(print + "app_main_1.svg"),
+              "<svg width=\"10\">\n<g transform=\"scale(1)\">\n<rect/>\n</g></svg>\n");
+    EXPECT_EQ(readText(print + "print.js"), printScriptText());
+    EXPECT_EQ(readText(print + "app_main.svg.html"),
+              printPageText(print + "print.js", print + "app_main.svg"));
+    std::vector<std::vector<std::string>> expected = {{"xdg-open", print + "app_main.svg.html"},
+                                                      {"xdg-open", print + "app_main_1.svg.html"}};
+    EXPECT_EQ(started, expected);
+}
+
+TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    auto* figure = new RectPrim;
+    figure->geometry = {10, 10, 100, 50};
+    figure->fillColor = 0x0000FF; // red in the drawing's BGR colours
+    app.AddPrim(figure);
+    window.resize(1200, 900);
+    window.view()->SetZoom(200);
+    if (window.view()->pendingZoom() == 200)
+        window.view()->PickZoomAt(0, 0);
+    ASSERT_EQ(window.view()->zoom(), 200);
+    window.runCommand(32893);
+    QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(1000, 600));
+    EXPECT_EQ(QColor(copied.pixel(100, 60)), QColor(Qt::red));
+    EXPECT_EQ(QColor(copied.pixel(900, 500)), QColor(Qt::white));
+    QDir().mkpath(GUI_SHOT_DIR);
+    copied.save(QDir(GUI_SHOT_DIR).filePath("copied-image.png"));
+}
