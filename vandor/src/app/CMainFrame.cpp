@@ -111,8 +111,7 @@ const ToolCommand toolCommands[] = {
 };
 
 // Commands whose handlers come with the editing, printing and simulation commands; disabled until then.
-const int laterCommands[] = {32880, 32868, 32791, 32792, 32793, 32794, 32798,
-                             32799, 32800, 32801, 32836, 32863, 32867};
+const int laterCommands[] = {32880, 32867};
 // Undo, redo, cut, copy and paste: always disabled.
 const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
 
@@ -414,8 +413,11 @@ void CMainFrame::updateCommands() {
     for (int command : laterCommands)
         commandAction(command)->setEnabled(false);
     bool focused = view_->focused != nullptr;
-    commandAction(32776)->setEnabled(focused);
-    commandAction(32771)->setEnabled(app_.undoBuffer && app_.undoBuffer->IsModified());
+    for (int command : {32776, 32791, 32792, 32793, 32794, 32798, 32799, 32800, 32801})
+        commandAction(command)->setEnabled(focused);
+    // A finished gesture not yet handed to the undo buffer counts as a change too.
+    commandAction(32771)->setEnabled((app_.undoBuffer && app_.undoBuffer->IsModified()) ||
+                                     (view_->dragCopy && !view_->leftDragging));
     const std::pair<int, int> zooms[] = {{32848, 100}, {32849, 200}, {32874, 50}, {32875, 25}};
     for (auto [command, zoom] : zooms)
         commandAction(command)->setChecked(view_->zoom() == zoom);
@@ -502,6 +504,45 @@ void CMainFrame::runCommand(int command) {
         break;
     case 57664:
         OnAbout();
+        break;
+    case 32776:
+        view_->OnEditDelete();
+        break;
+    case 32791:
+        view_->OnZOrderFront();
+        break;
+    case 32792:
+        view_->OnZOrderBack();
+        break;
+    case 32793:
+        view_->OnZOrderTop();
+        break;
+    case 32794:
+        view_->OnZOrderBottom();
+        break;
+    case 32798:
+        view_->OnDotMove(0, -1);
+        break;
+    case 32799:
+        view_->OnDotMove(-1, 0);
+        break;
+    case 32800:
+        view_->OnDotMove(0, 1);
+        break;
+    case 32801:
+        view_->OnDotMove(1, 0);
+        break;
+    case 32868:
+        view_->OnSelectAll();
+        break;
+    case 32863:
+        view_->OnQuickText();
+        break;
+    case 32836:
+        view_->OnEditText();
+        break;
+    case 32894:
+        view_->OnOpenInViewer();
         break;
     case 32775:
         OnToolSelect();
@@ -636,7 +677,9 @@ bool CMainFrame::writeDrawing(const std::string& path) {
 }
 
 bool CMainFrame::OnFileSave() {
-    view_->ReleaseAll();
+    // A finished gesture becomes its undo step before the saved state is marked.
+    view_->CommitDragUndo();
+    view_->ClearSelection();
     view_->Redraw();
     if (app_.currentFile.IsEmpty())
         return OnFileSaveAs();
@@ -657,7 +700,8 @@ bool CMainFrame::OnFileSaveAs() {
                                    ? "SVG形式 Scalable Vector Graphics (*.svg);;すべてのファイル (*)"
                                    : "SVG format  Scalable Vector Graphics (*.svg);;All Files (*)";
     const std::string startPath = WinX_getPersonalFolder() + "/" + name;
-    view_->ReleaseAll();
+    view_->CommitDragUndo();
+    view_->ClearSelection();
     view_->Redraw();
     bool saved = false;
     for (;;) {
