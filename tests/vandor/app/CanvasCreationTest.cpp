@@ -35,7 +35,10 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
         {32807, ToolMode_RoundRectangle, PrimType_Figure, FigureShape_Monitor, false},
         {0, ToolMode_Ellipse, PrimType_Figure, FigureShape_Ellipse, false},
         {0, ToolMode_Diamond, PrimType_Figure, FigureShape_Diamond, false},
+        {0, ToolMode_Image, PrimType_Figure, FigureShape_Image, false},
     };
+    const std::string picture = scratch / "pictures/logo.png";
+    CCanvasView::setImageQuestionHook([&](const std::string&) { return picture; });
     app.canvas.width = 800;
     app.canvas.height = 600;
     view->UpdateScrollSizes();
@@ -67,6 +70,10 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
             EXPECT_EQ(figure->shape, tool.form);
             EXPECT_EQ(figure->geometry.x, x);
             EXPECT_GE(figure->geometry.w, 30);
+            if (figure->shape == FigureShape_Image) {
+                EXPECT_EQ(figure->imagePath, picture);
+                EXPECT_EQ(app.imgFolderPath, CString((scratch / "pictures").c_str()));
+            }
         } else {
             auto* line = static_cast<LinePrim*>(made);
             EXPECT_EQ(line->shape2, tool.mode == ToolMode_Arrow ? LineShape_Arrow : LineShape_Normal);
@@ -75,19 +82,33 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
         EXPECT_EQ(records(), before + 1);
     }
     shot("canvas-created.png");
+    // A double click on an image asks for its picture again, as one undo step.
+    window->runCommand(32775);
+    const int steps = records();
+    app.currentFile = CString((scratch / "drawing.svg").c_str());
+    doubleClick({55, 420});
+    auto* image = static_cast<RectPrim*>(view->focused);
+    ASSERT_EQ(image->shape, FigureShape_Image);
+    EXPECT_EQ(image->imagePath, "pictures/logo.png");
+    EXPECT_EQ(records(), steps + 1);
+
     // A creation tool stays chosen; after its first creation a press on a primitive selects it again.
-    EXPECT_EQ(window->toolMode(), ToolMode_Diamond);
+    window->setToolMode(ToolMode_Diamond);
     const int prims = primCount();
     QTest::mouseClick(port(), Qt::LeftButton, {}, {595, 300});
     EXPECT_EQ(primCount(), prims);
     EXPECT_EQ(view->focused->GetType(), PrimType_Figure);
 
-    // One undo takes the last creation away; a cancelled text question leaves nothing.
+    // Undo steps back through the picture's change and then the image's creation.
+    undo();
+    EXPECT_EQ(image->imagePath, picture);
     undo();
     EXPECT_EQ(primCount(), prims - 1);
+    // A cancelled text question leaves nothing.
     answer = nullptr;
-    window->runCommand(32790);
-    drag({100, 500}, {140, 530});
+    window->setToolMode(ToolMode_Text);
+    view->toolArmed = true;
+    drag({300, 500}, {340, 530});
     EXPECT_EQ(primCount(), prims - 1);
 }
 

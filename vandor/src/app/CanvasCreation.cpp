@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "StrX.h"
+#include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
 #include "app/CTextInputDlg.h"
 #include "app/DrawingSnapshot.h"
@@ -618,6 +619,8 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
 }
 
 void CCanvasView::followLink(const std::string& url) {
+    // The marks of this drawing are kept for the time it is opened again.
+    BuildFuncData(app_);
     {
         std::lock_guard lock(app_.handOverMutex);
         app_.diagramHistory.push_back(CString(url.c_str()));
