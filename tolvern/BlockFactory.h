@@ -1,5 +1,5 @@
 // The factories every builder makes its blocks, lines and annotations with: each builds one complete record
-// with the sizes, types and defaults the model writer expects and appends it to `elements`.
+// with the sizes, types and defaults the model writer expects and appends it to the elements of `model`.
 #pragma once
 
 #include "Element.h"
@@ -10,40 +10,46 @@
 #include <string>
 #include <vector>
 
+class Conversion;
+
 // Block factories; each returns the index of the new block. x and y are the block's left and top.
-size_t addConstant(const std::string& value, const std::string& system, int32_t x, int32_t y);
-size_t addInOutport(const std::string& blockType, const std::string& name, const std::string& system,
-                    int32_t x, int32_t y, int32_t portNumber);
-size_t addDataStoreRW(const std::string& blockType, const std::string& dataStoreName,
+size_t addConstant(Conversion& model, const std::string& value, const std::string& system, int32_t x,
+                   int32_t y);
+size_t addInOutport(Conversion& model, const std::string& blockType, const std::string& name,
+                    const std::string& system, int32_t x, int32_t y, int32_t portNumber);
+size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std::string& dataStoreName,
                       const std::string& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
                       int32_t y);
-void addDataStoreMemory(const std::string& variableName);
-size_t addSumProduct(const std::string& blockType, const std::string& system, const std::string& signs,
-                     int32_t x, int32_t y);
-size_t addSelector(const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y, int32_t width,
-                   int32_t height);
-size_t addAssignment(const std::string& system, int32_t x, int32_t y, int32_t width, int32_t height);
-void addActionPort(const std::string& system, const std::string& actionType);
-size_t addSubSystem(const std::string& name, const std::string& system, const std::optional<std::string>& key,
-                    int32_t x, int32_t y, int32_t width, int32_t height);
+void addDataStoreMemory(Conversion& model, const std::string& variableName);
+size_t addSumProduct(Conversion& model, const std::string& blockType, const std::string& system,
+                     const std::string& signs, int32_t x, int32_t y);
+size_t addSelector(Conversion& model, const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y,
+                   int32_t width, int32_t height);
+size_t addAssignment(Conversion& model, const std::string& system, int32_t x, int32_t y, int32_t width,
+                     int32_t height);
+void addActionPort(Conversion& model, const std::string& system, const std::string& actionType);
+size_t addSubSystem(Conversion& model, const std::string& name, const std::string& system,
+                    const std::optional<std::string>& key, int32_t x, int32_t y, int32_t width,
+                    int32_t height);
 
-void addAnnotation(const std::string& text, int32_t x, int32_t y);
+void addAnnotation(Conversion& model, const std::string& text, int32_t x, int32_t y);
 
 // Turns a record that a builder is still filling into a SubSystem of that label, in place.
-void addGroupSubSystem(const std::string& label, Element& record);
+void addGroupSubSystem(Conversion& model, const std::string& label, Element& record);
 
 // Appends a line from block `source` to block `destination` with the given relative points.
-size_t addLine(size_t source, size_t destination, int32_t sourcePort, int32_t destinationPort,
-               const std::vector<Point>& points = {});
+size_t addLine(Conversion& model, size_t source, size_t destination, int32_t sourcePort,
+               int32_t destinationPort, const std::vector<Point>& points = {});
 
 // Appends the opposite data-store block (read for write and back) of a block, moved sideways beside it.
-void addDataStorePartner(const Element& record);
+void addDataStorePartner(Conversion& model, const Element& record);
 
 // Whether no DataStoreMemory block serves the data store of `record` yet.
-bool needsDataStoreMemory(const Element& record);
+bool needsDataStoreMemory(Conversion& model, const Element& record);
 // The data store name without a trailing "#" and number.
 std::string dataStoreBaseName(const std::string& name);
 
-// Builds, inside the subsystem that stands for the array element `elements[index]`, the blocks that read
+// Builds, inside the subsystem that stands for the array element `model.elements[index]`, the blocks that
+// read
 // ("Outport") or write ("Inport") the element.
-void buildIndexAccess(size_t index, const std::string& portKind);
+void buildIndexAccess(Conversion& model, size_t index, const std::string& portKind);

@@ -55,11 +55,11 @@ std::string relationalOperator(const std::string& caption) {
 
 // The argument texts of a call box: the text after each port label "Param 1", "Param 2" ..., matched
 // exactly and in order, so that an argument such as getParam(x) is never taken for a label.
-std::vector<std::string> callArguments() {
+std::vector<std::string> callArguments(Conversion& model) {
     std::vector<std::string> arguments;
-    for (size_t j = 4; j + 1 < svg_tag_cnt; ++j)
-        if (tagRecord(j).text == "Param " + std::to_string(arguments.size() + 1)) {
-            arguments.push_back(tagRecord(j + 1).text);
+    for (size_t j = 4; j + 1 < model.svg_tag_cnt; ++j)
+        if (model.tagRecord(j).text == "Param " + std::to_string(arguments.size() + 1)) {
+            arguments.push_back(model.tagRecord(j + 1).text);
             ++j;
         }
     return arguments;
@@ -85,27 +85,27 @@ std::array<int32_t, 4> boxPosition(const TagRecord& box) {
 
 } // namespace
 
-void buildBlockGroup() {
-    const TagRecord& box = tagRecord(1);
+void buildBlockGroup(Conversion& model) {
+    const TagRecord& box = model.tagRecord(1);
     const bool commentBox = box.style.find("fill:greenYellow") != std::string::npos;
-    const std::string caption = tagRecord(svg_tag_cnt - 1).text;
+    const std::string caption = model.tagRecord(model.svg_tag_cnt - 1).text;
 
     Element b;
     b.kind = BLOCK;
-    b.source_file = current_source_file;
-    b.system = currentSystem();
+    b.source_file = model.current_source_file;
+    b.system = model.currentSystem();
     std::vector<std::string> arguments;
     bool arrayElement = false;
 
-    for (size_t i = svg_tag_cnt; i-- > 0;) {
-        const std::string text = tagRecord(i).text;
+    for (size_t i = model.svg_tag_cnt; i-- > 0;) {
+        const std::string text = model.tagRecord(i).text;
         if (!text.empty() && text[0] == '\n') {
-            if (tagRecord(i).style.find("fill:greenYellow") != std::string::npos)
+            if (model.tagRecord(i).style.find("fill:greenYellow") != std::string::npos)
                 return;
             continue;
         }
         if (commentBox && !text.empty())
-            addAnnotation(text, box.x + 60, box.y + 13 * static_cast<int32_t>(i));
+            addAnnotation(model, text, box.x + 60, box.y + 13 * static_cast<int32_t>(i));
 
         if (text == "+" || text == "-") {
             b.block.inputs += text;
@@ -134,7 +134,7 @@ void buildBlockGroup() {
         b.block.name = type == "Outport" ? "Out" : type;
         if (type == "DataStore") {
             if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
-                addGroupSubSystem(text, b);
+                addGroupSubSystem(model, text, b);
                 arrayElement = true;
             } else {
                 b.block.data_store_name = text;
@@ -145,16 +145,16 @@ void buildBlockGroup() {
             if (b.block.gain.empty())
                 b.block.gain = text;
         } else if (type == "SubSystem" && !arrayElement) {
-            const std::string function = tagRecord(3).text;
+            const std::string function = model.tagRecord(3).text;
             if (isIgnoredFunction(function))
                 return;
             b.block.name = function;
             // The key names the callee's diagram; it is bound once every listed diagram has been read.
             b.block.callee = function;
-            arguments = callArguments();
+            arguments = callArguments(model);
             b.block.ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
         } else if (type == "DataTypeConversion") {
-            const std::string cast = tagRecord(2).text;
+            const std::string cast = model.tagRecord(2).text;
             b.block.out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
         } else if (type == "Add" || type == "Minus") {
             b.block.inputs = type == "Add" ? "++" : "-+";
@@ -169,14 +169,14 @@ void buildBlockGroup() {
         } else if (type == "Break") {
             return;
         }
-        b.block.name = makeUniqueName(b.block.name);
+        b.block.name = model.makeUniqueName(b.block.name);
     }
 
     if (b.block.block_type.empty()) {
         b.block.block_type = "SubSystem";
-        b.block.name = makeUniqueName(caption);
+        b.block.name = model.makeUniqueName(caption);
     } else if (b.block.name.empty()) {
-        b.block.name = makeUniqueName(b.block.block_type);
+        b.block.name = model.makeUniqueName(b.block.block_type);
     }
     std::reverse(b.block.inputs.begin(), b.block.inputs.end());
 
@@ -186,11 +186,11 @@ void buildBlockGroup() {
         b.block.position[RIGHT] += 60;
         b.x_shift += 60;
     }
-    const TagRecord& group = tagRecord(0);
+    const TagRecord& group = model.tagRecord(0);
     b.block.node_kind = group.kind;
     b.block.node_no = group.number;
     b.block.src_line = group.source_line;
-    const size_t call = appendElement(b);
+    const size_t call = model.appendElement(b);
 
     const int32_t count = static_cast<int32_t>(arguments.size());
     std::vector<size_t> argumentBlocks;
@@ -198,8 +198,8 @@ void buildBlockGroup() {
         const std::string text = decodeEntities(arguments[k]);
         Element a;
         a.kind = BLOCK;
-        a.source_file = current_source_file;
-        a.system = currentSystem();
+        a.source_file = model.current_source_file;
+        a.system = model.currentSystem();
         a.generated = true;
         if (const std::optional<std::string> value = constantValue(text)) {
             a.block.block_type = "Constant";
@@ -212,23 +212,23 @@ void buildBlockGroup() {
         }
         // Either feeds the call through its one output.
         a.block.ports[OUT_PORTS] = 1;
-        a.block.name = makeUniqueName(a.block.name);
+        a.block.name = model.makeUniqueName(a.block.name);
         a.block.port = k + 1;
         const int32_t h = box.height / count;
         const int32_t top = box.y + k * h + h / 2 - 10;
         a.block.position = {box.x, top, box.x + 30, top + 20};
-        argumentBlocks.push_back(appendElement(a));
+        argumentBlocks.push_back(model.appendElement(a));
     }
     for (int32_t k = 0; k < count; ++k) {
         Element line;
         line.kind = LINE;
-        line.source_file = current_source_file;
-        line.system = currentSystem();
+        line.source_file = model.current_source_file;
+        line.system = model.currentSystem();
         line.generated = true;
-        line.line.src_block = elements[argumentBlocks[k]].block.name;
+        line.line.src_block = model.elements[argumentBlocks[k]].block.name;
         line.line.src_port = 1;
-        line.line.dst_block = elements[call].block.name;
+        line.line.dst_block = model.elements[call].block.name;
         line.line.dst_port = k + 1;
-        appendElement(line);
+        model.appendElement(line);
     }
 }

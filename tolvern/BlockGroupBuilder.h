@@ -2,4 +2,6 @@
 // blocks and lines of a function call; a comment box becomes annotations.
 #pragma once
 
-void buildBlockGroup();
+class Conversion;
+
+void buildBlockGroup(Conversion& model);

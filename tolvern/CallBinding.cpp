@@ -18,9 +18,9 @@ struct DiagramsByFunction {
     std::unordered_map<std::string, std::pair<size_t, const std::string*>> withoutStem;
 };
 
-DiagramsByFunction diagramsByFunction(const DiagramStems& stems) {
+DiagramsByFunction diagramsByFunction(Conversion& model, const DiagramStems& stems) {
     DiagramsByFunction found;
-    for (const std::string& name : system_names) {
+    for (const std::string& name : model.system_names) {
         if (!name.ends_with(ENDING))
             continue;
         const std::string stem = stems.of(name);
@@ -43,12 +43,12 @@ DiagramsByFunction diagramsByFunction(const DiagramStems& stems) {
 
 } // namespace
 
-void bindCallSubsystems() {
-    const DiagramStems stems;
-    std::unordered_set<std::string> listed(system_names.begin(), system_names.end());
-    const DiagramsByFunction diagrams = diagramsByFunction(stems);
+void bindCallSubsystems(Conversion& model) {
+    const DiagramStems stems(model);
+    std::unordered_set<std::string> listed(model.system_names.begin(), model.system_names.end());
+    const DiagramsByFunction diagrams = diagramsByFunction(model, stems);
 
-    for (Element& e : elements) {
+    for (Element& e : model.elements) {
         const std::string& function = e.block.callee;
         if (e.kind != BLOCK || function.empty())
             continue;

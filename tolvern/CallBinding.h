@@ -1,8 +1,10 @@
 // Files each function-call subsystem under the diagram of the function it calls.
 #pragma once
 
+class Conversion;
+
 // For every call subsystem: its key becomes the diagram file "<stem>_<function>.svg" of the called function,
 // preferring the caller's own source stem, then any source in list order whose diagrams carry that stem,
 // then the one listed diagram ending in "_<function>.svg" whose source no element names (an empty body).
 // A call of a function without a diagram keeps no key. Runs once every listed diagram has been read.
-void bindCallSubsystems();
+void bindCallSubsystems(Conversion& model);

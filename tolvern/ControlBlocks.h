@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+class Conversion;
+
 // A block of the current system made by a builder: `name` made unique, the node's id fields from record 0
 // when `ofNode` is set.
-Element controlBlock(const GroupRecords& group, const std::string& blockType, const std::string& name,
-                     bool ofNode);
+Element controlBlock(Conversion& model, const GroupRecords& group, const std::string& blockType,
+                     const std::string& name, bool ofNode);
 
 // The texts of the consecutive text records from `first` on (the caption never among them), joined, with
 // the XML entities decoded: a text that the analyser drew in several pieces, as plain C.
@@ -31,4 +33,5 @@ struct ActionBranch {
 
 // Appends one "<name>" action subsystem per branch to the right of the chooser block (an If or
 // SwitchCase), each with its ActionPort, and wires output k of the chooser to the action port of branch k.
-void addActionBranches(size_t chooser, const std::string& name, const std::vector<ActionBranch>& branches);
+void addActionBranches(Conversion& model, size_t chooser, const std::string& name,
+                       const std::vector<ActionBranch>& branches);

@@ -4,6 +4,7 @@
 #include "Cancellation.h"
 #include "CodePage.h"
 #include "Console.h"
+#include "Conversion.h"
 #include "ElementModel.h"
 #include "InputFile.h"
 #include "MdlSystemWriter.h"
@@ -133,9 +134,10 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
         return code;
 
     const std::vector<DiagramFile> files = diagramFiles(folder, *list);
-    svg_file_total = static_cast<int32_t>(files.size());
+    Conversion model;
+    model.svg_file_total = static_cast<int32_t>(files.size());
     for (const DiagramFile& file : files)
-        system_names.push_back(file.systemName);
+        model.system_names.push_back(file.systemName);
 
     // A symbolic link planted under the fixed name is refused, never followed.
     RewrittenFile progress(options.progressFile, true);
@@ -147,19 +149,19 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
         std::optional<std::string> text = readInput(files[i].path, options, code);
         if (!text)
             return code;
-        svg_file_no = static_cast<int32_t>(i + 1);
-        readSvgText(*text);
-        appendElement(Element());
+        model.svg_file_no = static_cast<int32_t>(i + 1);
+        readSvgText(model, *text);
+        model.appendElement(Element());
         Console::say("done\n");
     }
 
-    bindCallSubsystems();
-    modifyModel();
+    bindCallSubsystems(model);
+    modifyModel(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it
     // was.
-    ReplacingFile model(output);
-    if (!model.open())
+    ReplacingFile modelFile(output);
+    if (!modelFile.open())
         return openError(output);
     // Interrupted or terminated, the run takes its half-written model with it.
     struct RemovedOnTermination {
@@ -167,17 +169,17 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
             TerminationCleanup::removeOnTermination(path);
         }
         ~RemovedOnTermination() { TerminationCleanup::forget(); }
-    } removedOnTermination(model.temporaryPath());
-    ModelBuffer buffer(model);
+    } removedOnTermination(modelFile.temporaryPath());
+    ModelBuffer buffer(modelFile);
     std::ostream text(&buffer);
     try {
-        writeModel(text, creationDate(options.clock()), options.elementLimit);
+        writeModel(model, text, creationDate(options.clock()), options.elementLimit);
     } catch (const ModelTooLarge& tooLarge) {
         Console::say("\n\"" + output + "\" not written: the diagrams expand to more than " +
                      std::to_string(tooLarge.limit) + " model elements\n");
         return EXIT_OPEN_ERROR;
     }
-    if (!buffer.flushAll() || !model.commit()) {
+    if (!buffer.flushAll() || !modelFile.commit()) {
         Console::say("\"" + output + "\" write error\n");
         return EXIT_OPEN_ERROR;
     }
@@ -191,8 +193,6 @@ int runConverter(const std::vector<std::string>& arguments, const ConverterOptio
         Console::sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
         return EXIT_OPEN_ERROR;
     }
-    resetModel();
-    resetTagRecords();
     Console::resetWarnings();
     setParserTrace(options.trace);
     setStopFile(options.stopFile);

@@ -1,11 +1,11 @@
 #include "DiagramStems.h"
 
-#include "ElementModel.h"
+#include "Conversion.h"
 
 #include <algorithm>
 
-DiagramStems::DiagramStems() {
-    for (const Element& e : elements) {
+DiagramStems::DiagramStems(const Conversion& model) {
+    for (const Element& e : model.elements) {
         if (e.system.empty() || e.source_file.empty())
             continue;
         named_.emplace(e.system, e.source_file);

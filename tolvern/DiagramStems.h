@@ -3,6 +3,8 @@
 // from the diagram's elements, or else from the stems the other diagrams name.
 #pragma once
 
+class Conversion;
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +12,7 @@
 class DiagramStems {
 public:
     // Reads the stems off the elements read so far.
-    DiagramStems();
+    explicit DiagramStems(const Conversion& model);
 
     // The source stem of a listed diagram: the one its elements name (START and STOP boxes name none),
     // else the longest stem of another diagram that the file name starts with followed by "_"; empty

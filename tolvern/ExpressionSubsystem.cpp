@@ -9,10 +9,10 @@
 
 namespace {
 
-Element tokenBlock(const std::string& token, const std::string& system) {
+Element tokenBlock(Conversion& model, const std::string& token, const std::string& system) {
     Element e;
     e.kind = BLOCK;
-    e.source_file = current_source_file;
+    e.source_file = model.current_source_file;
     e.system = system;
     e.generated = true;
     BlockPart& b = e.block;
@@ -40,7 +40,8 @@ Element tokenBlock(const std::string& token, const std::string& system) {
 
 } // namespace
 
-void buildExpressionBlocks(const std::string& system, std::vector<SplitExpression>& expressions) {
+void buildExpressionBlocks(Conversion& model, const std::string& system,
+                           std::vector<SplitExpression>& expressions) {
     int32_t lowest = -2;
     for (size_t i = 0; i < expressions.size(); ++i) {
         std::vector<int32_t>& rows = expressions[i].rows;
@@ -53,17 +54,17 @@ void buildExpressionBlocks(const std::string& system, std::vector<SplitExpressio
     int32_t running = 0;
     for (const SplitExpression& e : expressions)
         for (size_t k = 0; k < e.tokens.size(); ++k) {
-            Element block = tokenBlock(e.tokens[k], system);
-            block.block.name = makeUniqueName(block.block.name);
+            Element block = tokenBlock(model, e.tokens[k], system);
+            block.block.name = model.makeUniqueName(block.block.name);
             const int32_t left = e.columns[k] * 100 + 50;
             const int32_t top = e.rows[k] * 50 + 15;
             block.block.position = {left, top, left + 30, top + 20};
             block.block.port = ++running;
-            appendElement(block);
+            model.appendElement(block);
         }
 }
 
-ExpressionSubsystem buildExpressionSubsystem(const std::vector<std::string>& conditions,
+ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vector<std::string>& conditions,
                                              const std::string& name, const std::string& system, int32_t x,
                                              int32_t y, int32_t width, int32_t height) {
     std::vector<SplitExpression> expressions;
@@ -74,19 +75,19 @@ ExpressionSubsystem buildExpressionSubsystem(const std::vector<std::string>& con
     }
 
     ExpressionSubsystem result;
-    result.index = addSubSystem(name, system, std::nullopt, x, y, width, height);
+    result.index = addSubSystem(model, name, system, std::nullopt, x, y, width, height);
     result.count = static_cast<int32_t>(expressions.size());
     // Its outputs are the Outports below; the fix-up pass then adds none of its own.
-    elements[result.index].block.ports[OUT_PORTS] = result.count;
-    const std::string inside = elements[result.index].block.system_key;
+    model.elements[result.index].block.ports[OUT_PORTS] = result.count;
+    const std::string inside = model.elements[result.index].block.system_key;
 
-    const size_t first = elements.size();
-    buildExpressionBlocks(inside, expressions);
-    const size_t firstOutport = elements.size();
+    const size_t first = model.elements.size();
+    buildExpressionBlocks(model, inside, expressions);
+    const size_t firstOutport = model.elements.size();
     for (size_t i = 0; i < expressions.size(); ++i) {
         const SplitExpression& e = expressions[i];
         const size_t last = e.tokens.size() - 1;
-        addInOutport("Outport", "Out", inside, e.columns[last] * 100 + 150, e.rows[last] * 50 + 15,
+        addInOutport(model, "Outport", "Out", inside, e.columns[last] * 100 + 150, e.rows[last] * 50 + 15,
                      static_cast<int32_t>(i + 1));
     }
 
@@ -100,9 +101,9 @@ ExpressionSubsystem buildExpressionSubsystem(const std::vector<std::string>& con
             if (consumer < 0 && k + 1 != e.tokens.size())
                 continue;
             const size_t destination = consumer < 0 ? firstOutport + i : first + before + consumer;
-            const int32_t step =
-                elements[destination].block.position[LEFT] - elements[source].block.position[RIGHT] - 20;
-            addLine(source, destination, 1, e.ports[k] == 0 ? 1 : e.ports[k], {{step, 0}});
+            const int32_t step = model.elements[destination].block.position[LEFT] -
+                                 model.elements[source].block.position[RIGHT] - 20;
+            addLine(model, source, destination, 1, e.ports[k] == 0 ? 1 : e.ports[k], {{step, 0}});
         }
         before += e.tokens.size();
     }

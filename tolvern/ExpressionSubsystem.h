@@ -10,18 +10,21 @@
 #include <string>
 #include <vector>
 
+class Conversion;
+
 struct ExpressionSubsystem {
-    size_t index = 0;  // of the SubSystem in `elements`
+    size_t index = 0;  // of the SubSystem in the conversion's elements
     int32_t count = 0; // conditions, which are its outputs
 };
 
 // Appends the SubSystem `name` (made unique, filing its contents under its own name) to `system` at
 // [x, y, x + width, y + height], with its contents and lines. The conditions are plain C texts; an empty
 // one computes nothing and takes no output.
-ExpressionSubsystem buildExpressionSubsystem(const std::vector<std::string>& conditions,
+ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vector<std::string>& conditions,
                                              const std::string& name, const std::string& system, int32_t x,
                                              int32_t y, int32_t width, int32_t height);
 
 // Appends the blocks of the split conditions to `system`, in condition and token order, stacking each
 // condition two rows below the lowest row of the one before (the rows are changed in place).
-void buildExpressionBlocks(const std::string& system, std::vector<SplitExpression>& expressions);
+void buildExpressionBlocks(Conversion& model, const std::string& system,
+                           std::vector<SplitExpression>& expressions);

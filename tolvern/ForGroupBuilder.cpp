@@ -9,72 +9,76 @@
 
 namespace {
 
-size_t valueBlock(const std::string& value, const std::string& system, int32_t x, int32_t y) {
+size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
+                  int32_t y) {
     const std::optional<std::string> constant = constantValue(value);
-    return constant ? addConstant(*constant, system, x, y)
-                    : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
+    return constant ? addConstant(model, *constant, system, x, y)
+                    : addDataStoreRW(model, "DataStoreRead", value, system, 0, 0, 0, x, y);
 }
 
 // A header part the model cannot express is left out of the loop, and the user told so.
-void reportPart(const GroupRecords& group, const std::string& part, const std::string& text) {
+void reportPart(Conversion& model, const GroupRecords& group, const std::string& part,
+                const std::string& text) {
     const TagRecord& id = group[0];
-    Console::sayError("\"" + currentSystem() + "\": for loop " + std::string(1, id.kind) +
+    Console::sayError("\"" + model.currentSystem() + "\": for loop " + std::string(1, id.kind) +
                       std::to_string(id.number) + " (" + id.source_file + " line " +
                       std::to_string(id.source_line) + "): the " + part + " \"" + text +
                       "\" is no assignment of the loop variable the model can express; the loop is built "
                       "without it\n");
 }
 
-void addInitialisation(const ForInitialisation& init, int32_t x, int32_t y) {
-    const std::string system = currentSystem();
-    const size_t value = valueBlock(init.value, system, x, y);
-    const size_t write = addDataStoreRW("DataStoreWrite", init.variable, system, 0, 0, 0, x + 180, y);
-    addLine(value, write, 1, 1);
+void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t x, int32_t y) {
+    const std::string system = model.currentSystem();
+    const size_t value = valueBlock(model, init.value, system, x, y);
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", init.variable, system, 0, 0, 0, x + 180, y);
+    addLine(model, value, write, 1, 1);
 }
 
 // Reads the loop variable, applies the step to it and writes it back, below the body's own blocks.
-void addStep(const ForStep& step, const std::string& body, int32_t x, int32_t y) {
-    const size_t read = addDataStoreRW("DataStoreRead", step.variable, body, 0, 0, 0, x, y);
-    const std::array<int32_t, 4> r = elements[read].block.position;
-    const size_t operand = valueBlock(step.operand, body, x, r[BOTTOM] + 20);
+void addStep(Conversion& model, const ForStep& step, const std::string& body, int32_t x, int32_t y) {
+    const size_t read = addDataStoreRW(model, "DataStoreRead", step.variable, body, 0, 0, 0, x, y);
+    const std::array<int32_t, 4> r = model.elements[read].block.position;
+    const size_t operand = valueBlock(model, step.operand, body, x, r[BOTTOM] + 20);
     const bool sum = step.operation == '+' || step.operation == '-';
     const std::string signs = step.operation == '+'   ? "++"
                               : step.operation == '-' ? "+-"
                               : step.operation == '*' ? "**"
                                                       : "*/";
-    const size_t operation = addSumProduct(sum ? "Sum" : "Product", body, signs, r[RIGHT] + 60, r[TOP] + 5);
-    const std::array<int32_t, 4> p = elements[operation].block.position;
-    const size_t write = addDataStoreRW("DataStoreWrite", step.variable, body, 0, 0, 0,
+    const size_t operation =
+        addSumProduct(model, sum ? "Sum" : "Product", body, signs, r[RIGHT] + 60, r[TOP] + 5);
+    const std::array<int32_t, 4> p = model.elements[operation].block.position;
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", step.variable, body, 0, 0, 0,
                                         p[RIGHT] + (p[LEFT] - r[RIGHT]), p[TOP]);
     for (size_t block : {read, operand, operation, write})
-        elements[block].block.move_below = true;
-    addLine(read, operation, 1, 1);
-    addLine(operand, operation, 1, 2, {{20, 0}, {0, -30}});
-    addLine(operation, write, 1, 1);
+        model.elements[block].block.move_below = true;
+    addLine(model, read, operation, 1, 1);
+    addLine(model, operand, operation, 1, 2, {{20, 0}, {0, -30}});
+    addLine(model, operation, write, 1, 1);
 }
 
 } // namespace
 
-void buildForGroup(const GroupRecords& group) {
+void buildForGroup(Conversion& model, const GroupRecords& group) {
     const ForHeader header = readForHeader(group);
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
 
     if (!header.initialisation.empty()) {
         if (const std::optional<ForInitialisation> init = parseInitialisation(header.initialisation))
-            addInitialisation(*init, frameX, frameY);
+            addInitialisation(model, *init, frameX, frameY);
         else
-            reportPart(group, "initialisation", header.initialisation);
+            reportPart(model, group, "initialisation", header.initialisation);
     }
 
-    const LoopFrame frame = addLoopFrame(group, false, frameX + 172, frameY + 45, header.condition, frameX);
-    const std::string body = elements[frame.body].block.system_key;
+    const LoopFrame frame =
+        addLoopFrame(model, group, false, frameX + 172, frameY + 45, header.condition, frameX);
+    const std::string body = model.elements[frame.body].block.system_key;
     if (!header.step.empty()) {
         if (const std::optional<ForStep> step = parseStep(header.step))
-            addStep(*step, body, frameX, frameY);
+            addStep(model, *step, body, frameX, frameY);
         else
-            reportPart(group, "step", header.step);
+            reportPart(model, group, "step", header.step);
     }
     // Where the step's read block ends, whether or not the loop has a step.
-    addBodyCondition(frame, header.condition, frameX, frameY + 20 + 80);
+    addBodyCondition(model, frame, header.condition, frameX, frameY + 20 + 80);
 }

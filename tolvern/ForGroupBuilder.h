@@ -4,4 +4,6 @@
 
 #include "GroupRecords.h"
 
-void buildForGroup(const GroupRecords& group);
+class Conversion;
+
+void buildForGroup(Conversion& model, const GroupRecords& group);

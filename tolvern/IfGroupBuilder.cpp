@@ -42,7 +42,7 @@ std::vector<Branch> branchesOf(const GroupRecords& group) {
 
 } // namespace
 
-void buildIfElseIfGroup(const GroupRecords& group) {
+void buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
     const std::vector<Branch> branches = branchesOf(group);
     std::vector<std::string> conditions;
     std::vector<ActionBranch> actions;
@@ -63,18 +63,18 @@ void buildIfElseIfGroup(const GroupRecords& group) {
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
     const int32_t height = 50 * static_cast<int32_t>(actions.size());
-    Element chooser = controlBlock(group, "If", "If", true);
+    Element chooser = controlBlock(model, group, "If", "If", true);
     chooser.block.position = {frameX + 180, frameY, frameX + 280, frameY + height};
-    const size_t ifBlock = appendElement(chooser);
+    const size_t ifBlock = model.appendElement(chooser);
 
     const ExpressionSubsystem expression = buildExpressionSubsystem(
-        conditions, "If Expression\\nSubsystem", currentSystem(), frameX, frameY, 100, height);
-    BlockPart& ifPart = elements[ifBlock].block;
+        model, conditions, "If Expression\\nSubsystem", model.currentSystem(), frameX, frameY, 100, height);
+    BlockPart& ifPart = model.elements[ifBlock].block;
     ifPart.ports[IN_PORTS] = expression.count;
     ifPart.ports[OUT_PORTS] = static_cast<int32_t>(actions.size());
     ifPart.num_inputs = expression.count;
     for (int32_t i = 1; i <= expression.count; ++i)
-        addLine(expression.index, ifBlock, i, i);
+        addLine(model, expression.index, ifBlock, i, i);
 
-    addActionBranches(ifBlock, "If Action\\nSubsystem", actions);
+    addActionBranches(model, ifBlock, "If Action\\nSubsystem", actions);
 }

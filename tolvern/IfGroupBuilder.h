@@ -4,4 +4,6 @@
 
 #include "GroupRecords.h"
 
-void buildIfElseIfGroup(const GroupRecords& group);
+class Conversion;
+
+void buildIfElseIfGroup(Conversion& model, const GroupRecords& group);

@@ -36,7 +36,7 @@ void splitTrunk(Element& trunk, size_t s) {
 }
 
 // Attaches the branching line to the connection it leaves, or to that connection's root.
-void attachBranch(const Element& line, int32_t sourceLink) {
+void attachBranch(Conversion& model, const Element& line, int32_t sourceLink) {
     const Point p = {line.line.segments.front().x1, line.line.segments.front().y1};
     int32_t n = sourceLink;
     bool movedToAncestor = false;
@@ -46,30 +46,31 @@ void attachBranch(const Element& line, int32_t sourceLink) {
         // A cycle of branching connections names no root: leave the line unbranched.
         if (!visited.insert(n).second)
             return;
-        const std::vector<size_t> trunks = linesOfLink(line.system, n);
+        const std::vector<size_t> trunks = model.linesOfLink(line.system, n);
         bool restart = false;
         for (size_t t : trunks) {
-            if (elements[t].line.points.empty())
+            if (model.elements[t].line.points.empty())
                 continue;
-            const size_t pieces = std::min(elements[t].line.points.size(), elements[t].line.segments.size());
-            const bool branching = elements[t].line.src_node_kind == 'L';
+            const size_t pieces =
+                std::min(model.elements[t].line.points.size(), model.elements[t].line.segments.size());
+            const bool branching = model.elements[t].line.src_node_kind == 'L';
             for (size_t s = 0; s < pieces; ++s) {
-                if (movedToAncestor || pieceHolds(elements[t].line.segments[s], p)) {
-                    if (elements[t].line.branch.empty())
-                        splitTrunk(elements[t], s);
+                if (movedToAncestor || pieceHolds(model.elements[t].line.segments[s], p)) {
+                    if (model.elements[t].line.branch.empty())
+                        splitTrunk(model.elements[t], s);
                     if (!branching) {
                         BranchEntry b;
                         b.dst_block = line.line.dst_block;
                         b.dst_port = line.line.dst_port;
                         b.dst_ref = line.line.dst_ref;
                         b.points = line.line.points;
-                        elements[t].line.branch.push_back(b);
+                        model.elements[t].line.branch.push_back(b);
                         return;
                     }
                 } else if (!branching) {
                     continue;
                 }
-                n = elements[t].line.src_node_no;
+                n = model.elements[t].line.src_node_no;
                 movedToAncestor = true;
                 restart = true;
                 break;
@@ -84,26 +85,27 @@ void attachBranch(const Element& line, int32_t sourceLink) {
 
 } // namespace
 
-void buildLineGroup() {
-    if (tagRecord(svg_tag_cnt - 1).tag == "circle")
+void buildLineGroup(Conversion& model) {
+    if (model.tagRecord(model.svg_tag_cnt - 1).tag == "circle")
         return;
-    const TagRecord id = tagRecord(0);
+    const TagRecord id = model.tagRecord(0);
 
     Element l;
     l.kind = LINE;
-    l.source_file = current_source_file;
-    l.system = currentSystem();
+    l.source_file = model.current_source_file;
+    l.system = model.currentSystem();
     std::optional<size_t> partnerCandidate;
 
-    std::vector<size_t> ends = blocksOfNode(l.system, id.src_kind, id.src_no);
-    const std::vector<size_t>& destinations = blocksOfNode(l.system, id.dst_kind, id.dst_no);
+    std::vector<size_t> ends = model.blocksOfNode(l.system, id.src_kind, id.src_no);
+    const std::vector<size_t>& destinations = model.blocksOfNode(l.system, id.dst_kind, id.dst_no);
     ends.insert(ends.end(), destinations.begin(), destinations.end());
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
 
     for (size_t i : ends) {
-        if (elements[i].block.node_kind == id.src_kind && elements[i].block.node_no == id.src_no) {
-            BlockPart& b = elements[i].block;
+        if (model.elements[i].block.node_kind == id.src_kind &&
+            model.elements[i].block.node_no == id.src_no) {
+            BlockPart& b = model.elements[i].block;
             const BlockType type = blockTypeOf(b.block_type);
             if (type != BlockType::If)
                 ++b.ports[OUT_PORTS];
@@ -114,12 +116,12 @@ void buildLineGroup() {
                 b.block_type = "DataStoreRead";
             else if (type == BlockType::DataStoreWrite)
                 partnerCandidate = i;
-            if (isArrayElement(elements[i])) {
-                buildIndexAccess(i, "Outport");
-                l.line.src_port = elements[i].block.ports[OUT_PORTS];
+            if (isArrayElement(model.elements[i])) {
+                buildIndexAccess(model, i, "Outport");
+                l.line.src_port = model.elements[i].block.ports[OUT_PORTS];
             }
         } else {
-            BlockPart& b = elements[i].block;
+            BlockPart& b = model.elements[i].block;
             const BlockType type = blockTypeOf(b.block_type);
             if (type != BlockType::If)
                 ++b.ports[IN_PORTS];
@@ -130,9 +132,9 @@ void buildLineGroup() {
                 b.block_type = "DataStoreWrite";
             else if (type == BlockType::DataStoreRead)
                 partnerCandidate = i;
-            if (isArrayElement(elements[i])) {
-                buildIndexAccess(i, "Inport");
-                l.line.dst_port = elements[i].block.ports[IN_PORTS];
+            if (isArrayElement(model.elements[i])) {
+                buildIndexAccess(model, i, "Inport");
+                l.line.dst_port = model.elements[i].block.ports[IN_PORTS];
             }
         }
     }
@@ -140,12 +142,12 @@ void buildLineGroup() {
     // Inport and Outport blocks take the number of the port they serve.
     for (const auto& [name, port] :
          {std::pair{l.line.src_block, l.line.dst_port}, {l.line.dst_block, l.line.src_port}})
-        for (size_t i : std::vector<size_t>(elementsNamed(name)))
-            if (elements[i].kind == BLOCK && elements[i].system == l.system)
-                elements[i].block.port = port;
+        for (size_t i : std::vector<size_t>(model.elementsNamed(name)))
+            if (model.elements[i].kind == BLOCK && model.elements[i].system == l.system)
+                model.elements[i].block.port = port;
 
-    for (size_t i = 0; i < svg_tag_cnt; ++i) {
-        const TagRecord& r = tagRecord(i);
+    for (size_t i = 0; i < model.svg_tag_cnt; ++i) {
+        const TagRecord& r = model.tagRecord(i);
         if (r.tag != "line")
             continue;
         l.line.points.push_back({r.x2 - r.x1, r.y2 - r.y1});
@@ -153,31 +155,31 @@ void buildLineGroup() {
     }
 
     bool branching = false;
-    for (size_t i = 0; i < svg_tag_cnt; ++i)
-        branching = branching || tagRecord(i).tag == "circle";
+    for (size_t i = 0; i < model.svg_tag_cnt; ++i)
+        branching = branching || model.tagRecord(i).tag == "circle";
     if (branching && !l.line.segments.empty())
-        attachBranch(l, id.src_no);
+        attachBranch(model, l, id.src_no);
 
     l.line.link_no = id.link_no;
     l.line.src_node_no = id.src_no;
     l.line.src_node_kind = id.src_kind;
-    const size_t line = appendElement(l);
+    const size_t line = model.appendElement(l);
 
     if (!partnerCandidate)
         return;
-    const BlockType candidateType = blockTypeOf(elements[*partnerCandidate].block.block_type);
-    addDataStorePartner(elements[*partnerCandidate]);
-    const size_t partner = elements.size() - 1;
+    const BlockType candidateType = blockTypeOf(model.elements[*partnerCandidate].block.block_type);
+    addDataStorePartner(model, model.elements[*partnerCandidate]);
+    const size_t partner = model.elements.size() - 1;
     if (candidateType == BlockType::DataStoreRead)
-        elements[line].line.dst_block = elements[partner].block.name;
+        model.elements[line].line.dst_block = model.elements[partner].block.name;
     else if (candidateType == BlockType::DataStoreWrite)
-        elements[line].line.src_block = elements[partner].block.name;
+        model.elements[line].line.src_block = model.elements[partner].block.name;
     // Blocks stay ahead of the lines that follow them.
     size_t place = 0;
     for (size_t i = line; i-- > 0;)
-        if (elements[i].kind == BLOCK) {
+        if (model.elements[i].kind == BLOCK) {
             place = i + 1;
             break;
         }
-    swapElements(place, partner);
+    model.swapElements(place, partner);
 }

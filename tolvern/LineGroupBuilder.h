@@ -2,4 +2,6 @@
 // from the same diagram, or into a branch of the connection it leaves.
 #pragma once
 
-void buildLineGroup();
+class Conversion;
+
+void buildLineGroup(Conversion& model);

@@ -22,55 +22,57 @@ std::string bodyDiagramOf(const GroupRecords& group) {
     return "";
 }
 
-LoopFrame addLoopFrame(const GroupRecords& group, bool doWhile, int32_t left, int32_t top,
+LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhile, int32_t left, int32_t top,
                        const std::string& condition, int32_t conditionX) {
     LoopFrame frame;
-    Element outer = controlBlock(group, "SubSystem", "While Iterator\\nSubsystem", true);
+    Element outer = controlBlock(model, group, "SubSystem", "While Iterator\\nSubsystem", true);
     outer.block.position = {left, top, left + 115, top + 45};
     outer.block.system_key = outer.block.name;
     // A while loop takes its initial condition through the Inport below.
     outer.block.ports[IN_PORTS] = doWhile ? 0 : 1;
-    frame.outer = appendElement(outer);
+    frame.outer = model.appendElement(outer);
     const std::string inside = outer.block.system_key;
 
     if (!doWhile) {
-        const ExpressionSubsystem initial = buildExpressionSubsystem(
-            {loopCondition(condition)}, CONDITION_NAME, currentSystem(), conditionX, top, 115, 45);
+        const ExpressionSubsystem initial =
+            buildExpressionSubsystem(model, {loopCondition(condition)}, CONDITION_NAME, model.currentSystem(),
+                                     conditionX, top, 115, 45);
         if (initial.count > 0)
-            addLine(initial.index, frame.outer, 1, 1);
+            addLine(model, initial.index, frame.outer, 1, 1);
     }
 
     const std::string body = bodyDiagramOf(group);
     const size_t bodyBlock =
-        addSubSystem("While Subsystem", inside,
+        addSubSystem(model, "While Subsystem", inside,
                      body.empty() ? std::nullopt : std::optional<std::string>(body), 50, 15, 115, 45);
     // Its output is the Outport of the condition computed inside it.
-    elements[bodyBlock].block.ports[OUT_PORTS] = 1;
+    model.elements[bodyBlock].block.ports[OUT_PORTS] = 1;
     frame.body = bodyBlock;
 
-    Element iterator = controlBlock(group, "WhileIterator", "While Iterator", false);
+    Element iterator = controlBlock(model, group, "WhileIterator", "While Iterator", false);
     iterator.system = inside;
     iterator.block.ports = {doWhile ? 1 : 2, 0};
-    const std::array<int32_t, 4> b = elements[bodyBlock].block.position;
+    const std::array<int32_t, 4> b = model.elements[bodyBlock].block.position;
     const int32_t iteratorTop = doWhile ? b[TOP] : b[TOP] + 11;
     iterator.block.position = {b[RIGHT] + 115, iteratorTop, b[RIGHT] + 230, iteratorTop + 45};
-    const size_t iteratorBlock = appendElement(iterator);
-    addLine(bodyBlock, iteratorBlock, 1, 1);
+    const size_t iteratorBlock = model.appendElement(iterator);
+    addLine(model, bodyBlock, iteratorBlock, 1, 1);
 
     if (!doWhile) {
-        const size_t in = addInOutport("Inport", "In", inside, b[LEFT], b[TOP] + 80, 1);
-        addLine(in, iteratorBlock, 1, 2, {{115, 0}, {0, -45}});
+        const size_t in = addInOutport(model, "Inport", "In", inside, b[LEFT], b[TOP] + 80, 1);
+        addLine(model, in, iteratorBlock, 1, 2, {{115, 0}, {0, -45}});
     }
     return frame;
 }
 
-void addBodyCondition(const LoopFrame& frame, const std::string& condition, int32_t x, int32_t y) {
-    const std::string inside = elements[frame.body].block.system_key;
+void addBodyCondition(Conversion& model, const LoopFrame& frame, const std::string& condition, int32_t x,
+                      int32_t y) {
+    const std::string inside = model.elements[frame.body].block.system_key;
     const ExpressionSubsystem c =
-        buildExpressionSubsystem({loopCondition(condition)}, CONDITION_NAME, inside, x, y, 115, 45);
-    elements[c.index].block.move_below = true;
-    const std::array<int32_t, 4> at = elements[c.index].block.position;
-    const size_t out = addInOutport("Outport", "Out", inside, at[RIGHT] + 110, at[TOP] + 12, 1);
-    elements[out].block.move_below = true;
-    addLine(c.index, out, 1, 1);
+        buildExpressionSubsystem(model, {loopCondition(condition)}, CONDITION_NAME, inside, x, y, 115, 45);
+    model.elements[c.index].block.move_below = true;
+    const std::array<int32_t, 4> at = model.elements[c.index].block.position;
+    const size_t out = addInOutport(model, "Outport", "Out", inside, at[RIGHT] + 110, at[TOP] + 12, 1);
+    model.elements[out].block.move_below = true;
+    addLine(model, c.index, out, 1, 1);
 }

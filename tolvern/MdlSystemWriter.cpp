@@ -45,8 +45,8 @@ std::string numberText(int32_t value) {
 
 } // namespace
 
-MdlSystemWriter::MdlSystemWriter(std::ostream& out, size_t elementLimit)
-    : out_(out), elementLimit_(elementLimit) {}
+MdlSystemWriter::MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit)
+    : model_(model), out_(out), stems_(model), elementLimit_(elementLimit) {}
 
 void MdlSystemWriter::countElement() {
     if (++written_ > elementLimit_)
@@ -59,11 +59,11 @@ void MdlSystemWriter::line(size_t indent, const std::string& key, const std::str
 
 void MdlSystemWriter::writeSystem() {
     children_.clear();
-    const std::vector<bool> topLevel = topLevelSystems();
+    const std::vector<bool> topLevel = model_.topLevelSystems();
     topNames_.clear();
-    for (size_t f = 0; f < system_names.size(); ++f)
+    for (size_t f = 0; f < model_.system_names.size(); ++f)
         if (topLevel[f])
-            topNames_.insert(system_names[f]);
+            topNames_.insert(model_.system_names[f]);
 
     out_ << "  System {\n";
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -81,7 +81,7 @@ void MdlSystemWriter::writeSystem() {
              {"ReportName", "\"simulink-default.rpt\""}})
         out_ << padded(4, key, value) << '\n';
 
-    for (size_t f = 0; f < system_names.size(); ++f) {
+    for (size_t f = 0; f < model_.system_names.size(); ++f) {
         checkStopFile();
         if (topLevel[f])
             writeFileSubSystem(f);
@@ -94,20 +94,20 @@ std::string MdlSystemWriter::rootName(std::string name) {
     // Two diagram files of one name in different sources (two static functions init) must not give two
     // blocks of one name in the root system.
     while (rootNames_.count(name))
-        name = makeUniqueName(name + "#2");
+        name = model_.makeUniqueName(name + "#2");
     rootNames_.insert(name);
     return name;
 }
 
 void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
-    const std::string& file = system_names[fileIndex];
-    const std::vector<size_t>& members = elementsOfSystem(file);
+    const std::string& file = model_.system_names[fileIndex];
+    const std::vector<size_t>& members = model_.elementsOfSystem(file);
 
     int32_t inputs = 0;
     int32_t outputs = 0;
     for (size_t i : members) {
-        inputs += blockTypeOf(elements[i].block.block_type) == BlockType::Inport;
-        outputs += blockTypeOf(elements[i].block.block_type) == BlockType::Outport;
+        inputs += blockTypeOf(model_.elements[i].block.block_type) == BlockType::Inport;
+        outputs += blockTypeOf(model_.elements[i].block.block_type) == BlockType::Outport;
     }
 
     // The block is named after the function: the file name without its source stem and ".svg". The
@@ -120,7 +120,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     } else {
         const size_t underscore = file.find('_');
         if (underscore != std::string::npos &&
-            system_names.front().find(file.substr(0, underscore)) != std::string::npos)
+            model_.system_names.front().find(file.substr(0, underscore)) != std::string::npos)
             name = file.substr(underscore + 1);
         else
             name = file;
@@ -157,8 +157,9 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
 
     open_.push_back(file);
     if (!members.empty())
-        for (size_t i = members.front(); i < elements.size() && elements[i].kind != END_OF_FILE; ++i) {
-            const Element& e = elements[i];
+        for (size_t i = members.front(); i < model_.elements.size() && model_.elements[i].kind != END_OF_FILE;
+             ++i) {
+            const Element& e = model_.elements[i];
             if (!topNames_.count(e.system) || e.system.find(".svg_") != std::string::npos)
                 continue;
             if (e.kind == BLOCK)
@@ -176,20 +177,20 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
 void MdlSystemWriter::writeRootDataStores() {
     // Data stores already served, by base name, system and node letter.
     std::set<std::tuple<std::string, std::string, char>> served;
-    for (const Element& e : elements)
+    for (const Element& e : model_.elements)
         if (blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory)
             served.emplace(dataStoreBaseName(e.block.data_store_name), e.system, e.block.node_kind);
 
-    for (size_t i = 0; i < elements.size(); ++i) {
-        if (elements[i].block.block_type.find("DataStore") == std::string::npos ||
-            elements[i].block.node_kind != 'P')
+    for (size_t i = 0; i < model_.elements.size(); ++i) {
+        if (model_.elements[i].block.block_type.find("DataStore") == std::string::npos ||
+            model_.elements[i].block.node_kind != 'P')
             continue;
         Element memory;
         memory.kind = BLOCK;
-        memory.block.name = makeUniqueName(elements[i].block.name);
+        memory.block.name = model_.makeUniqueName(model_.elements[i].block.name);
         memory.block.block_type = "DataStoreMemory";
-        memory.block.data_store_name = elements[i].block.data_store_name;
-        memory.block.node_kind = elements[i].block.node_kind;
+        memory.block.data_store_name = model_.elements[i].block.data_store_name;
+        memory.block.node_kind = model_.elements[i].block.node_kind;
         memory.generated = true;
         if (!served
                  .emplace(dataStoreBaseName(memory.block.data_store_name), memory.system,
@@ -201,7 +202,7 @@ void MdlSystemWriter::writeRootDataStores() {
         const int32_t left = 50 + 75 * (n % 20);
         const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
         memory.block.position = {left, top, left + 30, top + 20};
-        appendElement(memory);
+        model_.appendElement(memory);
 
         auto key = [&](const char* k, const std::string& value) { out_ << padded(6, k, value, 34) << '\n'; };
         out_ << "    Block {\n";
@@ -233,7 +234,7 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
 
     std::vector<size_t> candidates;
     for (const std::string& system : {block.system_key, block.name, cutAtHash(block.system_key)}) {
-        const std::vector<size_t>& members = elementsOfSystem(system);
+        const std::vector<size_t>& members = model_.elementsOfSystem(system);
         candidates.insert(candidates.end(), members.begin(), members.end());
     }
     std::sort(candidates.begin(), candidates.end());
@@ -241,7 +242,7 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
 
     std::vector<size_t>& children = known->second;
     for (size_t c : candidates) {
-        const Element& e = elements[c];
+        const Element& e = model_.elements[c];
         if (e.system.empty())
             continue;
         if (e.generated ? (e.system == block.system_key || e.system == block.name)
@@ -283,7 +284,7 @@ void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) 
 
 void MdlSystemWriter::writeBlock(size_t index) {
     countElement();
-    const BlockPart& b = elements[index].block;
+    const BlockPart& b = model_.elements[index].block;
     const BlockTypeRow& row = blockTypeRow(b.block_type);
     out_ << mdl_indent << "        Block {\n";
     line(10, "BlockType", b.block_type);
@@ -311,11 +312,11 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
         open_.push_back(key);
         mdl_indent += "    ";
         for (size_t c : childrenOf(b)) {
-            if (elements[c].kind == BLOCK)
+            if (model_.elements[c].kind == BLOCK)
                 writeBlock(c);
-            else if (elements[c].kind == LINE)
+            else if (model_.elements[c].kind == LINE)
                 writeLine(c);
-            else if (elements[c].kind == ANNOTATION)
+            else if (model_.elements[c].kind == ANNOTATION)
                 writeAnnotation(c);
         }
         mdl_indent.resize(mdl_indent.size() - 4);
@@ -449,9 +450,9 @@ std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlo
     if (port == IFACTION_PORT)
         return "ifaction";
     if (dstBlock.find(FOR_ITERATOR_SUBSYSTEM) != std::string::npos)
-        for (size_t i : elementsNamed(dstBlock))
-            if (elements[i].system == l.system) {
-                port += elements[i].block.ports[IN_PORTS] - 3;
+        for (size_t i : model_.elementsNamed(dstBlock))
+            if (model_.elements[i].system == l.system) {
+                port += model_.elements[i].block.ports[IN_PORTS] - 3;
                 break;
             }
     return std::to_string(port);
@@ -460,7 +461,7 @@ std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlo
 void MdlSystemWriter::writeLine(size_t index) {
     // A line can be written more than once (a callee's diagram inside each call): the branches changed
     // below are a copy.
-    const Element& l = elements[index];
+    const Element& l = model_.elements[index];
     if (l.line.src_block.empty())
         return;
     countElement();
@@ -569,7 +570,7 @@ void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntr
 
 void MdlSystemWriter::writeAnnotation(size_t index) {
     countElement();
-    const AnnotationPart& a = elements[index].annotation;
+    const AnnotationPart& a = model_.elements[index].annotation;
     out_ << mdl_indent << "        Annotation {\n";
     out_ << mdl_indent << padded(10, "Name", quoted(decodeEntities(a.text)), 32) << '\n';
     line(10, "Position", MdlText::list({a.x, a.y}));

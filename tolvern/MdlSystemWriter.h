@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+class Conversion;
+
 // Thrown when the model would hold more elements than the writer's limit allows.
 struct ModelTooLarge {
     size_t limit;
@@ -23,7 +25,7 @@ class MdlSystemWriter {
 public:
     // Every call subsystem holds a copy of its callee, so functions that call one another many times over
     // expand without bound; past `elementLimit` written elements the writer gives up.
-    explicit MdlSystemWriter(std::ostream& out, size_t elementLimit = DEFAULT_ELEMENT_LIMIT);
+    MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit = DEFAULT_ELEMENT_LIMIT);
     static constexpr size_t DEFAULT_ELEMENT_LIMIT = 1000000;
 
     // Throws Cancelled when the stop file appears before a diagram file's subsystem.
@@ -49,6 +51,7 @@ private:
 
     void countElement();
 
+    Conversion& model_; // not owned
     std::ostream& out_; // not owned
     const DiagramStems stems_;
     size_t elementLimit_;

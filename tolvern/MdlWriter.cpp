@@ -57,8 +57,8 @@ void writeBlockSection(std::ostream& out, const BlockDefaults& block, const char
     out << closing << '\n';
 }
 
-bool modelHasSubSystem() {
-    for (const Element& e : elements)
+bool modelHasSubSystem(Conversion& model) {
+    for (const Element& e : model.elements)
         if (e.block.block_type == "SubSystem")
             return true;
     return false;
@@ -79,7 +79,7 @@ std::string creationDate(std::time_t time) {
     return text;
 }
 
-void writeModel(std::ostream& out, const std::string& created, size_t elementLimit) {
+void writeModel(Conversion& model, std::ostream& out, const std::string& created, size_t elementLimit) {
     Console::say("printing ... ");
     const std::string date = "\"" + created + "\"";
     out << "Model {\n";
@@ -231,10 +231,10 @@ void writeModel(std::ostream& out, const std::string& created, size_t elementLim
                 {"TLCCoverage", "off"},
                 {"TLCAssertion", "off"}});
     writeBlockDefaults(out);
-    writeBlockParameterDefaults(out);
+    writeBlockParameterDefaults(model, out);
     writeAnnotationDefaults(out);
     writeLineDefaults(out);
-    MdlSystemWriter(out, elementLimit).writeSystem();
+    MdlSystemWriter(model, out, elementLimit).writeSystem();
     out << "}\n";
     Console::say("done\n");
 }
@@ -255,7 +255,7 @@ void writeBlockDefaults(std::ostream& out) {
     out << "  }\n";
 }
 
-void writeBlockParameterDefaults(std::ostream& out) {
+void writeBlockParameterDefaults(Conversion& model, std::ostream& out) {
     out << "  BlockParameterDefaults {\n";
     writeBlockSection(out, {"ActionPort",
                             COLUMN,
@@ -353,7 +353,7 @@ void writeBlockParameterDefaults(std::ostream& out) {
                              {"SampleTime", COLUMN, "\"-1\""}}});
     writeBlockSection(out, {"DataStoreRead", COLUMN, {}});
     writeBlockSection(out, {"DataStoreWrite", COLUMN, {}}, "    } ");
-    if (modelHasSubSystem())
+    if (modelHasSubSystem(model))
         writeBlockSection(out, {"SubSystem",
                                 COLUMN,
                                 {{"ShowPortLabels", COLUMN, "on"},

@@ -26,50 +26,50 @@ void shortenLineEnds(LinePart& line) {
             branch.points.back().x -= 20;
 }
 
-void appendPortBlock(const char* blockType, const char* name, const std::string& system, int32_t left,
-                     int32_t p) {
+void appendPortBlock(Conversion& model, const char* blockType, const char* name, const std::string& system,
+                     int32_t left, int32_t p) {
     Element e;
     e.kind = BLOCK;
     e.block.block_type = blockType;
-    e.block.name = makeUniqueName(name);
+    e.block.name = model.makeUniqueName(name);
     e.system = system;
-    e.source_file = current_source_file;
+    e.source_file = model.current_source_file;
     e.block.position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
     e.block.port = p + 1;
     e.generated = true;
-    appendElement(std::move(e));
+    model.appendElement(std::move(e));
 }
 
-void fixSubSystem(size_t at) {
-    const BlockPart block = elements[at].block;
+void fixSubSystem(Conversion& model, size_t at) {
+    const BlockPart block = model.elements[at].block;
     // A copy: the port blocks below may join this very list.
-    const std::vector<size_t> children = elementsOfSystem(block.system_key);
+    const std::vector<size_t> children = model.elementsOfSystem(block.system_key);
 
     const int32_t m = std::max(block.ports[IN_PORTS], block.ports[OUT_PORTS]);
     if (m > 0)
         for (size_t c : children)
-            if (elements[c].kind == BLOCK) {
-                elements[c].block.position[TOP] += 20 * m + 35;
-                elements[c].block.position[BOTTOM] += 20 * m + 35;
+            if (model.elements[c].kind == BLOCK) {
+                model.elements[c].block.position[TOP] += 20 * m + 35;
+                model.elements[c].block.position[BOTTOM] += 20 * m + 35;
             }
 
     // Port blocks a builder placed inside already serve their ports.
     int32_t inports = 0;
     int32_t outports = 0;
     for (size_t c : children) {
-        inports += blockTypeOf(elements[c].block.block_type) == BlockType::Inport;
-        outports += blockTypeOf(elements[c].block.block_type) == BlockType::Outport;
+        inports += blockTypeOf(model.elements[c].block.block_type) == BlockType::Inport;
+        outports += blockTypeOf(model.elements[c].block.block_type) == BlockType::Outport;
     }
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
-        appendPortBlock("Inport", "In", block.name, 50, p);
+        appendPortBlock(model, "Inport", "In", block.name, 50, p);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
-        appendPortBlock("Outport", "Out", block.name, 200, p);
+        appendPortBlock(model, "Outport", "Out", block.name, 200, p);
 
     int32_t bottom = 0;
     int32_t top = INT32_MAX;
     bool anyBelow = false;
-    for (size_t c : elementsOfSystem(block.system_key)) {
-        const BlockPart& b = elements[c].block;
+    for (size_t c : model.elementsOfSystem(block.system_key)) {
+        const BlockPart& b = model.elements[c].block;
         if (b.move_below) {
             top = std::min(top, b.position[TOP]);
             anyBelow = true;
@@ -79,9 +79,9 @@ void fixSubSystem(size_t at) {
     }
     if (!anyBelow)
         return;
-    for (size_t c : elementsOfSystem(block.system_key)) {
-        std::array<int32_t, 4>& position = elements[c].block.position;
-        if (!elements[c].block.move_below)
+    for (size_t c : model.elementsOfSystem(block.system_key)) {
+        std::array<int32_t, 4>& position = model.elements[c].block.position;
+        if (!model.elements[c].block.move_below)
             continue;
         const int32_t height = position[BOTTOM] - position[TOP];
         position[TOP] = position[TOP] - top + bottom + 80;
@@ -89,67 +89,68 @@ void fixSubSystem(size_t at) {
     }
 }
 
-void placeDataStoreMemory(size_t at) {
-    const std::vector<size_t>& members = elementsOfSystem(elements[at].system);
+void placeDataStoreMemory(Conversion& model, size_t at) {
+    const std::vector<size_t>& members = model.elementsOfSystem(model.elements[at].system);
     int32_t placeIndex = 0;
     auto self = std::lower_bound(members.begin(), members.end(), at);
     for (auto it = self; it != members.begin();) {
         --it;
-        if (blockTypeOf(elements[*it].block.block_type) == BlockType::DataStoreMemory) {
-            placeIndex = elements[*it].block.place_index + 1;
+        if (blockTypeOf(model.elements[*it].block.block_type) == BlockType::DataStoreMemory) {
+            placeIndex = model.elements[*it].block.place_index + 1;
             break;
         }
     }
     int32_t bottom = 0;
     for (size_t c : members)
-        if (blockTypeOf(elements[c].block.block_type) != BlockType::DataStoreMemory)
-            bottom = std::max(bottom, elements[c].block.position[BOTTOM]);
-    BlockPart& block = elements[at].block;
+        if (blockTypeOf(model.elements[c].block.block_type) != BlockType::DataStoreMemory)
+            bottom = std::max(bottom, model.elements[c].block.position[BOTTOM]);
+    BlockPart& block = model.elements[at].block;
     block.place_index = placeIndex;
     block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
 }
 
 } // namespace
 
-void modifyModel() {
+void modifyModel(Conversion& model) {
     Console::say("modifying ... ");
-    fixupElements();
+    fixupElements(model);
     Console::say("done\n");
 }
 
-void fixupElements() {
+void fixupElements(Conversion& model) {
     std::unordered_map<std::string, size_t> firstLeaving;
-    for (size_t i = 0; i < elements.size(); ++i)
-        firstLeaving.emplace(elements[i].line.src_block, i);
+    for (size_t i = 0; i < model.elements.size(); ++i)
+        firstLeaving.emplace(model.elements[i].line.src_block, i);
 
-    for (size_t i = 0; i < elements.size(); ++i) {
+    for (size_t i = 0; i < model.elements.size(); ++i) {
         checkStopFile();
-        if (elements[i].kind == LINE)
-            shortenLineEnds(elements[i].line);
+        if (model.elements[i].kind == LINE)
+            shortenLineEnds(model.elements[i].line);
 
-        if (elements[i].x_shift != 0) {
-            auto line = firstLeaving.find(elements[i].block.name);
+        if (model.elements[i].x_shift != 0) {
+            auto line = firstLeaving.find(model.elements[i].block.name);
             if (line != firstLeaving.end()) {
-                const std::vector<size_t>& targets = elementsNamed(elements[line->second].line.dst_block);
+                const std::vector<size_t>& targets =
+                    model.elementsNamed(model.elements[line->second].line.dst_block);
                 if (!targets.empty()) {
-                    Element& target = elements[targets.front()];
-                    target.block.position[LEFT] += elements[i].x_shift;
-                    target.block.position[RIGHT] += elements[i].x_shift;
-                    target.x_shift = elements[i].x_shift;
+                    Element& target = model.elements[targets.front()];
+                    target.block.position[LEFT] += model.elements[i].x_shift;
+                    target.block.position[RIGHT] += model.elements[i].x_shift;
+                    target.x_shift = model.elements[i].x_shift;
                 }
             }
         }
 
-        const BlockType type = blockTypeOf(elements[i].block.block_type);
+        const BlockType type = blockTypeOf(model.elements[i].block.block_type);
         if (type == BlockType::SubSystem &&
-            elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
-            fixSubSystem(i);
+            model.elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
+            fixSubSystem(model, i);
 
         if (type == BlockType::DataStoreMemory)
-            placeDataStoreMemory(i);
+            placeDataStoreMemory(model, i);
     }
 
-    for (Element& e : elements) {
+    for (Element& e : model.elements) {
         const BlockPart& b = e.block;
         const BlockTypeRow& row = blockTypeRow(b.block_type);
         const bool source = row.source || (row.type == BlockType::SubSystem && b.ports[IN_PORTS] == 0);

@@ -3,7 +3,9 @@
 // below the others, the rows of data stores and the priorities of the source blocks.
 #pragma once
 
+class Conversion;
+
 // Prints "modifying ... ", runs fixupElements and prints "done\n". Throws Cancelled when the stop file
 // appears.
-void modifyModel();
-void fixupElements();
+void modifyModel(Conversion& model);
+void fixupElements(Conversion& model);

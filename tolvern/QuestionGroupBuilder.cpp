@@ -9,15 +9,16 @@
 namespace {
 
 // A value of the expression: a Constant when it is a number, else a read of the data store it names.
-size_t valueBlock(const std::string& value, const std::string& system, int32_t x, int32_t y) {
+size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
+                  int32_t y) {
     const std::optional<std::string> constant = constantValue(value);
-    return constant ? addConstant(*constant, system, x, y)
-                    : addDataStoreRW("DataStoreRead", value, system, 0, 0, 0, x, y);
+    return constant ? addConstant(model, *constant, system, x, y)
+                    : addDataStoreRW(model, "DataStoreRead", value, system, 0, 0, 0, x, y);
 }
 
 } // namespace
 
-void buildQuestionGroup(const GroupRecords& group) {
+void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     if (group.shown(3) != "If" || group.caption() != "Question")
         return;
     // The texts after the label "exp1", after the condition's box, and after "Else"; each may be drawn
@@ -30,24 +31,24 @@ void buildQuestionGroup(const GroupRecords& group) {
     const size_t whenTrue = nextText(group, afterCondition);
     const size_t otherwise = nextText(group, findText(group, "Else", whenTrue + 1) + 1);
 
-    const std::string system = currentSystem();
+    const std::string system = model.currentSystem();
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
-    Element switchBlock = controlBlock(group, "Switch", "Switch", true);
+    Element switchBlock = controlBlock(model, group, "Switch", "Switch", true);
     switchBlock.block.ports = {3, 0};
     switchBlock.block.position = {frameX + 80, frameY, frameX + 100, frameY + 128};
-    const size_t chooser = appendElement(switchBlock);
+    const size_t chooser = model.appendElement(switchBlock);
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 
-    const size_t first = valueBlock(joinedText(group, whenTrue), system, frameX, top + 5);
+    const size_t first = valueBlock(model, joinedText(group, whenTrue), system, frameX, top + 5);
     const ExpressionSubsystem control =
-        buildExpressionSubsystem({joinedText(group, condition)}, "Switch Expression\\nSubsystem", system,
-                                 frameX, (top + bottom - 20) / 2, 30, 20);
-    const size_t third = valueBlock(joinedText(group, otherwise), system, frameX, bottom - 25);
+        buildExpressionSubsystem(model, {joinedText(group, condition)}, "Switch Expression\\nSubsystem",
+                                 system, frameX, (top + bottom - 20) / 2, 30, 20);
+    const size_t third = valueBlock(model, joinedText(group, otherwise), system, frameX, bottom - 25);
 
-    addLine(first, chooser, 1, 1, {{30, 0}});
+    addLine(model, first, chooser, 1, 1, {{30, 0}});
     if (control.count > 0)
-        addLine(control.index, chooser, 1, 2, {{30, 0}});
-    addLine(third, chooser, 1, 3, {{30, 0}});
+        addLine(model, control.index, chooser, 1, 2, {{30, 0}});
+    addLine(model, third, chooser, 1, 3, {{30, 0}});
 }

@@ -4,4 +4,6 @@
 
 #include "GroupRecords.h"
 
-void buildQuestionGroup(const GroupRecords& group);
+class Conversion;
+
+void buildQuestionGroup(Conversion& model, const GroupRecords& group);

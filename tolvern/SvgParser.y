@@ -1,5 +1,9 @@
 /* Grammar of the converter's diagram reader. Its actions fill the records of the group being read
    (TagRecords.h); no document tree is built. */
+%code requires {
+class Conversion;
+}
+
 %{
 #include "ParserTrace.h"
 #include "SvgReader.h"
@@ -10,6 +14,7 @@ static const std::string& text(int value) { return tokenText(value); }
 %}
 
 %define api.value.type {int}
+%parse-param {Conversion& model}
 %define parse.trace
 %expect 0
 
@@ -27,30 +32,30 @@ xml
 elem
     : single_tag
     | start_tag xml end_tag
-    | NO_TAG                                              { setElementText(text($1)); }
+    | NO_TAG                                              { setElementText(model, text($1)); }
     ;
 
 single_tag
-    : '<' '?' start_tag_name tag_opt '?' '>'              { closeEmptyElement(); }
-    | '<' start_tag_name tag_opt '/' '>'                  { closeEmptyElement(); }
-    | '<' '!' COMMENT '>'                                 { handleComment(text($3)); }
+    : '<' '?' start_tag_name tag_opt '?' '>'              { closeEmptyElement(model); }
+    | '<' start_tag_name tag_opt '/' '>'                  { closeEmptyElement(model); }
+    | '<' '!' COMMENT '>'                                 { handleComment(model, text($3)); }
     ;
 
 start_tag
-    : '<' start_tag_name tag_opt '>'                      { if (!enterElement()) YYABORT; openElement(text($2)); }
+    : '<' start_tag_name tag_opt '>'                      { if (!enterElement()) YYABORT; openElement(model, text($2)); }
     ;
 
 end_tag
-    : '<' '/' end_tag_name '>'                            { leaveElement(); closeElement(text($3)); }
+    : '<' '/' end_tag_name '>'                            { leaveElement(); closeElement(model, text($3)); }
     ;
 
 tag_opt
-    : tag_opt tag_attrib '=' '"' STRING '"'               { setAttribute(text($2), text($5)); }
+    : tag_opt tag_attrib '=' '"' STRING '"'               { setAttribute(model, text($2), text($5)); }
     | %empty                                              { $$ = 0; }
     ;
 
 start_tag_name
-    : TAG_NAME                                            { startElement(text($1)); }
+    : TAG_NAME                                            { startElement(model, text($1)); }
     | IGNORE
     ;
 

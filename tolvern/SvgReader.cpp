@@ -50,11 +50,11 @@ void setParserTrace(bool on) {
     yydebug = on && !FileProbe::isNullDevice(fileno(stderr)) ? 1 : 0;
 }
 
-int readSvgText(std::string_view text) {
+int readSvgText(Conversion& model, std::string_view text) {
     tokenTexts.assign(1, std::string());
     elementDepth = 0;
     resetSvgScanner(text);
-    int result = yyparse();
+    int result = yyparse(model);
     releaseSvgScanner();
     tokenTexts.assign(1, std::string());
     return result;

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+class Conversion;
+
 // Parses one diagram file's text, calling the actions of TagRecords.h as its groups close. Returns the
 // parser's result: 0 accepted, 1 after a syntax error, 2 when its stack would grow past its maximum.
-int readSvgText(std::string_view text);
+int readSvgText(Conversion& model, std::string_view text);
 
 // How deep elements may nest in one diagram file. The analyser nests a few; the parser's trace prints its
 // whole stack for every token, so deeper nesting would make the trace grow with the square of the file.
@@ -27,6 +29,9 @@ const std::string& tokenText(int value);
 
 // The parser's syntax-error report; returns 1.
 int yyerror(const char* message);
+inline int yyerror(Conversion&, const char* message) {
+    return yyerror(message);
+}
 
 // Scanner entry points (SvgScanner.l).
 int yylex();

@@ -4,4 +4,6 @@
 
 #include "GroupRecords.h"
 
-void buildSwitchGroup(const GroupRecords& group);
+class Conversion;
+
+void buildSwitchGroup(Conversion& model, const GroupRecords& group);

@@ -2,6 +2,7 @@
 
 #include "BlockFactory.h"
 #include "BlockGroupBuilder.h"
+#include "Conversion.h"
 #include "ElementModel.h"
 #include "ForGroupBuilder.h"
 #include "GroupRecords.h"
@@ -14,18 +15,10 @@
 #include <algorithm>
 #include <climits>
 
-std::vector<TagRecord> tag_records;
-size_t svg_tag_cnt = 0;
-std::string current_source_file;
-
 namespace {
 
-// Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
-// outermost group starts afresh.
-int groupDepth = 0;
-
-TagRecord& current() {
-    return tagRecord(svg_tag_cnt);
+TagRecord& current(Conversion& model) {
+    return model.tagRecord(model.svg_tag_cnt);
 }
 
 bool isDigit(char c) {
@@ -107,46 +100,33 @@ void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view valu
         r.href = value;
 }
 
-void dispatchGroup() {
-    const GroupRecords group(tag_records, svg_tag_cnt);
+void dispatchGroup(Conversion& model) {
+    const GroupRecords group(model.tag_records, model.svg_tag_cnt);
     const std::string label = group.caption();
     if (label == "IfElseIfElse")
-        return buildIfElseIfGroup(group);
+        return buildIfElseIfGroup(model, group);
     if (label == "Switch")
-        return buildSwitchGroup(group);
+        return buildSwitchGroup(model, group);
     if (label == "Question")
-        return buildQuestionGroup(group);
+        return buildQuestionGroup(model, group);
     if (label == "For")
-        return buildForGroup(group);
+        return buildForGroup(model, group);
     if (label == "While" || label == "DoWhile")
-        return buildWhileGroup(group, label);
-    if (svg_tag_cnt < 2)
+        return buildWhileGroup(model, group, label);
+    if (model.svg_tag_cnt < 2)
         return;
     // Every record a builder may read exists before it takes references to them.
-    tagRecord(std::max<size_t>(svg_tag_cnt, 4));
-    const std::string& firstChild = tagRecord(1).tag;
+    model.tagRecord(std::max<size_t>(model.svg_tag_cnt, 4));
+    const std::string& firstChild = model.tagRecord(1).tag;
     if (firstChild == "rect" || firstChild == "polygon" || firstChild == "ellipse")
-        buildBlockGroup();
-    else if (firstChild == "line" && tagRecord(0).link_kind == 'L')
+        buildBlockGroup(model);
+    else if (firstChild == "line" && model.tagRecord(0).link_kind == 'L')
         // Only a link id names the two ends of a connection; the flow line of the flowchart display and its
         // connectors ("O" ids) join no blocks.
-        buildLineGroup();
+        buildLineGroup(model);
 }
 
 } // namespace
-
-TagRecord& tagRecord(size_t index) {
-    if (index >= tag_records.size())
-        tag_records.resize(index + 1);
-    return tag_records[index];
-}
-
-void resetTagRecords() {
-    tag_records.clear();
-    svg_tag_cnt = 0;
-    current_source_file.clear();
-    groupDepth = 0;
-}
 
 int32_t numberAttribute(std::string_view text) {
     size_t pos = 0;
@@ -194,25 +174,26 @@ void parseElementId(TagRecord& r, std::string_view id) {
             r.source_line = readDigits(id, pos);
         }
     }
-    current_source_file = r.source_file;
 }
 
-void startElement(std::string_view name) {
+void startElement(Conversion& model, std::string_view name) {
     if (name == "g") {
         // A new outermost group starts from empty records, so that nothing of an earlier group is taken
         // for part of this one (a missing caption, a text line of a comment).
-        if (groupDepth == 0)
-            tag_records.assign(tag_records.size(), TagRecord());
-        svg_tag_cnt = 0;
+        if (model.groupDepth == 0)
+            model.tag_records.assign(model.tag_records.size(), TagRecord());
+        model.svg_tag_cnt = 0;
     }
-    current().tag = name;
+    current(model).tag = name;
 }
 
-void setAttribute(std::string_view name, std::string_view value) {
-    TagRecord& r = current();
+void setAttribute(Conversion& model, std::string_view name, std::string_view value) {
+    TagRecord& r = current(model);
     if (r.tag == "g") {
-        if (name == "id")
+        if (name == "id") {
             parseElementId(r, value);
+            model.current_source_file = r.source_file;
+        }
     } else if (r.tag == "rect") {
         setRectAttribute(r, name, value);
     } else if (r.tag == "polygon") {
@@ -232,32 +213,32 @@ void setAttribute(std::string_view name, std::string_view value) {
     }
 }
 
-void setElementText(std::string_view text) {
-    current().text = text;
+void setElementText(Conversion& model, std::string_view text) {
+    current(model).text = text;
 }
 
-void openElement(std::string_view name) {
+void openElement(Conversion& model, std::string_view name) {
     if (name == "g")
-        ++groupDepth;
+        ++model.groupDepth;
     if (name == "g" || name == "a")
-        ++svg_tag_cnt;
+        ++model.svg_tag_cnt;
 }
 
-void closeEmptyElement() {
-    ++svg_tag_cnt;
+void closeEmptyElement(Conversion& model) {
+    ++model.svg_tag_cnt;
 }
 
-void closeElement(std::string_view name) {
+void closeElement(Conversion& model, std::string_view name) {
     if (name != "g") {
-        ++svg_tag_cnt;
+        ++model.svg_tag_cnt;
         return;
     }
-    if (groupDepth > 0)
-        --groupDepth;
-    dispatchGroup();
+    if (model.groupDepth > 0)
+        --model.groupDepth;
+    dispatchGroup(model);
 }
 
-void handleComment(std::string_view text) {
+void handleComment(Conversion& model, std::string_view text) {
     std::string plain = replaceAll(text, "--", "");
     std::vector<std::string> fields;
     size_t start = 0;
@@ -270,5 +251,5 @@ void handleComment(std::string_view text) {
         start = comma + 1;
     }
     if (fields.size() >= 4 && fields[0] == "declare")
-        addDataStoreMemory(fields[3]);
+        addDataStoreMemory(model, fields[3]);
 }

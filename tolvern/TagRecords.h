@@ -52,26 +52,17 @@ struct TagRecord {
     std::string href;
 };
 
-// The records of the current group; it grows with the group, so no group is too large.
-extern std::vector<TagRecord> tag_records;
-// Index of the record being filled.
-extern size_t svg_tag_cnt;
-// Source file named by the node id parsed last (empty after a link id).
-extern std::string current_source_file;
+class Conversion;
 
-// Record `index` of the current group, made when it does not exist yet.
-TagRecord& tagRecord(size_t index);
-// Forgets every record, before a new conversion.
-void resetTagRecords();
-
-// The parser's actions.
-void startElement(std::string_view name);
-void setAttribute(std::string_view name, std::string_view value);
-void setElementText(std::string_view text);
-void openElement(std::string_view name);
-void closeEmptyElement();
-void closeElement(std::string_view name);
-void handleComment(std::string_view text);
+// The parser's actions, filling the records of `model`'s current group and handing a closed group to its
+// builder.
+void startElement(Conversion& model, std::string_view name);
+void setAttribute(Conversion& model, std::string_view name, std::string_view value);
+void setElementText(Conversion& model, std::string_view text);
+void openElement(Conversion& model, std::string_view name);
+void closeEmptyElement(Conversion& model);
+void closeElement(Conversion& model, std::string_view name);
+void handleComment(Conversion& model, std::string_view text);
 
 // Fills the id fields of `record` from a node or link element id.
 void parseElementId(TagRecord& record, std::string_view id);

@@ -6,5 +6,7 @@
 
 #include <string>
 
+class Conversion;
+
 // `caption` is "While" or "DoWhile".
-void buildWhileGroup(const GroupRecords& group, const std::string& caption);
+void buildWhileGroup(Conversion& model, const GroupRecords& group, const std::string& caption);

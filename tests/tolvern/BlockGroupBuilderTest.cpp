@@ -49,16 +49,16 @@ TEST(BlockGroupBuilder, MakesOneBlockPerNode) {
         {"abs", nodeGroup("S3l1r1w1h1x0y0|m|1", RECT, {"|u|", "CallFx"}), "SubSystem", "CallFx"},
     };
     for (const BlockCase& c : cases) {
-        readDiagrams({{"m_main.svg", c.group}});
-        ASSERT_EQ(elements.size(), 2u) << c.what;
-        EXPECT_EQ(elements[0].block.block_type, c.type) << c.what;
-        EXPECT_EQ(elements[0].block.name, c.name) << c.what;
-        EXPECT_FALSE(elements[0].generated) << c.what;
+        Conversion model = readDiagrams({{"m_main.svg", c.group}});
+        ASSERT_EQ(model.elements.size(), 2u) << c.what;
+        EXPECT_EQ(model.elements[0].block.block_type, c.type) << c.what;
+        EXPECT_EQ(model.elements[0].block.name, c.name) << c.what;
+        EXPECT_FALSE(model.elements[0].generated) << c.what;
     }
 }
 
 TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
-    readDiagrams(
+    Conversion model = readDiagrams(
         {{"m_main.svg", nodeGroup("S3l0r1w1h1x0y0|m|7", RECT, {"5", "Cste"}) +
                             nodeGroup("S4l2r1w2h1x0y0|m|7", RECT, {"+", "-", "SUM", "Sum"}) +
                             nodeGroup("S5l1r1w1h1x0y0|m|7", RECT, {"-", "Uminus"}) +
@@ -70,29 +70,30 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
                                       "<polygon points=\"97,101 97,122 172,111\" style=\"fill:white\"/>",
                                       {"\xC3\x97", "\xC3\x97", "\xC3\xB7", "Product"}) +
                             nodeGroup("R11l1r0w2h1x0y0|m|7", RECT, {"return", "Return"})}});
-    const Element* constant = blockNamed("Constant");
+    const Element* constant = blockNamed(model, "Constant");
     ASSERT_TRUE(constant);
     EXPECT_EQ(constant->block.value, "5");
     EXPECT_EQ(constant->block.position, (std::array<int32_t, 4>{52, 101, 82, 122}));
     EXPECT_EQ(constant->block.node_kind, 'S');
     EXPECT_EQ(constant->block.node_no, 3);
     EXPECT_EQ(constant->block.src_line, 7);
-    EXPECT_EQ(blockNamed("Sum")->block.inputs, "+-");
-    EXPECT_EQ(blockNamed("Gain")->block.gain, "-1");
-    EXPECT_EQ(blockNamed("DataTypeConversion")->block.out_data_type, "uint8");
-    EXPECT_EQ(blockNamed("DataTypeConversion#2")->block.out_data_type, "");
-    EXPECT_EQ(blockNamed("RelationalOperator")->block.operator_name, "~=");
-    EXPECT_EQ(blockNamed("Logic")->block.operator_name, "AND");
-    const Element* product = blockNamed("Product");
+    EXPECT_EQ(blockNamed(model, "Sum")->block.inputs, "+-");
+    EXPECT_EQ(blockNamed(model, "Gain")->block.gain, "-1");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block.out_data_type, "uint8");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block.out_data_type, "");
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block.operator_name, "~=");
+    EXPECT_EQ(blockNamed(model, "Logic")->block.operator_name, "AND");
+    const Element* product = blockNamed(model, "Product");
     ASSERT_TRUE(product);
     EXPECT_EQ(product->block.inputs, "**/");
     EXPECT_EQ(product->block.position, (std::array<int32_t, 4>{97, 101, 172, 122}));
-    EXPECT_TRUE(blockNamed("Out"));
+    EXPECT_TRUE(blockNamed(model, "Out"));
 }
 
 TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
-    readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "f", {"3", "x &amp; 1"})}});
-    const Element* call = blockNamed("f");
+    Conversion model =
+        readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "f", {"3", "x &amp; 1"})}});
+    const Element* call = blockNamed(model, "f");
     ASSERT_TRUE(call);
     EXPECT_EQ(call->block.block_type, "SubSystem");
     EXPECT_EQ(call->block.ports[IN_PORTS], 2);
@@ -100,7 +101,7 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
     EXPECT_EQ(call->x_shift, 60);
     EXPECT_EQ(call->block.callee, "f");
 
-    const Element* three = blockNamed("Constant");
+    const Element* three = blockNamed(model, "Constant");
     ASSERT_TRUE(three);
     EXPECT_EQ(three->block.value, "3");
     EXPECT_EQ(three->block.port, 1);
@@ -108,13 +109,13 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
     EXPECT_EQ(three->block.ports[OUT_PORTS], 1);
     EXPECT_EQ(three->block.position, (std::array<int32_t, 4>{52, 106, 82, 126}));
     EXPECT_TRUE(three->generated);
-    const Element* variable = blockNamed("DataStore");
+    const Element* variable = blockNamed(model, "DataStore");
     ASSERT_TRUE(variable);
     EXPECT_EQ(variable->block.block_type, "DataStoreRead");
     EXPECT_EQ(variable->block.data_store_name, "x & 1");
     EXPECT_EQ(variable->block.position, (std::array<int32_t, 4>{52, 137, 82, 157}));
 
-    const std::vector<const Element*> lines = linesOf();
+    const std::vector<const Element*> lines = linesOf(model);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]->line.src_block, "DataStore");
     EXPECT_EQ(lines[1]->line.dst_block, "f");
@@ -126,12 +127,12 @@ TEST(BlockGroupBuilder, ArgumentsAreTheTextsAfterTheirPortLabels) {
     std::vector<std::string> arguments{"getParam(k)"};
     for (int i = 2; i <= 12; ++i)
         arguments.push_back("a" + std::to_string(i));
-    readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "g", arguments)}});
-    ASSERT_TRUE(blockNamed("g"));
-    EXPECT_EQ(blockNamed("g")->block.ports[IN_PORTS], 12);
-    EXPECT_EQ(blockNamed("DataStore")->block.data_store_name, "getParam(k)");
-    EXPECT_EQ(blockNamed("DataStore#12")->block.data_store_name, "a12");
-    EXPECT_EQ(linesOf().size(), 12u);
+    Conversion model = readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "g", arguments)}});
+    ASSERT_TRUE(blockNamed(model, "g"));
+    EXPECT_EQ(blockNamed(model, "g")->block.ports[IN_PORTS], 12);
+    EXPECT_EQ(blockNamed(model, "DataStore")->block.data_store_name, "getParam(k)");
+    EXPECT_EQ(blockNamed(model, "DataStore#12")->block.data_store_name, "a12");
+    EXPECT_EQ(linesOf(model).size(), 12u);
 }
 
 TEST(BlockGroupBuilder, SomeNodesBuildNothing) {
@@ -140,14 +141,15 @@ TEST(BlockGroupBuilder, SomeNodesBuildNothing) {
         nodeGroup("S3l0r0w1h1x0y0|m|4", RECT, {"break", "Break"}),
     };
     for (const std::string& group : ignored) {
-        readDiagrams({{"m_main.svg", group}});
-        EXPECT_EQ(elements.size(), 1u);
+        Conversion model = readDiagrams({{"m_main.svg", group}});
+        EXPECT_EQ(model.elements.size(), 1u);
     }
 }
 
 TEST(BlockGroupBuilder, ArrayElementsBecomeSubsystems) {
-    readDiagrams({{"m_main.svg", nodeGroup("S3l0r1w1h1x0y0|m|4", RECT, {"a[i]", "CallVar"})}});
-    const Element* element = blockNamed("a[i]");
+    Conversion model =
+        readDiagrams({{"m_main.svg", nodeGroup("S3l0r1w1h1x0y0|m|4", RECT, {"a[i]", "CallVar"})}});
+    const Element* element = blockNamed(model, "a[i]");
     ASSERT_TRUE(element);
     EXPECT_EQ(element->block.block_type, "SubSystem");
     EXPECT_EQ(element->block.system_key, "a[i]");
@@ -157,23 +159,24 @@ TEST(BlockGroupBuilder, ArrayElementsBecomeSubsystems) {
 TEST(BlockGroupBuilder, CommentBoxesBecomeAnnotations) {
     const std::string box =
         "<rect x=\"42\" y=\"83\" width=\"96\" height=\"42\" style=\"fill:greenYellow;stroke:black\"/>";
-    readDiagrams({{"m_main.svg", nodeGroup("S2l0r0w1h1x0y0|m|3", box, {"one", "two", "three"})}});
-    ASSERT_EQ(elements.size(), 4u);
+    Conversion model =
+        readDiagrams({{"m_main.svg", nodeGroup("S2l0r0w1h1x0y0|m|3", box, {"one", "two", "three"})}});
+    ASSERT_EQ(model.elements.size(), 4u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(elements[i].kind, ANNOTATION);
-        EXPECT_EQ(elements[i].annotation.x, 102);
+        EXPECT_EQ(model.elements[i].kind, ANNOTATION);
+        EXPECT_EQ(model.elements[i].annotation.x, 102);
     }
-    EXPECT_EQ(elements[0].annotation.text, "three");
-    EXPECT_EQ(elements[0].annotation.y, 83 + 13 * 4);
-    EXPECT_EQ(elements[2].annotation.text, "one");
-    EXPECT_EQ(elements[2].annotation.y, 83 + 13 * 2);
+    EXPECT_EQ(model.elements[0].annotation.text, "three");
+    EXPECT_EQ(model.elements[0].annotation.y, 83 + 13 * 4);
+    EXPECT_EQ(model.elements[2].annotation.text, "one");
+    EXPECT_EQ(model.elements[2].annotation.y, 83 + 13 * 2);
 }
 
 TEST(BlockGroupBuilder, NamesAreUniqueOverTheModel) {
     const std::string out = nodeGroup("R3l1r0w2h1x0y0|m|1", RECT, {"return", "Return"});
-    readDiagrams({{"m_main.svg", out}, {"m_f.svg", out}});
-    EXPECT_TRUE(blockNamed("Out"));
-    EXPECT_TRUE(blockNamed("Out#2"));
+    Conversion model = readDiagrams({{"m_main.svg", out}, {"m_f.svg", out}});
+    EXPECT_TRUE(blockNamed(model, "Out"));
+    EXPECT_TRUE(blockNamed(model, "Out#2"));
 }
 
 } // namespace

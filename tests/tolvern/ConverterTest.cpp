@@ -47,9 +47,12 @@ TEST_F(ConverterTest, KeepsTheListedDiagramsInListOrder) {
     writeFile(dir / "svg/c.svg", DIAGRAM);
     // The last line counts whole without a line feed.
     EXPECT_EQ(run("c.svg\nb.txt\r\na.SVG"), EXIT_DONE);
-    EXPECT_EQ(system_names, (std::vector<std::string>{"c.svg", "a.svg"}));
-    EXPECT_EQ(svg_file_total, 2);
-    EXPECT_NE(out.str().find("\"" + (dir / "svg/a.SVG") + "\" converting ... done\n"), std::string::npos);
+    const size_t c = out.str().find("\"" + (dir / "svg/c.svg") + "\" converting ... done\n");
+    const size_t a = out.str().find("\"" + (dir / "svg/a.SVG") + "\" converting ... done\n");
+    ASSERT_NE(c, std::string::npos);
+    ASSERT_NE(a, std::string::npos);
+    EXPECT_LT(c, a);
+    EXPECT_EQ(out.str().find("b.txt"), std::string::npos);
     const std::string progress = "MDL変換処理を実行中です(1/2)\n";
     EXPECT_EQ(readFile(dir / "progtolvern"), CodePage::utf8ToAnsi(progress).value_or(progress));
     EXPECT_TRUE(fileExists(dir / "model.mdl"));

@@ -4,7 +4,7 @@
 
 namespace {
 
-void addBlock(const std::string& name, const std::string& system = "s.svg",
+void addBlock(Conversion& model, const std::string& name, const std::string& system = "s.svg",
               const std::string& type = "Constant", const std::string& key = "") {
     Element e;
     e.kind = BLOCK;
@@ -12,7 +12,7 @@ void addBlock(const std::string& name, const std::string& system = "s.svg",
     e.block.block_type = type;
     e.block.system_key = key;
     e.system = system;
-    appendElement(e);
+    model.appendElement(e);
 }
 
 TEST(ElementModel, LooksUpBlockTypesOfCaptions) {
@@ -25,29 +25,29 @@ TEST(ElementModel, LooksUpBlockTypesOfCaptions) {
 }
 
 TEST(ElementModel, UniqueNamesWalkTheElementsOnce) {
-    resetModel();
-    EXPECT_EQ(makeUniqueName("Constant"), "Constant");
-    addBlock("Constant");
-    addBlock("Constant#2");
-    EXPECT_EQ(makeUniqueName("Constant"), "Constant#3");
-    addBlock("Sum#5");
-    EXPECT_EQ(makeUniqueName("Sum#5"), "Sum#6");
+    Conversion model;
+    EXPECT_EQ(model.makeUniqueName("Constant"), "Constant");
+    addBlock(model, "Constant");
+    addBlock(model, "Constant#2");
+    EXPECT_EQ(model.makeUniqueName("Constant"), "Constant#3");
+    addBlock(model, "Sum#5");
+    EXPECT_EQ(model.makeUniqueName("Sum#5"), "Sum#6");
 
     // A name met before the walk reaches the name it turns into is not looked at again.
-    resetModel();
-    addBlock("X#2");
-    addBlock("X");
-    EXPECT_EQ(makeUniqueName("X"), "X#2");
+    model = Conversion();
+    addBlock(model, "X#2");
+    addBlock(model, "X");
+    EXPECT_EQ(model.makeUniqueName("X"), "X#2");
 }
 
 TEST(ElementModel, UniqueNamesFollowSwappedElements) {
-    resetModel();
-    addBlock("A");
-    addBlock("B");
-    swapElements(0, 1);
-    EXPECT_EQ(elements[0].block.name, "B");
-    EXPECT_EQ(makeUniqueName("A"), "A#2");
-    EXPECT_EQ(elementsNamed("B"), std::vector<size_t>{0});
+    Conversion model;
+    addBlock(model, "A");
+    addBlock(model, "B");
+    model.swapElements(0, 1);
+    EXPECT_EQ(model.elements[0].block.name, "B");
+    EXPECT_EQ(model.makeUniqueName("A"), "A#2");
+    EXPECT_EQ(model.elementsNamed("B"), std::vector<size_t>{0});
 }
 
 TEST(ElementModel, ReplacesAllOrTheFirstOccurrence) {
@@ -72,19 +72,20 @@ TEST(ElementModel, TellsNumbers) {
 }
 
 TEST(ElementModel, TopLevelSystemsAreThoseNoOtherSystemNames) {
-    resetModel();
-    system_names = {"p_main.svg", "p_get.svg", "p_get_value.svg", "p_main_12.svg", "p_f.svg", "p_g.svg"};
-    addBlock("In", "p_main.svg", "Inport");
-    addBlock("get", "p_main.svg", "SubSystem", "p_get.svg");
-    addBlock("If Action\\nSubsystem", "p_main.svg", "SubSystem", "p_main_12.svg");
-    addBlock("x", "p_get.svg");
-    addBlock("y", "p_get_value.svg");
+    Conversion model;
+    model.system_names = {"p_main.svg",    "p_get.svg", "p_get_value.svg",
+                          "p_main_12.svg", "p_f.svg",   "p_g.svg"};
+    addBlock(model, "In", "p_main.svg", "Inport");
+    addBlock(model, "get", "p_main.svg", "SubSystem", "p_get.svg");
+    addBlock(model, "If Action\\nSubsystem", "p_main.svg", "SubSystem", "p_main_12.svg");
+    addBlock(model, "x", "p_get.svg");
+    addBlock(model, "y", "p_get_value.svg");
     // f and g call each other and nothing else calls them: both stay in the model, f at the top.
-    addBlock("g", "p_f.svg", "SubSystem", "p_g.svg");
-    addBlock("f", "p_g.svg", "SubSystem", "p_f.svg");
-    EXPECT_EQ(topLevelSystems(), (std::vector<bool>{true, false, true, false, true, false}));
-    EXPECT_TRUE(isTopLevelSystem("p_main.svg"));
-    EXPECT_TRUE(isTopLevelSystem("p_get_value.svg"));
+    addBlock(model, "g", "p_f.svg", "SubSystem", "p_g.svg");
+    addBlock(model, "f", "p_g.svg", "SubSystem", "p_f.svg");
+    EXPECT_EQ(model.topLevelSystems(), (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(model.isTopLevelSystem("p_main.svg"));
+    EXPECT_TRUE(model.isTopLevelSystem("p_get_value.svg"));
 }
 
 } // namespace

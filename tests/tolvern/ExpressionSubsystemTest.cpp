@@ -7,11 +7,11 @@
 
 namespace {
 
-void startModel() {
-    resetModel();
-    resetTagRecords();
-    system_names = {"m_main.svg"};
-    svg_file_no = 1;
+Conversion startModel() {
+    Conversion model;
+    model.system_names = {"m_main.svg"};
+    model.svg_file_no = 1;
+    return model;
 }
 
 using Position = std::array<int32_t, 4>;
@@ -35,10 +35,11 @@ std::string whatOf(const BlockPart& b) {
     return b.operator_name + b.data_store_name + b.value;
 }
 
-void expectContents(size_t first, const std::vector<BlockRow>& blocks, const std::vector<LineRow>& lines) {
-    ASSERT_EQ(elements.size(), first + blocks.size() + lines.size());
+void expectContents(Conversion& model, size_t first, const std::vector<BlockRow>& blocks,
+                    const std::vector<LineRow>& lines) {
+    ASSERT_EQ(model.elements.size(), first + blocks.size() + lines.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
-        const Element& e = elements[first + i];
+        const Element& e = model.elements[first + i];
         const BlockRow& row = blocks[i];
         EXPECT_EQ(e.block.block_type, row.type) << i;
         EXPECT_EQ(e.block.name, row.name) << i;
@@ -49,7 +50,7 @@ void expectContents(size_t first, const std::vector<BlockRow>& blocks, const std
         EXPECT_TRUE(e.generated);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
-        const Element& e = elements[first + blocks.size() + i];
+        const Element& e = model.elements[first + blocks.size() + i];
         const LineRow& row = lines[i];
         EXPECT_EQ(e.kind, LINE);
         EXPECT_EQ(e.line.src_block, row.from) << i;
@@ -63,19 +64,19 @@ void expectContents(size_t first, const std::vector<BlockRow>& blocks, const std
 }
 
 TEST(ExpressionSubsystem, OneBlockPerTokenAndOneOutportPerCondition) {
-    startModel();
+    Conversion model = startModel();
     const ExpressionSubsystem made =
-        buildExpressionSubsystem({"(a>b)&&!c"}, "E", "m_main.svg", 10, 20, 100, 50);
+        buildExpressionSubsystem(model, {"(a>b)&&!c"}, "E", "m_main.svg", 10, 20, 100, 50);
     EXPECT_EQ(made.count, 1);
     ASSERT_EQ(made.index, 0u);
-    const Element& subsystem = elements[0];
+    const Element& subsystem = model.elements[0];
     EXPECT_EQ(subsystem.block.block_type, "SubSystem");
     EXPECT_EQ(subsystem.block.system_key, "E");
     EXPECT_EQ(subsystem.block.position, (Position{10, 20, 110, 70}));
     EXPECT_EQ(subsystem.block.ports[OUT_PORTS], 1);
-    for (size_t i = 1; i < elements.size(); ++i)
-        EXPECT_EQ(elements[i].system, "E");
-    expectContents(1,
+    for (size_t i = 1; i < model.elements.size(); ++i)
+        EXPECT_EQ(model.elements[i].system, "E");
+    expectContents(model, 1,
                    {{"DataStoreRead", "DataStore", "a", {50, 15, 80, 35}, {0, 1}},
                     {"DataStoreRead", "DataStore#2", "b", {50, 65, 80, 85}, {0, 1}},
                     {"RelationalOperator", "RelationalOperator", ">", {150, 15, 180, 35}, {2, 1}},
@@ -89,15 +90,15 @@ TEST(ExpressionSubsystem, OneBlockPerTokenAndOneOutportPerCondition) {
                     {"DataStore#3", "Logic", 1, 50},
                     {"Logic", "Logic#2", 2, 50},
                     {"Logic#2", "Out", 1, 50}});
-    EXPECT_EQ(elements[7].block.port, 1);
+    EXPECT_EQ(model.elements[7].block.port, 1);
 }
 
 TEST(ExpressionSubsystem, ConditionsAreStackedAndNumbersAreConstants) {
-    startModel();
+    Conversion model = startModel();
     const ExpressionSubsystem made =
-        buildExpressionSubsystem({"x > 0", "y", "1", "a!=b"}, "E", "m_main.svg", 0, 0, 100, 0);
+        buildExpressionSubsystem(model, {"x > 0", "y", "1", "a!=b"}, "E", "m_main.svg", 0, 0, 100, 0);
     EXPECT_EQ(made.count, 4);
-    expectContents(1,
+    expectContents(model, 1,
                    {{"DataStoreRead", "DataStore", "x", {50, 15, 80, 35}, {0, 1}},
                     {"Constant", "Constant", "0", {50, 65, 80, 85}, {0, 1}},
                     {"RelationalOperator", "RelationalOperator", ">", {150, 15, 180, 35}, {2, 1}},
@@ -120,47 +121,50 @@ TEST(ExpressionSubsystem, ConditionsAreStackedAndNumbersAreConstants) {
                     {"DataStore#4", "RelationalOperator#2", 2, 50},
                     {"RelationalOperator#2", "Out#4", 1, 50}});
     for (int32_t port = 1; port <= 4; ++port)
-        EXPECT_EQ(elements[8 + static_cast<size_t>(port)].block.port, port);
+        EXPECT_EQ(model.elements[8 + static_cast<size_t>(port)].block.port, port);
 }
 
 TEST(ExpressionSubsystem, CharacterAndHexadecimalConstantsAreConstants) {
-    startModel();
-    buildExpressionSubsystem({"c=='a'||w!=0x10"}, "E", "m_main.svg", 0, 0, 100, 0);
+    Conversion model = startModel();
+    buildExpressionSubsystem(model, {"c=='a'||w!=0x10"}, "E", "m_main.svg", 0, 0, 100, 0);
     std::vector<std::string> values;
-    for (const Element& e : elements)
+    for (const Element& e : model.elements)
         if (e.block.block_type == "Constant")
             values.push_back(e.block.value);
     EXPECT_EQ(values, (std::vector<std::string>{"97", "16"}));
 }
 
 TEST(ExpressionSubsystem, NamesAreUniqueAcrossCalls) {
-    startModel();
-    buildExpressionSubsystem({"a||b"}, "E", "m_main.svg", 0, 0, 100, 0);
-    const ExpressionSubsystem second = buildExpressionSubsystem({"!c"}, "E", "m_main.svg", 0, 0, 100, 0);
-    EXPECT_EQ(elements[second.index].block.name, "E#2");
-    EXPECT_EQ(elements[second.index].block.system_key, "E#2");
-    EXPECT_EQ(elements[second.index + 2].block.name, "Logic#2");
-    EXPECT_EQ(elements[second.index + 2].system, "E#2");
+    Conversion model = startModel();
+    buildExpressionSubsystem(model, {"a||b"}, "E", "m_main.svg", 0, 0, 100, 0);
+    const ExpressionSubsystem second =
+        buildExpressionSubsystem(model, {"!c"}, "E", "m_main.svg", 0, 0, 100, 0);
+    EXPECT_EQ(model.elements[second.index].block.name, "E#2");
+    EXPECT_EQ(model.elements[second.index].block.system_key, "E#2");
+    EXPECT_EQ(model.elements[second.index + 2].block.name, "Logic#2");
+    EXPECT_EQ(model.elements[second.index + 2].system, "E#2");
 }
 
 TEST(ExpressionSubsystem, EmptyConditionsComputeNothing) {
-    startModel();
-    const ExpressionSubsystem made = buildExpressionSubsystem({"", "  "}, "E", "m_main.svg", 0, 0, 100, 0);
+    Conversion model = startModel();
+    const ExpressionSubsystem made =
+        buildExpressionSubsystem(model, {"", "  "}, "E", "m_main.svg", 0, 0, 100, 0);
     EXPECT_EQ(made.count, 0);
-    EXPECT_EQ(elements.size(), 1u);
-    EXPECT_EQ(elements[0].block.ports[OUT_PORTS], 0);
+    EXPECT_EQ(model.elements.size(), 1u);
+    EXPECT_EQ(model.elements[0].block.ports[OUT_PORTS], 0);
 }
 
 TEST(ExpressionSubsystem, AnyNumberOfConditions) {
     // Past the 64 conditions of a fixed table.
-    startModel();
+    Conversion model = startModel();
     const std::vector<std::string> conditions(70, "v");
-    const ExpressionSubsystem made = buildExpressionSubsystem(conditions, "E", "m_main.svg", 0, 0, 100, 0);
+    const ExpressionSubsystem made =
+        buildExpressionSubsystem(model, conditions, "E", "m_main.svg", 0, 0, 100, 0);
     EXPECT_EQ(made.count, 70);
-    EXPECT_EQ(elements[0].block.ports[OUT_PORTS], 70);
-    EXPECT_EQ(elements[140].block.block_type, "Outport");
-    EXPECT_EQ(elements[140].block.port, 70);
-    EXPECT_EQ(elements[70].block.position[TOP], 69 * 2 * 50 + 15);
+    EXPECT_EQ(model.elements[0].block.ports[OUT_PORTS], 70);
+    EXPECT_EQ(model.elements[140].block.block_type, "Outport");
+    EXPECT_EQ(model.elements[140].block.port, 70);
+    EXPECT_EQ(model.elements[70].block.position[TOP], 69 * 2 * 50 + 15);
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST(HostileDiagram, DeepNestingIsRefusedAndTheTraceStaysSmall) {
 }
 
 TEST(HostileDiagram, NestingUpToTheLimitIsRead) {
+    Conversion model;
     std::string nested;
     // The svg element, the constant's own group and its texts are three of the levels.
     for (int i = 3; i < MAX_ELEMENT_DEPTH; ++i)
@@ -87,8 +88,8 @@ TEST(HostileDiagram, NestingUpToTheLimitIsRead) {
     std::ostringstream out;
     Console::setStreams(&out, &out);
     setParserTrace(false);
-    EXPECT_EQ(readSvgText(HEADER + nested + "</svg>\n"), 0);
-    EXPECT_EQ(readSvgText(HEADER + "<g>" + nested + "</g></svg>\n"), 1);
+    EXPECT_EQ(readSvgText(model, HEADER + nested + "</svg>\n"), 0);
+    EXPECT_EQ(readSvgText(model, HEADER + "<g>" + nested + "</g></svg>\n"), 1);
     Console::resetStreams();
     EXPECT_EQ(out.str(),
               " YYERROR : \tBISON error\n\nelements nested deeper than 64 levels; the rest of the file "
@@ -100,21 +101,22 @@ void PrintTo(const Truncated& truncated, std::ostream* out) {
 }
 
 TEST(HostileDiagram, NumbersAreCappedSoThatPositionsCannotOverflow) {
-    readDiagrams(
+    Conversion model = readDiagrams(
         {{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"2147483647\" y=\"-99999999999\" "
                         "width=\"2147483647\" height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
-    ASSERT_EQ(blocksOfType("Constant").size(), 1u);
-    EXPECT_EQ(elements[blocksOfType("Constant")[0]].block.position,
+    ASSERT_EQ(blocksOfType(model, "Constant").size(), 1u);
+    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block.position,
               (std::array<int32_t, 4>{1 << 24, -(1 << 24), 1 << 25, -(1 << 24) + 30}));
 }
 
 TEST(HostileDiagram, ATallDiagramKeepsAPriorityWithinRange) {
-    readDiagrams({{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"5\" y=\"300000\" width=\"30\" "
-                                 "height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
+    Conversion model =
+        readDiagrams({{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"5\" y=\"300000\" width=\"30\" "
+                                     "height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
     setStopFile("/nonexistent/killtolvern");
-    fixupElements();
-    ASSERT_EQ(blocksOfType("Constant").size(), 1u);
-    EXPECT_EQ(elements[blocksOfType("Constant")[0]].block.priority, INT32_MAX);
+    fixupElements(model);
+    ASSERT_EQ(blocksOfType(model, "Constant").size(), 1u);
+    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block.priority, INT32_MAX);
 }
 
 struct NotAFile {

@@ -7,24 +7,24 @@ namespace {
 
 using Position = std::array<int32_t, 4>;
 
-std::vector<const Element*> blocksOf(const std::string& type) {
+std::vector<const Element*> blocksOf(Conversion& model, const std::string& type) {
     std::vector<const Element*> found;
-    for (size_t i : blocksOfType(type))
-        found.push_back(&elements[i]);
+    for (size_t i : blocksOfType(model, type))
+        found.push_back(&model.elements[i]);
     return found;
 }
 
-const Element* lineInto(const std::string& block) {
-    for (const Element* line : linesOf())
+const Element* lineInto(Conversion& model, const std::string& block) {
+    for (const Element* line : linesOf(model))
         if (line->line.dst_block == block)
             return line;
     return nullptr;
 }
 
 TEST(IfGroupBuilder, ALoneIf) {
-    readDiagrams(
+    Conversion model = readDiagrams(
         {{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 100, 40, {{"If", {"a&gt;0"}, "m_main_13.svg"}})}});
-    const Element* chooser = blockNamed("If");
+    const Element* chooser = blockNamed(model, "If");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->block.block_type, "If");
     EXPECT_EQ(chooser->block.position, (Position{280, 40, 380, 90}));
@@ -36,25 +36,25 @@ TEST(IfGroupBuilder, ALoneIf) {
     EXPECT_EQ(chooser->block.src_line, 12);
     EXPECT_TRUE(chooser->generated);
 
-    const Element* expression = blockNamed("If Expression\\nSubsystem");
+    const Element* expression = blockNamed(model, "If Expression\\nSubsystem");
     ASSERT_TRUE(expression);
     EXPECT_EQ(expression->block.position, (Position{100, 40, 200, 90}));
     EXPECT_EQ(expression->block.ports[OUT_PORTS], 1);
-    ASSERT_TRUE(blockNamed("RelationalOperator"));
-    EXPECT_EQ(blockNamed("RelationalOperator")->block.operator_name, ">");
+    ASSERT_TRUE(blockNamed(model, "RelationalOperator"));
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block.operator_name, ">");
 
-    const Element* action = blockNamed("If Action\\nSubsystem");
+    const Element* action = blockNamed(model, "If Action\\nSubsystem");
     ASSERT_TRUE(action);
     EXPECT_EQ(action->block.position, (Position{430, 70, 510, 120}));
     EXPECT_EQ(action->block.system_key, "m_main_13.svg");
     EXPECT_EQ(action->block.ports[IFACTION_PORTS], 1);
-    const Element* port = blockNamed("Action Port");
+    const Element* port = blockNamed(model, "Action Port");
     ASSERT_TRUE(port);
     EXPECT_EQ(port->system, "m_main_13.svg");
     EXPECT_EQ(port->block.action_type, "then");
     EXPECT_EQ(port->block.position, (Position{170, 15, 230, 45}));
 
-    const Element* branch = lineInto("If Action\\nSubsystem");
+    const Element* branch = lineInto(model, "If Action\\nSubsystem");
     ASSERT_TRUE(branch);
     EXPECT_EQ(branch->line.src_block, "If");
     EXPECT_EQ(branch->line.src_port, 1);
@@ -62,23 +62,23 @@ TEST(IfGroupBuilder, ALoneIf) {
     ASSERT_EQ(branch->line.points.size(), 1u);
     EXPECT_EQ(branch->line.points[0].x, 85);
     EXPECT_EQ(branch->line.points[0].y, 0);
-    const Element* condition = lineInto("If");
+    const Element* condition = lineInto(model, "If");
     ASSERT_TRUE(condition);
     EXPECT_EQ(condition->line.src_block, "If Expression\\nSubsystem");
     EXPECT_TRUE(condition->line.points.empty());
 }
 
 TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
-    readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
-                                         {{"If", {"a"}, "m_main_13.svg"},
-                                          {"Else If", {"(p", "||q)"}, "m_main_14.svg"},
-                                          {"Else", {}, "m_main_15.svg"}})}});
-    const Element* chooser = blockNamed("If");
+    Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
+                                                            {{"If", {"a"}, "m_main_13.svg"},
+                                                             {"Else If", {"(p", "||q)"}, "m_main_14.svg"},
+                                                             {"Else", {}, "m_main_15.svg"}})}});
+    const Element* chooser = blockNamed(model, "If");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->block.position, (Position{180, 0, 280, 150}));
     EXPECT_EQ(chooser->block.ports[IN_PORTS], 2);
     EXPECT_EQ(chooser->block.ports[OUT_PORTS], 3);
-    EXPECT_EQ(blockNamed("Logic")->block.operator_name, "OR");
+    EXPECT_EQ(blockNamed(model, "Logic")->block.operator_name, "OR");
 
     struct Row {
         const char* action;
@@ -91,11 +91,11 @@ TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
         {"If Action\\nSubsystem#3", 230, {{15, 0}, {0, 91}}},
     };
     for (size_t k = 0; k < 3; ++k) {
-        const Element* action = blockNamed(rows[k].action);
+        const Element* action = blockNamed(model, rows[k].action);
         ASSERT_TRUE(action) << k;
         EXPECT_EQ(action->block.position[TOP], rows[k].top) << k;
         EXPECT_EQ(action->block.position[LEFT], 330) << k;
-        const Element* line = lineInto(rows[k].action);
+        const Element* line = lineInto(model, rows[k].action);
         ASSERT_TRUE(line) << k;
         EXPECT_EQ(line->line.src_port, static_cast<int32_t>(k + 1));
         ASSERT_EQ(line->line.points.size(), rows[k].points.size()) << k;
@@ -104,20 +104,20 @@ TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
             EXPECT_EQ(line->line.points[p].y, rows[k].points[p].y) << k;
         }
     }
-    EXPECT_TRUE(modelProblems(writtenModel()).empty());
+    EXPECT_TRUE(modelProblems(writtenModel(model)).empty());
 }
 
 TEST(IfGroupBuilder, ActionTypesComeFromTheKeywords) {
-    readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
-                                         {{"If", {"a"}, "m_main_13.svg"},
-                                          {"Else If", {"b"}, "m_main_14.svg"},
-                                          {"Else If", {"c"}, "m_main_15.svg"},
-                                          {"Else", {}, "m_main_16.svg"}})}});
+    Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
+                                                            {{"If", {"a"}, "m_main_13.svg"},
+                                                             {"Else If", {"b"}, "m_main_14.svg"},
+                                                             {"Else If", {"c"}, "m_main_15.svg"},
+                                                             {"Else", {}, "m_main_16.svg"}})}});
     std::vector<std::string> types;
-    for (const Element* port : blocksOf("ActionPort"))
+    for (const Element* port : blocksOf(model, "ActionPort"))
         types.push_back(port->block.action_type);
     EXPECT_EQ(types, (std::vector<std::string>{"then", "elseif", "elseif", "else"}));
-    EXPECT_EQ(blockNamed("If")->block.num_inputs, 3);
+    EXPECT_EQ(blockNamed(model, "If")->block.num_inputs, 3);
 }
 
 // Conditions that hold the words the drawing labels its parts with add neither branches nor conditions.
@@ -132,35 +132,36 @@ TEST(IfGroupBuilder, ConditionsMayHoldTheDrawingsOwnWords) {
         {{{"If", {"CanIf_Ready()"}, "m_main_13.svg"}, {"Else", {}, "m_main_14.svg"}}, 1, 2},
         {{{"If", {"statement 2"}, "m_main_13.svg"}, {"Else If", {"If"}, "m_main_14.svg"}}, 2, 2},
     };
+    Conversion model;
     for (const Case& c : cases) {
-        readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, c.branches)}});
-        const Element* chooser = blockNamed("If");
+        model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, c.branches)}});
+        const Element* chooser = blockNamed(model, "If");
         ASSERT_TRUE(chooser);
         EXPECT_EQ(chooser->block.num_inputs, c.conditions);
         EXPECT_EQ(chooser->block.ports[OUT_PORTS], c.outputs);
-        EXPECT_EQ(blocksOf("ActionPort").size(), static_cast<size_t>(c.outputs));
-        EXPECT_TRUE(modelProblems(writtenModel()).empty());
+        EXPECT_EQ(blocksOf(model, "ActionPort").size(), static_cast<size_t>(c.outputs));
+        EXPECT_TRUE(modelProblems(writtenModel(model)).empty());
     }
-    EXPECT_EQ(blockNamed("DataStore")->block.data_store_name, "statement 2");
+    EXPECT_EQ(blockNamed(model, "DataStore")->block.data_store_name, "statement 2");
 }
 
 TEST(IfGroupBuilder, TwoChainsGetNumberedNames) {
     const std::string chain = ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, {{"If", {"a"}, "m_main_13.svg"}});
-    readDiagrams({{"m_main.svg", chain + chain}});
-    EXPECT_TRUE(blockNamed("If#2"));
-    EXPECT_TRUE(blockNamed("If Expression\\nSubsystem#2"));
-    EXPECT_TRUE(blockNamed("If Action\\nSubsystem#2"));
-    EXPECT_TRUE(blockNamed("Action Port#2"));
+    Conversion model = readDiagrams({{"m_main.svg", chain + chain}});
+    EXPECT_TRUE(blockNamed(model, "If#2"));
+    EXPECT_TRUE(blockNamed(model, "If Expression\\nSubsystem#2"));
+    EXPECT_TRUE(blockNamed(model, "If Action\\nSubsystem#2"));
+    EXPECT_TRUE(blockNamed(model, "Action Port#2"));
 }
 
 // A chain without a final else has as many outputs as conditions, and says so in the model.
 TEST(IfGroupBuilder, AChainWithoutElseWritesNoElseOutput) {
-    readDiagrams(
+    Conversion conversion = readDiagrams(
         {{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
                                 {{"If", {"a"}, "m_main_13.svg"}, {"Else If", {"b"}, "m_main_14.svg"}})},
          {"m_main_13.svg", ""},
          {"m_main_14.svg", ""}});
-    const std::string model = writtenModel();
+    const std::string model = writtenModel(conversion);
     EXPECT_NE(
         model.find("          ElseIfExpressions          \"u2\"\n          ShowElse                   off\n"),
         std::string::npos);

@@ -10,7 +10,8 @@
 
 namespace {
 
-size_t block(const std::string& name, const std::string& type, const std::string& system = "p_main.svg") {
+size_t block(Conversion& model, const std::string& name, const std::string& type,
+             const std::string& system = "p_main.svg") {
     Element e;
     e.kind = BLOCK;
     e.block.name = name;
@@ -18,10 +19,11 @@ size_t block(const std::string& name, const std::string& type, const std::string
     e.block.priority = -1;
     e.system = system;
     e.source_file = "p";
-    return appendElement(e);
+    return model.appendElement(e);
 }
 
-size_t line(const std::string& from, const std::string& to, std::vector<Point> points = {}) {
+size_t line(Conversion& model, const std::string& from, const std::string& to,
+            std::vector<Point> points = {}) {
     Element e;
     e.kind = LINE;
     e.system = "p_main.svg";
@@ -29,15 +31,15 @@ size_t line(const std::string& from, const std::string& to, std::vector<Point> p
     e.line.dst_block = to;
     e.line.src_port = e.line.dst_port = 1;
     e.line.points = std::move(points);
-    return appendElement(e);
+    return model.appendElement(e);
 }
 
-std::string written(std::ostream* console = nullptr) {
+std::string written(Conversion& model, std::ostream* console = nullptr) {
     std::ostringstream out;
     std::ostringstream ignored;
     Console::setStreams(console ? console : &ignored, &ignored);
     setStopFile("/nonexistent/killtolvern");
-    writeModel(out, "Tue Nov 14 22:13:20 2023");
+    writeModel(model, out, "Tue Nov 14 22:13:20 2023");
     Console::resetStreams();
     return out.str();
 }
@@ -52,8 +54,8 @@ std::string keyLine(size_t indent, const std::string& key, const std::string& va
 }
 
 TEST(MdlWriter, WritesTheFixedHeader) {
-    resetModel();
-    const std::string text = written();
+    Conversion model;
+    const std::string text = written(model);
     EXPECT_EQ(text.rfind("Model {\n" + keyLine(2, "Name", "\"untitled\""), 0), 0u);
     const size_t keys = text.find("  BlockDefaults {");
     EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(keys), '\n'), 147);
@@ -74,20 +76,20 @@ TEST(MdlWriter, CreationDateHasTheCLibraryForm) {
 }
 
 TEST(MdlWriter, QuotesAndEscapesEveryText) {
-    resetModel();
-    system_names = {"p_main.svg"};
-    const size_t constant = block("say \"hi\"", "Constant");
-    elements[constant].block.value = "\"a\"";
-    const size_t cases = block("Switch Case", "SwitchCase");
-    elements[cases].block.case_conditions = "{'\"'}";
-    block("Logic", "Logic");
+    Conversion model;
+    model.system_names = {"p_main.svg"};
+    const size_t constant = block(model, "say \"hi\"", "Constant");
+    model.elements[constant].block.value = "\"a\"";
+    const size_t cases = block(model, "Switch Case", "SwitchCase");
+    model.elements[cases].block.case_conditions = "{'\"'}";
+    block(model, "Logic", "Logic");
     Element note;
     note.kind = ANNOTATION;
     note.system = "p_main.svg";
     note.annotation.text = "a &amp;lt; \"b\"";
-    appendElement(note);
-    appendElement(Element());
-    const std::string text = written();
+    model.appendElement(note);
+    model.appendElement(Element());
+    const std::string text = written(model);
     EXPECT_TRUE(contains(text, "          Name                       \"say \\\"hi\\\"\"\n"));
     EXPECT_TRUE(contains(text, "          Value                      \"\\\"a\\\"\"\n"));
     EXPECT_TRUE(contains(text, "          CaseConditions             \"{'\\\"'}\"\n"));
@@ -99,21 +101,21 @@ TEST(MdlWriter, QuotesAndEscapesEveryText) {
 }
 
 TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
-    resetModel();
-    system_names = {"p_main.svg"};
+    Conversion model;
+    model.system_names = {"p_main.svg"};
     // Chains with a final else: one output more than conditions.
     for (int inputs : {0, 1, 3}) {
-        const size_t at = block("If" + std::to_string(inputs), "If");
-        elements[at].block.num_inputs = inputs;
-        elements[at].block.ports = {inputs, inputs + 1};
+        const size_t at = block(model, "If" + std::to_string(inputs), "If");
+        model.elements[at].block.num_inputs = inputs;
+        model.elements[at].block.ports = {inputs, inputs + 1};
     }
-    block("In", "Inport");
-    const size_t memory = block("Mem", "DataStoreMemory");
-    elements[memory].block.priority = 7;
-    const size_t loop = block("While Iterator", "WhileIterator");
-    elements[loop].block.ports[IN_PORTS] = 1;
-    appendElement(Element());
-    const std::string text = written();
+    block(model, "In", "Inport");
+    const size_t memory = block(model, "Mem", "DataStoreMemory");
+    model.elements[memory].block.priority = 7;
+    const size_t loop = block(model, "While Iterator", "WhileIterator");
+    model.elements[loop].block.ports[IN_PORTS] = 1;
+    model.appendElement(Element());
+    const std::string text = written(model);
     EXPECT_TRUE(contains(
         text, "\"If0\"\n          Ports                      [0, 1]\n          SampleTime                 "
               "\"-1\"\n          Position                   [0, 0, 0, 0]\n          NumInputs  "
@@ -136,8 +138,8 @@ TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
 // An If without a final else and a SwitchCase without a default body say they have no such output; a
 // Switch passes its first input whenever its C condition is not 0.
 TEST(MdlWriter, WritesTheOutputsOfTheChoosingBlocks) {
-    resetModel();
-    system_names = {"p_main.svg"};
+    Conversion model;
+    model.system_names = {"p_main.svg"};
     struct Case {
         const char* type;
         std::array<int32_t, 8> ports;
@@ -153,36 +155,36 @@ TEST(MdlWriter, WritesTheOutputsOfTheChoosingBlocks) {
         {"Switch", {3, 1}, "", "          Criteria                   \"u2 ~= 0\"\n        }"},
     };
     for (const Case& c : cases) {
-        resetModel();
-        system_names = {"p_main.svg"};
-        const size_t at = block("B", c.type);
-        elements[at].block.ports = c.ports;
-        elements[at].block.num_inputs = c.ports[IN_PORTS];
-        elements[at].block.case_conditions = c.conditions;
-        appendElement(Element());
-        const std::string text = written();
+        Conversion model;
+        model.system_names = {"p_main.svg"};
+        const size_t at = block(model, "B", c.type);
+        model.elements[at].block.ports = c.ports;
+        model.elements[at].block.num_inputs = c.ports[IN_PORTS];
+        model.elements[at].block.case_conditions = c.conditions;
+        model.appendElement(Element());
+        const std::string text = written(model);
         EXPECT_TRUE(contains(text, c.expected)) << c.type << " " << c.ports[1] << "\n"
                                                 << text.substr(text.find("\"B\""));
     }
 }
 
 TEST(MdlWriter, WritesLinesAndBranches) {
-    resetModel();
-    system_names = {"p_main.svg"};
-    block("A", "Constant");
-    block("B", "Outport");
-    block("C", "Outport");
-    line("A", "B");
-    const size_t branched = line("A", "", {{10, 0}});
+    Conversion model;
+    model.system_names = {"p_main.svg"};
+    block(model, "A", "Constant");
+    block(model, "B", "Outport");
+    block(model, "C", "Outport");
+    line(model, "A", "B");
+    const size_t branched = line(model, "A", "", {{10, 0}});
     BranchEntry only;
     only.dst_block = "C";
     only.dst_port = 1;
     only.points = {{0, 20}, {30, 0}};
-    elements[branched].line.branch = {only};
-    line("A", "");
-    appendElement(Element());
+    model.elements[branched].line.branch = {only};
+    line(model, "A", "");
+    model.appendElement(Element());
     std::ostringstream out;
-    const std::string text = written(&out);
+    const std::string text = written(model, &out);
     EXPECT_TRUE(contains(
         text, "          Points                     []\n          DstBlock                   \"B\"\n"));
     EXPECT_TRUE(contains(text,
@@ -195,22 +197,22 @@ TEST(MdlWriter, WritesLinesAndBranches) {
 }
 
 TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
-    resetModel();
-    system_names = {"p_main.svg"};
-    elements[block("A", "Constant")].block.ports = {0, 1};
+    Conversion model;
+    model.system_names = {"p_main.svg"};
+    model.elements[block(model, "A", "Constant")].block.ports = {0, 1};
     const std::vector<std::string> targets{"B", "C", "D", "E"};
     for (const std::string& target : targets)
-        block(target, "Outport");
-    const size_t at = line("A", "", {{10, 0}});
+        block(model, target, "Outport");
+    const size_t at = line(model, "A", "", {{10, 0}});
     const int32_t firstY[] = {5, -10, 20, 30};
     for (size_t k = 0; k < targets.size(); ++k) {
         BranchEntry branch;
         branch.dst_block = targets[k];
         branch.dst_port = 1;
         branch.points = {{1, firstY[k]}, {7, 0}};
-        elements[at].line.branch.push_back(branch);
+        model.elements[at].line.branch.push_back(branch);
     }
-    appendElement(Element());
+    model.appendElement(Element());
     auto ends = [](size_t indent, const std::string& target) {
         return keyLine(indent, "DstBlock", "\"" + target + "\"") + keyLine(indent, "DstPort", "1");
     };
@@ -223,28 +225,28 @@ TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
         "              Branch {\n" + keyLine(16, "Points", "[0, 0; 7, 0]") + ends(16, "D") +
         "              }\n              Branch {\n" + keyLine(16, "Points", "[0, 30; 7, 0]") + ends(16, "E") +
         "              }\n            }\n          }\n        }\n";
-    const std::string text = written();
+    const std::string text = written(model);
     EXPECT_TRUE(contains(text, expected)) << text.substr(text.find("Line {"));
     std::string error;
-    auto model = parseMdl(text, error);
-    ASSERT_TRUE(model) << error;
-    EXPECT_EQ(checkMdl(*model), std::vector<std::string>());
+    auto tree = parseMdl(text, error);
+    ASSERT_TRUE(tree) << error;
+    EXPECT_EQ(checkMdl(*tree), std::vector<std::string>());
 }
 
 TEST(MdlWriter, RootBlockNamesAreUnique) {
-    resetModel();
-    system_names = {"a_init.svg", "b_init.svg"};
-    block("X", "Constant", "a_init.svg");
-    elements.back().source_file = "a";
-    appendElement(Element());
-    block("Y", "Constant", "b_init.svg");
-    elements.back().source_file = "b";
-    appendElement(Element());
+    Conversion model;
+    model.system_names = {"a_init.svg", "b_init.svg"};
+    block(model, "X", "Constant", "a_init.svg");
+    model.elements.back().source_file = "a";
+    model.appendElement(Element());
+    block(model, "Y", "Constant", "b_init.svg");
+    model.elements.back().source_file = "b";
+    model.appendElement(Element());
     std::string error;
-    auto model = parseMdl(written(), error);
-    ASSERT_TRUE(model) << error;
-    EXPECT_TRUE(checkMdl(*model).empty());
-    const std::string text = written();
+    auto tree = parseMdl(written(model), error);
+    ASSERT_TRUE(tree) << error;
+    EXPECT_TRUE(checkMdl(*tree).empty());
+    const std::string text = written(model);
     EXPECT_TRUE(contains(text, "      Name\t\t             \"init\"\n"));
     EXPECT_TRUE(contains(text, "      Name\t\t             \"init#2\"\n"));
 }

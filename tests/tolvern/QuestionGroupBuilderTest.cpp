@@ -8,16 +8,17 @@ namespace {
 using Position = std::array<int32_t, 4>;
 
 // What feeds input `port` of the Switch block.
-const Element* feeding(int32_t port) {
-    for (const Element* line : linesOf())
+const Element* feeding(Conversion& model, int32_t port) {
+    for (const Element* line : linesOf(model))
         if (line->line.dst_block == "Switch" && line->line.dst_port == port)
-            return blockNamed(line->line.src_block);
+            return blockNamed(model, line->line.src_block);
     return nullptr;
 }
 
 TEST(QuestionGroupBuilder, ASwitchFedByTheValuesAndTheCondition) {
-    readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 100, 40, "x &gt; 0", "1", "-2.5")}});
-    const Element* chooser = blockNamed("Switch");
+    Conversion model =
+        readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 100, 40, "x &gt; 0", "1", "-2.5")}});
+    const Element* chooser = blockNamed(model, "Switch");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->block.block_type, "Switch");
     EXPECT_EQ(chooser->block.position, (Position{180, 40, 200, 168}));
@@ -36,20 +37,20 @@ TEST(QuestionGroupBuilder, ASwitchFedByTheValuesAndTheCondition) {
         {3, "Constant", "-2.5", {100, 143, 173, 163}},
     };
     for (const Row& row : rows) {
-        const Element* source = feeding(row.port);
+        const Element* source = feeding(model, row.port);
         ASSERT_TRUE(source) << row.port;
         EXPECT_EQ(source->block.block_type, row.type) << row.port;
         EXPECT_EQ(source->block.value, row.value) << row.port;
         EXPECT_EQ(source->block.position[LEFT], row.position[LEFT]) << row.port;
         EXPECT_EQ(source->block.position[TOP], row.position[TOP]) << row.port;
     }
-    EXPECT_EQ(feeding(2)->block.name, "Switch Expression\\nSubsystem");
-    for (const Element* line : linesOf())
+    EXPECT_EQ(feeding(model, 2)->block.name, "Switch Expression\\nSubsystem");
+    for (const Element* line : linesOf(model))
         if (line->line.dst_block == "Switch") {
             ASSERT_EQ(line->line.points.size(), 1u);
             EXPECT_EQ(line->line.points[0].x, 30);
         }
-    EXPECT_TRUE(blockNamed("RelationalOperator"));
+    EXPECT_TRUE(blockNamed(model, "RelationalOperator"));
 }
 
 TEST(QuestionGroupBuilder, ValuesThatAreNoNumbersAreRead) {
@@ -67,17 +68,17 @@ TEST(QuestionGroupBuilder, ValuesThatAreNoNumbersAreRead) {
         {"a &lt; b", "p&amp;q", "", "p&q", "", "a"},
     };
     for (const Case& c : cases) {
-        readDiagrams({{"m_main.svg",
-                       questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, c.condition, c.whenTrue, c.otherwise)}});
-        ASSERT_TRUE(feeding(1) && feeding(3)) << c.condition;
-        EXPECT_EQ(feeding(1)->block.data_store_name, c.firstStore);
+        Conversion model = readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, c.condition,
+                                                                      c.whenTrue, c.otherwise)}});
+        ASSERT_TRUE(feeding(model, 1) && feeding(model, 3)) << c.condition;
+        EXPECT_EQ(feeding(model, 1)->block.data_store_name, c.firstStore);
         // An empty value reads a data store of no name, as nothing else stands for it.
-        EXPECT_EQ(feeding(3)->block.data_store_name, c.thirdStore);
+        EXPECT_EQ(feeding(model, 3)->block.data_store_name, c.thirdStore);
         // The first read inside the condition's subsystem.
         const Element* store = nullptr;
-        for (size_t i : blocksOfType("DataStoreRead"))
-            if (!store && elements[i].system == "Switch Expression\\nSubsystem")
-                store = &elements[i];
+        for (size_t i : blocksOfType(model, "DataStoreRead"))
+            if (!store && model.elements[i].system == "Switch Expression\\nSubsystem")
+                store = &model.elements[i];
         ASSERT_TRUE(store);
         EXPECT_EQ(store->block.data_store_name, c.conditionStore) << c.condition;
     }
@@ -86,8 +87,9 @@ TEST(QuestionGroupBuilder, ValuesThatAreNoNumbersAreRead) {
 // The Switch passes its first input whenever the condition is not 0: with a 0/1 condition it must not
 // take its default criterion, u2 >= 0, which always holds.
 TEST(QuestionGroupBuilder, TheSwitchTestsTheCondition) {
-    readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, "c", "a", "b")}});
-    const std::string model = writtenModel();
+    Conversion conversion =
+        readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, "c", "a", "b")}});
+    const std::string model = writtenModel(conversion);
     EXPECT_NE(model.find("          BlockType                  Switch\n"), std::string::npos);
     EXPECT_NE(model.find("          Criteria                   \"u2 ~= 0\"\n"), std::string::npos);
     EXPECT_EQ(modelProblems(model), std::vector<std::string>());
@@ -95,16 +97,16 @@ TEST(QuestionGroupBuilder, TheSwitchTestsTheCondition) {
 
 TEST(QuestionGroupBuilder, TwoExpressionsGetNumberedNames) {
     const std::string question = questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, "c", "1", "2");
-    readDiagrams({{"m_main.svg", question + question}});
-    EXPECT_TRUE(blockNamed("Switch#2"));
-    EXPECT_TRUE(blockNamed("Switch Expression\\nSubsystem#2"));
+    Conversion model = readDiagrams({{"m_main.svg", question + question}});
+    EXPECT_TRUE(blockNamed(model, "Switch#2"));
+    EXPECT_TRUE(blockNamed(model, "Switch Expression\\nSubsystem#2"));
 }
 
 TEST(QuestionGroupBuilder, OnlyAConditionalDrawingBuildsAnything) {
     std::string group = questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, "c", "1", "2");
     group.replace(group.find(">If<"), 4, ">Of<");
-    readDiagrams({{"m_main.svg", group}});
-    EXPECT_EQ(elements.size(), 1u);
+    Conversion model = readDiagrams({{"m_main.svg", group}});
+    EXPECT_EQ(model.elements.size(), 1u);
 }
 
 } // namespace

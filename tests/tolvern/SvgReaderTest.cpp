@@ -23,7 +23,6 @@ TEST(ElementId, ReadsNodeIds) {
     EXPECT_EQ(r.grid_y, 4);
     EXPECT_EQ(r.source_file, "main.c");
     EXPECT_EQ(r.source_line, 57);
-    EXPECT_EQ(current_source_file, "main.c");
 
     // An extracted constant carries one more part after the line; a START box carries no source tag.
     parseElementId(r, "C9l0r1w1h1x45y96|prog|12|p__vandor_ci3_0x10");
@@ -50,7 +49,7 @@ TEST(ElementId, ReadsLinkIdsAndClearsTheSourceFile) {
     EXPECT_EQ(r.dst_no, 13);
     EXPECT_EQ(r.dst_side, 0);
     EXPECT_EQ(r.dst_port, 2);
-    EXPECT_EQ(current_source_file, "");
+    EXPECT_EQ(r.source_file, "");
 
     parseElementId(r, "L15L9a1p1S12a0p0");
     EXPECT_EQ(r.src_kind, 'L');
@@ -58,12 +57,23 @@ TEST(ElementId, ReadsLinkIdsAndClearsTheSourceFile) {
     EXPECT_EQ(r.dst_no, 12);
 }
 
+TEST(SvgReader, AGroupIdSetsTheCurrentSourceFile) {
+    Conversion model;
+    startElement(model, "g");
+    setAttribute(model, "id", "S3l0r0w1h1x0y0|a|0");
+    EXPECT_EQ(model.current_source_file, "a");
+    startElement(model, "g");
+    setAttribute(model, "id", "L7S12a1p1S13a0p2");
+    EXPECT_EQ(model.current_source_file, "");
+}
+
 TEST(SvgReader, HandsAClosedNodeGroupToTheBlockBuilder) {
-    readDiagrams({{"m_main.svg", "<g id=\"S3l1r1w1h1x2y5|main.c|12\"><rect x=\"10\" y=\"20\" width=\"80\" "
-                                 "height=\"30\"/><text>x = 1</text><text>ExprInstr</text></g>\n"}});
-    EXPECT_EQ(current_source_file, "main.c");
-    ASSERT_EQ(blocksOfType("SubSystem").size(), 1u);
-    const Element& block = elements[blocksOfType("SubSystem")[0]];
+    Conversion model = readDiagrams(
+        {{"m_main.svg", "<g id=\"S3l1r1w1h1x2y5|main.c|12\"><rect x=\"10\" y=\"20\" width=\"80\" "
+                        "height=\"30\"/><text>x = 1</text><text>ExprInstr</text></g>\n"}});
+    EXPECT_EQ(model.current_source_file, "main.c");
+    ASSERT_EQ(blocksOfType(model, "SubSystem").size(), 1u);
+    const Element& block = model.elements[blocksOfType(model, "SubSystem")[0]];
     EXPECT_EQ(block.block.name, "ExprInstr");
     EXPECT_EQ(block.block.position, (std::array<int32_t, 4>{10, 20, 90, 50}));
     EXPECT_EQ(block.system, "m_main.svg");
@@ -71,10 +81,11 @@ TEST(SvgReader, HandsAClosedNodeGroupToTheBlockBuilder) {
 }
 
 TEST(SvgReader, DeclareCommentsMakeDataStoreMemories) {
-    readDiagrams({{"m_main.svg", "<!--declare,static,int,count-->\n<!DOCTYPE svg>\n<!--note-->\n"}});
-    ASSERT_EQ(blocksOfType("DataStoreMemory").size(), 1u);
-    EXPECT_EQ(elements[0].block.data_store_name, "count");
-    EXPECT_EQ(elements[0].system, "m_main.svg");
+    Conversion model =
+        readDiagrams({{"m_main.svg", "<!--declare,static,int,count-->\n<!DOCTYPE svg>\n<!--note-->\n"}});
+    ASSERT_EQ(blocksOfType(model, "DataStoreMemory").size(), 1u);
+    EXPECT_EQ(model.elements[0].block.data_store_name, "count");
+    EXPECT_EQ(model.elements[0].system, "m_main.svg");
 }
 
 TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
@@ -83,13 +94,12 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
     for (const char* broken : {"<rect x=\"\"/>\n", "<rect stroke-width=\"1\"/>\n"}) {
         std::ostringstream err;
         Console::setStreams(&err, &err);
-        resetModel();
-        resetTagRecords();
-        system_names = {"m_main.svg"};
-        svg_file_no = 1;
-        EXPECT_EQ(readSvgText("<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
+        Conversion model;
+        model.system_names = {"m_main.svg"};
+        model.svg_file_no = 1;
+        EXPECT_EQ(readSvgText(model, "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
         Console::resetStreams();
-        EXPECT_EQ(blocksOfType("Constant").size(), 1u);
+        EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u);
         EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
     }
 }
@@ -110,16 +120,15 @@ TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
     };
     for (const Case& c : cases) {
         std::ostringstream out;
-        resetModel();
-        resetTagRecords();
-        system_names = {"m_main.svg"};
-        svg_file_no = 1;
+        Conversion model;
+        model.system_names = {"m_main.svg"};
+        model.svg_file_no = 1;
         Console::setStreams(&out, &out);
         Console::resetWarnings();
-        readSvgText(c.group);
+        readSvgText(model, c.group);
         Console::resetStreams();
-        ASSERT_FALSE(elements.empty()) << c.firstBlock;
-        EXPECT_EQ(elements[0].block.block_type, c.firstBlock);
+        ASSERT_FALSE(model.elements.empty()) << c.firstBlock;
+        EXPECT_EQ(model.elements[0].block.block_type, c.firstBlock);
         EXPECT_EQ(Console::warningCount(), 0) << out.str();
     }
 }
@@ -136,24 +145,24 @@ TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {
         "<g id=\"S4l0r0w1h1x0y0|m|2\">\n<rect x=\"10\" y=\"20\" width=\"60\" height=\"29\" "
         "style=\"fill:greenYellow;stroke:black\"/>\n<text x=\"1\" y=\"2\"><tspan x=\"1\" "
         "y=\"2\">first</tspan><tspan x=\"1\" y=\"3\">second</tspan></text>\n</g>\n";
-    readDiagrams({{"m_main.svg", variable + comment}});
+    Conversion model = readDiagrams({{"m_main.svg", variable + comment}});
     std::vector<std::string> annotations;
-    for (const Element& e : elements)
+    for (const Element& e : model.elements)
         if (e.kind == ANNOTATION)
             annotations.push_back(e.annotation.text);
     EXPECT_EQ(annotations, (std::vector<std::string>{"second", "first"}));
-    EXPECT_EQ(blocksOfType("DataStore").size(), 1u);
+    EXPECT_EQ(blocksOfType(model, "DataStore").size(), 1u);
 }
 
 TEST(SvgReader, GroupsOfAnySizeAreRead) {
     std::string texts;
     for (int i = 0; i < 1500; ++i)
         texts += "<text>+</text>\n";
-    readDiagrams(
+    Conversion model = readDiagrams(
         {{"m_main.svg", "<g id=\"S3l0r1w2h1x0y0|m|1\">\n<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n" +
                             texts + "<text>SUM</text>\n<text>Sum</text>\n</g>\n"}});
-    ASSERT_EQ(blocksOfType("Sum").size(), 1u);
-    EXPECT_EQ(elements[0].block.inputs, std::string(1500, '+'));
+    ASSERT_EQ(blocksOfType(model, "Sum").size(), 1u);
+    EXPECT_EQ(model.elements[0].block.inputs, std::string(1500, '+'));
 }
 
 } // namespace

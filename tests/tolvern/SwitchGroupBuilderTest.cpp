@@ -8,11 +8,12 @@ namespace {
 using Position = std::array<int32_t, 4>;
 
 // The body diagram that each output of the SwitchCase block drives, in output order.
-std::vector<std::string> bodiesByOutput() {
+std::vector<std::string> bodiesByOutput(Conversion& model) {
     std::vector<std::pair<int32_t, std::string>> wired;
-    for (const Element* line : linesOf())
+    for (const Element* line : linesOf(model))
         if (line->line.src_block == "Switch Case")
-            wired.emplace_back(line->line.src_port, blockNamed(line->line.dst_block)->block.system_key);
+            wired.emplace_back(line->line.src_port,
+                               blockNamed(model, line->line.dst_block)->block.system_key);
     std::sort(wired.begin(), wired.end());
     std::vector<std::string> bodies;
     for (const auto& [port, body] : wired)
@@ -21,11 +22,11 @@ std::vector<std::string> bodiesByOutput() {
 }
 
 TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
-    readDiagrams(
+    Conversion model = readDiagrams(
         {{"m_main.svg",
           switchGroup("S9l0r0w1h1x0y0|m|30", 100, 40, "a&amp;b",
                       {{{"case 1"}, "b1.svg"}, {{"case 2", "case 3"}, "b2.svg"}, {{"default"}, "b3.svg"}})}});
-    const Element* chooser = blockNamed("Switch Case");
+    const Element* chooser = blockNamed(model, "Switch Case");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->block.block_type, "SwitchCase");
     EXPECT_EQ(chooser->block.case_conditions, "{1,[2,3]}");
@@ -34,7 +35,7 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
     EXPECT_EQ(chooser->block.position, (Position{180, 40, 280, 190}));
     EXPECT_EQ(chooser->block.node_no, 9);
 
-    const Element* read = blockNamed("DataStore");
+    const Element* read = blockNamed(model, "DataStore");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->block.block_type, "DataStoreRead");
     EXPECT_EQ(read->block.data_store_name, "a&b");
@@ -44,16 +45,16 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
     const char* actions[] = {"Switch Case Action\\nSubsystem", "Switch Case Action\\nSubsystem#2",
                              "Switch Case Action\\nSubsystem#3"};
     for (size_t k = 0; k < 3; ++k) {
-        ASSERT_TRUE(blockNamed(actions[k]));
+        ASSERT_TRUE(blockNamed(model, actions[k]));
         EXPECT_EQ(
-            blockNamed(actions[k])->block.position,
+            blockNamed(model, actions[k])->block.position,
             (Position{330, 70 + 100 * static_cast<int32_t>(k), 410, 120 + 100 * static_cast<int32_t>(k)}));
     }
-    for (size_t i : blocksOfType("ActionPort"))
-        EXPECT_EQ(elements[i].block.action_type, "case");
-    EXPECT_EQ(bodiesByOutput(), (std::vector<std::string>{"b1.svg", "b2.svg", "b3.svg"}));
+    for (size_t i : blocksOfType(model, "ActionPort"))
+        EXPECT_EQ(model.elements[i].block.action_type, "case");
+    EXPECT_EQ(bodiesByOutput(model), (std::vector<std::string>{"b1.svg", "b2.svg", "b3.svg"}));
     std::vector<std::vector<Point>> points;
-    for (const Element* line : linesOf())
+    for (const Element* line : linesOf(model))
         if (line->line.src_block == "Switch Case")
             points.push_back(line->line.points);
     ASSERT_EQ(points.size(), 3u);
@@ -83,20 +84,22 @@ TEST(SwitchGroupBuilder, TheDefaultBodyTakesTheLastOutput) {
         {{{{"case 4"}, "four.svg"}, {{"case 5"}, "five.svg"}}, "{4,5}", {"four.svg", "five.svg"}},
     };
     for (const Case& c : cases) {
-        readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", c.bodies)}});
-        ASSERT_TRUE(blockNamed("Switch Case"));
-        EXPECT_EQ(blockNamed("Switch Case")->block.case_conditions, c.conditions);
-        EXPECT_EQ(bodiesByOutput(), c.byOutput);
-        EXPECT_EQ(modelProblems(writtenModel()), std::vector<std::string>()) << c.conditions;
+        Conversion model =
+            readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", c.bodies)}});
+        ASSERT_TRUE(blockNamed(model, "Switch Case"));
+        EXPECT_EQ(blockNamed(model, "Switch Case")->block.case_conditions, c.conditions);
+        EXPECT_EQ(bodiesByOutput(model), c.byOutput);
+        EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.conditions;
     }
 }
 
 TEST(SwitchGroupBuilder, ASwitchWithoutDefaultWritesNoDefaultOutput) {
-    readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k",
-                                             {{{"case 4"}, "b1.svg"}, {{"case 5"}, "b2.svg"}})},
-                  {"b1.svg", ""},
-                  {"b2.svg", ""}});
-    const std::string model = writtenModel();
+    Conversion conversion =
+        readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k",
+                                                 {{{"case 4"}, "b1.svg"}, {{"case 5"}, "b2.svg"}})},
+                      {"b1.svg", ""},
+                      {"b2.svg", ""}});
+    const std::string model = writtenModel(conversion);
     EXPECT_NE(
         model.find(
             "          CaseConditions             \"{4,5}\"\n          CaseShowDefault            off\n"),
@@ -109,18 +112,18 @@ TEST(SwitchGroupBuilder, AnyNumberOfCases) {
     std::vector<SwitchBody> bodies;
     for (int i = 1; i <= 130; ++i)
         bodies.push_back({{"case " + std::to_string(i)}, "b" + std::to_string(i) + ".svg"});
-    readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", bodies)}});
-    ASSERT_TRUE(blockNamed("Switch Case"));
-    EXPECT_EQ(blockNamed("Switch Case")->block.ports[OUT_PORTS], 130);
-    EXPECT_TRUE(blockNamed("Switch Case")->block.case_conditions.ends_with(",129,130}"));
-    EXPECT_EQ(bodiesByOutput().back(), "b130.svg");
+    Conversion model = readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", bodies)}});
+    ASSERT_TRUE(blockNamed(model, "Switch Case"));
+    EXPECT_EQ(blockNamed(model, "Switch Case")->block.ports[OUT_PORTS], 130);
+    EXPECT_TRUE(blockNamed(model, "Switch Case")->block.case_conditions.ends_with(",129,130}"));
+    EXPECT_EQ(bodiesByOutput(model).back(), "b130.svg");
 }
 
 TEST(SwitchGroupBuilder, OnlyASwitchDrawingBuildsAnything) {
     std::string group = switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", {{{"case 1"}, "b1.svg"}});
     group.replace(group.find(">switch<"), 8, ">swatch<");
-    readDiagrams({{"m_main.svg", group}});
-    EXPECT_EQ(elements.size(), 1u);
+    Conversion model = readDiagrams({{"m_main.svg", group}});
+    EXPECT_EQ(model.elements.size(), 1u);
 }
 
 } // namespace

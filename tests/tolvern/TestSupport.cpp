@@ -62,36 +62,37 @@ namespace {
 std::string lastConsole;
 } // namespace
 
-void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
-    resetModel();
-    resetTagRecords();
+Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
+    Conversion model;
     setParserTrace(false);
     for (const auto& file : files)
-        system_names.push_back(file.first);
-    svg_file_total = static_cast<int32_t>(files.size());
+        model.system_names.push_back(file.first);
+    model.svg_file_total = static_cast<int32_t>(files.size());
     std::ostringstream console;
     Console::setStreams(&console, &console);
     for (size_t i = 0; i < files.size(); ++i) {
-        svg_file_no = static_cast<int32_t>(i + 1);
-        readSvgText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
-                    files[i].second + "</svg>\n");
-        appendElement(Element());
+        model.svg_file_no = static_cast<int32_t>(i + 1);
+        readSvgText(model,
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
+                        files[i].second + "</svg>\n");
+        model.appendElement(Element());
     }
     Console::resetStreams();
     lastConsole = console.str();
+    return model;
 }
 
 const std::string& readerConsole() {
     return lastConsole;
 }
 
-std::string writtenModel() {
+std::string writtenModel(Conversion& conversion) {
     std::ostringstream ignored;
     std::ostringstream model;
     Console::setStreams(&ignored, &ignored);
     setStopFile("/nonexistent/killtolvern");
-    fixupElements();
-    writeModel(model, "Tue Nov 14 22:13:20 2023");
+    fixupElements(conversion);
+    writeModel(conversion, model, "Tue Nov 14 22:13:20 2023");
     Console::resetStreams();
     return model.str();
 }
@@ -126,24 +127,24 @@ std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces,
     return group + "<polygon style=\"fill:green\"\n points=\"1,2 3,4 5,6\"/>\n</g>\n";
 }
 
-std::vector<size_t> blocksOfType(const std::string& type) {
+std::vector<size_t> blocksOfType(const Conversion& model, const std::string& type) {
     std::vector<size_t> found;
-    for (size_t i = 0; i < elements.size(); ++i)
-        if (elements[i].kind == BLOCK && elements[i].block.block_type == type)
+    for (size_t i = 0; i < model.elements.size(); ++i)
+        if (model.elements[i].kind == BLOCK && model.elements[i].block.block_type == type)
             found.push_back(i);
     return found;
 }
 
-const Element* blockNamed(const std::string& name) {
-    for (const Element& e : elements)
+const Element* blockNamed(const Conversion& model, const std::string& name) {
+    for (const Element& e : model.elements)
         if (e.kind == BLOCK && e.block.name == name)
             return &e;
     return nullptr;
 }
 
-std::vector<const Element*> linesOf() {
+std::vector<const Element*> linesOf(const Conversion& model) {
     std::vector<const Element*> lines;
-    for (const Element& e : elements)
+    for (const Element& e : model.elements)
         if (e.kind == LINE)
             lines.push_back(&e);
     return lines;

@@ -46,13 +46,13 @@ struct ModelJob {
 ModelJob runModelJob(const std::string& kelvane, const std::string& sources, const std::string& model,
                      const std::string& out);
 
-// Reads diagram texts as files of one conversion would be read, leaving the model in `elements`.
-void readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
+// Reads diagram texts as the files of one conversion.
+Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
 // What the converter wrote on its two streams during the last readDiagrams.
 const std::string& readerConsole();
 
-// The model file of what readDiagrams left in `elements`, after the fix-up pass.
-std::string writtenModel();
+// The model file of a conversion, after the fix-up pass.
+std::string writtenModel(Conversion& conversion);
 // The problems checkMdl finds in the model text; a parse failure is one problem.
 std::vector<std::string> modelProblems(const std::string& model);
 
@@ -62,6 +62,6 @@ std::string nodeGroup(const std::string& id, const std::string& box, const std::
 std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces, bool branch = false);
 
 // Indices of the blocks whose type is `type`.
-std::vector<size_t> blocksOfType(const std::string& type);
-const Element* blockNamed(const std::string& name);
-std::vector<const Element*> linesOf();
+std::vector<size_t> blocksOfType(const Conversion& model, const std::string& type);
+const Element* blockNamed(const Conversion& model, const std::string& name);
+std::vector<const Element*> linesOf(const Conversion& model);
