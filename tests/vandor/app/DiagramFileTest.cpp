@@ -250,3 +250,30 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
     EXPECT_FALSE(window.OnFileSaveAs());
     EXPECT_TRUE(app.undoBuffer->IsModified());
 }
+
+// A double click on a linked text opens the body diagram through the timer; back returns to the diagram.
+TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
+    ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
+    app.diagramHistory = {totalDiagram.c_str()};
+    TextPrim* linked = nullptr;
+    for (PrimNode* node = app.primList; node && !linked; node = node->next)
+        if (node->prim->GetType() == PrimType_Text && !static_cast<TextPrim*>(node->prim)->linkUrl.empty())
+            linked = static_cast<TextPrim*>(node->prim);
+    ASSERT_NE(linked, nullptr);
+    window.view()->focused = linked;
+    window.view()->OnLButtonDblClk(0, QPoint(0, 0));
+    EXPECT_EQ(app.currentFile, totalDiagram); // nothing is opened at once
+    window.OnTimer();
+    const std::string body = fixtures + "/kelvane/project/prog_total_4.svg";
+    EXPECT_EQ(app.currentFile, body);
+    EXPECT_EQ(window.windowTitle(), "prog_total_4.svg - Vandor");
+    EXPECT_NE(app.primList, nullptr);
+
+    window.view()->FollowDiagramBack();
+    window.OnTimer();
+    EXPECT_EQ(app.currentFile, totalDiagram);
+    EXPECT_TRUE(messages.empty());
+}
