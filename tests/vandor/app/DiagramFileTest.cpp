@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -276,4 +277,26 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     window.OnTimer();
     EXPECT_EQ(app.currentFile, totalDiagram);
     EXPECT_TRUE(messages.empty());
+}
+
+// The program opens the diagram named on its command line: it joins the recent files once it is read.
+TEST(VandorProgramDiagram, OpensTheDiagramOfItsCommandLine) {
+    AppScratch scratch;
+    const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../vandor/vandor";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "vandor is not built";
+    QProcess vandor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANDOR_HOME", QString::fromStdString(scratch / "home"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    vandor.setProcessEnvironment(environment);
+    vandor.start(QString::fromStdString(program), {"-e", QString::fromStdString(totalDiagram)});
+    ASSERT_TRUE(vandor.waitForStarted(10000));
+    const std::string recent = scratch / "home/recent.ini";
+    for (int i = 0; i < 1200 && readText(recent).find(totalDiagram) == std::string::npos; ++i)
+        vandor.waitForFinished(50);
+    EXPECT_EQ(vandor.state(), QProcess::Running);
+    EXPECT_NE(readText(recent).find(totalDiagram), std::string::npos);
+    vandor.terminate();
+    vandor.waitForFinished(10000);
 }
