@@ -1,11 +1,10 @@
 #include "diagram/TableBox.h"
 
+#include "diagram/SvgText.h"
 #include "expressions/KoExpression.h"
 #include "model/KoInstruction.h"
 #include "model/KoObject.h"
-#include "diagram/SvgText.h"
-
-#include <sstream>
+#include "model/ScratchText.h"
 
 namespace TableBox {
 
@@ -51,16 +50,16 @@ std::ostream& closeLink(std::ostream& os) {
 }
 
 std::string sourceText(KoExpression* expression) {
-    std::ostringstream text;
+    ScratchText text;
     if (expression)
-        expression->printSource(text);
+        expression->printSource(text.stream());
     return text.str();
 }
 
 std::string sourceText(KoInstruction* statement) {
-    std::ostringstream text;
+    ScratchText text;
     if (statement)
-        statement->printSource(text);
+        statement->printSource(text.stream());
     return text.str();
 }
 

@@ -1,18 +1,18 @@
 #include "expressions/ExpressionText.h"
 
-#include "expressions/KoExpression.h"
-#include "model/KoObject.h"
 #include "diagram/SvgText.h"
 #include "driver/TextServices.h"
+#include "expressions/KoExpression.h"
+#include "model/KoObject.h"
+#include "model/ScratchText.h"
 
 #include <charconv>
-#include <sstream>
 
 std::string cText(KoExpression* expression) {
     if (!expression)
         return std::string();
-    std::ostringstream text;
-    expression->printSource(text);
+    ScratchText text;
+    expression->printSource(text.stream());
     return text.str();
 }
 

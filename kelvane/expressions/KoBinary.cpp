@@ -1,13 +1,12 @@
 #include "expressions/KoBinary.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
-#include "driver/TextServices.h"
-
-#include <sstream>
+#include "model/ScratchText.h"
 
 using namespace DiagramGeometry;
 
@@ -71,10 +70,10 @@ std::ostream& KoBinary::printSpaced(std::ostream& os) {
 RWCString& KoBinary::appendLabel(RWCString& label) {
     if (!left_ || !right_)
         return label;
-    std::ostringstream text;
-    text << "(";
-    writeJoined(text, operandText(left_, false), symbol(), symbol(), operandText(right_, false));
-    text << ")";
+    ScratchText text;
+    text.stream() << "(";
+    writeJoined(text.stream(), operandText(left_, false), symbol(), symbol(), operandText(right_, false));
+    text.stream() << ")";
     return label.append(text.str());
 }
 

@@ -1,12 +1,11 @@
 #include "expressions/KoCallVar.h"
 
+#include "diagram/SvgText.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
-
-#include <sstream>
+#include "model/ScratchText.h"
 
 KO_DEFINE_INSTANCE_LIST(KoCallVar)
 
@@ -106,8 +105,8 @@ std::ostream& KoCallVar::drawSvg(std::ostream& os) {
     } else {
         os << "\n";
     }
-    std::ostringstream text;
-    printText(text);
+    ScratchText text;
+    printText(text.stream());
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"

@@ -12,11 +12,11 @@
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
+#include "model/ScratchText.h"
 
 #include <functional>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,8 +68,8 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
 }
 
 std::string sourceText(KoInstruction* statement) {
-    std::ostringstream text;
-    statement->printSource(text);
+    ScratchText text;
+    statement->printSource(text.stream());
     return text.str();
 }
 

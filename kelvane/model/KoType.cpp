@@ -3,8 +3,7 @@
 #include "model/KoBasicType.h"
 #include "model/KoQualifiedType.h"
 #include "model/KoVisitor.h"
-
-#include <sstream>
+#include "model/ScratchText.h"
 
 KO_DEFINE_INSTANCE_LIST(KoType)
 
@@ -38,20 +37,20 @@ std::ostream& KoType::printDefinition(std::ostream& os) const {
 }
 
 std::string KoType::sourceText() const {
-    std::ostringstream text;
-    printSource(text);
+    ScratchText text;
+    printSource(text.stream());
     return text.str();
 }
 
 std::string KoType::declarationText(const RWCString& name) const {
-    std::ostringstream text;
-    printDeclaration(name, text);
+    ScratchText text;
+    printDeclaration(name, text.stream());
     return text.str();
 }
 
 std::string KoType::definitionText() const {
-    std::ostringstream text;
-    printDefinition(text);
+    ScratchText text;
+    printDefinition(text.stream());
     return text.str();
 }
 

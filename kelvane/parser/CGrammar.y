@@ -398,11 +398,11 @@ compound.statement
     ;
 
 bra
-    : '{'                               { $$ = actions().openBlock(); std::cerr << "at bra\n"; }
+    : '{'                               { $$ = actions().openBlock(); traceNote("at bra\n"); }
     ;
 
 cket
-    : '}'                               { actions().closeBlock(); std::cerr << "at cket\n"; }
+    : '}'                               { actions().closeBlock(); traceNote("at cket\n"); }
     ;
 
 body
@@ -576,7 +576,7 @@ proc_declaration2
             $$ = actions().declareFunction(*$1, *$3, storageClass());
             delete $1;
             delete $3;
-            std::cerr << "exe cp\n";
+            traceNote("exe cp\n");
         }
     ;
 

@@ -111,6 +111,16 @@ int traceFprintf(std::FILE* stream, const char* format, ...) {
     return std::ferror(stream) ? -1 : static_cast<int>(written);
 }
 
+namespace {
+bool discarded = false;
+}
+
 bool traceDiscarded() {
-    return FileProbe::isNullDevice(fileno(stderr));
+    discarded = FileProbe::isNullDevice(fileno(stderr));
+    return discarded;
+}
+
+void traceNote(const char* text) {
+    if (!discarded)
+        std::fputs(text, stderr);
 }

@@ -9,4 +9,9 @@
 int traceFprintf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Whether the trace's stream, standard error, is the null device: then nothing need be written at all.
+// Asked at the start of every parse; the answer holds for the notes until the next one.
 bool traceDiscarded();
+
+// A note of the grammar's actions, written to standard error in order with the trace (through the same
+// stream and its buffer); nothing when standard error was found to be the null device.
+void traceNote(const char* text);
