@@ -17,6 +17,8 @@ ScratchFolder::ScratchFolder(const std::string& prefix, const fs::path& parent) 
 }
 
 ScratchFolder::~ScratchFolder() {
+    if (kept_)
+        return;
     std::error_code ignored;
     // Each folder is opened to list it only after it was visited, so making it accessible here lets the
     // walk go on into it.

@@ -1,5 +1,6 @@
 // The shared test helpers: scratch folders leave nothing behind, files keep their bytes, and program runs
 // report their streams and exit code from the folder they were given.
+#include "TestSupport/CurrentScratchFolder.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 #include "TestSupport/ScratchFolder.h"
@@ -22,6 +23,31 @@ TEST(ScratchFolder, IsNewAndEmptyAndRemovedWithLockedContents) {
         kept = first.path();
     }
     EXPECT_FALSE(fileExists(kept));
+}
+
+TEST(ScratchFolder, KeptFolderStays) {
+    fs::path kept;
+    {
+        ScratchFolder folder("support");
+        folder.keep();
+        kept = folder.path();
+    }
+    EXPECT_TRUE(fs::is_directory(kept));
+    fs::remove_all(kept);
+}
+
+TEST(CurrentScratchFolder, IsCurrentWhileItLives) {
+    const fs::path before = fs::current_path();
+    fs::path scratch;
+    {
+        CurrentScratchFolder folder("support");
+        scratch = folder.path();
+        EXPECT_EQ(fs::current_path(), fs::canonical(scratch));
+        writeFile("here.txt", "x");
+        EXPECT_TRUE(fileExists(folder / "here.txt"));
+    }
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_FALSE(fileExists(scratch));
 }
 
 TEST(Files, KeepEveryByteAndMakeParentFolders) {

@@ -1,8 +1,9 @@
 #include "ParsingFixture.h"
 
-#include "GccRun.h"
-#include "model/KoBlock.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
 #include "driver/KoCompiler.h"
+#include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefProc.h"
 #include "model/KoDefVar.h"
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+
+using namespace TestSupport;
 
 void ParsingFixture::SetUp() {
     previousFolder_ = std::filesystem::current_path();
@@ -38,7 +41,7 @@ void ParsingFixture::TearDown() {
 }
 
 KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {
-    writeText(name, source);
+    writeFile(name, source);
     auto* file = new KoFile(name, nullptr, nullptr);
     currentScope = file;
     currentFileName = name;

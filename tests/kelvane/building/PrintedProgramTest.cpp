@@ -1,14 +1,17 @@
 // Whole programs through the parser and back: each source, preprocessed as the workbench prepares it
 // (gcc -E -C -P, so comments stay), is parsed into the model and printed as C; the printed sources must
 // compile with gcc and the program they make must print exactly what the original prints.
-#include "GccRun.h"
 #include "ParsingFixture.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
 
 #include "model/KoFile.h"
 #include "parser/SyntaxErrors.h"
 
 #include <algorithm>
 #include <sstream>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -54,7 +57,7 @@ std::optional<std::string> build(const std::vector<std::string>& sources,
     argv.insert(argv.end(), sources.begin(), sources.end());
     RunResult compiled = runProgram(argv);
     if (compiled.exitCode != 0)
-        return compiled.errors;
+        return compiled.err;
     return std::nullopt;
 }
 
@@ -80,15 +83,15 @@ TEST_P(PrintedProgram, CompilesAndPrintsWhatTheOriginalPrints) {
             preprocess.push_back(option);
         preprocess.push_back(source.string());
         RunResult prepared = runProgram(preprocess);
-        ASSERT_EQ(prepared.exitCode, 0) << prepared.errors;
+        ASSERT_EQ(prepared.exitCode, 0) << prepared.err;
 
-        KoFile* file = parse(prepared.output, source.filename().string());
+        KoFile* file = parse(prepared.out, source.filename().string());
         EXPECT_EQ(result, Parser::Accepted) << source;
         EXPECT_FALSE(syntaxErrorFlag) << source;
         std::ostringstream printed;
         file->printSource(printed);
         std::string name = source.stem().string() + "_printed.c";
-        writeText(name, printed.str());
+        writeFile(name, printed.str());
         printedSources.push_back(name);
         printedText += "--- " + name + "\n" + printed.str();
     }
@@ -97,7 +100,7 @@ TEST_P(PrintedProgram, CompilesAndPrintsWhatTheOriginalPrints) {
     ASSERT_FALSE(failed) << *failed << printedText;
     RunResult actual = runProgram({"./printed"});
     EXPECT_EQ(actual.exitCode, expected.exitCode);
-    EXPECT_EQ(actual.output, expected.output) << printedText;
+    EXPECT_EQ(actual.out, expected.out) << printedText;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PrintedProgram, ::testing::ValuesIn(programs()),

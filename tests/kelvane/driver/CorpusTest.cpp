@@ -25,15 +25,6 @@ std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extensi
     return files;
 }
 
-// What the program built from the C file prints; the failure names the compiler's complaint.
-ProgramRun buildAndRun(const fs::path& source, const fs::path& folder, const std::string& name) {
-    fs::path program = folder / name;
-    ProgramRun build = runProgram({"gcc", "-w", "-x", "c", source.string(), "-o", program.string()}, folder);
-    if (build.exitCode != 0)
-        return build;
-    return runProgram({program.string()}, folder);
-}
-
 // The (file, function) of every definition line of a call list: "id,name,0,file,line".
 std::vector<std::pair<std::string, std::string>> definedFunctions(const std::string& callList) {
     std::vector<std::pair<std::string, std::string>> functions;
@@ -90,7 +81,7 @@ TEST(Corpus, OptimisedSourcesPrintWhatTheirSourcesPrintAndDiagramsHold) {
     ASSERT_FALSE(sources.empty());
     // Prepared as the workbench prepares them: preprocessed, comments kept.
     for (const fs::path& source : sources) {
-        ProgramRun prepared = runProgram(
+        RunResult prepared = runProgram(
             {"gcc", "-E", "-C", "-P", source.string(), "-o", (model.work / source.filename()).string()},
             scratch.path());
         ASSERT_EQ(prepared.exitCode, 0) << prepared.err;
@@ -105,10 +96,10 @@ TEST(Corpus, OptimisedSourcesPrintWhatTheirSourcesPrintAndDiagramsHold) {
 
     for (const fs::path& source : sources) {
         std::string name = source.stem().string();
-        ProgramRun expected = buildAndRun(source, scratch.path(), name + ".expected");
+        RunResult expected = buildAndRun(source, scratch.path(), name + ".expected");
         ASSERT_EQ(expected.exitCode, 0) << source << expected.err;
         fs::path optimised = model.work / (source.filename().string() + "new");
-        ProgramRun actual = buildAndRun(optimised, scratch.path(), name + ".actual");
+        RunResult actual = buildAndRun(optimised, scratch.path(), name + ".actual");
         EXPECT_EQ(actual.exitCode, 0) << optimised << "\n" << actual.err << readFile(optimised);
         EXPECT_EQ(actual.out, expected.out) << optimised;
     }

@@ -5,18 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-ProgramRun buildAndRun(const fs::path& source, const fs::path& folder, const std::string& name) {
-    fs::path program = folder / name;
-    ProgramRun build = runProgram({"gcc", "-w", "-x", "c", source.string(), "-o", program.string()}, folder);
-    if (build.exitCode != 0)
-        return build;
-    return runProgram({program.string()}, folder);
-}
-
-} // namespace
-
 class OptimisedSourceRuns : public testing::TestWithParam<const char*> {};
 
 TEST_P(OptimisedSourceRuns, LikeItsSource) {
@@ -27,9 +15,9 @@ TEST_P(OptimisedSourceRuns, LikeItsSource) {
     ASSERT_EQ(analysis.exitCode, 0);
     ASSERT_TRUE(fs::exists(folder / "__vandor_return.txt")) << readFile(folder / "error_list.txt");
 
-    ProgramRun source = buildAndRun(folder / name, folder.path(), "source");
+    RunResult source = buildAndRun(folder / name, folder.path(), "source");
     ASSERT_EQ(source.exitCode, 0) << source.err;
-    ProgramRun optimised = buildAndRun(folder / (name + "new"), folder.path(), "optimised");
+    RunResult optimised = buildAndRun(folder / (name + "new"), folder.path(), "optimised");
     EXPECT_EQ(optimised.exitCode, source.exitCode) << optimised.err << readFile(folder / (name + "new"));
     EXPECT_EQ(optimised.out, source.out);
 }

@@ -1,13 +1,11 @@
 // Runs gcc over a generated translation unit, so that tests can show that printed C is valid C.
 #pragma once
 
-#include "Process.h"
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
+#include "TestSupport/ScratchFolder.h"
+
 #include <string>
-#include <unistd.h>
 
 struct CompileResult {
     bool ok = false;
@@ -16,21 +14,12 @@ struct CompileResult {
 
 // The near and far pointer modifiers of the analysed sources' compilers mean nothing to gcc.
 inline CompileResult compileC(const std::string& translationUnit) {
-    namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / ("kelvane-compile-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::path source = folder / "unit.c";
-    fs::path messages = folder / "gcc.txt";
-    std::ofstream(source, std::ios::binary) << "#define __near\n#define __far\n" << translationUnit;
-    Process::RunOptions options;
-    options.outputPath = messages.string();
-    options.errorPath = messages.string();
+    const TestSupport::ScratchFolder folder("kelvane-compile");
+    TestSupport::writeFile(folder / "unit.c", "#define __near\n#define __far\n" + translationUnit);
+    const TestSupport::RunResult run =
+        TestSupport::runProgram({"gcc", "-fsyntax-only", "-x", "c", (folder / "unit.c").string()});
     CompileResult result;
-    result.ok = Process::run({"gcc", "-fsyntax-only", "-x", "c", source.string()}, options) == 0;
-    std::ifstream in(messages);
-    std::ostringstream text;
-    text << in.rdbuf();
-    result.diagnostics = text.str() + "\n--- translation unit ---\n" + translationUnit;
-    fs::remove_all(folder);
+    result.ok = run.exitCode == 0;
+    result.diagnostics = run.out + run.err + "\n--- translation unit ---\n" + translationUnit;
     return result;
 }

@@ -1,14 +1,18 @@
 // Constant folding: operators over integer constants become one constant where an if condition, an
 // assignment or an operator holds them, with C's own arithmetic: int or unsigned int by the usual
 // conversions, and no folding where C gives no defined value.
-#include "GccRun.h"
 #include "PassFixture.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
 
+#include "CaseName.h"
 #include "model/KoBlock.h"
 #include "model/KoFile.h"
 #include "passes/KoOxpProfiler.h"
 
 #include <sstream>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Holders that keep the expression, and operands that are no integer constants.
         FoldCase{"x = -(1 + 2);", "(x = -((1+2)))"}, FoldCase{"x = 1.5 + 2;", "(x = (1.5+2))"},
         FoldCase{"while (1 + 2) x = 1;", "while((1+2)) { (x = 1) ; }"},
-        FoldCase{"x = a[1 + 2];", "(x = a[(1+2)])"}));
+        FoldCase{"x = a[1 + 2];", "(x = a[(1+2)])"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 TEST_F(PassFixture, FoldingWritesItsTraceAndReportsOnlyChanges) {
     KoBlock* body = parseBody("int x; x = 1 + 2;");
@@ -121,13 +126,13 @@ TEST_F(PassFixture, FoldedValuesAreWhatGccComputes) {
     file->printSource(folded);
     EXPECT_EQ(folded.str().find(" - "), std::string::npos) << folded.str();
 
-    writeText("folded.c", folded.str());
+    writeFile("folded.c", folded.str());
     ASSERT_EQ(runProgram({"gcc", "-w", "-o", "original", "values.c"}).exitCode, 0);
     RunResult build = runProgram({"gcc", "-w", "-o", "folded", "folded.c"});
-    ASSERT_EQ(build.exitCode, 0) << build.errors << folded.str();
+    ASSERT_EQ(build.exitCode, 0) << build.err << folded.str();
     RunResult expected = runProgram({"./original"});
     RunResult actual = runProgram({"./folded"});
-    EXPECT_EQ(actual.output, expected.output) << folded.str();
+    EXPECT_EQ(actual.out, expected.out) << folded.str();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The driver's registration of the selected passes in the pass register, and a whole run's trace of
 // the register and the passes on standard output.
-#include "GccRun.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
 
 #include "driver/OptimisationPasses.h"
 #include "driver/PassSelection.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
     std::string pattern = (fs::temp_directory_path() / "kelvane-letters-XXXXXX").string();
     const fs::path folder = mkdtemp(pattern.data());
     fs::current_path(folder);
-    writeText("f.c", "int printf();\n"
+    writeFile("f.c", "int printf();\n"
                      "int main(void)\n{\n    int x;\n    unsigned char c;\n    x = 0;\n    c = 200;\n"
                      "    if (2 > 1) {\n        x = x + 1;\n    }\n"
                      "    if (x > 0) {\n        c = c / 4;\n    }\n"
@@ -69,7 +72,7 @@ TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
                      "    printf(\"%d %d\\n\", x, c);\n    return 0;\n}\n");
     RunResult run = runProgram({KELVANE_EXE, "-f", "f.c", "wxcba"});
     EXPECT_EQ(run.exitCode, 0);
-    const std::string& out = run.output;
+    const std::string& out = run.out;
     EXPECT_NE(out.find("MaxDepth = 5\ncount_1(register) = 4\ncount_2(register) = 1\n"), std::string::npos)
         << out;
     EXPECT_NE(out.find("Call of ocs optimizations : 1\n"), std::string::npos) << out;
@@ -81,14 +84,14 @@ TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
             "CurDepth(a) = 3\nCall of oiuFor optimizations : 0\nCurDepth(b) = 4\nwhile文END\nRegistry\n"),
         std::string::npos)
         << out;
-    const std::string optimised = readText("f.cnew");
+    const std::string optimised = readFile("f.cnew");
     EXPECT_EQ(optimised.find("if ((2>1))"), std::string::npos) << optimised;
     EXPECT_NE(optimised.find("(c>>2)"), std::string::npos) << optimised;
 
     ASSERT_EQ(runProgram({"gcc", "-w", "-o", "source", "f.c"}).exitCode, 0);
     RunResult built = runProgram({"gcc", "-w", "-x", "c", "-o", "optimised", "f.cnew"});
-    ASSERT_EQ(built.exitCode, 0) << built.errors << optimised;
-    EXPECT_EQ(runProgram({"./optimised"}).output, runProgram({"./source"}).output);
+    ASSERT_EQ(built.exitCode, 0) << built.err << optimised;
+    EXPECT_EQ(runProgram({"./optimised"}).out, runProgram({"./source"}).out);
     fs::current_path(previous);
     fs::remove_all(folder);
 }

@@ -1,7 +1,8 @@
 // Shift replacement: products and quotients of unsigned char, unsigned short and unsigned long values
 // by powers of two become shifts where the shift means the same.
-#include "GccRun.h"
 #include "PassFixture.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
 
 #include "expressions/KoLShift.h"
 #include "expressions/KoMult.h"
@@ -11,6 +12,8 @@
 #include "passes/KoOerVisitor.h"
 
 #include <sstream>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -98,11 +101,11 @@ TEST_F(PassFixture, ShiftsPrintWhatTheProductsPrint) {
     std::ostringstream shifted;
     file->printSource(shifted);
     EXPECT_NE(shifted.str().find("<<"), std::string::npos) << shifted.str();
-    writeText("shifted.c", shifted.str());
+    writeFile("shifted.c", shifted.str());
     ASSERT_EQ(runProgram({"gcc", "-w", "-o", "original", "shifts.c"}).exitCode, 0);
     RunResult build = runProgram({"gcc", "-w", "-o", "shifted", "shifted.c"});
-    ASSERT_EQ(build.exitCode, 0) << build.errors << shifted.str();
-    EXPECT_EQ(runProgram({"./shifted"}).output, runProgram({"./original"}).output) << shifted.str();
+    ASSERT_EQ(build.exitCode, 0) << build.err << shifted.str();
+    EXPECT_EQ(runProgram({"./shifted"}).out, runProgram({"./original"}).out) << shifted.str();
 }
 
 } // namespace

@@ -20,8 +20,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
+    // Leaves the folder in place, for a look at what a failed test left there.
+    void keep() { kept_ = true; }
+
 private:
     std::filesystem::path path_;
+    bool kept_ = false;
 };
 
 } // namespace TestSupport
