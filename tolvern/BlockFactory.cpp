@@ -185,13 +185,13 @@ bool needsDataStoreMemory(Conversion& model, const Element& record) {
     return true;
 }
 
-void buildIndexAccess(Conversion& model, size_t index, const std::string& portKind) {
+void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     const std::string system = model.elements[index].block.system_key;
     const std::string name = model.elements[index].block.name;
     const char nodeKind = model.elements[index].block.node_kind;
     const int32_t nodeNo = model.elements[index].block.node_no;
     const int32_t srcLine = model.elements[index].block.src_line;
-    const bool write = portKind == "Inport";
+    const bool write = portKind == BlockType::Inport;
 
     // The element is written through one input and read through one output: each form is built once,
     // however many lines reach it.

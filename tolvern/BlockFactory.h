@@ -2,6 +2,7 @@
 // with the sizes, types and defaults the model writer expects and appends it to the elements of `model`.
 #pragma once
 
+#include "BlockTypes.h"
 #include "Element.h"
 
 #include <cstddef>
@@ -52,4 +53,4 @@ std::string dataStoreBaseName(const std::string& name);
 // Builds, inside the subsystem that stands for the array element `model.elements[index]`, the blocks that
 // read
 // ("Outport") or write ("Inport") the element.
-void buildIndexAccess(Conversion& model, size_t index, const std::string& portKind);
+void buildIndexAccess(Conversion& model, size_t index, BlockType portKind);

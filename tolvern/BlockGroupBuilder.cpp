@@ -1,6 +1,7 @@
 #include "BlockGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "BlockTypes.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
@@ -30,27 +31,10 @@ std::string castDataType(const std::string& type) {
     return "";
 }
 
-std::string logicOperator(const std::string& caption) {
-    if (caption == "AndAnd" || caption == "And")
-        return "AND";
-    if (caption == "OrOr" || caption == "Or")
-        return "OR";
-    if (caption == "Not" || caption == "Complement")
-        return "NOT";
-    if (caption == "Xor")
-        return "XOR";
-    return "";
-}
-
-std::string relationalOperator(const std::string& caption) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"Lower", "<"},      {"Greater", ">"}, {"LowerEq", "<="},
-        {"GreaterEq", ">="}, {"Equal", "=="},  {"NotEqual", "~="},
-    };
-    for (const auto& [name, op] : table)
-        if (caption == name)
-            return op;
-    return "";
+// The operator of a Logic or RelationalOperator block, told by the group's caption.
+std::string operatorOf(const std::string& caption, BlockType type) {
+    const CaptionRow* row = captionRow(caption);
+    return row && blockTypeOf(row->blockType) == type ? std::string(row->operatorName) : std::string();
 }
 
 // The argument texts of a call box: the text after each port label "Param 1", "Param 2" ..., matched
@@ -96,6 +80,8 @@ void buildBlockGroup(Conversion& model) {
     b.system = model.currentSystem();
     std::vector<std::string> arguments;
     bool arrayElement = false;
+    // The row of the caption the block's type came from.
+    const CaptionRow* row = nullptr;
 
     for (size_t i = model.svg_tag_cnt; i-- > 0;) {
         const std::string text = model.tagRecord(i).text;
@@ -122,52 +108,61 @@ void buildBlockGroup(Conversion& model) {
             b.block.inputs += "/";
 
         if (b.block.block_type.empty()) {
-            if (std::optional<std::string> type = lookupBlockType(text))
-                b.block.block_type = *type;
+            if ((row = captionRow(text)))
+                b.block.block_type = row->blockType;
             continue;
         }
         if (!b.block.name.empty())
             continue;
 
         // The node's label, the text just before its caption.
-        const std::string& type = b.block.block_type;
-        b.block.name = type == "Outport" ? "Out" : type;
-        if (type == "DataStore") {
+        if (row->makesNoBlock)
+            return;
+        const BlockType type = blockTypeOf(b.block.block_type);
+        b.block.name = type == BlockType::Outport ? "Out" : b.block.block_type;
+        if (!row->becomes.empty()) {
+            b.block.inputs = row->inputs;
+            b.block.block_type = b.block.name = row->becomes;
+        }
+        switch (type) {
+        case BlockType::DataStore:
             if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
                 addGroupSubSystem(model, text, b);
                 arrayElement = true;
             } else {
                 b.block.data_store_name = text;
             }
-        } else if (type == "Constant") {
+            break;
+        case BlockType::Constant:
             b.block.value = text;
-        } else if (type == "Gain") {
+            break;
+        case BlockType::Gain:
             if (b.block.gain.empty())
                 b.block.gain = text;
-        } else if (type == "SubSystem" && !arrayElement) {
-            const std::string function = model.tagRecord(3).text;
-            if (isIgnoredFunction(function))
-                return;
-            b.block.name = function;
-            // The key names the callee's diagram; it is bound once every listed diagram has been read.
-            b.block.callee = function;
-            arguments = callArguments(model);
-            b.block.ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
-        } else if (type == "DataTypeConversion") {
+            break;
+        case BlockType::SubSystem:
+            if (!arrayElement) {
+                const std::string function = model.tagRecord(3).text;
+                if (isIgnoredFunction(function))
+                    return;
+                b.block.name = function;
+                // The key names the callee's diagram; it is bound once every listed diagram has been read.
+                b.block.callee = function;
+                arguments = callArguments(model);
+                b.block.ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
+            }
+            break;
+        case BlockType::DataTypeConversion: {
             const std::string cast = model.tagRecord(2).text;
             b.block.out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
-        } else if (type == "Add" || type == "Minus") {
-            b.block.inputs = type == "Add" ? "++" : "-+";
-            b.block.block_type = b.block.name = "Sum";
-        } else if (type == "Mult" || type == "Div") {
-            b.block.inputs = type == "Mult" ? "**" : "/*";
-            b.block.block_type = b.block.name = "Product";
-        } else if (type == "Logic") {
-            b.block.operator_name = logicOperator(caption);
-        } else if (type == "RelationalOperator") {
-            b.block.operator_name = relationalOperator(caption);
-        } else if (type == "Break") {
-            return;
+            break;
+        }
+        case BlockType::Logic:
+        case BlockType::RelationalOperator:
+            b.block.operator_name = operatorOf(caption, type);
+            break;
+        default:
+            break;
         }
         b.block.name = model.makeUniqueName(b.block.name);
     }

@@ -41,3 +41,46 @@ const BlockTypeRow& blockTypeRow(std::string_view name) {
             return row;
     return OTHER;
 }
+
+namespace {
+
+constexpr CaptionRow CAPTIONS[] = {
+    {"Cste", "Constant", "", "", "", false},
+    {"CsteFloat", "Constant", "", "", "", false},
+    {"Uminus", "Gain", "", "", "", false},
+    {"CallVar", "DataStore", "", "", "", false},
+    {"CallAddress", "DataStore", "", "", "", false},
+    {"CallField", "DataStore", "", "", "", false},
+    {"CallFx", "SubSystem", "", "", "", false},
+    {"Cast", "DataTypeConversion", "", "", "", false},
+    {"Sum", "Sum", "", "", "", false},
+    {"Product", "Product", "", "", "", false},
+    {"Add", "Add", "Sum", "++", "", false},
+    {"Minus", "Minus", "Sum", "-+", "", false},
+    {"Mult", "Mult", "Product", "**", "", false},
+    {"Div", "Div", "Product", "/*", "", false},
+    {"Break", "Break", "", "", "", true},
+    {"Return", "Outport", "", "", "", false},
+    {"AndAnd", "Logic", "", "", "AND", false},
+    {"OrOr", "Logic", "", "", "OR", false},
+    {"Not", "Logic", "", "", "NOT", false},
+    {"And", "Logic", "", "", "AND", false},
+    {"Or", "Logic", "", "", "OR", false},
+    {"Xor", "Logic", "", "", "XOR", false},
+    {"Complement", "Logic", "", "", "NOT", false},
+    {"Lower", "RelationalOperator", "", "", "<", false},
+    {"Greater", "RelationalOperator", "", "", ">", false},
+    {"LowerEq", "RelationalOperator", "", "", "<=", false},
+    {"GreaterEq", "RelationalOperator", "", "", ">=", false},
+    {"Equal", "RelationalOperator", "", "", "==", false},
+    {"NotEqual", "RelationalOperator", "", "", "~=", false},
+};
+
+} // namespace
+
+const CaptionRow* captionRow(std::string_view caption) {
+    for (const CaptionRow& row : CAPTIONS)
+        if (row.caption == caption)
+            return &row;
+    return nullptr;
+}

@@ -54,3 +54,24 @@ const BlockTypeRow& blockTypeRow(std::string_view name);
 inline BlockType blockTypeOf(std::string_view name) {
     return blockTypeRow(name).type;
 }
+
+inline bool isDataStoreType(BlockType type) {
+    return type == BlockType::DataStore || type == BlockType::DataStoreMemory ||
+           type == BlockType::DataStoreRead || type == BlockType::DataStoreWrite;
+}
+
+// What the caption of a diagram node (an analyser class name without its prefix) makes of the node.
+struct CaptionRow {
+    std::string_view caption;
+    // The block type the node's block starts as. An arithmetic caption (Add, Minus, Mult, Div) turns into
+    // `becomes` with `inputs` at the node's label; Break makes no block.
+    std::string_view blockType;
+    std::string_view becomes;
+    std::string_view inputs;
+    // Logic and RelationalOperator blocks: their operator.
+    std::string_view operatorName;
+    bool makesNoBlock;
+};
+
+// The row of a caption; none when the caption names no block type.
+const CaptionRow* captionRow(std::string_view caption);

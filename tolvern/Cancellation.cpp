@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "FileProbe.h"
+#include "HandOffFiles.h"
 
 #include <chrono>
 #include <optional>
@@ -11,7 +12,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds CHECK_INTERVAL{5};
 
-std::string stopFile = "killtolvern";
+std::string stopFile = HandOffFiles::converterStop;
 std::optional<Clock::time_point> lastCheck;
 
 } // namespace

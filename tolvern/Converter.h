@@ -1,6 +1,8 @@
 // Tolvern's run: reads the listed diagram files, fixes the model up and writes it as one MDL file.
 #pragma once
 
+#include "HandOffFiles.h"
+
 #include <cstddef>
 #include <ctime>
 #include <functional>
@@ -9,8 +11,8 @@
 
 struct ConverterOptions {
     // Progress and stop files, by default fixed names in the current folder.
-    std::string progressFile = "progtolvern";
-    std::string stopFile = "killtolvern";
+    std::string progressFile = HandOffFiles::converterProgress;
+    std::string stopFile = HandOffFiles::converterStop;
     // The time written as the model's creation date.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     // The parser's trace on standard error.

@@ -2,44 +2,6 @@
 
 #include <utility>
 
-std::optional<std::string> lookupBlockType(std::string_view kind) {
-    static const std::pair<std::string_view, std::string_view> map[] = {
-        {"Cste", "Constant"},
-        {"CsteFloat", "Constant"},
-        {"Uminus", "Gain"},
-        {"CallVar", "DataStore"},
-        {"CallAddress", "DataStore"},
-        {"CallField", "DataStore"},
-        {"CallFx", "SubSystem"},
-        {"Cast", "DataTypeConversion"},
-        {"Sum", "Sum"},
-        {"Product", "Product"},
-        {"Add", "Add"},
-        {"Minus", "Minus"},
-        {"Mult", "Mult"},
-        {"Div", "Div"},
-        {"Break", "Break"},
-        {"Return", "Outport"},
-        {"AndAnd", "Logic"},
-        {"OrOr", "Logic"},
-        {"Not", "Logic"},
-        {"And", "Logic"},
-        {"Or", "Logic"},
-        {"Xor", "Logic"},
-        {"Complement", "Logic"},
-        {"Lower", "RelationalOperator"},
-        {"Greater", "RelationalOperator"},
-        {"LowerEq", "RelationalOperator"},
-        {"GreaterEq", "RelationalOperator"},
-        {"Equal", "RelationalOperator"},
-        {"NotEqual", "RelationalOperator"},
-    };
-    for (const auto& [key, type] : map)
-        if (key == kind)
-            return std::string(type);
-    return std::nullopt;
-}
-
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to, bool all) {
     std::string result;
     size_t pos = 0;

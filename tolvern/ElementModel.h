@@ -7,14 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Block type for the caption of a diagram node (an analyser class name without its prefix); none when the
-// caption names no block type.
-std::optional<std::string> lookupBlockType(std::string_view kind);
 
 // Replaces every occurrence of `from` (the first only, when `all` is false) by `to`.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to, bool all = true);

@@ -117,7 +117,7 @@ void buildLineGroup(Conversion& model) {
             else if (type == BlockType::DataStoreWrite)
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
-                buildIndexAccess(model, i, "Outport");
+                buildIndexAccess(model, i, BlockType::Outport);
                 l.line.src_port = model.elements[i].block.ports[OUT_PORTS];
             }
         } else {
@@ -133,7 +133,7 @@ void buildLineGroup(Conversion& model) {
             else if (type == BlockType::DataStoreRead)
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
-                buildIndexAccess(model, i, "Inport");
+                buildIndexAccess(model, i, BlockType::Inport);
                 l.line.dst_port = model.elements[i].block.ports[IN_PORTS];
             }
         }

@@ -182,7 +182,7 @@ void MdlSystemWriter::writeRootDataStores() {
             served.emplace(dataStoreBaseName(e.block.data_store_name), e.system, e.block.node_kind);
 
     for (size_t i = 0; i < model_.elements.size(); ++i) {
-        if (model_.elements[i].block.block_type.find("DataStore") == std::string::npos ||
+        if (!isDataStoreType(blockTypeOf(model_.elements[i].block.block_type)) ||
             model_.elements[i].block.node_kind != 'P')
             continue;
         Element memory;

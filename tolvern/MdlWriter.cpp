@@ -1,5 +1,6 @@
 #include "MdlWriter.h"
 
+#include "BlockTypes.h"
 #include "Console.h"
 #include "ElementModel.h"
 #include "MdlSystemWriter.h"
@@ -59,7 +60,7 @@ void writeBlockSection(std::ostream& out, const BlockDefaults& block, const char
 
 bool modelHasSubSystem(Conversion& model) {
     for (const Element& e : model.elements)
-        if (e.block.block_type == "SubSystem")
+        if (blockTypeOf(e.block.block_type) == BlockType::SubSystem)
             return true;
     return false;
 }

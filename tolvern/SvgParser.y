@@ -1,9 +1,6 @@
 /* Grammar of the converter's diagram reader. Its actions fill the records of the group being read
    (TagRecords.h); no document tree is built. */
-%code requires {
-class Conversion;
-}
-
+%code requires { class Conversion; }
 %{
 #include "ParserTrace.h"
 #include "SvgReader.h"
@@ -19,9 +16,7 @@ static const std::string& text(int value) { return tokenText(value); }
 %expect 0
 
 %token NO_TAG TAG_NAME TAG_ATTRIB STRING IGNORE COMMENT
-
 %start xml
-
 %%
 
 xml

@@ -91,8 +91,8 @@ TEST(BlockFactory, AReadOfAnArrayElementGoesBelowAnEarlierWrite) {
     element.block.block_type = "SubSystem";
     element.block.name = element.block.system_key = "a[i]";
     const size_t at = model.appendElement(element);
-    buildIndexAccess(model, at, "Inport");
-    buildIndexAccess(model, at, "Outport");
+    buildIndexAccess(model, at, BlockType::Inport);
+    buildIndexAccess(model, at, BlockType::Outport);
     const std::vector<size_t> selectors = blocksOfType(model, "Selector");
     ASSERT_EQ(selectors.size(), 1u);
     // The write form's subscript block ends at 115, so the read form starts 20 below it.

@@ -1,4 +1,5 @@
 #include "ElementModel.h"
+#include "BlockTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,15 @@ void addBlock(Conversion& model, const std::string& name, const std::string& sys
 }
 
 TEST(ElementModel, LooksUpBlockTypesOfCaptions) {
-    EXPECT_EQ(lookupBlockType("Cast"), "DataTypeConversion");
-    EXPECT_EQ(lookupBlockType("CallField"), "DataStore");
-    EXPECT_EQ(lookupBlockType("NotEqual"), "RelationalOperator");
-    EXPECT_EQ(lookupBlockType("Mult"), "Mult");
-    EXPECT_FALSE(lookupBlockType("Question"));
-    EXPECT_FALSE(lookupBlockType(""));
+    EXPECT_EQ(captionRow("Cast")->blockType, "DataTypeConversion");
+    EXPECT_EQ(captionRow("CallField")->blockType, "DataStore");
+    EXPECT_EQ(captionRow("NotEqual")->blockType, "RelationalOperator");
+    EXPECT_EQ(captionRow("NotEqual")->operatorName, "~=");
+    EXPECT_EQ(captionRow("Mult")->blockType, "Mult");
+    EXPECT_EQ(captionRow("Mult")->becomes, "Product");
+    EXPECT_TRUE(captionRow("Break")->makesNoBlock);
+    EXPECT_FALSE(captionRow("Question"));
+    EXPECT_FALSE(captionRow(""));
 }
 
 TEST(ElementModel, UniqueNamesWalkTheElementsOnce) {
