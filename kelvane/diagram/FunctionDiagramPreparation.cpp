@@ -1,12 +1,12 @@
 #include "diagram/FunctionDiagramPreparation.h"
 
-#include "driver/KoBaxMain.h"
-#include "model/KoBlock.h"
-#include "passes/KoExactComparator.h"
 #include "diagram/KoIfChainGrouper.h"
-#include "expressions/KoProductBuilder.h"
 #include "diagram/KoReferenceMerger.h"
+#include "expressions/KoProductBuilder.h"
 #include "expressions/KoSumBuilder.h"
+#include "model/KoBlock.h"
+#include "model/KoProject.h"
+#include "passes/KoExactComparator.h"
 
 void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
     if (!body)
@@ -22,7 +22,7 @@ void prepareBodyForDrawing(KoBlock* body) {
     body->accept(sums);
     KoProductBuilder products;
     body->accept(products);
-    assignReadRepresentatives(body, KoBaxMain::instance().branchOffLink());
+    assignReadRepresentatives(body, KoProject::optionsOf(body).branchOffLink);
     KoIfChainGrouper chains;
     body->accept(chains);
 }

@@ -1,12 +1,11 @@
 #include "diagram/KoReferenceMerger.h"
 
-#include "driver/KoBaxMain.h"
-#include "model/KoBlock.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
-#include "passes/KoExactComparator.h"
-#include "model/KoInstruction.h"
 #include "expressions/KoModifyingUnary.h"
+#include "model/KoBlock.h"
+#include "model/KoInstruction.h"
+#include "passes/KoExactComparator.h"
 
 namespace {
 
@@ -40,10 +39,6 @@ KoReferenceMerger& KoReferenceMerger::shared() {
     return merger;
 }
 
-bool KoReferenceMerger::branchOffLink() const {
-    return branchOffLink_.value_or(KoBaxMain::instance().branchOffLink());
-}
-
 void KoReferenceMerger::insert(KoCall* reference) {
     if (!reference || insideCallOrQuestion(reference))
         return;
@@ -52,7 +47,7 @@ void KoReferenceMerger::insert(KoCall* reference) {
     if (statement && (statement->isA("KoLoop") || statement->isA("KoConditional")))
         return;
     KoInstruction* block = enclosingBlock(reference);
-    if (branchOffLink())
+    if (branchOffLink_)
         for (KoCall* earlier : calls_) {
             KoInstruction* earlierStatement = earlier->container();
             if (earlierStatement && earlierStatement->container() == block && block &&

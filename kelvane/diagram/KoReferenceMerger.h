@@ -8,11 +8,9 @@
 
 #include "passes/KoUsedVarCollector.h"
 
-#include <optional>
-
 class KoReferenceMerger : public KoUsedVarCollector {
 public:
-    // Follows the run's branch-off-link setting.
+    // Every read its own box, as without the branch-off-link setting.
     explicit KoReferenceMerger(const KoComparator* comparator);
     KoReferenceMerger(const KoComparator* comparator, bool branchOffLink);
 
@@ -28,7 +26,5 @@ public:
     static KoReferenceMerger& shared();
 
 private:
-    bool branchOffLink() const;
-
-    std::optional<bool> branchOffLink_; // unset: the run's setting
+    bool branchOffLink_ = false;
 };

@@ -4,7 +4,7 @@
 #include "FileProbe.h"
 #include "PathUtil.h"
 #include "driver/WorkFolder.h"
-#include "parser/InputFileCheck.h"
+#include "parser/SourceLimits.h"
 
 namespace CommandLine {
 
@@ -44,7 +44,8 @@ std::optional<RunRequest> parseSettingsForm(const std::vector<std::string>& argu
     }
     std::string settingsPath = withoutQuotes(arguments[2]);
     if (std::optional<std::string> refusal =
-            InputFileCheck::refusal(settingsPath, InputFileCheck::maxSettingsBytes)) {
+            SourceLimits::refusal(InputFile::read(settingsPath, SourceLimits::maxSettingsBytes).status,
+                                  SourceLimits::maxSettingsBytes)) {
         err << "Error : settings file " << settingsPath << " " << *refusal << ".\n";
         return std::nullopt;
     }
@@ -83,7 +84,8 @@ std::optional<RunRequest> parseLetterForm(const std::vector<std::string>& argume
         err << "Error : file " << file << " can not be opened.\n";
         return std::nullopt;
     }
-    if (std::optional<std::string> refusal = InputFileCheck::refusal(file, InputFileCheck::maxSourceBytes)) {
+    if (std::optional<std::string> refusal = SourceLimits::refusal(
+            InputFile::read(file, SourceLimits::maxSourceBytes).status, SourceLimits::maxSourceBytes)) {
         err << "Error : file " << file << " " << *refusal << ".\n";
         return std::nullopt;
     }

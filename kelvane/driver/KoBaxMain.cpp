@@ -1,16 +1,17 @@
 #include "driver/KoBaxMain.h"
 
-#include "driver/CommandLine.h"
 #include "diagram/DiagramGeometry.h"
+#include "driver/CommandLine.h"
 #include "driver/KoCallList.h"
 #include "driver/KoCompiler.h"
-#include "model/KoDefProc.h"
 #include "driver/KoGenerator.h"
-#include "model/KoObject.h"
-#include "model/KoType.h"
 #include "driver/OptimisationPasses.h"
 #include "driver/OutputProgress.h"
-#include "TextFile.h"
+#include "driver/ProgressFiles.h"
+#include "model/KoDefProc.h"
+#include "model/KoObject.h"
+#include "model/KoProject.h"
+#include "model/KoType.h"
 
 #include <iostream>
 #include <string>
@@ -58,44 +59,43 @@ void KoBaxMain::apply(const RunRequest& request) {
     passes_ = request.passes;
 }
 
-int KoBaxMain::run() {
-    TextFile::removeFile(progressFileName);
-    KoCompiler& compiler = KoCompiler::instance();
-    KoGenerator& generator = KoGenerator::instance();
+bool KoBaxMain::run() {
+    ProgressFiles progress;
+    ProgressScope reporting(progress);
+    progress.clearStage();
+    const DiagramOptions options = diagramOptions();
+    // Blocks take the margin when they are made, so it is set before anything is parsed.
+    DiagramGeometry::setLeftMargin(options.fSimulink ? DiagramGeometry::simulinkLeftMargin
+                                                     : DiagramGeometry::flowchartLeftMargin);
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
 
     // A syntax error does not stop the run: the passes and every output still work on what was built.
-    compiler.compileAll();
+    KoCompiler compiler;
+    KoProject* project = compiler.compileAll(fileList_);
 
     reportOutputStage("ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
     OptimisationPasses::run(passes_, std::cerr);
     std::cout << "Registry\n";
 
-    int result = generator.writeOptimizedSources();
+    KoGenerator::writeOptimizedSources(*project, options);
     reportOutputStage("ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
     {
         XmlEscaping escaping;
-        generator.writeSvg();
+        KoGenerator::writeSvg(*project, options);
     }
-    KoCallList::instance().write();
-    generator.writeFuncFile();
+    KoCallList::instance().write(options);
+    KoGenerator::writeFuncFile(options);
 
-    TextFile::removeFile(progressFileName);
-    return result;
+    progress.clearStage();
+    return !compiler.failed();
 }
 
-void KoBaxMain::setFSimulink(bool on) {
-    fSimulinkFlag_ = on;
-    DiagramGeometry::setLeftMargin(on ? DiagramGeometry::simulinkLeftMargin
-                                      : DiagramGeometry::flowchartLeftMargin);
-}
-
-// The names are fixed, so a link planted in their place is refused rather than followed.
-void KoBaxMain::writeProgress(std::string_view text) {
-    TextFile::write(progressFileName, std::string(text) + "\n", TextFile::Mode::Truncate, true);
-}
-
-void KoBaxMain::writeDebugProgress(std::string_view text) {
-    TextFile::write(debugProgressFileName, std::string(text) + "\n", TextFile::Mode::Append, true);
+DiagramOptions KoBaxMain::diagramOptions() const {
+    DiagramOptions options;
+    options.modelName = modelName_;
+    options.modelFolder = modelFolder_;
+    options.fSimulink = fSimulinkFlag_;
+    options.branchOffLink = branchOffLinkFlag_;
+    return options;
 }

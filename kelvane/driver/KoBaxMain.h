@@ -1,12 +1,12 @@
 // The analyser's driver and settings singleton: the run's configuration from the command line and the
-// model settings file, the run sequence itself, and the progress files that tell the workbench which
-// stage a run reached.
+// model settings file, and the run sequence itself, which hands each stage's result to the next: the
+// compiler's project and the diagram options to the writers, progress to the files the workbench reads.
 #pragma once
 
-#include "driver/PassSelection.h"
 #include "RWCString.h"
+#include "diagram/DiagramOptions.h"
+#include "driver/PassSelection.h"
 
-#include <string_view>
 #include <vector>
 
 struct RunRequest;
@@ -25,9 +25,9 @@ public:
     void apply(const RunRequest& request);
 
     // Parses every input file, runs the selected passes and writes every output: the optimised sources,
-    // the diagrams, the call list and the prototype list. The result of writing the optimised sources:
-    // 0, or 1 when there was no project.
-    int run();
+    // the diagrams, the call list and the prototype list. True when every source was read and parsed
+    // without a syntax error.
+    bool run();
 
     const RWCString& modelName() const { return modelName_; }
     const RWCString& modelFolder() const { return modelFolder_; }
@@ -43,21 +43,13 @@ public:
 
     // Simulink display format: no START and STOP boxes, no flow line, a one-cell left margin.
     bool fSimulink() const { return fSimulinkFlag_; }
-    void setFSimulink(bool on);
+    void setFSimulink(bool on) { fSimulinkFlag_ = on; }
     // Repeated reads of one variable in a construct are drawn from one box.
     bool branchOffLink() const { return branchOffLinkFlag_; }
     void setBranchOffLink(bool on) { branchOffLinkFlag_ = on; }
 
-    // Replaces progress_file.txt in the current folder with one line; a failure to open is ignored.
-    void writeProgress(std::string_view text);
-    // Appends one line to dprogress_file.txt in the current folder; a failure to open is ignored.
-    void writeDebugProgress(std::string_view text);
-
-    // Hand-off files in the current folder, read by the workbench.
-    static constexpr const char* progressFileName = "progress_file.txt";
-    static constexpr const char* debugProgressFileName = "dprogress_file.txt";
-    // Exists only after a run that reached its end without a syntax error.
-    static constexpr const char* returnFileName = "__vandor_return.txt";
+    // The run's model folder and display settings, as the writers of the diagrams take them.
+    DiagramOptions diagramOptions() const;
 
 private:
     KoBaxMain() = default;

@@ -1,9 +1,8 @@
 #include "driver/KoCallList.h"
 
-#include "driver/KoBaxMain.h"
 #include "PathUtil.h"
-#include "parser/Scanner.h"
 #include "TextFile.h"
+#include "parser/Scanner.h"
 
 namespace {
 
@@ -58,9 +57,8 @@ std::string KoCallList::listPath(const RWCString& modelName, const RWCString& mo
     return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".txt"});
 }
 
-void KoCallList::write() const {
-    const KoBaxMain& driver = KoBaxMain::instance();
-    std::string path = listPath(driver.modelName(), driver.modelFolder());
+void KoCallList::write(const DiagramOptions& options) const {
+    std::string path = listPath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
     TextFile::write(path, text(), TextFile::Mode::Append, path == unnamedListFileName);
 }

@@ -3,8 +3,9 @@
 // appended to the list file, so the runs of one generation accumulate in it.
 #pragma once
 
-#include "driver/KoCallListEntry.h"
 #include "RWCString.h"
+#include "diagram/DiagramOptions.h"
+#include "driver/KoCallListEntry.h"
 
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ public:
 
     // One line "id,name,parent,file,line" per record; the file is given by its name without folder.
     std::string text() const;
-    // Appends the text to temp.txt in the current folder when the driver has no model name, else to
+    // Appends the text to temp.txt in the current folder when the options have no model name, else to
     // <model folder>/<model name>/<model name>.txt. A file that cannot be opened is skipped.
-    void write() const;
+    void write(const DiagramOptions& options) const;
 
     // The file the call list goes to for this model name and folder.
     static std::string listPath(const RWCString& modelName, const RWCString& modelFolder);

@@ -2,13 +2,12 @@
 
 #include "CodePage.h"
 #include "TextFile.h"
-#include "driver/KoBaxMain.h"
 #include "driver/OutputProgress.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
-#include "parser/InputFileCheck.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
+#include "parser/SourceLimits.h"
 #include "parser/SyntaxErrors.h"
 
 #include <iostream>
@@ -19,7 +18,8 @@ namespace {
 
 // A source that cannot be read is listed where the syntax errors are, so the workbench shows it.
 void reportUnreadableSource(const std::string& path) {
-    std::optional<std::string> refusal = InputFileCheck::refusal(path, InputFileCheck::maxSourceBytes);
+    std::optional<std::string> refusal = SourceLimits::refusal(
+        InputFile::read(path, SourceLimits::maxSourceBytes).status, SourceLimits::maxSourceBytes);
     std::string message = "Error : file " + path + " " + refusal.value_or("can not be opened") + ".";
     std::cerr << message << std::endl;
     std::string entry;
@@ -33,18 +33,8 @@ void reportUnreadableSource(const std::string& path) {
 
 } // namespace
 
-KoCompiler& KoCompiler::instance() {
-    static KoCompiler* compiler = new KoCompiler;
-    return *compiler;
-}
-
-int KoCompiler::compileAll() {
-    return compile(KoBaxMain::instance().files());
-}
-
-int KoCompiler::compile(const std::vector<RWCString>& paths) {
-    delete project_;
-    project_ = new KoProject(RWTPtrDlist<KoFile>());
+KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths) {
+    auto* project = new KoProject(RWTPtrDlist<KoFile>());
     for (const RWCString& path : paths) {
         currentFileName = path;
         if (!Scanner::openFile(path.str())) {
@@ -53,13 +43,17 @@ int KoCompiler::compile(const std::vector<RWCString>& paths) {
             continue;
         }
         // The scanner holds the source in memory, so the file keeps no handle.
-        auto* file = new KoFile(path, project_, nullptr);
+        auto* file = new KoFile(path, project, nullptr);
         currentScope = file;
         std::cout << "Compiling " << path << " ... ";
         reportOutputStage("%sにおいて構文解析中にエラーが発生しました。", {path.str()});
         Parser::parse();
-        project_->addFile(file);
+        project->addFile(file);
     }
-    project_->linkDeclarations();
-    return syntaxErrorFlag || skippedSources_ ? -1 : 0;
+    project->linkDeclarations();
+    return project;
+}
+
+bool KoCompiler::failed() const {
+    return syntaxErrorFlag || skippedSources_;
 }

@@ -15,24 +15,17 @@ extern KoBlock* currentScope;
 
 class KoCompiler {
 public:
-    // The compiler, created on first use and never freed.
-    static KoCompiler& instance();
+    // Parses the sources in list order into a new project and binds every declaration to its definition
+    // across the files. A syntax error does not stop the loop; a source that cannot be read is reported in
+    // the error list and left out. The project is the caller's; a run keeps it, like the rest of the
+    // model, until the process ends.
+    KoProject* compileAll(const std::vector<RWCString>& paths);
 
-    // Replaces the project with a new one and parses the driver's files into it in list order, then binds
-    // every declaration to its definition across the files. A syntax error does not stop the loop; a
-    // source that cannot be read is reported in the error list and left out. 0, or -1 when a syntax error
-    // was reported or a source was left out.
-    int compileAll();
-    // Parses these sources as compileAll does.
-    int compile(const std::vector<RWCString>& paths);
-
-    KoProject* project() const { return project_; }
-    // Whether a source of this process could not be read.
+    // Whether a source could not be read.
     bool skippedSources() const { return skippedSources_; }
+    // Whether a syntax error was reported or a source was left out.
+    bool failed() const;
 
 private:
-    KoCompiler() = default;
-
-    KoProject* project_ = nullptr; // owned, but kept until the process ends like the rest of the model
     bool skippedSources_ = false;
 };

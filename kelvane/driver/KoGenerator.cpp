@@ -2,43 +2,19 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "driver/KoBaxMain.h"
 #include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
 #include "model/KoProject.h"
 #include "model/KoType.h"
 
-#include <iostream>
 #include <sstream>
 
-namespace {
-
-KoProject* firstProject() {
-    const KoInstanceList<KoProject>& projects = KoProject::instanceList();
-    return projects.isEmpty() ? nullptr : projects.first();
+void KoGenerator::writeOptimizedSources(KoProject& project, const DiagramOptions& options) {
+    project.writeOptimizedSources(options);
 }
 
-} // namespace
-
-KoGenerator& KoGenerator::instance() {
-    static KoGenerator* generator = new KoGenerator;
-    return *generator;
-}
-
-int KoGenerator::writeOptimizedSources() {
-    KoProject* project = firstProject();
-    if (!project)
-        return 1;
-    project->printSource(std::cout);
-    return 0;
-}
-
-int KoGenerator::writeSvg() {
-    KoProject* project = firstProject();
-    if (!project)
-        return 1;
-    project->writeSvgFiles();
-    return 0;
+void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
+    project.writeSvgFiles(options);
 }
 
 std::string KoGenerator::prototypeList(const KoInstanceList<KoFile>& files) {
@@ -72,9 +48,8 @@ std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCStrin
     return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".func"});
 }
 
-void KoGenerator::writeFuncFile() {
-    const KoBaxMain& driver = KoBaxMain::instance();
-    std::string path = funcFilePath(driver.modelName(), driver.modelFolder());
+void KoGenerator::writeFuncFile(const DiagramOptions& options) {
+    std::string path = funcFilePath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
     TextFile::write(path, prototypeList(KoFile::instanceList()), TextFile::Mode::Append,
                     path == unnamedFuncFileName);

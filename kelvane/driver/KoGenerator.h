@@ -1,25 +1,25 @@
-// The output stage of a run: the optimised sources, the diagrams and the prototype list, all written
-// from the first live project.
+// The output stage of a run: the optimised sources and the diagrams of the project the compiler made, and
+// the prototype list, written where the diagram options say.
 #pragma once
 
 #include "RWCString.h"
+#include "diagram/DiagramOptions.h"
 #include "model/KoFile.h"
 
 #include <string>
 
+class KoProject;
+
 class KoGenerator {
 public:
-    // The generator, created on first use and never freed.
-    static KoGenerator& instance();
-
-    // Each file's optimised source to its path with "new" appended. 0, or 1 when there is no project.
-    int writeOptimizedSources();
-    // Every function's diagram under the model folder. 0, or 1 when there is no project.
-    int writeSvg();
+    // Each file's optimised source to its path with "new" appended.
+    static void writeOptimizedSources(KoProject& project, const DiagramOptions& options);
+    // Every function's diagram, under the model folder when there is one.
+    static void writeSvg(KoProject& project, const DiagramOptions& options);
     // Appends one prototype per function with a body at the top level of each live file. The list goes to
     // <model folder>/<model name>/<model name>.func, or, without a model name, to temp.func in the
     // current folder. A file that cannot be opened is skipped.
-    void writeFuncFile();
+    static void writeFuncFile(const DiagramOptions& options);
 
     // The prototype lines of these files: "<result type> <name>(<parameters>);".
     static std::string prototypeList(const KoInstanceList<KoFile>& files);
@@ -27,7 +27,4 @@ public:
     static std::string funcFilePath(const RWCString& modelName, const RWCString& modelFolder);
 
     static constexpr const char* unnamedFuncFileName = "temp.func";
-
-private:
-    KoGenerator() = default;
 };

@@ -1,7 +1,31 @@
 #include "driver/OutputProgress.h"
 
 #include "CodePage.h"
-#include "driver/KoBaxMain.h"
+#include "driver/ProgressSink.h"
+
+namespace {
+
+ProgressSink* currentSink = nullptr;
+
+} // namespace
+
+ProgressScope::ProgressScope(ProgressSink& sink) : previous_(currentSink) {
+    currentSink = &sink;
+}
+
+ProgressScope::~ProgressScope() {
+    currentSink = previous_;
+}
+
+void reportProgress(std::string_view line) {
+    if (currentSink)
+        currentSink->stage(line);
+}
+
+void reportDebugProgress(std::string_view line) {
+    if (currentSink)
+        currentSink->debug(line);
+}
 
 std::string outputStageText(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
     std::string text;
@@ -22,5 +46,6 @@ std::string outputStageText(std::string_view utf8Template, std::initializer_list
 }
 
 void reportOutputStage(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
-    KoBaxMain::instance().writeProgress(outputStageText(utf8Template, names));
+    if (currentSink)
+        currentSink->stage(outputStageText(utf8Template, names));
 }

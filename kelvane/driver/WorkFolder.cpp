@@ -2,7 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "parser/InputFileCheck.h"
+#include "parser/SourceLimits.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,14 +36,14 @@ std::vector<std::string> analysableSources(const std::string& folder) {
         std::string path = PathUtil::join(folder, name);
         // A folder, device or pipe named like a source is not one; a source too large to read is kept
         // unread, so that the run reports it.
-        if (!InputFileCheck::isRegularFile(path))
+        InputFile::Result source = InputFile::read(path, SourceLimits::maxSourceBytes);
+        if (source.status == InputFile::Status::NotRegular)
             continue;
-        if (InputFileCheck::refusal(path, InputFileCheck::maxSourceBytes)) {
+        if (source.status == InputFile::Status::TooLarge) {
             sources.push_back(path);
             continue;
         }
-        std::optional<std::string> text = TextFile::read(path);
-        if (text && !hasLocalIncludeAtTop(*text))
+        if (source.status == InputFile::Status::Read && !hasLocalIncludeAtTop(source.text))
             sources.push_back(path);
     }
     return sources;

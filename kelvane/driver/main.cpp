@@ -2,12 +2,11 @@
 // the optimised sources, one diagram per function, the call list and the prototype list. The workbench
 // that starts it learns the outcome only from the hand-off files in the current folder.
 #include "CodePage.h"
+#include "HandOffFiles.h"
 #include "TextFile.h"
 #include "building/AnalyserParseActions.h"
 #include "driver/KoBaxMain.h"
-#include "driver/KoCompiler.h"
 #include "parser/Parser.h"
-#include "parser/SyntaxErrors.h"
 
 #include <cstdio>
 #include <iostream>
@@ -18,7 +17,7 @@ namespace {
 void writeReturnFile() {
     std::string done = "正常に終了しました。";
     // A fixed name in the current folder: a link planted in its place is refused, not followed.
-    TextFile::write(KoBaxMain::returnFileName, CodePage::utf8ToAnsi(done).value_or(done) + "\n",
+    TextFile::write(HandOffFiles::analyserReturn, CodePage::utf8ToAnsi(done).value_or(done) + "\n",
                     TextFile::Mode::Truncate, true);
 }
 
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
     try {
         Parser::setTrace(true);
-        TextFile::removeFile(KoBaxMain::returnFileName);
+        TextFile::removeFile(HandOffFiles::analyserReturn);
         KoBaxMain& driver = KoBaxMain::instance();
         if (driver.parseArgs(argc, argv) != 0)
             return 1;
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
         std::cout << "argv:" << (argc > 0 ? std::string(argv[0], argv[0][0] ? 1 : 0) : std::string()) << "\n";
 
         setParseActions(&analyserParseActions());
-        driver.run();
-        if (!syntaxErrorFlag && !KoCompiler::instance().skippedSources())
+        if (driver.run())
             writeReturnFile();
     } catch (...) {
         std::cout << "Exception!!!!" << std::endl;

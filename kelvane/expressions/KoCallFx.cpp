@@ -1,13 +1,13 @@
 #include "expressions/KoCallFx.h"
 
 #include "diagram/DiagramGeometry.h"
-#include "expressions/ExpressionText.h"
-#include "driver/KoBaxMain.h"
-#include "model/KoBlock.h"
-#include "expressions/KoCallAddress.h"
 #include "diagram/KoGrid.h"
-#include "model/KoVisitor.h"
 #include "diagram/SvgText.h"
+#include "driver/OutputProgress.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoCallAddress.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
 
 #include <algorithm>
 
@@ -112,8 +112,7 @@ void KoCallFx::layout() {
             connect(argument, this);
         }
         placeOnGrid();
-        KoBaxMain::instance().writeDebugProgress("bx='" + std::to_string(column_) + "',by='" +
-                                                 std::to_string(row_) + "'");
+        reportDebugProgress("bx='" + std::to_string(column_) + "',by='" + std::to_string(row_) + "'");
         return;
     }
     labelParts_ = 2;

@@ -1,20 +1,5 @@
 // The binary operator < (less).
+// Declared with the other binary operators of KoBinaryOperators.def.
 #pragma once
 
-#include "expressions/KoBinary.h"
-
-class KoLower : public KoBinary {
-public:
-    KO_CLASS(KoLower, KoBinary)
-    KO_INSTANCE_LIST(KoLower)
-
-    // Takes over both operands and becomes their parent.
-    KoLower(KoExpression* left, KoExpression* right);
-    // Owns clones of both operands.
-    KoLower(const KoLower& other);
-    ~KoLower() override;
-
-    KoExpression* clone() const override { return new KoLower(*this); }
-    void accept(KoVisitor& visitor) override;
-    const char* symbol() const override { return "<"; }
-};
+#include "expressions/KoBinaryOperators.h"

@@ -1,20 +1,5 @@
 // The binary operator % (remainder).
+// Declared with the other binary operators of KoBinaryOperators.def.
 #pragma once
 
-#include "expressions/KoBinary.h"
-
-class KoModulo : public KoBinary {
-public:
-    KO_CLASS(KoModulo, KoBinary)
-    KO_INSTANCE_LIST(KoModulo)
-
-    // Takes over both operands and becomes their parent.
-    KoModulo(KoExpression* left, KoExpression* right);
-    // Owns clones of both operands.
-    KoModulo(const KoModulo& other);
-    ~KoModulo() override;
-
-    KoExpression* clone() const override { return new KoModulo(*this); }
-    void accept(KoVisitor& visitor) override;
-    const char* symbol() const override { return "%"; }
-};
+#include "expressions/KoBinaryOperators.h"

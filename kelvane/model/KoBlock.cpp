@@ -3,10 +3,10 @@
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoBlockNodeCollector.h"
 #include "diagram/KoGrid.h"
-#include "driver/KoBaxMain.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDef.h"
 #include "model/KoLink.h"
+#include "model/KoProject.h"
 #include "model/KoVisitor.h"
 
 using namespace DiagramGeometry;
@@ -227,7 +227,7 @@ const char* const textStyle =
 std::ostream& KoBlock::drawFrame(std::ostream& os) {
     height_ = grid_ ? grid_->height() : topMargin;
     const int h = height_;
-    const bool simulink = KoBaxMain::instance().fSimulink();
+    const bool simulink = KoProject::optionsOf(this).fSimulink;
     const int boxX = frameX + cellWidth / 6;
     const int textX = frameX + cellWidth / 2;
     const int boxWidth = cellWidth * 4 / 6;

@@ -4,9 +4,9 @@
 #include "TextFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DiagramGeometry.h"
+#include "diagram/DiagramOptions.h"
 #include "diagram/KoGrid.h"
 #include "diagram/SvgText.h"
-#include "driver/KoBaxMain.h"
 #include "expressions/KoCall.h"
 #include "model/KoBlock.h"
 #include "model/KoLink.h"
@@ -171,11 +171,10 @@ std::string& KoObject::uniqueSvgPath(std::string& path) {
 
 // The model's diagrams live in <model folder>/<model name>/SVG; without a model folder the current
 // folder is searched.
-std::string& KoObject::subDiagramPath(std::string& name) {
-    const KoBaxMain& driver = KoBaxMain::instance();
+std::string& KoObject::subDiagramPath(std::string& name, const DiagramOptions& options) {
     std::string folder;
-    if (!driver.modelFolder().isNull())
-        folder = PathUtil::join({driver.modelFolder().str(), driver.modelName().str(), "SVG"});
+    if (!options.modelFolder.isNull())
+        folder = PathUtil::join({options.modelFolder.str(), options.modelName.str(), "SVG"});
     std::string path = PathUtil::join(folder, name);
     uniqueSvgPath(path);
     name = PathUtil::fileName(path);

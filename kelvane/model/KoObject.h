@@ -2,9 +2,9 @@
 // the diagram grid and the data-flow links to and from it, and the state the whole SVG phase shares.
 #pragma once
 
-#include "model/KoClass.h"
 #include "RWCString.h"
 #include "RWTPtrDlist.h"
+#include "model/KoClass.h"
 
 #include <ostream>
 #include <string>
@@ -12,6 +12,7 @@
 
 class KoBlock;
 class KoLink;
+struct DiagramOptions;
 
 class KoObject {
 public:
@@ -64,8 +65,8 @@ public:
     static BodyDiagramNames bodyDiagramNames(int number);
     // A path ending in ".svg" whose file exists becomes stem_1.svg, stem_2.svg ... (the first free one).
     static std::string& uniqueSvgPath(std::string& path);
-    // Makes `name` unique among the model's diagrams and leaves it as a bare file name.
-    static std::string& subDiagramPath(std::string& name);
+    // Makes `name` unique among the diagrams in the options' model folder and leaves it as a bare file name.
+    static std::string& subDiagramPath(std::string& name, const DiagramOptions& options);
 
     // Diagram fields, read and written by the grid and the block diagram.
     int x() const { return x_; }

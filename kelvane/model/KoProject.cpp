@@ -3,12 +3,12 @@
 #include "PathUtil.h"
 #include "TextFile.h"
 #include "diagram/DiagramFileNames.h"
-#include "driver/KoBaxMain.h"
 #include "driver/OutputProgress.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"
 
+#include <iostream>
 #include <sstream>
 
 KO_DEFINE_INSTANCE_LIST(KoProject)
@@ -17,7 +17,7 @@ KoProject::KoProject(const RWTPtrDlist<KoFile>& files) : KoBlock(nullptr, {}), f
     instanceList().append(this);
 }
 
-KoProject::KoProject(const KoProject& other) : KoBlock(other) {
+KoProject::KoProject(const KoProject& other) : KoBlock(other), options_(other.options_) {
     for (KoFile* file : other.files_) {
         auto* copy = static_cast<KoFile*>(file->clone());
         copy->setContainer(this);
@@ -54,7 +54,15 @@ std::string KoProject::stem(const std::string& fileName) {
     return PathUtil::stem(PathUtil::normalize(fileName));
 }
 
-bool KoProject::beginFile(const KoFile& file) {
+const DiagramOptions& KoProject::optionsOf(const KoInstruction* node) {
+    static const DiagramOptions defaults;
+    for (; node; node = node->container())
+        if (node->isA("KoProject"))
+            return static_cast<const KoProject*>(node)->options_;
+    return defaults;
+}
+
+bool KoProject::beginFile(const KoFile& file) const {
     // The extension is cut from the file name only, never from a folder holding a dot.
     std::string path = file.fileName().str();
     size_t separator = path.find_last_of("/\\");
@@ -64,13 +72,12 @@ bool KoProject::beginFile(const KoFile& file) {
     if (!setSourcePath(path))
         return false;
     std::string name = stem(file.fileName().str());
-    const KoBaxMain& driver = KoBaxMain::instance();
     // Body diagrams lie beside the function diagram, so their links are named by the stem in both cases.
     setLinkBase(name);
-    if (driver.modelFolder().isNull())
+    if (options_.modelFolder.isNull())
         setOutputPrefix(path);
     else
-        setOutputPrefix(PathUtil::join({driver.modelFolder().str(), driver.modelName().str(), "SVG", name}));
+        setOutputPrefix(PathUtil::join({options_.modelFolder.str(), options_.modelName.str(), "SVG", name}));
     return true;
 }
 
@@ -86,7 +93,13 @@ std::ostream& KoProject::printSource(std::ostream& os) {
     return os;
 }
 
-void KoProject::writeSvgFiles() {
+void KoProject::writeOptimizedSources(const DiagramOptions& options) {
+    options_ = options;
+    printSource(std::cout);
+}
+
+void KoProject::writeSvgFiles(const DiagramOptions& options) {
+    options_ = options;
     DiagramFileNames::Run run;
     for (KoFile* file : files_) {
         if (!beginFile(*file))

@@ -2,6 +2,7 @@
 // every declaration to its definition across files, and the writers of the run's outputs.
 #pragma once
 
+#include "diagram/DiagramOptions.h"
 #include "model/KoBlock.h"
 
 #include <string>
@@ -22,11 +23,19 @@ public:
     KoInstruction* clone() const override { return new KoProject(*this); }
     // Writes each file's optimised source to its name with "new" appended; `os` is returned untouched.
     std::ostream& printSource(std::ostream& os) override;
+    // Takes the options for the project's outputs, then writes the optimised sources as printSource does.
+    void writeOptimizedSources(const DiagramOptions& options);
     void accept(KoVisitor& visitor) override;
     // Writes "alldisp.<n>.txt" with the debug text of every file; `os` is returned untouched.
     std::ostream& dump(std::ostream& os) override;
-    // Writes the SVG diagrams of every file.
-    void writeSvgFiles();
+    // Takes the options for the project's outputs, then writes the SVG diagrams of every file.
+    void writeSvgFiles(const DiagramOptions& options);
+
+    // The options of the project's outputs (the defaults until set or written with).
+    const DiagramOptions& diagramOptions() const { return options_; }
+    void setDiagramOptions(const DiagramOptions& options) { options_ = options; }
+    // The options of the project `node` belongs to; the defaults for a node outside any project.
+    static const DiagramOptions& optionsOf(const KoInstruction* node);
 
     void addFile(KoFile* file);
     // Forgets a file that is going away.
@@ -42,10 +51,11 @@ public:
     // with a model folder, else the source path without its extension. Also sets the source path, the
     // output prefix and the link base of the diagrams; false (nothing set) for a name that element ids
     // cannot carry.
-    static bool beginFile(const KoFile& file);
+    bool beginFile(const KoFile& file) const;
     // The source file's name without folder and extension.
     static std::string stem(const std::string& fileName);
 
 private:
     RWTPtrDlist<KoFile> files_; // owned
+    DiagramOptions options_;
 };

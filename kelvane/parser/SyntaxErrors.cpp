@@ -2,7 +2,7 @@
 
 #include "CodePage.h"
 #include "TextFile.h"
-#include "parser/InputFileCheck.h"
+#include "parser/SourceLimits.h"
 
 #include <iostream>
 #include <optional>
@@ -31,12 +31,10 @@ std::optional<ReadSource> lastSource;
 // The text of the line, empty when the source cannot be read or has no such line.
 std::string sourceLine(const std::string& sourcePath, int lineIndex) {
     if (!lastSource || lastSource->path != sourcePath) {
-        std::optional<std::string> source;
-        if (!InputFileCheck::refusal(sourcePath, InputFileCheck::maxSourceBytes))
-            source = TextFile::read(sourcePath);
-        if (!source)
+        InputFile::Result source = InputFile::read(sourcePath, SourceLimits::maxSourceBytes);
+        if (source.status != InputFile::Status::Read)
             return {};
-        lastSource = ReadSource{sourcePath, TextFile::splitLines(*source)};
+        lastSource = ReadSource{sourcePath, TextFile::splitLines(source.text)};
     }
     const std::vector<std::string>& lines = lastSource->lines;
     if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lines.size())

@@ -2,6 +2,8 @@
 // shows in the user's editor. A run that reported one withholds its result file.
 #pragma once
 
+#include "HandOffFiles.h"
+
 #include <string>
 
 // Set by the first reported syntax error of the run, never cleared.
@@ -10,7 +12,7 @@ extern bool syntaxErrorFlag;
 namespace SyntaxErrors {
 
 // In the current folder; grows over all files and runs until the workbench deletes it.
-inline constexpr const char* listFileName = "error_list.txt";
+inline constexpr const char* listFileName = HandOffFiles::syntaxErrors;
 
 // Reports an error on the line with 0-based index lineIndex of the source at sourcePath: writes
 // "error in line N" to standard output, appends "path(N):text of that line" to the error list

@@ -1,6 +1,6 @@
 #include "passes/KoAssignmentRemover.h"
 
-#include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoAssignmentRemoverVisitor.h"
 #include "passes/KoFunctionCallChecker.h"
@@ -15,7 +15,7 @@ KoAssignmentRemover& KoAssignmentRemover::instance() {
 }
 
 int KoAssignmentRemover::profile() {
-    KoBaxMain::instance().writeProgress("最適化(KoAssignmentRemover)中にエラーが発生しました。");
+    reportProgress("最適化(KoAssignmentRemover)中にエラーが発生しました。");
     setModified(0);
     int result = 0;
     {
@@ -36,7 +36,7 @@ int KoAssignmentRemover::profile() {
             assignment->accept(visitor);
         }
         std::cout << "Call of AssignmentRemover optimizations : " << optimizationCount_ << "\n";
-        KoBaxMain::instance().writeProgress("最適化(KoAssignmentRemover)後にエラーが発生しました。");
+        reportProgress("最適化(KoAssignmentRemover)後にエラーが発生しました。");
         result = modified();
     }
     return result;

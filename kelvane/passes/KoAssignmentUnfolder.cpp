@@ -1,6 +1,6 @@
 #include "passes/KoAssignmentUnfolder.h"
 
-#include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoFunctionCallChecker.h"
 #include "passes/KoNCAssignmentUnfolder.h"
@@ -14,7 +14,7 @@ KoAssignmentUnfolder& KoAssignmentUnfolder::instance() {
 }
 
 int KoAssignmentUnfolder::profile() {
-    KoBaxMain::instance().writeProgress("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
+    reportProgress("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
     setModified(0);
     KoNCAssignmentUnfolder visitor(*this);
     // The pass creates and deletes no assignment, so the snapshot stays valid.
@@ -27,6 +27,6 @@ int KoAssignmentUnfolder::profile() {
             assignment->accept(visitor);
     }
     std::cout << "Call of AssignmentUnfolder optimizations : " << optimizationCount_ << "\n";
-    KoBaxMain::instance().writeProgress("最適化(KoAssignmentUnfolder)後にエラーが発生しました。");
+    reportProgress("最適化(KoAssignmentUnfolder)後にエラーが発生しました。");
     return modified();
 }

@@ -1,6 +1,6 @@
 #include "passes/KoNCAssignmentUnfolder.h"
 
-#include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"
@@ -24,7 +24,7 @@
 namespace {
 
 void progress(const char* text) {
-    KoBaxMain::instance().writeProgress(text);
+    reportProgress(text);
 }
 
 // The reads of the variable in the statements: every reference bound to it that is not the target of an
@@ -131,7 +131,7 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
         return;
     pass_.setModified(1);
     KoAssignmentUnfolder::countRewrite();
-    KoBaxMain::instance().writeDebugProgress("最適化(KoNCAssignmentUnfolder)にて置き換えしました。");
+    reportDebugProgress("最適化(KoNCAssignmentUnfolder)にて置き換えしました。");
 
     if (!stopper)
         return;

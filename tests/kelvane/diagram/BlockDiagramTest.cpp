@@ -1,14 +1,15 @@
+#include "ModelBuilders.h"
+#include "SimulinkMargin.h"
+#include "XmlLint.h"
 #include "diagram/DiagramGeometry.h"
-#include "driver/KoBaxMain.h"
+#include "diagram/KoGrid.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoComment.h"
 #include "model/KoContinue.h"
-#include "diagram/KoGrid.h"
+#include "model/KoProject.h"
 #include "model/KoReturn.h"
 #include "model/KoUnkown.h"
-#include "ModelBuilders.h"
-#include "XmlLint.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ bool wellFormed(const std::string& document, const char* name) {
 //   { /* two-line comment */ total; return(total); { count; continue; } return(total);
 //     /* a<b & c */ break; asm("nop"); return; }
 // The three reads of total share the first one's box.
-KoBlock* buildBody() {
-    KoBlock* body = newBlock();
+KoBlock* buildBody(KoInstruction* container = nullptr) {
+    KoBlock* body = newBlock(container);
     body->addInstruction(new KoComment(body, "Sum the samples\n   and report them", 0, 2));
     KoCallVar* total = newRead("total", body);
     body->addInstruction(newExpressionStatement(body, {total}));
@@ -75,7 +76,18 @@ protected:
         KoObject::setSourcePath("work/prog");
         KoObject::setFunctionName("main");
     }
-    void TearDown() override { KoBaxMain::instance().setFSimulink(false); }
+};
+
+// A project whose diagrams are drawn in the Simulink format, for bodies drawn on their own inside it.
+class SimulinkProject {
+public:
+    SimulinkProject() {
+        DiagramOptions simulink;
+        simulink.fSimulink = true;
+        project.setDiagramOptions(simulink);
+    }
+    SimulinkMargin margin;
+    KoProject project{{}};
 };
 
 } // namespace
@@ -91,8 +103,8 @@ TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile) {
 }
 
 TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile) {
-    KoBaxMain::instance().setFSimulink(true);
-    KoBlock* body = buildBody();
+    SimulinkProject simulink;
+    KoBlock* body = buildBody(&simulink.project);
     body->layoutDiagram();
     std::ostringstream svg;
     body->writeSvgDocument(svg);
@@ -135,8 +147,8 @@ TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
 }
 
 TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame) {
-    KoBaxMain::instance().setFSimulink(true);
-    KoBlock* body = newBlock();
+    SimulinkProject simulink;
+    KoBlock* body = newBlock(&simulink.project);
     body->layoutDiagram();
     std::ostringstream svg;
     body->writeSvgDocument(svg);

@@ -2,7 +2,6 @@
 // diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
 #pragma once
 
-#include "driver/KoBaxMain.h"
 #include "model/KoBlock.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "ScratchFolder.h"
@@ -18,8 +17,6 @@ public:
     explicit DiagramFolder(const std::string& name)
         : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG") {
         std::filesystem::create_directories(svg_);
-        KoBaxMain::instance().setModelFolder(scratch_.path().string());
-        KoBaxMain::instance().setModelName("model");
         KoObject::resetElementCounter();
         KoObject::setSourcePath("work/prog");
         KoObject::setFunctionName("main");
@@ -29,8 +26,6 @@ public:
     }
     ~DiagramFolder() {
         KoObject::disableXmlEscape();
-        KoBaxMain::instance().setModelFolder("");
-        KoBaxMain::instance().setModelName("");
         KoObject::setLinkBase("");
         KoObject::setOutputPrefix("");
     }

@@ -1,12 +1,13 @@
+#include "ProgramBuilder.h"
+#include "ProjectTestSupport.h"
+#include "SimulinkMargin.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
-#include "model/KoIfThen.h"
 #include "expressions/KoMinus.h"
+#include "model/KoIfThen.h"
 #include "model/KoWhile.h"
-#include "ProgramBuilder.h"
-#include "ProjectTestSupport.h"
 
 namespace {
 
@@ -62,39 +63,44 @@ KoCall* rightOperand(KoExprInstr* statement, bool left) {
     return static_cast<KoCall*>(left ? operation->left() : operation->right());
 }
 
+DiagramOptions branchOffLink() {
+    DiagramOptions options;
+    options.branchOffLink = true;
+    return options;
+}
+
 } // namespace
 
 class FunctionDiagram : public InTemporaryFolder {};
 
 TEST_F(FunctionDiagram, RepeatedReadsShareOneBoxWithTheBranchOffLinkSetting) {
-    KoBaxMain::instance().setBranchOffLink(true);
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles(branchOffLink());
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_merged.svg");
 }
 
 TEST_F(FunctionDiagram, RepeatedReadsHaveBoxesOfTheirOwnWithoutTheSetting) {
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_apart.svg");
 }
 
 TEST_F(FunctionDiagram, TheSimulinkFormatDrawsOnlyTheContents) {
-    KoBaxMain::instance().setFSimulink(true);
-    KoBaxMain::instance().setBranchOffLink(true);
+    SimulinkMargin margin;
+    DiagramOptions simulink = branchOffLink();
+    simulink.fSimulink = true;
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles(simulink);
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_simulink.svg");
 }
 
 TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
-    KoBaxMain::instance().setBranchOffLink(true);
     ProgramBuilder program;
     buildTotal(program.addFile("prog.c"));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles(branchOffLink());
     std::string diagram = readFile("prog_total.svg");
     EXPECT_EQ(count(diagram, "<g id=\"V"), 1u) << "both reads of the parameter n feed from one box";
     EXPECT_NE(diagram.find("xlink:href=\"prog_total_4.svg\""), std::string::npos);

@@ -1,12 +1,12 @@
 #include "diagram/KoGrid.h"
+#include "ModelBuilders.h"
+#include "SimulinkMargin.h"
+#include "TestNode.h"
 #include "diagram/DiagramGeometry.h"
-#include "driver/KoBaxMain.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoComment.h"
 #include "model/KoLink.h"
-#include "ModelBuilders.h"
-#include "TestNode.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +65,10 @@ TEST(KoGrid, SimulinkFormatShiftsEveryColumnLeft) {
         return std::make_pair(a.x(), b.x());
     };
     auto flowchart = positions();
-    KoBaxMain::instance().setFSimulink(true);
-    auto simulink = positions();
-    KoBaxMain::instance().setFSimulink(false);
+    auto simulink = [&] {
+        SimulinkMargin margin;
+        return positions();
+    }();
     EXPECT_EQ(simulink.first, flowchart.first - 90);
     EXPECT_EQ(simulink.second, flowchart.second - 90);
 }

@@ -1,5 +1,7 @@
 #include "driver/KoBaxMain.h"
-#include "diagram/DiagramGeometry.h"
+#include "driver/CommandLine.h"
+#include "driver/OutputProgress.h"
+#include "driver/ProgressFiles.h"
 #include "driver/TextServices.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +10,24 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-TEST(KoBaxMain, SimulinkFormatMovesTheLeftMargin) {
+TEST(KoBaxMain, HandsTheRunsSettingsToTheWritersAsDiagramOptions) {
+    RunRequest request;
+    request.settings.modelName = "car";
+    request.settings.modelFolder = "/m";
+    request.settings.fSimulink = true;
+    request.settings.branchOffLink = true;
     KoBaxMain& driver = KoBaxMain::instance();
     EXPECT_EQ(&driver, &KoBaxMain::instance());
-    driver.setFSimulink(true);
-    EXPECT_TRUE(driver.fSimulink());
-    EXPECT_EQ(DiagramGeometry::leftMargin(), 45);
-    driver.setFSimulink(false);
-    EXPECT_FALSE(driver.fSimulink());
-    EXPECT_EQ(DiagramGeometry::leftMargin(), 135);
+    driver.apply(request);
+    DiagramOptions options = driver.diagramOptions();
+    EXPECT_EQ(options.modelName.str(), "car");
+    EXPECT_EQ(options.modelFolder.str(), "/m");
+    EXPECT_TRUE(options.fSimulink);
+    EXPECT_TRUE(options.branchOffLink);
 }
 
 TEST(TextServices, EscapeXml) {
@@ -43,7 +51,7 @@ std::string contents(const fs::path& path) {
 }
 
 // Runs in a fresh folder that becomes the current one, as the progress files are named relative to it.
-class ProgressFiles : public ::testing::Test {
+class ProgressFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("kelvane-progress-" + std::to_string(::getpid()));
@@ -59,27 +67,59 @@ protected:
 
     fs::path folder;
     fs::path saved;
+    ProgressFiles progress;
 };
 
 } // namespace
 
-TEST_F(ProgressFiles, ProgressHoldsOnlyTheLatestMessage) {
-    KoBaxMain::instance().writeProgress("first stage failed");
-    KoBaxMain::instance().writeProgress("second stage failed");
+TEST_F(ProgressFileTest, ProgressHoldsOnlyTheLatestMessage) {
+    progress.stage("first stage failed");
+    progress.stage("second stage failed");
     EXPECT_EQ(contents(folder / "progress_file.txt"), "second stage failed\n");
 }
 
-TEST_F(ProgressFiles, DebugProgressAccumulates) {
-    KoBaxMain::instance().writeDebugProgress("one");
-    KoBaxMain::instance().writeDebugProgress("two");
+TEST_F(ProgressFileTest, DebugProgressAccumulates) {
+    progress.debug("one");
+    progress.debug("two");
     EXPECT_EQ(contents(folder / "dprogress_file.txt"), "one\ntwo\n");
 }
 
-TEST_F(ProgressFiles, PlantedLinksAreNotFollowed) {
+TEST_F(ProgressFileTest, PlantedLinksAreNotFollowed) {
     std::ofstream(folder / "victim") << "kept";
     fs::create_symlink(folder / "victim", folder / "progress_file.txt");
     fs::create_symlink(folder / "victim", folder / "dprogress_file.txt");
-    KoBaxMain::instance().writeProgress("stage");
-    KoBaxMain::instance().writeDebugProgress("stage");
+    progress.stage("stage");
+    progress.debug("stage");
     EXPECT_EQ(contents(folder / "victim"), "kept");
+}
+
+namespace {
+
+class RecordedProgress : public ProgressSink {
+public:
+    void stage(std::string_view line) override { stages.emplace_back(line); }
+    void debug(std::string_view line) override { debugLines.emplace_back(line); }
+    std::vector<std::string> stages;
+    std::vector<std::string> debugLines;
+};
+
+} // namespace
+
+TEST_F(ProgressFileTest, StagesReachOnlyTheSinkOfTheInnermostScope) {
+    reportProgress("before any scope");
+    {
+        ProgressScope run(progress);
+        {
+            RecordedProgress inner;
+            ProgressScope nested(inner);
+            reportProgress("inner");
+            reportDebugProgress("inner debug");
+            EXPECT_EQ(inner.stages, std::vector<std::string>{"inner"});
+            EXPECT_EQ(inner.debugLines, std::vector<std::string>{"inner debug"});
+        }
+        reportProgress("outer");
+    }
+    reportProgress("after the scope");
+    EXPECT_EQ(contents(folder / "progress_file.txt"), "outer\n");
+    EXPECT_FALSE(fs::exists(folder / "dprogress_file.txt"));
 }

@@ -1,4 +1,5 @@
 #include "driver/KoGenerator.h"
+#include "DriverTestSupport.h"
 #include "model/KoArgData.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
@@ -60,8 +61,27 @@ TEST(KoGenerator, PrototypeListPathFollowsTheModel) {
     EXPECT_EQ(KoGenerator::funcFilePath("car", "/m"), "/m/car/car.func");
 }
 
-TEST(KoGenerator, NothingToWriteWithoutAProject) {
-    ASSERT_TRUE(KoProject::instanceList().isEmpty());
-    EXPECT_EQ(KoGenerator::instance().writeOptimizedSources(), 1);
-    EXPECT_EQ(KoGenerator::instance().writeSvg(), 1);
+// Another live project is left alone: the outputs are those of the project handed over.
+TEST(KoGenerator, WritesTheProjectItIsGivenWhereTheOptionsSay) {
+    KoType::createBasicTypes();
+    ScratchFolder scratch;
+    fs::create_directories(scratch / "models/car/SVG");
+    KoProject other({});
+    auto* skipped = new KoFile((scratch / "a.c").string(), &other, nullptr);
+    other.addFile(skipped);
+    function(skipped, "f", nullptr, nullptr, true);
+    KoProject given({});
+    auto* written = new KoFile((scratch / "b.c").string(), &given, nullptr);
+    given.addFile(written);
+    function(written, "g", nullptr, nullptr, true);
+
+    DiagramOptions options;
+    options.modelFolder = (scratch / "models").string();
+    options.modelName = "car";
+    KoGenerator::writeOptimizedSources(given, options);
+    KoGenerator::writeSvg(given, options);
+    EXPECT_EQ(readFile(scratch / "b.cnew"), "  void g(void){\n}\n ;\n");
+    EXPECT_TRUE(fs::exists(scratch / "models/car/SVG/b_g.svg"));
+    EXPECT_FALSE(fs::exists(scratch / "a.cnew"));
+    EXPECT_FALSE(fs::exists(scratch / "models/car/SVG/a_f.svg"));
 }

@@ -4,7 +4,8 @@
 #include "ExpressionBuilders.h"
 #include "XmlLint.h"
 #include "diagram/FunctionDiagramPreparation.h"
-#include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
+#include "driver/ProgressSink.h"
 #include "expressions/KoSum.h"
 #include "model/KoEnumValue.h"
 #include "model/KoObject.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,8 +39,15 @@ struct DiagramCase {
     std::function<void(Scope&)> build;
 };
 
-// Runs in a folder of its own: the layout of an abs call appends to the debug progress log in the
-// current folder.
+// The debug lines of the stages that run while it is the progress sink.
+class DebugLog : public ProgressSink {
+public:
+    void stage(std::string_view) override {}
+    void debug(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+// Runs in a folder of its own, so that nothing a drawing writes beside it stays behind.
 class DiagramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,9 +96,11 @@ TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
 TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     Scope s;
     s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {new KoMinus(s.var("a"), s.var("b"))})));
+    DebugLog log;
+    ProgressScope reporting(log);
     prepareBodyForDrawing(s.body);
     s.body->layoutDiagram();
-    EXPECT_EQ(readFile(workFolder_ / KoBaxMain::debugProgressFileName), "bx='1',by='0'\n");
+    EXPECT_EQ(log.lines, std::vector<std::string>{"bx='1',by='0'"});
 }
 
 KoEnumValue red("RED", 2);

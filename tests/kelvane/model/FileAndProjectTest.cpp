@@ -1,12 +1,12 @@
 #include "CompileCheck.h"
+#include "ProgramBuilder.h"
+#include "ProjectTestSupport.h"
+#include "driver/OutputProgress.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
 #include "model/KoDefProc.h"
 #include "model/KoVisitor.h"
 #include "model/KoWhile.h"
-#include "driver/OutputProgress.h"
-#include "ProgramBuilder.h"
-#include "ProjectTestSupport.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class ProjectOutput : public InTemporaryFolder {};
 TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
     ProgramBuilder program;
     buildSample(program, "prog.c");
-    program.project->printSource(std::cout);
+    program.project->writeOptimizedSources({});
     std::string source = readFile("prog.cnew");
     EXPECT_EQ(source, "enum  {IDLE=0,BUSY=1} ;\n"
                       " ;\n"
@@ -104,7 +104,7 @@ TEST_F(ProjectOutput, ReportsEachSourceStageBeforeItAndCompletionAfterIt) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     auto* spy = new ProgressSpy(file, "main");
-    program.project->printSource(std::cout);
+    program.project->writeOptimizedSources({});
     EXPECT_EQ(spy->duringSource,
               stage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
                     {"prog.c"}));
@@ -115,7 +115,7 @@ TEST_F(ProjectOutput, ReportsEachDiagramStageNamingFileAndFunctionOnTheFirstLine
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     auto* spy = new ProgressSpy(file, "main");
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     EXPECT_EQ(
         spy->duringLayout,
         stage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。", {"prog", "main"}));
@@ -125,14 +125,15 @@ TEST_F(ProjectOutput, ReportsEachDiagramStageNamingFileAndFunctionOnTheFirstLine
 }
 
 TEST_F(ProjectOutput, WritesDiagramsIntoTheModelsSvgFolder) {
-    KoBaxMain::instance().setModelFolder("models");
-    KoBaxMain::instance().setModelName("car");
+    DiagramOptions model;
+    model.modelFolder = "models";
+    model.modelName = "car";
     fs::create_directories("models/car/SVG");
     fs::create_directories("models/car/WORK");
     ProgramBuilder program;
     buildSample(program, "models/car/WORK/engine.c");
-    program.project->printSource(std::cout);
-    program.project->writeSvgFiles();
+    program.project->writeOptimizedSources(model);
+    program.project->writeSvgFiles(model);
     EXPECT_TRUE(fs::exists("models/car/WORK/engine.cnew"));
     EXPECT_TRUE(fs::exists("models/car/SVG/engine_add.svg"));
     EXPECT_FALSE(fs::exists("models/car/SVG/engine_twice.svg")) << "a prototype has no diagram";
@@ -144,7 +145,7 @@ TEST_F(ProjectOutput, WritesDiagramsBesideTheSourceWithoutAModelFolder) {
     fs::create_directories("work");
     ProgramBuilder program;
     buildSample(program, "work/engine.c");
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     EXPECT_TRUE(fs::exists("work/engine_add.svg"));
     EXPECT_EQ(KoObject::sourcePath(), "work/engine");
 }
@@ -154,7 +155,7 @@ TEST_F(ProjectOutput, CutsTheExtensionFromTheFileNameOnly) {
     ProgramBuilder program;
     KoFile* file = program.addFile("src/a.b/prog");
     B::function(file, "main", nullptr, {});
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     EXPECT_EQ(KoObject::sourcePath(), "src/a.b/prog");
     EXPECT_TRUE(fs::exists("src/a.b/prog_main.svg"));
 }
@@ -164,8 +165,8 @@ TEST_F(ProjectOutput, AFileOfPrototypesAndVariablesWritesItsSourceAndNoDiagram) 
     KoFile* file = program.addFile("decl.c");
     B::variable(file, "x", typeSpecifier("int"));
     B::function(file, "f", typeSpecifier("int"), {"a"}, KoDef::Extern, false);
-    program.project->printSource(std::cout);
-    program.project->writeSvgFiles();
+    program.project->writeOptimizedSources({});
+    program.project->writeSvgFiles({});
     EXPECT_EQ(readFile("decl.cnew"), "   int x ;\nextern  int f( int a) ;\n");
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
         EXPECT_NE(entry.path().extension(), ".svg") << entry.path();
@@ -176,13 +177,13 @@ TEST_F(ProjectOutput, TwoFunctionsOfOneNameKeepTheirDiagramsAndARunReplacesTheLa
     KoFile* file = program.addFile("prog.c");
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(1));
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(2));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     ASSERT_TRUE(fs::exists("prog_main.svg"));
     ASSERT_TRUE(fs::exists("prog_main_1.svg"));
     EXPECT_NE(readFile("prog_main.svg"), readFile("prog_main_1.svg"));
     EXPECT_FALSE(fs::exists("prog_main_2.svg"));
 
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
     EXPECT_FALSE(fs::exists("prog_main_2.svg")) << "the files of an earlier run are replaced, not renamed";
 }
 
@@ -195,7 +196,7 @@ TEST_F(ProjectOutput, AFunctionNamedLikeABodyDiagramDoesNotOverwriteIt) {
     B::giveBack(loopBody, new KoCste(7));
     body->addInstruction(new KoWhile(11, B::read("go", body), loopBody, body));
     B::giveBack(B::function(file, "main_12", nullptr, {})->body(), new KoCste(3));
-    program.project->writeSvgFiles();
+    program.project->writeSvgFiles({});
 
     ASSERT_TRUE(fs::exists("prog_main_12.svg"));
     ASSERT_TRUE(fs::exists("prog_main_12_1.svg"));

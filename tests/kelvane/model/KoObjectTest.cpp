@@ -1,14 +1,14 @@
-#include "driver/KoBaxMain.h"
+#include "ModelBuilders.h"
+#include "TestNode.h"
+#include "diagram/DiagramOptions.h"
+#include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
-#include "expressions/KoCallVar.h"
 #include "model/KoComment.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoLink.h"
 #include "model/KoReturn.h"
-#include "ModelBuilders.h"
-#include "TestNode.h"
 
 #include <gtest/gtest.h>
 
@@ -272,8 +272,6 @@ protected:
     void TearDown() override {
         fs::current_path(saved);
         fs::remove_all(folder);
-        KoBaxMain::instance().setModelFolder("");
-        KoBaxMain::instance().setModelName("");
     }
     void touch(const fs::path& path) { std::ofstream(folder / path) << "<svg/>"; }
 
@@ -312,14 +310,24 @@ TEST_F(DiagramFiles, UniqueSvgPathCountsAnUnreadableDiagramAsTaken) {
 TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder) {
     touch("_main_7.svg");
     std::string name = "_main_7.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(name), "_main_7_1.svg");
+    EXPECT_EQ(KoObject::subDiagramPath(name, {}), "_main_7_1.svg");
     std::string free = "_main_8.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(free), "_main_8.svg");
+    EXPECT_EQ(KoObject::subDiagramPath(free, {}), "_main_8.svg");
+}
+
+TEST_F(DiagramFiles, SubDiagramPathLooksInTheModelsSvgFolder) {
+    touch("m/car/SVG/_main_7.svg");
+    touch("_main_8.svg");
+    DiagramOptions model;
+    model.modelFolder = (folder / "m").string();
+    model.modelName = "car";
+    std::string name = "_main_7.svg";
+    EXPECT_EQ(KoObject::subDiagramPath(name, model), "_main_7_1.svg");
+    std::string free = "_main_8.svg";
+    EXPECT_EQ(KoObject::subDiagramPath(free, model), "_main_8.svg");
 }
 
 TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
-    KoBaxMain::instance().setModelFolder((folder / "m").string());
-    KoBaxMain::instance().setModelName("car");
     touch("m/car/SVG/engine_main_12.svg");
     KoObject::setLinkBase("engine");
     KoObject::setFunctionName("main");
@@ -332,8 +340,6 @@ TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
 // Without a model folder the bodies are written beside the source; the link must name the file chosen
 // there, not one probed in the current folder.
 TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource) {
-    KoBaxMain::instance().setModelFolder("");
-    KoBaxMain::instance().setModelName("");
     fs::create_directories(folder / "src");
     touch("src/prog_main_3.svg");
     KoObject::setLinkBase("prog");

@@ -1,9 +1,10 @@
 // Runs each test in a fresh temporary folder, since the project writes its outputs and the progress
-// file relative to the current folder; restores the driver's settings afterwards.
+// file relative to the current folder; the progress goes to the files there as in a run.
 #pragma once
 
 #include "XmlLint.h"
-#include "driver/KoBaxMain.h"
+#include "driver/OutputProgress.h"
+#include "driver/ProgressFiles.h"
 #include "model/KoObject.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,6 @@ protected:
         KoObject::resetElementCounter();
     }
     void TearDown() override {
-        KoBaxMain& driver = KoBaxMain::instance();
-        driver.setModelFolder("");
-        driver.setModelName("");
-        driver.setBranchOffLink(false);
-        driver.setFSimulink(false);
         fs::current_path(previous);
         fs::remove_all(folder);
     }
@@ -54,4 +50,6 @@ protected:
 
     fs::path previous;
     fs::path folder;
+    ProgressFiles progressFiles;
+    ProgressScope reporting{progressFiles};
 };

@@ -1,4 +1,3 @@
-#include "driver/KoBaxMain.h"
 #include "model/KoCallProc.h"
 #include "model/KoDefProc.h"
 #include "passes/KoExactComparator.h"
@@ -104,14 +103,12 @@ TEST(ReferenceMerger, ReadsShownInsideACallOrAConditionalOrByAConditionGetNoBox)
     EXPECT_EQ(loopCondition->representative(), nullptr);
 }
 
-TEST(ReferenceMerger, WithoutAnExplicitSettingFollowsTheRun) {
+TEST(ReferenceMerger, WithoutTheSettingEveryReadHasItsOwnBox) {
     Body body;
     KoExprInstr* statement = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("a"))));
-    KoBaxMain::instance().setBranchOffLink(true);
     KoReferenceMerger merger(&KoExactComparator::instance());
     body.block->accept(merger);
-    KoBaxMain::instance().setBranchOffLink(false);
-    EXPECT_EQ(rightOperand(statement)->representative(), leftOperand(statement));
+    EXPECT_EQ(rightOperand(statement)->representative(), rightOperand(statement));
 }
 
 TEST(ReferenceCollector, KeepsEveryWrittenReference) {

@@ -1,0 +1,13 @@
+// The analyser's progress as the workbench reads it: the stage line in progress_file.txt, the debug log in
+// dprogress_file.txt, both in the current folder. A failure to open either is ignored.
+#pragma once
+
+#include "driver/ProgressSink.h"
+
+class ProgressFiles : public ProgressSink {
+public:
+    void stage(std::string_view line) override;
+    void debug(std::string_view line) override;
+    // Removes the stage file, so that none is left after a run that reached its end.
+    void clearStage();
+};
