@@ -2,6 +2,7 @@
 // it is a simple assignment, whether it calls, whether it leaves the straight path.
 #include "AssignmentPassFixture.h"
 
+#include "CaseName.h"
 #include "expressions/KoAssignment.h"
 #include "model/KoBlock.h"
 #include "model/KoExprInstr.h"
@@ -85,6 +86,7 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, AssignmentAnalysisTest, ::testing::ValuesIn(analysisCases));
+INSTANTIATE_TEST_SUITE_P(Statements, AssignmentAnalysisTest, ::testing::ValuesIn(analysisCases),
+                         [](const auto& info) { return caseNameFromText(info.param.statement); });
 
 } // namespace

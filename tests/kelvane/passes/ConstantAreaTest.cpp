@@ -2,6 +2,7 @@
 // assigned value holds, and how the scan ended.
 #include "AssignmentPassFixture.h"
 
+#include "CaseName.h"
 #include "expressions/KoAssignment.h"
 #include "model/KoBlock.h"
 #include "model/KoFor.h"
@@ -72,7 +73,10 @@ TEST_P(ConstantAreaTest, FollowsTheFirstAssignment) {
     EXPECT_EQ(getter.reachedScopeEnd(), c.end == End::BlockEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scans, ConstantAreaTest, ::testing::ValuesIn(areaCases));
+INSTANTIATE_TEST_SUITE_P(Scans, ConstantAreaTest, ::testing::ValuesIn(areaCases), [](const auto& info) {
+    return caseNameFromText(std::string(info.param.statements) +
+                            (info.param.withValue ? " with its value" : ""));
+});
 
 TEST_F(ConstantAreaTest, EndsAtTheEndOfABranchForAVariableDeclaredOutside) {
     KoBlock* body = parseBody(locals, "if (k) { x = 1; y = 2; } z = x;");

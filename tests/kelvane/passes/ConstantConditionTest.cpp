@@ -2,6 +2,7 @@
 // the branch the constant selects.
 #include "PassFixture.h"
 
+#include "CaseName.h"
 #include "model/KoBlock.h"
 #include "passes/KoOcsProfiler.h"
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"if (x) { a = 1; }", "if (x) { (a = 1) ; }"},
                       ConditionCase{"if (1.0) { a = 1; }", "if (1.0) { (a = 1) ; }"},
                       ConditionCase{"if (1 + 1) { a = 1; }", "if ((1+1)) { (a = 1) ; }"},
-                      ConditionCase{"if (0x100000000) { a = 1; }", "if (0x100000000) { (a = 1) ; }"}));
+                      ConditionCase{"if (0x100000000) { a = 1; }", "if (0x100000000) { (a = 1) ; }"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 TEST_F(PassFixture, ConstantConditionsCountEveryRemovedStatement) {
     KoBlock* body = parseBody("int a; int b; if (1) { if (0) { a = 1; } b = 2; }");

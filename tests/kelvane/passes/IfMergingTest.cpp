@@ -2,6 +2,7 @@
 // condition only reads, and the first one's branches write nothing the condition reads.
 #include "PassFixture.h"
 
+#include "CaseName.h"
 #include "expressions/KoCall.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
@@ -85,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "if (x) { (a = 1) ; } | (y = 0) | if (x) { (b = 2) ; }"},
         MergeCase{"if (x) { int u; u = 1; a = u; } if (x) { b = 2; }",
                   "if (x) { int u ; (u = 1) ; (a = u) ; } | if (x) { (b = 2) ; }"},
-        MergeCase{"if (x) { a = 1; } while (x) { b = 2; }",
-                  "if (x) { (a = 1) ; } | while(x) { (b = 2) ; }"}));
+        MergeCase{"if (x) { a = 1; } while (x) { b = 2; }", "if (x) { (a = 1) ; } | while(x) { (b = 2) ; }"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 struct StopCase {
     const char* source;
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"if (!x) { a = 1; } if (!x) { b = 2; }", "KoNot"},
                       StopCase{"if (x) { f(); } if (x) { b = 2; }", "KoCallFx"},
                       StopCase{"if (x) { /* note */ a = 1; } if (x) { b = 2; }", "KoComment"},
-                      StopCase{"while (a) { if (x) { break; } if (x) { b = 2; } }", "KoBreak"}));
+                      StopCase{"while (a) { if (x) { break; } if (x) { b = 2; } }", "KoBreak"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 TEST_F(PassFixture, IfMergingCountsOneMergePerRunAndTracesEachVisit) {
     KoBlock* body =

@@ -2,6 +2,7 @@
 // the same and the two bodies are independent of each other and of the header.
 #include "PassFixture.h"
 
+#include "CaseName.h"
 #include "model/KoBlock.h"
 #include "passes/KoOiuForProfiler.h"
 
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "for((i = 0); (i<n); (((i))++)) { int v ; (v = i) ; (x = v) ; { (y = 2) ; } }"},
         FusionCase{"for (i = 0; i < n; i++) x = 1; y = 0; for (i = 0; i < n; i++) z = 2;",
                    "for((i = 0); (i<n); (((i))++)) { (x = 1) ; } | (y = 0) | for((i = 0); (i<n); (((i))++)) "
-                   "{ (z = 2) ; }"}));
+                   "{ (z = 2) ; }"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 TEST_F(PassFixture, LoopFusionMakesOneFusionPerRun) {
     KoBlock* body = parseBody("int i; int n; int x; int y; int z; for (i = 0; i < n; i++) x = 1; "
