@@ -137,6 +137,19 @@ TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
     EXPECT_EQ(primCount(), prims);
     EXPECT_EQ(records(), steps);
     EXPECT_EQ(view->focused, nullptr);
+
+    // An arrow begun on a text and cancelled by the right button leaves the text as it was.
+    TextPrim* third = addText(400, 250, "third", TextFrame_None);
+    const int anchor = third->anchor = TextAnchor_Start;
+    window->runCommand(32837);
+    press(centreOf(*third));
+    moveTo({450, 100});
+    rightClick({450, 100});
+    release({450, 100});
+    EXPECT_EQ(primCount(), prims + 1);
+    EXPECT_EQ(third->anchor, anchor);
+    EXPECT_EQ(arrow->GetLinkedPrim(1), from); // the earlier edits stay
+    EXPECT_EQ(third->GetAttachedLineCount(), 0);
 }
 
 TEST_F(CanvasCreationTest, DoubleClickOnEmptyCanvasMakesACentredText) {

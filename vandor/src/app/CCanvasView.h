@@ -161,8 +161,8 @@ private:
     void selectOnly(CadPrim* prim);
     void dropBeforeCopies();
     void takeBeforeCopies();
-    // Finishes the left gesture at the point; true when it recorded an undo step.
-    bool finishLeftGesture(QPoint point);
+    // Finishes the left gesture at the point; the number of undo steps it recorded.
+    int finishLeftGesture(QPoint point);
     void finishRubberBand(int x1, int y1);
     void moveMultiSelection(int dx, int dy);
     void moveFocused(int x, int y, int dx, int dy, bool shift);
@@ -175,8 +175,8 @@ private:
     // Creation and double clicks (CanvasCreation.cpp).
     void startCreation(int x, int y, bool shift, int mode);
     void startAttaching(int x, int y, CadPrim* line, bool straight);
-    // Returns true when it recorded an undo step.
-    bool FinishCreation(int x, int y);
+    // Returns the number of undo steps it recorded.
+    int FinishCreation(int x, int y);
     bool FinishDoubleClick(int x, int y);
     bool applyWireRules(CorneredLinePrim& wire);
     bool attachLineEnd(CadPrim* line, int x, int y);

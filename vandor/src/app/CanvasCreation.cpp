@@ -341,17 +341,17 @@ bool CCanvasView::applyWireRules(CorneredLinePrim& wire) {
     return true;
 }
 
-bool CCanvasView::FinishCreation(int x, int y) {
+int CCanvasView::FinishCreation(int x, int y) {
     CadPrim* prim = focused;
     if (!prim)
-        return false;
+        return 0;
     prim->Normalize();
     UndoBuffer* undo = app_.undoBuffer.get();
-    bool recorded = false;
+    int steps = 0;
     if (dragCopy && grip && undo) {
         // The text a line started on changed: a step of its own.
         undo->Record(std::move(dragCopy), detachedCopy(*grip, app_.primList), nullptr, nullptr);
-        recorded = true;
+        ++steps;
     }
     dragCopy.reset();
     bool attached = false;
@@ -390,7 +390,7 @@ bool CCanvasView::FinishCreation(int x, int y) {
         undo->BeginGroup();
         undo->Record(nullptr, detachedCopy(*prim, app_.primList), nullptr,
                      app_.CloneNextOutside(prim, nullptr));
-        recorded = true;
+        ++steps;
         if (attached && dragCopy) {
             CadPrim* text = prim->GetLinkedPrim(2);
             if (text)
@@ -416,7 +416,7 @@ bool CCanvasView::FinishCreation(int x, int y) {
         }
     }
     Redraw();
-    return recorded;
+    return steps;
 }
 
 void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {

@@ -481,30 +481,30 @@ void CCanvasView::OnMouseMove(int nFlags, QPoint point) {
     lastX = x, lastY = y;
 }
 
-bool CCanvasView::finishLeftGesture(QPoint point) {
+int CCanvasView::finishLeftGesture(QPoint point) {
     const int x = toDocumentX(point.x());
     const int y = toDocumentY(point.y());
-    bool recorded = false;
+    int steps = 0;
     bool createdNow = false;
     if (!focused) {
         if (handle == 2)
             finishRubberBand(x, y);
     } else if (creating) {
-        recorded = FinishCreation(x, y);
+        steps = FinishCreation(x, y);
         createdNow = true;
     } else if (dblClickPending) {
-        recorded = FinishDoubleClick(x, y);
+        steps = FinishDoubleClick(x, y) ? 1 : 0;
     } else if (focused == &app_.canvas) {
         UpdateScrollSizes();
         Redraw();
     }
     if (!createdNow && (dragCopy || snapshot_))
-        recorded = CommitDragUndo() || recorded;
+        steps += CommitDragUndo() ? 1 : 0;
     if (focused == &app_.canvas)
         focused = nullptr;
     leftDragging = dblClickPending = creating = toolArmed = false;
     rubberBand = QRect();
-    return recorded;
+    return steps;
 }
 
 void CCanvasView::OnLButtonUp(int, QPoint point) {
@@ -592,13 +592,13 @@ void CCanvasView::OnRButtonDown(int, QPoint point) {
     if (leftDragging) {
         // A right click during a left gesture cancels it: only what the gesture recorded is undone.
         cancelling_ = true;
-        const bool recorded = finishLeftGesture(point);
+        const int steps = finishLeftGesture(point);
         cancelling_ = false;
         if (grabbed_) {
             viewport()->releaseMouse();
             grabbed_ = false;
         }
-        if (recorded)
+        for (int step = 0; step < steps; ++step)
             undoLastStep();
         return;
     }
