@@ -4,6 +4,7 @@
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
+#include "CaseName.h"
 #include "expressions/KoLShift.h"
 #include "expressions/KoMult.h"
 #include "model/KoBlock.h"
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A division by zero stays the program's fault; an unsigned or long factor would change
         // the type of the product.
         ShiftCase{"x = c / 0;", "(x = (c/0))"}, ShiftCase{"x = c * 4u;", "(x = (c*4u))"},
-        ShiftCase{"x = c * 4L;", "(x = (c*4L))"}, ShiftCase{"x = sizeof(c * 4);", "(x = sizeof((c<<2)))"}));
+        ShiftCase{"x = c * 4L;", "(x = (c*4L))"}, ShiftCase{"x = sizeof(c * 4);", "(x = sizeof((c<<2)))"}),
+    [](const auto& info) { return caseNameFromText(info.param.source); });
 
 // A product that cannot be put in its place stays, whole and alive.
 TEST_F(PassFixture, ShiftReplacementKeepsWhatItCouldNotReplace) {
