@@ -1,0 +1,182 @@
+// The whole workflow, offscreen, with the real analyser and gcc: a model is made from a small C project
+// and generated (all files), the tree opens the function's diagram, an input and a monitor are marked,
+// the simulation is built and run from the main window's commands and its values arrive.
+#include "app/CCanvasView.h"
+#include "app/CFuncTreeDlg.h"
+#include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
+#include "simulation/CSimRunDlg.h"
+#include "simulation/CSimSettingDlg.h"
+#include "simulation/MailslotReader.h"
+#include "simulation/SimVarList.h"
+#include "workbench/CModelGenerateDlg.h"
+#include "workbench/ModelGeneration.h"
+#include "workbench/ModelSettingsFile.h"
+#include "workbench/ModelSetup.h"
+
+#include "AppTestSupport.h"
+#include "CommandTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the event loop (and with it the main window's timer) until `done` holds or the time is up.
+template <typename Condition> bool waitFor(Condition done, int milliseconds = 120000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+int itemWithText(const CFuncTreeDlg& tree, const std::string& text, int parent) {
+    for (size_t i = 0; i < tree.items().size(); ++i)
+        if (tree.items()[i].text == text && tree.items()[i].parent == parent)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
+#ifndef KELVANE_EXE
+    GTEST_SKIP() << "the analyser is not built";
+#else
+    if (!fs::exists(KELVANE_EXE) || !fs::exists("/usr/bin/gcc"))
+        GTEST_SKIP() << "the analyser or gcc is missing";
+    AppScratch scratch;
+    fs::create_directories(scratch.path());
+    fs::permissions(scratch.path(), fs::perms::owner_all, fs::perm_options::replace);
+    const std::string runtime = scratch / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const std::string source = scratch / "src";
+    fs::create_directories(source);
+    fs::copy(std::string(FIXTURE_DIR) + "/vandor/simulation/project", source);
+    fs::create_directories(scratch / "models");
+
+    std::mutex boxesMutex;
+    std::vector<std::string> boxes;
+    setMessageBoxRecorder([&](const std::string& text, const std::string&) {
+        std::lock_guard lock(boxesMutex);
+        boxes.push_back(text);
+    });
+    auto shown = [&](const std::string& text) {
+        std::lock_guard lock(boxesMutex);
+        return std::count(boxes.begin(), boxes.end(), text);
+    };
+    {
+        CLumasetApp app(scratch / "work");
+        app.kelvanePath = KELVANE_EXE;
+        app.editorPath = "/bin/true";
+        CMainFrame window(app);
+        window.setDiagramReader(window.svgFileReader());
+        window.resize(1000, 700);
+        window.show();
+
+        // The model, as the model dialog saves it.
+        ModelSettingsData settings;
+        settings.modelName = "tank";
+        settings.modelFolder = scratch / "models";
+        settings.sourceFolder = source;
+        ModelSaveResult saved = saveModel(app, settings, true, false);
+        ASSERT_EQ(saved.outcome, ModelSaveOutcome::Saved) << saved.message;
+        const std::string model = scratch / "models/tank";
+
+        // Generation of all files from the menu; the main diagram opens through the timer.
+        window.runCommand(32882);
+        CModelGenerateDlg* generation = CModelGenerateDlg::instance();
+        ASSERT_NE(generation, nullptr);
+        generation->fileCombo()->setCurrentText(allFilesChoice);
+        saveShot(*generation, "workflow-1-generation.png");
+        generation->startGeneration();
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); }))
+            << app.currentFile.str();
+        saveShot(window, "workflow-2-main-diagram.png");
+
+        // The tree: calls hang under their callers, file by file.
+        window.runCommand(32876);
+        CFuncTreeDlg* tree = CFuncTreeDlg::instance();
+        ASSERT_NE(tree, nullptr);
+        int mainFile = itemWithText(*tree, "main.c", 0);
+        int tankFile = itemWithText(*tree, "tank.c", 0);
+        ASSERT_GT(mainFile, 0);
+        ASSERT_GT(tankFile, 0);
+        int mainFunction = -1;
+        for (size_t i = 0; i < tree->items().size(); ++i)
+            if (tree->items()[i].parent == mainFile && tree->items()[i].text.rfind("main(", 0) == 0)
+                mainFunction = int(i);
+        ASSERT_GT(mainFunction, 0);
+        int tankStep = -1, call = -1;
+        for (size_t i = 0; i < tree->items().size(); ++i) {
+            if (tree->items()[i].parent == tankFile && tree->items()[i].text.rfind("tank_step(", 0) == 0)
+                tankStep = int(i);
+            if (tree->items()[i].parent == mainFunction && tree->items()[i].text.rfind("tank_step(", 0) == 0)
+                call = int(i);
+        }
+        ASSERT_GT(tankStep, 0);
+        EXPECT_GT(call, 0);
+
+        // A double click opens the function's diagram and makes it the function under test.
+        emit tree->tree()->itemDoubleClicked(tree->widgetItem(tankStep), 0);
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/tank_tank_step.svg"); }));
+        EXPECT_EQ(app.simFunction, "tank_step");
+        EXPECT_EQ(app.simSourceFile, "tank.c");
+        EXPECT_NE(app.primList, nullptr);
+        saveShot(window, "workflow-3-function-diagram.png");
+
+        // An input and a monitor; the simulation is built and run from the menus.
+        app.simEnd = 10000;
+        app.simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
+        app.simVars->SetMonitor(SimVarFileLevel, "level", false);
+        app.compilerBatPath = app.workingPath("__vandor_compiler.sh");
+        app.linkerBatPath = app.workingPath("__vandor_linker.sh");
+        CSimSettingDlg* settingsDialog = nullptr;
+        QTimer::singleShot(0, [&] {
+            settingsDialog = qobject_cast<CSimSettingDlg*>(QApplication::activeModalWidget());
+            if (!settingsDialog)
+                return;
+            settingsDialog->compilerEdit()->setText("/usr/bin/gcc");
+            settingsDialog->buildButton()->click();
+            saveShot(*settingsDialog, "workflow-4-simulation-settings.png");
+            settingsDialog->done(QDialog::Accepted);
+        });
+        window.runCommand(32892);
+        ASSERT_NE(settingsDialog, nullptr);
+        ASSERT_EQ(shown("シミュレーション用実行ファイルの生成に成功しました"), 1);
+
+        window.runCommand(32873);
+        CSimRunDlg* run = CSimRunDlg::Instance();
+        ASSERT_NE(run, nullptr);
+        run->runButton()->click();
+        ASSERT_TRUE(waitFor([&] {
+            return shown("シミュレーションを完了しました") == 1 && MailslotReader::PendingSamples() == 0;
+        }));
+        QApplication::processEvents();
+        EXPECT_EQ(app.simVars->GetValue(app.simVars->FindByName("level")), 100.0);
+        saveShot(*run, "workflow-5-run.png");
+        run->OnEnd();
+        MailslotReader::Shutdown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CFuncTreeDlg::destroy();
+    }
+    setMessageBoxRecorder({});
+#endif
+}
