@@ -119,9 +119,14 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
                 black += shot.pixelColor(x, y) == QColor(Qt::black);
         EXPECT_GT(black, 500);
 
+        // 400 % overflows the window: the veiled picture asks, in the chosen language, where to zoom; 200 %
+        // then applies at once and ends the question.
+        window.runCommand(32850);
+        ASSERT_EQ(window.toolMode(), ToolMode_ZoomPick);
+        QTest::qWait(10);
+        shoot(window, "main_window_prog_total_zoom_pick_" + language + ".png");
         window.runCommand(32849);
-        if (window.toolMode() == ToolMode_ZoomPick)
-            window.view()->PickZoomAt(0, 0);
+        EXPECT_EQ(window.toolMode(), ToolMode_Select);
         EXPECT_EQ(window.view()->zoom(), 200);
         QTest::qWait(10);
         shoot(window, "main_window_prog_total_200_" + language + ".png");
