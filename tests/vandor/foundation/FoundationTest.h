@@ -3,10 +3,11 @@
 
 #include "ErrorsUi.h"
 #include "Except3.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,21 +56,20 @@ template <class Body> Errors_Msg reportedBy(Body&& body) {
 }
 
 // A new empty folder under the temp folder, removed again at the end of the test.
-class TempFolder {
+class TempFolder : public TestSupport::ScratchFolder {
 public:
-    explicit TempFolder(const std::string& name);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    explicit TempFolder(const std::string& name) : TestSupport::ScratchFolder("vandor-" + name) {}
 
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return (*this / name).string(); }
     // Writes a file with exactly these bytes and returns its path.
-    std::string write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path_;
+    std::string write(const std::string& name, const std::string& bytes) const {
+        TestSupport::writeFile(file(name), bytes);
+        return file(name);
+    }
 };
 
-std::string readBytes(const std::string& path);
+inline std::string readBytes(const std::string& path) {
+    return TestSupport::readFile(path);
+}
+
 std::string fixturePath(const std::string& name);

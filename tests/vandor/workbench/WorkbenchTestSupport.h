@@ -1,5 +1,9 @@
-// Helpers of the workbench tests: a scratch folder per test and whole-file reading and writing.
+// Helpers of the workbench tests: a scratch folder per test and whole-file reading and writing, with
+// paths as the strings the workbench takes.
 #pragma once
+
+#include "TestSupport/Files.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,37 +14,16 @@
 
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ =
-            std::filesystem::temp_directory_path() / ("vandor-wb-" + std::string(test->test_suite_name()) +
-                                                      "-" + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string path() const { return folder_.path().string(); }
+    std::string operator/(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
-    std::filesystem::path path_;
+    TestSupport::ScratchFolder folder_{"vandor-wb"};
 };
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline bool fileExists(const std::string& path) {
-    return std::filesystem::exists(path);
-}
+using TestSupport::fileExists;
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 // An executable shell script.
 inline void writeScript(const std::string& path, const std::string& body) {
