@@ -114,7 +114,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
 
 TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
     TextPrim* from = addText(80, 200, "from");
-    TextPrim* to = addText(300, 300, "to");
+    TextPrim* to = addText(300, 260, "to");
     window->runCommand(32837);
     drag(centreOf(*from), centreOf(*to));
     auto* arrow = static_cast<LinePrim*>(view->focused);

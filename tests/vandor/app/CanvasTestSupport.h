@@ -66,7 +66,6 @@ protected:
         text->y = y;
         text->text = content;
         text->fontName = "IPAGothic";
-        text->fontSize = 10;
         text->anchor = TextAnchor_Middle;
         text->SetFrameShape(frame);
         text->SetId(app.NewElementId());
