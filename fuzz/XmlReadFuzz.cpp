@@ -39,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 __builtin_trap();
             const int kind = XmlRead_getTagType(&reader);
             const std::string& name = XmlRead_getTagName(&reader);
-            (void)name;
             (void)XmlRead_getAttr(&reader, "id");
             (void)XmlRead_getAttr(&reader, "xlink:href");
             if (kind == XmlRead_Text)
                 (void)XmlRead_getText(&reader, 0);
+            else if (name == "!--")
+                (void)XmlRead_getComment(&reader);
         }
     } catch (const Except3_Error&) {
         // A reported error is a sound answer to a bad file.

@@ -3,6 +3,7 @@
 #include "SvgDocumentTestSupport.h"
 
 #include "../tolvern/MdlReader.h"
+#include "editor/GroupPrim.h"
 #include "editor/UndoBuffer.h"
 #include "foundation/ErrorCodes.h"
 #include "simulation/FuncDataList.h"
@@ -34,6 +35,43 @@ TEST_F(SvgDocumentWriterTest, FreeFiguresCorneredLinesAndFramedTextsAreKept) {
     const std::string text = SvgDocumentWriter_text(document, scratch("a.svg"), false);
     const std::string expected = svgOf(*figure) + svgOf(*cornered) + svgOf(*framed) + svgOf(*line);
     EXPECT_EQ(text.substr(text.find('>', text.find("<svg")) + 2), expected + "</svg>\n");
+}
+
+// The analyser's declarations, comment boxes and links come back in the form the converter reads.
+TEST_F(SvgDocumentWriterTest, AnalyserCommentsCommentBoxesAndLinksKeepTheirForm) {
+    readText(
+        "<svg width=\"100\" height=\"90\">\n<!--declare,static,int,x-->\n"
+        "<g id=\"S2l0r0w1h1x45y96|calc|4\">\n"
+        "<rect x=\"42\" y=\"83\" width=\"206\" height=\"29\" "
+        "style=\"fill:greenYellow;stroke:black;stroke-width:0\"/>\n"
+        "<a xlink:href=\"sub.svg\"><text x=\"45\" y=\"96\" "
+        "style=\"fill:black;font-size:8pt\">body</text></a>\n"
+        "</g>\n<!--behind-->\n<a xlink:href=\"sub.svg\"><text x=\"5\" y=\"9\">free</text></a>\n</svg>\n");
+    const std::string text = SvgDocumentWriter_text(document, scratch("out.svg"), false);
+    EXPECT_EQ(text.substr(text.find('>', text.find("<svg")) + 2),
+              "<!--declare,static,int,x-->\n<!--behind-->\n"
+              "<g id=\"S2l0r0w1h1x45y96|calc|4\">\n"
+              "\t<rect x=\"42.5\" y=\"83.5\" width=\"206\" height=\"29\"\n"
+              "\t\tstyle=\"fill:greenYellow;stroke:rgb(0,0,0);stroke-width:0\" />\n"
+              "\t<a xlink:href=\"sub.svg\">\n"
+              "\t<text x=\"45px\" y=\"96px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:start\">body</text>\n"
+              "\t</a>\n"
+              "</g>\n"
+              "\t<g>\n\t<a xlink:href=\"sub.svg\">\n"
+              "\t<text x=\"5px\" y=\"9px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:start\">free</text>\n"
+              "\t</a>\n\t</g>\n"
+              "</svg>\n");
+    // Read again, the free text's g becomes a group of its own; from then on the file writes the same.
+    const std::string saved = scratch("out.svg");
+    writeFileText(saved, text);
+    read(saved);
+    const std::string second = SvgDocumentWriter_text(document, saved, false);
+    EXPECT_EQ(second.substr(0, second.find("<g id=\"\">")), text.substr(0, text.find("\t<g>")));
+    writeFileText(saved, second);
+    read(saved);
+    EXPECT_EQ(SvgDocumentWriter_text(document, saved, false), second);
 }
 
 TEST_F(SvgDocumentWriterTest, SimulationMarksAreLeftOut) {
@@ -98,26 +136,20 @@ TEST_F(SvgDocumentWriterTest, MarksOfAReadDrawingDoNotReachTheFile) {
 }
 
 #ifdef TOLVERN_EXE
-// Converts the diagram folder with the converter and reads the model.
-std::unique_ptr<MdlSection> convert(const std::filesystem::path& svgFolder, const std::filesystem::path& work,
-                                    std::string& mdlText) {
-    std::string list;
+namespace fs = std::filesystem;
+
+// Runs a shell command line in a folder, its output into a log there; the exit status.
+int runIn(const fs::path& folder, const std::string& command) {
+    return std::system(("cd '" + folder.string() + "' && " + command + " >>run.log 2>&1").c_str());
+}
+
+std::vector<std::string> namesIn(const fs::path& folder, const std::string& extension) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(svgFolder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == extension)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        list += name + "\n";
-    writeFileText((work / "input_files").string(), list);
-    const std::filesystem::path mdl = work / "model.mdl";
-    const std::string command = std::string("cd '") + work.string() + "' && '" TOLVERN_EXE "' '" +
-                                svgFolder.string() + "' '" + mdl.string() + "' input_files >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    mdlText = readFileText(mdl.string());
-    std::string error;
-    auto model = parseMdl(mdlText, error);
-    EXPECT_NE(model, nullptr) << error;
-    return model;
+    return names;
 }
 
 int countSections(const MdlSection& section, const std::string& name) {
@@ -127,39 +159,123 @@ int countSections(const MdlSection& section, const std::string& name) {
     return count;
 }
 
-TEST_F(SvgDocumentWriterTest, TheConverterMakesTheSameModelFromSavedDrawings) {
-    // The converter reads these saved drawings into the same blocks and lines; the others (branches, for,
-    // nested, switch_default) still convert into sound models with fewer blocks, checked below.
-    const struct {
-        const char* project;
-        bool sameCounts;
-    } projects[] = {{"calls", true}, {"question", true}, {"branches", false},
-                    {"for", false},  {"nested", false},  {"switch_default", false}};
-    for (const auto& [project, sameCounts] : projects) {
-        SCOPED_TRACE(project);
-        const std::filesystem::path source = std::filesystem::path(FIXTURE_DIR) / "tolvern" / project / "svg";
-        const std::filesystem::path saved = folder / project / "svg";
-        const std::filesystem::path work1 = folder / project / "analyser";
-        const std::filesystem::path work2 = folder / project / "saved";
-        std::filesystem::create_directories(saved);
-        std::filesystem::create_directories(work1);
-        std::filesystem::create_directories(work2);
-        for (const auto& entry : std::filesystem::directory_iterator(source)) {
-            read(entry.path().string());
-            SvgDocumentWriter_write(document, (saved / entry.path().filename()).string(), false);
+// Converts every diagram of the folder into one model, working in `work`; the model's text.
+std::string convert(const fs::path& svgFolder, const fs::path& work) {
+    fs::create_directories(work);
+    std::string list;
+    for (const std::string& name : namesIn(svgFolder, ".svg"))
+        list += name + "\n";
+    writeFileText((work / "input_files").string(), list);
+    EXPECT_EQ(runIn(work, "'" TOLVERN_EXE "' '" + svgFolder.string() + "' model.mdl input_files"), 0)
+        << readFileText((work / "run.log").string());
+    return readFileText((work / "model.mdl").string());
+}
+
+// The model without the lines that tell when it was made, and without block positions: a polygon of odd
+// width is one pixel wider once saved.
+std::string comparable(const std::string& model) {
+    static const std::regex varying("^ *(Created|LastModifiedDate|Position) .*\n", std::regex::multiline);
+    return std::regex_replace(model, varying, "");
+}
+
+// Two model texts line by line: the first line that differs, rather than two whole models.
+void expectSameLines(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual), e(expected);
+    std::string lineA, lineE;
+    for (int number = 1;; ++number) {
+        const bool moreA = bool(std::getline(a, lineA)), moreE = bool(std::getline(e, lineE));
+        if (!moreA && !moreE)
+            return;
+        if (moreA != moreE || lineA != lineE) {
+            ADD_FAILURE() << "line " << number << ": \"" << lineA << "\" where \"" << lineE
+                          << "\" was expected";
+            return;
         }
-        std::string fromAnalyser, fromSaved;
-        auto expected = convert(source, work1, fromAnalyser);
-        auto actual = convert(saved, work2, fromSaved);
-        ASSERT_TRUE(expected && actual);
-        EXPECT_EQ(checkMdl(*actual), std::vector<std::string>{});
-        EXPECT_GT(countSections(*expected, "Block"), 0);
-        EXPECT_GT(countSections(*actual, "Block"), 0);
-        if (sameCounts)
-            for (const char* name : {"Block", "Line", "Branch", "System"})
-                EXPECT_EQ(countSections(*actual, name), countSections(*expected, name)) << name;
     }
 }
+
+class SavedDiagramsConvertTest : public SvgDocumentWriterTest {
+protected:
+    // Opens each diagram of the folder and saves it in place, as a user does; then converts the saved
+    // diagrams and the originals, and expects the same model.
+    void expectSameModelOnceSaved(const fs::path& diagrams, const fs::path& work) {
+        const fs::path saved = work / "saved";
+        fs::create_directories(saved);
+        for (const std::string& name : namesIn(diagrams, ".svg"))
+            fs::copy_file(diagrams / name, saved / name);
+        for (const std::string& name : namesIn(saved, ".svg")) {
+            read((saved / name).string());
+            SvgDocumentWriter_write(document, (saved / name).string(), false);
+        }
+        const std::string expected = convert(diagrams, work / "from_analyser");
+        const std::string actual = convert(saved, work / "from_saved");
+        std::string error;
+        auto expectedModel = parseMdl(expected, error);
+        ASSERT_NE(expectedModel, nullptr) << error;
+        auto actualModel = parseMdl(actual, error);
+        ASSERT_NE(actualModel, nullptr) << error;
+        EXPECT_EQ(checkMdl(*actualModel), std::vector<std::string>{});
+        EXPECT_GT(countSections(*actualModel, "Block"), 0);
+        for (const char* section : {"Block", "Line", "Branch", "System", "Annotation"})
+            EXPECT_EQ(countSections(*actualModel, section), countSections(*expectedModel, section))
+                << section;
+        expectSameLines(comparable(actual), comparable(expected));
+    }
+};
+
+TEST_F(SavedDiagramsConvertTest, TheConverterMakesTheSameModelFromSavedDrawings) {
+    int projects = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(FIXTURE_DIR) / "tolvern")) {
+        if (!fs::is_directory(entry.path() / "svg"))
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        expectSameModelOnceSaved(entry.path() / "svg", folder / entry.path().filename());
+        ++projects;
+    }
+    EXPECT_GE(projects, 12);
+}
+
+#ifdef KELVANE_EXE
+// The analyser's diagrams of the project's C programs as it draws them today, not only the committed ones.
+TEST_F(SavedDiagramsConvertTest, FreshAnalyserDiagramsReadAndConvertTheSameOnceSaved) {
+    const fs::path sources = fs::path(FIXTURE_DIR) / "kelvane" / "corpus";
+    const fs::path model = folder / "corpus";
+    fs::create_directories(model / "WORK");
+    fs::create_directories(model / "SVG");
+    writeFileText((model / "corpus.bm").string(),
+                  "[modelName]\nName=corpus\n[modelFolder]\nDir=" + folder.string() +
+                      "\n[Disp Format]\nFSimulink=off\n[branch off link]\npermition=on\n");
+    for (const std::string& source : namesIn(sources, ".c"))
+        ASSERT_EQ(runIn(folder, "gcc -E -C -P -I '" + sources.string() + "' '" + (sources / source).string() +
+                                    "' -o '" + (model / "WORK" / source).string() + "'"),
+                  0);
+    // The analyser keeps its hand-off files in its current folder.
+    runIn(folder, "'" KELVANE_EXE "' -b '" + (model / "corpus.bm").string() + "' ALL -p -n");
+    ASSERT_TRUE(fs::exists(folder / "__vandor_return.txt")) << readFileText((folder / "run.log").string());
+    const std::vector<std::string> diagrams = namesIn(model / "SVG", ".svg");
+    ASSERT_GT(diagrams.size(), 50u);
+
+    // Every fresh diagram reads with its groups: block and connection groups as many as the file has.
+    const std::regex blockId("<g id=\"[ASPVRC][0-9]"), connectionId("<g id=\"[LO][0-9]");
+    auto count = [](const std::string& text, const std::regex& pattern) {
+        return int(
+            std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+    };
+    for (const std::string& name : diagrams) {
+        SCOPED_TRACE(name);
+        const std::string text = readFileText((model / "SVG" / name).string());
+        read((model / "SVG" / name).string());
+        int blocks = 0, connections = 0;
+        for (GroupPrim* group : primsOfType<GroupPrim>(PrimType_Group)) {
+            blocks += group->kind == GroupKind_Block;
+            connections += group->kind == GroupKind_Connection;
+        }
+        EXPECT_EQ(blocks, count(text, blockId));
+        EXPECT_EQ(connections, count(text, connectionId));
+    }
+    expectSameModelOnceSaved(model / "SVG", folder / "converted");
+}
+#endif
 #endif
 
 } // namespace

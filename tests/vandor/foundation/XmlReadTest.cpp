@@ -104,6 +104,24 @@ TEST_F(XmlTextTest, AttributeLookUpIgnoresCase) {
     XmlRead_close(&reader);
 }
 
+TEST_F(XmlTextTest, CommentTextsAsTheyStand) {
+    const std::string path = folder.write(
+        "t.xml", "<!--declare,auto,int,i--><a/>\n<!-- x > y -- z\n--><!---->" + std::string(300, ' ') +
+                     "<!--" + std::string(100, 'q') + "--><!-- never closed");
+    for (auto [window, block] : {std::pair<size_t, size_t>{1024, 256}, {17, 8}}) {
+        XmlRead reader;
+        XmlRead_open(&reader, path, window, block);
+        std::vector<std::string> comments;
+        while (XmlRead_next(&reader))
+            if (XmlRead_getTagName(&reader) == "!--")
+                comments.push_back(XmlRead_getComment(&reader));
+        XmlRead_close(&reader);
+        EXPECT_EQ(comments, (std::vector<std::string>{"declare,auto,int,i", " x > y -- z\n", "",
+                                                      std::string(100, 'q'), " never closed"}))
+            << window;
+    }
+}
+
 TEST_F(XmlTextTest, LongValuesAndManyAttributesAreKeptWhole) {
     std::string points(5000, '7');
     std::string text = "<polygon points=\"" + points + "\"";

@@ -182,6 +182,8 @@ private:
     GroupPrim* tspanGroup = nullptr;
     bool tspanOfCurrentText = false;
     int linePosition = 0;
+    // The comments read since the last kept group, written as they stood; the next kept group takes them.
+    std::string pendingComments;
 };
 
 void Reader::RefreshTail() {
@@ -241,7 +243,9 @@ void Reader::Item(XmlRead& reader) {
     }
     if (kind != XmlRead_EmptyTag)
         return;
-    if (name == "line")
+    if (name == "!--")
+        pendingComments += "<!--" + XmlRead_getComment(&reader) + "-->\n";
+    else if (name == "line")
         ReadLine(reader);
     else if (name == "rect" || name == "circle" || name == "ellipse" || name == "image")
         ReadFigure(reader, name);
@@ -318,6 +322,8 @@ void Reader::CloseGroup() {
             }
             Append(group, false);
             keptGroups.push_back(group);
+            group->label = std::move(pendingComments);
+            pendingComments.clear();
         }
     }
     if (markers.empty())
@@ -615,6 +621,9 @@ void Reader::ReadTspan(const XmlRead& reader) {
 }
 
 void Reader::Finish() {
+    // Comments behind the last group go with it.
+    if (!pendingComments.empty() && !keptGroups.empty())
+        keptGroups.back()->label += pendingComments;
     // Groups still open are dropped; their members stay in the drawing without a group.
     for (GroupPrim* group : groupStack)
         delete group;

@@ -1,7 +1,9 @@
 // Reads an SVG drawing into the document: the drawings the editor writes and the analyser's diagrams.
 // Only a fixed set of elements is known; each becomes one primitive, g elements become groups chosen by
 // the first letter of their id, the short lines and circles that draw arrow heads and end dots become end
-// shapes of their line, and a group of horizontal and vertical lines becomes one cornered line.
+// shapes of their line, and a group of horizontal and vertical lines becomes one cornered line. XML
+// comments (the analyser's declarations among them) go, as they stand, into the label of the next kept
+// top-level group (the last one for comments behind it), so that the writer puts them back before it.
 #pragma once
 
 #include "editor/Painter.h"

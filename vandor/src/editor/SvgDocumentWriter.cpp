@@ -9,7 +9,9 @@
 #include "editor/TextPrim.h"
 #include "editor/UndoBuffer.h"
 #include "foundation/Errors.h"
+#include "foundation/StrX.h"
 
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +30,59 @@ bool isSimulationMark(const CadPrim* prim) {
     default:
         return false;
     }
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The analyser marks its comment boxes by the fill's name, and the converter finds them by that name.
+std::string commentFillText() {
+    return "fill:" + StrX_getColorText(StrX_getColorValue("greenYellow"));
+}
+
+// True when the text is a run of whole comments, one a line, as the reader keeps them in a group's label.
+bool isCommentRun(std::string_view text) {
+    while (!text.empty()) {
+        if (text.rfind("<!--", 0) != 0)
+            return false;
+        const size_t end = text.find("-->\n", 4);
+        if (end == std::string_view::npos)
+            return false;
+        text.remove_prefix(end + 4);
+    }
+    return true;
+}
+
+// One primitive as the analyser's diagrams hold it, so that the converter reads a saved diagram as it
+// reads the analyser's own; the drawing reads back the same either way.
+void writePrim(std::string& out, const CadPrim* prim, const std::string& path, bool lowerPath, bool inGroup) {
+    if (prim->GetType() == PrimType_Group) {
+        const auto* group = static_cast<const GroupPrim*>(prim);
+        // The comments that stood before the group in the file read (the analyser's declarations).
+        if (isCommentRun(group->label))
+            out += group->label;
+        SvgOut_printf(out, "<g id=\"%s\">\n", SvgOut_escapeAttribute(group->idText).c_str());
+        for (const CadPrim* child : group->children)
+            writePrim(out, child, path, lowerPath, true);
+        out += "</g>\n";
+        return;
+    }
+    std::string piece;
+    prim->WriteSvg(piece, path, lowerPath);
+    replaceAll(piece, commentFillText(), "fill:greenYellow");
+    // A free linked text keeps its link in a g of its own; inside a group the group keeps them
+    // together, and the converter expects the link right before its text, as the analyser writes it.
+    if (inGroup && prim->GetType() == PrimType_Text) {
+        const auto* text = static_cast<const TextPrim*>(prim);
+        const std::string_view open = "\t<g>\n", close = "\t</g>\n";
+        if (text->frameShape == TextFrame_None && !text->linkUrl.empty() && piece.rfind(open, 0) == 0 &&
+            piece.size() >= open.size() + close.size() &&
+            piece.compare(piece.size() - close.size(), close.size(), close) == 0)
+            piece = piece.substr(open.size(), piece.size() - open.size() - close.size());
+    }
+    out += piece;
 }
 
 } // namespace
@@ -72,7 +127,7 @@ std::string SvgDocumentWriter_text(const DrawingDocument& document, const std::s
             written.push_back(top);
     }
     for (const CadPrim* prim : written)
-        prim->WriteSvg(out, path, lowerPath);
+        writePrim(out, prim, path, lowerPath, false);
     out += "</svg>\n";
     return out;
 }

@@ -1,5 +1,7 @@
-// Writes the document as an SVG 1.0 file in UTF-8: the frame here, each primitive's elements by itself.
-// The simulation marks stay out of the file; the simulation data keeps them per drawing file.
+// Writes the document as an SVG 1.0 file in UTF-8: the frame and the groups here, each other primitive's
+// elements by itself. The simulation marks stay out of the file; the simulation data keeps them per
+// drawing file. What the analyser wrote stays in the form the converter reads: the comments kept with a
+// group, the comment boxes' fill by name, and linked texts inside a group right behind their link.
 #pragma once
 
 #include <string>

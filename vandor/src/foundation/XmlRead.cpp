@@ -77,3 +77,16 @@ std::string XmlRead_getText(XmlRead* reader, size_t skip) {
     }
     return StrX_trim(out);
 }
+
+std::string XmlRead_getComment(XmlRead* reader) {
+    TextRead* text = &reader->text;
+    TextRead_seekSkip(text, reader->itemPos, 4);
+    std::string out;
+    while (const char* p = TextRead_fetch(text, 3)) {
+        if (p[0] == '-' && p[1] == '-' && p[2] == '>')
+            break;
+        out += *p;
+        TextRead_skip(text, 1);
+    }
+    return out;
+}

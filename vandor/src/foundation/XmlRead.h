@@ -38,3 +38,6 @@ const char* XmlRead_getAttr(const XmlRead* reader, std::string_view name);
 // The character data from the current item's position plus `skip` bytes up to the next "<", without
 // leading and trailing white space.
 std::string XmlRead_getText(XmlRead* reader, size_t skip);
+// The text of the current comment item ("!--") between "<!--" and "-->", as it stands; up to the end of
+// the file when the comment is not closed.
+std::string XmlRead_getComment(XmlRead* reader);
