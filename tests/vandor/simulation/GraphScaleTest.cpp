@@ -84,6 +84,29 @@ TEST(GraphScale, TicksAndLabelsOfTheUsualRanges) {
     EXPECT_EQ(label(0.5), "0.5");
 }
 
+TEST(GraphScale, LabelsWriteNumbersOfUpToSevenDigitsWithoutExponent) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {99999, "99999"},
+        {12345.6, "12346"},
+        {100000, "100000"},
+        {-100000, "-100000"},
+        {123456, "123456"},
+        {1234567.8, "1234568"},
+        {9999999, "9999999"},
+        {1e7, "1e+07"},
+        {-2.5e9, "-2.5e+09"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+        {inf, "inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(label(c.value), c.text) << c.value;
+}
+
 TEST(GraphScale, DegenerateRangesGiveFewOrNoTicks) {
     struct Case {
         double min, max, step;

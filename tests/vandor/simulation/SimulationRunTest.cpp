@@ -140,6 +140,9 @@ TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
     EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr), nullptr); // one at a time
     run->Open();
     EXPECT_EQ(run->pathEdit()->text().toStdString(), app_->sourceFolder.str() + "/__vandor_module");
+    // A path wider than the field shows its start; the whole path is the tip.
+    EXPECT_EQ(run->pathEdit()->cursorPosition(), 0);
+    EXPECT_EQ(run->pathEdit()->toolTip(), run->pathEdit()->text());
 
     run->runButton()->click();
     ASSERT_TRUE(

@@ -38,25 +38,28 @@ CSimRunDlg::CSimRunDlg(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(fromAnsi("シミュレーション実行画面"));
     setFont(QFont("MS PGothic", 9));
-    resize(dialogRect(0, 0, 209, 115).size());
+    // The template's 85-unit path field showed only the end of a path; the dialog is 120 units wider,
+    // all of it given to the path field, and the rest keeps its place (the buttons stay centred).
+    constexpr int wider = 120;
+    resize(dialogRect(0, 0, 209 + wider, 115).size());
     auto* frame = new QGroupBox(this);
-    frame->setGeometry(dialogRect(5, 5, 200, 75));
+    frame->setGeometry(dialogRect(5, 5, 200 + wider, 75));
     auto* label = new QLabel(fromAnsi("実行モジュール："), this);
     label->setGeometry(dialogRect(20, 21, 50, 8));
     pathEdit_ = new QLineEdit(this);
     pathEdit_->setReadOnly(true);
-    pathEdit_->setGeometry(dialogRect(75, 20, 85, 14));
+    pathEdit_->setGeometry(dialogRect(75, 20, 85 + wider, 14));
     auto* reference = new QPushButton("ref", this); // has no action
-    reference->setGeometry(dialogRect(170, 20, 20, 14));
+    reference->setGeometry(dialogRect(170 + wider, 20, 20, 14));
     reference->setAutoDefault(false);
     notes_ = new QLineEdit(this);
-    notes_->setGeometry(dialogRect(20, 45, 170, 25));
+    notes_->setGeometry(dialogRect(20, 45, 170 + wider, 25));
     runButton_ = new QPushButton(fromAnsi("実行"), this);
-    runButton_->setGeometry(dialogRect(45, 90, 25, 14));
+    runButton_->setGeometry(dialogRect(45 + wider / 2, 90, 25, 14));
     stopButton_ = new QPushButton(fromAnsi("停止"), this);
-    stopButton_->setGeometry(dialogRect(90, 90, 25, 14));
+    stopButton_->setGeometry(dialogRect(90 + wider / 2, 90, 25, 14));
     endButton_ = new QPushButton(fromAnsi("終了"), this);
-    endButton_->setGeometry(dialogRect(135, 90, 25, 14));
+    endButton_->setGeometry(dialogRect(135 + wider / 2, 90, 25, 14));
     for (QPushButton* button : {runButton_, stopButton_, endButton_})
         button->setAutoDefault(false);
     connect(runButton_, &QPushButton::clicked, this, [this] { OnRun(); });
@@ -74,6 +77,9 @@ CSimRunDlg::~CSimRunDlg() {
 void CSimRunDlg::OnInitDialog() {
     const CLumasetApp& app = theApp();
     pathEdit_->setText(fromAnsi(PathUtil::join(app.sourceFolder.str(), app.simExeName.str())));
+    // A path longer than the field shows its start, where the folders are; the whole path is the tip.
+    pathEdit_->setCursorPosition(0);
+    pathEdit_->setToolTip(pathEdit_->text());
 }
 
 void CSimRunDlg::Open() {

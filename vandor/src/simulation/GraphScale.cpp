@@ -77,7 +77,12 @@ Ticks ticks(double min, double max, double step) {
 
 std::string label(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.5g", value);
+    // Five significant digits would write 100000 as "1e+05"; numbers of six and seven digits are shown
+    // whole, since a reader of the axis expects plain times and values there.
+    if (std::isfinite(value) && std::fabs(value) >= 1e5 && std::fabs(value) < plainLabelLimit)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.5g", value);
     return text;
 }
 

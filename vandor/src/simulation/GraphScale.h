@@ -34,7 +34,11 @@ struct Ticks {
 };
 Ticks ticks(double min, double max, double step);
 
-// "%.5g" as the labels show numbers.
+// Labels of numbers below this size (in magnitude) are written without an exponent.
+inline constexpr double plainLabelLimit = 1e7;
+
+// A number as the labels show it: "%.5g", but without an exponent below plainLabelLimit, rounded to a
+// whole number from 100000 on ("100000", "1234568").
 std::string label(double value);
 
 } // namespace GraphScale

@@ -126,6 +126,16 @@ void joinFinished(State& s, std::unique_lock<std::mutex>& lock) {
     }
 }
 
+// Ends the reader when the program quits, so that no thread is left reading while the program ends.
+void shutdownAtQuit() {
+    static bool connected = false;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (connected || !application)
+        return;
+    connected = true;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &Shutdown);
+}
+
 } // namespace
 
 void setSampleHandler(SampleHandler handler) {
@@ -150,6 +160,7 @@ bool Start(std::string* error) {
     s.running = true;
     s.reportedNames.clear();
     s.thread = std::thread(readLoop, std::move(reader));
+    shutdownAtQuit();
     return true;
 }
 
