@@ -16,8 +16,10 @@ std::string readFile(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {
+    // A parent that cannot be made leaves the write to fail as it would without it.
+    std::error_code ignored;
     if (path.has_parent_path())
-        fs::create_directories(path.parent_path());
+        fs::create_directories(path.parent_path(), ignored);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -21,10 +21,7 @@
 using namespace TestSupport;
 
 void ParsingFixture::SetUp() {
-    previousFolder_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-parsing-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder);
+    folder = scratch_.path();
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     syntaxErrorFlag = false;
@@ -36,8 +33,6 @@ void ParsingFixture::SetUp() {
 void ParsingFixture::TearDown() {
     setParseActions(nullptr);
     currentScope = nullptr;
-    std::filesystem::current_path(previousFolder_);
-    std::filesystem::remove_all(folder);
 }
 
 KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {

@@ -3,6 +3,7 @@
 // (error_list.txt and the progress file are written there).
 #pragma once
 
+#include "TestSupport/CurrentScratchFolder.h"
 #include "building/ModelParseActions.h"
 #include "parser/Parser.h"
 
@@ -47,5 +48,5 @@ protected:
     std::filesystem::path folder;
 
 private:
-    std::filesystem::path previousFolder_;
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-parsing"};
 };

@@ -6,13 +6,9 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 void FrontEndFixture::SetUp() {
-    previousFolder = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-frontend-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder);
+    folder = scratch_.path();
     syntaxErrorFlag = false;
     Parser::setTrace(false);
     Scanner::setShiftJis(false);
@@ -22,8 +18,6 @@ void FrontEndFixture::SetUp() {
 
 void FrontEndFixture::TearDown() {
     setParseActions(nullptr);
-    std::filesystem::current_path(previousFolder);
-    std::filesystem::remove_all(folder);
 }
 
 Parser::Result FrontEndFixture::parse(const std::string& source, const std::string& fileName) {

@@ -3,8 +3,9 @@
 // standing in for the program model.
 #pragma once
 
-#include "parser/Parser.h"
 #include "RecordingParseActions.h"
+#include "TestSupport/CurrentScratchFolder.h"
+#include "parser/Parser.h"
 
 #include <gtest/gtest.h>
 
@@ -35,5 +36,5 @@ protected:
     std::filesystem::path folder;
 
 private:
-    std::filesystem::path previousFolder;
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-frontend"};
 };

@@ -10,7 +10,7 @@ namespace TestSupport {
 // The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
-// Writes exactly these bytes, making the missing parent folders first.
+// Writes exactly these bytes, making the missing parent folders first; nothing when that fails.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether anything stands at the path, a link whose target is missing included.
