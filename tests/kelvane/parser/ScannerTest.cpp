@@ -113,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"__vandor_ci12_42UL __vandor_ci1_017 __vandor_cf2_1P5en3f",
                   {"INTEGERconstant __vandor_ci12_42UL", "OCTALconstant __vandor_ci1_017",
                    "FLOATINGconstant __vandor_cf2_1P5en3f"}},
+        // The workbench keeps every C suffix, long long ones too, with the literal it names.
+        TokenCase{"__vandor_ci3_10ULL __vandor_ci4_0x1Full __vandor_ci5_017LLU "
+                  "__vandor_ci6_7llu __vandor_ci7_9LL",
+                  {"INTEGERconstant __vandor_ci3_10ULL", "HEXconstant __vandor_ci4_0x1Full",
+                   "OCTALconstant __vandor_ci5_017LLU", "INTEGERconstant __vandor_ci6_7llu",
+                   "INTEGERconstant __vandor_ci7_9LL"}},
+        // Mixed case is no suffix, so the whole word stays a name.
+        TokenCase{"__vandor_ci3_10lL", {"IDENTIFIER __vandor_ci3_10lL"}},
         TokenCase{"1.5f .5 1e10 1.L",
                   {"FLOATINGconstant 1.5f", "FLOATINGconstant .5", "FLOATINGconstant 1e10",
                    "FLOATINGconstant 1.L"}},
