@@ -46,10 +46,7 @@ std::string collapse(const std::string& text) {
 } // namespace
 
 void AssignmentPassFixture::SetUp() {
-    previousFolder_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-passes2-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder);
+    folder = scratch_.path();
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     syntaxErrorFlag = false;
@@ -68,8 +65,6 @@ void AssignmentPassFixture::SetUp() {
 void AssignmentPassFixture::TearDown() {
     setParseActions(nullptr);
     currentScope = nullptr;
-    std::filesystem::current_path(previousFolder_);
-    std::filesystem::remove_all(folder);
 }
 
 int AssignmentPassFixture::settle(KoProfiler& pass) {

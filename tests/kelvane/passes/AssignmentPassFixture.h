@@ -5,6 +5,7 @@
 // test's own code.
 #pragma once
 
+#include "TestSupport/CurrentScratchFolder.h"
 #include "building/ModelParseActions.h"
 
 #include <gtest/gtest.h>
@@ -48,5 +49,5 @@ protected:
     std::filesystem::path folder;
 
 private:
-    std::filesystem::path previousFolder_;
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-passes2"};
 };

@@ -1,5 +1,6 @@
 // The driver's registration of the selected passes in the pass register, and a whole run's trace of
 // the register and the passes on standard output.
+#include "TestSupport/CurrentScratchFolder.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
@@ -60,10 +61,7 @@ TEST(PassRegistration, FillsTheRegisterInTheLettersOrderWithTheirTiers) {
 // kelvane -f f.c wxcba: the register's depth lines and each pass's count line on standard output, and
 // the program's meaning kept.
 TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
-    const fs::path previous = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "kelvane-letters-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data());
-    fs::current_path(folder);
+    const CurrentScratchFolder folder("kelvane-letters");
     writeFile("f.c", "int printf();\n"
                      "int main(void)\n{\n    int x;\n    unsigned char c;\n    x = 0;\n    c = 200;\n"
                      "    if (2 > 1) {\n        x = x + 1;\n    }\n"
@@ -92,8 +90,6 @@ TEST(PassRegistration, KelvaneRunsTheLettersPassesToTheirFixpoint) {
     RunResult built = runProgram({"gcc", "-w", "-x", "c", "-o", "optimised", "f.cnew"});
     ASSERT_EQ(built.exitCode, 0) << built.err << optimised;
     EXPECT_EQ(runProgram({"./optimised"}).out, runProgram({"./source"}).out);
-    fs::current_path(previous);
-    fs::remove_all(folder);
 }
 
 } // namespace
