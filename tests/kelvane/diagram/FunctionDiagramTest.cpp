@@ -9,6 +9,8 @@
 #include "model/KoIfThen.h"
 #include "model/KoWhile.h"
 
+#include <fstream>
+
 namespace {
 
 using B = ProgramBuilder;
