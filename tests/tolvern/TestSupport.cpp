@@ -16,46 +16,10 @@
 #include <sstream>
 #include <unistd.h>
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-bool fileExists(const std::string& path) {
-    return std::filesystem::exists(std::filesystem::symlink_status(path));
-}
-
 RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder) {
-    const std::string outPath = folder + "/.stdout";
-    const std::string errPath = folder + "/.stderr";
     std::vector<std::string> argv{TOLVERN_EXE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    RunResult result;
-    result.exitCode = Process::run(argv, {.workingFolder = folder,
-                                          .outputPath = outPath,
-                                          .errorPath = errPath,
-                                          .environment = {"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"}});
-    result.out = readFile(outPath);
-    result.err = readFile(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return result;
+    return TestSupport::runProgram(argv, folder, {"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"});
 }
 
 namespace {

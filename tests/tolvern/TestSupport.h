@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ElementModel.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <string>
 #include <vector>
@@ -9,24 +12,18 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
 public:
-    TempDir();
-    ~TempDir();
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
 private:
-    std::string path_;
+    TestSupport::ScratchFolder folder_{"tolvern-test"};
+    std::string path_ = folder_.path().string();
 };
 
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& text);
-bool fileExists(const std::string& path);
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using TestSupport::fileExists;
+using TestSupport::readFile;
+using TestSupport::RunResult;
+using TestSupport::writeFile;
 
 // Runs the tolvern program in `folder` with a fixed clock (SOURCE_DATE_EPOCH, TZ=UTC).
 RunResult runTolvern(const std::vector<std::string>& arguments, const std::string& folder);
