@@ -2,9 +2,9 @@
 // diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
 #pragma once
 
-#include "model/KoBlock.h"
+#include "TestSupport/ScratchFolder.h"
 #include "diagram/KoIfChainGrouper.h"
-#include "ScratchFolder.h"
+#include "model/KoBlock.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +57,6 @@ public:
     }
 
 private:
-    ScratchFolder scratch_;
+    TestSupport::ScratchFolder scratch_;
     std::filesystem::path svg_;
 };

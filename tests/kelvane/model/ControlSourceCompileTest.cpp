@@ -1,15 +1,15 @@
 // The C text of every control statement, compiled with gcc and run next to the hand-written statement it
 // was built from: both must compute the same result for every input.
 #include "ControlBuilders.h"
-#include "model/KoBreak.h"
-#include "model/KoContinue.h"
+#include "Process.h"
+#include "TestSupport/ScratchFolder.h"
 #include "expressions/KoDiv.h"
 #include "expressions/KoEqual.h"
 #include "expressions/KoLower.h"
 #include "expressions/KoMinus.h"
 #include "expressions/KoOrOr.h"
-#include "Process.h"
-#include "ScratchFolder.h"
+#include "model/KoBreak.h"
+#include "model/KoContinue.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,7 @@ std::string readText(const std::filesystem::path& path) {
 } // namespace
 
 TEST(ControlSourceCompile, PrintedStatementsCompileAndComputeWhatTheOriginalsCompute) {
-    ScratchFolder folder("compile");
+    TestSupport::ScratchFolder folder("compile");
     const std::filesystem::path source = folder.path() / "control.c";
     const std::filesystem::path program = folder.path() / "control";
     const std::filesystem::path log = folder.path() / "log.txt";

@@ -2,6 +2,8 @@
 // file relative to the current folder; the progress goes to the files there as in a run.
 #pragma once
 
+#include "TestSupport/CurrentScratchFolder.h"
+#include "TestSupport/Files.h"
 #include "XmlLint.h"
 #include "driver/OutputProgress.h"
 #include "driver/ProgressFiles.h"
@@ -9,21 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::readFile;
 
 inline bool wellFormedXml(const fs::path& file) {
     return xmllintAccepts(file);
@@ -32,24 +25,18 @@ inline bool wellFormedXml(const fs::path& file) {
 class InTemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = fs::current_path();
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("kelvane-project-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
+        folder = scratch_.path();
         KoObject::resetElementCounter();
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
     }
 
     static std::string progress() { return readFile("progress_file.txt"); }
 
-    fs::path previous;
     fs::path folder;
     ProgressFiles progressFiles;
     ProgressScope reporting{progressFiles};
+
+private:
+    // Made after the progress files, as the folder became current only after they were, and gone
+    // before them.
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-project"};
 };
