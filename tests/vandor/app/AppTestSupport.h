@@ -1,6 +1,9 @@
 // A private scratch folder per test, used as the application's working folder.
 #pragma once
 
+#include "TestSupport/Files.h"
+#include "TestSupport/ScratchFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,31 +11,20 @@
 
 #include <gtest/gtest.h>
 
+// The working folder does not exist yet: the application makes it.
 class AppScratch {
 public:
-    AppScratch() {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ =
-            std::filesystem::temp_directory_path() / ("vandor-app-" + std::string(test->test_suite_name()) +
-                                                      "-" + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-    }
-    ~AppScratch() { std::filesystem::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string path() const { return (scratch_ / "work").string(); }
+    std::string operator/(const std::string& name) const { return (scratch_ / "work" / name).string(); }
 
 private:
-    std::filesystem::path path_;
+    TestSupport::ScratchFolder scratch_{"vandor-app"};
 };
 
 inline std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return TestSupport::readFile(path);
 }
 
 inline void writeText(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    TestSupport::writeFile(path, text);
 }

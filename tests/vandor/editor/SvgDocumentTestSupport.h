@@ -3,6 +3,8 @@
 #pragma once
 
 #include "EditorTestSupport.h"
+#include "TestSupport/Files.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include "editor/SvgDocumentReader.h"
 #include "editor/SvgDocumentWriter.h"
@@ -16,15 +18,11 @@
 #include <vector>
 
 inline std::string readFileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return TestSupport::readFile(path);
 }
 
 inline void writeFileText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    TestSupport::writeFile(path, text);
 }
 
 // Every diagram that the analyser wrote for the committed fixtures, in a fixed order.
@@ -41,14 +39,7 @@ inline std::vector<std::string> analyserDiagrams() {
 
 class SvgDocumentTest : public EditorTest {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vandor_svg_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder = scratch_.path(); }
 
     std::string scratch(const std::string& name) const { return (folder / name).string(); }
 
@@ -96,4 +87,7 @@ protected:
     }
 
     std::filesystem::path folder;
+
+private:
+    TestSupport::ScratchFolder scratch_{"vandor-svg"};
 };
