@@ -3,6 +3,7 @@
 #include "model/KoNodeHeaders.h"
 
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -15,17 +16,30 @@ struct DispatchedKind {
 
 const DispatchedKind dispatchedKinds[] = {
 #define KO_DISPATCHED_NODE(group, kind)                                                                      \
-    {#group, #kind, [](KoVisitor& visitor, KoObject* node) { visitor.visit##kind(static_cast<kind*>(node)); }},
+    {#group, #kind,                                                                                          \
+     [](KoVisitor& visitor, KoObject* node) { visitor.visit##kind(static_cast<kind*>(node)); }},
 #include "model/KoNodeKinds.def"
 };
 
-bool dispatch(std::string_view group, KoVisitor& visitor, KoObject* node) {
-    for (const DispatchedKind& entry : dispatchedKinds)
-        if (entry.group == group && node->isA(entry.kind)) {
-            entry.visit(visitor, node);
-            return true;
-        }
-    return false;
+// The kinds of one group, with the entry found for each class so far. Which entry a node takes depends on
+// its class alone, so the list is searched once per class and group rather than for every node.
+struct Group {
+    std::string_view name;
+    std::unordered_map<std::string_view, const DispatchedKind*> byClass;
+};
+
+bool dispatch(Group& group, KoVisitor& visitor, KoObject* node) {
+    auto [known, added] = group.byClass.try_emplace(node->className(), nullptr);
+    if (added)
+        for (const DispatchedKind& entry : dispatchedKinds)
+            if (entry.group == group.name && node->isA(entry.kind)) {
+                known->second = &entry;
+                break;
+            }
+    if (!known->second)
+        return false;
+    known->second->visit(visitor, node);
+    return true;
 }
 
 } // namespace
@@ -33,23 +47,28 @@ bool dispatch(std::string_view group, KoVisitor& visitor, KoObject* node) {
 namespace KoKindDispatch {
 
 void conditional(KoVisitor& visitor, KoConditional* statement) {
-    dispatch("conditional", visitor, statement);
+    thread_local Group group{"conditional", {}};
+    dispatch(group, visitor, statement);
 }
 
 void loop(KoVisitor& visitor, KoLoop* loop) {
-    dispatch("loop", visitor, loop);
+    thread_local Group group{"loop", {}};
+    dispatch(group, visitor, loop);
 }
 
 bool statement(KoVisitor& visitor, KoInstruction* statement) {
-    return dispatch("statement", visitor, statement);
+    thread_local Group group{"statement", {}};
+    return dispatch(group, visitor, statement);
 }
 
 bool expression(KoVisitor& visitor, KoExpression* expression) {
-    return dispatch("expression", visitor, expression);
+    thread_local Group group{"expression", {}};
+    return dispatch(group, visitor, expression);
 }
 
 bool reference(KoVisitor& visitor, KoCall* reference) {
-    return dispatch("reference", visitor, reference);
+    thread_local Group group{"reference", {}};
+    return dispatch(group, visitor, reference);
 }
 
 } // namespace KoKindDispatch
