@@ -1,13 +1,19 @@
 #include "driver/ProgressFiles.h"
 
 #include "HandOffFiles.h"
+#include "RewrittenFile.h"
 #include "TextFile.h"
 
 #include <string>
 
+ProgressFiles::ProgressFiles() = default;
+ProgressFiles::~ProgressFiles() = default;
+
 // The names are fixed, so a link planted in their place is refused rather than followed.
 void ProgressFiles::stage(std::string_view line) {
-    TextFile::write(HandOffFiles::analyserProgress, std::string(line) + "\n", TextFile::Mode::Truncate, true);
+    if (!stageFile_)
+        stageFile_ = std::make_unique<RewrittenFile>(HandOffFiles::analyserProgress, true);
+    stageFile_->write(std::string(line) + "\n");
 }
 
 void ProgressFiles::debug(std::string_view line) {
@@ -16,5 +22,6 @@ void ProgressFiles::debug(std::string_view line) {
 }
 
 void ProgressFiles::clearStage() {
+    stageFile_.reset();
     TextFile::removeFile(HandOffFiles::analyserProgress);
 }

@@ -4,10 +4,21 @@
 
 #include "driver/ProgressSink.h"
 
+#include <memory>
+
+class RewrittenFile;
+
 class ProgressFiles : public ProgressSink {
 public:
+    ProgressFiles();
+    ~ProgressFiles() override;
+
     void stage(std::string_view line) override;
     void debug(std::string_view line) override;
     // Removes the stage file, so that none is left after a run that reached its end.
     void clearStage();
+
+private:
+    // The stage line is rewritten thousands of times in a large run: the file stays open between stages.
+    std::unique_ptr<RewrittenFile> stageFile_;
 };

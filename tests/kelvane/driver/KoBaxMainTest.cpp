@@ -73,9 +73,14 @@ protected:
 } // namespace
 
 TEST_F(ProgressFileTest, ProgressHoldsOnlyTheLatestMessage) {
-    progress.stage("first stage failed");
+    progress.stage("first stage failed at a long message");
     progress.stage("second stage failed");
     EXPECT_EQ(contents(folder / "progress_file.txt"), "second stage failed\n");
+    // Cleared at the end of a run, the file is made anew by the next stage.
+    progress.clearStage();
+    EXPECT_FALSE(fs::exists(folder / "progress_file.txt"));
+    progress.stage("third");
+    EXPECT_EQ(contents(folder / "progress_file.txt"), "third\n");
 }
 
 TEST_F(ProgressFileTest, DebugProgressAccumulates) {
