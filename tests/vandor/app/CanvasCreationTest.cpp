@@ -3,6 +3,7 @@
 #include "CanvasTestSupport.h"
 
 #include "app/MessageBoxes.h"
+#include "app/ProgramStarter.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"
 #include "editor/CorneredLinePrim.h"
@@ -174,6 +175,32 @@ TEST_F(CanvasCreationTest, DoubleClickOnALinkHandsTheDiagramToTheTimer) {
     EXPECT_EQ(app.diagramHistory.back(), CString("calc_sub.svg"));
     EXPECT_EQ(view->focused, nullptr);
     EXPECT_EQ(records(), 0);
+}
+
+// A right double click on a block opens its source at the block's line in the editor.
+TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
+    readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
+    app.modelFolder = (scratch / "models").c_str();
+    app.modelName = "m";
+    app.editorPath = "/usr/bin/gedit";
+    std::vector<std::vector<std::string>> started;
+    setUserProgramRecorder([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    const QPoint p{157, 112};
+    QTest::mouseClick(port(), Qt::LeftButton, {}, p);
+    ASSERT_NE(view->focused, nullptr);
+    auto* block = static_cast<GroupPrim*>(view->focused->GetTopParent());
+    ASSERT_EQ(block->GetType(), PrimType_Group);
+    QTest::mouseClick(port(), Qt::RightButton, {}, p);
+    QMouseEvent event(QEvent::MouseButtonDblClick, p, port()->mapToGlobal(p), Qt::RightButton,
+                      Qt::RightButton, {});
+    QApplication::sendEvent(port(), &event);
+    QTest::mouseRelease(port(), Qt::RightButton, {}, p);
+    setUserProgramRecorder({});
+    const std::string source = scratch / ("models/m/WORK/" + block->sourceFile + ".c");
+    EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"/usr/bin/gedit", source}}));
 }
 
 TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {

@@ -269,7 +269,7 @@ void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         OnLButtonDblClk(flagsOf(event->modifiers()), pos);
     else if (event->button() == Qt::RightButton)
-        OnRButtonDown(flagsOf(event->modifiers()), pos);
+        OnRButtonDblClk(flagsOf(event->modifiers()), pos);
 }
 
 void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
