@@ -171,12 +171,13 @@ void CCanvasView::paintEvent(QPaintEvent* event) {
         QtPainter qtPainter(painter);
         DrawDocument(qtPainter);
         painter.restore();
-        if (host_.toolMode() == ToolMode_ZoomPick)
-            paintZoomPickVeil(painter, zw, zh, sx, sy);
-        if (!rubberBand.isEmpty())
-            paintRubberBand(painter, sx, sy);
     }
     paintSurroundings(painter, zw, zh, sx, sy);
+    // The veil's message and the band may reach past the canvas, so they are drawn over the workspace.
+    if (host_.toolMode() == ToolMode_ZoomPick)
+        paintZoomPickVeil(painter, zw, zh, sx, sy);
+    if (!rubberBand.isEmpty())
+        paintRubberBand(painter, sx, sy);
 }
 
 void CCanvasView::paintSurroundings(QPainter& painter, int zw, int zh, int sx, int sy) {
