@@ -5,6 +5,7 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
+#include "editor/TextPrim.h"
 #include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 #include "simulation/MailslotReader.h"
@@ -21,9 +22,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +115,33 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
             << app.currentFile.str();
         saveShot(window, "workflow-2-main-diagram.png");
 
+        // A double click on a linked text opens the body diagram; back returns to the main diagram.
+        TextPrim* link = nullptr;
+        for (PrimNode* node = app.primList; node && !link; node = node->next)
+            if (node->prim->GetType() == PrimType_Text &&
+                !static_cast<TextPrim*>(node->prim)->linkUrl.empty())
+                link = static_cast<TextPrim*>(node->prim);
+        ASSERT_NE(link, nullptr);
+        const std::string body = fs::path(link->linkUrl).filename().string();
+        int left = 0, top = 0, right = 0, bottom = 0;
+        link->GetFrameBox(left, top, right, bottom);
+        CCanvasView* view = window.view();
+        view->verticalScrollBar()->setValue(std::max(0, top - 100));
+        view->horizontalScrollBar()->setValue(std::max(0, left - 100));
+        const QPoint at((left + right) / 2 - view->horizontalScrollBar()->value(),
+                        (top + bottom) / 2 - view->verticalScrollBar()->value());
+        QWidget* port = view->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, at);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, port->mapToGlobal(at), Qt::LeftButton,
+                                Qt::LeftButton, {});
+        QApplication::sendEvent(port, &doubleClick);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitFor([&] { return fs::path(app.currentFile.str()).filename() == body; }))
+            << app.currentFile.str() << " " << body;
+        saveShot(window, "workflow-2b-body-diagram.png");
+        view->FollowDiagramBack();
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); }));
+
         // The tree: calls hang under their callers, file by file.
         window.runCommand(32876);
         CFuncTreeDlg* tree = CFuncTreeDlg::instance();
@@ -166,11 +197,18 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         CSimRunDlg* run = CSimRunDlg::Instance();
         ASSERT_NE(run, nullptr);
         run->runButton()->click();
-        ASSERT_TRUE(waitFor([&] {
-            return shown("シミュレーションを完了しました") == 1 && MailslotReader::PendingSamples() == 0;
-        }));
+        // The end of the run is reported when the program ends; its last samples may still be on their way
+        // from the mailslot to the table.
+        auto level = [&] { return app.simVars->GetValue(app.simVars->FindByName("level")); };
+        waitFor(
+            [&] {
+                return shown("シミュレーションを完了しました") == 1 &&
+                       MailslotReader::PendingSamples() == 0 && level() == 100.0;
+            },
+            60000);
+        EXPECT_EQ(shown("シミュレーションを完了しました"), 1);
         QApplication::processEvents();
-        EXPECT_EQ(app.simVars->GetValue(app.simVars->FindByName("level")), 100.0);
+        EXPECT_EQ(level(), 100.0);
         saveShot(*run, "workflow-5-run.png");
         run->OnEnd();
         MailslotReader::Shutdown();
