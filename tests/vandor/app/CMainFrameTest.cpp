@@ -334,10 +334,15 @@ TEST(VandorProgram, StartsAndMakesItsWorkingFolder) {
     vandor.setProcessEnvironment(environment);
     vandor.start(QString::fromStdString(program), {"-e"});
     ASSERT_TRUE(vandor.waitForStarted(10000));
-    for (int i = 0; i < 200 && !std::filesystem::exists(scratch / "home/prepexp.sh"); ++i)
+    // The script may be seen between its creation and its writing: wait for its text.
+    auto scriptWritten = [&] {
+        return readText(scratch / "home/prepexp.sh").find("gcc -E -C -P -nostdinc -undef") !=
+               std::string::npos;
+    };
+    for (int i = 0; i < 200 && !scriptWritten(); ++i)
         vandor.waitForFinished(50);
     EXPECT_EQ(vandor.state(), QProcess::Running);
-    EXPECT_NE(readText(scratch / "home/prepexp.sh").find("gcc -E -C -P -nostdinc -undef"), std::string::npos);
+    EXPECT_TRUE(scriptWritten());
     vandor.terminate();
     vandor.waitForFinished(10000);
 }
