@@ -1,7 +1,6 @@
 #include "Console.h"
 
 #include "FileProbe.h"
-#include "ParserTrace.h"
 
 #include <iostream>
 #include <optional>
@@ -46,14 +45,11 @@ void resetStreams() {
 }
 
 void say(std::string_view text) {
-    // The parser's trace shares standard error; what it buffered comes first.
-    ParserTrace::flush();
     put(*outStream, flushOut, text);
     put(*errStream, flushErr, text);
 }
 
 void sayError(std::string_view text) {
-    ParserTrace::flush();
     put(*errStream, flushErr, text);
 }
 

@@ -1,6 +1,5 @@
 // tolvern <svg folder> <output .mdl> <list file>: converts a folder of diagrams into one Simulink model.
 #include "Converter.h"
-#include "ParserTrace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> arguments(argv + 1, argv + argc);
     int code = runConverter(arguments, options);
-    ParserTrace::flush();
     std::fflush(stderr);
     return code;
 }

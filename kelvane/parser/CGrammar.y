@@ -16,10 +16,10 @@ struct SpecifierPrefix {
 %code {
 #include "CodePage.h"
 #include "parser/Parser.h"
-#include "parser/ParserTrace.h"
+#include "ParserTrace.h"
 #include "parser/SyntaxErrors.h"
 
-#define YYFPRINTF traceFprintf
+#define YYFPRINTF ParserTrace::print
 
 #include <algorithm>
 #include <iostream>
@@ -398,11 +398,11 @@ compound.statement
     ;
 
 bra
-    : '{'                               { $$ = actions().openBlock(); traceNote("at bra\n"); }
+    : '{'                               { $$ = actions().openBlock(); ParserTrace::note("at bra\n"); }
     ;
 
 cket
-    : '}'                               { actions().closeBlock(); traceNote("at cket\n"); }
+    : '}'                               { actions().closeBlock(); ParserTrace::note("at cket\n"); }
     ;
 
 body
@@ -576,7 +576,7 @@ proc_declaration2
             $$ = actions().declareFunction(*$1, *$3, storageClass());
             delete $1;
             delete $3;
-            traceNote("exe cp\n");
+            ParserTrace::note("exe cp\n");
         }
     ;
 
@@ -911,7 +911,7 @@ Result parse()
     abandonDeclarations();
     expressionDepths.clear();
     // A trace sent to the null device would be formatted for nothing.
-    yydebug = traceOn && !traceDiscarded() ? 1 : 0;
+    yydebug = traceOn && !ParserTrace::discarded() ? 1 : 0;
     return static_cast<Result>(yyparse());
 }
 

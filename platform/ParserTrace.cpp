@@ -1,4 +1,4 @@
-#include "parser/ParserTrace.h"
+#include "ParserTrace.h"
 
 #include "FileProbe.h"
 
@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+namespace ParserTrace {
+
 namespace {
 
-// Writes the number as printf("%d") would.
-size_t writeNumber(std::FILE* stream, int value) {
-    char text[16];
+// Writes the number as printf("%d") or printf("%ld") would.
+size_t writeNumber(std::FILE* stream, long value) {
+    char text[24];
     char* end = text + sizeof text;
     char* p = end;
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    // Digits of the magnitude as unsigned, so that the most negative value is written right too.
+    unsigned long magnitude =
+        value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     do {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -28,11 +32,11 @@ size_t writeNumber(std::FILE* stream, int value) {
 // line before it with a state more or less at its end. The states of the last line are kept with their
 // text, so a line costs a comparison per state and one write, however deep the nesting.
 struct StackLine {
-    bool open = false;        // between "Stack now" and the line's end
-    size_t given = 0;         // states given so far in the open line
-    std::vector<int> states;  // the states of the text below
-    std::vector<size_t> ends; // where the text of each state ends
-    std::string text;         // " 0 3 17 ..."
+    std::FILE* stream = nullptr; // the stream of the open line, between "Stack now" and its end; not owned
+    size_t given = 0;            // states given so far in the open line
+    std::vector<int> states;     // the states of the text below
+    std::vector<size_t> ends;    // where the text of each state ends
+    std::string text;            // " 0 3 17 ..."
 };
 StackLine stackLine;
 
@@ -52,42 +56,54 @@ void addState(int state) {
     ++line.given;
 }
 
-// Writes the open line as far as it was given.
-size_t writeStackLine(std::FILE* stream) {
+// Writes the open line as far as it was given, to its own stream.
+void writeStackLine() {
     StackLine& line = stackLine;
-    line.open = false;
     size_t length = line.given == 0 ? 0 : line.ends[line.given - 1];
-    return fwrite_unlocked("Stack now", 1, 9, stream) + fwrite_unlocked(line.text.data(), 1, length, stream);
+    fwrite_unlocked("Stack now", 1, 9, line.stream);
+    fwrite_unlocked(line.text.data(), 1, length, line.stream);
+    line.stream = nullptr;
 }
 
-// Whether the format holds no conversion but %d and %s, the only ones bison's trace uses.
+// The conversion at p (just after its '%') when it is one written here: 'd', 'l' (for %ld) or 's'; else 0.
+char plainConversion(const char* p) {
+    if (*p == 'd' || *p == 's')
+        return *p;
+    if (p[0] == 'l' && p[1] == 'd')
+        return 'l';
+    return 0;
+}
+
+// Whether the format holds no conversion but those written here.
 bool plainConversions(const char* format) {
-    for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p + 2, '%'))
-        if (p[1] != 'd' && p[1] != 's')
+    for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p + 1, '%')) {
+        if (!plainConversion(p + 1))
             return false;
+        ++p;
+    }
     return true;
 }
 
 } // namespace
 
-int traceFprintf(std::FILE* stream, const char* format, ...) {
+int print(std::FILE* stream, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     if (std::strcmp(format, "Stack now") == 0) {
-        if (stackLine.open)
-            writeStackLine(stream);
-        stackLine.open = true;
+        if (stackLine.stream)
+            writeStackLine();
+        stackLine.stream = stream;
         stackLine.given = 0;
         va_end(arguments);
         return 9;
     }
-    if (stackLine.open) {
-        if (std::strcmp(format, " %d") == 0) {
+    if (stackLine.stream) {
+        if (stream == stackLine.stream && std::strcmp(format, " %d") == 0) {
             addState(va_arg(arguments, int));
             va_end(arguments);
             return 0;
         }
-        writeStackLine(stream);
+        writeStackLine();
     }
     if (!plainConversions(format)) {
         int written = std::vfprintf(stream, format, arguments);
@@ -98,13 +114,22 @@ int traceFprintf(std::FILE* stream, const char* format, ...) {
     const char* text = format;
     for (const char* p = std::strchr(text, '%'); p; p = std::strchr(text, '%')) {
         written += fwrite_unlocked(text, 1, static_cast<size_t>(p - text), stream);
-        if (p[1] == 'd') {
+        switch (plainConversion(p + 1)) {
+        case 'd':
             written += writeNumber(stream, va_arg(arguments, int));
-        } else {
+            text = p + 2;
+            break;
+        case 'l':
+            written += writeNumber(stream, va_arg(arguments, long));
+            text = p + 3;
+            break;
+        default: {
             const char* string = va_arg(arguments, const char*);
             written += fwrite_unlocked(string, 1, std::strlen(string), stream);
+            text = p + 2;
+            break;
         }
-        text = p + 2;
+        }
     }
     written += fwrite_unlocked(text, 1, std::strlen(text), stream);
     va_end(arguments);
@@ -112,15 +137,20 @@ int traceFprintf(std::FILE* stream, const char* format, ...) {
 }
 
 namespace {
-bool discarded = false;
+bool notesDiscarded = false;
 }
 
-bool traceDiscarded() {
-    discarded = FileProbe::isNullDevice(fileno(stderr));
-    return discarded;
+bool discarded() {
+    notesDiscarded = FileProbe::isNullDevice(fileno(stderr));
+    return notesDiscarded;
 }
 
-void traceNote(const char* text) {
-    if (!discarded)
-        std::fputs(text, stderr);
+void note(const char* text) {
+    if (notesDiscarded)
+        return;
+    if (stackLine.stream)
+        writeStackLine();
+    std::fputs(text, stderr);
 }
+
+} // namespace ParserTrace
