@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -185,7 +186,7 @@ void buildBlockGroup(Conversion& model) {
     b.block.node_kind = group.kind;
     b.block.node_no = group.number;
     b.block.src_line = group.source_line;
-    const size_t call = model.appendElement(b);
+    const size_t call = model.appendElement(std::move(b));
 
     const int32_t count = static_cast<int32_t>(arguments.size());
     std::vector<size_t> argumentBlocks;
@@ -212,7 +213,7 @@ void buildBlockGroup(Conversion& model) {
         const int32_t h = box.height / count;
         const int32_t top = box.y + k * h + h / 2 - 10;
         a.block.position = {box.x, top, box.x + 30, top + 20};
-        argumentBlocks.push_back(model.appendElement(a));
+        argumentBlocks.push_back(model.appendElement(std::move(a)));
     }
     for (int32_t k = 0; k < count; ++k) {
         Element line;
@@ -224,6 +225,6 @@ void buildBlockGroup(Conversion& model) {
         line.line.src_port = 1;
         line.line.dst_block = model.elements[call].block.name;
         line.line.dst_port = k + 1;
-        model.appendElement(line);
+        model.appendElement(std::move(line));
     }
 }

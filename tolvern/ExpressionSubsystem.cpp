@@ -6,6 +6,7 @@
 #include "TagRecords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,7 +61,7 @@ void buildExpressionBlocks(Conversion& model, const std::string& system,
             const int32_t top = e.rows[k] * 50 + 15;
             block.block.position = {left, top, left + 30, top + 20};
             block.block.port = ++running;
-            model.appendElement(block);
+            model.appendElement(std::move(block));
         }
 }
 

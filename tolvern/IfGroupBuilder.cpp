@@ -5,6 +5,8 @@
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
 
+#include <utility>
+
 namespace {
 
 // One branch as the analyser draws it: keyword ("If", "Else If", "Else"), for a conditional branch the
@@ -65,7 +67,7 @@ void buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
     const int32_t height = 50 * static_cast<int32_t>(actions.size());
     Element chooser = controlBlock(model, group, "If", "If", true);
     chooser.block.position = {frameX + 180, frameY, frameX + 280, frameY + height};
-    const size_t ifBlock = model.appendElement(chooser);
+    const size_t ifBlock = model.appendElement(std::move(chooser));
 
     const ExpressionSubsystem expression = buildExpressionSubsystem(
         model, conditions, "If Expression\\nSubsystem", model.currentSystem(), frameX, frameY, 100, height);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -163,7 +164,7 @@ void buildLineGroup(Conversion& model) {
     l.line.link_no = id.link_no;
     l.line.src_node_no = id.src_no;
     l.line.src_node_kind = id.src_kind;
-    const size_t line = model.appendElement(l);
+    const size_t line = model.appendElement(std::move(l));
 
     if (!partnerCandidate)
         return;

@@ -5,6 +5,8 @@
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
 
+#include <utility>
+
 namespace {
 
 const char* const CONDITION_NAME = "While Expression\\nSubsystem";
@@ -55,7 +57,7 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
     const std::array<int32_t, 4> b = model.elements[bodyBlock].block.position;
     const int32_t iteratorTop = doWhile ? b[TOP] : b[TOP] + 11;
     iterator.block.position = {b[RIGHT] + 115, iteratorTop, b[RIGHT] + 230, iteratorTop + 45};
-    const size_t iteratorBlock = model.appendElement(iterator);
+    const size_t iteratorBlock = model.appendElement(std::move(iterator));
     addLine(model, bodyBlock, iteratorBlock, 1, 1);
 
     if (!doWhile) {

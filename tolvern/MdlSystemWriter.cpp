@@ -53,8 +53,11 @@ void MdlSystemWriter::countElement() {
         throw ModelTooLarge{elementLimit_};
 }
 
-void MdlSystemWriter::line(size_t indent, const std::string& key, const std::string& value) {
-    out_ << mdl_indent << padded(indent, key, value, MdlText::VALUE_COLUMN) << '\n';
+void MdlSystemWriter::line(size_t indent, std::string_view key, std::string_view value) {
+    lineText_ = mdl_indent;
+    MdlText::appendPadded(lineText_, indent, key, value);
+    lineText_ += '\n';
+    out_.write(lineText_.data(), static_cast<std::streamsize>(lineText_.size()));
 }
 
 void MdlSystemWriter::writeSystem() {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -47,7 +48,8 @@ private:
     const std::vector<size_t>& childrenOf(const BlockPart& block);
     std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
     std::string rootName(std::string name);
-    void line(size_t indent, const std::string& key, const std::string& value);
+    // One parameter line, written in one piece.
+    void line(size_t indent, std::string_view key, std::string_view value);
 
     void countElement();
 
@@ -57,6 +59,8 @@ private:
     size_t elementLimit_;
     size_t written_ = 0;
     std::string mdl_indent;
+    // The text of the line being written, kept to reuse its storage.
+    std::string lineText_;
     int32_t fileBlocks_ = 0;
     int32_t nextPriority_ = 0;
     int32_t largestBottom_ = 0;

@@ -3,11 +3,19 @@
 namespace MdlText {
 
 std::string padded(size_t indent, std::string_view key, std::string_view value, size_t column) {
-    std::string line(indent, ' ');
-    line += key;
-    line.append(line.size() + 1 < column ? column - 1 - line.size() : 1, ' ');
-    line += value;
+    std::string line;
+    appendPadded(line, indent, key, value, column);
     return line;
+}
+
+void appendPadded(std::string& text, size_t indent, std::string_view key, std::string_view value,
+                  size_t column) {
+    const size_t start = text.size();
+    text.append(indent, ' ');
+    text += key;
+    const size_t width = text.size() - start;
+    text.append(width + 1 < column ? column - 1 - width : 1, ' ');
+    text += value;
 }
 
 std::string separated(size_t indent, std::string_view key, std::string_view separator,

@@ -15,6 +15,9 @@ constexpr size_t VALUE_COLUMN = 38;
 
 // `indent` blanks, the key, blanks up to `column` (at least one), the value.
 std::string padded(size_t indent, std::string_view key, std::string_view value, size_t column = VALUE_COLUMN);
+// The same line appended to `text`; the column counts from where the line starts.
+void appendPadded(std::string& text, size_t indent, std::string_view key, std::string_view value,
+                  size_t column = VALUE_COLUMN);
 // `indent` blanks, the key, the given separator, the value.
 std::string separated(size_t indent, std::string_view key, std::string_view separator,
                       std::string_view value);

@@ -6,6 +6,8 @@
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
 
+#include <utility>
+
 namespace {
 
 // A value of the expression: a Constant when it is a number, else a read of the data store it names.
@@ -37,7 +39,7 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     Element switchBlock = controlBlock(model, group, "Switch", "Switch", true);
     switchBlock.block.ports = {3, 0};
     switchBlock.block.position = {frameX + 80, frameY, frameX + 100, frameY + 128};
-    const size_t chooser = model.appendElement(switchBlock);
+    const size_t chooser = model.appendElement(std::move(switchBlock));
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 

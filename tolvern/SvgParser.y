@@ -7,7 +7,7 @@
 #include "TagRecords.h"
 #define YYERROR_IS_DECLARED 1
 #define YYFPRINTF ParserTrace::print // the parser's own trace lines, without the cost of printf
-static const std::string& text(int value) { return tokenText(value); }
+static std::string_view text(int value) { return tokenText(value); }
 %}
 
 %define api.value.type {int}

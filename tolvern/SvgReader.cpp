@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <vector>
 
 namespace {
 
-// Texts of the tokens of the file being read; value 0 is the empty text of the rules without a value.
-std::deque<std::string> tokenTexts{std::string()};
+// Texts of the tokens of the file being read, as views into the scanner's copy of the file, which lives
+// until the parse ends; value 0 is the empty text of the rules without a value. The list keeps its
+// capacity from file to file.
+std::vector<std::string_view> tokenTexts{std::string_view()};
 // Elements open at the parser's position in the file being read.
 int elementDepth = 0;
 
@@ -22,7 +24,7 @@ int storeTokenText(const char* text, size_t length) {
     return static_cast<int>(tokenTexts.size() - 1);
 }
 
-const std::string& tokenText(int value) {
+std::string_view tokenText(int value) {
     if (value < 0 || static_cast<size_t>(value) >= tokenTexts.size())
         return tokenTexts.front();
     return tokenTexts[static_cast<size_t>(value)];
@@ -51,12 +53,13 @@ void setParserTrace(bool on) {
 }
 
 int readSvgText(Conversion& model, std::string_view text) {
-    tokenTexts.assign(1, std::string());
+    tokenTexts.assign(1, std::string_view());
     elementDepth = 0;
     resetSvgScanner(text);
     int result = yyparse(model);
+    // The views end with the scanner's buffer.
+    tokenTexts.assign(1, std::string_view());
     releaseSvgScanner();
-    tokenTexts.assign(1, std::string());
     return result;
 }
 

@@ -23,9 +23,10 @@ void leaveElement();
 // Switches the parser's trace on standard error on or off.
 void setParserTrace(bool on);
 
-// Semantic values of the tokens: the scanner stores each token's text and hands its number to the parser.
+// Semantic values of the tokens: the scanner stores where each token's text stands in its buffer and hands
+// its number to the parser. A text stays valid until the parse of its file ends.
 int storeTokenText(const char* text, size_t length);
-const std::string& tokenText(int value);
+std::string_view tokenText(int value);
 
 // The parser's syntax-error report; returns 1.
 int yyerror(const char* message);

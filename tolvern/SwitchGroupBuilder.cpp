@@ -4,6 +4,8 @@
 #include "ControlBlocks.h"
 #include "ElementModel.h"
 
+#include <utility>
+
 namespace {
 
 // One case body: the values of the case labels drawn before it, whether "default" labels it too, and its
@@ -78,7 +80,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     switchCase.block.ports[OUT_PORTS] = outputs;
     switchCase.block.position = {frameX, frameY, frameX + 100, frameY + 50 * outputs};
     switchCase.block.case_conditions = "{" + conditions + "}";
-    const size_t chooser = model.appendElement(switchCase);
+    const size_t chooser = model.appendElement(std::move(switchCase));
 
     Element read = controlBlock(model, group, "DataStoreRead", "DataStore", false);
     read.block.data_store_name = drawing.expression;
@@ -86,7 +88,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
     read.block.position = {frameX, top, frameX + 30, top + 20};
     read.block.port = 1;
-    const size_t expression = model.appendElement(read);
+    const size_t expression = model.appendElement(std::move(read));
     addLine(model, expression, chooser, 1, 1);
 
     model.elements[chooser].block.position[LEFT] += 80;
