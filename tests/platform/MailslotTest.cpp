@@ -1,4 +1,5 @@
 #include "Mailslot.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@ const char* const simSlot = "\\\\.\\mailslot\\vandor\\sim";
 class MailslotTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("mailslot-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directory(folder_);
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
         const char* old = std::getenv("XDG_RUNTIME_DIR");
         hadOld_ = old != nullptr;
         old_ = old ? old : "";
@@ -32,10 +29,10 @@ protected:
             ::setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
         else
             ::unsetenv("XDG_RUNTIME_DIR");
-        fs::remove_all(folder_);
     }
 
-    fs::path folder_;
+    TestSupport::ScratchFolder scratch_{"mailslot"}; // mode 0700, as the endpoint folder must be
+    const fs::path folder_ = scratch_.path();
     bool hadOld_ = false;
     std::string old_;
 };

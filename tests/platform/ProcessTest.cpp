@@ -1,16 +1,16 @@
 #include "Process.h"
+#include "TestSupport/ScratchFolder.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 TEST(Process, RunReportsExitCodeOutputFolderAndEnvironment) {
-    fs::path folder = fs::temp_directory_path() / ("process-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    TestSupport::ScratchFolder scratch("process");
+    const fs::path& folder = scratch.path();
     std::string log = (folder / "log").string();
 
     // A fixed shell script stands in for a child program.
@@ -25,5 +25,4 @@ TEST(Process, RunReportsExitCodeOutputFolderAndEnvironment) {
     EXPECT_EQ(Process::run({"true"}), 0);
     EXPECT_EQ(Process::run({(folder / "no-such-program").string()}), -1);
     EXPECT_EQ(Process::run({}), -1);
-    fs::remove_all(folder);
 }

@@ -1,26 +1,17 @@
 #include "ProfileFile.h"
+#include "TestSupport/ScratchFolder.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("profile-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-        file_ = (folder_ / "settings.ini").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
-    std::string file_;
+    TestSupport::ScratchFolder folder_{"profile"};
+    std::string file_ = (folder_ / "settings.ini").string();
 };
 
 TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics) {
@@ -57,7 +48,7 @@ TEST_F(ProfileFileTest, ReadsWithWindowsProfileSemantics) {
     EXPECT_EQ(ProfileFile::getString(file_, "Model", "Name", "", 4), "eng");
     EXPECT_EQ(ProfileFile::getInt(file_, "other", "Number", 7), -42);
     EXPECT_EQ(ProfileFile::getInt(file_, "other", "Nothing", 7), 7);
-    EXPECT_EQ(ProfileFile::getString(folder_.string() + "/absent.ini", "a", "b", "d"), "d");
+    EXPECT_EQ(ProfileFile::getString(folder_.path().string() + "/absent.ini", "a", "b", "d"), "d");
     EXPECT_EQ(ProfileFile::keys(file_, "other"), (std::vector<std::string>{"Name", "Number", "Last"}));
 }
 

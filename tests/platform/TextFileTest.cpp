@@ -1,34 +1,24 @@
 #include "TextFile.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path freshFolder(const char* name) {
-    fs::path folder = fs::temp_directory_path() / ("textfile-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-} // namespace
-
 TEST(TextFile, ListsSortedWithCaseInsensitivePatterns) {
-    fs::path folder = freshFolder("list");
+    TestSupport::ScratchFolder scratch("textfile-list");
+    const fs::path& folder = scratch.path();
     for (const char* name : {"b.c", "A.C", "a.h", "c.c", ".hidden.c", "z.cpp"})
         ASSERT_TRUE(TextFile::write((folder / name).string(), ""));
     EXPECT_EQ(TextFile::listFolder(folder.string(), "*.c"), (std::vector<std::string>{"A.C", "b.c", "c.c"}));
     EXPECT_EQ(TextFile::listFolder((folder / "absent").string(), "*"), std::vector<std::string>{});
-    fs::remove_all(folder);
 }
 
 TEST(TextFile, NoFollowRefusesAPlantedLink) {
-    fs::path folder = freshFolder("nofollow");
+    TestSupport::ScratchFolder scratch("textfile-nofollow");
+    const fs::path& folder = scratch.path();
     std::string target = (folder / "target").string();
     std::string link = (folder / "progress").string();
     ASSERT_TRUE(TextFile::write(target, "kept"));
@@ -38,18 +28,17 @@ TEST(TextFile, NoFollowRefusesAPlantedLink) {
     ASSERT_TRUE(TextFile::write((folder / "plain").string(), "a", TextFile::Mode::Truncate, true));
     ASSERT_TRUE(TextFile::write((folder / "plain").string(), "b", TextFile::Mode::Append, true));
     EXPECT_EQ(*TextFile::read((folder / "plain").string()), "ab");
-    fs::remove_all(folder);
 }
 
 TEST(TextFile, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-    fs::path folder = freshFolder("atomic");
+    TestSupport::ScratchFolder scratch("textfile-atomic");
+    const fs::path& folder = scratch.path();
     std::string file = (folder / "model.mdl").string();
     ASSERT_TRUE(TextFile::writeAtomically(file, "old"));
     ASSERT_TRUE(TextFile::writeAtomically(file, "new"));
     EXPECT_EQ(*TextFile::read(file), "new");
     EXPECT_EQ(TextFile::listFolder(folder.string(), "*"), std::vector<std::string>{"model.mdl"});
     EXPECT_FALSE(TextFile::writeAtomically((folder / "missing" / "x").string(), "x"));
-    fs::remove_all(folder);
 }
 
 TEST(TextFile, SplitsLinesOfEitherEnding) {
