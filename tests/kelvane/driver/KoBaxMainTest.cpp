@@ -4,12 +4,13 @@
 #include "driver/ProgressFiles.h"
 #include "driver/TextServices.h"
 
+#include "TestSupport/CurrentScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -53,20 +54,8 @@ std::string contents(const fs::path& path) {
 // Runs in a fresh folder that becomes the current one, as the progress files are named relative to it.
 class ProgressFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("kelvane-progress-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        saved = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(saved);
-        fs::remove_all(folder);
-    }
-
-    fs::path folder;
-    fs::path saved;
+    TestSupport::CurrentScratchFolder scratch{"kelvane-progress"};
+    const fs::path folder = scratch.path();
     ProgressFiles progress;
 };
 

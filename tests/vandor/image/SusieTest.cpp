@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "ErrorsUi.h"
 #include "Except3.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,12 +20,10 @@ class SusieTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Errors_reset();
-        fs::create_directories(folder);
         Susie_Plugins_init(&plugins, "/opt/vandor");
     }
     void TearDown() override {
         Susie_Plugins_finish(&plugins);
-        fs::remove_all(folder);
         Errors_reset();
     }
 
@@ -47,7 +45,8 @@ protected:
         return path;
     }
 
-    fs::path folder = fs::temp_directory_path() / ("vandor-susie-" + std::to_string(::getpid()));
+    TestSupport::ScratchFolder scratch{"vandor-susie"};
+    const fs::path& folder = scratch.path();
     Susie_Plugins plugins;
 };
 
