@@ -13,6 +13,10 @@ using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoBlock)
 
+namespace {
+unsigned long long blocksMade = 0;
+}
+
 void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<KoInstruction>& destination) {
     destination.clear();
     for (KoInstruction* statement : source)
@@ -20,16 +24,20 @@ void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<K
 }
 
 KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), width_(leftMargin()), height_(topMargin), statements_(statements) {
+    : KoInstruction(container), serial_(++blocksMade), width_(leftMargin()), height_(topMargin),
+      statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);
 }
 
 KoBlock::KoBlock(const KoBlock& other)
-    : KoInstruction(other), width_(leftMargin()), height_(topMargin), structures_(other.structures_),
-      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_) {
+    : KoInstruction(other), serial_(++blocksMade), width_(leftMargin()), height_(topMargin),
+      structures_(other.structures_), unions_(other.unions_), typedefs_(other.typedefs_),
+      definitions_(other.definitions_) {
     copyInstructionList(other.statements_, statements_);
+    sharingBlocks().emplace(other.serial_, const_cast<KoBlock*>(&other));
+    shareDefinitions();
     for (KoDef* definition : definitions_)
         definition->setContainer(this);
     for (KoInstruction* statement : statements_)
@@ -42,13 +50,15 @@ KoBlock::~KoBlock() {
         delete statements_.removeFirst();
     instanceList().remove(this);
     // A copy shares its definitions with the block it was copied from and is their container; give them
-    // back to another block that lists them, so that none is left pointing here.
+    // back to another block that lists them (the first made), so that none is left pointing here.
+    auto& sharing = sharingBlocks();
+    sharing.erase(serial_);
     for (KoDef* definition : definitions_) {
         if (definition->container() != this)
             continue;
         KoBlock* holder = nullptr;
-        for (KoBlock* block : instanceList())
-            if (block->definitions_.contains(definition)) {
+        for (auto& [serial, block] : sharing)
+            if (block->lists(definition)) {
                 holder = block;
                 break;
             }
@@ -162,6 +172,21 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
             return definition;
     }
     return nullptr;
+}
+
+void KoBlock::shareDefinitions() {
+    sharingBlocks().emplace(serial_, this);
+}
+
+std::map<unsigned long long, KoBlock*>& KoBlock::sharingBlocks() {
+    static auto& blocks = *new std::map<unsigned long long, KoBlock*>;
+    return blocks;
+}
+
+bool KoBlock::lists(KoDef* definition) {
+    // The index finds the first of each name; a later one of the same name needs the walk.
+    KoDef* named = definitionIndex_.find(definitions_, definition->identifier().str());
+    return named == definition || (named && definitions_.contains(definition));
 }
 
 std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) const {

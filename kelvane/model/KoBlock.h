@@ -6,6 +6,8 @@
 #include "model/KoInstruction.h"
 #include "model/KoNameIndex.h"
 
+#include <map>
+
 class KoDef;
 class KoEnum;
 class KoGrid;
@@ -77,13 +79,24 @@ public:
     int stopNumber() const { return stopNumber_; }
     int flowNumber() const { return flowNumber_; }
 
+protected:
+    // Records that this block lists definitions whose container may be another block, so that the
+    // teardown of that block hands them here.
+    void shareDefinitions();
+
 private:
     struct DefinitionName {
         std::string_view operator()(const KoDef* definition) const;
     };
 
-    int width_;  // the left margin at construction; nothing reads it
-    int height_; // the canvas height of the block's diagram
+    // The blocks that share definitions, by creation number: the only places a teardown must look for
+    // another holder, so that freeing a model stays linear in its size.
+    static std::map<unsigned long long, KoBlock*>& sharingBlocks();
+    bool lists(KoDef* definition);
+
+    unsigned long long serial_; // creation order among blocks
+    int width_;                 // the left margin at construction; nothing reads it
+    int height_;                // the canvas height of the block's diagram
     int startNumber_ = 0;
     int stopNumber_ = 0;
     int flowNumber_ = 0;
