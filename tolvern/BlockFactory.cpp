@@ -15,13 +15,13 @@ Element newBlock(Conversion& model, const std::string& blockType, const std::str
     e.system = system;
     e.generated = true;
     e.source_file = model.current_source_file;
-    e.block.block_type = blockType;
-    e.block.name = model.makeUniqueName(name);
+    e.block->block_type = blockType;
+    e.block->name = model.makeUniqueName(name);
     return e;
 }
 
 void place(Element& e, int32_t x, int32_t y, int32_t width, int32_t height) {
-    e.block.position = {x, y, x + width, y + height};
+    e.block->position = {x, y, x + width, y + height};
 }
 
 } // namespace
@@ -30,10 +30,10 @@ size_t addConstant(Conversion& model, const std::string& value, const std::strin
                    int32_t y) {
     Element e = newBlock(model, "Constant", "Constant", system);
     place(e, x, y, 30, 20);
-    e.block.value = value;
-    e.block.port = 1;
+    e.block->value = value;
+    e.block->port = 1;
     // Every constant made here feeds a line.
-    e.block.ports[OUT_PORTS] = 1;
+    e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
 }
 
@@ -41,7 +41,7 @@ size_t addInOutport(Conversion& model, const std::string& blockType, const std::
                     const std::string& system, int32_t x, int32_t y, int32_t portNumber) {
     Element e = newBlock(model, blockType, name, system);
     place(e, x, y, 30, 20);
-    e.block.port = portNumber;
+    e.block->port = portNumber;
     return model.appendElement(std::move(e));
 }
 
@@ -50,19 +50,19 @@ size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std
                       int32_t y) {
     Element e = newBlock(model, blockType, "DataStore", system);
     place(e, x, y, 30, 20);
-    e.block.data_store_name = dataStoreName;
-    e.block.node_kind = nodeKind;
-    e.block.node_no = nodeNo;
-    e.block.src_line = srcLine;
-    e.block.port = 1;
+    e.block->data_store_name = dataStoreName;
+    e.block->node_kind = nodeKind;
+    e.block->node_no = nodeNo;
+    e.block->src_line = srcLine;
+    e.block->port = 1;
     // A read feeds a line, a write takes one.
-    e.block.ports[blockTypeOf(blockType) == BlockType::DataStoreWrite ? IN_PORTS : OUT_PORTS] = 1;
+    e.block->ports[blockTypeOf(blockType) == BlockType::DataStoreWrite ? IN_PORTS : OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
 }
 
 void addDataStoreMemory(Conversion& model, const std::string& variableName) {
     Element e = newBlock(model, "DataStoreMemory", "DataStore", model.currentSystem());
-    e.block.data_store_name = variableName;
+    e.block->data_store_name = variableName;
     model.appendElement(std::move(e));
 }
 
@@ -70,9 +70,9 @@ size_t addSumProduct(Conversion& model, const std::string& blockType, const std:
                      const std::string& signs, int32_t x, int32_t y) {
     Element e = newBlock(model, blockType, blockType, system);
     place(e, x, y, 75, 20);
-    e.block.inputs = signs;
-    e.block.ports[IN_PORTS] = static_cast<int32_t>(signs.size());
-    e.block.ports[OUT_PORTS] = 1;
+    e.block->inputs = signs;
+    e.block->ports[IN_PORTS] = static_cast<int32_t>(signs.size());
+    e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
 }
 
@@ -80,9 +80,9 @@ size_t addSelector(Conversion& model, const std::string& system, int32_t inputPo
                    int32_t width, int32_t height) {
     Element e = newBlock(model, "Selector", "Selector", system);
     place(e, x, y, width, height);
-    e.block.input_port_width = inputPortWidth;
-    e.block.ports[IN_PORTS] = 2;
-    e.block.ports[OUT_PORTS] = 1;
+    e.block->input_port_width = inputPortWidth;
+    e.block->ports[IN_PORTS] = 2;
+    e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
 }
 
@@ -90,15 +90,15 @@ size_t addAssignment(Conversion& model, const std::string& system, int32_t x, in
                      int32_t height) {
     Element e = newBlock(model, "Assignment", "Assignment", system);
     place(e, x, y, width, height);
-    e.block.ports[IN_PORTS] = 3;
-    e.block.ports[OUT_PORTS] = 1;
+    e.block->ports[IN_PORTS] = 3;
+    e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
 }
 
 void addActionPort(Conversion& model, const std::string& system, const std::string& actionType) {
     Element e = newBlock(model, "ActionPort", "Action Port", system);
-    e.block.position = {170, 15, 230, 45};
-    e.block.action_type = actionType;
+    e.block->position = {170, 15, 230, 45};
+    e.block->action_type = actionType;
     model.appendElement(std::move(e));
 }
 
@@ -107,7 +107,7 @@ size_t addSubSystem(Conversion& model, const std::string& name, const std::strin
                     int32_t height) {
     Element e = newBlock(model, "SubSystem", name, system);
     place(e, x, y, width, height);
-    e.block.system_key = key ? *key : e.block.name;
+    e.block->system_key = key ? *key : e.block->name;
     return model.appendElement(std::move(e));
 }
 
@@ -116,20 +116,20 @@ void addAnnotation(Conversion& model, const std::string& text, int32_t x, int32_
     e.kind = ANNOTATION;
     e.system = model.currentSystem();
     e.source_file = model.current_source_file;
-    e.annotation.text = text;
-    e.annotation.x = x;
-    e.annotation.y = y;
+    e.annotation->text = text;
+    e.annotation->x = x;
+    e.annotation->y = y;
     model.appendElement(std::move(e));
 }
 
 void addGroupSubSystem(Conversion& model, const std::string& label, Element& record) {
     record.kind = BLOCK;
     record.source_file = model.current_source_file;
-    record.block.block_type = "SubSystem";
-    record.block.name = model.makeUniqueName(label);
-    record.block.system_key = record.block.name;
-    record.block.position[RIGHT] = record.block.position[LEFT] + 30;
-    record.block.position[BOTTOM] = record.block.position[TOP] + 20;
+    record.block->block_type = "SubSystem";
+    record.block->name = model.makeUniqueName(label);
+    record.block->system_key = record.block->name;
+    record.block->position[RIGHT] = record.block->position[LEFT] + 30;
+    record.block->position[BOTTOM] = record.block->position[TOP] + 20;
     record.generated = false;
 }
 
@@ -140,11 +140,11 @@ size_t addLine(Conversion& model, size_t source, size_t destination, int32_t sou
     e.system = model.elements[source].system;
     e.generated = true;
     e.source_file = model.current_source_file;
-    e.line.src_block = model.elements[source].block.name;
-    e.line.dst_block = model.elements[destination].block.name;
-    e.line.src_port = sourcePort;
-    e.line.dst_port = destinationPort;
-    e.line.points = points;
+    e.line->src_block = model.elements[source].block->name;
+    e.line->dst_block = model.elements[destination].block->name;
+    e.line->src_port = sourcePort;
+    e.line->dst_port = destinationPort;
+    e.line->points = points;
     return model.appendElement(std::move(e));
 }
 
@@ -154,15 +154,15 @@ void addDataStorePartner(Conversion& model, const Element& record) {
     e.block = record.block;
     e.source_file = model.current_source_file;
     e.system = model.currentSystem();
-    e.block.name = model.makeUniqueName(record.block.name);
-    const BlockType type = blockTypeOf(e.block.block_type);
+    e.block->name = model.makeUniqueName(record.block->name);
+    const BlockType type = blockTypeOf(e.block->block_type);
     if (type == BlockType::DataStoreRead)
-        e.block.block_type = "DataStoreWrite";
+        e.block->block_type = "DataStoreWrite";
     else if (type == BlockType::DataStoreWrite)
-        e.block.block_type = "DataStoreRead";
-    int32_t shift = 3 * ((e.block.position[RIGHT] - e.block.position[LEFT]) / 2);
-    e.block.position[LEFT] += shift;
-    e.block.position[RIGHT] += shift;
+        e.block->block_type = "DataStoreRead";
+    int32_t shift = 3 * ((e.block->position[RIGHT] - e.block->position[LEFT]) / 2);
+    e.block->position[LEFT] += shift;
+    e.block->position[RIGHT] += shift;
     model.appendElement(std::move(e));
 }
 
@@ -174,31 +174,31 @@ std::string dataStoreBaseName(const std::string& name) {
 }
 
 bool needsDataStoreMemory(Conversion& model, const Element& record) {
-    std::string base = dataStoreBaseName(record.block.data_store_name);
+    std::string base = dataStoreBaseName(record.block->data_store_name);
     for (size_t i : model.elementsOfSystem(record.system)) {
         const Element& e = model.elements[i];
-        if (e.block.node_kind == record.block.node_kind &&
-            blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory &&
-            dataStoreBaseName(e.block.data_store_name) == base)
+        if (e.block->node_kind == record.block->node_kind &&
+            blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory &&
+            dataStoreBaseName(e.block->data_store_name) == base)
             return false;
     }
     return true;
 }
 
 void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
-    const std::string system = model.elements[index].block.system_key;
-    const std::string name = model.elements[index].block.name;
-    const char nodeKind = model.elements[index].block.node_kind;
-    const int32_t nodeNo = model.elements[index].block.node_no;
-    const int32_t srcLine = model.elements[index].block.src_line;
+    const std::string system = model.elements[index].block->system_key;
+    const std::string name = model.elements[index].block->name;
+    const char nodeKind = model.elements[index].block->node_kind;
+    const int32_t nodeNo = model.elements[index].block->node_no;
+    const int32_t srcLine = model.elements[index].block->src_line;
     const bool write = portKind == BlockType::Inport;
 
     // The element is written through one input and read through one output: each form is built once,
     // however many lines reach it.
-    model.elements[index].block.ports[write ? IN_PORTS : OUT_PORTS] = 1;
+    model.elements[index].block->ports[write ? IN_PORTS : OUT_PORTS] = 1;
     const BlockType port = write ? BlockType::Inport : BlockType::Outport;
     for (size_t i : model.elementsOfSystem(system))
-        if (model.elements[i].kind == BLOCK && blockTypeOf(model.elements[i].block.block_type) == port)
+        if (model.elements[i].kind == BLOCK && blockTypeOf(model.elements[i].block->block_type) == port)
             return;
 
     std::string base = name.substr(0, name.find('['));
@@ -234,8 +234,8 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     const std::vector<size_t>& members = model.elementsOfSystem(system);
     for (auto i = members.rbegin(); i != members.rend(); ++i)
         if (*i > 0 && model.elements[*i].kind == BLOCK &&
-            blockTypeOf(model.elements[*i].block.block_type) == BlockType::Assignment) {
-            y0 = 20 + model.elements[*i - 1].block.position[BOTTOM];
+            blockTypeOf(model.elements[*i].block->block_type) == BlockType::Assignment) {
+            y0 = 20 + model.elements[*i - 1].block->position[BOTTOM];
             break;
         }
     size_t read =

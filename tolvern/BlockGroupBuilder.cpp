@@ -95,35 +95,35 @@ void buildBlockGroup(Conversion& model) {
             addAnnotation(model, text, box.x + 60, box.y + 13 * static_cast<int32_t>(i));
 
         if (text == "+" || text == "-") {
-            b.block.inputs += text;
+            b.block->inputs += text;
             if (text == "-")
-                b.block.gain = "-";
-            b.block.gain += "1";
+                b.block->gain = "-";
+            b.block->gain += "1";
             continue;
         }
         if (text == MULTIPLY_SIGN) {
-            b.block.inputs += "*";
+            b.block->inputs += "*";
             continue;
         }
         if (text == DIVIDE_SIGN)
-            b.block.inputs += "/";
+            b.block->inputs += "/";
 
-        if (b.block.block_type.empty()) {
+        if (b.block->block_type.empty()) {
             if ((row = captionRow(text)))
-                b.block.block_type = row->blockType;
+                b.block->block_type = row->blockType;
             continue;
         }
-        if (!b.block.name.empty())
+        if (!b.block->name.empty())
             continue;
 
         // The node's label, the text just before its caption.
         if (row->makesNoBlock)
             return;
-        const BlockType type = blockTypeOf(b.block.block_type);
-        b.block.name = type == BlockType::Outport ? "Out" : b.block.block_type;
+        const BlockType type = blockTypeOf(b.block->block_type);
+        b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
         if (!row->becomes.empty()) {
-            b.block.inputs = row->inputs;
-            b.block.block_type = b.block.name = row->becomes;
+            b.block->inputs = row->inputs;
+            b.block->block_type = b.block->name = row->becomes;
         }
         switch (type) {
         case BlockType::DataStore:
@@ -131,61 +131,61 @@ void buildBlockGroup(Conversion& model) {
                 addGroupSubSystem(model, text, b);
                 arrayElement = true;
             } else {
-                b.block.data_store_name = text;
+                b.block->data_store_name = text;
             }
             break;
         case BlockType::Constant:
-            b.block.value = text;
+            b.block->value = text;
             break;
         case BlockType::Gain:
-            if (b.block.gain.empty())
-                b.block.gain = text;
+            if (b.block->gain.empty())
+                b.block->gain = text;
             break;
         case BlockType::SubSystem:
             if (!arrayElement) {
                 const std::string function = model.tagRecord(3).text;
                 if (isIgnoredFunction(function))
                     return;
-                b.block.name = function;
+                b.block->name = function;
                 // The key names the callee's diagram; it is bound once every listed diagram has been read.
-                b.block.callee = function;
+                b.block->callee = function;
                 arguments = callArguments(model);
-                b.block.ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
+                b.block->ports[IN_PORTS] = static_cast<int32_t>(arguments.size());
             }
             break;
         case BlockType::DataTypeConversion: {
             const std::string cast = model.tagRecord(2).text;
-            b.block.out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
+            b.block->out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
             break;
         }
         case BlockType::Logic:
         case BlockType::RelationalOperator:
-            b.block.operator_name = operatorOf(caption, type);
+            b.block->operator_name = operatorOf(caption, type);
             break;
         default:
             break;
         }
-        b.block.name = model.makeUniqueName(b.block.name);
+        b.block->name = model.makeUniqueName(b.block->name);
     }
 
-    if (b.block.block_type.empty()) {
-        b.block.block_type = "SubSystem";
-        b.block.name = model.makeUniqueName(caption);
-    } else if (b.block.name.empty()) {
-        b.block.name = model.makeUniqueName(b.block.block_type);
+    if (b.block->block_type.empty()) {
+        b.block->block_type = "SubSystem";
+        b.block->name = model.makeUniqueName(caption);
+    } else if (b.block->name.empty()) {
+        b.block->name = model.makeUniqueName(b.block->block_type);
     }
-    std::reverse(b.block.inputs.begin(), b.block.inputs.end());
+    std::reverse(b.block->inputs.begin(), b.block->inputs.end());
 
-    b.block.position = boxPosition(box);
+    b.block->position = boxPosition(box);
     if (!arguments.empty()) {
-        b.block.position[LEFT] += 60;
-        b.block.position[RIGHT] += 60;
+        b.block->position[LEFT] += 60;
+        b.block->position[RIGHT] += 60;
         b.x_shift += 60;
     }
     const TagRecord& group = model.tagRecord(0);
-    b.block.node_kind = group.kind;
-    b.block.node_no = group.number;
-    b.block.src_line = group.source_line;
+    b.block->node_kind = group.kind;
+    b.block->node_no = group.number;
+    b.block->src_line = group.source_line;
     const size_t call = model.appendElement(std::move(b));
 
     const int32_t count = static_cast<int32_t>(arguments.size());
@@ -198,21 +198,21 @@ void buildBlockGroup(Conversion& model) {
         a.system = model.currentSystem();
         a.generated = true;
         if (const std::optional<std::string> value = constantValue(text)) {
-            a.block.block_type = "Constant";
-            a.block.name = "Constant";
-            a.block.value = *value;
+            a.block->block_type = "Constant";
+            a.block->name = "Constant";
+            a.block->value = *value;
         } else {
-            a.block.block_type = "DataStoreRead";
-            a.block.name = "DataStore";
-            a.block.data_store_name = text;
+            a.block->block_type = "DataStoreRead";
+            a.block->name = "DataStore";
+            a.block->data_store_name = text;
         }
         // Either feeds the call through its one output.
-        a.block.ports[OUT_PORTS] = 1;
-        a.block.name = model.makeUniqueName(a.block.name);
-        a.block.port = k + 1;
+        a.block->ports[OUT_PORTS] = 1;
+        a.block->name = model.makeUniqueName(a.block->name);
+        a.block->port = k + 1;
         const int32_t h = box.height / count;
         const int32_t top = box.y + k * h + h / 2 - 10;
-        a.block.position = {box.x, top, box.x + 30, top + 20};
+        a.block->position = {box.x, top, box.x + 30, top + 20};
         argumentBlocks.push_back(model.appendElement(std::move(a)));
     }
     for (int32_t k = 0; k < count; ++k) {
@@ -221,10 +221,10 @@ void buildBlockGroup(Conversion& model) {
         line.source_file = model.current_source_file;
         line.system = model.currentSystem();
         line.generated = true;
-        line.line.src_block = model.elements[argumentBlocks[k]].block.name;
-        line.line.src_port = 1;
-        line.line.dst_block = model.elements[call].block.name;
-        line.line.dst_port = k + 1;
+        line.line->src_block = model.elements[argumentBlocks[k]].block->name;
+        line.line->src_port = 1;
+        line.line->dst_block = model.elements[call].block->name;
+        line.line->dst_port = k + 1;
         model.appendElement(std::move(line));
     }
 }

@@ -49,23 +49,23 @@ void bindCallSubsystems(Conversion& model) {
     const DiagramsByFunction diagrams = diagramsByFunction(model, stems);
 
     for (Element& e : model.elements) {
-        const std::string& function = e.block.callee;
-        if (e.kind != BLOCK || function.empty())
+        if (e.kind != BLOCK || e.block->callee.empty())
             continue;
+        const std::string& function = e.block->callee;
         const std::string own = e.source_file + "_" + function + ENDING;
         if (!e.source_file.empty() && listed.count(own)) {
-            e.block.system_key = own;
+            e.block->system_key = own;
             continue;
         }
         if (auto name = diagrams.withStem.find(function); name != diagrams.withStem.end()) {
-            e.block.system_key = *name->second;
+            e.block->system_key = *name->second;
             continue;
         }
-        if (!e.block.system_key.empty())
+        if (!e.block->system_key.empty())
             continue;
         // A diagram whose source no element names (an empty body, say): bind only an unambiguous name.
         if (auto only = diagrams.withoutStem.find(function);
             only != diagrams.withoutStem.end() && only->second.first == 1)
-            e.block.system_key = *only->second.second;
+            e.block->system_key = *only->second.second;
     }
 }

@@ -10,12 +10,12 @@ Element controlBlock(Conversion& model, const GroupRecords& group, const std::st
     e.source_file = model.current_source_file;
     e.system = model.currentSystem();
     e.generated = true;
-    e.block.block_type = blockType;
-    e.block.name = model.makeUniqueName(name);
+    e.block->block_type = blockType;
+    e.block->name = model.makeUniqueName(name);
     if (ofNode) {
-        e.block.node_kind = group[0].kind;
-        e.block.node_no = group[0].number;
-        e.block.src_line = group[0].source_line;
+        e.block->node_kind = group[0].kind;
+        e.block->node_no = group[0].number;
+        e.block->src_line = group[0].source_line;
     }
     return e;
 }
@@ -44,17 +44,17 @@ void addActionBranches(Conversion& model, size_t chooser, const std::string& nam
                        const std::vector<ActionBranch>& branches) {
     const std::string system = model.elements[chooser].system;
     const int32_t count = static_cast<int32_t>(branches.size());
-    int32_t top = model.elements[chooser].block.position[TOP] + 30;
+    int32_t top = model.elements[chooser].block->position[TOP] + 30;
     for (int32_t k = 0; k < count; ++k) {
         const ActionBranch& branch = branches[static_cast<size_t>(k)];
-        const std::array<int32_t, 4> from = model.elements[chooser].block.position;
+        const std::array<int32_t, 4> from = model.elements[chooser].block->position;
         const std::optional<std::string> key =
             branch.body.empty() ? std::nullopt : std::optional<std::string>(branch.body);
         const size_t action = addSubSystem(model, name, system, key, from[RIGHT] + 50, top, 80, 50);
-        model.elements[action].block.ports[IFACTION_PORTS] += 1;
-        addActionPort(model, model.elements[action].block.system_key, branch.actionType);
+        model.elements[action].block->ports[IFACTION_PORTS] += 1;
+        addActionPort(model, model.elements[action].block->system_key, branch.actionType);
 
-        const std::array<int32_t, 4> to = model.elements[action].block.position;
+        const std::array<int32_t, 4> to = model.elements[action].block->position;
         std::vector<Point> points;
         if (k == 0)
             points = {{(to[RIGHT] - to[LEFT]) / 2 + to[LEFT] - from[RIGHT] - 5, 0}};

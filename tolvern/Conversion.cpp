@@ -45,11 +45,11 @@ std::string nextName(const std::string& name) {
 
 template <class Visit> void Conversion::forEachList(size_t position, Visit visit) {
     const Element& e = elements[position];
-    visit(index_.byName[e.block.name]);
+    visit(index_.byName[e.block->name]);
     if (e.kind == BLOCK)
-        visit(index_.byNode[nodeKey(e.system, e.block.node_kind, e.block.node_no)]);
+        visit(index_.byNode[nodeKey(e.system, e.block->node_kind, e.block->node_no)]);
     if (e.kind == LINE)
-        visit(index_.byLink[linkKey(e.system, e.line.link_no)]);
+        visit(index_.byLink[linkKey(e.system, e.line->link_no)]);
     if (e.kind != END_OF_FILE)
         visit(index_.bySystem[e.system]);
 }
@@ -140,10 +140,10 @@ std::vector<bool> Conversion::topLevelSystems() const {
     std::unordered_map<std::string, std::vector<std::string>> childSystems;
     std::unordered_set<std::string> namedElsewhere;
     for (const Element& e : elements) {
-        if (e.kind != BLOCK || blockTypeOf(e.block.block_type) != BlockType::SubSystem ||
-            e.block.system_key.empty())
+        if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
+            e.block->system_key.empty())
             continue;
-        for (const std::string& key : {e.block.system_key, cutAtHash(e.block.system_key)}) {
+        for (const std::string& key : {e.block->system_key, cutAtHash(e.block->system_key)}) {
             childSystems[e.system].push_back(key);
             if (key != e.system)
                 namedElsewhere.insert(key);

@@ -1,6 +1,8 @@
 // One record of the converter's model: a block, a line, an annotation or the end of one diagram file.
 #pragma once
 
+#include "ElementPart.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -95,11 +97,12 @@ struct AnnotationPart {
     int32_t y = 0;
 };
 
+// Only the part of the element's kind is ever made (see ElementPart).
 struct Element {
     int32_t kind = END_OF_FILE;
-    BlockPart block;
-    LinePart line;
-    AnnotationPart annotation;
+    ElementPart<BlockPart> block;
+    ElementPart<LinePart> line;
+    ElementPart<AnnotationPart> annotation;
     std::string system;
     bool generated = false;
     int32_t x_shift = 0;

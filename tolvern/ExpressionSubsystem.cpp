@@ -16,7 +16,7 @@ Element tokenBlock(Conversion& model, const std::string& token, const std::strin
     e.source_file = model.current_source_file;
     e.system = system;
     e.generated = true;
-    BlockPart& b = e.block;
+    BlockPart& b = *e.block;
     if (token == "&&" || token == "||" || token == "!") {
         b.block_type = b.name = "Logic";
         b.operator_name = token == "&&" ? "AND" : token == "||" ? "OR" : "NOT";
@@ -56,11 +56,11 @@ void buildExpressionBlocks(Conversion& model, const std::string& system,
     for (const SplitExpression& e : expressions)
         for (size_t k = 0; k < e.tokens.size(); ++k) {
             Element block = tokenBlock(model, e.tokens[k], system);
-            block.block.name = model.makeUniqueName(block.block.name);
+            block.block->name = model.makeUniqueName(block.block->name);
             const int32_t left = e.columns[k] * 100 + 50;
             const int32_t top = e.rows[k] * 50 + 15;
-            block.block.position = {left, top, left + 30, top + 20};
-            block.block.port = ++running;
+            block.block->position = {left, top, left + 30, top + 20};
+            block.block->port = ++running;
             model.appendElement(std::move(block));
         }
 }
@@ -79,8 +79,8 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     result.index = addSubSystem(model, name, system, std::nullopt, x, y, width, height);
     result.count = static_cast<int32_t>(expressions.size());
     // Its outputs are the Outports below; the fix-up pass then adds none of its own.
-    model.elements[result.index].block.ports[OUT_PORTS] = result.count;
-    const std::string inside = model.elements[result.index].block.system_key;
+    model.elements[result.index].block->ports[OUT_PORTS] = result.count;
+    const std::string inside = model.elements[result.index].block->system_key;
 
     const size_t first = model.elements.size();
     buildExpressionBlocks(model, inside, expressions);
@@ -102,8 +102,8 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
             if (consumer < 0 && k + 1 != e.tokens.size())
                 continue;
             const size_t destination = consumer < 0 ? firstOutport + i : first + before + consumer;
-            const int32_t step = model.elements[destination].block.position[LEFT] -
-                                 model.elements[source].block.position[RIGHT] - 20;
+            const int32_t step = model.elements[destination].block->position[LEFT] -
+                                 model.elements[source].block->position[RIGHT] - 20;
             addLine(model, source, destination, 1, e.ports[k] == 0 ? 1 : e.ports[k], {{step, 0}});
         }
         before += e.tokens.size();

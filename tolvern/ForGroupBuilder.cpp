@@ -37,7 +37,7 @@ void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t
 // Reads the loop variable, applies the step to it and writes it back, below the body's own blocks.
 void addStep(Conversion& model, const ForStep& step, const std::string& body, int32_t x, int32_t y) {
     const size_t read = addDataStoreRW(model, "DataStoreRead", step.variable, body, 0, 0, 0, x, y);
-    const std::array<int32_t, 4> r = model.elements[read].block.position;
+    const std::array<int32_t, 4> r = model.elements[read].block->position;
     const size_t operand = valueBlock(model, step.operand, body, x, r[BOTTOM] + 20);
     const bool sum = step.operation == '+' || step.operation == '-';
     const std::string signs = step.operation == '+'   ? "++"
@@ -46,11 +46,11 @@ void addStep(Conversion& model, const ForStep& step, const std::string& body, in
                                                       : "*/";
     const size_t operation =
         addSumProduct(model, sum ? "Sum" : "Product", body, signs, r[RIGHT] + 60, r[TOP] + 5);
-    const std::array<int32_t, 4> p = model.elements[operation].block.position;
+    const std::array<int32_t, 4> p = model.elements[operation].block->position;
     const size_t write = addDataStoreRW(model, "DataStoreWrite", step.variable, body, 0, 0, 0,
                                         p[RIGHT] + (p[LEFT] - r[RIGHT]), p[TOP]);
     for (size_t block : {read, operand, operation, write})
-        model.elements[block].block.move_below = true;
+        model.elements[block].block->move_below = true;
     addLine(model, read, operation, 1, 1);
     addLine(model, operand, operation, 1, 2, {{20, 0}, {0, -30}});
     addLine(model, operation, write, 1, 1);
@@ -72,7 +72,7 @@ void buildForGroup(Conversion& model, const GroupRecords& group) {
 
     const LoopFrame frame =
         addLoopFrame(model, group, false, frameX + 172, frameY + 45, header.condition, frameX);
-    const std::string body = model.elements[frame.body].block.system_key;
+    const std::string body = model.elements[frame.body].block->system_key;
     if (!header.step.empty()) {
         if (const std::optional<ForStep> step = parseStep(header.step))
             addStep(model, *step, body, frameX, frameY);

@@ -66,12 +66,12 @@ void buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
     const int32_t frameY = group[1].y;
     const int32_t height = 50 * static_cast<int32_t>(actions.size());
     Element chooser = controlBlock(model, group, "If", "If", true);
-    chooser.block.position = {frameX + 180, frameY, frameX + 280, frameY + height};
+    chooser.block->position = {frameX + 180, frameY, frameX + 280, frameY + height};
     const size_t ifBlock = model.appendElement(std::move(chooser));
 
     const ExpressionSubsystem expression = buildExpressionSubsystem(
         model, conditions, "If Expression\\nSubsystem", model.currentSystem(), frameX, frameY, 100, height);
-    BlockPart& ifPart = model.elements[ifBlock].block;
+    BlockPart& ifPart = *model.elements[ifBlock].block;
     ifPart.ports[IN_PORTS] = expression.count;
     ifPart.ports[OUT_PORTS] = static_cast<int32_t>(actions.size());
     ifPart.num_inputs = expression.count;

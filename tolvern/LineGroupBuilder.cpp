@@ -13,8 +13,9 @@
 namespace {
 
 bool isArrayElement(const Element& block) {
-    return blockTypeOf(block.block.block_type) == BlockType::SubSystem &&
-           block.block.name.find('[') != std::string::npos && block.block.name.find(']') != std::string::npos;
+    return blockTypeOf(block.block->block_type) == BlockType::SubSystem &&
+           block.block->name.find('[') != std::string::npos &&
+           block.block->name.find(']') != std::string::npos;
 }
 
 // Whether the branch point lies on the piece, drawn in either direction.
@@ -25,7 +26,7 @@ bool pieceHolds(const Segment& s, const Point& p) {
 
 // Splits the trunk at piece s: branch 0 takes its destination and the points after that piece.
 void splitTrunk(Element& trunk, size_t s) {
-    LinePart& t = trunk.line;
+    LinePart& t = *trunk.line;
     BranchEntry first;
     first.dst_block = t.dst_block;
     first.dst_port = t.dst_port;
@@ -38,7 +39,7 @@ void splitTrunk(Element& trunk, size_t s) {
 
 // Attaches the branching line to the connection it leaves, or to that connection's root.
 void attachBranch(Conversion& model, const Element& line, int32_t sourceLink) {
-    const Point p = {line.line.segments.front().x1, line.line.segments.front().y1};
+    const Point p = {line.line->segments.front().x1, line.line->segments.front().y1};
     int32_t n = sourceLink;
     bool movedToAncestor = false;
     std::unordered_set<int32_t> visited;
@@ -50,28 +51,28 @@ void attachBranch(Conversion& model, const Element& line, int32_t sourceLink) {
         const std::vector<size_t> trunks = model.linesOfLink(line.system, n);
         bool restart = false;
         for (size_t t : trunks) {
-            if (model.elements[t].line.points.empty())
+            if (model.elements[t].line->points.empty())
                 continue;
             const size_t pieces =
-                std::min(model.elements[t].line.points.size(), model.elements[t].line.segments.size());
-            const bool branching = model.elements[t].line.src_node_kind == 'L';
+                std::min(model.elements[t].line->points.size(), model.elements[t].line->segments.size());
+            const bool branching = model.elements[t].line->src_node_kind == 'L';
             for (size_t s = 0; s < pieces; ++s) {
-                if (movedToAncestor || pieceHolds(model.elements[t].line.segments[s], p)) {
-                    if (model.elements[t].line.branch.empty())
+                if (movedToAncestor || pieceHolds(model.elements[t].line->segments[s], p)) {
+                    if (model.elements[t].line->branch.empty())
                         splitTrunk(model.elements[t], s);
                     if (!branching) {
                         BranchEntry b;
-                        b.dst_block = line.line.dst_block;
-                        b.dst_port = line.line.dst_port;
-                        b.dst_ref = line.line.dst_ref;
-                        b.points = line.line.points;
-                        model.elements[t].line.branch.push_back(b);
+                        b.dst_block = line.line->dst_block;
+                        b.dst_port = line.line->dst_port;
+                        b.dst_ref = line.line->dst_ref;
+                        b.points = line.line->points;
+                        model.elements[t].line->branch.push_back(b);
                         return;
                     }
                 } else if (!branching) {
                     continue;
                 }
-                n = model.elements[t].line.src_node_no;
+                n = model.elements[t].line->src_node_no;
                 movedToAncestor = true;
                 restart = true;
                 break;
@@ -104,77 +105,77 @@ void buildLineGroup(Conversion& model) {
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
 
     for (size_t i : ends) {
-        if (model.elements[i].block.node_kind == id.src_kind &&
-            model.elements[i].block.node_no == id.src_no) {
-            BlockPart& b = model.elements[i].block;
+        if (model.elements[i].block->node_kind == id.src_kind &&
+            model.elements[i].block->node_no == id.src_no) {
+            BlockPart& b = *model.elements[i].block;
             const BlockType type = blockTypeOf(b.block_type);
             if (type != BlockType::If)
                 ++b.ports[OUT_PORTS];
-            l.line.src_block = b.name;
-            l.line.src_port = b.ports[OUT_PORTS];
-            l.line.src_ref = true;
+            l.line->src_block = b.name;
+            l.line->src_port = b.ports[OUT_PORTS];
+            l.line->src_ref = true;
             if (type == BlockType::DataStore)
                 b.block_type = "DataStoreRead";
             else if (type == BlockType::DataStoreWrite)
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
                 buildIndexAccess(model, i, BlockType::Outport);
-                l.line.src_port = model.elements[i].block.ports[OUT_PORTS];
+                l.line->src_port = model.elements[i].block->ports[OUT_PORTS];
             }
         } else {
-            BlockPart& b = model.elements[i].block;
+            BlockPart& b = *model.elements[i].block;
             const BlockType type = blockTypeOf(b.block_type);
             if (type != BlockType::If)
                 ++b.ports[IN_PORTS];
-            l.line.dst_block = b.name;
-            l.line.dst_port = b.ports[IN_PORTS];
-            l.line.dst_ref = true;
+            l.line->dst_block = b.name;
+            l.line->dst_port = b.ports[IN_PORTS];
+            l.line->dst_ref = true;
             if (type == BlockType::DataStore)
                 b.block_type = "DataStoreWrite";
             else if (type == BlockType::DataStoreRead)
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
                 buildIndexAccess(model, i, BlockType::Inport);
-                l.line.dst_port = model.elements[i].block.ports[IN_PORTS];
+                l.line->dst_port = model.elements[i].block->ports[IN_PORTS];
             }
         }
     }
 
     // Inport and Outport blocks take the number of the port they serve.
     for (const auto& [name, port] :
-         {std::pair{l.line.src_block, l.line.dst_port}, {l.line.dst_block, l.line.src_port}})
+         {std::pair{l.line->src_block, l.line->dst_port}, {l.line->dst_block, l.line->src_port}})
         for (size_t i : std::vector<size_t>(model.elementsNamed(name)))
             if (model.elements[i].kind == BLOCK && model.elements[i].system == l.system)
-                model.elements[i].block.port = port;
+                model.elements[i].block->port = port;
 
     for (size_t i = 0; i < model.svg_tag_cnt; ++i) {
         const TagRecord& r = model.tagRecord(i);
         if (r.tag != "line")
             continue;
-        l.line.points.push_back({r.x2 - r.x1, r.y2 - r.y1});
-        l.line.segments.push_back({r.x1, r.y1, r.x2, r.y2});
+        l.line->points.push_back({r.x2 - r.x1, r.y2 - r.y1});
+        l.line->segments.push_back({r.x1, r.y1, r.x2, r.y2});
     }
 
     bool branching = false;
     for (size_t i = 0; i < model.svg_tag_cnt; ++i)
         branching = branching || model.tagRecord(i).tag == "circle";
-    if (branching && !l.line.segments.empty())
+    if (branching && !l.line->segments.empty())
         attachBranch(model, l, id.src_no);
 
-    l.line.link_no = id.link_no;
-    l.line.src_node_no = id.src_no;
-    l.line.src_node_kind = id.src_kind;
+    l.line->link_no = id.link_no;
+    l.line->src_node_no = id.src_no;
+    l.line->src_node_kind = id.src_kind;
     const size_t line = model.appendElement(std::move(l));
 
     if (!partnerCandidate)
         return;
-    const BlockType candidateType = blockTypeOf(model.elements[*partnerCandidate].block.block_type);
+    const BlockType candidateType = blockTypeOf(model.elements[*partnerCandidate].block->block_type);
     addDataStorePartner(model, model.elements[*partnerCandidate]);
     const size_t partner = model.elements.size() - 1;
     if (candidateType == BlockType::DataStoreRead)
-        model.elements[line].line.dst_block = model.elements[partner].block.name;
+        model.elements[line].line->dst_block = model.elements[partner].block->name;
     else if (candidateType == BlockType::DataStoreWrite)
-        model.elements[line].line.src_block = model.elements[partner].block.name;
+        model.elements[line].line->src_block = model.elements[partner].block->name;
     // Blocks stay ahead of the lines that follow them.
     size_t place = 0;
     for (size_t i = line; i-- > 0;)

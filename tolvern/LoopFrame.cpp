@@ -28,12 +28,12 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
                        const std::string& condition, int32_t conditionX) {
     LoopFrame frame;
     Element outer = controlBlock(model, group, "SubSystem", "While Iterator\\nSubsystem", true);
-    outer.block.position = {left, top, left + 115, top + 45};
-    outer.block.system_key = outer.block.name;
+    outer.block->position = {left, top, left + 115, top + 45};
+    outer.block->system_key = outer.block->name;
     // A while loop takes its initial condition through the Inport below.
-    outer.block.ports[IN_PORTS] = doWhile ? 0 : 1;
+    outer.block->ports[IN_PORTS] = doWhile ? 0 : 1;
     frame.outer = model.appendElement(outer);
-    const std::string inside = outer.block.system_key;
+    const std::string inside = outer.block->system_key;
 
     if (!doWhile) {
         const ExpressionSubsystem initial =
@@ -48,15 +48,15 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
         addSubSystem(model, "While Subsystem", inside,
                      body.empty() ? std::nullopt : std::optional<std::string>(body), 50, 15, 115, 45);
     // Its output is the Outport of the condition computed inside it.
-    model.elements[bodyBlock].block.ports[OUT_PORTS] = 1;
+    model.elements[bodyBlock].block->ports[OUT_PORTS] = 1;
     frame.body = bodyBlock;
 
     Element iterator = controlBlock(model, group, "WhileIterator", "While Iterator", false);
     iterator.system = inside;
-    iterator.block.ports = {doWhile ? 1 : 2, 0};
-    const std::array<int32_t, 4> b = model.elements[bodyBlock].block.position;
+    iterator.block->ports = {doWhile ? 1 : 2, 0};
+    const std::array<int32_t, 4> b = model.elements[bodyBlock].block->position;
     const int32_t iteratorTop = doWhile ? b[TOP] : b[TOP] + 11;
-    iterator.block.position = {b[RIGHT] + 115, iteratorTop, b[RIGHT] + 230, iteratorTop + 45};
+    iterator.block->position = {b[RIGHT] + 115, iteratorTop, b[RIGHT] + 230, iteratorTop + 45};
     const size_t iteratorBlock = model.appendElement(std::move(iterator));
     addLine(model, bodyBlock, iteratorBlock, 1, 1);
 
@@ -69,12 +69,12 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
 
 void addBodyCondition(Conversion& model, const LoopFrame& frame, const std::string& condition, int32_t x,
                       int32_t y) {
-    const std::string inside = model.elements[frame.body].block.system_key;
+    const std::string inside = model.elements[frame.body].block->system_key;
     const ExpressionSubsystem c =
         buildExpressionSubsystem(model, {loopCondition(condition)}, CONDITION_NAME, inside, x, y, 115, 45);
-    model.elements[c.index].block.move_below = true;
-    const std::array<int32_t, 4> at = model.elements[c.index].block.position;
+    model.elements[c.index].block->move_below = true;
+    const std::array<int32_t, 4> at = model.elements[c.index].block->position;
     const size_t out = addInOutport(model, "Outport", "Out", inside, at[RIGHT] + 110, at[TOP] + 12, 1);
-    model.elements[out].block.move_below = true;
+    model.elements[out].block->move_below = true;
     addLine(model, c.index, out, 1, 1);
 }

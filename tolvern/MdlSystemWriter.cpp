@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 
 using MdlText::padded;
 using MdlText::quoted;
@@ -109,8 +110,8 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     int32_t inputs = 0;
     int32_t outputs = 0;
     for (size_t i : members) {
-        inputs += blockTypeOf(model_.elements[i].block.block_type) == BlockType::Inport;
-        outputs += blockTypeOf(model_.elements[i].block.block_type) == BlockType::Outport;
+        inputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Inport;
+        outputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Outport;
     }
 
     // The block is named after the function: the file name without its source stem and ".svg". The
@@ -181,40 +182,40 @@ void MdlSystemWriter::writeRootDataStores() {
     // Data stores already served, by base name, system and node letter.
     std::set<std::tuple<std::string, std::string, char>> served;
     for (const Element& e : model_.elements)
-        if (blockTypeOf(e.block.block_type) == BlockType::DataStoreMemory)
-            served.emplace(dataStoreBaseName(e.block.data_store_name), e.system, e.block.node_kind);
+        if (blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory)
+            served.emplace(dataStoreBaseName(e.block->data_store_name), e.system, e.block->node_kind);
 
     for (size_t i = 0; i < model_.elements.size(); ++i) {
-        if (!isDataStoreType(blockTypeOf(model_.elements[i].block.block_type)) ||
-            model_.elements[i].block.node_kind != 'P')
+        if (!isDataStoreType(blockTypeOf(std::as_const(model_.elements[i]).block->block_type)) ||
+            std::as_const(model_.elements[i]).block->node_kind != 'P')
             continue;
         Element memory;
         memory.kind = BLOCK;
-        memory.block.name = model_.makeUniqueName(model_.elements[i].block.name);
-        memory.block.block_type = "DataStoreMemory";
-        memory.block.data_store_name = model_.elements[i].block.data_store_name;
-        memory.block.node_kind = model_.elements[i].block.node_kind;
+        memory.block->name = model_.makeUniqueName(model_.elements[i].block->name);
+        memory.block->block_type = "DataStoreMemory";
+        memory.block->data_store_name = model_.elements[i].block->data_store_name;
+        memory.block->node_kind = model_.elements[i].block->node_kind;
         memory.generated = true;
         if (!served
-                 .emplace(dataStoreBaseName(memory.block.data_store_name), memory.system,
-                          memory.block.node_kind)
+                 .emplace(dataStoreBaseName(memory.block->data_store_name), memory.system,
+                          memory.block->node_kind)
                  .second)
             continue;
-        memory.block.name = rootName(memory.block.name);
+        memory.block->name = rootName(memory.block->name);
         const int32_t n = rootDataStores_++;
         const int32_t left = 50 + 75 * (n % 20);
         const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
-        memory.block.position = {left, top, left + 30, top + 20};
+        memory.block->position = {left, top, left + 30, top + 20};
         model_.appendElement(memory);
 
         auto key = [&](const char* k, const std::string& value) { out_ << padded(6, k, value, 34) << '\n'; };
         out_ << "    Block {\n";
         key("BlockType", "DataStoreMemory");
-        key("Name", quoted(memory.block.name));
+        key("Name", quoted(memory.block->name));
         key("Ports", "[0, 0]");
-        key("Position", positionOf(memory.block));
+        key("Position", positionOf(*memory.block));
         key("Priority", numberText(nextPriority_++));
-        key("DataStoreName", quoted(memory.block.data_store_name));
+        key("DataStoreName", quoted(memory.block->data_store_name));
         key("ReadBeforeWriteMsg", "\"warning\"");
         key("WriteAfterWriteMsg", "\"warning\"");
         key("WriteAfterReadMsg", "\"warning\"");
@@ -287,7 +288,7 @@ void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) 
 
 void MdlSystemWriter::writeBlock(size_t index) {
     countElement();
-    const BlockPart& b = model_.elements[index].block;
+    const BlockPart& b = *model_.elements[index].block;
     const BlockTypeRow& row = blockTypeRow(b.block_type);
     out_ << mdl_indent << "        Block {\n";
     line(10, "BlockType", b.block_type);
@@ -455,7 +456,7 @@ std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlo
     if (dstBlock.find(FOR_ITERATOR_SUBSYSTEM) != std::string::npos)
         for (size_t i : model_.elementsNamed(dstBlock))
             if (model_.elements[i].system == l.system) {
-                port += model_.elements[i].block.ports[IN_PORTS] - 3;
+                port += model_.elements[i].block->ports[IN_PORTS] - 3;
                 break;
             }
     return std::to_string(port);
@@ -465,21 +466,21 @@ void MdlSystemWriter::writeLine(size_t index) {
     // A line can be written more than once (a callee's diagram inside each call): the branches changed
     // below are a copy.
     const Element& l = model_.elements[index];
-    if (l.line.src_block.empty())
+    if (l.line->src_block.empty())
         return;
     countElement();
 
     // A branch or line whose destination no block was found for would name no block: leave it out.
     std::vector<BranchEntry> branches;
-    for (const BranchEntry& b : l.line.branch)
+    for (const BranchEntry& b : l.line->branch)
         if (!b.dst_block.empty())
             branches.push_back(b);
-    if (branches.size() < l.line.branch.size() || (l.line.branch.empty() && l.line.dst_block.empty()))
-        Console::warn("\"" + l.system + "\": a connection from \"" + l.line.src_block +
+    if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
+        Console::warn("\"" + l.system + "\": a connection from \"" + l.line->src_block +
                       "\" ends at no block and is left out\n");
-    if (!l.line.branch.empty() && branches.empty())
+    if (!l.line->branch.empty() && branches.empty())
         return;
-    if (l.line.branch.empty() && l.line.dst_block.empty())
+    if (l.line->branch.empty() && l.line->dst_block.empty())
         return;
 
     // The first points' y become running sums outward from the pivot branch.
@@ -502,12 +503,12 @@ void MdlSystemWriter::writeLine(size_t index) {
             branches[j].points.front().y = y[j];
 
     out_ << mdl_indent << "        Line {\n";
-    line(10, "SrcBlock", quoted(l.line.src_block));
-    line(10, "SrcPort", std::to_string(l.line.src_port));
-    line(10, "Points", MdlText::points(l.line.points));
+    line(10, "SrcBlock", quoted(l.line->src_block));
+    line(10, "SrcPort", std::to_string(l.line->src_port));
+    line(10, "Points", MdlText::points(l.line->points));
     if (branches.empty()) {
-        line(10, "DstBlock", quoted(l.line.dst_block));
-        line(10, "DstPort", dstPort(l, l.line.dst_block, l.line.dst_port));
+        line(10, "DstBlock", quoted(l.line->dst_block));
+        line(10, "DstPort", dstPort(l, l.line->dst_block, l.line->dst_port));
     } else if (l.generated) {
         for (const BranchEntry& b : branches) {
             out_ << mdl_indent << "          Branch {\n";
@@ -573,7 +574,7 @@ void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntr
 
 void MdlSystemWriter::writeAnnotation(size_t index) {
     countElement();
-    const AnnotationPart& a = model_.elements[index].annotation;
+    const AnnotationPart& a = *model_.elements[index].annotation;
     out_ << mdl_indent << "        Annotation {\n";
     out_ << mdl_indent << padded(10, "Name", quoted(decodeEntities(a.text)), 32) << '\n';
     line(10, "Position", MdlText::list({a.x, a.y}));

@@ -60,7 +60,7 @@ void writeBlockSection(std::ostream& out, const BlockDefaults& block, const char
 
 bool modelHasSubSystem(Conversion& model) {
     for (const Element& e : model.elements)
-        if (blockTypeOf(e.block.block_type) == BlockType::SubSystem)
+        if (blockTypeOf(e.block->block_type) == BlockType::SubSystem)
             return true;
     return false;
 }

@@ -30,18 +30,18 @@ void appendPortBlock(Conversion& model, const char* blockType, const char* name,
                      int32_t left, int32_t p) {
     Element e;
     e.kind = BLOCK;
-    e.block.block_type = blockType;
-    e.block.name = model.makeUniqueName(name);
+    e.block->block_type = blockType;
+    e.block->name = model.makeUniqueName(name);
     e.system = system;
     e.source_file = model.current_source_file;
-    e.block.position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
-    e.block.port = p + 1;
+    e.block->position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
+    e.block->port = p + 1;
     e.generated = true;
     model.appendElement(std::move(e));
 }
 
 void fixSubSystem(Conversion& model, size_t at) {
-    const BlockPart block = model.elements[at].block;
+    const BlockPart block = *model.elements[at].block;
     // A copy: the port blocks below may join this very list.
     const std::vector<size_t> children = model.elementsOfSystem(block.system_key);
 
@@ -49,16 +49,17 @@ void fixSubSystem(Conversion& model, size_t at) {
     if (m > 0)
         for (size_t c : children)
             if (model.elements[c].kind == BLOCK) {
-                model.elements[c].block.position[TOP] += 20 * m + 35;
-                model.elements[c].block.position[BOTTOM] += 20 * m + 35;
+                model.elements[c].block->position[TOP] += 20 * m + 35;
+                model.elements[c].block->position[BOTTOM] += 20 * m + 35;
             }
 
     // Port blocks a builder placed inside already serve their ports.
     int32_t inports = 0;
     int32_t outports = 0;
     for (size_t c : children) {
-        inports += blockTypeOf(model.elements[c].block.block_type) == BlockType::Inport;
-        outports += blockTypeOf(model.elements[c].block.block_type) == BlockType::Outport;
+        const BlockType type = blockTypeOf(std::as_const(model.elements[c]).block->block_type);
+        inports += type == BlockType::Inport;
+        outports += type == BlockType::Outport;
     }
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
         appendPortBlock(model, "Inport", "In", block.name, 50, p);
@@ -69,7 +70,7 @@ void fixSubSystem(Conversion& model, size_t at) {
     int32_t top = INT32_MAX;
     bool anyBelow = false;
     for (size_t c : model.elementsOfSystem(block.system_key)) {
-        const BlockPart& b = model.elements[c].block;
+        const BlockPart& b = *std::as_const(model.elements[c]).block;
         if (b.move_below) {
             top = std::min(top, b.position[TOP]);
             anyBelow = true;
@@ -80,9 +81,9 @@ void fixSubSystem(Conversion& model, size_t at) {
     if (!anyBelow)
         return;
     for (size_t c : model.elementsOfSystem(block.system_key)) {
-        std::array<int32_t, 4>& position = model.elements[c].block.position;
-        if (!model.elements[c].block.move_below)
+        if (!std::as_const(model.elements[c]).block->move_below)
             continue;
+        std::array<int32_t, 4>& position = model.elements[c].block->position;
         const int32_t height = position[BOTTOM] - position[TOP];
         position[TOP] = position[TOP] - top + bottom + 80;
         position[BOTTOM] = position[TOP] + height;
@@ -95,16 +96,19 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
     auto self = std::lower_bound(members.begin(), members.end(), at);
     for (auto it = self; it != members.begin();) {
         --it;
-        if (blockTypeOf(model.elements[*it].block.block_type) == BlockType::DataStoreMemory) {
-            placeIndex = model.elements[*it].block.place_index + 1;
+        const Element& e = model.elements[*it];
+        if (blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory) {
+            placeIndex = e.block->place_index + 1;
             break;
         }
     }
     int32_t bottom = 0;
-    for (size_t c : members)
-        if (blockTypeOf(model.elements[c].block.block_type) != BlockType::DataStoreMemory)
-            bottom = std::max(bottom, model.elements[c].block.position[BOTTOM]);
-    BlockPart& block = model.elements[at].block;
+    for (size_t c : members) {
+        const Element& e = model.elements[c];
+        if (blockTypeOf(e.block->block_type) != BlockType::DataStoreMemory)
+            bottom = std::max(bottom, e.block->position[BOTTOM]);
+    }
+    BlockPart& block = *model.elements[at].block;
     block.place_index = placeIndex;
     block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
 }
@@ -120,43 +124,47 @@ void modifyModel(Conversion& model) {
 void fixupElements(Conversion& model) {
     std::unordered_map<std::string, size_t> firstLeaving;
     for (size_t i = 0; i < model.elements.size(); ++i)
-        firstLeaving.emplace(model.elements[i].line.src_block, i);
+        firstLeaving.emplace(std::as_const(model.elements[i]).line->src_block, i);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         checkStopFile();
         if (model.elements[i].kind == LINE)
-            shortenLineEnds(model.elements[i].line);
+            shortenLineEnds(*model.elements[i].line);
 
         if (model.elements[i].x_shift != 0) {
-            auto line = firstLeaving.find(model.elements[i].block.name);
+            auto line = firstLeaving.find(std::as_const(model.elements[i]).block->name);
             if (line != firstLeaving.end()) {
                 const std::vector<size_t>& targets =
-                    model.elementsNamed(model.elements[line->second].line.dst_block);
+                    model.elementsNamed(std::as_const(model.elements[line->second]).line->dst_block);
                 if (!targets.empty()) {
                     Element& target = model.elements[targets.front()];
-                    target.block.position[LEFT] += model.elements[i].x_shift;
-                    target.block.position[RIGHT] += model.elements[i].x_shift;
+                    target.block->position[LEFT] += model.elements[i].x_shift;
+                    target.block->position[RIGHT] += model.elements[i].x_shift;
                     target.x_shift = model.elements[i].x_shift;
                 }
             }
         }
 
-        const BlockType type = blockTypeOf(model.elements[i].block.block_type);
+        const Element& e = model.elements[i];
+        const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::SubSystem &&
-            model.elements[i].block.name.find("For Iterator\\nSubsystem") == std::string::npos)
+            e.block->name.find("For Iterator\\nSubsystem") == std::string::npos)
             fixSubSystem(model, i);
 
         if (type == BlockType::DataStoreMemory)
             placeDataStoreMemory(model, i);
     }
 
+    // Only blocks are written with a priority.
     for (Element& e : model.elements) {
-        const BlockPart& b = e.block;
+        if (e.kind != BLOCK)
+            continue;
+        const BlockPart& b = *e.block;
         const BlockTypeRow& row = blockTypeRow(b.block_type);
         const bool source = row.source || (row.type == BlockType::SubSystem && b.ports[IN_PORTS] == 0);
         // Taller diagrams than 214,748 pixels would overflow the product; they keep the largest priority.
         const int64_t priority = int64_t{b.position[TOP]} * 10000 + b.position[LEFT];
-        e.block.priority =
+        e.block->priority =
             source ? static_cast<int32_t>(std::clamp<int64_t>(priority, INT32_MIN, INT32_MAX)) : -1;
     }
 }

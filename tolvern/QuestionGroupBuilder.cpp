@@ -37,8 +37,8 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
     Element switchBlock = controlBlock(model, group, "Switch", "Switch", true);
-    switchBlock.block.ports = {3, 0};
-    switchBlock.block.position = {frameX + 80, frameY, frameX + 100, frameY + 128};
+    switchBlock.block->ports = {3, 0};
+    switchBlock.block->position = {frameX + 80, frameY, frameX + 100, frameY + 128};
     const size_t chooser = model.appendElement(std::move(switchBlock));
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;

@@ -76,22 +76,22 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
     Element switchCase = controlBlock(model, group, "SwitchCase", "Switch Case", true);
-    switchCase.block.ports[IN_PORTS] = 1;
-    switchCase.block.ports[OUT_PORTS] = outputs;
-    switchCase.block.position = {frameX, frameY, frameX + 100, frameY + 50 * outputs};
-    switchCase.block.case_conditions = "{" + conditions + "}";
+    switchCase.block->ports[IN_PORTS] = 1;
+    switchCase.block->ports[OUT_PORTS] = outputs;
+    switchCase.block->position = {frameX, frameY, frameX + 100, frameY + 50 * outputs};
+    switchCase.block->case_conditions = "{" + conditions + "}";
     const size_t chooser = model.appendElement(std::move(switchCase));
 
     Element read = controlBlock(model, group, "DataStoreRead", "DataStore", false);
-    read.block.data_store_name = drawing.expression;
-    read.block.ports = {0, 1};
+    read.block->data_store_name = drawing.expression;
+    read.block->ports = {0, 1};
     const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
-    read.block.position = {frameX, top, frameX + 30, top + 20};
-    read.block.port = 1;
+    read.block->position = {frameX, top, frameX + 30, top + 20};
+    read.block->port = 1;
     const size_t expression = model.appendElement(std::move(read));
     addLine(model, expression, chooser, 1, 1);
 
-    model.elements[chooser].block.position[LEFT] += 80;
-    model.elements[chooser].block.position[RIGHT] += 80;
+    model.elements[chooser].block->position[LEFT] += 80;
+    model.elements[chooser].block->position[RIGHT] += 80;
     addActionBranches(model, chooser, "Switch Case Action\\nSubsystem", actions);
 }

@@ -51,8 +51,8 @@ TEST(BlockGroupBuilder, MakesOneBlockPerNode) {
     for (const BlockCase& c : cases) {
         Conversion model = readDiagrams({{"m_main.svg", c.group}});
         ASSERT_EQ(model.elements.size(), 2u) << c.what;
-        EXPECT_EQ(model.elements[0].block.block_type, c.type) << c.what;
-        EXPECT_EQ(model.elements[0].block.name, c.name) << c.what;
+        EXPECT_EQ(model.elements[0].block->block_type, c.type) << c.what;
+        EXPECT_EQ(model.elements[0].block->name, c.name) << c.what;
         EXPECT_FALSE(model.elements[0].generated) << c.what;
     }
 }
@@ -72,21 +72,21 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
                             nodeGroup("R11l1r0w2h1x0y0|m|7", RECT, {"return", "Return"})}});
     const Element* constant = blockNamed(model, "Constant");
     ASSERT_TRUE(constant);
-    EXPECT_EQ(constant->block.value, "5");
-    EXPECT_EQ(constant->block.position, (std::array<int32_t, 4>{52, 101, 82, 122}));
-    EXPECT_EQ(constant->block.node_kind, 'S');
-    EXPECT_EQ(constant->block.node_no, 3);
-    EXPECT_EQ(constant->block.src_line, 7);
-    EXPECT_EQ(blockNamed(model, "Sum")->block.inputs, "+-");
-    EXPECT_EQ(blockNamed(model, "Gain")->block.gain, "-1");
-    EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block.out_data_type, "uint8");
-    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block.out_data_type, "");
-    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block.operator_name, "~=");
-    EXPECT_EQ(blockNamed(model, "Logic")->block.operator_name, "AND");
+    EXPECT_EQ(constant->block->value, "5");
+    EXPECT_EQ(constant->block->position, (std::array<int32_t, 4>{52, 101, 82, 122}));
+    EXPECT_EQ(constant->block->node_kind, 'S');
+    EXPECT_EQ(constant->block->node_no, 3);
+    EXPECT_EQ(constant->block->src_line, 7);
+    EXPECT_EQ(blockNamed(model, "Sum")->block->inputs, "+-");
+    EXPECT_EQ(blockNamed(model, "Gain")->block->gain, "-1");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block->out_data_type, "uint8");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->out_data_type, "");
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, "~=");
+    EXPECT_EQ(blockNamed(model, "Logic")->block->operator_name, "AND");
     const Element* product = blockNamed(model, "Product");
     ASSERT_TRUE(product);
-    EXPECT_EQ(product->block.inputs, "**/");
-    EXPECT_EQ(product->block.position, (std::array<int32_t, 4>{97, 101, 172, 122}));
+    EXPECT_EQ(product->block->inputs, "**/");
+    EXPECT_EQ(product->block->position, (std::array<int32_t, 4>{97, 101, 172, 122}));
     EXPECT_TRUE(blockNamed(model, "Out"));
 }
 
@@ -95,31 +95,31 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
         readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "f", {"3", "x &amp; 1"})}});
     const Element* call = blockNamed(model, "f");
     ASSERT_TRUE(call);
-    EXPECT_EQ(call->block.block_type, "SubSystem");
-    EXPECT_EQ(call->block.ports[IN_PORTS], 2);
-    EXPECT_EQ(call->block.position, (std::array<int32_t, 4>{112, 101, 232, 164}));
+    EXPECT_EQ(call->block->block_type, "SubSystem");
+    EXPECT_EQ(call->block->ports[IN_PORTS], 2);
+    EXPECT_EQ(call->block->position, (std::array<int32_t, 4>{112, 101, 232, 164}));
     EXPECT_EQ(call->x_shift, 60);
-    EXPECT_EQ(call->block.callee, "f");
+    EXPECT_EQ(call->block->callee, "f");
 
     const Element* three = blockNamed(model, "Constant");
     ASSERT_TRUE(three);
-    EXPECT_EQ(three->block.value, "3");
-    EXPECT_EQ(three->block.port, 1);
+    EXPECT_EQ(three->block->value, "3");
+    EXPECT_EQ(three->block->port, 1);
     // It feeds the call through an output of its own.
-    EXPECT_EQ(three->block.ports[OUT_PORTS], 1);
-    EXPECT_EQ(three->block.position, (std::array<int32_t, 4>{52, 106, 82, 126}));
+    EXPECT_EQ(three->block->ports[OUT_PORTS], 1);
+    EXPECT_EQ(three->block->position, (std::array<int32_t, 4>{52, 106, 82, 126}));
     EXPECT_TRUE(three->generated);
     const Element* variable = blockNamed(model, "DataStore");
     ASSERT_TRUE(variable);
-    EXPECT_EQ(variable->block.block_type, "DataStoreRead");
-    EXPECT_EQ(variable->block.data_store_name, "x & 1");
-    EXPECT_EQ(variable->block.position, (std::array<int32_t, 4>{52, 137, 82, 157}));
+    EXPECT_EQ(variable->block->block_type, "DataStoreRead");
+    EXPECT_EQ(variable->block->data_store_name, "x & 1");
+    EXPECT_EQ(variable->block->position, (std::array<int32_t, 4>{52, 137, 82, 157}));
 
     const std::vector<const Element*> lines = linesOf(model);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1]->line.src_block, "DataStore");
-    EXPECT_EQ(lines[1]->line.dst_block, "f");
-    EXPECT_EQ(lines[1]->line.dst_port, 2);
+    EXPECT_EQ(lines[1]->line->src_block, "DataStore");
+    EXPECT_EQ(lines[1]->line->dst_block, "f");
+    EXPECT_EQ(lines[1]->line->dst_port, 2);
 }
 
 TEST(BlockGroupBuilder, ArgumentsAreTheTextsAfterTheirPortLabels) {
@@ -129,9 +129,9 @@ TEST(BlockGroupBuilder, ArgumentsAreTheTextsAfterTheirPortLabels) {
         arguments.push_back("a" + std::to_string(i));
     Conversion model = readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "g", arguments)}});
     ASSERT_TRUE(blockNamed(model, "g"));
-    EXPECT_EQ(blockNamed(model, "g")->block.ports[IN_PORTS], 12);
-    EXPECT_EQ(blockNamed(model, "DataStore")->block.data_store_name, "getParam(k)");
-    EXPECT_EQ(blockNamed(model, "DataStore#12")->block.data_store_name, "a12");
+    EXPECT_EQ(blockNamed(model, "g")->block->ports[IN_PORTS], 12);
+    EXPECT_EQ(blockNamed(model, "DataStore")->block->data_store_name, "getParam(k)");
+    EXPECT_EQ(blockNamed(model, "DataStore#12")->block->data_store_name, "a12");
     EXPECT_EQ(linesOf(model).size(), 12u);
 }
 
@@ -151,9 +151,9 @@ TEST(BlockGroupBuilder, ArrayElementsBecomeSubsystems) {
         readDiagrams({{"m_main.svg", nodeGroup("S3l0r1w1h1x0y0|m|4", RECT, {"a[i]", "CallVar"})}});
     const Element* element = blockNamed(model, "a[i]");
     ASSERT_TRUE(element);
-    EXPECT_EQ(element->block.block_type, "SubSystem");
-    EXPECT_EQ(element->block.system_key, "a[i]");
-    EXPECT_EQ(element->block.data_store_name, "");
+    EXPECT_EQ(element->block->block_type, "SubSystem");
+    EXPECT_EQ(element->block->system_key, "a[i]");
+    EXPECT_EQ(element->block->data_store_name, "");
 }
 
 TEST(BlockGroupBuilder, CommentBoxesBecomeAnnotations) {
@@ -164,12 +164,12 @@ TEST(BlockGroupBuilder, CommentBoxesBecomeAnnotations) {
     ASSERT_EQ(model.elements.size(), 4u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(model.elements[i].kind, ANNOTATION);
-        EXPECT_EQ(model.elements[i].annotation.x, 102);
+        EXPECT_EQ(model.elements[i].annotation->x, 102);
     }
-    EXPECT_EQ(model.elements[0].annotation.text, "three");
-    EXPECT_EQ(model.elements[0].annotation.y, 83 + 13 * 4);
-    EXPECT_EQ(model.elements[2].annotation.text, "one");
-    EXPECT_EQ(model.elements[2].annotation.y, 83 + 13 * 2);
+    EXPECT_EQ(model.elements[0].annotation->text, "three");
+    EXPECT_EQ(model.elements[0].annotation->y, 83 + 13 * 4);
+    EXPECT_EQ(model.elements[2].annotation->text, "one");
+    EXPECT_EQ(model.elements[2].annotation->y, 83 + 13 * 2);
 }
 
 TEST(BlockGroupBuilder, NamesAreUniqueOverTheModel) {

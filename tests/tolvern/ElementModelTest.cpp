@@ -9,9 +9,9 @@ void addBlock(Conversion& model, const std::string& name, const std::string& sys
               const std::string& type = "Constant", const std::string& key = "") {
     Element e;
     e.kind = BLOCK;
-    e.block.name = name;
-    e.block.block_type = type;
-    e.block.system_key = key;
+    e.block->name = name;
+    e.block->block_type = type;
+    e.block->system_key = key;
     e.system = system;
     model.appendElement(e);
 }
@@ -49,7 +49,7 @@ TEST(ElementModel, UniqueNamesFollowSwappedElements) {
     addBlock(model, "A");
     addBlock(model, "B");
     model.swapElements(0, 1);
-    EXPECT_EQ(model.elements[0].block.name, "B");
+    EXPECT_EQ(model.elements[0].block->name, "B");
     EXPECT_EQ(model.makeUniqueName("A"), "A#2");
     EXPECT_EQ(model.elementsNamed("B"), std::vector<size_t>{0});
 }

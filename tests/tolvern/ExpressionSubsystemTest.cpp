@@ -41,25 +41,25 @@ void expectContents(Conversion& model, size_t first, const std::vector<BlockRow>
     for (size_t i = 0; i < blocks.size(); ++i) {
         const Element& e = model.elements[first + i];
         const BlockRow& row = blocks[i];
-        EXPECT_EQ(e.block.block_type, row.type) << i;
-        EXPECT_EQ(e.block.name, row.name) << i;
-        EXPECT_EQ(whatOf(e.block), row.what) << i;
-        EXPECT_EQ(e.block.position, row.position) << i;
-        EXPECT_EQ(e.block.ports[IN_PORTS], row.ports[0]) << i;
-        EXPECT_EQ(e.block.ports[OUT_PORTS], row.ports[1]) << i;
+        EXPECT_EQ(e.block->block_type, row.type) << i;
+        EXPECT_EQ(e.block->name, row.name) << i;
+        EXPECT_EQ(whatOf(*e.block), row.what) << i;
+        EXPECT_EQ(e.block->position, row.position) << i;
+        EXPECT_EQ(e.block->ports[IN_PORTS], row.ports[0]) << i;
+        EXPECT_EQ(e.block->ports[OUT_PORTS], row.ports[1]) << i;
         EXPECT_TRUE(e.generated);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
         const Element& e = model.elements[first + blocks.size() + i];
         const LineRow& row = lines[i];
         EXPECT_EQ(e.kind, LINE);
-        EXPECT_EQ(e.line.src_block, row.from) << i;
-        EXPECT_EQ(e.line.src_port, 1) << i;
-        EXPECT_EQ(e.line.dst_block, row.to) << i;
-        EXPECT_EQ(e.line.dst_port, row.dstPort) << i;
-        ASSERT_EQ(e.line.points.size(), 1u) << i;
-        EXPECT_EQ(e.line.points[0].x, row.step) << i;
-        EXPECT_EQ(e.line.points[0].y, 0) << i;
+        EXPECT_EQ(e.line->src_block, row.from) << i;
+        EXPECT_EQ(e.line->src_port, 1) << i;
+        EXPECT_EQ(e.line->dst_block, row.to) << i;
+        EXPECT_EQ(e.line->dst_port, row.dstPort) << i;
+        ASSERT_EQ(e.line->points.size(), 1u) << i;
+        EXPECT_EQ(e.line->points[0].x, row.step) << i;
+        EXPECT_EQ(e.line->points[0].y, 0) << i;
     }
 }
 
@@ -70,10 +70,10 @@ TEST(ExpressionSubsystem, OneBlockPerTokenAndOneOutportPerCondition) {
     EXPECT_EQ(made.count, 1);
     ASSERT_EQ(made.index, 0u);
     const Element& subsystem = model.elements[0];
-    EXPECT_EQ(subsystem.block.block_type, "SubSystem");
-    EXPECT_EQ(subsystem.block.system_key, "E");
-    EXPECT_EQ(subsystem.block.position, (Position{10, 20, 110, 70}));
-    EXPECT_EQ(subsystem.block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(subsystem.block->block_type, "SubSystem");
+    EXPECT_EQ(subsystem.block->system_key, "E");
+    EXPECT_EQ(subsystem.block->position, (Position{10, 20, 110, 70}));
+    EXPECT_EQ(subsystem.block->ports[OUT_PORTS], 1);
     for (size_t i = 1; i < model.elements.size(); ++i)
         EXPECT_EQ(model.elements[i].system, "E");
     expectContents(model, 1,
@@ -90,7 +90,7 @@ TEST(ExpressionSubsystem, OneBlockPerTokenAndOneOutportPerCondition) {
                     {"DataStore#3", "Logic", 1, 50},
                     {"Logic", "Logic#2", 2, 50},
                     {"Logic#2", "Out", 1, 50}});
-    EXPECT_EQ(model.elements[7].block.port, 1);
+    EXPECT_EQ(model.elements[7].block->port, 1);
 }
 
 TEST(ExpressionSubsystem, ConditionsAreStackedAndNumbersAreConstants) {
@@ -121,7 +121,7 @@ TEST(ExpressionSubsystem, ConditionsAreStackedAndNumbersAreConstants) {
                     {"DataStore#4", "RelationalOperator#2", 2, 50},
                     {"RelationalOperator#2", "Out#4", 1, 50}});
     for (int32_t port = 1; port <= 4; ++port)
-        EXPECT_EQ(model.elements[8 + static_cast<size_t>(port)].block.port, port);
+        EXPECT_EQ(model.elements[8 + static_cast<size_t>(port)].block->port, port);
 }
 
 TEST(ExpressionSubsystem, CharacterAndHexadecimalConstantsAreConstants) {
@@ -129,8 +129,8 @@ TEST(ExpressionSubsystem, CharacterAndHexadecimalConstantsAreConstants) {
     buildExpressionSubsystem(model, {"c=='a'||w!=0x10"}, "E", "m_main.svg", 0, 0, 100, 0);
     std::vector<std::string> values;
     for (const Element& e : model.elements)
-        if (e.block.block_type == "Constant")
-            values.push_back(e.block.value);
+        if (e.block->block_type == "Constant")
+            values.push_back(e.block->value);
     EXPECT_EQ(values, (std::vector<std::string>{"97", "16"}));
 }
 
@@ -139,9 +139,9 @@ TEST(ExpressionSubsystem, NamesAreUniqueAcrossCalls) {
     buildExpressionSubsystem(model, {"a||b"}, "E", "m_main.svg", 0, 0, 100, 0);
     const ExpressionSubsystem second =
         buildExpressionSubsystem(model, {"!c"}, "E", "m_main.svg", 0, 0, 100, 0);
-    EXPECT_EQ(model.elements[second.index].block.name, "E#2");
-    EXPECT_EQ(model.elements[second.index].block.system_key, "E#2");
-    EXPECT_EQ(model.elements[second.index + 2].block.name, "Logic#2");
+    EXPECT_EQ(model.elements[second.index].block->name, "E#2");
+    EXPECT_EQ(model.elements[second.index].block->system_key, "E#2");
+    EXPECT_EQ(model.elements[second.index + 2].block->name, "Logic#2");
     EXPECT_EQ(model.elements[second.index + 2].system, "E#2");
 }
 
@@ -151,7 +151,7 @@ TEST(ExpressionSubsystem, EmptyConditionsComputeNothing) {
         buildExpressionSubsystem(model, {"", "  "}, "E", "m_main.svg", 0, 0, 100, 0);
     EXPECT_EQ(made.count, 0);
     EXPECT_EQ(model.elements.size(), 1u);
-    EXPECT_EQ(model.elements[0].block.ports[OUT_PORTS], 0);
+    EXPECT_EQ(model.elements[0].block->ports[OUT_PORTS], 0);
 }
 
 TEST(ExpressionSubsystem, AnyNumberOfConditions) {
@@ -161,10 +161,10 @@ TEST(ExpressionSubsystem, AnyNumberOfConditions) {
     const ExpressionSubsystem made =
         buildExpressionSubsystem(model, conditions, "E", "m_main.svg", 0, 0, 100, 0);
     EXPECT_EQ(made.count, 70);
-    EXPECT_EQ(model.elements[0].block.ports[OUT_PORTS], 70);
-    EXPECT_EQ(model.elements[140].block.block_type, "Outport");
-    EXPECT_EQ(model.elements[140].block.port, 70);
-    EXPECT_EQ(model.elements[70].block.position[TOP], 69 * 2 * 50 + 15);
+    EXPECT_EQ(model.elements[0].block->ports[OUT_PORTS], 70);
+    EXPECT_EQ(model.elements[140].block->block_type, "Outport");
+    EXPECT_EQ(model.elements[140].block->port, 70);
+    EXPECT_EQ(model.elements[70].block->position[TOP], 69 * 2 * 50 + 15);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(HostileDiagram, NumbersAreCappedSoThatPositionsCannotOverflow) {
         {{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"2147483647\" y=\"-99999999999\" "
                         "width=\"2147483647\" height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
     ASSERT_EQ(blocksOfType(model, "Constant").size(), 1u);
-    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block.position,
+    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block->position,
               (std::array<int32_t, 4>{1 << 24, -(1 << 24), 1 << 25, -(1 << 24) + 30}));
 }
 
@@ -116,7 +116,7 @@ TEST(HostileDiagram, ATallDiagramKeepsAPriorityWithinRange) {
     setStopFile("/nonexistent/killtolvern");
     fixupElements(model);
     ASSERT_EQ(blocksOfType(model, "Constant").size(), 1u);
-    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block.priority, INT32_MAX);
+    EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block->priority, INT32_MAX);
 }
 
 struct NotAFile {

@@ -16,7 +16,7 @@ std::vector<const Element*> blocksOf(Conversion& model, const std::string& type)
 
 const Element* lineInto(Conversion& model, const std::string& block) {
     for (const Element* line : linesOf(model))
-        if (line->line.dst_block == block)
+        if (line->line->dst_block == block)
             return line;
     return nullptr;
 }
@@ -26,46 +26,46 @@ TEST(IfGroupBuilder, ALoneIf) {
         {{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 100, 40, {{"If", {"a&gt;0"}, "m_main_13.svg"}})}});
     const Element* chooser = blockNamed(model, "If");
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->block.block_type, "If");
-    EXPECT_EQ(chooser->block.position, (Position{280, 40, 380, 90}));
-    EXPECT_EQ(chooser->block.ports[IN_PORTS], 1);
-    EXPECT_EQ(chooser->block.ports[OUT_PORTS], 1);
-    EXPECT_EQ(chooser->block.num_inputs, 1);
-    EXPECT_EQ(chooser->block.node_kind, 'S');
-    EXPECT_EQ(chooser->block.node_no, 7);
-    EXPECT_EQ(chooser->block.src_line, 12);
+    EXPECT_EQ(chooser->block->block_type, "If");
+    EXPECT_EQ(chooser->block->position, (Position{280, 40, 380, 90}));
+    EXPECT_EQ(chooser->block->ports[IN_PORTS], 1);
+    EXPECT_EQ(chooser->block->ports[OUT_PORTS], 1);
+    EXPECT_EQ(chooser->block->num_inputs, 1);
+    EXPECT_EQ(chooser->block->node_kind, 'S');
+    EXPECT_EQ(chooser->block->node_no, 7);
+    EXPECT_EQ(chooser->block->src_line, 12);
     EXPECT_TRUE(chooser->generated);
 
     const Element* expression = blockNamed(model, "If Expression\\nSubsystem");
     ASSERT_TRUE(expression);
-    EXPECT_EQ(expression->block.position, (Position{100, 40, 200, 90}));
-    EXPECT_EQ(expression->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(expression->block->position, (Position{100, 40, 200, 90}));
+    EXPECT_EQ(expression->block->ports[OUT_PORTS], 1);
     ASSERT_TRUE(blockNamed(model, "RelationalOperator"));
-    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block.operator_name, ">");
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, ">");
 
     const Element* action = blockNamed(model, "If Action\\nSubsystem");
     ASSERT_TRUE(action);
-    EXPECT_EQ(action->block.position, (Position{430, 70, 510, 120}));
-    EXPECT_EQ(action->block.system_key, "m_main_13.svg");
-    EXPECT_EQ(action->block.ports[IFACTION_PORTS], 1);
+    EXPECT_EQ(action->block->position, (Position{430, 70, 510, 120}));
+    EXPECT_EQ(action->block->system_key, "m_main_13.svg");
+    EXPECT_EQ(action->block->ports[IFACTION_PORTS], 1);
     const Element* port = blockNamed(model, "Action Port");
     ASSERT_TRUE(port);
     EXPECT_EQ(port->system, "m_main_13.svg");
-    EXPECT_EQ(port->block.action_type, "then");
-    EXPECT_EQ(port->block.position, (Position{170, 15, 230, 45}));
+    EXPECT_EQ(port->block->action_type, "then");
+    EXPECT_EQ(port->block->position, (Position{170, 15, 230, 45}));
 
     const Element* branch = lineInto(model, "If Action\\nSubsystem");
     ASSERT_TRUE(branch);
-    EXPECT_EQ(branch->line.src_block, "If");
-    EXPECT_EQ(branch->line.src_port, 1);
-    EXPECT_EQ(branch->line.dst_port, IFACTION_PORT);
-    ASSERT_EQ(branch->line.points.size(), 1u);
-    EXPECT_EQ(branch->line.points[0].x, 85);
-    EXPECT_EQ(branch->line.points[0].y, 0);
+    EXPECT_EQ(branch->line->src_block, "If");
+    EXPECT_EQ(branch->line->src_port, 1);
+    EXPECT_EQ(branch->line->dst_port, IFACTION_PORT);
+    ASSERT_EQ(branch->line->points.size(), 1u);
+    EXPECT_EQ(branch->line->points[0].x, 85);
+    EXPECT_EQ(branch->line->points[0].y, 0);
     const Element* condition = lineInto(model, "If");
     ASSERT_TRUE(condition);
-    EXPECT_EQ(condition->line.src_block, "If Expression\\nSubsystem");
-    EXPECT_TRUE(condition->line.points.empty());
+    EXPECT_EQ(condition->line->src_block, "If Expression\\nSubsystem");
+    EXPECT_TRUE(condition->line->points.empty());
 }
 
 TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
@@ -75,10 +75,10 @@ TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
                                                              {"Else", {}, "m_main_15.svg"}})}});
     const Element* chooser = blockNamed(model, "If");
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->block.position, (Position{180, 0, 280, 150}));
-    EXPECT_EQ(chooser->block.ports[IN_PORTS], 2);
-    EXPECT_EQ(chooser->block.ports[OUT_PORTS], 3);
-    EXPECT_EQ(blockNamed(model, "Logic")->block.operator_name, "OR");
+    EXPECT_EQ(chooser->block->position, (Position{180, 0, 280, 150}));
+    EXPECT_EQ(chooser->block->ports[IN_PORTS], 2);
+    EXPECT_EQ(chooser->block->ports[OUT_PORTS], 3);
+    EXPECT_EQ(blockNamed(model, "Logic")->block->operator_name, "OR");
 
     struct Row {
         const char* action;
@@ -93,15 +93,15 @@ TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
     for (size_t k = 0; k < 3; ++k) {
         const Element* action = blockNamed(model, rows[k].action);
         ASSERT_TRUE(action) << k;
-        EXPECT_EQ(action->block.position[TOP], rows[k].top) << k;
-        EXPECT_EQ(action->block.position[LEFT], 330) << k;
+        EXPECT_EQ(action->block->position[TOP], rows[k].top) << k;
+        EXPECT_EQ(action->block->position[LEFT], 330) << k;
         const Element* line = lineInto(model, rows[k].action);
         ASSERT_TRUE(line) << k;
-        EXPECT_EQ(line->line.src_port, static_cast<int32_t>(k + 1));
-        ASSERT_EQ(line->line.points.size(), rows[k].points.size()) << k;
+        EXPECT_EQ(line->line->src_port, static_cast<int32_t>(k + 1));
+        ASSERT_EQ(line->line->points.size(), rows[k].points.size()) << k;
         for (size_t p = 0; p < rows[k].points.size(); ++p) {
-            EXPECT_EQ(line->line.points[p].x, rows[k].points[p].x) << k;
-            EXPECT_EQ(line->line.points[p].y, rows[k].points[p].y) << k;
+            EXPECT_EQ(line->line->points[p].x, rows[k].points[p].x) << k;
+            EXPECT_EQ(line->line->points[p].y, rows[k].points[p].y) << k;
         }
     }
     EXPECT_TRUE(modelProblems(writtenModel(model)).empty());
@@ -115,9 +115,9 @@ TEST(IfGroupBuilder, ActionTypesComeFromTheKeywords) {
                                                              {"Else", {}, "m_main_16.svg"}})}});
     std::vector<std::string> types;
     for (const Element* port : blocksOf(model, "ActionPort"))
-        types.push_back(port->block.action_type);
+        types.push_back(port->block->action_type);
     EXPECT_EQ(types, (std::vector<std::string>{"then", "elseif", "elseif", "else"}));
-    EXPECT_EQ(blockNamed(model, "If")->block.num_inputs, 3);
+    EXPECT_EQ(blockNamed(model, "If")->block->num_inputs, 3);
 }
 
 // Conditions that hold the words the drawing labels its parts with add neither branches nor conditions.
@@ -137,12 +137,12 @@ TEST(IfGroupBuilder, ConditionsMayHoldTheDrawingsOwnWords) {
         model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, c.branches)}});
         const Element* chooser = blockNamed(model, "If");
         ASSERT_TRUE(chooser);
-        EXPECT_EQ(chooser->block.num_inputs, c.conditions);
-        EXPECT_EQ(chooser->block.ports[OUT_PORTS], c.outputs);
+        EXPECT_EQ(chooser->block->num_inputs, c.conditions);
+        EXPECT_EQ(chooser->block->ports[OUT_PORTS], c.outputs);
         EXPECT_EQ(blocksOf(model, "ActionPort").size(), static_cast<size_t>(c.outputs));
         EXPECT_TRUE(modelProblems(writtenModel(model)).empty());
     }
-    EXPECT_EQ(blockNamed(model, "DataStore")->block.data_store_name, "statement 2");
+    EXPECT_EQ(blockNamed(model, "DataStore")->block->data_store_name, "statement 2");
 }
 
 TEST(IfGroupBuilder, TwoChainsGetNumberedNames) {

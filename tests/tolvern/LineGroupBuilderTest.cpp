@@ -25,18 +25,18 @@ TEST(LineGroupBuilder, ConnectsTheEndBlocksAndCountsTheirPorts) {
                                          linkGroup("L7S3a1p1S5a0p0", {{10, 20, 30, 20}})}});
     const std::vector<const Element*> lines = linesOf(model);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->line.src_block, "Constant");
-    EXPECT_EQ(lines[0]->line.dst_block, "Sum");
-    EXPECT_EQ(lines[0]->line.src_port, 1);
-    EXPECT_EQ(lines[1]->line.src_port, 2);
-    EXPECT_EQ(lines[0]->line.dst_port, 1);
-    EXPECT_TRUE(lines[0]->line.src_ref && lines[0]->line.dst_ref);
-    ASSERT_EQ(lines[0]->line.points.size(), 2u);
-    EXPECT_EQ(lines[0]->line.points[0].x, 30);
-    EXPECT_EQ(lines[0]->line.points[1].y, 40);
-    EXPECT_EQ(lines[0]->line.link_no, 6);
-    EXPECT_EQ(blockNamed(model, "Constant")->block.ports[OUT_PORTS], 2);
-    EXPECT_EQ(blockNamed(model, "Sum#2")->block.ports[IN_PORTS], 1);
+    EXPECT_EQ(lines[0]->line->src_block, "Constant");
+    EXPECT_EQ(lines[0]->line->dst_block, "Sum");
+    EXPECT_EQ(lines[0]->line->src_port, 1);
+    EXPECT_EQ(lines[1]->line->src_port, 2);
+    EXPECT_EQ(lines[0]->line->dst_port, 1);
+    EXPECT_TRUE(lines[0]->line->src_ref && lines[0]->line->dst_ref);
+    ASSERT_EQ(lines[0]->line->points.size(), 2u);
+    EXPECT_EQ(lines[0]->line->points[0].x, 30);
+    EXPECT_EQ(lines[0]->line->points[1].y, 40);
+    EXPECT_EQ(lines[0]->line->link_no, 6);
+    EXPECT_EQ(blockNamed(model, "Constant")->block->ports[OUT_PORTS], 2);
+    EXPECT_EQ(blockNamed(model, "Sum#2")->block->ports[IN_PORTS], 1);
 }
 
 TEST(LineGroupBuilder, AGroupEndingInAJunctionDotBuildsNothing) {
@@ -45,7 +45,7 @@ TEST(LineGroupBuilder, AGroupEndingInAJunctionDotBuildsNothing) {
                             "<g id=\"L6S3a1p0S4a0p0\">\n<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>\n"
                             "<circle cx=\"1\" cy=\"2\" r=\"2\"/>\n</g>\n"}});
     EXPECT_TRUE(linesOf(model).empty());
-    EXPECT_EQ(blockNamed(model, "Constant")->block.ports[OUT_PORTS], 0);
+    EXPECT_EQ(blockNamed(model, "Constant")->block->ports[OUT_PORTS], 0);
 }
 
 TEST(LineGroupBuilder, FlowLinesJoinNoBlocks) {
@@ -61,7 +61,7 @@ TEST(LineGroupBuilder, FlowLinesJoinNoBlocks) {
         readDiagrams({{"m_main.svg", call + linkGroup("O11A1a0p0A10a0p0", {{67, 58, 67, 442}}) +
                                          linkGroup("O12O11a0p0S2a0p0", {{67, 112, 142, 112}}, true)}});
     EXPECT_EQ(linesOf(model).size(), 1u);
-    EXPECT_EQ(blockNamed(model, "DataStore")->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(blockNamed(model, "DataStore")->block->ports[OUT_PORTS], 1);
 }
 
 TEST(LineGroupBuilder, VariablesAreReadOrWrittenWithAPartnerForTheOtherDirection) {
@@ -70,16 +70,16 @@ TEST(LineGroupBuilder, VariablesAreReadOrWrittenWithAPartnerForTheOtherDirection
                                                         linkGroup("L7S5a1p0S3a0p0", {{10, 20, 30, 20}})}});
     const Element* read = blockNamed(model, "DataStore");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->block.block_type, "DataStoreRead");
+    EXPECT_EQ(read->block->block_type, "DataStoreRead");
     const Element* partner = blockNamed(model, "DataStore#2");
     ASSERT_TRUE(partner);
-    EXPECT_EQ(partner->block.block_type, "DataStoreWrite");
-    EXPECT_EQ(partner->block.data_store_name, "x");
-    EXPECT_EQ(partner->block.position, (std::array<int32_t, 4>{145, 40, 175, 60}));
+    EXPECT_EQ(partner->block->block_type, "DataStoreWrite");
+    EXPECT_EQ(partner->block->data_store_name, "x");
+    EXPECT_EQ(partner->block->position, (std::array<int32_t, 4>{145, 40, 175, 60}));
     // The partner took the place of the first line, which went to the end.
     ASSERT_EQ(linesOf(model).size(), 2u);
-    EXPECT_EQ(linesOf(model)[0]->line.link_no, 7);
-    EXPECT_EQ(linesOf(model)[0]->line.dst_block, "DataStore#2");
+    EXPECT_EQ(linesOf(model)[0]->line->link_no, 7);
+    EXPECT_EQ(linesOf(model)[0]->line->dst_block, "DataStore#2");
     // Blocks stay ahead of the lines.
     bool lineSeen = false;
     for (const Element& e : model.elements) {
@@ -98,7 +98,7 @@ TEST(LineGroupBuilder, BranchesSplitTheirTrunk) {
               linkGroup("L7L6a1p1S5a0p0", {{40, 40, 40, 90}, {40, 90, 70, 90}}, true)}});
     const std::vector<const Element*> lines = linesOf(model);
     ASSERT_EQ(lines.size(), 2u);
-    const LinePart& trunk = lines[0]->line;
+    const LinePart& trunk = *lines[0]->line;
     EXPECT_EQ(trunk.points.size(), 2u);
     ASSERT_EQ(trunk.branch.size(), 2u);
     EXPECT_EQ(trunk.branch[0].dst_block, "Sum");
@@ -106,7 +106,7 @@ TEST(LineGroupBuilder, BranchesSplitTheirTrunk) {
     EXPECT_EQ(trunk.branch[0].points[0].x, 30);
     EXPECT_EQ(trunk.branch[1].dst_block, "Sum#2");
     EXPECT_EQ(trunk.branch[1].points.size(), 2u);
-    EXPECT_EQ(lines[1]->line.src_block, "");
+    EXPECT_EQ(lines[1]->line->src_block, "");
 }
 
 TEST(LineGroupBuilder, PiecesDrawnBackwardsHoldTheirPoints) {
@@ -115,8 +115,8 @@ TEST(LineGroupBuilder, PiecesDrawnBackwardsHoldTheirPoints) {
                        constant(3) + sum(4) + sum(5) +
                            linkGroup("L6S3a1p0S4a0p0", {{142, 111, 97, 111}, {97, 111, 97, 175}}) +
                            linkGroup("L7L6a1p1S5a0p0", {{110, 111, 110, 150}, {110, 150, 130, 150}}, true)}});
-    ASSERT_EQ(linesOf(model)[0]->line.branch.size(), 2u);
-    EXPECT_EQ(linesOf(model)[0]->line.points.size(), 1u);
+    ASSERT_EQ(linesOf(model)[0]->line->branch.size(), 2u);
+    EXPECT_EQ(linesOf(model)[0]->line->points.size(), 1u);
 }
 
 TEST(LineGroupBuilder, ABranchOfABranchGoesToTheRootConnection) {
@@ -125,7 +125,7 @@ TEST(LineGroupBuilder, ABranchOfABranchGoesToTheRootConnection) {
                             linkGroup("L6S3a1p0S4a0p0", {{10, 20, 40, 20}, {40, 20, 40, 60}}) +
                             linkGroup("L7L6a1p1S5a0p0", {{40, 60, 40, 90}, {40, 90, 70, 90}}, true) +
                             linkGroup("L9L7a1p2S8a0p0", {{40, 90, 40, 120}, {40, 120, 70, 120}}, true)}});
-    const LinePart& root = linesOf(model)[0]->line;
+    const LinePart& root = *linesOf(model)[0]->line;
     ASSERT_EQ(root.branch.size(), 3u);
     EXPECT_EQ(root.branch[2].dst_block, "Sum#3");
 }
@@ -144,22 +144,22 @@ TEST(LineGroupBuilder, ArrayElementsGetTheirReadAndWriteBlocks) {
                                          linkGroup("L7S3a1p0S4a0p0", {{1, 2, 3, 2}}) +
                                          linkGroup("L8S5a1p0S6a0p0", {{1, 2, 3, 2}})}});
     // Each element has the one port its read or write form serves, and the line uses it.
-    EXPECT_EQ(blockNamed(model, "a[i]")->block.ports[IN_PORTS], 0);
-    EXPECT_EQ(blockNamed(model, "a[i]")->block.ports[OUT_PORTS], 1);
-    EXPECT_EQ(blockNamed(model, "b[2]")->block.ports[IN_PORTS], 1);
+    EXPECT_EQ(blockNamed(model, "a[i]")->block->ports[IN_PORTS], 0);
+    EXPECT_EQ(blockNamed(model, "a[i]")->block->ports[OUT_PORTS], 1);
+    EXPECT_EQ(blockNamed(model, "b[2]")->block->ports[IN_PORTS], 1);
     for (const Element* line : linesOf(model)) {
-        if (line->line.src_block == "a[i]") {
-            EXPECT_EQ(line->line.src_port, 1);
+        if (line->line->src_block == "a[i]") {
+            EXPECT_EQ(line->line->src_port, 1);
         }
-        if (line->line.dst_block == "b[2]") {
-            EXPECT_EQ(line->line.dst_port, 1);
+        if (line->line->dst_block == "b[2]") {
+            EXPECT_EQ(line->line->dst_port, 1);
         }
     }
     EXPECT_EQ(blockNamed(model, "Selector")->system, "a[i]");
     EXPECT_EQ(blockNamed(model, "Assignment")->system, "b[2]");
     const Element* subscript = blockNamed(model, "Constant#2");
     ASSERT_TRUE(subscript);
-    EXPECT_EQ(subscript->block.value, "2");
+    EXPECT_EQ(subscript->block->value, "2");
     EXPECT_EQ(subscript->system, "b[2]");
     EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>());
 }
@@ -169,10 +169,10 @@ TEST(LineGroupBuilder, AnArrayElementReadTwiceHasOneReadForm) {
         {{"m_main.svg", variable(3, "a[i]") + sum(4) + sum(5) + linkGroup("L7S3a1p0S4a0p0", {{1, 2, 3, 2}}) +
                             linkGroup("L8S3a1p0S5a0p0", {{1, 2, 3, 2}})}});
     EXPECT_EQ(blocksOfType(model, "Selector").size(), 1u);
-    EXPECT_EQ(blockNamed(model, "a[i]")->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(blockNamed(model, "a[i]")->block->ports[OUT_PORTS], 1);
     for (const Element* line : linesOf(model)) {
-        if (line->line.src_block == "a[i]") {
-            EXPECT_EQ(line->line.src_port, 1);
+        if (line->line->src_block == "a[i]") {
+            EXPECT_EQ(line->line->src_port, 1);
         }
     }
 }

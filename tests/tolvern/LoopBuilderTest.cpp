@@ -9,7 +9,7 @@ using Position = std::array<int32_t, 4>;
 
 const Element* lineBetween(Conversion& model, const std::string& from, const std::string& to) {
     for (const Element* line : linesOf(model))
-        if (line->line.src_block == from && line->line.dst_block == to)
+        if (line->line->src_block == from && line->line->dst_block == to)
             return line;
     return nullptr;
 }
@@ -21,53 +21,53 @@ TEST(LoopBuilder, AWhileLoopFrame) {
     const Element* outer = blockNamed(model, outerName);
     ASSERT_TRUE(outer);
     EXPECT_EQ(outer->system, "m_main.svg");
-    EXPECT_EQ(outer->block.position, (Position{272, 40, 387, 85}));
-    EXPECT_EQ(outer->block.system_key, outerName);
-    EXPECT_EQ(outer->block.ports[IN_PORTS], 1);
-    EXPECT_EQ(outer->block.node_no, 6);
+    EXPECT_EQ(outer->block->position, (Position{272, 40, 387, 85}));
+    EXPECT_EQ(outer->block->system_key, outerName);
+    EXPECT_EQ(outer->block->ports[IN_PORTS], 1);
+    EXPECT_EQ(outer->block->node_no, 6);
 
     const Element* initial = blockNamed(model, "While Expression\\nSubsystem");
     ASSERT_TRUE(initial);
     EXPECT_EQ(initial->system, "m_main.svg");
-    EXPECT_EQ(initial->block.position, (Position{100, 40, 215, 85}));
+    EXPECT_EQ(initial->block->position, (Position{100, 40, 215, 85}));
     ASSERT_TRUE(lineBetween(model, "While Expression\\nSubsystem", outerName));
 
     const Element* body = blockNamed(model, "While Subsystem");
     ASSERT_TRUE(body);
     EXPECT_EQ(body->system, outerName);
-    EXPECT_EQ(body->block.position, (Position{50, 15, 165, 60}));
-    EXPECT_EQ(body->block.system_key, "m_main_22.svg");
-    EXPECT_EQ(body->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(body->block->position, (Position{50, 15, 165, 60}));
+    EXPECT_EQ(body->block->system_key, "m_main_22.svg");
+    EXPECT_EQ(body->block->ports[OUT_PORTS], 1);
 
     const Element* iterator = blockNamed(model, "While Iterator");
     ASSERT_TRUE(iterator);
-    EXPECT_EQ(iterator->block.block_type, "WhileIterator");
+    EXPECT_EQ(iterator->block->block_type, "WhileIterator");
     EXPECT_EQ(iterator->system, outerName);
-    EXPECT_EQ(iterator->block.position, (Position{280, 26, 395, 71}));
-    EXPECT_EQ(iterator->block.ports[IN_PORTS], 2);
+    EXPECT_EQ(iterator->block->position, (Position{280, 26, 395, 71}));
+    EXPECT_EQ(iterator->block->ports[IN_PORTS], 2);
     ASSERT_TRUE(lineBetween(model, "While Subsystem", "While Iterator"));
 
     const Element* in = blockNamed(model, "In");
     ASSERT_TRUE(in);
     EXPECT_EQ(in->system, outerName);
-    EXPECT_EQ(in->block.position, (Position{50, 95, 80, 115}));
+    EXPECT_EQ(in->block->position, (Position{50, 95, 80, 115}));
     const Element* initialLine = lineBetween(model, "In", "While Iterator");
     ASSERT_TRUE(initialLine);
-    EXPECT_EQ(initialLine->line.dst_port, 2);
-    ASSERT_EQ(initialLine->line.points.size(), 2u);
-    EXPECT_EQ(initialLine->line.points[0].x, 115);
-    EXPECT_EQ(initialLine->line.points[1].y, -45);
+    EXPECT_EQ(initialLine->line->dst_port, 2);
+    ASSERT_EQ(initialLine->line->points.size(), 2u);
+    EXPECT_EQ(initialLine->line->points[0].x, 115);
+    EXPECT_EQ(initialLine->line->points[1].y, -45);
 
     const Element* condition = blockNamed(model, "While Expression\\nSubsystem#2");
     ASSERT_TRUE(condition);
     EXPECT_EQ(condition->system, "m_main_22.svg");
-    EXPECT_EQ(condition->block.position, (Position{100, 40, 215, 85}));
-    EXPECT_TRUE(condition->block.move_below);
+    EXPECT_EQ(condition->block->position, (Position{100, 40, 215, 85}));
+    EXPECT_TRUE(condition->block->move_below);
     const Element* out = blockNamed(model, "Out#3");
     ASSERT_TRUE(out);
     EXPECT_EQ(out->system, "m_main_22.svg");
-    EXPECT_EQ(out->block.position, (Position{325, 52, 355, 72}));
-    EXPECT_TRUE(out->block.move_below);
+    EXPECT_EQ(out->block->position, (Position{325, 52, 355, 72}));
+    EXPECT_TRUE(out->block->move_below);
     EXPECT_TRUE(lineBetween(model, "While Expression\\nSubsystem#2", "Out#3"));
 }
 
@@ -76,12 +76,12 @@ TEST(LoopBuilder, ADoWhileLoopFrame) {
         {{"m_main.svg", whileGroup("S6l0r0w1h1x0y0|m|21", 100, 40, "Do While", "n", "m_main_22.svg")}});
     const Element* outer = blockNamed(conversion, "While Iterator\\nSubsystem");
     ASSERT_TRUE(outer);
-    EXPECT_EQ(outer->block.position, (Position{100, 40, 215, 85}));
-    EXPECT_EQ(outer->block.ports[IN_PORTS], 0);
+    EXPECT_EQ(outer->block->position, (Position{100, 40, 215, 85}));
+    EXPECT_EQ(outer->block->ports[IN_PORTS], 0);
     const Element* iterator = blockNamed(conversion, "While Iterator");
     ASSERT_TRUE(iterator);
-    EXPECT_EQ(iterator->block.position, (Position{280, 15, 395, 60}));
-    EXPECT_EQ(iterator->block.ports[IN_PORTS], 1);
+    EXPECT_EQ(iterator->block->position, (Position{280, 15, 395, 60}));
+    EXPECT_EQ(iterator->block->ports[IN_PORTS], 1);
     EXPECT_TRUE(blocksOfType(conversion, "Inport").empty());
     // Only the condition computed in the body.
     EXPECT_FALSE(blockNamed(conversion, "While Expression\\nSubsystem#2"));
@@ -107,17 +107,18 @@ TEST(LoopBuilder, AForLoop) {
     const Element* start = blockNamed(model, "Constant");
     ASSERT_TRUE(start);
     EXPECT_EQ(start->system, "m_main.svg");
-    EXPECT_EQ(start->block.value, "0");
-    EXPECT_EQ(start->block.position, (Position{100, 40, 130, 60}));
+    EXPECT_EQ(start->block->value, "0");
+    EXPECT_EQ(start->block->position, (Position{100, 40, 130, 60}));
     const Element* init = blockNamed(model, "DataStore");
     ASSERT_TRUE(init);
-    EXPECT_EQ(init->block.block_type, "DataStoreWrite");
-    EXPECT_EQ(init->block.data_store_name, "i");
-    EXPECT_EQ(init->block.position, (Position{280, 40, 310, 60}));
+    EXPECT_EQ(init->block->block_type, "DataStoreWrite");
+    EXPECT_EQ(init->block->data_store_name, "i");
+    EXPECT_EQ(init->block->position, (Position{280, 40, 310, 60}));
     EXPECT_TRUE(lineBetween(model, "Constant", "DataStore"));
 
-    EXPECT_EQ(blockNamed(model, "While Iterator\\nSubsystem")->block.position, (Position{272, 85, 387, 130}));
-    EXPECT_EQ(blockNamed(model, "While Expression\\nSubsystem")->block.position,
+    EXPECT_EQ(blockNamed(model, "While Iterator\\nSubsystem")->block->position,
+              (Position{272, 85, 387, 130}));
+    EXPECT_EQ(blockNamed(model, "While Expression\\nSubsystem")->block->position,
               (Position{100, 85, 215, 130}));
 
     // The step in the body, below its own blocks: read i, add 1, write i.
@@ -136,22 +137,22 @@ TEST(LoopBuilder, AForLoop) {
         const Element* block = blockNamed(model, row.name);
         ASSERT_TRUE(block) << row.name;
         EXPECT_EQ(block->system, "m_main_22.svg") << row.name;
-        EXPECT_EQ(block->block.block_type, row.type) << row.name;
-        EXPECT_EQ(block->block.position, row.position) << row.name;
-        EXPECT_TRUE(block->block.move_below) << row.name;
+        EXPECT_EQ(block->block->block_type, row.type) << row.name;
+        EXPECT_EQ(block->block->position, row.position) << row.name;
+        EXPECT_TRUE(block->block->move_below) << row.name;
     }
-    EXPECT_EQ(blockNamed(model, "Sum")->block.inputs, "++");
-    EXPECT_EQ(blockNamed(model, "DataStore#3")->block.data_store_name, "i");
-    EXPECT_EQ(blockNamed(model, "DataStore#4")->block.data_store_name, "i");
+    EXPECT_EQ(blockNamed(model, "Sum")->block->inputs, "++");
+    EXPECT_EQ(blockNamed(model, "DataStore#3")->block->data_store_name, "i");
+    EXPECT_EQ(blockNamed(model, "DataStore#4")->block->data_store_name, "i");
     const Element* operand = lineBetween(model, "Constant#3", "Sum");
     ASSERT_TRUE(operand);
-    EXPECT_EQ(operand->line.dst_port, 2);
-    ASSERT_EQ(operand->line.points.size(), 2u);
-    EXPECT_EQ(operand->line.points[0].x, 20);
-    EXPECT_EQ(operand->line.points[1].y, -30);
+    EXPECT_EQ(operand->line->dst_port, 2);
+    ASSERT_EQ(operand->line->points.size(), 2u);
+    EXPECT_EQ(operand->line->points[0].x, 20);
+    EXPECT_EQ(operand->line->points[1].y, -30);
     EXPECT_TRUE(lineBetween(model, "DataStore#3", "Sum"));
     EXPECT_TRUE(lineBetween(model, "Sum", "DataStore#4"));
-    EXPECT_EQ(blockNamed(model, "While Expression\\nSubsystem#2")->block.position,
+    EXPECT_EQ(blockNamed(model, "While Expression\\nSubsystem#2")->block->position,
               (Position{100, 140, 215, 185}));
     EXPECT_EQ(readerConsole(), "");
     EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>());
@@ -178,7 +179,7 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
             {{"m_main.svg", forGroup("S6l0r0w1h1x0y0|m|21", 0, 0, "(i = n)", "(i&lt;10)", c.step, "b.svg")},
              {"b.svg", ""}});
         // The initialisation reads n.
-        EXPECT_EQ(blockNamed(model, "DataStore")->block.data_store_name, "n");
+        EXPECT_EQ(blockNamed(model, "DataStore")->block->data_store_name, "n");
         const Element* sum = blockNamed(model, "Sum");
         const Element* product = blockNamed(model, "Product");
         const Element* operation = sum ? sum : product;
@@ -190,14 +191,14 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
                 << readerConsole();
         } else {
             ASSERT_TRUE(operation) << c.step;
-            EXPECT_EQ(operation->block.block_type, c.type) << c.step;
-            EXPECT_EQ(operation->block.inputs, c.signs) << c.step;
+            EXPECT_EQ(operation->block->block_type, c.type) << c.step;
+            EXPECT_EQ(operation->block->inputs, c.signs) << c.step;
             const Element* operand = nullptr;
             for (const Element* line : linesOf(model))
-                if (line->line.dst_block == operation->block.name && line->line.dst_port == 2)
-                    operand = blockNamed(model, line->line.src_block);
+                if (line->line->dst_block == operation->block->name && line->line->dst_port == 2)
+                    operand = blockNamed(model, line->line->src_block);
             ASSERT_TRUE(operand) << c.step;
-            EXPECT_EQ(operand->block.value + operand->block.data_store_name, c.operand) << c.step;
+            EXPECT_EQ(operand->block->value + operand->block->data_store_name, c.operand) << c.step;
             EXPECT_EQ(readerConsole(), "");
         }
         EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.step;
@@ -234,8 +235,8 @@ TEST(LoopBuilder, ForLoopsWithMissingParts) {
         bool found = false;
         for (const Element& e : model.elements)
             if (!found && e.system == "While Expression\\nSubsystem#2" && e.kind == BLOCK) {
-                EXPECT_EQ(e.block.data_store_name, c.conditionStore) << what;
-                EXPECT_EQ(e.block.value, *c.conditionStore ? "" : "1") << what;
+                EXPECT_EQ(e.block->data_store_name, c.conditionStore) << what;
+                EXPECT_EQ(e.block->value, *c.conditionStore ? "" : "1") << what;
                 found = true;
             }
         EXPECT_TRUE(found) << what;

@@ -14,9 +14,9 @@ size_t block(Conversion& model, const std::string& name, const std::string& type
              const std::string& system = "p_main.svg") {
     Element e;
     e.kind = BLOCK;
-    e.block.name = name;
-    e.block.block_type = type;
-    e.block.priority = -1;
+    e.block->name = name;
+    e.block->block_type = type;
+    e.block->priority = -1;
     e.system = system;
     e.source_file = "p";
     return model.appendElement(e);
@@ -27,10 +27,10 @@ size_t line(Conversion& model, const std::string& from, const std::string& to,
     Element e;
     e.kind = LINE;
     e.system = "p_main.svg";
-    e.line.src_block = from;
-    e.line.dst_block = to;
-    e.line.src_port = e.line.dst_port = 1;
-    e.line.points = std::move(points);
+    e.line->src_block = from;
+    e.line->dst_block = to;
+    e.line->src_port = e.line->dst_port = 1;
+    e.line->points = std::move(points);
     return model.appendElement(e);
 }
 
@@ -79,14 +79,14 @@ TEST(MdlWriter, QuotesAndEscapesEveryText) {
     Conversion model;
     model.system_names = {"p_main.svg"};
     const size_t constant = block(model, "say \"hi\"", "Constant");
-    model.elements[constant].block.value = "\"a\"";
+    model.elements[constant].block->value = "\"a\"";
     const size_t cases = block(model, "Switch Case", "SwitchCase");
-    model.elements[cases].block.case_conditions = "{'\"'}";
+    model.elements[cases].block->case_conditions = "{'\"'}";
     block(model, "Logic", "Logic");
     Element note;
     note.kind = ANNOTATION;
     note.system = "p_main.svg";
-    note.annotation.text = "a &amp;lt; \"b\"";
+    note.annotation->text = "a &amp;lt; \"b\"";
     model.appendElement(note);
     model.appendElement(Element());
     const std::string text = written(model);
@@ -106,14 +106,14 @@ TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
     // Chains with a final else: one output more than conditions.
     for (int inputs : {0, 1, 3}) {
         const size_t at = block(model, "If" + std::to_string(inputs), "If");
-        model.elements[at].block.num_inputs = inputs;
-        model.elements[at].block.ports = {inputs, inputs + 1};
+        model.elements[at].block->num_inputs = inputs;
+        model.elements[at].block->ports = {inputs, inputs + 1};
     }
     block(model, "In", "Inport");
     const size_t memory = block(model, "Mem", "DataStoreMemory");
-    model.elements[memory].block.priority = 7;
+    model.elements[memory].block->priority = 7;
     const size_t loop = block(model, "While Iterator", "WhileIterator");
-    model.elements[loop].block.ports[IN_PORTS] = 1;
+    model.elements[loop].block->ports[IN_PORTS] = 1;
     model.appendElement(Element());
     const std::string text = written(model);
     EXPECT_TRUE(contains(
@@ -158,9 +158,9 @@ TEST(MdlWriter, WritesTheOutputsOfTheChoosingBlocks) {
         Conversion model;
         model.system_names = {"p_main.svg"};
         const size_t at = block(model, "B", c.type);
-        model.elements[at].block.ports = c.ports;
-        model.elements[at].block.num_inputs = c.ports[IN_PORTS];
-        model.elements[at].block.case_conditions = c.conditions;
+        model.elements[at].block->ports = c.ports;
+        model.elements[at].block->num_inputs = c.ports[IN_PORTS];
+        model.elements[at].block->case_conditions = c.conditions;
         model.appendElement(Element());
         const std::string text = written(model);
         EXPECT_TRUE(contains(text, c.expected)) << c.type << " " << c.ports[1] << "\n"
@@ -180,7 +180,7 @@ TEST(MdlWriter, WritesLinesAndBranches) {
     only.dst_block = "C";
     only.dst_port = 1;
     only.points = {{0, 20}, {30, 0}};
-    model.elements[branched].line.branch = {only};
+    model.elements[branched].line->branch = {only};
     line(model, "A", "");
     model.appendElement(Element());
     std::ostringstream out;
@@ -199,7 +199,7 @@ TEST(MdlWriter, WritesLinesAndBranches) {
 TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
     Conversion model;
     model.system_names = {"p_main.svg"};
-    model.elements[block(model, "A", "Constant")].block.ports = {0, 1};
+    model.elements[block(model, "A", "Constant")].block->ports = {0, 1};
     const std::vector<std::string> targets{"B", "C", "D", "E"};
     for (const std::string& target : targets)
         block(model, target, "Outport");
@@ -210,7 +210,7 @@ TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
         branch.dst_block = targets[k];
         branch.dst_port = 1;
         branch.points = {{1, firstY[k]}, {7, 0}};
-        model.elements[at].line.branch.push_back(branch);
+        model.elements[at].line->branch.push_back(branch);
     }
     model.appendElement(Element());
     auto ends = [](size_t indent, const std::string& target) {

@@ -14,10 +14,10 @@ size_t block(Conversion& model, const std::string& name, const std::string& type
              std::array<int32_t, 4> position = {}, std::array<int32_t, 8> ports = {}) {
     Element e;
     e.kind = BLOCK;
-    e.block.name = name;
-    e.block.block_type = type;
-    e.block.position = position;
-    e.block.ports = ports;
+    e.block->name = name;
+    e.block->block_type = type;
+    e.block->position = position;
+    e.block->ports = ports;
     e.system = system;
     return model.appendElement(e);
 }
@@ -33,50 +33,50 @@ void fixup(Conversion& model) {
 TEST(ModelFixup, GivesSubsystemsRoomAndPortBlocks) {
     Conversion model;
     const size_t sub = block(model, "F", "SubSystem", "m.svg", {0, 0, 10, 10}, {2, 1});
-    model.elements[sub].block.system_key = "f.svg";
+    model.elements[sub].block->system_key = "f.svg";
     const size_t inner = block(model, "C", "Constant", "f.svg", {10, 20, 40, 40});
     fixup(model);
-    EXPECT_EQ(model.elements[inner].block.position[TOP], 95);
+    EXPECT_EQ(model.elements[inner].block->position[TOP], 95);
     const Element* in = blockNamed(model, "In");
     const Element* in2 = blockNamed(model, "In#2");
     const Element* out = blockNamed(model, "Out");
     ASSERT_TRUE(in && in2 && out);
-    EXPECT_EQ(in->block.position, (std::array<int32_t, 4>{50, 15, 80, 35}));
-    EXPECT_EQ(in2->block.position, (std::array<int32_t, 4>{50, 55, 80, 75}));
-    EXPECT_EQ(in2->block.port, 2);
-    EXPECT_EQ(out->block.position, (std::array<int32_t, 4>{200, 15, 230, 35}));
+    EXPECT_EQ(in->block->position, (std::array<int32_t, 4>{50, 15, 80, 35}));
+    EXPECT_EQ(in2->block->position, (std::array<int32_t, 4>{50, 55, 80, 75}));
+    EXPECT_EQ(in2->block->port, 2);
+    EXPECT_EQ(out->block->position, (std::array<int32_t, 4>{200, 15, 230, 35}));
     EXPECT_EQ(out->system, "F");
-    EXPECT_EQ(model.elements[inner].block.priority, 95 * 10000 + 10);
+    EXPECT_EQ(model.elements[inner].block->priority, 95 * 10000 + 10);
 }
 
 // Port blocks a builder placed inside a subsystem already serve its ports.
 TEST(ModelFixup, CountsThePortBlocksASubsystemHolds) {
     Conversion model;
     const size_t sub = block(model, "W", "SubSystem", "m.svg", {0, 0, 10, 10}, {2, 1});
-    model.elements[sub].block.system_key = "W";
+    model.elements[sub].block->system_key = "W";
     block(model, "In", "Inport", "W");
     block(model, "Out", "Outport", "W");
     fixup(model);
     EXPECT_EQ(blocksOfType(model, "Inport").size(), 2u);
     EXPECT_EQ(blocksOfType(model, "Outport").size(), 1u);
-    EXPECT_EQ(model.elements.back().block.name, "In#2");
-    EXPECT_EQ(model.elements.back().block.port, 1);
+    EXPECT_EQ(model.elements.back().block->name, "In#2");
+    EXPECT_EQ(model.elements.back().block->port, 1);
 }
 
 TEST(ModelFixup, LeavesForIteratorsAloneAndMovesBlocksBelow) {
     Conversion model;
     const size_t loop = block(model, "For Iterator\\nSubsystem", "SubSystem", "m.svg", {}, {1, 1});
-    model.elements[loop].block.system_key = "loop";
+    model.elements[loop].block->system_key = "loop";
     block(model, "x", "Constant", "loop", {0, 0, 30, 20});
     const size_t body = block(model, "B", "SubSystem", "m.svg");
-    model.elements[body].block.system_key = "body";
+    model.elements[body].block->system_key = "body";
     block(model, "y", "Constant", "body", {0, 100, 30, 130});
     const size_t below = block(model, "z", "Constant", "body", {0, 10, 30, 30});
-    model.elements[below].block.move_below = true;
+    model.elements[below].block->move_below = true;
     fixup(model);
     EXPECT_FALSE(blockNamed(model, "In"));
-    EXPECT_EQ(blockNamed(model, "x")->block.position[TOP], 0);
-    EXPECT_EQ(model.elements[below].block.position, (std::array<int32_t, 4>{0, 210, 30, 230}));
+    EXPECT_EQ(blockNamed(model, "x")->block->position[TOP], 0);
+    EXPECT_EQ(model.elements[below].block->position, (std::array<int32_t, 4>{0, 210, 30, 230}));
 }
 
 TEST(ModelFixup, LaysOutDataStoreRowsAndShortensLineEnds) {
@@ -88,17 +88,17 @@ TEST(ModelFixup, LaysOutDataStoreRowsAndShortensLineEnds) {
         m = block(model, "d", "DataStoreMemory", "m.svg");
     Element line;
     line.kind = LINE;
-    line.line.src_ref = line.line.dst_ref = true;
-    line.line.points = {{10, 0}, {0, 5}, {30, 0}};
+    line.line->src_ref = line.line->dst_ref = true;
+    line.line->points = {{10, 0}, {0, 5}, {30, 0}};
     const size_t plain = model.appendElement(line);
-    line.line.src_ref = false;
+    line.line->src_ref = false;
     const size_t unresolved = model.appendElement(line);
     fixup(model);
-    EXPECT_EQ(model.elements[memories[2]].block.position, (std::array<int32_t, 4>{170, 300, 200, 320}));
-    EXPECT_EQ(model.elements[plain].line.points.back().x, 10);
-    EXPECT_EQ(model.elements[unresolved].line.points.back().x, 30);
-    EXPECT_EQ(blockNamed(model, "c")->block.priority, 45 * 10000 + 120);
-    EXPECT_EQ(blockNamed(model, "s")->block.priority, -1);
+    EXPECT_EQ(model.elements[memories[2]].block->position, (std::array<int32_t, 4>{170, 300, 200, 320}));
+    EXPECT_EQ(model.elements[plain].line->points.back().x, 10);
+    EXPECT_EQ(model.elements[unresolved].line->points.back().x, 30);
+    EXPECT_EQ(blockNamed(model, "c")->block->priority, 45 * 10000 + 120);
+    EXPECT_EQ(blockNamed(model, "s")->block->priority, -1);
 }
 
 TEST(ModelFixup, StopsAtTheStopFile) {

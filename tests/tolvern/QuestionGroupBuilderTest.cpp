@@ -10,8 +10,8 @@ using Position = std::array<int32_t, 4>;
 // What feeds input `port` of the Switch block.
 const Element* feeding(Conversion& model, int32_t port) {
     for (const Element* line : linesOf(model))
-        if (line->line.dst_block == "Switch" && line->line.dst_port == port)
-            return blockNamed(model, line->line.src_block);
+        if (line->line->dst_block == "Switch" && line->line->dst_port == port)
+            return blockNamed(model, line->line->src_block);
     return nullptr;
 }
 
@@ -20,10 +20,10 @@ TEST(QuestionGroupBuilder, ASwitchFedByTheValuesAndTheCondition) {
         readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 100, 40, "x &gt; 0", "1", "-2.5")}});
     const Element* chooser = blockNamed(model, "Switch");
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->block.block_type, "Switch");
-    EXPECT_EQ(chooser->block.position, (Position{180, 40, 200, 168}));
-    EXPECT_EQ(chooser->block.ports[IN_PORTS], 3);
-    EXPECT_EQ(chooser->block.node_no, 5);
+    EXPECT_EQ(chooser->block->block_type, "Switch");
+    EXPECT_EQ(chooser->block->position, (Position{180, 40, 200, 168}));
+    EXPECT_EQ(chooser->block->ports[IN_PORTS], 3);
+    EXPECT_EQ(chooser->block->node_no, 5);
 
     struct Row {
         int32_t port;
@@ -39,16 +39,16 @@ TEST(QuestionGroupBuilder, ASwitchFedByTheValuesAndTheCondition) {
     for (const Row& row : rows) {
         const Element* source = feeding(model, row.port);
         ASSERT_TRUE(source) << row.port;
-        EXPECT_EQ(source->block.block_type, row.type) << row.port;
-        EXPECT_EQ(source->block.value, row.value) << row.port;
-        EXPECT_EQ(source->block.position[LEFT], row.position[LEFT]) << row.port;
-        EXPECT_EQ(source->block.position[TOP], row.position[TOP]) << row.port;
+        EXPECT_EQ(source->block->block_type, row.type) << row.port;
+        EXPECT_EQ(source->block->value, row.value) << row.port;
+        EXPECT_EQ(source->block->position[LEFT], row.position[LEFT]) << row.port;
+        EXPECT_EQ(source->block->position[TOP], row.position[TOP]) << row.port;
     }
-    EXPECT_EQ(feeding(model, 2)->block.name, "Switch Expression\\nSubsystem");
+    EXPECT_EQ(feeding(model, 2)->block->name, "Switch Expression\\nSubsystem");
     for (const Element* line : linesOf(model))
-        if (line->line.dst_block == "Switch") {
-            ASSERT_EQ(line->line.points.size(), 1u);
-            EXPECT_EQ(line->line.points[0].x, 30);
+        if (line->line->dst_block == "Switch") {
+            ASSERT_EQ(line->line->points.size(), 1u);
+            EXPECT_EQ(line->line->points[0].x, 30);
         }
     EXPECT_TRUE(blockNamed(model, "RelationalOperator"));
 }
@@ -71,16 +71,16 @@ TEST(QuestionGroupBuilder, ValuesThatAreNoNumbersAreRead) {
         Conversion model = readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, c.condition,
                                                                       c.whenTrue, c.otherwise)}});
         ASSERT_TRUE(feeding(model, 1) && feeding(model, 3)) << c.condition;
-        EXPECT_EQ(feeding(model, 1)->block.data_store_name, c.firstStore);
+        EXPECT_EQ(feeding(model, 1)->block->data_store_name, c.firstStore);
         // An empty value reads a data store of no name, as nothing else stands for it.
-        EXPECT_EQ(feeding(model, 3)->block.data_store_name, c.thirdStore);
+        EXPECT_EQ(feeding(model, 3)->block->data_store_name, c.thirdStore);
         // The first read inside the condition's subsystem.
         const Element* store = nullptr;
         for (size_t i : blocksOfType(model, "DataStoreRead"))
             if (!store && model.elements[i].system == "Switch Expression\\nSubsystem")
                 store = &model.elements[i];
         ASSERT_TRUE(store);
-        EXPECT_EQ(store->block.data_store_name, c.conditionStore) << c.condition;
+        EXPECT_EQ(store->block->data_store_name, c.conditionStore) << c.condition;
     }
 }
 

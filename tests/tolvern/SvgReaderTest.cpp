@@ -74,8 +74,8 @@ TEST(SvgReader, HandsAClosedNodeGroupToTheBlockBuilder) {
     EXPECT_EQ(model.current_source_file, "main.c");
     ASSERT_EQ(blocksOfType(model, "SubSystem").size(), 1u);
     const Element& block = model.elements[blocksOfType(model, "SubSystem")[0]];
-    EXPECT_EQ(block.block.name, "ExprInstr");
-    EXPECT_EQ(block.block.position, (std::array<int32_t, 4>{10, 20, 90, 50}));
+    EXPECT_EQ(block.block->name, "ExprInstr");
+    EXPECT_EQ(block.block->position, (std::array<int32_t, 4>{10, 20, 90, 50}));
     EXPECT_EQ(block.system, "m_main.svg");
     EXPECT_EQ(block.source_file, "main.c");
 }
@@ -84,7 +84,7 @@ TEST(SvgReader, DeclareCommentsMakeDataStoreMemories) {
     Conversion model =
         readDiagrams({{"m_main.svg", "<!--declare,static,int,count-->\n<!DOCTYPE svg>\n<!--note-->\n"}});
     ASSERT_EQ(blocksOfType(model, "DataStoreMemory").size(), 1u);
-    EXPECT_EQ(model.elements[0].block.data_store_name, "count");
+    EXPECT_EQ(model.elements[0].block->data_store_name, "count");
     EXPECT_EQ(model.elements[0].system, "m_main.svg");
 }
 
@@ -128,7 +128,7 @@ TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
         readSvgText(model, c.group);
         Console::resetStreams();
         ASSERT_FALSE(model.elements.empty()) << c.firstBlock;
-        EXPECT_EQ(model.elements[0].block.block_type, c.firstBlock);
+        EXPECT_EQ(model.elements[0].block->block_type, c.firstBlock);
         EXPECT_EQ(Console::warningCount(), 0) << out.str();
     }
 }
@@ -149,7 +149,7 @@ TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {
     std::vector<std::string> annotations;
     for (const Element& e : model.elements)
         if (e.kind == ANNOTATION)
-            annotations.push_back(e.annotation.text);
+            annotations.push_back(e.annotation->text);
     EXPECT_EQ(annotations, (std::vector<std::string>{"second", "first"}));
     EXPECT_EQ(blocksOfType(model, "DataStore").size(), 1u);
 }
@@ -162,7 +162,7 @@ TEST(SvgReader, GroupsOfAnySizeAreRead) {
         {{"m_main.svg", "<g id=\"S3l0r1w2h1x0y0|m|1\">\n<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n" +
                             texts + "<text>SUM</text>\n<text>Sum</text>\n</g>\n"}});
     ASSERT_EQ(blocksOfType(model, "Sum").size(), 1u);
-    EXPECT_EQ(model.elements[0].block.inputs, std::string(1500, '+'));
+    EXPECT_EQ(model.elements[0].block->inputs, std::string(1500, '+'));
 }
 
 } // namespace

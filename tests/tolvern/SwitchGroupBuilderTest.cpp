@@ -11,9 +11,9 @@ using Position = std::array<int32_t, 4>;
 std::vector<std::string> bodiesByOutput(Conversion& model) {
     std::vector<std::pair<int32_t, std::string>> wired;
     for (const Element* line : linesOf(model))
-        if (line->line.src_block == "Switch Case")
-            wired.emplace_back(line->line.src_port,
-                               blockNamed(model, line->line.dst_block)->block.system_key);
+        if (line->line->src_block == "Switch Case")
+            wired.emplace_back(line->line->src_port,
+                               blockNamed(model, line->line->dst_block)->block->system_key);
     std::sort(wired.begin(), wired.end());
     std::vector<std::string> bodies;
     for (const auto& [port, body] : wired)
@@ -28,35 +28,35 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
                       {{{"case 1"}, "b1.svg"}, {{"case 2", "case 3"}, "b2.svg"}, {{"default"}, "b3.svg"}})}});
     const Element* chooser = blockNamed(model, "Switch Case");
     ASSERT_TRUE(chooser);
-    EXPECT_EQ(chooser->block.block_type, "SwitchCase");
-    EXPECT_EQ(chooser->block.case_conditions, "{1,[2,3]}");
-    EXPECT_EQ(chooser->block.ports[IN_PORTS], 1);
-    EXPECT_EQ(chooser->block.ports[OUT_PORTS], 3);
-    EXPECT_EQ(chooser->block.position, (Position{180, 40, 280, 190}));
-    EXPECT_EQ(chooser->block.node_no, 9);
+    EXPECT_EQ(chooser->block->block_type, "SwitchCase");
+    EXPECT_EQ(chooser->block->case_conditions, "{1,[2,3]}");
+    EXPECT_EQ(chooser->block->ports[IN_PORTS], 1);
+    EXPECT_EQ(chooser->block->ports[OUT_PORTS], 3);
+    EXPECT_EQ(chooser->block->position, (Position{180, 40, 280, 190}));
+    EXPECT_EQ(chooser->block->node_no, 9);
 
     const Element* read = blockNamed(model, "DataStore");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->block.block_type, "DataStoreRead");
-    EXPECT_EQ(read->block.data_store_name, "a&b");
-    EXPECT_EQ(read->block.position, (Position{100, 105, 130, 125}));
-    EXPECT_EQ(read->block.ports[OUT_PORTS], 1);
+    EXPECT_EQ(read->block->block_type, "DataStoreRead");
+    EXPECT_EQ(read->block->data_store_name, "a&b");
+    EXPECT_EQ(read->block->position, (Position{100, 105, 130, 125}));
+    EXPECT_EQ(read->block->ports[OUT_PORTS], 1);
 
     const char* actions[] = {"Switch Case Action\\nSubsystem", "Switch Case Action\\nSubsystem#2",
                              "Switch Case Action\\nSubsystem#3"};
     for (size_t k = 0; k < 3; ++k) {
         ASSERT_TRUE(blockNamed(model, actions[k]));
         EXPECT_EQ(
-            blockNamed(model, actions[k])->block.position,
+            blockNamed(model, actions[k])->block->position,
             (Position{330, 70 + 100 * static_cast<int32_t>(k), 410, 120 + 100 * static_cast<int32_t>(k)}));
     }
     for (size_t i : blocksOfType(model, "ActionPort"))
-        EXPECT_EQ(model.elements[i].block.action_type, "case");
+        EXPECT_EQ(model.elements[i].block->action_type, "case");
     EXPECT_EQ(bodiesByOutput(model), (std::vector<std::string>{"b1.svg", "b2.svg", "b3.svg"}));
     std::vector<std::vector<Point>> points;
     for (const Element* line : linesOf(model))
-        if (line->line.src_block == "Switch Case")
-            points.push_back(line->line.points);
+        if (line->line->src_block == "Switch Case")
+            points.push_back(line->line->points);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[1][0].x, 30);
     EXPECT_EQ(points[1][1].y, 41);
@@ -87,7 +87,7 @@ TEST(SwitchGroupBuilder, TheDefaultBodyTakesTheLastOutput) {
         Conversion model =
             readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", c.bodies)}});
         ASSERT_TRUE(blockNamed(model, "Switch Case"));
-        EXPECT_EQ(blockNamed(model, "Switch Case")->block.case_conditions, c.conditions);
+        EXPECT_EQ(blockNamed(model, "Switch Case")->block->case_conditions, c.conditions);
         EXPECT_EQ(bodiesByOutput(model), c.byOutput);
         EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.conditions;
     }
@@ -114,8 +114,8 @@ TEST(SwitchGroupBuilder, AnyNumberOfCases) {
         bodies.push_back({{"case " + std::to_string(i)}, "b" + std::to_string(i) + ".svg"});
     Conversion model = readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", bodies)}});
     ASSERT_TRUE(blockNamed(model, "Switch Case"));
-    EXPECT_EQ(blockNamed(model, "Switch Case")->block.ports[OUT_PORTS], 130);
-    EXPECT_TRUE(blockNamed(model, "Switch Case")->block.case_conditions.ends_with(",129,130}"));
+    EXPECT_EQ(blockNamed(model, "Switch Case")->block->ports[OUT_PORTS], 130);
+    EXPECT_TRUE(blockNamed(model, "Switch Case")->block->case_conditions.ends_with(",129,130}"));
     EXPECT_EQ(bodiesByOutput(model).back(), "b130.svg");
 }
 

@@ -94,14 +94,14 @@ std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces,
 std::vector<size_t> blocksOfType(const Conversion& model, const std::string& type) {
     std::vector<size_t> found;
     for (size_t i = 0; i < model.elements.size(); ++i)
-        if (model.elements[i].kind == BLOCK && model.elements[i].block.block_type == type)
+        if (model.elements[i].kind == BLOCK && model.elements[i].block->block_type == type)
             found.push_back(i);
     return found;
 }
 
 const Element* blockNamed(const Conversion& model, const std::string& name) {
     for (const Element& e : model.elements)
-        if (e.kind == BLOCK && e.block.name == name)
+        if (e.kind == BLOCK && e.block->name == name)
             return &e;
     return nullptr;
 }
