@@ -1,6 +1,7 @@
+#include "ModelBuilders.h"
+#include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
-#include "expressions/KoCallVar.h"
 #include "model/KoComment.h"
 #include "model/KoContinue.h"
 #include "model/KoDefFx.h"
@@ -9,7 +10,6 @@
 #include "model/KoForwardingVisitor.h"
 #include "model/KoReturn.h"
 #include "model/KoUnkown.h"
-#include "ModelBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -48,70 +48,71 @@ public:
 struct Case {
     const char* kind;
     std::function<void(KoVisitor&, KoBlock*)> accept;
-    std::vector<std::string> direct;
-    std::vector<std::string> forwarded;
+    std::vector<std::string> direct;    // what a plain visitor is called with
+    std::vector<std::string> forwarded; // what a forwarding visitor is called with
 };
 
-template <class T> void acceptAndDelete(T* node, KoVisitor& visitor) {
-    node->accept(visitor);
-    delete node;
+// Makes the node in the block, lets the visitor visit it and deletes it again.
+template <class Make> std::function<void(KoVisitor&, KoBlock*)> accepting(Make make) {
+    return [make](KoVisitor& visitor, KoBlock* block) {
+        auto* node = make(block);
+        node->accept(visitor);
+        delete node;
+    };
 }
 
 std::vector<Case> cases() {
     using V = std::vector<std::string>;
     return {
-        {"KoInstruction", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoInstruction(b), v); },
-         V{"KoInstruction"}, V{"KoInstruction"}},
-        {"KoUnkown", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoUnkown(b, "x"), v); },
-         V{"KoUnkown"}, V{"KoUnkown"}},
-        {"KoComment", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoComment(b, "c", 0, 1), v); },
-         V{"KoComment"}, V{"KoComment", "KoInstruction"}},
-        {"KoExprInstr", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(newExpressionStatement(b, {}), v); },
-         V{"KoExprInstr"}, V{"KoExprInstr", "KoInstruction"}},
-        {"KoReturn", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoReturn(b, nullptr), v); },
-         V{"KoReturn"}, V{"KoReturn", "KoInstruction"}},
-        {"KoContinue", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoContinue(b), v); },
-         V{"KoContinue"}, V{"KoContinue", "KoInstruction"}},
-        {"KoBreak", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoBreak(b), v); }, V{"KoBreak"},
+        {"KoInstruction", accepting([](KoBlock* b) { return new KoInstruction(b); }), V{"KoInstruction"},
+         V{"KoInstruction"}},
+        {"KoUnkown", accepting([](KoBlock* b) { return new KoUnkown(b, "x"); }), V{"KoUnkown"},
+         V{"KoUnkown"}},
+        {"KoComment", accepting([](KoBlock* b) { return new KoComment(b, "c", 0, 1); }), V{"KoComment"},
+         V{"KoComment", "KoInstruction"}},
+        {"KoExprInstr", accepting([](KoBlock* b) { return newExpressionStatement(b, {}); }), V{"KoExprInstr"},
+         V{"KoExprInstr", "KoInstruction"}},
+        {"KoReturn", accepting([](KoBlock* b) { return new KoReturn(b, nullptr); }), V{"KoReturn"},
+         V{"KoReturn", "KoInstruction"}},
+        {"KoContinue", accepting([](KoBlock* b) { return new KoContinue(b); }), V{"KoContinue"},
+         V{"KoContinue", "KoInstruction"}},
+        {"KoBreak", accepting([](KoBlock* b) { return new KoBreak(b); }), V{"KoBreak"},
          V{"KoBreak", "KoInstruction"}},
-        {"KoBlock", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(newBlock(b), v); }, V{"KoBlock"},
+        {"KoBlock", accepting([](KoBlock* b) { return newBlock(b); }), V{"KoBlock"},
          V{"KoBlock", "KoInstruction"}},
-        {"KoDef", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoDef(b, "d", 0), v); }, V{"KoDef"},
+        {"KoDef", accepting([](KoBlock* b) { return new KoDef(b, "d", 0); }), V{"KoDef"},
          V{"KoDef", "KoInstruction"}},
-        {"KoDefVar",
-         [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoDefVar(b, "d", nullptr, {}, 0, nullptr), v); },
+        {"KoDefVar", accepting([](KoBlock* b) { return new KoDefVar(b, "d", nullptr, {}, 0, nullptr); }),
          V{"KoDefVar"}, V{"KoDefVar", "KoDef", "KoInstruction"}},
-        {"KoDefFx", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoDefFx("f", b, {}, 0, nullptr), v); },
-         V{"KoDef"}, V{"KoDef", "KoInstruction"}},
-        {"KoExpression", [](KoVisitor& v, KoBlock*) { acceptAndDelete(new KoExpression, v); },
-         V{"KoExpression"}, V{"KoExpression"}},
-        {"KoCall", [](KoVisitor& v, KoBlock*) { acceptAndDelete(new KoCall, v); }, V{"KoCall"},
-         V{"KoCall", "KoExpression"}},
-        {"KoCallVar", [](KoVisitor& v, KoBlock* b) { acceptAndDelete(new KoCallVar("x", b), v); },
-         V{"KoCallVar"}, V{"KoCallVar", "KoCall", "KoExpression"}},
+        {"KoDefFx", accepting([](KoBlock* b) { return new KoDefFx("f", b, {}, 0, nullptr); }), V{"KoDef"},
+         V{"KoDef", "KoInstruction"}},
+        {"KoExpression", accepting([](KoBlock*) { return new KoExpression; }), V{"KoExpression"},
+         V{"KoExpression"}},
+        {"KoCall", accepting([](KoBlock*) { return new KoCall; }), V{"KoCall"}, V{"KoCall", "KoExpression"}},
+        {"KoCallVar", accepting([](KoBlock* b) { return new KoCallVar("x", b); }), V{"KoCallVar"},
+         V{"KoCallVar", "KoCall", "KoExpression"}},
     };
+}
+
+// Lets a recording visitor of the given kind visit every case and compares its calls with the expected ones.
+template <class Visitor> void expectCalls(std::vector<std::string> Case::*expected) {
+    KoBlock* block = newBlock();
+    for (const Case& c : cases()) {
+        Recorder<Visitor> visitor;
+        c.accept(visitor, block);
+        EXPECT_EQ(visitor.calls, c.*expected) << c.kind;
+    }
+    delete block;
 }
 
 } // namespace
 
 TEST(KoVisitor, AcceptCallsExactlyTheOperationOfTheNodesClass) {
-    KoBlock* block = newBlock();
-    for (const Case& c : cases()) {
-        Recorder<KoVisitor> visitor;
-        c.accept(visitor, block);
-        EXPECT_EQ(visitor.calls, c.direct) << c.kind;
-    }
-    delete block;
+    expectCalls<KoVisitor>(&Case::direct);
 }
 
 TEST(KoForwardingVisitor, PassesEachKindUpToItsBaseKinds) {
-    KoBlock* block = newBlock();
-    for (const Case& c : cases()) {
-        Recorder<KoForwardingVisitor> visitor;
-        c.accept(visitor, block);
-        EXPECT_EQ(visitor.calls, c.forwarded) << c.kind;
-    }
-    delete block;
+    expectCalls<KoForwardingVisitor>(&Case::forwarded);
 }
 
 TEST(KoForwardingVisitor, OverridingOnlyTheStatementBaseSeesEveryStatementButAnUnreadableOne) {
