@@ -9,14 +9,11 @@
 #include "model/KoDefVar.h"
 #include "model/KoEnum.h"
 #include "model/KoEnumValue.h"
-#include "model/KoNameIndex.h"
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
-
-#include <unordered_map>
 
 using namespace ModelHandles;
 
@@ -49,21 +46,12 @@ KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
     return nullptr;
 }
 
+// Both are asked for every identifier the scanner reads: each block looks up through its own index.
 KoTaggedType* ModelParseActions::findTypedef(std::string_view name) {
-    // Asked for every identifier the scanner reads, so a long list of typedefs is searched through an
-    // index; the index follows each list by its stamp, so a block freed and another made at its address
-    // never sees an old one.
-    struct TypedefName {
-        std::string_view operator()(const KoTaggedType* type) const { return type->name().str(); }
-    };
-    static std::unordered_map<const KoBlock*, KoNameIndex<KoTaggedType, TypedefName>> indexes;
-    for (KoInstruction* statement = scope(); statement; statement = statement->container()) {
-        if (!statement->isA("KoBlock"))
-            continue;
-        auto* block = static_cast<KoBlock*>(statement);
-        if (KoTaggedType* found = indexes[block].find(block->typedefs(), name))
-            return found;
-    }
+    for (KoInstruction* statement = scope(); statement; statement = statement->container())
+        if (statement->isA("KoBlock"))
+            if (KoTaggedType* found = static_cast<KoBlock*>(statement)->findTypedef(name))
+                return found;
     return nullptr;
 }
 
@@ -83,16 +71,11 @@ KoEnum* ModelParseActions::findEnumeration(std::string_view tag) {
 }
 
 KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) {
-    KoEnumValue* found = nullptr;
-    findOutwards(scope(), &KoBlock::enums, [name, &found](KoEnum* type) {
-        for (KoEnumValue* value : type->enumerators())
-            if (value->identifier().str() == name) {
-                found = value;
-                return true;
-            }
-        return false;
-    });
-    return found;
+    for (KoInstruction* statement = scope(); statement; statement = statement->container())
+        if (statement->isA("KoBlock"))
+            if (KoEnumValue* found = static_cast<KoBlock*>(statement)->findEnumerator(name))
+                return found;
+    return nullptr;
 }
 
 void ModelParseActions::followFile() {

@@ -7,6 +7,7 @@
 #include "model/KoDef.h"
 #include "model/KoLink.h"
 #include "model/KoProject.h"
+#include "model/KoTaggedType.h"
 #include "model/KoVisitor.h"
 
 using namespace DiagramGeometry;
@@ -187,6 +188,18 @@ bool KoBlock::lists(KoDef* definition) {
     // The index finds the first of each name; a later one of the same name needs the walk.
     KoDef* named = definitionIndex_.find(definitions_, definition->identifier().str());
     return named == definition || (named && definitions_.contains(definition));
+}
+
+KoTaggedType* KoBlock::findTypedef(std::string_view name) {
+    return typedefIndex_.find(typedefs_, name);
+}
+
+KoEnumValue* KoBlock::findEnumerator(std::string_view name) {
+    return enumeratorIndex_.find(enums_, name);
+}
+
+std::string_view KoBlock::TypedefName::operator()(const KoTaggedType* type) const {
+    return type->name().str();
 }
 
 std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) const {

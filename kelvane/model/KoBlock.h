@@ -3,6 +3,7 @@
 // is drawn as one diagram of its own, with START and STOP boxes and a flow line in the flowchart format.
 #pragma once
 
+#include "model/KoEnumeratorIndex.h"
 #include "model/KoInstruction.h"
 #include "model/KoNameIndex.h"
 
@@ -10,6 +11,7 @@
 
 class KoDef;
 class KoEnum;
+class KoEnumValue;
 class KoGrid;
 class KoTaggedStructure;
 class KoTaggedType;
@@ -61,6 +63,10 @@ public:
     // The first definition of that identifier in this block or an enclosing one, searching no further
     // than `stop` (which is not searched itself); null when there is none.
     KoDef* findDefinition(std::string_view identifier, const KoBlock* stop);
+    // The first typedef of that name declared in this block itself; null when there is none.
+    KoTaggedType* findTypedef(std::string_view name);
+    // The first enumerator of that name among this block's own enumerations; null when there is none.
+    KoEnumValue* findEnumerator(std::string_view name);
 
     // Diagram of the block: lays it out on a new grid, then draws it as one SVG document.
     void layout() override;
@@ -88,6 +94,9 @@ private:
     struct DefinitionName {
         std::string_view operator()(const KoDef* definition) const;
     };
+    struct TypedefName {
+        std::string_view operator()(const KoTaggedType* type) const;
+    };
 
     // The blocks that share definitions, by creation number: the only places a teardown must look for
     // another holder, so that freeing a model stays linear in its size.
@@ -108,7 +117,9 @@ private:
     RWTPtrDlist<KoDef> definitions_;             // not owned
     RWTPtrDlist<KoObject>* flowNodes_ = nullptr; // owned; the nodes the flow line connects, in flow order
     RWTPtrDlist<KoEnum> enums_;                  // not owned
-    KoNameIndex<KoDef, DefinitionName> definitionIndex_; // follows definitions_
+    KoNameIndex<KoDef, DefinitionName> definitionIndex_;  // follows definitions_
+    KoNameIndex<KoTaggedType, TypedefName> typedefIndex_; // follows typedefs_
+    KoEnumeratorIndex enumeratorIndex_;                   // follows enums_
 };
 
 // Empties `destination` and appends a clone of each statement of `source`, in order.

@@ -30,7 +30,10 @@
     std::string_view className() const override { return staticClassName; }                                  \
     bool isA(std::string_view name) const override { return name == staticClassName; }
 
-#define KO_INSTANCE_LIST(Class) static KoInstanceList<Class>& instanceList();
+// The slot is the object's own position in its class's list; only the list reads or writes it.
+#define KO_INSTANCE_LIST(Class)                                                                              \
+    static KoInstanceList<Class>& instanceList();                                                            \
+    KoInstanceSlot<Class> instanceSlot_;
 
 // The list is never destroyed: the model lives until the program ends, and emptying every list on the
 // way out would only cost time.

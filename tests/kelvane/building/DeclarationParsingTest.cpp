@@ -2,21 +2,21 @@
 // structures, unions and enumerations registered in the block that declares them, and scopes.
 #include "ParsingFixture.h"
 
-#include "model/KoArgData.h"
-#include "model/KoArgDatas.h"
-#include "expressions/KoAssignment.h"
-#include "model/KoBasicType.h"
-#include "model/KoBlock.h"
 #include "driver/KoCallList.h"
+#include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
+#include "expressions/KoInitList.h"
+#include "model/KoArgData.h"
+#include "model/KoArgDatas.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoEnum.h"
 #include "model/KoEnumValue.h"
 #include "model/KoField.h"
 #include "model/KoFile.h"
-#include "expressions/KoInitList.h"
 #include "model/KoLtdArray.h"
 #include "model/KoPointer.h"
 #include "model/KoQualifiedType.h"
@@ -286,4 +286,40 @@ TEST_F(DeclarationParsing, MembersOfEveryKind) {
               "int (*compare)( int a , int b); void (*reset)(); union { int i; float f; } value; }");
     // The parameters of the member's function pointer are defined nowhere.
     EXPECT_TRUE(file->definitions().isEmpty());
+}
+
+TEST_F(DeclarationParsing, NameLookupsFindTheInnermostFirstDeclarationAmongMany) {
+    // More enumerators and typedefs than a short walk, so that the look-ups go through each block's index.
+    std::string source = "enum first {";
+    for (int n = 0; n < 40; ++n)
+        source += (n ? ", A" : " A") + std::to_string(n);
+    source += " };\nenum second { B0 = 70, A40 };\n";
+    for (int n = 0; n < 20; ++n)
+        source += "typedef int T" + std::to_string(n) + ";\n";
+    source += "int x39 = A39;\nint x40 = A40;\nT19 t;\n"
+              "void f(void)\n{\n    enum { D5 = 100 };\n    typedef char L3;\n    L3 c;\n    T3 b;\n"
+              "    int inner = D5;\n    int other = A6;\n}\n"
+              "int outer = A5;\nT3 d;\n"
+              // Taken in after the index was built.
+              "enum third { C0 = 7 };\ntypedef long T20;\nint late = C0;\nT20 e;\n";
+    KoFile* file = parse(source);
+    ASSERT_FALSE(syntaxErrorFlag);
+    KoBlock* body = function(file, "f")->body();
+    auto valueOf = [](KoDefVar* definition) {
+        return static_cast<KoCste*>(definition->initializer())->value();
+    };
+    EXPECT_EQ(valueOf(variable(file, "x39")), 39);
+    EXPECT_EQ(valueOf(variable(file, "x40")), 71);
+    EXPECT_EQ(valueOf(variable(body, "inner")), 100);
+    EXPECT_EQ(valueOf(variable(body, "other")), 6);
+    EXPECT_EQ(valueOf(variable(file, "outer")), 5);
+    EXPECT_EQ(valueOf(variable(file, "late")), 7);
+    auto typedefOf = [](KoDefVar* definition) {
+        return static_cast<KoTaggedType*>(unqualified(definition->type()));
+    };
+    EXPECT_EQ(typedefOf(variable(body, "c")), body->typedefs().first());
+    EXPECT_EQ(typedefOf(variable(body, "b")), file->typedefs().at(3));
+    EXPECT_EQ(typedefOf(variable(file, "d")), file->typedefs().at(3));
+    EXPECT_EQ(typedefOf(variable(file, "t"))->name(), "T19");
+    EXPECT_EQ(typedefOf(variable(file, "e")), file->typedefs().last());
 }
