@@ -174,7 +174,9 @@ void buildBlockGroup(Conversion& model) {
     } else if (b.block->name.empty()) {
         b.block->name = model.makeUniqueName(b.block->block_type);
     }
-    std::reverse(b.block->inputs.begin(), b.block->inputs.end());
+    std::string inputs = b.block->inputs;
+    std::reverse(inputs.begin(), inputs.end());
+    b.block->inputs = inputs;
 
     b.block->position = boxPosition(box);
     if (!arguments.empty()) {

@@ -143,7 +143,7 @@ std::vector<bool> Conversion::topLevelSystems() const {
         if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
             e.block->system_key.empty())
             continue;
-        for (const std::string& key : {e.block->system_key, cutAtHash(e.block->system_key)}) {
+        for (const std::string& key : {e.block->system_key.str(), cutAtHash(e.block->system_key)}) {
             childSystems[e.system].push_back(key);
             if (key != e.system)
                 namedElsewhere.insert(key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ElementPart.h"
+#include "RareText.h"
 
 #include <array>
 #include <cstdint>
@@ -45,18 +46,18 @@ struct BlockPart {
     std::string block_type;
     std::array<int32_t, 8> ports{};
     std::array<int32_t, 4> position{};
-    std::string value;
-    std::string gain;
+    RareText value;
+    RareText gain;
     int32_t port = 0;
-    std::string out_data_type;
-    std::string inputs;
+    RareText out_data_type;
+    RareText inputs;
     int32_t num_inputs = 0;
-    std::string case_conditions;
+    RareText case_conditions;
     int32_t index_mode = 0;
-    std::string system_key;
-    std::string action_type;
-    std::string data_store_name;
-    std::string operator_name;
+    RareText system_key;
+    RareText action_type;
+    RareText data_store_name;
+    RareText operator_name;
     char node_kind = 0;
     int32_t node_no = 0;
     int32_t src_line = 0;
@@ -65,7 +66,7 @@ struct BlockPart {
     int32_t priority = 0;
     int32_t input_port_width = 0;
     // Name of the called function of a call subsystem whose key is bound after the last file was read.
-    std::string callee;
+    RareText callee;
 };
 
 struct BranchEntry {

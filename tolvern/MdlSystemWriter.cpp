@@ -237,7 +237,7 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
         return known->second;
 
     std::vector<size_t> candidates;
-    for (const std::string& system : {block.system_key, block.name, cutAtHash(block.system_key)}) {
+    for (const std::string& system : {block.system_key.str(), block.name, cutAtHash(block.system_key)}) {
         const std::vector<size_t>& members = model_.elementsOfSystem(system);
         candidates.insert(candidates.end(), members.begin(), members.end());
     }
@@ -308,7 +308,7 @@ void MdlSystemWriter::writeBlock(size_t index) {
 
 void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
-    const std::string key = b.system_key.empty() ? b.name : b.system_key;
+    const std::string key = b.system_key.empty() ? b.name : b.system_key.str();
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
         Console::warn("subsystem \"" + b.name + "\" contains itself (a recursive call); written empty\n");
         writePortShell(b);
