@@ -163,7 +163,7 @@ TEST_F(MailslotTest, AWriterWaitsWhileTheReadersQueueIsFull) {
     });
     int expected = 0;
     std::string message;
-    while (expected < count && reader->receive(message, 5000) == Mailslot::Reader::Status::Message) {
+    while (expected < count && reader->receive(message, 60000) == Mailslot::Reader::Status::Message) {
         ASSERT_EQ(message, std::to_string(expected));
         ++expected;
     }

@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
+#include "simulation/SimVarList.h"
 #include "workbench/CModelGenerateDlg.h"
 
 #include "AppTestSupport.h"
@@ -202,24 +203,37 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 
-    // A generated diagram and a new model in the same tick: the diagram first, the model's reset next.
+    // A new model and its generated diagram in the same tick: the model's reset first, then the diagram
+    // opens; marks made on it afterwards survive the following ticks.
     addRecordedFigure(app);
     app.handOffGeneratedModel("/m/SVG/main_main.svg", "main.c");
     app.constantBlocks.push_back(nullptr);
     app.modelChanged = true;
-    SimVarList* oldVars = app.simVars;
+    app.simVars->SetMonitor(SimVarFileLevel, "before", false);
     window.OnTimer();
+    EXPECT_FALSE(app.modelChanged);
+    ASSERT_NE(app.simVars, nullptr);
+    EXPECT_LT(app.simVars->FindByName("before"), 0);
+    EXPECT_EQ(app.primList, nullptr); // the old drawing went before the diagram opened
     EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
     EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");
     EXPECT_EQ(app.pendingDiagramPath(), "");
     EXPECT_TRUE(app.constantBlocks.empty());
-    EXPECT_TRUE(app.modelChanged);
-    EXPECT_EQ(app.simVars, oldVars);
+    EXPECT_EQ(window.windowTitle(), "main_main.svg - Vandor");
 
+    SimVarList* vars = app.simVars;
+    vars->SetMonitor(SimVarFileLevel, "level", false);
+    window.OnTimer();
+    EXPECT_EQ(app.simVars, vars);
+    EXPECT_GE(vars->FindByName("level"), 0);
+    EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
+
+    // A model change on its own starts a new drawing and new simulation data.
+    app.modelChanged = true;
     window.OnTimer();
     EXPECT_FALSE(app.modelChanged);
     EXPECT_NE(app.simVars, nullptr);
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_LT(app.simVars->FindByName("level"), 0);
     EXPECT_EQ(app.currentFile, "");
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }

@@ -123,6 +123,10 @@ TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
                                           "\n  main.c\n    main(5)\n      control(7)\n  control.c\n"
                                           "    control(3)\n      clamp(9)\n");
     EXPECT_EQ(tree->tree()->topLevelItem(0)->child(1)->child(0)->child(0)->text(0), "clamp(9)");
+    // The root's whole path is its tip, however narrow the tree.
+    EXPECT_EQ(tree->tree()->topLevelItem(0)->toolTip(0),
+              QString::fromStdString(scratch / "models/pump/pump.txt"));
+    EXPECT_EQ(tree->tree()->topLevelItem(0)->child(0)->toolTip(0), "");
     window.resize(900, 500);
     window.show();
     saveShot(window, "functree-docked.png");

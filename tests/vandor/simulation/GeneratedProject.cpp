@@ -5,9 +5,10 @@
 #include "workbench/ModelSettingsFile.h"
 #include "workbench/ModelSetup.h"
 
+#include "TestSupport/ScratchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,11 +32,9 @@ std::string analyserPath() {
 #endif
 }
 
-GeneratedProject generate() {
+GeneratedProject generate(const fs::path& root) {
     GeneratedProject project;
-    project.root = (fs::temp_directory_path() / ("vandor-sim-" + std::to_string(::getpid()))).string();
-    fs::remove_all(project.root);
-    fs::create_directories(project.root);
+    project.root = root.string();
     fs::permissions(project.root, fs::perms::owner_all, fs::perm_options::replace);
     // The mailslot's endpoint folder: private to this run.
     const std::string runtime = project.root + "/runtime";
@@ -87,15 +86,9 @@ GeneratedProject generate() {
 } // namespace
 
 const GeneratedProject& generatedProject() {
-    static const GeneratedProject project = generate();
     // The folder goes when the test program ends.
-    static const struct Cleanup {
-        std::string root;
-        ~Cleanup() {
-            std::error_code ignored;
-            fs::remove_all(root, ignored);
-        }
-    } cleanup{project.root};
+    static const TestSupport::ScratchFolder folder("vandor-sim");
+    static const GeneratedProject project = generate(folder.path());
     return project;
 }
 

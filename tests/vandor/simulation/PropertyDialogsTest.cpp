@@ -8,6 +8,7 @@
 #include "simulation/SimVarList.h"
 
 #include "ProfileFile.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,9 +27,7 @@ namespace {
 class PropertyDialogs : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vandor-dialogs-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        app_ = std::make_unique<CLumasetApp>(folder_.string());
+        app_ = std::make_unique<CLumasetApp>((scratch_ / "work").string());
         if (!app_->simVars) {
             app_->simVars = new SimVarList;
             ownsVars_ = true;
@@ -50,7 +48,6 @@ protected:
         }
         setMessageBoxRecorder(nullptr);
         app_.reset();
-        fs::remove_all(folder_);
     }
 
     CInputDataPropDlg* openInput(const char* name) {
@@ -74,7 +71,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    fs::path folder_;
+    TestSupport::ScratchFolder scratch_{"vandor-dialogs"};
     std::unique_ptr<CLumasetApp> app_;
     bool ownsVars_ = false;
 };

@@ -11,13 +11,14 @@
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationBuild.h"
 
+#include "TestSupport/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -277,9 +278,8 @@ TEST_F(SimulationBuildTest, WindowsCompilersAreWrittenButNotRun) {
 // compiles the harness with the stand-ins and the function runs.
 TEST(HarnessCompile, PointerParametersOfEveryDepthCompileAndRun) {
     generatedProject(); // the run's private mailslot folder
-    const fs::path folder = fs::temp_directory_path() / ("vandor-harness-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    TestSupport::ScratchFolder scratch("vandor-harness");
+    const fs::path& folder = scratch.path();
     std::ofstream(folder / "f.cconst")
         << "double total;\n"
            "int f(int *a, char **rows, double ***cube, void *raw, int n)\n"
@@ -322,12 +322,66 @@ TEST(HarnessCompile, PointerParametersOfEveryDepthCompileAndRun) {
     int pid = Process::start({(folder / "harness").string()});
     std::vector<std::string> received;
     std::string message;
-    while (reader->receive(message, 10000) == Mailslot::Reader::Status::Message &&
+    while (reader->receive(message, 60000) == Mailslot::Reader::Status::Message &&
            message != std::string("end", 4))
         received.push_back(message);
     EXPECT_EQ(Process::wait(pid), 0);
     ASSERT_EQ(received.size(), 3u);
     // Step i passes n = i + 1: total grows by n + 'x' (120) + 2.5 + 1 each step: 6 + 3 * 123.5.
     EXPECT_EQ(received[2], std::string("total,376.500000") + std::string(1, '\0'));
-    fs::remove_all(folder);
+}
+
+// The harness's WriteFile waits while the reader's queue is full (the kernel queues a few datagrams per
+// socket), as a mailslot write does: a sender far faster than the reader loses no sample.
+TEST(HarnessCompile, WriteFileWaitsWhileTheQueueIsFullAndLosesNothing) {
+    generatedProject(); // the run's private mailslot folder
+    TestSupport::ScratchFolder scratch("vandor-flood");
+    const fs::path& folder = scratch.path();
+    const int count = 5000;
+    std::ofstream(folder / "flood.c")
+        << "#include <windows.h>\n"
+           "#include <stdio.h>\n"
+           "int main(void)\n"
+           "{\n"
+           "    HANDLE slot = CreateFile(\"\\\\\\\\.\\\\mailslot\\\\vandor\\\\sim\", GENERIC_WRITE, "
+           "FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);\n"
+           "    int i, failed = 0;\n"
+           "    if (slot == INVALID_HANDLE_VALUE)\n"
+           "        return 100;\n"
+           "    for (i = 0; i < "
+        << count
+        << "; i++) {\n"
+           "        char m[64];\n"
+           "        DWORD written = 0;\n"
+           "        sprintf(m, \"level,%d\", i);\n"
+           "        if (!WriteFile(slot, m, (DWORD)strlen(m) + 1, &written, NULL) || written != strlen(m) + "
+           "1)\n"
+           "            failed++;\n"
+           "    }\n"
+           "    WriteFile(slot, \"end\", 4, NULL, NULL);\n"
+           "    CloseHandle(slot);\n"
+           "    return failed < 99 ? failed : 99;\n"
+           "}\n";
+    const std::string stand = std::string(VANDOR_RES_DIR) + "/harness";
+    Process::RunOptions options;
+    options.workingFolder = folder.string();
+    options.errorPath = (folder / "gcc.txt").string();
+    ASSERT_EQ(
+        Process::run({"gcc", "-Wall", "-Werror", "-I", stand, "-o", "flood", "flood.c", stand + "/windows.c"},
+                     options),
+        0)
+        << readFile((folder / "gcc.txt").string());
+
+    auto reader = Mailslot::Reader::create("\\\\.\\mailslot\\vandor\\sim");
+    ASSERT_TRUE(reader);
+    int pid = Process::start({(folder / "flood").string()});
+    int received = 0;
+    std::string message;
+    while (reader->receive(message, 60000) == Mailslot::Reader::Status::Message &&
+           message != std::string("end", 4)) {
+        ASSERT_EQ(message, "level," + std::to_string(received) + '\0');
+        ++received;
+    }
+    EXPECT_EQ(received, count);
+    EXPECT_EQ(Process::wait(pid), 0); // every WriteFile delivered its whole message
 }

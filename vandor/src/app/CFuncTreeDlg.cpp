@@ -95,6 +95,9 @@ void CFuncTreeDlg::OnInitDialog() {
         auto* item = entry.parent < 0 ? new QTreeWidgetItem(tree_)
                                       : new QTreeWidgetItem(widgetItems_[size_t(entry.parent)]);
         item->setText(0, fromAnsi(entry.text));
+        // The root is the call list's whole path, which a narrow tree shows cut short.
+        if (entry.parent < 0)
+            item->setToolTip(0, fromAnsi(entry.text));
         widgetItems_.push_back(item);
     }
     tree_->expandAll();

@@ -577,18 +577,10 @@ void CMainFrame::defineSettings() {
 }
 
 void CMainFrame::OnTimer() {
-    if (app_.takeSimulationMarksStale()) {
-        app_.clearSimulationMarks();
-        // A generation has rewritten the call list.
-        CFuncTreeDlg::reload();
-    }
-    CString diagram = app_.takePendingDiagram();
-    if (!diagram.IsEmpty()) {
-        OpenSvgFile(diagram);
-        return;
-    }
-    if (app_.modelChanged) {
-        app_.modelChanged = false;
+    // A model change is applied before a waiting diagram opens. Left for a later tick, it would clear
+    // that diagram and the inputs and monitors marked on it since (a generation that ends within one
+    // tick hands its main diagram over together with the model change).
+    if (app_.modelChanged.exchange(false)) {
         // The drawing goes first: its marks refer to the simulation data being replaced.
         NewDrawing();
         delete app_.simVars;
@@ -596,6 +588,14 @@ void CMainFrame::OnTimer() {
         delete app_.funcDataList;
         app_.funcDataList = new FuncDataList;
     }
+    if (app_.takeSimulationMarksStale()) {
+        app_.clearSimulationMarks();
+        // A generation has rewritten the call list.
+        CFuncTreeDlg::reload();
+    }
+    CString diagram = app_.takePendingDiagram();
+    if (!diagram.IsEmpty())
+        OpenSvgFile(diagram);
 }
 
 void CMainFrame::NewDrawing() {

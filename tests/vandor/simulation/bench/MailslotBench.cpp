@@ -9,6 +9,7 @@
 #include "simulation/SimVarList.h"
 
 #include "Mailslot.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const fs::path folder = fs::temp_directory_path() / ("vandor-bench-" + std::to_string(::getpid()));
+    const TestSupport::ScratchFolder scratch("vandor-bench");
+    const fs::path& folder = scratch.path();
     fs::create_directories(folder / "runtime");
     fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
@@ -118,6 +119,5 @@ int main(int argc, char** argv) {
         delete app.simVars;
         app.simVars = nullptr;
     }
-    fs::remove_all(folder);
     return arrived == samples ? 0 : 1;
 }
