@@ -1,6 +1,7 @@
 #include "diagram/SvgText.h"
 
 #include "CodePage.h"
+#include "XmlText.h"
 #include "driver/TextServices.h"
 
 std::string svgUtf8(std::string_view text) {
@@ -21,25 +22,5 @@ std::string svgUtf8(std::string_view text) {
 }
 
 std::string svgAttribute(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : svgUtf8(text)) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return XmlText::escapeAttribute(svgUtf8(text));
 }

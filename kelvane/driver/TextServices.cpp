@@ -1,6 +1,7 @@
 #include "driver/TextServices.h"
 
 #include "CodePage.h"
+#include "XmlText.h"
 
 std::optional<std::string> ansiToUtf8(std::string_view text) {
     if (text.empty())
@@ -14,22 +15,5 @@ std::optional<std::string> ansiToUtf8(std::string_view text) {
 }
 
 std::string escapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return XmlText::escapeText(text);
 }

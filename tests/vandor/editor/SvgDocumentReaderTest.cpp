@@ -2,6 +2,7 @@
 // their lines, groups by id letter, arrow heads and end circles, cornered lines, and malformed files.
 #include "SvgDocumentTestSupport.h"
 
+#include "XmlText.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"
 #include "editor/DiagramLinking.h"
@@ -413,10 +414,10 @@ TEST_F(SvgDocumentReaderTest, LineEndsOnATextAttachToIt) {
 }
 
 TEST_F(SvgDocumentReaderTest, EscapingRoundTrips) {
-    EXPECT_EQ(XmlEscape("a & <b> > c"), "a &amp; &lt;b&gt; &gt; c");
+    EXPECT_EQ(XmlText::escapeText("a & <b> > c"), "a &amp; &lt;b&gt; &gt; c");
     EXPECT_EQ(XmlUnescape("a &amp; &lt;b&gt; &gt; c"), "a & <b> > c");
     EXPECT_EQ(XmlUnescape("&amp;lt;"), "&lt;");
-    EXPECT_EQ(XmlUnescape(SvgOut_escapeAttribute("S1|\"x\" & <y>|2")), "S1|\"x\" & <y>|2");
+    EXPECT_EQ(XmlUnescape(XmlText::escapeAttribute("S1|\"x\" & <y>|2")), "S1|\"x\" & <y>|2");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "TextFile.h"
 #include "WinX.h"
+#include "XmlText.h"
 #include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
 #include "app/ProgramStarter.h"
@@ -56,32 +57,6 @@ int indexOf(PrimNode* list, const PrimNode* wanted) {
         if (node == wanted)
             return index;
     return -1;
-}
-
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 // A file name without any folder part: what a block's id may name as its source.
@@ -388,7 +363,7 @@ void CCanvasView::OnOpenInViewer() {
         return;
     const std::string page =
         app_.workingPath((std::filesystem::path(diagram).filename().string() + ".html").c_str());
-    const std::string source = escapeHtml(
+    const std::string source = XmlText::escapeHtml(
         QUrl::fromLocalFile(QString::fromStdString(diagram)).toString(QUrl::FullyEncoded).toStdString());
     const std::string html = "<html>\n<head>\n</head>\n<body>\n<embed src=\"" + source +
                              "\" width=\"1600\" height=\"1200\"/>\n</body>\n</html>\n";

@@ -4,6 +4,7 @@
 #include "InputFile.h"
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "XmlText.h"
 
 #include <QUrl>
 
@@ -20,29 +21,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-std::string attributeEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 // A file URL, so that names with "#", "?" or blanks load as files.
@@ -89,12 +67,12 @@ std::string printPageText(const std::string& scriptPath, const std::string& copy
     return "<html>\n"
            "<head>\n"
            "<script src=\"" +
-           attributeEscaped(fileUrl(scriptPath)) +
+           XmlText::escapeAttribute(fileUrl(scriptPath)) +
            "\">\n"
            "</script></head>\n"
            "<body onload=\"PrintExe();\">\n"
            "<embed src=\"" +
-           attributeEscaped(fileUrl(copyPath)) +
+           XmlText::escapeAttribute(fileUrl(copyPath)) +
            "\" width=\"1600\" height=\"1200\"/>\n"
            "</body>\n"
            "</html>\n";

@@ -16,21 +16,49 @@ CorneredLinePrim::CorneredLinePrim() {
     StdPlus_chkMalloc(this, "Line_cpp", 1169);
 }
 
+namespace {
+
+void removeRole(DrawingDocument& document, const std::string& name, bool monitor) {
+    if (name.empty() || !document.markVariables)
+        return;
+    if (monitor)
+        document.markVariables->RemoveMonitorRole(name);
+    else
+        document.markVariables->RemoveInputRole(name);
+}
+
+} // namespace
+
 CorneredLinePrim::~CorneredLinePrim() {
     DrawingDocument* document = DrawingDocument::Current();
-    if (document && document->liveDocument && markBlock) {
-        const std::string name = markBlock->VariableName();
-        if (!name.empty() && document->markVariables) {
-            if (markRole)
-                document->markVariables->RemoveMonitorRole(name);
-            else
-                document->markVariables->RemoveInputRole(name);
-        }
-    }
+    if (document && document->liveDocument && markBlock)
+        removeRole(*document, markBlock->VariableName(), markRole);
     markFigure = nullptr;
     markDataText = nullptr;
     markBlock = nullptr;
     StdPlus_chkFree(this, "Line_cpp", 1224);
+}
+
+void CorneredLinePrim::ReleaseMarkOf(const CadPrim* end, bool monitor) {
+    DrawingDocument* document = DrawingDocument::Current();
+    if (!document || !document->liveDocument)
+        return;
+    std::string name;
+    for (PrimNode* node = document->primList; node && name.empty(); node = node->next) {
+        if (node->prim->GetType() != PrimType_CorneredLine)
+            continue;
+        auto* wire = static_cast<CorneredLinePrim*>(node->prim);
+        const CadPrim* marked = monitor ? static_cast<const CadPrim*>(wire->markFigure) : wire->markDataText;
+        if (marked != end || !wire->markBlock)
+            continue;
+        name = wire->markBlock->VariableName();
+        if (monitor)
+            wire->markFigure = nullptr;
+        else
+            wire->markDataText = nullptr;
+        wire->markBlock = nullptr;
+    }
+    removeRole(*document, name, monitor);
 }
 
 bool CorneredLinePrim::IsEndLeft(int end) const {
@@ -325,13 +353,10 @@ bool CorneredLinePrim::HitTest(const Rect& rect) const {
 int CorneredLinePrim::GetEdge(int which) const {
     switch (which) {
     case 0:
-        return Trunc(std::min(x1, x2));
     case 1:
-        return Trunc(std::max(x1, x2));
     case 2:
-        return Trunc(std::min(y1, y2));
     case 3:
-        return Trunc(std::max(y1, y2));
+        return EndPointEdge(which);
     case 4:
         return tx;
     case 5:

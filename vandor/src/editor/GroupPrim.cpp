@@ -1,6 +1,7 @@
 #include "editor/GroupPrim.h"
 
 #include "StdPlus.h"
+#include "XmlText.h"
 #include "editor/DrawingDocument.h"
 #include "editor/SvgOut.h"
 
@@ -19,7 +20,7 @@ GroupPrim::~GroupPrim() {
 }
 
 void GroupPrim::WriteSvg(std::string& out, const std::string& svgPath, bool lowerPath) const {
-    SvgOut_printf(out, "<g id=\"%s\">\n", SvgOut_escapeAttribute(idText).c_str());
+    SvgOut_printf(out, "<g id=\"%s\">\n", XmlText::escapeAttribute(idText).c_str());
     for (const CadPrim* child : children)
         child->WriteSvg(out, svgPath, lowerPath);
     out += "</g>\n";

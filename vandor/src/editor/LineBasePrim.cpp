@@ -302,3 +302,16 @@ int LineBasePrim::HandleTolerance(int zoom) {
 int LineBasePrim::BodyTolerance(int zoom) {
     return std::max(1, 600 / std::max(1, zoom));
 }
+
+int LineBasePrim::EndPointEdge(int which) const {
+    switch (which) {
+    case 0:
+        return Trunc(std::min(x1, x2));
+    case 1:
+        return Trunc(std::max(x1, x2));
+    case 2:
+        return Trunc(std::min(y1, y2));
+    default:
+        return Trunc(std::max(y1, y2));
+    }
+}

@@ -56,6 +56,8 @@ public:
 
 protected:
     static int Trunc(double v) { return static_cast<int>(v); }
+    // GetEdge's bounding edges of the two end points: 0 left, 1 right, 2 top, 3 bottom.
+    int EndPointEdge(int which) const;
 
     // The end-point move: -1 moves the line so that end 1 lands on (x, y); 1 or 2 move that end, snapping
     // it onto the other end's axis within 6 units unless noSnap is set.

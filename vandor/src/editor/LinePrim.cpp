@@ -222,13 +222,10 @@ bool LinePrim::HitTest(const Rect& rect) const {
 int LinePrim::GetEdge(int which) const {
     switch (which) {
     case 0:
-        return Trunc(std::min(x1, x2));
     case 1:
-        return Trunc(std::max(x1, x2));
     case 2:
-        return Trunc(std::min(y1, y2));
     case 3:
-        return Trunc(std::max(y1, y2));
+        return EndPointEdge(which);
     case 4:
         return Trunc((x1 + x2) * 0.5);
     case 5:

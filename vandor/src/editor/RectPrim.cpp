@@ -4,11 +4,10 @@
 #include "Except3.h"
 #include "StdPlus.h"
 #include "StrX.h"
-#include "editor/BlockGroupPrim.h"
+#include "XmlText.h"
 #include "editor/CorneredLinePrim.h"
 #include "editor/DrawingDocument.h"
 #include "editor/FigureImage.h"
-#include "editor/MarkVariables.h"
 #include "editor/SvgOut.h"
 
 #include <cmath>
@@ -30,23 +29,9 @@ RectPrim::RectPrim() {
 }
 
 RectPrim::~RectPrim() {
-    DrawingDocument* document = DrawingDocument::Current();
     // Marks refer to live primitives only; an undo or drag copy is never one of them.
-    if (document && document->liveDocument && !detached) {
-        std::string name;
-        for (PrimNode* node = document->primList; node && name.empty(); node = node->next) {
-            if (node->prim->GetType() != PrimType_CorneredLine)
-                continue;
-            auto* wire = static_cast<CorneredLinePrim*>(node->prim);
-            if (wire->markFigure != this || !wire->markBlock)
-                continue;
-            name = wire->markBlock->VariableName();
-            wire->markFigure = nullptr;
-            wire->markBlock = nullptr;
-        }
-        if (!name.empty() && document->markVariables)
-            document->markVariables->RemoveMonitorRole(name);
-    }
+    if (!detached)
+        CorneredLinePrim::ReleaseMarkOf(this, true);
     StdPlus_chkFree(this, "Rect_cpp", __LINE__);
 }
 
@@ -109,7 +94,7 @@ void RectPrim::WriteSvg(std::string& out, const std::string& svgPath, bool lower
             href = lower;
         }
         SvgOut_printf(out, "\t<image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" xlink:href=\"%s\"",
-                      toInt(g.x), toInt(g.y), toInt(g.w), toInt(g.h), SvgOut_escapeAttribute(href).c_str());
+                      toInt(g.x), toInt(g.y), toInt(g.w), toInt(g.h), XmlText::escapeAttribute(href).c_str());
         break;
     }
     case FigureShape_Polygon: {
@@ -140,7 +125,7 @@ void RectPrim::WriteSvg(std::string& out, const std::string& svgPath, bool lower
         SvgOut_printf(out, " transform=\"rotate(%d,%d,%d)\"", angle, toInt(g.x + g.w * 0.5),
                       toInt(g.y + g.h * 0.5));
     const std::string filterText =
-        filter.empty() ? "" : " filter=\"" + SvgOut_escapeAttribute(filter) + "\" ";
+        filter.empty() ? "" : " filter=\"" + XmlText::escapeAttribute(filter) + "\" ";
     SvgOut_printf(out, " %s", filterText.c_str());
     out += "/>\n";
     if (shape == FigureShape_Monitor)

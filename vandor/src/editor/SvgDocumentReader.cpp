@@ -651,14 +651,6 @@ std::string XmlUnescape(std::string_view text) {
     return out;
 }
 
-std::string XmlEscape(std::string_view text) {
-    std::string out(text);
-    replaceAll(out, "&", "&amp;");
-    replaceAll(out, ">", "&gt;");
-    replaceAll(out, "<", "&lt;");
-    return out;
-}
-
 void SvgDocumentReader_read(DrawingDocument& document, const std::string& path,
                             const SvgReadOptions& options) {
     if (!FileX_exists(path))

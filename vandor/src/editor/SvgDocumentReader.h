@@ -42,5 +42,3 @@ std::string SvgDocumentReader_formatMessage(bool japanese);
 // "&lt;" becomes "<", then "&gt;" ">", then "&amp;" "&"; "&quot;" and "&apos;" become their characters
 // first, as the writer escapes attribute values with them.
 std::string XmlUnescape(std::string_view text);
-// "&" becomes "&amp;", then ">" "&gt;", then "<" "&lt;".
-std::string XmlEscape(std::string_view text);

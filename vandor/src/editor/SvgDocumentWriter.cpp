@@ -1,6 +1,7 @@
 #include "editor/SvgDocumentWriter.h"
 
 #include "ReplacingFile.h"
+#include "XmlText.h"
 #include "editor/CorneredLinePrim.h"
 #include "editor/DrawingDocument.h"
 #include "editor/GroupPrim.h"
@@ -63,7 +64,7 @@ void writePrim(std::string& out, const CadPrim* prim, const std::string& path, b
         // The comments that stood before the group in the file read (the analyser's declarations).
         if (isCommentRun(group->label))
             out += group->label;
-        SvgOut_printf(out, "<g id=\"%s\">\n", SvgOut_escapeAttribute(group->idText).c_str());
+        SvgOut_printf(out, "<g id=\"%s\">\n", XmlText::escapeAttribute(group->idText).c_str());
         for (const CadPrim* child : group->children)
             writePrim(out, child, path, lowerPath, true);
         out += "</g>\n";

@@ -3,12 +3,11 @@
 #include "Errors.h"
 #include "StdPlus.h"
 #include "StrX.h"
-#include "editor/BlockGroupPrim.h"
+#include "XmlText.h"
 #include "editor/BorderPoint.h"
 #include "editor/CorneredLinePrim.h"
 #include "editor/DrawingDocument.h"
 #include "editor/LineBasePrim.h"
-#include "editor/MarkVariables.h"
 #include "editor/SvgOut.h"
 
 #include <algorithm>
@@ -72,23 +71,9 @@ TextPrim::TextPrim() {
 }
 
 TextPrim::~TextPrim() {
-    DrawingDocument* document = DrawingDocument::Current();
     // Marks refer to live primitives only; an undo or drag copy is never one of them.
-    if (document && document->liveDocument && !detached) {
-        std::string name;
-        for (PrimNode* node = document->primList; node && name.empty(); node = node->next) {
-            if (node->prim->GetType() != PrimType_CorneredLine)
-                continue;
-            auto* wire = static_cast<CorneredLinePrim*>(node->prim);
-            if (wire->markDataText != this || !wire->markBlock)
-                continue;
-            name = wire->markBlock->VariableName();
-            wire->markDataText = nullptr;
-            wire->markBlock = nullptr;
-        }
-        if (!name.empty() && document->markVariables)
-            document->markVariables->RemoveInputRole(name);
-    }
+    if (!detached)
+        CorneredLinePrim::ReleaseMarkOf(this, false);
     StdPlus_chkFree(this, "Text_cpp", __LINE__);
     if (!detached)
         TextPrim::UnlinkAll();
@@ -170,7 +155,7 @@ void TextPrim::WriteSvg(std::string& out, const std::string& svgPath, bool lower
             StrX_cpyLower(lower, href);
             href = lower;
         }
-        SvgOut_printf(out, "\t<a xlink:href=\"%s\">\n", SvgOut_escapeAttribute(href).c_str());
+        SvgOut_printf(out, "\t<a xlink:href=\"%s\">\n", XmlText::escapeAttribute(href).c_str());
     }
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
@@ -214,14 +199,14 @@ void TextPrim::WriteSvg(std::string& out, const std::string& svgPath, bool lower
     static const char* const anchors[] = {"start", "middle", "end"};
     SvgOut_printf(out, "\t\tstyle=\"fill:rgb(%d,%d,%d);font-family:%s;font-size:%dpt;%s%stext-anchor:%s\"",
                   Color_red(textColor), Color_green(textColor), Color_blue(textColor),
-                  family ? family : SvgOut_escapeAttribute(fontName).c_str(), fontSize,
+                  family ? family : XmlText::escapeAttribute(fontName).c_str(), fontSize,
                   bold ? "font-weight:bold;" : "", italic ? "font-style:italic;" : "",
                   anchors[std::clamp(anchor, 0, 2)]);
     if (angle != 0)
         SvgOut_printf(out, " transform=\"rotate(%d,%d,%d)\"", angle, x, y);
     if (vertical)
         out += " writing-mode=\"tb\"";
-    SvgOut_printf(out, ">%s</text>\n", SvgOut_escapeText(text).c_str());
+    SvgOut_printf(out, ">%s</text>\n", XmlText::escapeText(text).c_str());
     if (!linkUrl.empty())
         out += "\t</a>\n";
     if (grouped)
