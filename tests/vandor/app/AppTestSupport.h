@@ -1,13 +1,22 @@
-// A private scratch folder per test, used as the application's working folder.
+// What the application tests share: a private scratch folder per test, used as the application's working
+// folder, and the main window's fixture.
 #pragma once
+
+#include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
+#include "app/MessageBoxes.h"
+#include "editor/RectPrim.h"
+#include "editor/UndoBuffer.h"
 
 #include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +36,33 @@ inline std::string readText(const std::string& path) {
 
 inline void writeText(const std::string& path, const std::string& text) {
     TestSupport::writeFile(path, text);
+}
+
+// A test of the main window: message boxes are recorded instead of shown, and the window's question and
+// file-dialog hooks a test sets are cleared after it.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setMessageBoxRecorder(
+            [this](const std::string& text, const std::string&) { messages.push_back(text); });
+    }
+    void TearDown() override {
+        setMessageBoxRecorder({});
+        CMainFrame::setSaveQuestionHook({});
+        CMainFrame::setYesNoQuestionHook({});
+        CMainFrame::setSaveFileDialogHook({});
+    }
+    AppScratch scratch;
+    std::vector<std::string> messages;
+};
+
+// An edit the undo buffer records, so that the drawing counts as changed.
+inline void addRecordedFigure(CLumasetApp& app) {
+    auto* figure = new RectPrim;
+    figure->geometry = {10, 10, 50, 30};
+    figure->SetId(app.NewElementId());
+    app.AddPrim(figure);
+    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
+    after->SetDetachedCopy(true);
+    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
 }

@@ -2,9 +2,6 @@
 
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "editor/RectPrim.h"
-#include "editor/UndoBuffer.h"
 #include "simulation/SimVarList.h"
 #include "workbench/CModelGenerateDlg.h"
 
@@ -38,29 +35,7 @@ QStringList visibleTips(QToolBar* bar) {
     return tips;
 }
 
-// An edit the undo buffer records, so that the drawing counts as changed.
-void addRecordedFigure(CLumasetApp& app) {
-    auto* figure = new RectPrim;
-    figure->geometry = {10, 10, 50, 30};
-    app.AddPrim(figure);
-    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
-    after->SetDetachedCopy(true);
-    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
-}
-
-class MainFrameTest : public testing::Test {
-protected:
-    void SetUp() override {
-        setMessageBoxRecorder(
-            [this](const std::string& text, const std::string&) { messages.push_back(text); });
-    }
-    void TearDown() override {
-        setMessageBoxRecorder({});
-        CMainFrame::setSaveQuestionHook({});
-    }
-    AppScratch scratch;
-    std::vector<std::string> messages;
-};
+using MainFrameTest = MainWindowTest;
 
 } // namespace
 

@@ -3,10 +3,8 @@
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
 #include "editor/ConnectionRerouter.h"
 #include "editor/LinePrim.h"
-#include "editor/RectPrim.h"
 #include "editor/SvgDocumentWriter.h"
 #include "editor/TextPrim.h"
 #include "editor/UndoBuffer.h"
@@ -31,27 +29,8 @@ int countPrims(const CLumasetApp& app) {
     return count;
 }
 
-void addRecordedFigure(CLumasetApp& app) {
-    auto* figure = new RectPrim;
-    figure->geometry = {10, 10, 50, 30};
-    figure->SetId(app.NewElementId());
-    app.AddPrim(figure);
-    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
-    after->SetDetachedCopy(true);
-    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
-}
-
-class DiagramFileTest : public testing::Test {
+class DiagramFileTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        setMessageBoxRecorder(
-            [this](const std::string& text, const std::string&) { messages.push_back(text); });
-    }
-    void TearDown() override {
-        setMessageBoxRecorder({});
-        CMainFrame::setYesNoQuestionHook({});
-        CMainFrame::setSaveFileDialogHook({});
-    }
     // A copy of a fixture in the scratch folder, so that saving cannot touch the fixture.
     std::string copyFixture(const std::string& from, const std::string& name) {
         std::filesystem::create_directories(scratch / "SVG");
@@ -63,8 +42,6 @@ protected:
         QDir().mkpath(GUI_SHOT_DIR);
         ASSERT_TRUE(widget.grab().save(QDir(GUI_SHOT_DIR).filePath(QString::fromStdString(name))));
     }
-    AppScratch scratch;
-    std::vector<std::string> messages;
 };
 
 } // namespace
