@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,10 +45,17 @@ TEST_F(ModelTeardownTest, LargeModelIsFreedWithoutSearchingEveryBlock) {
     ASSERT_EQ(result, Parser::Accepted);
     ASSERT_NE(variable(file, "g99999"), nullptr);
     KoDefVar* global = variable(file, "g0");
+    std::vector<KoDef*> functions;
+    for (KoDef* definition : file->definitions())
+        if (definition->isA("KoDefFx"))
+            functions.push_back(definition);
     const auto address = reinterpret_cast<std::uintptr_t>(file);
     delete file;
     EXPECT_EQ(global->container(), nullptr);
     EXPECT_FALSE(anyDefinitionIn(address));
+    // The functions and their bodies go too, so that no block is left naming the file as its container.
+    for (KoDef* function : functions)
+        delete function;
 }
 
 TEST_F(ModelTeardownTest, CopyGivesSharedDefinitionsBackToItsOriginal) {
