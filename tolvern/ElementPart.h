@@ -28,6 +28,8 @@ public:
     const Part* operator->() const { return part_ ? part_.get() : &defaults(); }
     Part& operator*() { return made(); }
     const Part& operator*() const { return part_ ? *part_ : defaults(); }
+    // Whether the part was made (written to, or copied from a made one).
+    bool present() const { return part_ != nullptr; }
 
 private:
     Part& made() {
