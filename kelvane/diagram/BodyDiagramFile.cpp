@@ -4,14 +4,12 @@
 #include "diagram/DiagramFileNames.h"
 #include "model/KoBlock.h"
 
-#include <sstream>
-
-bool writeBodyDiagram(KoBlock& body, const std::string& path) {
+bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {
     DiagramFile file(path);
     if (!file.isOpen())
         return false;
     DiagramFileNames::recordWritten(path);
-    std::ostringstream document;
+    SvgWriter document(context);
     body.writeSvgDocument(document);
-    return file.write(document.view());
+    return file.write(document.text());
 }

@@ -3,9 +3,10 @@
 
 #include <string>
 
+class DrawingContext;
 class KoBlock;
 
 // Creates the file, then writes the block's whole SVG document into it. The file exists while the
 // document is made, so the bodies drawn inside it take other names. A file that cannot be created is
 // skipped without a message; false then.
-bool writeBodyDiagram(KoBlock& body, const std::string& path);
+bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);

@@ -1,19 +1,19 @@
 #include "diagram/ConstantBox.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoObject.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
-std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fill, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative) {
+SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std::string_view boxText,
+                           const std::string& constantIdentifier, bool negative) {
     const int x = node.x() + cellWidth / 6;
     const int y = node.y() + cellHeight / 6;
     const int w = ((node.widthCells() * 6 - 2) * cellWidth) / 6;
     const int h = ((node.heightCells() * 6 - 2) * cellHeight) / 6;
-    std::string id = node.getId().str();
+    std::string id = node.getId(os.context()).str();
     if (!constantIdentifier.empty())
         id += std::string("|") + (negative ? "n" : "p") + constantIdentifier;
     os << "<g id=\"" << svgAttribute(id) << "\">\n";
@@ -28,8 +28,8 @@ std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fil
     return os << "</g>\n";
 }
 
-std::ostream& drawConstantBox(std::ostream& os, KoObject& node, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative) {
+SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, std::string_view boxText,
+                           const std::string& constantIdentifier, bool negative) {
     return drawConstantBox(os, node, constantIdentifier.empty() ? ConstantFill::Yellow : ConstantFill::White,
                            svgText(boxText), constantIdentifier, negative);
 }

@@ -2,7 +2,7 @@
 // and for string literals, yellow for every other constant.
 #pragma once
 
-#include <ostream>
+#include "diagram/SvgWriter.h"
 #include <string>
 #include <string_view>
 
@@ -13,10 +13,10 @@ enum class ConstantFill { White, Yellow };
 // Writes the group with the node's element id (followed by "|", "n" or "p" and the identifier when
 // `constantIdentifier` is not empty), the box, the centred `boxText` (already fit for XML and UTF-8) and
 // the caption.
-std::ostream& drawConstantBox(std::ostream& os, KoObject& node, ConstantFill fill, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative);
+SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std::string_view boxText,
+                           const std::string& constantIdentifier, bool negative);
 
 // The same for an integer or floating constant: white with an identifier, else yellow; `boxText` is the
 // plain text of the ANSI code page.
-std::ostream& drawConstantBox(std::ostream& os, KoObject& node, std::string_view boxText,
-                              const std::string& constantIdentifier, bool negative);
+SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, std::string_view boxText,
+                           const std::string& constantIdentifier, bool negative);

@@ -1,5 +1,5 @@
-// Sizes and margins shared by every block diagram. Cells are 45 x 32 pixels; the left margin depends on
-// the display format (three cells for flowcharts, one for the Simulink format).
+// Sizes and margins shared by every block diagram. Cells are 45 x 32 pixels; the left margin (the x of
+// column 0) depends on the display format: three cells for flowcharts, one for the Simulink format.
 #pragma once
 
 namespace DiagramGeometry {
@@ -16,9 +16,5 @@ constexpr int commentPadding = 3;
 
 constexpr int flowchartLeftMargin = 3 * cellWidth;
 constexpr int simulinkLeftMargin = cellWidth;
-
-// The x of column 0; process-wide, flowchart margin until the display format is set.
-int leftMargin();
-void setLeftMargin(int pixels);
 
 } // namespace DiagramGeometry

@@ -1,11 +1,11 @@
 #include "diagram/FunctionDiagramPreparation.h"
 
+#include "diagram/DrawingContext.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "diagram/KoReferenceMerger.h"
 #include "expressions/KoProductBuilder.h"
 #include "expressions/KoSumBuilder.h"
 #include "model/KoBlock.h"
-#include "model/KoProject.h"
 #include "passes/KoExactComparator.h"
 
 void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
@@ -15,14 +15,14 @@ void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
     body->accept(merger);
 }
 
-void prepareBodyForDrawing(KoBlock* body) {
+void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {
     if (!body)
         return;
     KoSumBuilder sums;
     body->accept(sums);
     KoProductBuilder products;
     body->accept(products);
-    assignReadRepresentatives(body, KoProject::optionsOf(body).branchOffLink);
+    assignReadRepresentatives(body, context.options().branchOffLink);
     KoIfChainGrouper chains;
     body->accept(chains);
 }

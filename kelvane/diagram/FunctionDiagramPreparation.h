@@ -4,9 +4,10 @@
 // source is written before this and never sees these rewritings.
 #pragma once
 
+class DrawingContext;
 class KoBlock;
 
-void prepareBodyForDrawing(KoBlock* body);
+void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context);
 
 // Gives each read reference of the body that is drawn as a box of its own its representative: itself,
 // or, with the branch-off-link setting on, an equal read made earlier in the same block. Reads inside a

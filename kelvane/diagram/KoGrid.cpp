@@ -287,7 +287,7 @@ void KoGrid::computeCoordinates() {
         int x = 0;
         for (int j = 0; j < current.nodeCount(); ++j) {
             if (KoObject* node = current.nodeAt(j))
-                node->setPosition(x * cellWidth + leftMargin(), y * cellHeight + topMargin);
+                node->setPosition(x * cellWidth + leftMargin_, y * cellHeight + topMargin);
             x += columnWidth(j);
             if (j != current.nodeCount() - 1)
                 x += channelWidth(j);
@@ -297,7 +297,7 @@ void KoGrid::computeCoordinates() {
         if (r != rowCount() - 1)
             y += rowGap(r);
     }
-    width_ = maxX * cellWidth + leftMargin() + frameX;
+    width_ = maxX * cellWidth + leftMargin_ + frameX;
     height_ = y * cellHeight + topMargin + frameY + 2 * cellHeight;
 }
 
@@ -357,7 +357,7 @@ void KoGrid::adjustRows() {
                 size_t longest = 0;
                 for (const std::string& line : static_cast<KoComment*>(node)->lines())
                     longest = std::max(longest, line.size());
-                right = commentCharWidth * static_cast<int>(longest) + commentPadding + leftMargin() + frameX;
+                right = commentCharWidth * static_cast<int>(longest) + commentPadding + leftMargin_ + frameX;
                 bottom = node->y() + commentLineHeight * commentLines(node) + topMargin + frameY;
             } else {
                 bottom = node->y() + node->pixelHeight() + topMargin + frameY;
@@ -374,7 +374,7 @@ void KoGrid::adjustRows() {
     }
 }
 
-std::ostream& KoGrid::drawLinks(std::ostream& os) {
+SvgWriter& KoGrid::drawLinks(SvgWriter& os) {
     for (int r = 0; r < rowCount(); ++r)
         for (int j = 0; j < rowAt(r).nodeCount(); ++j)
             if (KoObject* node = rowAt(r).nodeAt(j))
@@ -382,7 +382,7 @@ std::ostream& KoGrid::drawLinks(std::ostream& os) {
     return os;
 }
 
-std::ostream& KoGrid::drawNodeLinks(std::ostream& os, KoObject* node) {
+SvgWriter& KoGrid::drawNodeLinks(SvgWriter& os, KoObject* node) {
     node = linkOwner(node);
     std::vector<KoLink*> links = sortedOutputs(node);
     int laneX = -1;
@@ -392,18 +392,18 @@ std::ostream& KoGrid::drawNodeLinks(std::ostream& os, KoObject* node) {
         KoObject* target = link->target();
         if (laneX < 0 && link->routeColumn() >= 0)
             laneX = static_cast<int>(
-                (laneEdge(link->routeColumn()) + (link->routeLane() + 1) / 6.0) * cellWidth + leftMargin());
+                (laneEdge(link->routeColumn()) + (link->routeLane() + 1) / 6.0) * cellWidth + leftMargin_);
         int srcY =
             static_cast<int>((yOffset(node->row()) + (outputSlot(link) + 2) / 6.0) * cellHeight + topMargin);
         int dstY =
             static_cast<int>((yOffset(target->row()) + (inputSlot(link) + 2) / 6.0) * cellHeight + topMargin);
-        int dstX = static_cast<int>((xOffset(target->column()) + 1 / 6.0) * cellWidth + leftMargin());
-        os << "<g id=\"" << link->getId(previous) << "\">\n";
+        int dstX = static_cast<int>((xOffset(target->column()) + 1 / 6.0) * cellWidth + leftMargin_);
+        os << "<g id=\"" << link->getId(os.context(), previous) << "\">\n";
         dstY += target->offsetY();
         srcY += node->className() == "KoAssignment" ? target->offsetY() : node->offsetY();
         if (!previous) {
             int srcX = static_cast<int>(
-                (xOffset(node->column()) + (6 * node->widthCells() - 1) / 6.0) * cellWidth + leftMargin());
+                (xOffset(node->column()) + (6 * node->widthCells() - 1) / 6.0) * cellWidth + leftMargin_);
             if (srcY == dstY) {
                 KoLink::drawSegment(os, srcX, srcY, dstX, dstY);
             } else {

@@ -3,18 +3,22 @@
 // comments and tall boxes do not overlap, and finally draws the connections.
 #pragma once
 
+#include "diagram/DiagramGeometry.h"
 #include "diagram/KoGridRow.h"
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <vector>
 
 class KoLink;
+class SvgWriter;
 class KoObject;
 
 class KoGrid {
 public:
+    // Column 0 starts `leftMargin` pixels from the left edge of the canvas.
+    explicit KoGrid(int leftMargin = DiagramGeometry::flowchartLeftMargin) : leftMargin_(leftMargin) {}
+
     int rowCount() const { return static_cast<int>(rows_.size()); }
     // Row i, appending empty rows as needed. The row may be changed through the reference, so the grid
     // measures itself again when next asked.
@@ -41,7 +45,7 @@ public:
     void routeAll();
     void computeCoordinates();
     void adjustRows();
-    std::ostream& drawLinks(std::ostream& os);
+    SvgWriter& drawLinks(SvgWriter& os);
 
     // Canvas size in pixels, set by computeCoordinates and adjustRows.
     int width() const { return width_; }
@@ -53,6 +57,7 @@ public:
     static int inputSlot(const KoLink* link);
 
 private:
+    int leftMargin_;
     // Widths and offsets of the complete grid, so that placing every link does not add up every column
     // and row again. Measured on first use after the last change.
     struct Measures {
@@ -69,7 +74,7 @@ private:
     void reserveVertical(KoLink* link, int column, int lane, int fromRow, int fromSlot, int toRow,
                          int toSlot);
     void reserveEntry(KoLink* link, int column, int lane);
-    std::ostream& drawNodeLinks(std::ostream& os, KoObject* node);
+    SvgWriter& drawNodeLinks(SvgWriter& os, KoObject* node);
     // The node whose connections are routed and drawn for `node`: an assigned variable without links of
     // its own stands for its assignment.
     static KoObject* linkOwner(KoObject* node);

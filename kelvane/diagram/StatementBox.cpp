@@ -1,18 +1,17 @@
 #include "diagram/StatementBox.h"
 
 #include "diagram/DiagramGeometry.h"
-#include "model/KoObject.h"
 #include "diagram/SvgText.h"
+#include "model/KoObject.h"
 
 using namespace DiagramGeometry;
 
-std::ostream& drawStatementBox(std::ostream& os, KoObject& node, StatementBoxStyle style,
-                               std::string_view text) {
+SvgWriter& drawStatementBox(SvgWriter& os, KoObject& node, StatementBoxStyle style, std::string_view text) {
     const int x = node.x() + cellWidth / 6;
     const int y = node.y() + cellHeight / 6;
     const int w = node.pixelWidth();
     const int h = node.pixelHeight();
-    os << "<g id=\"" << svgAttribute(node.getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(node.getId(os.context()).str()) << "\">\n";
     if (style == StatementBoxStyle::Rounded)
         os << "<rect x=\"" << x << "\" y=\"" << y << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\""
            << h << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";

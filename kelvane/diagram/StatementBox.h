@@ -1,7 +1,7 @@
 // The box group of a statement drawn as one box of its own (return, break, continue, unreadable).
 #pragma once
 
-#include <ostream>
+#include "diagram/SvgWriter.h"
 #include <string_view>
 
 class KoObject;
@@ -12,5 +12,4 @@ enum class StatementBoxStyle {
 };
 
 // The group with the node's element id, the box at the node's cell, the centred text and the caption.
-std::ostream& drawStatementBox(std::ostream& os, KoObject& node, StatementBoxStyle style,
-                               std::string_view text);
+SvgWriter& drawStatementBox(SvgWriter& os, KoObject& node, StatementBoxStyle style, std::string_view text);

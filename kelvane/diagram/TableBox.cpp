@@ -15,20 +15,20 @@ constexpr std::string_view textStyle =
 
 } // namespace
 
-std::ostream& openGroup(std::ostream& os, KoObject& node) {
-    return os << "<g id=\"" << svgAttribute(node.getId().str()) << "\">\n";
+SvgWriter& openGroup(SvgWriter& os, KoObject& node) {
+    return os << "<g id=\"" << svgAttribute(node.getId(os.context()).str()) << "\">\n";
 }
 
-std::ostream& closeGroup(std::ostream& os) {
+SvgWriter& closeGroup(SvgWriter& os) {
     return os << "</g>\n";
 }
 
-std::ostream& rect(std::ostream& os, int x, int y, int width, int height, std::string_view fill) {
+SvgWriter& rect(SvgWriter& os, int x, int y, int width, int height, std::string_view fill) {
     return os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height
               << "\" style=\"fill:" << fill << "; stroke:black;stroke-width:1\"/>\n";
 }
 
-std::ostream& text(std::ostream& os, int x, int y, std::string_view content, bool lineEnd) {
+SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool lineEnd) {
     os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-Mincho;" << textStyle
        << "\">" << svgUtf8(content) << "</text>";
     if (lineEnd)
@@ -36,16 +36,16 @@ std::ostream& text(std::ostream& os, int x, int y, std::string_view content, boo
     return os;
 }
 
-std::ostream& caption(std::ostream& os, int x, int y, std::string_view content) {
+SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content) {
     return os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-PMincho;"
               << textStyle << "\">" << svgUtf8(content) << "</text>\n";
 }
 
-std::ostream& openLink(std::ostream& os, std::string_view target) {
+SvgWriter& openLink(SvgWriter& os, std::string_view target) {
     return os << "<a xlink:href=\"" << svgAttribute(target) << "\">\n";
 }
 
-std::ostream& closeLink(std::ostream& os) {
+SvgWriter& closeLink(SvgWriter& os) {
     return os << "</a>\n";
 }
 

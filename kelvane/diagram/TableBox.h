@@ -3,7 +3,7 @@
 // boxes back by their texts and captions, so the element forms are fixed.
 #pragma once
 
-#include <ostream>
+#include "diagram/SvgWriter.h"
 #include <string>
 #include <string_view>
 
@@ -20,16 +20,16 @@ inline constexpr std::string_view lightGreen = "lightGreen";
 inline constexpr std::string_view cyan = "cyan";
 
 // `<g id="...">` with the node's element id.
-std::ostream& openGroup(std::ostream& os, KoObject& node);
-std::ostream& closeGroup(std::ostream& os);
-std::ostream& rect(std::ostream& os, int x, int y, int width, int height, std::string_view fill);
+SvgWriter& openGroup(SvgWriter& os, KoObject& node);
+SvgWriter& closeGroup(SvgWriter& os);
+SvgWriter& rect(SvgWriter& os, int x, int y, int width, int height, std::string_view fill);
 // A centred MS-Mincho text; the content is written as UTF-8 and otherwise as given.
-std::ostream& text(std::ostream& os, int x, int y, std::string_view content, bool lineEnd = true);
+SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool lineEnd = true);
 // A centred MS-PMincho caption text.
-std::ostream& caption(std::ostream& os, int x, int y, std::string_view content);
+SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content);
 // `<a xlink:href="...">` around the text that opens a body diagram.
-std::ostream& openLink(std::ostream& os, std::string_view target);
-std::ostream& closeLink(std::ostream& os);
+SvgWriter& openLink(SvgWriter& os, std::string_view target);
+SvgWriter& closeLink(SvgWriter& os);
 
 // The C text of a part, as the value cells show it.
 std::string sourceText(KoExpression* expression);

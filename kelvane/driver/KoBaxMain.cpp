@@ -1,6 +1,5 @@
 #include "driver/KoBaxMain.h"
 
-#include "diagram/DiagramGeometry.h"
 #include "driver/CommandLine.h"
 #include "driver/KoCallList.h"
 #include "driver/KoCompiler.h"
@@ -64,9 +63,6 @@ bool KoBaxMain::run() {
     ProgressScope reporting(progress);
     progress.clearStage();
     const DiagramOptions options = diagramOptions();
-    // Blocks take the margin when they are made, so it is set before anything is parsed.
-    DiagramGeometry::setLeftMargin(options.fSimulink ? DiagramGeometry::simulinkLeftMargin
-                                                     : DiagramGeometry::flowchartLeftMargin);
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
 

@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "diagram/DrawingContext.h"
 #include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
 #include "model/KoProject.h"
@@ -14,7 +15,8 @@ void KoGenerator::writeOptimizedSources(KoProject& project, const DiagramOptions
 }
 
 void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
-    project.writeSvgFiles(options);
+    DrawingContext context(options);
+    project.writeSvgFiles(context);
 }
 
 std::string KoGenerator::prototypeList(const KoInstanceList<KoFile>& files) {

@@ -1,17 +1,17 @@
 #include "expressions/KoAssignment.h"
 
+#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoCast.h"
 #include "expressions/KoInitList.h"
-#include "model/KoLink.h"
 #include "expressions/KoQuestion.h"
 #include "expressions/KoSP.h"
 #include "expressions/KoUnary.h"
+#include "model/KoLink.h"
 #include "model/KoVisitor.h"
-#include "driver/TextServices.h"
 
 KO_DEFINE_INSTANCE_LIST(KoAssignment)
 
@@ -143,32 +143,32 @@ std::ostream& KoAssignment::dump(std::ostream& os) {
 
 // The target is placed by its own layout, right of the right side's box, once the right side stands on
 // the grid; the assignment then takes over the target's cell.
-void KoAssignment::layout() {
-    right_->getName();
-    left_->getName();
-    connect(right_, left_);
+void KoAssignment::layout(DrawingContext& context) {
+    right_->getName(context);
+    left_->getName(context);
+    connect(context, right_, left_);
     KoLink* link = left_->inputs().last();
     if (link && link->source() && link->source() == link->requestedSource())
-        link->source()->layout();
-    left_->layout();
+        link->source()->layout(context);
+    left_->layout(context);
     setCell(left_->row(), left_->column());
     setCellSize(left_->widthCells(), left_->heightCells());
     splitX_ = left_->splitX();
 }
 
-std::ostream& KoAssignment::drawSvg(std::ostream& os) {
+SvgWriter& KoAssignment::drawSvg(SvgWriter& os) {
     right_->drawSvg(os);
     return left_->drawSvg(os);
 }
 
-std::ostream& KoAssignment::drawLinks(std::ostream& os) {
+SvgWriter& KoAssignment::drawLinks(SvgWriter& os) {
     return left_ ? left_->drawLinks(os) : os;
 }
 
-const RWCString& KoAssignment::getName() {
+const RWCString& KoAssignment::getName(DrawingContext& context) {
     if (!left_)
-        return KoObject::getName();
-    name_ = left_->getName();
+        return KoObject::getName(context);
+    name_ = left_->getName(context);
     return name_;
 }
 

@@ -28,12 +28,12 @@ public:
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
     // Links the right side to the target and stands in the target's cell.
-    void layout() override;
+    void layout(DrawingContext& context) override;
     // The right side's boxes, then the target's.
-    std::ostream& drawSvg(std::ostream& os) override;
-    std::ostream& drawLinks(std::ostream& os) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
+    SvgWriter& drawLinks(SvgWriter& os) override;
     // The target's name.
-    const RWCString& getName() override;
+    const RWCString& getName(DrawingContext& context) override;
     KoObject* diagramNode() override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;

@@ -82,23 +82,23 @@ std::ostream& KoBinary::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoBinary::layout() {
+void KoBinary::layout(DrawingContext& context) {
     widthCells_ = 1;
-    left_->getName();
-    right_->getName();
-    connect(left_, this);
-    connect(right_, this);
-    placeOnGrid();
+    left_->getName(context);
+    right_->getName(context);
+    connect(context, left_, this);
+    connect(context, right_, this);
+    placeOnGrid(context);
 }
 
-std::ostream& KoBinary::drawSvg(std::ostream& os) {
+SvgWriter& KoBinary::drawSvg(SvgWriter& os) {
     left_->drawSvg(os);
     right_->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     const int w = pixelWidth_;
     const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5)
        << "\" rx=\"" << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";

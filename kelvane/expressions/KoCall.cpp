@@ -1,8 +1,8 @@
 #include "expressions/KoCall.h"
 
+#include "diagram/KoGrid.h"
 #include "model/KoBlock.h"
 #include "model/KoDef.h"
-#include "diagram/KoGrid.h"
 #include "model/KoLink.h"
 #include "model/KoVisitor.h"
 
@@ -22,7 +22,7 @@ KoCall::~KoCall() {
     instanceList().remove(this);
 }
 
-std::ostream& KoCall::drawSvg(std::ostream& os) {
+SvgWriter& KoCall::drawSvg(SvgWriter& os) {
     return os << className();
 }
 
@@ -39,15 +39,15 @@ bool KoCall::refersToArgumentOrFileLevel() {
     return definition->storageClass() == KoDef::Argument || (scope && scope->isA("KoFile"));
 }
 
-const RWCString& KoCall::getName() {
+const RWCString& KoCall::getName(DrawingContext& context) {
     if (refersToArgumentOrFileLevel()) {
         if (name_.isNull()) {
             const char* letter = getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
-            name_ = letter + std::to_string(nextElementNumber());
+            name_ = letter + std::to_string(context.nextElementNumber());
         }
         return name_;
     }
-    return KoObject::getName();
+    return KoObject::getName(context);
 }
 
 KoObject* KoCall::diagramNode() {
@@ -56,10 +56,10 @@ KoObject* KoCall::diagramNode() {
     return KoObject::diagramNode();
 }
 
-void KoCall::layout() {
+void KoCall::layout(DrawingContext& context) {
     labelLen_ = labelLength();
     computeSize();
-    KoBlock* block = currentBlock();
+    KoBlock* block = context.currentBlock();
     KoGrid* grid = block ? block->grid() : nullptr;
     if (!grid)
         return;

@@ -19,13 +19,13 @@ public:
 
     KoExpression* clone() const override { return new KoCall(*this); }
     // A bare KoCall writes its class name as plain text.
-    std::ostream& drawSvg(std::ostream& os) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
     std::ostream& dump(std::ostream& os) override;
     // Sizes the box; a read that is its own representative starts a new grid row, an assigned variable
     // stands right of its source.
-    void layout() override;
+    void layout(DrawingContext& context) override;
     // "V" and a number for a parameter, "P" and a number for a file-level name, else the usual name.
-    const RWCString& getName() override;
+    const RWCString& getName(DrawingContext& context) override;
     KoObject* diagramNode() override;
     RWTPtrDlist<KoCall> getCalls() override;
     void accept(KoVisitor& visitor) override;

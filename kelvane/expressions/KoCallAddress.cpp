@@ -1,13 +1,13 @@
 #include "expressions/KoCallAddress.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoMinus.h"
 #include "expressions/KoUminus.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 #include <vector>
 
@@ -152,7 +152,7 @@ std::ostream& KoCallAddress::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-std::ostream& KoCallAddress::drawSvg(std::ostream& os) {
+SvgWriter& KoCallAddress::drawSvg(SvgWriter& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x = x_ + cellWidth / 6;
@@ -163,7 +163,7 @@ std::ostream& KoCallAddress::drawSvg(std::ostream& os) {
     const double innerHeight = h - (cellHeight * 4) / 6.0;
     const char* const box = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << box;
     os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
        << "\" height=\"" << defaultFloat(innerHeight) << box;

@@ -1,8 +1,8 @@
 #include "expressions/KoCallField.h"
 
 #include "diagram/DiagramGeometry.h"
-#include "expressions/ExpressionText.h"
 #include "diagram/SvgText.h"
+#include "expressions/ExpressionText.h"
 
 using namespace DiagramGeometry;
 
@@ -51,7 +51,7 @@ std::ostream& KoCallField::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-std::ostream& KoCallField::drawSvg(std::ostream& os) {
+SvgWriter& KoCallField::drawSvg(SvgWriter& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x = x_ + cellWidth / 6;
@@ -59,7 +59,7 @@ std::ostream& KoCallField::drawSvg(std::ostream& os) {
     const int w = pixelWidth_;
     const int h = pixelHeight_;
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     if (refersToArgumentOrFileLevel()) {

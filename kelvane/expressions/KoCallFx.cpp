@@ -97,7 +97,7 @@ std::ostream& KoCallFx::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoCallFx::layout() {
+void KoCallFx::layout(DrawingContext& context) {
     widthCells_ = 1;
     const std::string name = functionName();
     if (name == "abs") {
@@ -108,10 +108,10 @@ void KoCallFx::layout() {
             // argument of abs is a box of its own.
             if (argument->isA("KoCall") && !static_cast<KoCall*>(argument)->representative())
                 static_cast<KoCall*>(argument)->setRepresentative(static_cast<KoCall*>(argument));
-            argument->getName();
-            connect(argument, this);
+            argument->getName(context);
+            connect(context, argument, this);
         }
-        placeOnGrid();
+        placeOnGrid(context);
         reportDebugProgress("bx='" + std::to_string(column_) + "',by='" + std::to_string(row_) + "'");
         return;
     }
@@ -126,7 +126,7 @@ void KoCallFx::layout() {
         secondPartLen_ = std::max(secondPartLen_, argument->labelLength());
     heightCells_ = count + 1;
     computeSize();
-    KoBlock* block = currentBlock();
+    KoBlock* block = context.currentBlock();
     KoGrid* grid = block ? block->grid() : nullptr;
     if (!grid)
         return;
@@ -142,7 +142,7 @@ const char* const textStyle =
 
 } // namespace
 
-std::ostream& KoCallFx::drawSvg(std::ostream& os) {
+SvgWriter& KoCallFx::drawSvg(SvgWriter& os) {
     const std::string name = functionName();
     const bool abs = name == "abs";
     if (abs)
@@ -155,7 +155,7 @@ std::ostream& KoCallFx::drawSvg(std::ostream& os) {
     const int s = splitX_;
     const int n = static_cast<int>(arguments_.entries());
     const int band = ph / (n + 1);
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << pw << "\" height=\"" << ph
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     if (abs) {

@@ -86,7 +86,7 @@ std::ostream& KoCallVar::dump(std::ostream& os) {
     return os << className() << "(" << variableName() << ")\n";
 }
 
-std::ostream& KoCallVar::drawSvg(std::ostream& os) {
+SvgWriter& KoCallVar::drawSvg(SvgWriter& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x = x_ + 45 / 6;
@@ -95,7 +95,7 @@ std::ostream& KoCallVar::drawSvg(std::ostream& os) {
     const int h = pixelHeight_;
     const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>";
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>";
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
     if (refersToArgumentOrFileLevel()) {
         os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4

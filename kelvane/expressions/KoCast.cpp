@@ -1,10 +1,10 @@
 #include "expressions/KoCast.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoType.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
@@ -65,16 +65,16 @@ std::ostream& KoCast::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoCast::layout() {
+void KoCast::layout(DrawingContext& context) {
     labelLen_ = type_ ? type_->labelLength() : 2;
     if (operand_) {
-        operand_->getName();
-        connect(operand_, this);
+        operand_->getName(context);
+        connect(context, operand_, this);
     }
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoCast::drawSvg(std::ostream& os) {
+SvgWriter& KoCast::drawSvg(SvgWriter& os) {
     if (operand_)
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
@@ -82,7 +82,7 @@ std::ostream& KoCast::drawSvg(std::ostream& os) {
     const int w = pixelWidth_;
     const int h = pixelHeight_;
     std::string type = type_ ? type_->sourceText() : std::string();
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2

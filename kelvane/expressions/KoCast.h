@@ -22,8 +22,8 @@ public:
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
     // The box is as wide as the type's label; the operand feeds it.
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
 

@@ -1,10 +1,10 @@
 #include "expressions/KoCste.h"
 
 #include "diagram/ConstantBox.h"
+#include "driver/TextServices.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoEnumValue.h"
 #include "model/KoVisitor.h"
-#include "driver/TextServices.h"
 
 #include <climits>
 
@@ -48,20 +48,20 @@ std::ostream& KoCste::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoCste::layout() {
+void KoCste::layout(DrawingContext& context) {
     labelLen_ = labelLength();
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoCste::drawSvg(std::ostream& os) {
+SvgWriter& KoCste::drawSvg(SvgWriter& os) {
     return drawConstantBox(os, *this, valueText(), constantIdentifier_, value_ < 0);
 }
 
-const RWCString& KoCste::getName() {
+const RWCString& KoCste::getName(DrawingContext& context) {
     if (constantIdentifier_.empty())
-        return KoExpression::getName();
+        return KoExpression::getName(context);
     if (name_.isNull())
-        name_ = "C" + std::to_string(nextElementNumber());
+        name_ = "C" + std::to_string(context.nextElementNumber());
     return name_;
 }
 

@@ -28,10 +28,10 @@ public:
     // The enumerator, else the value in decimal.
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
     // "C" and a number for a constant identifier, else the usual name.
-    const RWCString& getName() override;
+    const RWCString& getName(DrawingContext& context) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -55,20 +55,20 @@ std::ostream& KoCsteFloat::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoCsteFloat::layout() {
+void KoCsteFloat::layout(DrawingContext& context) {
     labelLen_ = labelLength();
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoCsteFloat::drawSvg(std::ostream& os) {
+SvgWriter& KoCsteFloat::drawSvg(SvgWriter& os) {
     return drawConstantBox(os, *this, defaultFloat(value_), constantIdentifier_, value_ < 0);
 }
 
-const RWCString& KoCsteFloat::getName() {
+const RWCString& KoCsteFloat::getName(DrawingContext& context) {
     if (constantIdentifier_.empty())
-        return KoExpression::getName();
+        return KoExpression::getName(context);
     if (name_.isNull())
-        name_ = "C" + std::to_string(nextElementNumber());
+        name_ = "C" + std::to_string(context.nextElementNumber());
     return name_;
 }
 

@@ -22,10 +22,10 @@ public:
     // The value with six decimals ("%f"), which sizes the box.
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout() override;
+    void layout(DrawingContext& context) override;
     // The box shows the value in the short form the converter reads (six significant digits).
-    std::ostream& drawSvg(std::ostream& os) override;
-    const RWCString& getName() override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
+    const RWCString& getName(DrawingContext& context) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -1,9 +1,9 @@
 #include "expressions/KoCsteString.h"
 
 #include "diagram/ConstantBox.h"
+#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoVisitor.h"
-#include "driver/TextServices.h"
 
 KO_DEFINE_INSTANCE_LIST(KoCsteString)
 
@@ -27,12 +27,12 @@ std::ostream& KoCsteString::dump(std::ostream& os) {
     return os << className() << "(String) " << text_ << "\n";
 }
 
-void KoCsteString::layout() {
+void KoCsteString::layout(DrawingContext& context) {
     labelLen_ = labelLength();
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoCsteString::drawSvg(std::ostream& os) {
+SvgWriter& KoCsteString::drawSvg(SvgWriter& os) {
     return drawConstantBox(os, *this, ConstantFill::White, svgText(text_), std::string(), false);
 }
 

@@ -1,9 +1,9 @@
 #include "expressions/KoModifyingUnary.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
@@ -58,14 +58,14 @@ RWCString& KoModifyingUnary::appendWrapped(RWCString& label, std::string_view op
     return label.append(opening).append(labelText(operand_)).append(closing);
 }
 
-std::ostream& KoModifyingUnary::drawBox(std::ostream& os) {
+SvgWriter& KoModifyingUnary::drawBox(SvgWriter& os) {
     if (!isAssignmentTarget() && representative_ != this)
         return os;
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     const int w = pixelWidth_;
     const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:" << (refersToArgumentOrFileLevel() ? "white" : "yellow")
        << "; stroke:black;stroke-width:1\"/>\n";

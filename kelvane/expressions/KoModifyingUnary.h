@@ -34,7 +34,7 @@ protected:
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
     // The operator classes' drawing: a rounded box showing the C text, white for a parameter or a
     // file-level variable, yellow otherwise; nothing for a read drawn from another reference's box.
-    std::ostream& drawBox(std::ostream& os);
+    SvgWriter& drawBox(SvgWriter& os);
 
     KoCall* operand_; // owned
 };

@@ -31,7 +31,7 @@ RWCString& KoProduct::appendLabel(RWCString& label) {
 }
 
 // The marks are U+00D7 and U+00F7, written in UTF-8 as the converter expects them.
-std::ostream& KoProduct::drawSvg(std::ostream& os) {
+SvgWriter& KoProduct::drawSvg(SvgWriter& os) {
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     std::ostringstream shape;

@@ -1,10 +1,10 @@
 #include "expressions/KoQuestion.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
@@ -63,7 +63,7 @@ std::ostream& KoQuestion::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoQuestion::layout() {
+void KoQuestion::layout(DrawingContext& context) {
     labelLen_ = 4;
     labelParts_ = 2;
     firstPartLen_ = 4;
@@ -74,10 +74,10 @@ void KoQuestion::layout() {
         if (alternative && alternative->labelLength() > labelLen_)
             labelLen_ = alternative->labelLength();
     heightCells_ = 4;
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoQuestion::drawSvg(std::ostream& os) {
+SvgWriter& KoQuestion::drawSvg(SvgWriter& os) {
     const std::string style =
         "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
         "text-anchor:middle\">";
@@ -93,7 +93,7 @@ std::ostream& KoQuestion::drawSvg(std::ostream& os) {
     const int pw = pixelWidth_;
     const int ph = pixelHeight_;
     const int s = splitX_;
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     band(x, y, pw, ph, "white");
     band(x, y, pw, ph / 5, "yellow");
     text(x + pw / 2, y + ph / 10, "If");

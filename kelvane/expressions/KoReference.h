@@ -19,7 +19,7 @@ public:
     // "&" (escaped while XML escaping is on) and the operand's C text.
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "&", ""); }
-    void layout() override { layoutOperator(); }
-    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "&amp;"); }
+    void layout(DrawingContext& context) override { layoutOperator(context); }
+    SvgWriter& drawSvg(SvgWriter& os) override { return drawOperator(os, "&amp;"); }
     void accept(KoVisitor& visitor) override;
 };

@@ -1,10 +1,10 @@
 #include "expressions/KoSP.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 #include <sstream>
 
@@ -63,13 +63,13 @@ std::ostream& KoSP::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoSP::layout() {
+void KoSP::layout(DrawingContext& context) {
     widthCells_ = 2;
     for (KoExpression* term : terms_)
-        term->getName();
+        term->getName(context);
     for (KoExpression* term : terms_)
-        connect(term, this);
-    placeOnGrid();
+        connect(context, term, this);
+    placeOnGrid(context);
 }
 
 int KoSP::markOffset(int i) const {
@@ -81,8 +81,8 @@ int KoSP::markOffset(int i) const {
     return ((i + 1) * cellHeight) / 6;
 }
 
-std::ostream& KoSP::drawForm(std::ostream& os, const std::string& shape, const char* positiveMark,
-                             const char* negativeMark, int markDrop, const char* middleText) {
+SvgWriter& KoSP::drawForm(SvgWriter& os, const std::string& shape, const char* positiveMark,
+                          const char* negativeMark, int markDrop, const char* middleText) {
     for (KoExpression* term : terms_)
         term->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
@@ -91,7 +91,7 @@ std::ostream& KoSP::drawForm(std::ostream& os, const std::string& shape, const c
     const int h = pixelHeight_;
     const char* const style = "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
                               "font-style:normal;text-anchor:middle\">";
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << shape;
     for (size_t i = 0; i < signs_.size(); ++i)
         os << "<text x=\"" << x0 + w / 8 << "\" y=\"" << y0 + markOffset(static_cast<int>(i)) + markDrop
@@ -102,7 +102,7 @@ std::ostream& KoSP::drawForm(std::ostream& os, const std::string& shape, const c
     return os << "</g>\n";
 }
 
-std::ostream& KoSP::drawSvg(std::ostream& os) {
+SvgWriter& KoSP::drawSvg(SvgWriter& os) {
     std::ostringstream shape;
     shape << "<rect x=\"" << x_ + cellWidth / 6 << "\" y=\"" << y_ + cellHeight / 6 << "\" width=\""
           << pixelWidth_ << "\" height=\"" << pixelHeight_

@@ -21,8 +21,8 @@ public:
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
     // A box two cells wide fed by every term in order.
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     // The terms' references in term order.
     RWTPtrDlist<KoCall> getCalls() override;
@@ -52,8 +52,8 @@ protected:
     int markOffset(int i) const;
     // The box group: the terms' boxes, the group start, then `shape`, one mark per term at
     // (x0 + w/8, y0 + markOffset(i) + markDrop), the middle text when there is one, the caption.
-    std::ostream& drawForm(std::ostream& os, const std::string& shape, const char* positiveMark,
-                           const char* negativeMark, int markDrop, const char* middleText);
+    SvgWriter& drawForm(SvgWriter& os, const std::string& shape, const char* positiveMark,
+                        const char* negativeMark, int markDrop, const char* middleText);
 
     RWTPtrDlist<KoExpression> terms_; // owned
     std::vector<int> signs_;

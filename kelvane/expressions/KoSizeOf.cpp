@@ -1,10 +1,10 @@
 #include "expressions/KoSizeOf.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoType.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
@@ -57,16 +57,16 @@ std::ostream& KoSizeOf::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-void KoSizeOf::layout() {
+void KoSizeOf::layout(DrawingContext& context) {
     labelLen_ = 8 + (type_ ? type_->labelLength() : 0);
     if (operand_) {
-        operand_->getName();
-        connect(operand_, this);
+        operand_->getName(context);
+        connect(context, operand_, this);
     }
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoSizeOf::drawSvg(std::ostream& os) {
+SvgWriter& KoSizeOf::drawSvg(SvgWriter& os) {
     if (operand_)
         operand_->drawSvg(os);
     const int x = x_ + cellWidth / 6;
@@ -76,7 +76,7 @@ std::ostream& KoSizeOf::drawSvg(std::ostream& os) {
     std::string text = "sizeof";
     if (type_)
         text += "(" + type_->sourceText() + ")";
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2

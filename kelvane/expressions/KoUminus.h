@@ -17,7 +17,7 @@ public:
     KoExpression* clone() const override { return new KoUminus(*this); }
     std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "-(", ")"); }
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "-(", ")"); }
-    void layout() override { layoutOperator(); }
-    std::ostream& drawSvg(std::ostream& os) override { return drawOperator(os, "-"); }
+    void layout(DrawingContext& context) override { layoutOperator(context); }
+    SvgWriter& drawSvg(SvgWriter& os) override { return drawOperator(os, "-"); }
     void accept(KoVisitor& visitor) override;
 };

@@ -1,10 +1,10 @@
 #include "expressions/KoUnary.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
-#include "diagram/SvgText.h"
 
 using namespace DiagramGeometry;
 
@@ -71,20 +71,20 @@ RWCString& KoUnary::appendWrapped(RWCString& label, std::string_view opening, st
     return label.append(opening).append(labelText(operand_)).append(closing);
 }
 
-void KoUnary::layoutOperator() {
+void KoUnary::layoutOperator(DrawingContext& context) {
     widthCells_ = 1;
-    operand_->getName();
-    connect(operand_, this);
-    placeOnGrid();
+    operand_->getName(context);
+    connect(context, operand_, this);
+    placeOnGrid(context);
 }
 
-std::ostream& KoUnary::drawOperator(std::ostream& os, std::string_view boxText) {
+SvgWriter& KoUnary::drawOperator(SvgWriter& os, std::string_view boxText) {
     operand_->drawSvg(os);
     const int x0 = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     const int w = pixelWidth_;
     const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2

@@ -34,10 +34,10 @@ protected:
     std::ostream& printWrapped(std::ostream& os, std::string_view opening, std::string_view closing);
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
     // The operator classes' layout: a one-cell box fed by the operand.
-    void layoutOperator();
+    void layoutOperator(DrawingContext& context);
     // The operator classes' drawing: the operand's boxes, then a yellow box showing `boxText`, which is
     // written as it stands (already fit for XML).
-    std::ostream& drawOperator(std::ostream& os, std::string_view boxText);
+    SvgWriter& drawOperator(SvgWriter& os, std::string_view boxText);
 
     KoExpression* operand_; // owned
 };

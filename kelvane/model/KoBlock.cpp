@@ -25,17 +25,15 @@ void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<K
 }
 
 KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), serial_(++blocksMade), width_(leftMargin()), height_(topMargin),
-      statements_(statements) {
+    : KoInstruction(container), serial_(++blocksMade), height_(topMargin), statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);
 }
 
 KoBlock::KoBlock(const KoBlock& other)
-    : KoInstruction(other), serial_(++blocksMade), width_(leftMargin()), height_(topMargin),
-      structures_(other.structures_), unions_(other.unions_), typedefs_(other.typedefs_),
-      definitions_(other.definitions_) {
+    : KoInstruction(other), serial_(++blocksMade), height_(topMargin), structures_(other.structures_),
+      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_) {
     copyInstructionList(other.statements_, statements_);
     sharingBlocks().emplace(other.serial_, const_cast<KoBlock*>(&other));
     shareDefinitions();
@@ -206,15 +204,15 @@ std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) co
     return definition->identifier().str();
 }
 
-void KoBlock::layout() {
+void KoBlock::layout(DrawingContext& context) {
     for (KoDef* definition : definitions_)
         if (!definition->identifier().isNull())
-            definition->layout();
+            definition->layout(context);
     for (KoInstruction* statement : statements_)
-        statement->layout();
+        statement->layout(context);
 }
 
-std::ostream& KoBlock::drawSvg(std::ostream& os) {
+SvgWriter& KoBlock::drawSvg(SvgWriter& os) {
     for (KoDef* definition : definitions_)
         if (!definition->identifier().isNull())
             definition->drawDefinition(os) << "\n";
@@ -223,26 +221,26 @@ std::ostream& KoBlock::drawSvg(std::ostream& os) {
     return os;
 }
 
-std::ostream& KoBlock::drawLinks(std::ostream& os) {
+SvgWriter& KoBlock::drawLinks(SvgWriter& os) {
     for (KoInstruction* statement : statements_)
         statement->drawLinks(os);
     return os;
 }
 
 // START takes its number before every node and link of the diagram, STOP and the flow line after them.
-void KoBlock::layoutDiagram() {
-    KoBlock* saved = currentBlock();
-    setCurrentBlock(this);
-    startNumber_ = nextElementNumber();
+void KoBlock::layoutDiagram(DrawingContext& context) {
+    KoBlock* saved = context.currentBlock();
+    context.setCurrentBlock(this);
+    startNumber_ = context.nextElementNumber();
     delete grid_;
-    grid_ = new KoGrid;
-    layout();
+    grid_ = new KoGrid(context.leftMargin());
+    layout(context);
     grid_->addChannels();
     grid_->routeAll();
     grid_->computeCoordinates();
     grid_->adjustRows();
-    stopNumber_ = nextElementNumber();
-    flowNumber_ = nextElementNumber();
+    stopNumber_ = context.nextElementNumber();
+    flowNumber_ = context.nextElementNumber();
 
     KoBlockNodeCollector collector;
     accept(collector);
@@ -251,7 +249,7 @@ void KoBlock::layoutDiagram() {
     for (KoObject* element : collector.elements())
         if (KoObject* node = element->diagramNode())
             flowNodes_->append(node);
-    setCurrentBlock(saved);
+    context.setCurrentBlock(saved);
 }
 
 namespace {
@@ -262,10 +260,10 @@ const char* const textStyle =
 
 } // namespace
 
-std::ostream& KoBlock::drawFrame(std::ostream& os) {
+SvgWriter& KoBlock::drawFrame(SvgWriter& os) {
     height_ = grid_ ? grid_->height() : topMargin;
     const int h = height_;
-    const bool simulink = KoProject::optionsOf(this).fSimulink;
+    const bool simulink = os.context().options().fSimulink;
     const int boxX = frameX + cellWidth / 6;
     const int textX = frameX + cellWidth / 2;
     const int boxWidth = cellWidth * 4 / 6;
@@ -303,9 +301,9 @@ std::ostream& KoBlock::drawFrame(std::ostream& os) {
     for (KoObject* node : *flowNodes_) {
         if (node->className() == "KoComment")
             continue;
-        int n = nextElementNumber();
-        os << "<g id=\"O" << n << "O" << flowNumber_ << "a0p0" << kindAndNumber(node->getId().str())
-           << "a0p0\">\n";
+        int n = os.context().nextElementNumber();
+        os << "<g id=\"O" << n << "O" << flowNumber_ << "a0p0"
+           << kindAndNumber(node->getId(os.context()).str()) << "a0p0\">\n";
         int yC = node->y() + cellHeight / 2;
         int xE = node->x() + cellWidth / 6;
         os << "<g>\n";
@@ -319,18 +317,18 @@ std::ostream& KoBlock::drawFrame(std::ostream& os) {
     return os;
 }
 
-std::ostream& KoBlock::drawFlowLine(std::ostream& os, int x1, int y1, int x2, int y2) {
+SvgWriter& KoBlock::drawFlowLine(SvgWriter& os, int x1, int y1, int x2, int y2) {
     return os << "<line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
               << "\" style=\"fill:none;stroke:red;stroke-width:1\"/>\n";
 }
 
-std::ostream& KoBlock::drawFlowArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3) {
+SvgWriter& KoBlock::drawFlowArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3) {
     return os << "<polygon style=\"fill:red;stroke:red;stroke-width:3\"\n"
               << " points=\"" << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3
               << "\"/>\n";
 }
 
-std::ostream& KoBlock::writeSvgDocument(std::ostream& os) {
+SvgWriter& KoBlock::writeSvgDocument(SvgWriter& os) {
     os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     os << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
        << (grid_ ? grid_->width() : 0) << "\" height=\"" << (grid_ ? grid_->height() : 0) << "\">\n";

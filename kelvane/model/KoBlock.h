@@ -69,14 +69,14 @@ public:
     KoEnumValue* findEnumerator(std::string_view name);
 
     // Diagram of the block: lays it out on a new grid, then draws it as one SVG document.
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
-    std::ostream& drawLinks(std::ostream& os) override;
-    void layoutDiagram();
-    std::ostream& drawFrame(std::ostream& os);
-    std::ostream& writeSvgDocument(std::ostream& os);
-    static std::ostream& drawFlowLine(std::ostream& os, int x1, int y1, int x2, int y2);
-    static std::ostream& drawFlowArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3);
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
+    SvgWriter& drawLinks(SvgWriter& os) override;
+    void layoutDiagram(DrawingContext& context);
+    SvgWriter& drawFrame(SvgWriter& os);
+    SvgWriter& writeSvgDocument(SvgWriter& os);
+    static SvgWriter& drawFlowLine(SvgWriter& os, int x1, int y1, int x2, int y2);
+    static SvgWriter& drawFlowArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);
 
     KoGrid* grid() const { return grid_; }
     const RWTPtrDlist<KoObject>* flowNodes() const { return flowNodes_; }
@@ -104,7 +104,6 @@ private:
     bool lists(KoDef* definition);
 
     unsigned long long serial_; // creation order among blocks
-    int width_;                 // the left margin at construction; nothing reads it
     int height_;                // the canvas height of the block's diagram
     int startNumber_ = 0;
     int stopNumber_ = 0;

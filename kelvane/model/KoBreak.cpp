@@ -1,8 +1,8 @@
 #include "model/KoBreak.h"
 
+#include "diagram/StatementBox.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
-#include "diagram/StatementBox.h"
 
 KO_DEFINE_INSTANCE_LIST(KoBreak)
 
@@ -34,14 +34,14 @@ std::ostream& KoBreak::dump(std::ostream& os) {
     return os << className() << "(break)\n";
 }
 
-std::ostream& KoBreak::drawSvg(std::ostream& os) {
+SvgWriter& KoBreak::drawSvg(SvgWriter& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "break");
 }
 
 // One cell wide: the label length stays 0.
-void KoBreak::layout() {
+void KoBreak::layout(DrawingContext& context) {
     widthCells_ = 1;
     heightCells_ = 1;
-    getName();
-    placeOnGrid();
+    getName(context);
+    placeOnGrid(context);
 }

@@ -1,8 +1,8 @@
 #include "model/KoCallProc.h"
 
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoDefProc.h"
-#include "expressions/KoExpression.h"
 
 #include <iostream>
 #include <sstream>
@@ -56,7 +56,7 @@ std::ostream& KoCallProc::printSource(std::ostream& os) {
     return os << ")";
 }
 
-std::ostream& KoCallProc::drawSvg(std::ostream& os) {
+SvgWriter& KoCallProc::drawSvg(SvgWriter& os) {
     std::ostringstream text;
     printText(text);
     os << "<g>\n";

@@ -1,10 +1,10 @@
 #include "model/KoComment.h"
 
+#include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 #include "model/StringFunctions.h"
-#include "diagram/SvgText.h"
-#include "driver/TextServices.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ RWCString& KoComment::appendLabel(RWCString& label) {
     return label.append("comment");
 }
 
-void KoComment::layout() {
+void KoComment::layout(DrawingContext& context) {
     lines_.clear();
     std::string current;
     for (char c : text_.str()) {
@@ -68,8 +68,8 @@ void KoComment::layout() {
     lines_.push_back(trimBlanks(current));
     widthCells_ = 1;
     heightCells_ = static_cast<int>(lines_.size()) / 2 + 1;
-    getName();
-    placeOnGrid();
+    getName(context);
+    placeOnGrid(context);
 }
 
 namespace {
@@ -82,13 +82,13 @@ std::string drawnText(std::string_view text) {
 
 } // namespace
 
-std::ostream& KoComment::drawSvg(std::ostream& os) {
+SvgWriter& KoComment::drawSvg(SvgWriter& os) {
     int n = static_cast<int>(lines_.size());
     size_t longest = 0;
     for (const std::string& line : lines_)
         longest = std::max(longest, line.size());
     int w = 10 * static_cast<int>(longest);
-    os << "<g id=\"" << svgAttribute(getId().str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
     os << "<rect x=\"" << x_ - 3 << "\" y=\"" << y_ - 13 << "\" width=\"" << w + 6 << "\" height=\""
        << n * 13 + 3 << "\" style=\"fill:greenYellow;stroke:black;stroke-width:0\"/>\n";
     os << "<text x=\"" << x_ << "\" y=\"" << y_

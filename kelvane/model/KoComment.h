@@ -28,8 +28,8 @@ public:
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     // Cuts the text into lines and places the comment at the start of a new grid row.
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
     const RWCString& text() const { return text_; }

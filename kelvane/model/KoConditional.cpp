@@ -1,8 +1,8 @@
 #include "model/KoConditional.h"
 
-#include "model/KoBlock.h"
-#include "expressions/KoExpression.h"
 #include "diagram/KoIfChainGrouper.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
 #include "model/KoIfElseIfElse.h"
 #include "model/KoVisitor.h"
 
@@ -47,16 +47,16 @@ KoObject* KoConditional::diagramNode() {
 
 // The function's preparation groups every chain before its body is laid out; grouping here as well keeps
 // a block laid out on its own from losing its ifs.
-void KoConditional::layoutChain() {
+void KoConditional::layoutChain(DrawingContext& context) {
     if (!chain_) {
         KoIfChainGrouper grouper;
         grouper.visitKoInstruction(this);
     }
     if (chain_)
-        chain_->layout();
+        chain_->layout(context);
 }
 
-std::ostream& KoConditional::drawChain(std::ostream& os) {
+SvgWriter& KoConditional::drawChain(SvgWriter& os) {
     if (chain_)
         chain_->drawSvg(os);
     return os;

@@ -34,8 +34,8 @@ public:
 
 protected:
     // Lays out and draws the chain; a statement that was never grouped is grouped here first.
-    void layoutChain();
-    std::ostream& drawChain(std::ostream& os);
+    void layoutChain(DrawingContext& context);
+    SvgWriter& drawChain(SvgWriter& os);
 
     KoIfElseIfElse* chain_ = nullptr; // not owned; null for an if that continues another one's chain
     KoExpression* condition_;         // owned

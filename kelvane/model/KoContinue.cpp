@@ -1,8 +1,8 @@
 #include "model/KoContinue.h"
 
+#include "diagram/StatementBox.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
-#include "diagram/StatementBox.h"
 
 KO_DEFINE_INSTANCE_LIST(KoContinue)
 
@@ -34,14 +34,14 @@ std::ostream& KoContinue::dump(std::ostream& os) {
     return os << className() << "(continue)\n";
 }
 
-std::ostream& KoContinue::drawSvg(std::ostream& os) {
+SvgWriter& KoContinue::drawSvg(SvgWriter& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "continue");
 }
 
-void KoContinue::layout() {
+void KoContinue::layout(DrawingContext& context) {
     labelLen_ = labelLength();
     widthCells_ = 1;
     heightCells_ = 1;
-    getName();
-    placeOnGrid();
+    getName(context);
+    placeOnGrid(context);
 }

@@ -21,8 +21,8 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append("continue"); }
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
 

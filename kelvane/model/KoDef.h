@@ -29,7 +29,7 @@ public:
     // The declared type; a plain declaration declares void.
     virtual KoType* getType();
     // What the block diagram shows for the definition; a plain declaration shows nothing.
-    virtual std::ostream& drawDefinition(std::ostream& os) { return os; }
+    virtual SvgWriter& drawDefinition(SvgWriter& os) { return os; }
 
     const RWCString& identifier() const { return identifier_; }
     int storageClass() const { return storageClass_; }

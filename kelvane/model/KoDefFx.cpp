@@ -1,9 +1,9 @@
 #include "model/KoDefFx.h"
 
 #include "diagram/FunctionDiagramPreparation.h"
+#include "expressions/KoCallVar.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBlock.h"
-#include "expressions/KoCallVar.h"
 #include "model/KoType.h"
 #include "model/KoVisitor.h"
 
@@ -57,21 +57,21 @@ std::ostream& KoDefFx::printSource(std::ostream& os) {
     return os;
 }
 
-void KoDefFx::layout() {
+void KoDefFx::layout(DrawingContext& context) {
     if (body_)
-        prepareBodyForDrawing(body_);
-    setCurrentBlock(body_);
+        prepareBodyForDrawing(body_, context);
+    context.setCurrentBlock(body_);
     if (body_)
-        body_->layoutDiagram();
+        body_->layoutDiagram(context);
 }
 
-std::ostream& KoDefFx::drawLinks(std::ostream& os) {
+SvgWriter& KoDefFx::drawLinks(SvgWriter& os) {
     if (body_)
         body_->drawLinks(os);
     return os;
 }
 
-std::ostream& KoDefFx::drawDefinition(std::ostream& os) {
+SvgWriter& KoDefFx::drawDefinition(SvgWriter& os) {
     if (body_)
         body_->drawFrame(os);
     return os;

@@ -32,12 +32,12 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     // Rewrites the body for drawing (sums, products, read representatives, if chains) and lays it out as
     // one block diagram; a prototype lays out nothing.
-    void layout() override;
-    std::ostream& drawLinks(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawLinks(SvgWriter& os) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
     // The body's frame.
-    std::ostream& drawDefinition(std::ostream& os) override;
+    SvgWriter& drawDefinition(SvgWriter& os) override;
 
     KoBlock* body() const { return body_; }
     void setBody(KoBlock* body) { body_ = body; }

@@ -1,14 +1,14 @@
 #include "model/KoDefProc.h"
 
+#include "diagram/KoReferenceMerger.h"
+#include "expressions/KoCall.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
 #include "model/KoBlock.h"
-#include "expressions/KoCall.h"
 #include "model/KoCallProc.h"
-#include "passes/KoReferenceCollector.h"
-#include "diagram/KoReferenceMerger.h"
 #include "model/KoSignature.h"
 #include "model/KoVisitor.h"
+#include "passes/KoReferenceCollector.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDefProc)
 
@@ -72,11 +72,11 @@ void stackBoxes(const RWTPtrDlist<KoCall>& references, int x) {
 } // namespace
 
 // The read references of the function-definition code stand on the left, the written ones on the right.
-void KoDefProc::layout() {
+void KoDefProc::layout(DrawingContext& context) {
     stackBoxes(KoReferenceMerger::shared().calls(), 20);
     stackBoxes(KoReferenceCollector::shared().calls(), 480);
     if (body_)
-        body_->layout();
+        body_->layout(context);
 }
 
 void KoDefProc::accept(KoVisitor& visitor) {
@@ -87,7 +87,7 @@ KoType* KoDefProc::getType() {
     return voidSignature;
 }
 
-std::ostream& KoDefProc::drawDefinition(std::ostream& os) {
+SvgWriter& KoDefProc::drawDefinition(SvgWriter& os) {
     if (body_)
         body_->drawSvg(os);
     return os;

@@ -1,11 +1,11 @@
 #include "model/KoDefVar.h"
 
-#include "model/KoArgDatas.h"
 #include "expressions/KoAssignment.h"
-#include "model/KoBasicType.h"
-#include "model/KoBlock.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoExpression.h"
+#include "model/KoArgDatas.h"
+#include "model/KoBasicType.h"
+#include "model/KoBlock.h"
 #include "model/KoQualifiedType.h"
 #include "model/KoVisitor.h"
 
@@ -115,7 +115,7 @@ std::ostream& KoDefVar::printSource(std::ostream& os) {
     return os;
 }
 
-std::ostream& KoDefVar::drawDefinition(std::ostream& os) {
+SvgWriter& KoDefVar::drawDefinition(SvgWriter& os) {
     const char* typeWord = "void";
     if (type_ && type_->isA("KoQualifiedType")) {
         KoType* qualified = static_cast<KoQualifiedType*>(type_)->type();
@@ -123,5 +123,5 @@ std::ostream& KoDefVar::drawDefinition(std::ostream& os) {
             typeWord = static_cast<KoBasicType*>(qualified)->name();
     }
     os << "<!--declare," << commentWord() << "," << typeWord << "," << identifier_ << "-->";
-    return os.flush();
+    return os;
 }

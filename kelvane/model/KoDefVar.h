@@ -38,7 +38,7 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
     // The declare comment: <!--declare,<storage>,<basic type or void>,<identifier>-->.
-    std::ostream& drawDefinition(std::ostream& os) override;
+    SvgWriter& drawDefinition(SvgWriter& os) override;
     virtual KoAssignment* getInitialization() { return initialization_; }
 
     KoExpression* initializer() const;

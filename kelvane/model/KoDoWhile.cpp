@@ -1,7 +1,7 @@
 #include "model/KoDoWhile.h"
 
-#include "model/KoBlock.h"
 #include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDoWhile)
@@ -38,6 +38,6 @@ std::ostream& KoDoWhile::dump(std::ostream& os) {
     return os << className() << "(do while)\n";
 }
 
-void KoDoWhile::layout() {
-    layoutThirds();
+void KoDoWhile::layout(DrawingContext& context) {
+    layoutThirds(context);
 }

@@ -61,20 +61,20 @@ RWCString& KoExprInstr::appendLabel(RWCString& label) {
     return label.append(")");
 }
 
-void KoExprInstr::layout() {
+void KoExprInstr::layout(DrawingContext& context) {
     for (KoExpression* expression : expressions_) {
-        expression->getName();
-        expression->layout();
+        expression->getName(context);
+        expression->layout(context);
     }
 }
 
-std::ostream& KoExprInstr::drawSvg(std::ostream& os) {
+SvgWriter& KoExprInstr::drawSvg(SvgWriter& os) {
     for (KoExpression* expression : expressions_)
         expression->drawSvg(os);
     return os;
 }
 
-std::ostream& KoExprInstr::drawLinks(std::ostream& os) {
+SvgWriter& KoExprInstr::drawLinks(SvgWriter& os) {
     for (KoExpression* expression : expressions_)
         expression->drawLinks(os);
     return os;

@@ -22,9 +22,9 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
-    std::ostream& drawLinks(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
+    SvgWriter& drawLinks(SvgWriter& os) override;
 
     // Appends a further comma-separated expression.
     void addExpression(KoExpression* expression);

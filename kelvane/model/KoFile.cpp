@@ -86,7 +86,8 @@ std::ostream& KoFile::printSource(std::ostream& os) {
     return os;
 }
 
-void KoFile::writeSvgFiles(const std::string& prefix) {
+void KoFile::writeSvgFiles(DrawingContext& context) {
+    const std::string& prefix = context.outputPrefix().str();
     RWTPtrDlist<KoDef> functions = definitions();
     for (KoDef* definition : functions) {
         if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
@@ -96,12 +97,12 @@ void KoFile::writeSvgFiles(const std::string& prefix) {
             continue;
         reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
                           {prefix, name});
-        definition->layout();
+        definition->layout(context);
         reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
                           {prefix, name});
-        setFunctionName(name);
+        context.setFunctionName(name);
 
-        std::string path = outputPrefix().str() + "_" + name + ".svg";
+        std::string path = prefix + "_" + name + ".svg";
         // A file left by an earlier run is replaced; only the names of this run are avoided.
         if (DiagramFileNames::writtenInRun(path)) {
             std::string stem = path.substr(0, path.size() - 4);
@@ -114,8 +115,8 @@ void KoFile::writeSvgFiles(const std::string& prefix) {
         if (!file.isOpen())
             continue;
         DiagramFileNames::recordWritten(path);
-        std::ostringstream document;
+        SvgWriter document(context);
         static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
-        file.write(document.view());
+        file.write(document.text());
     }
 }

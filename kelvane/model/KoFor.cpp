@@ -1,10 +1,10 @@
 #include "model/KoFor.h"
 
 #include "diagram/DiagramGeometry.h"
-#include "model/KoBlock.h"
-#include "expressions/KoExpression.h"
-#include "model/KoVisitor.h"
 #include "diagram/TableBox.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ std::ostream& KoFor::dump(std::ostream& os) {
 }
 
 // The box is wide enough for the longest of "1st exp" and the three part texts.
-void KoFor::layout() {
+void KoFor::layout(DrawingContext& context) {
     labelLen_ = 10;
     labelParts_ = 2;
     firstPartLen_ = 7;
@@ -74,11 +74,11 @@ void KoFor::layout() {
     if (step_)
         secondPartLen_ = std::max(secondPartLen_, step_->labelLength());
     heightCells_ = 4;
-    placeBox();
+    placeBox(context);
 }
 
-std::ostream& KoFor::drawSvg(std::ostream& os) {
-    BodyDiagramNames names = bodyDiagramNames(line_ + 1);
+SvgWriter& KoFor::drawSvg(SvgWriter& os) {
+    BodyDiagramNames names = os.context().bodyDiagramNames(line_ + 1);
     const int x = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     const int pw = pixelWidth_;
@@ -108,6 +108,6 @@ std::ostream& KoFor::drawSvg(std::ostream& os) {
     TableBox::closeLink(os);
     drawCaption(os);
     TableBox::closeGroup(os);
-    writeBody(names.filePath);
+    writeBody(names.filePath, os.context());
     return os;
 }

@@ -22,8 +22,8 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoInstruction* init() const { return init_; }
     KoInstruction* step() const { return step_; }

@@ -2,13 +2,13 @@
 
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
-#include "model/KoBlock.h"
-#include "model/KoConditional.h"
-#include "expressions/KoExpression.h"
 #include "diagram/KoGrid.h"
-#include "model/KoVisitor.h"
 #include "diagram/TableBox.h"
 #include "driver/TextServices.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoConditional.h"
+#include "model/KoVisitor.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ void KoIfElseIfElse::cutConditions() {
     }
 }
 
-void KoIfElseIfElse::layout() {
+void KoIfElseIfElse::layout(DrawingContext& context) {
     labelLen_ = 7;
     labelParts_ = 2;
     firstPartLen_ = 0;
@@ -131,20 +131,20 @@ void KoIfElseIfElse::layout() {
         secondPartLen_ = std::max(secondPartLen_, width);
         height += (pieceHeight * (static_cast<int>(pieces.size()) - 1)) / cellHeight;
     }
-    KoGrid* grid = currentBlock() ? currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     heightCells_ = height;
     computeSize();
-    getName();
+    getName(context);
     if (grid)
         grid->place(this);
     for (KoBlock* body : bodies_)
         if (body)
-            body->layoutDiagram();
+            body->layoutDiagram(context);
 }
 
-std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os) {
+SvgWriter& KoIfElseIfElse::drawSvg(SvgWriter& os) {
     if (conditionPieces_.size() != bodies_.size())
         cutConditions();
     const int x = x_ + cellWidth / 6;
@@ -180,12 +180,12 @@ std::ostream& KoIfElseIfElse::drawSvg(std::ostream& os) {
             for (const std::string& piece : conditionPieces_[i])
                 TableBox::text(os, x + (split + pw) / 2, top + 33 + pieceHeight * k++, escapeXml(piece));
         }
-        BodyDiagramNames names = bodyDiagramNames(lines_[i] + 1);
+        BodyDiagramNames names = os.context().bodyDiagramNames(lines_[i] + 1);
         TableBox::openLink(os, names.linkTarget);
         TableBox::text(os, x + pw / 2, top + 3 * headHeight + extra, numbered("statement ", number));
         TableBox::closeLink(os);
         if (bodies_[i])
-            writeBodyDiagram(*bodies_[i], names.filePath);
+            writeBodyDiagram(*bodies_[i], names.filePath, os.context());
         top += branchHeight + extra;
     }
     TableBox::caption(os, x + pw / 2, y0 + total + 12, className().substr(2));

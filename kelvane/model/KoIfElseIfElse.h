@@ -28,9 +28,9 @@ public:
     std::ostream& dump(std::ostream& os) override;
     int getLine() override;
     // Sizes the box, starts a grid row with it and lays out every branch body as a diagram of its own.
-    void layout() override;
+    void layout(DrawingContext& context) override;
     // The table box; each branch body's document is written to its own file on the way.
-    std::ostream& drawSvg(std::ostream& os) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
 
     // `condition` is null for the final else branch; `line` is that of the branch's if (or else) keyword.
     void addBranch(KoBlock* body, KoExpression* condition, int line);

@@ -23,8 +23,8 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout() override { layoutChain(); }
-    std::ostream& drawSvg(std::ostream& os) override { return drawChain(os); }
+    void layout(DrawingContext& context) override { layoutChain(context); }
+    SvgWriter& drawSvg(SvgWriter& os) override { return drawChain(os); }
 
     KoBlock* thenBlock() const { return thenBlock_; }
 

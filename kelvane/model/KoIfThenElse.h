@@ -27,8 +27,8 @@ public:
     std::ostream& dump(std::ostream& os) override;
     // The line of the if keyword; the statement base's own line stays 0.
     int getLine() override { return ifLine_; }
-    void layout() override { layoutChain(); }
-    std::ostream& drawSvg(std::ostream& os) override { return drawChain(os); }
+    void layout(DrawingContext& context) override { layoutChain(context); }
+    SvgWriter& drawSvg(SvgWriter& os) override { return drawChain(os); }
 
     KoBlock* thenBlock() const { return thenBlock_; }
     KoBlock* elseBlock() const { return elseBlock_; }

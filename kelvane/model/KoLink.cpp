@@ -17,25 +17,25 @@ KoLink::KoLink(int outPort, int inPort, KoObject* source, KoObject* requestedSou
     : source_(source), target_(target), outPort_(outPort), inPort_(inPort),
       requestedSource_(requestedSource) {}
 
-const std::string& KoLink::assignName() {
-    name_ = "L" + std::to_string(KoObject::nextElementNumber());
+const std::string& KoLink::assignName(DrawingContext& context) {
+    name_ = "L" + std::to_string(context.nextElementNumber());
     return name_;
 }
 
-const std::string& KoLink::getId(const KoLink* branchOrigin) {
+const std::string& KoLink::getId(DrawingContext& context, const KoLink* branchOrigin) {
     std::string from =
-        branchOrigin ? kindAndNumber(branchOrigin->name()) : kindAndNumber(source_->getName().str());
-    id_ = name_ + from + "a1p" + std::to_string(outPort_) + kindAndNumber(target_->getName().str()) + "a0p" +
-          std::to_string(inPort_);
+        branchOrigin ? kindAndNumber(branchOrigin->name()) : kindAndNumber(source_->getName(context).str());
+    id_ = name_ + from + "a1p" + std::to_string(outPort_) + kindAndNumber(target_->getName(context).str()) +
+          "a0p" + std::to_string(inPort_);
     return id_;
 }
 
-std::ostream& KoLink::drawSegment(std::ostream& os, int x1, int y1, int x2, int y2) {
+SvgWriter& KoLink::drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2) {
     return os << "<line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
               << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
 }
 
-std::ostream& KoLink::drawArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3) {
+SvgWriter& KoLink::drawArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3) {
     return os << "<polygon style=\"fill:green;stroke:black;stroke-width:3\"\n"
               << " points=\"" << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3
               << "\"/>\n";

@@ -3,11 +3,12 @@
 // never freed.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+class DrawingContext;
 class KoObject;
+class SvgWriter;
 
 class KoLink {
 public:
@@ -18,10 +19,10 @@ public:
     virtual std::string_view className() const { return "KoLink"; }
     virtual bool isA(std::string_view name) const { return name == "KoLink"; }
     // Names the link "L" and the next element number, and returns the name.
-    virtual const std::string& assignName();
+    virtual const std::string& assignName(DrawingContext& context);
 
     // The element id; drawn as a branch of `branchOrigin` (when not null) the source part names that link.
-    const std::string& getId(const KoLink* branchOrigin);
+    const std::string& getId(DrawingContext& context, const KoLink* branchOrigin);
 
     const std::string& name() const { return name_; }
     KoObject* source() const { return source_; }
@@ -37,8 +38,8 @@ public:
         routeLane_ = lane;
     }
 
-    static std::ostream& drawSegment(std::ostream& os, int x1, int y1, int x2, int y2);
-    static std::ostream& drawArrow(std::ostream& os, int x1, int y1, int x2, int y2, int x3, int y3);
+    static SvgWriter& drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2);
+    static SvgWriter& drawArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);
 
 private:
     std::string name_;

@@ -2,11 +2,11 @@
 
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
-#include "model/KoBlock.h"
-#include "expressions/KoExpression.h"
 #include "diagram/KoGrid.h"
-#include "model/KoVisitor.h"
 #include "diagram/TableBox.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
 
 using namespace DiagramGeometry;
 
@@ -58,30 +58,30 @@ std::ostream& KoLoop::printBody(std::ostream& os) {
     return os << "{\n}\n";
 }
 
-void KoLoop::layoutThirds() {
+void KoLoop::layoutThirds(DrawingContext& context) {
     labelParts_ = 2;
     labelLen_ = 10;
     firstPartLen_ = 3;
     secondPartLen_ = condition_ ? condition_->labelLength() : 1;
     widthCells_ = 2;
     heightCells_ = 3;
-    placeBox();
+    placeBox(context);
 }
 
-void KoLoop::placeBox() {
-    KoGrid* grid = currentBlock() ? currentBlock()->grid() : nullptr;
+void KoLoop::placeBox(DrawingContext& context) {
+    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     computeSize();
-    getName();
+    getName(context);
     if (grid)
         grid->place(this);
     if (body_)
-        body_->layoutDiagram();
+        body_->layoutDiagram(context);
 }
 
-std::ostream& KoLoop::drawThirds(std::ostream& os, std::string_view title) {
-    BodyDiagramNames names = bodyDiagramNames(line_ + 1);
+SvgWriter& KoLoop::drawThirds(SvgWriter& os, std::string_view title) {
+    BodyDiagramNames names = os.context().bodyDiagramNames(line_ + 1);
     const int x = x_ + cellWidth / 6;
     const int y0 = y_ + cellHeight / 6;
     const int pw = pixelWidth_;
@@ -101,11 +101,11 @@ std::ostream& KoLoop::drawThirds(std::ostream& os, std::string_view title) {
     TableBox::closeLink(os);
     drawCaption(os);
     TableBox::closeGroup(os);
-    writeBody(names.filePath);
+    writeBody(names.filePath, os.context());
     return os;
 }
 
-void KoLoop::writeBody(const std::string& path) {
+void KoLoop::writeBody(const std::string& path, DrawingContext& context) {
     if (body_)
-        writeBodyDiagram(*body_, path);
+        writeBodyDiagram(*body_, path, context);
 }

@@ -27,9 +27,9 @@ std::ostream& KoObject::dump(std::ostream& os) {
     return os << className() << "(Object)\n";
 }
 
-const RWCString& KoObject::getName() {
+const RWCString& KoObject::getName(DrawingContext& context) {
     if (name_.isNull())
-        name_ = "S" + std::to_string(nextElementNumber());
+        name_ = "S" + std::to_string(context.nextElementNumber());
     return name_;
 }
 
@@ -43,7 +43,7 @@ KoObject* KoObject::diagramNode() {
     return nullptr;
 }
 
-void KoObject::connect(KoObject* from, KoObject* to) {
+void KoObject::connect(DrawingContext& context, KoObject* from, KoObject* to) {
     if (!from || !to)
         return;
     KoObject* requested = from;
@@ -55,16 +55,16 @@ void KoObject::connect(KoObject* from, KoObject* to) {
                             static_cast<int>(to->inputs_.entries()), from, requested, to);
     to->inputs_.append(link);
     from->outputs_.append(link);
-    link->assignName();
+    link->assignName(context);
 }
 
-void KoObject::placeOnGrid() {
+void KoObject::placeOnGrid(DrawingContext& context) {
     int h = static_cast<int>((inputs_.entries() + 2) / 6 + 1);
     if (h > heightCells_)
         heightCells_ = h;
     computeSize();
 
-    KoGrid* grid = currentBlock_ ? currentBlock_->grid() : nullptr;
+    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
     int maxColumn = 0;
     int sources = 0;
     int minRow = INT_MAX;
@@ -80,7 +80,7 @@ void KoObject::placeOnGrid() {
         if (!source)
             continue;
         if (source == link->requestedSource())
-            source->layout();
+            source->layout(context);
         // A source that is not drawn (a read without a box of its own) does not position this node.
         if (!grid || !grid->holds(source))
             continue;
@@ -100,10 +100,10 @@ void KoObject::placeOnGrid() {
     grid->place(this);
 }
 
-RWCString KoObject::getId() {
-    id_ = std::string(getName().str()) + "l" + std::to_string(inputs_.entries()) + "r" +
+RWCString KoObject::getId(DrawingContext& context) {
+    id_ = std::string(getName(context).str()) + "l" + std::to_string(inputs_.entries()) + "r" +
           std::to_string(outputs_.entries()) + "w1h1x" + std::to_string(x_) + "y" + std::to_string(y_);
-    return RWCString(id_ + "|" + sourceTag() + "|" + std::to_string(getLine()));
+    return RWCString(id_ + "|" + context.sourceTag() + "|" + std::to_string(getLine()));
 }
 
 int KoObject::labelLength() {
@@ -128,27 +128,16 @@ void KoObject::computeSize() {
     pixelHeight_ = ((6 * heightCells_ - 2) * cellHeight) / 6;
 }
 
-std::ostream& KoObject::drawCaption(std::ostream& os) {
+SvgWriter& KoObject::drawCaption(SvgWriter& os) {
     std::string_view name = className();
     return drawText(os, name.size() > 2 ? name.substr(2) : name);
 }
 
-std::ostream& KoObject::drawText(std::ostream& os, std::string_view text) {
+SvgWriter& KoObject::drawText(SvgWriter& os, std::string_view text) {
     return os << "<text x=\"" << x_ + pixelWidth_ / 2 + 7 << "\" y=\"" << y_ + pixelHeight_ + 16
               << "\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
                  "font-style:normal;text-anchor:middle\">"
               << svgUtf8(text) << "</text>\n";
-}
-
-KoObject::BodyDiagramNames KoObject::bodyDiagramNames(int number) {
-    std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
-    BodyDiagramNames names;
-    names.filePath = outputPrefix_.str() + tail;
-    uniqueSvgPath(names.filePath);
-    // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
-    // file actually chosen; probing another folder for it could name a different file.
-    names.linkTarget = PathUtil::fileName(names.filePath);
-    return names;
 }
 
 // Existence is tested with the file's status, so a diagram that exists but cannot be read is not
@@ -179,23 +168,4 @@ std::string& KoObject::subDiagramPath(std::string& name, const DiagramOptions& o
     uniqueSvgPath(path);
     name = PathUtil::fileName(path);
     return name;
-}
-
-std::string KoObject::sourceTag() {
-    const std::string& path = sourcePath_.str();
-    size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-bool KoObject::setSourcePath(const RWCString& path) {
-    const std::string& text = path.str();
-    size_t separator = text.find_last_of("/\\");
-    std::string tag = separator == std::string::npos ? text : text.substr(separator + 1);
-    if (tag.find('|') != std::string::npos) {
-        std::cerr << "kelvane: cannot name diagram elements after the source file \"" << text
-                  << "\": a file name used in element ids must not contain '|'\n";
-        return false;
-    }
-    sourcePath_ = path;
-    return true;
 }

@@ -1,18 +1,18 @@
 // Root of every node of the analyser's model: class identity, the node's name and element id, its box on
-// the diagram grid and the data-flow links to and from it, and the state the whole SVG phase shares.
+// the diagram grid and the data-flow links to and from it.
 #pragma once
 
 #include "RWCString.h"
 #include "RWTPtrDlist.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoClass.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
-class KoBlock;
 class KoLink;
-struct DiagramOptions;
 
 class KoObject {
 public:
@@ -30,39 +30,34 @@ public:
     virtual std::string_view className() const { return staticClassName; }
     virtual bool isA(std::string_view name) const { return name == staticClassName; }
     // Writes the node's SVG elements; a plain node writes nothing.
-    virtual std::ostream& drawSvg(std::ostream& os) { return os; }
+    virtual SvgWriter& drawSvg(SvgWriter& os) { return os; }
     virtual std::ostream& dump(std::ostream& os);
     // Sizes and names the node, connects its operands and places it on the current block's grid.
-    virtual void layout() {}
-    virtual std::ostream& drawLinks(std::ostream& os) { return os; }
-    virtual void placeOnGrid();
+    virtual void layout(DrawingContext&) {}
+    virtual SvgWriter& drawLinks(SvgWriter& os) { return os; }
+    virtual void placeOnGrid(DrawingContext& context);
     // Appends the node's box text to the label and returns it.
     virtual RWCString& appendLabel(RWCString& label) { return label; }
     virtual int getLine() { return 0; }
     // The node name ("S" and a number unless a class names its nodes otherwise), assigned on first call.
-    virtual const RWCString& getName();
+    virtual const RWCString& getName(DrawingContext& context);
     // The node a statement's flow-line connector points to, or null.
     virtual KoObject* diagramNode();
 
     // Creates a data-flow link from `from` to `to`; called on the target.
-    void connect(KoObject* from, KoObject* to);
+    void connect(DrawingContext& context, KoObject* from, KoObject* to);
     // The node's element id: name, port counts and position, then "|", the source file and "|", the line.
-    RWCString getId();
+    RWCString getId(DrawingContext& context);
 
     // Length of the box text plus 2.
     int labelLength();
     // Derives the cell size, the split of a two-part box and the pixel size from the label fields.
     void computeSize();
     // The caption under the box: the class name without its two-letter prefix.
-    std::ostream& drawCaption(std::ostream& os);
-    std::ostream& drawText(std::ostream& os, std::string_view text);
+    SvgWriter& drawCaption(SvgWriter& os);
+    SvgWriter& drawText(SvgWriter& os, std::string_view text);
 
-    // Names of the diagram a node draws its body into, made from the function being drawn and `number`.
-    struct BodyDiagramNames {
-        std::string linkTarget; // the xlink:href that opens the body diagram
-        std::string filePath;   // where the body diagram is written
-    };
-    static BodyDiagramNames bodyDiagramNames(int number);
+    using BodyDiagramNames = DrawingContext::BodyDiagramNames;
     // A path ending in ".svg" whose file exists becomes stem_1.svg, stem_2.svg ... (the first free one).
     static std::string& uniqueSvgPath(std::string& path);
     // Makes `name` unique among the diagrams in the options' model folder and leaves it as a bare file name.
@@ -100,29 +95,8 @@ public:
     const RWTPtrDlist<KoLink>& inputs() const { return inputs_; }
     const RWTPtrDlist<KoLink>& outputs() const { return outputs_; }
 
-    // State of the SVG phase, one copy for the whole process.
-    // The path of the source file being drawn, without its extension. A file name holding "|" is refused
-    // (false, with a message on standard error), since "|" separates the parts of an element id.
-    static const RWCString& sourcePath() { return sourcePath_; }
-    static bool setSourcePath(const RWCString& path);
-    // The part of sourcePath after its last separator: the file part of element ids.
-    static std::string sourceTag();
-    static const RWCString& functionName() { return functionName_; }
-    static void setFunctionName(const RWCString& name) { functionName_ = name; }
-    static const RWCString& linkBase() { return linkBase_; }
-    static void setLinkBase(const RWCString& base) { linkBase_ = base; }
-    static const RWCString& outputPrefix() { return outputPrefix_; }
-    static void setOutputPrefix(const RWCString& prefix) { outputPrefix_ = prefix; }
-    static KoBlock* currentBlock() { return currentBlock_; }
-    static void setCurrentBlock(KoBlock* block) { currentBlock_ = block; }
-
-    // The element counter numbers every name, link, box and connector of a run; it is never reset
-    // within a run, so each number is unique.
-    static int nextElementNumber() { return ++elementCounter_; }
-    // For tests that compare ids: starts the numbering again at 1.
-    static void resetElementCounter() { elementCounter_ = 0; }
-
     // While on, the C text of operators, string constants and the address-of operator is escaped for XML.
+    // A mode of printing C rather than of drawing: the writer of the diagrams turns it on meanwhile.
     static void enableXmlEscape() { xmlEscape_ = true; }
     static void disableXmlEscape() { xmlEscape_ = false; }
     static bool xmlEscapeEnabled() { return xmlEscape_; }
@@ -149,11 +123,5 @@ protected:
     int offsetY_ = 0;
 
 private:
-    inline static RWCString sourcePath_;
-    inline static RWCString functionName_;
-    inline static RWCString linkBase_;
-    inline static RWCString outputPrefix_;
-    inline static KoBlock* currentBlock_ = nullptr;
-    inline static int elementCounter_ = 0;
     inline static bool xmlEscape_ = false;
 };

@@ -56,37 +56,9 @@ std::string KoProject::stem(const std::string& fileName) {
     return PathUtil::stem(PathUtil::normalize(fileName));
 }
 
-const DiagramOptions& KoProject::optionsOf(const KoInstruction* node) {
-    static const DiagramOptions defaults;
-    for (; node; node = node->container())
-        if (node->isA("KoProject"))
-            return static_cast<const KoProject*>(node)->options_;
-    return defaults;
-}
-
-bool KoProject::beginFile(const KoFile& file) const {
-    // The extension is cut from the file name only, never from a folder holding a dot.
-    std::string path = file.fileName().str();
-    size_t separator = path.find_last_of("/\\");
-    size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (separator == std::string::npos || dot > separator))
-        path.erase(dot);
-    if (!setSourcePath(path))
-        return false;
-    std::string name = stem(file.fileName().str());
-    // Body diagrams lie beside the function diagram, so their links are named by the stem in both cases.
-    setLinkBase(name);
-    if (options_.modelFolder.isNull())
-        setOutputPrefix(path);
-    else
-        setOutputPrefix(PathUtil::join({options_.modelFolder.str(), options_.modelName.str(), "SVG", name}));
-    return true;
-}
-
 std::ostream& KoProject::printSource(std::ostream& os) {
     for (KoFile* file : files_) {
         std::string name = stem(file->fileName().str());
-        beginFile(*file);
         reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒(KoProject)", {name});
         std::ostringstream source;
         file->printSource(source);
@@ -101,14 +73,19 @@ void KoProject::writeOptimizedSources(const DiagramOptions& options) {
 }
 
 void KoProject::writeSvgFiles(const DiagramOptions& options) {
-    options_ = options;
+    DrawingContext context(options);
+    writeSvgFiles(context);
+}
+
+void KoProject::writeSvgFiles(DrawingContext& context) {
+    options_ = context.options();
     DiagramFileNames::Run run;
     for (KoFile* file : files_) {
-        if (!beginFile(*file))
+        if (!context.beginFile(file->fileName().str()))
             continue;
         reportOutputStage("ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
                           {stem(file->fileName().str())});
-        file->writeSvgFiles(outputPrefix().str());
+        file->writeSvgFiles(context);
     }
 }
 

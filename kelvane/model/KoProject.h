@@ -28,14 +28,13 @@ public:
     void accept(KoVisitor& visitor) override;
     // Writes "alldisp.<n>.txt" with the debug text of every file; `os` is returned untouched.
     std::ostream& dump(std::ostream& os) override;
-    // Takes the options for the project's outputs, then writes the SVG diagrams of every file.
+    // Writes the SVG diagrams of every file, drawn with the context and its options.
+    void writeSvgFiles(DrawingContext& context);
+    // The same with a context of its own made from the options.
     void writeSvgFiles(const DiagramOptions& options);
 
-    // The options of the project's outputs (the defaults until set or written with).
+    // The options of the project's outputs (the defaults until written with).
     const DiagramOptions& diagramOptions() const { return options_; }
-    void setDiagramOptions(const DiagramOptions& options) { options_ = options; }
-    // The options of the project `node` belongs to; the defaults for a node outside any project.
-    static const DiagramOptions& optionsOf(const KoInstruction* node);
 
     void addFile(KoFile* file);
     // Forgets a file that is going away.
@@ -47,11 +46,6 @@ public:
     // block that declares it.
     void linkDeclarations();
 
-    // The path of a file's diagrams without "_<function>.svg": <model folder>/<model name>/SVG/<stem>
-    // with a model folder, else the source path without its extension. Also sets the source path, the
-    // output prefix and the link base of the diagrams; false (nothing set) for a name that element ids
-    // cannot carry.
-    bool beginFile(const KoFile& file) const;
     // The source file's name without folder and extension.
     static std::string stem(const std::string& fileName);
 

@@ -1,9 +1,9 @@
 #include "model/KoReturn.h"
 
-#include "model/KoBlock.h"
-#include "expressions/KoExpression.h"
-#include "model/KoVisitor.h"
 #include "diagram/StatementBox.h"
+#include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
+#include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoReturn)
 
@@ -66,23 +66,23 @@ RWCString& KoReturn::appendLabel(RWCString& label) {
     return label.append("return");
 }
 
-const RWCString& KoReturn::getName() {
+const RWCString& KoReturn::getName(DrawingContext& context) {
     if (name_.isNull() && expression_)
-        name_ = "R" + std::to_string(nextElementNumber());
-    return KoObject::getName();
+        name_ = "R" + std::to_string(context.nextElementNumber());
+    return KoObject::getName(context);
 }
 
-void KoReturn::layout() {
+void KoReturn::layout(DrawingContext& context) {
     labelLen_ = labelLength();
-    getName();
+    getName(context);
     if (expression_) {
-        expression_->getName();
-        connect(expression_, this);
+        expression_->getName(context);
+        connect(context, expression_, this);
     }
-    placeOnGrid();
+    placeOnGrid(context);
 }
 
-std::ostream& KoReturn::drawSvg(std::ostream& os) {
+SvgWriter& KoReturn::drawSvg(SvgWriter& os) {
     if (expression_)
         expression_->drawSvg(os);
     return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "return");

@@ -24,9 +24,9 @@ public:
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     // "R" and a number for a return with a value, else the usual name.
-    const RWCString& getName() override;
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override;
+    const RWCString& getName(DrawingContext& context) override;
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
     KoExpression* expression() const { return expression_; }

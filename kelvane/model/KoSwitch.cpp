@@ -2,15 +2,15 @@
 
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
+#include "diagram/KoGrid.h"
+#include "diagram/TableBox.h"
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
-#include "expressions/KoExpression.h"
-#include "diagram/KoGrid.h"
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
 #include "model/KoVisitor.h"
-#include "diagram/TableBox.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ int KoSwitch::tableRows() const {
     return rows;
 }
 
-void KoSwitch::layout() {
+void KoSwitch::layout(DrawingContext& context) {
     labelLen_ = 6;
     labelParts_ = 2;
     firstPartLen_ = 4;
@@ -109,22 +109,22 @@ void KoSwitch::layout() {
                     firstPartLen_ = std::max(firstPartLen_, 7);
             }
         }
-    KoGrid* grid = currentBlock() ? currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     heightCells_ = (4 * tableRows() + 11) / 6;
     computeSize();
-    getName();
+    getName(context);
     if (grid)
         grid->place(this);
     if (cases_)
         for (KoCase* group : cases_->caseGroups())
             if (group->body())
-                group->body()->layoutDiagram();
+                group->body()->layoutDiagram(context);
 }
 
 // Row q of the table starts at y + PH * q / R; products are formed before dividing.
-std::ostream& KoSwitch::drawSvg(std::ostream& os) {
+SvgWriter& KoSwitch::drawSvg(SvgWriter& os) {
     const int rows = tableRows();
     const int x = x_ + cellWidth / 6;
     const int y = y_ + cellHeight / 6;
@@ -160,13 +160,14 @@ std::ostream& KoSwitch::drawSvg(std::ostream& os) {
             }
             TableBox::rect(os, x, y + ph * (row + labels) / rows, pw, 2 * ph / rows, TableBox::cyan);
             row += labels;
-            BodyDiagramNames names = bodyDiagramNames(group->labels()->labels().first()->line() + 1);
+            BodyDiagramNames names =
+                os.context().bodyDiagramNames(group->labels()->labels().first()->line() + 1);
             TableBox::openLink(os, names.linkTarget);
             TableBox::text(os, x + pw / 2, y + ph * (row + 1) / rows, "statement " + std::to_string(number));
             TableBox::closeLink(os);
             row += 2;
             if (group->body())
-                writeBodyDiagram(*group->body(), names.filePath);
+                writeBodyDiagram(*group->body(), names.filePath, os.context());
         }
     drawCaption(os);
     return TableBox::closeGroup(os);

@@ -30,13 +30,13 @@ std::ostream& KoUnkown::dump(std::ostream& os) {
     return os << className() << "(unknown)\n";
 }
 
-void KoUnkown::layout() {
+void KoUnkown::layout(DrawingContext& context) {
     widthCells_ = 2;
     heightCells_ = 1;
-    getName();
-    placeOnGrid();
+    getName(context);
+    placeOnGrid(context);
 }
 
-std::ostream& KoUnkown::drawSvg(std::ostream& os) {
+SvgWriter& KoUnkown::drawSvg(SvgWriter& os) {
     return drawStatementBox(os, *this, StatementBoxStyle::Unreadable, "UNKNOWN!");
 }

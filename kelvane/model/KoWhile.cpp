@@ -1,7 +1,7 @@
 #include "model/KoWhile.h"
 
-#include "model/KoBlock.h"
 #include "expressions/KoExpression.h"
+#include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoWhile)
@@ -36,6 +36,6 @@ std::ostream& KoWhile::dump(std::ostream& os) {
     return os << className() << "(while)\n";
 }
 
-void KoWhile::layout() {
-    layoutThirds();
+void KoWhile::layout(DrawingContext& context) {
+    layoutThirds(context);
 }

@@ -17,6 +17,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout() override;
-    std::ostream& drawSvg(std::ostream& os) override { return drawThirds(os, "While"); }
+    void layout(DrawingContext& context) override;
+    SvgWriter& drawSvg(SvgWriter& os) override { return drawThirds(os, "While"); }
 };

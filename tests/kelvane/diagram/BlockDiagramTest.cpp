@@ -1,5 +1,5 @@
 #include "ModelBuilders.h"
-#include "SimulinkMargin.h"
+#include "ReviewedDiagram.h"
 #include "XmlLint.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGrid.h"
@@ -23,22 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Keeps the actual document next to the test's working folder when it differs, for review.
+// Keeps the actual document in the test's working folder when it differs, for review.
 void expectMatchesFixture(const std::string& actual, const char* fixture) {
-    fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / fixture;
-    std::string golden = readFile(expected);
-    if (actual != golden) {
-        std::ofstream(fs::path(fixture).replace_extension(".actual.svg"), std::ios::binary) << actual;
-        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in "
-                      << fs::current_path() / fs::path(fixture).replace_extension(".actual.svg");
-    }
+    expectMatchesReviewedFile(actual, fs::path(FIXTURE_DIR) / "kelvane" / fixture,
+                              fs::path(fixture).replace_extension(".actual.svg"));
 }
 
 bool wellFormed(const std::string& document, const char* name) {
@@ -69,57 +57,66 @@ KoBlock* buildBody(KoInstruction* container = nullptr) {
     return body;
 }
 
+DiagramOptions simulinkFormat() {
+    DiagramOptions simulink;
+    simulink.fSimulink = true;
+    return simulink;
+}
+
+// Draws function main of work/prog.c, in the flowchart format or, through `simulinkContext`, in the
+// Simulink format.
 class BlockDiagram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        KoObject::resetElementCounter();
-        KoObject::setSourcePath("work/prog");
-        KoObject::setFunctionName("main");
+    BlockDiagram() {
+        for (DrawingContext* drawing : {&context, &simulinkContext}) {
+            drawing->setSourcePath("work/prog");
+            drawing->setFunctionName("main");
+        }
     }
-};
 
-// A project whose diagrams are drawn in the Simulink format, for bodies drawn on their own inside it.
-class SimulinkProject {
-public:
-    SimulinkProject() {
-        DiagramOptions simulink;
-        simulink.fSimulink = true;
-        project.setDiagramOptions(simulink);
-    }
-    SimulinkMargin margin;
-    KoProject project{{}};
+    DrawingContext context;
+    DrawingContext simulinkContext{simulinkFormat()};
 };
 
 } // namespace
 
-TEST_F(BlockDiagram, FlowchartDocumentMatchesTheReviewedFile) {
+// The same body in both display formats, against its reviewed document.
+struct DocumentCase {
+    const char* format;
+    bool simulink;
+    const char* fixture;
+};
+
+// Names the case in test listings instead of its bytes.
+std::ostream& operator<<(std::ostream& os, const DocumentCase& test) {
+    return os << test.format;
+}
+
+class BlockDocument : public BlockDiagram, public ::testing::WithParamInterface<DocumentCase> {};
+
+TEST_P(BlockDocument, MatchesTheReviewedFile) {
+    DrawingContext& drawing = GetParam().simulink ? simulinkContext : context;
     KoBlock* body = buildBody();
-    body->layoutDiagram();
-    std::ostringstream svg;
+    body->layoutDiagram(drawing);
+    SvgWriter svg(drawing);
     body->writeSvgDocument(svg);
-    expectMatchesFixture(svg.str(), "prog_main.svg");
-    EXPECT_TRUE(wellFormed(svg.str(), "prog_main.svg"));
+    expectMatchesFixture(svg.text(), GetParam().fixture);
+    EXPECT_TRUE(wellFormed(svg.text(), GetParam().fixture));
     delete body;
 }
 
-TEST_F(BlockDiagram, SimulinkDocumentMatchesTheReviewedFile) {
-    SimulinkProject simulink;
-    KoBlock* body = buildBody(&simulink.project);
-    body->layoutDiagram();
-    std::ostringstream svg;
-    body->writeSvgDocument(svg);
-    expectMatchesFixture(svg.str(), "prog_main_simulink.svg");
-    EXPECT_TRUE(wellFormed(svg.str(), "prog_main_simulink.svg"));
-    delete body;
-}
+INSTANTIATE_TEST_SUITE_P(Formats, BlockDocument,
+                         ::testing::Values(DocumentCase{"Flowchart", false, "prog_main.svg"},
+                                           DocumentCase{"Simulink", true, "prog_main_simulink.svg"}),
+                         [](const auto& info) { return std::string(info.param.format); });
 
 TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
     KoBlock* body = newBlock();
-    body->layoutDiagram();
-    std::ostringstream svg;
+    body->layoutDiagram(context);
+    SvgWriter svg(context);
     body->writeSvgDocument(svg);
     EXPECT_EQ(
-        svg.str(),
+        svg.text(),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
         "width=\"180\" "
@@ -147,12 +144,12 @@ TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
 }
 
 TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame) {
-    SimulinkProject simulink;
-    KoBlock* body = newBlock(&simulink.project);
-    body->layoutDiagram();
-    std::ostringstream svg;
+    DrawingContext& context = simulinkContext;
+    KoBlock* body = newBlock();
+    body->layoutDiagram(context);
+    SvgWriter svg(context);
     body->writeSvgDocument(svg);
-    EXPECT_EQ(svg.str(),
+    EXPECT_EQ(svg.text(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
               "width=\"90\" height=\"192\">\n"
@@ -167,18 +164,18 @@ TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow) {
     body->addInstruction(new KoComment(body, "c", 0, 1));
     body->addInstruction(newExpressionStatement(body, {newRead("a", body), newRead("b", body)}));
     body->addInstruction(new KoBreak(body));
-    body->layoutDiagram();
+    body->layoutDiagram(context);
     EXPECT_EQ(body->startNumber(), 1);
     EXPECT_EQ(body->stopNumber(), 6);
     EXPECT_EQ(body->flowNumber(), 7);
     ASSERT_EQ(body->flowNodes()->entries(), 4u);
-    std::ostringstream svg;
+    SvgWriter svg(context);
     body->drawFrame(svg);
-    std::string text = svg.str();
+    std::string text = svg.text();
     EXPECT_NE(text.find("<g id=\"O8O7a0p0S3a0p0\">"), std::string::npos);
     EXPECT_NE(text.find("<g id=\"O9O7a0p0S4a0p0\">"), std::string::npos);
     EXPECT_NE(text.find("<g id=\"O10O7a0p0S5a0p0\">"), std::string::npos);
     EXPECT_EQ(text.find("a0p0S2a0p0"), std::string::npos);
-    EXPECT_EQ(KoObject::nextElementNumber(), 11);
+    EXPECT_EQ(context.nextElementNumber(), 11);
     delete body;
 }

@@ -129,14 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Constructs, ControlDiagram, ::testing::ValuesIn(diagram
 // A body document whose file cannot be created is left out; the box is drawn all the same.
 TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     DiagramFolder folder("unwritable");
-    KoObject::setOutputPrefix((folder.svg() / "missing" / "prog").string());
+    DrawingContext& context = folder.context();
+    context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();
     KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(body)}));
-    body->layoutDiagram();
-    std::ostringstream document;
+    body->layoutDiagram(context);
+    SvgWriter document(context);
     body->writeSvgDocument(document);
-    EXPECT_NE(document.str().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
-    EXPECT_NE(document.str().find(">While</text>\n</g>"), std::string::npos);
+    EXPECT_NE(document.text().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
+    EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
     EXPECT_NE(loop->body()->grid(), nullptr);
     delete body;

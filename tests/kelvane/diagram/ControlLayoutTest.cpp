@@ -2,8 +2,8 @@
 #include "ControlBuilders.h"
 #include "diagram/KoGrid.h"
 #include "diagram/KoIfChainGrouper.h"
-#include "model/KoIfElseIfElse.h"
 #include "expressions/KoOrOr.h"
+#include "model/KoIfElseIfElse.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 void layOut(KoBlock* body) {
     KoIfChainGrouper grouper;
     body->accept(grouper);
-    body->layoutDiagram();
+    DrawingContext context;
+    body->layoutDiagram(context);
 }
 
 } // namespace
@@ -61,12 +62,13 @@ TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero) {
 
 // Chain boxes are three cells per branch; the drawn frame is taller (88 pixels per branch).
 TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
+    DrawingContext context;
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), var("a", body), 10);
     chain.addBranch(newBlock(body), var("b", body), 11);
     chain.addBranch(newBlock(body), nullptr, 12);
-    chain.layout();
+    chain.layout(context);
     EXPECT_EQ(chain.heightCells(), 9);
     // "statement 3" and "exp3" beside the one-letter conditions.
     EXPECT_EQ(chain.widthCells(), 2);
@@ -76,12 +78,13 @@ TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
 }
 
 TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
+    DrawingContext context;
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), var("p||q||r", body), 10);
     chain.addBranch(newBlock(body), var("p|q", body), 11);
     chain.addBranch(newBlock(body), var("||", body), 12);
-    chain.layout();
+    chain.layout(context);
     EXPECT_EQ(chain.conditionPieces(0), (std::vector<std::string>{"p", "||q", "||r"}));
     EXPECT_EQ(chain.conditionPieces(1), std::vector<std::string>{"p|q"});
     // A condition without any text left still takes one line.
@@ -91,10 +94,11 @@ TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
 }
 
 TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine) {
+    DrawingContext context;
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), new KoOrOr(var("p", body), var("q", body)), 10);
-    chain.layout();
+    chain.layout(context);
     RWCString label;
     chain.branchCondition(0)->appendLabel(label);
     ASSERT_NE(label.index("||"), RWCString::npos) << label;

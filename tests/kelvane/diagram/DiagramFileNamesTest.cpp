@@ -1,6 +1,7 @@
 // The diagram names a run has taken: each folder is listed once, the run's own files are recorded, and
 // outside a run the file system answers.
 #include "diagram/DiagramFileNames.h"
+#include "TestSupport/CurrentScratchFolder.h"
 #include "model/KoObject.h"
 
 #include <gtest/gtest.h>
@@ -8,29 +9,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
 
 class DiagramFileNamesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        saved = fs::current_path();
-        folder = fs::temp_directory_path() / ("diagram-names-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
+    DiagramFileNamesTest() {
         fs::create_directories(folder / "svg");
-        fs::current_path(folder);
         std::ofstream(folder / "svg" / "prog_main.svg") << "x";
     }
-    void TearDown() override {
-        fs::current_path(saved);
-        fs::remove_all(folder);
-    }
 
-    fs::path folder;
-    fs::path saved;
+    TestSupport::CurrentScratchFolder scratch{"diagram-names"};
+    const fs::path folder = scratch.path();
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-// A model folder for drawing one function as the analyser does: the function's document and every body
-// diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
+// A model folder and a drawing context for drawing one function as the analyser does: the function's document
+// and every body diagram land in <scratch>/model/SVG, named after the source file prog and the function main.
 #pragma once
 
 #include "TestSupport/ScratchFolder.h"
@@ -17,29 +17,25 @@ public:
     explicit DiagramFolder(const std::string& name)
         : scratch_("diagram-" + name), svg_(scratch_.path() / "model" / "SVG") {
         std::filesystem::create_directories(svg_);
-        KoObject::resetElementCounter();
-        KoObject::setSourcePath("work/prog");
-        KoObject::setFunctionName("main");
-        KoObject::setLinkBase("prog");
-        KoObject::setOutputPrefix((svg_ / "prog").string());
+        context_.setSourcePath("work/prog");
+        context_.setFunctionName("main");
+        context_.setLinkBase("prog");
+        context_.setOutputPrefix((svg_ / "prog").string());
         KoObject::enableXmlEscape();
     }
-    ~DiagramFolder() {
-        KoObject::disableXmlEscape();
-        KoObject::setLinkBase("");
-        KoObject::setOutputPrefix("");
-    }
+    ~DiagramFolder() { KoObject::disableXmlEscape(); }
 
     const std::filesystem::path& svg() const { return svg_; }
+    DrawingContext& context() { return context_; }
 
     // Groups the body's if chains, lays it out and writes prog_main.svg with all its body diagrams.
     void drawFunction(KoBlock* body) {
         KoIfChainGrouper grouper;
         body->accept(grouper);
-        body->layoutDiagram();
-        std::ostringstream document;
+        body->layoutDiagram(context_);
+        SvgWriter document(context_);
         body->writeSvgDocument(document);
-        std::ofstream(svg_ / "prog_main.svg", std::ios::binary) << document.str();
+        std::ofstream(svg_ / "prog_main.svg", std::ios::binary) << document.text();
     }
 
     // Every file of the folder by name, with its text.
@@ -59,4 +55,5 @@ public:
 private:
     TestSupport::ScratchFolder scratch_;
     std::filesystem::path svg_;
+    DrawingContext context_;
 };

@@ -1,6 +1,6 @@
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
-#include "SimulinkMargin.h"
+#include "ReviewedDiagram.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
@@ -14,18 +14,6 @@
 namespace {
 
 using B = ProgramBuilder;
-
-// Keeps the actual document beside the test's folder when it differs, for review.
-void expectMatchesFixture(const fs::path& written, const char* fixture) {
-    fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "project" / fixture;
-    std::string actual = readFile(written);
-    if (actual != readFile(expected)) {
-        fs::path kept = fs::temp_directory_path() / (std::string(fixture) + ".actual");
-        std::ofstream(kept, std::ios::binary) << actual;
-        ADD_FAILURE() << written << " differs from " << expected << "; the actual text is in " << kept;
-    }
-    EXPECT_TRUE(wellFormedXml(written)) << written;
-}
 
 // int clamp(int v) { int lim; lim = v & v; return(lim); }
 KoDefFx* buildClamp(KoFile* file) {
@@ -73,7 +61,15 @@ DiagramOptions branchOffLink() {
 
 } // namespace
 
-class FunctionDiagram : public InTemporaryFolder {};
+class FunctionDiagram : public InTemporaryFolder {
+protected:
+    // Keeps the actual document in the folder the test started in when it differs, for review.
+    void expectMatchesFixture(const fs::path& written, const char* fixture) {
+        expectMatchesReviewedFile(readFile(written), fs::path(FIXTURE_DIR) / "kelvane" / "project" / fixture,
+                                  startFolder / (std::string(fixture) + ".actual"));
+        EXPECT_TRUE(wellFormedXml(written)) << written;
+    }
+};
 
 TEST_F(FunctionDiagram, RepeatedReadsShareOneBoxWithTheBranchOffLinkSetting) {
     ProgramBuilder program;
@@ -90,7 +86,6 @@ TEST_F(FunctionDiagram, RepeatedReadsHaveBoxesOfTheirOwnWithoutTheSetting) {
 }
 
 TEST_F(FunctionDiagram, TheSimulinkFormatDrawsOnlyTheContents) {
-    SimulinkMargin margin;
     DiagramOptions simulink = branchOffLink();
     simulink.fSimulink = true;
     ProgramBuilder program;
@@ -112,15 +107,16 @@ TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
 }
 
 TEST_F(FunctionDiagram, APrototypeLaysOutNothingAndLeavesNoCurrentBlock) {
+    DrawingContext context;
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     KoDefFx* prototype = B::function(file, "f", typeSpecifier("int"), {}, KoDef::NoStorage, false);
-    KoObject::setCurrentBlock(file);
-    prototype->layout();
-    EXPECT_EQ(KoObject::currentBlock(), nullptr);
-    std::ostringstream drawn;
+    context.setCurrentBlock(file);
+    prototype->layout(context);
+    EXPECT_EQ(context.currentBlock(), nullptr);
+    SvgWriter drawn(context);
     prototype->drawDefinition(drawn);
-    EXPECT_EQ(drawn.str(), "");
+    EXPECT_EQ(drawn.text(), "");
 }
 
 class ReadRepresentatives : public ::testing::Test {

@@ -2,8 +2,8 @@
 // without a condition for a trailing else, the chain stored in the first if statement only.
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
-#include "model/KoDefFx.h"
 #include "diagram/KoIfChainGrouper.h"
+#include "model/KoDefFx.h"
 #include "model/KoIfElseIfElse.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +182,7 @@ TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain) {
 
 // The function's own layout groups the chains, so its diagram shows one chain box per chain.
 TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
+    DrawingContext context;
     KoBlock* body = newBlock();
     KoBlock* elseBlock = newBlock(body);
     KoIfThenElse* second = addIfElse(elseBlock, 11, 12, var("b", body), one(body, "y"), one(body, "z"));
@@ -189,17 +190,17 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
     KoDefFx function("main", nullptr, RWTPtrDlist<KoCallVar>(), 0, nullptr);
     function.setBody(body);
     DiagramFolder folder("function");
-    function.layout();
+    function.layout(context);
 
     EXPECT_EQ(describe(first->chain()), "a@10 b@11 else@12");
     EXPECT_EQ(second->chain(), nullptr);
     ASSERT_NE(body->flowNodes(), nullptr);
     EXPECT_TRUE(body->flowNodes()->contains(first->chain()));
-    std::ostringstream document;
+    SvgWriter document(context);
     body->writeSvgDocument(document);
     size_t captions = 0;
-    for (size_t at = document.str().find(">IfElseIfElse</text>"); at != std::string::npos;
-         at = document.str().find(">IfElseIfElse</text>", at + 1))
+    for (size_t at = document.text().find(">IfElseIfElse</text>"); at != std::string::npos;
+         at = document.text().find(">IfElseIfElse</text>", at + 1))
         ++captions;
     EXPECT_EQ(captions, 1u);
     delete body;
@@ -207,11 +208,12 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
 
 // A block laid out on its own, without the function's preparation, still draws its if statements.
 TEST(IfChainGrouper, IfLaidOutWithoutGroupingIsGroupedThen) {
+    DrawingContext context;
     KoBlock* body = newBlock();
     KoBlock* elseBlock = newBlock(body);
     addIf(elseBlock, 11, var("b", body), one(body, "y"));
     KoIfThenElse* first = addIfElse(body, 10, 11, var("a", body), one(body, "x"), elseBlock);
-    body->layoutDiagram();
+    body->layoutDiagram(context);
     EXPECT_EQ(describe(first->chain()), "a@10 b@11");
     EXPECT_TRUE(body->flowNodes()->contains(first->chain()));
     delete body;

@@ -1,6 +1,5 @@
 #include "diagram/KoGrid.h"
 #include "ModelBuilders.h"
-#include "SimulinkMargin.h"
 #include "TestNode.h"
 #include "diagram/DiagramGeometry.h"
 #include "model/KoBlock.h"
@@ -23,9 +22,10 @@ void finish(KoGrid& grid) {
 }
 
 std::string drawnLinks(KoGrid& grid) {
-    std::ostringstream os;
+    DrawingContext context;
+    SvgWriter os(context);
     grid.drawLinks(os);
-    return os.str();
+    return os.text();
 }
 
 } // namespace
@@ -33,7 +33,7 @@ std::string drawnLinks(KoGrid& grid) {
 TEST(KoGrid, EmptyGridIsOnlyTheMargins) {
     KoGrid grid;
     finish(grid);
-    EXPECT_EQ(grid.width(), DiagramGeometry::leftMargin() + 45);
+    EXPECT_EQ(grid.width(), DiagramGeometry::flowchartLeftMargin + 45);
     EXPECT_EQ(grid.height(), 192);
     EXPECT_EQ(drawnLinks(grid), "");
 }
@@ -54,32 +54,31 @@ TEST(KoGrid, OneNodeStandsAtTheTopLeftCell) {
 }
 
 TEST(KoGrid, SimulinkFormatShiftsEveryColumnLeft) {
-    auto positions = [] {
-        KoGrid grid;
+    auto positions = [](int leftMargin) {
+        DrawingContext context;
+        KoGrid grid(leftMargin);
         TestNode a;
         TestNode b;
         a.at(grid, 0, 0);
         b.at(grid, 0, 1);
-        link(&a, &b);
+        link(context, &a, &b);
         finish(grid);
         return std::make_pair(a.x(), b.x());
     };
-    auto flowchart = positions();
-    auto simulink = [&] {
-        SimulinkMargin margin;
-        return positions();
-    }();
+    auto flowchart = positions(DiagramGeometry::flowchartLeftMargin);
+    auto simulink = positions(DiagramGeometry::simulinkLeftMargin);
     EXPECT_EQ(simulink.first, flowchart.first - 90);
     EXPECT_EQ(simulink.second, flowchart.second - 90);
 }
 
 TEST(KoGrid, LevelSingleLinkIsOneStraightSegment) {
+    DrawingContext context;
     KoGrid grid;
     TestNode a("S1");
     TestNode b("S2");
     a.at(grid, 0, 0);
     b.at(grid, 0, 1);
-    link(&a, &b);
+    link(context, &a, &b);
     finish(grid);
     KoLink* l = a.outputs().first();
     EXPECT_EQ(l->routeColumn(), -1);
@@ -94,12 +93,13 @@ TEST(KoGrid, LevelSingleLinkIsOneStraightSegment) {
 
 // A single link whose ends are not level takes a lane like any bundle, instead of being drawn through x = -1.
 TEST(KoGrid, SingleLinkBetweenRowsIsRoutedThroughALane) {
+    DrawingContext context;
     KoGrid grid;
     TestNode a("S1");
     TestNode b("S2");
     a.at(grid, 0, 0);
     b.at(grid, 1, 1);
-    link(&a, &b);
+    link(context, &a, &b);
     finish(grid);
     KoLink* l = a.outputs().first();
     EXPECT_EQ(l->routeColumn(), 0);
@@ -111,6 +111,7 @@ TEST(KoGrid, SingleLinkBetweenRowsIsRoutedThroughALane) {
 }
 
 TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot) {
+    DrawingContext context;
     KoGrid grid;
     TestNode source("S1");
     TestNode near("S2");
@@ -118,8 +119,8 @@ TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot) {
     source.at(grid, 0, 0);
     far.at(grid, 3, 1);
     near.at(grid, 1, 1);
-    link(&source, &far);
-    link(&source, &near);
+    link(context, &source, &far);
+    link(context, &source, &near);
     finish(grid);
     std::string svg = drawnLinks(grid);
     // Sorted by row: the first drawn link goes to the row-1 target, the branch continues to row 3.
@@ -134,9 +135,10 @@ TEST(KoGrid, BranchLeavesTheSharedLaneAtItsLowestPointWithADot) {
 }
 
 TEST(KoRouteChannel, FreeLaneRules) {
+    DrawingContext context;
     TestNode a;
     TestNode b;
-    link(&a, &b);
+    link(context, &a, &b);
     KoLink* through = a.outputs().first();
     struct Case {
         const char* what;
@@ -176,6 +178,7 @@ TEST(KoRouteChannel, AskingForALaneWidensTheChannel) {
 // straight through: no lane there is ever free. Routing must still end, keep the channel narrow and
 // draw the link.
 TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes) {
+    DrawingContext context;
     KoGrid grid;
     TestNode a("S1");
     TestNode throughTarget("S2");
@@ -185,19 +188,20 @@ TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes) {
     throughTarget.at(grid, 0, 3);
     tallTarget.at(grid, 0, 2);
     c.at(grid, 1, 0);
-    link(&a, &throughTarget);
-    link(&c, &tallTarget);
+    link(context, &a, &throughTarget);
+    link(context, &c, &tallTarget);
     finish(grid);
     KoLink* crossing = c.outputs().first();
     EXPECT_EQ(crossing->routeColumn(), 1);
     EXPECT_GE(crossing->routeLane(), 0);
     EXPECT_LE(grid.channelWidth(1), 1);
     std::string svg = drawnLinks(grid);
-    EXPECT_NE(svg.find(crossing->getId(nullptr)), std::string::npos);
+    EXPECT_NE(svg.find(crossing->getId(context, nullptr)), std::string::npos);
     EXPECT_EQ(svg.find("\"-1\""), std::string::npos) << svg;
 }
 
 TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     auto* first = new KoComment(block, "one", 0, 1);
     auto* next = new KoComment(block, "two", 0, 2);
@@ -206,7 +210,7 @@ TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
     auto* brk2 = new KoBreak(block);
     for (KoInstruction* s : std::initializer_list<KoInstruction*>{first, next, apart, brk, brk2})
         block->addInstruction(s);
-    block->layoutDiagram();
+    block->layoutDiagram(context);
     EXPECT_EQ(first->y(), 96);
     EXPECT_EQ(next->y(), 96 + 13);       // the next source line with the same flag follows directly
     EXPECT_EQ(apart->y(), 96 + 13 + 26); // otherwise one comment line is left free
@@ -218,9 +222,10 @@ TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
 }
 
 TEST(KoGrid, CanvasIsWideEnoughForTheLongestCommentLine) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     block->addInstruction(new KoComment(block, "short\na much longer line", 0, 1));
-    block->layoutDiagram();
+    block->layoutDiagram(context);
     EXPECT_EQ(block->grid()->width(), 10 * 18 + 3 + 135 + 45);
     delete block;
 }

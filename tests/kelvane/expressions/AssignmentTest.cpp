@@ -10,7 +10,7 @@ namespace {
 
 class AssignmentLayout : public ::testing::Test {
 protected:
-    void SetUp() override { KoObject::resetElementCounter(); }
+    DrawingContext context;
 };
 
 TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
@@ -19,9 +19,9 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     KoCste* five = decimal("5");
     auto* assignment = new KoAssignment(x, five);
     s.statement(assignment);
-    s.body->layoutDiagram();
+    s.body->layoutDiagram(context);
 
-    EXPECT_EQ(assignment->getName(), x->getName());
+    EXPECT_EQ(assignment->getName(context), x->getName(context));
     ASSERT_EQ(x->inputs().entries(), 1u);
     KoLink* link = x->inputs().first();
     EXPECT_EQ(link->source(), five);
@@ -34,9 +34,9 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     EXPECT_TRUE(s.body->grid()->holds(five));
     EXPECT_EQ(assignment->diagramNode(), five);
 
-    std::ostringstream svg;
+    SvgWriter svg(context);
     assignment->drawSvg(svg);
-    const std::string text = svg.str();
+    const std::string text = svg.text();
     EXPECT_LT(text.find(">Cste<"), text.find(">CallVar<"));
     EXPECT_EQ(text.find(">Assignment<"), std::string::npos);
 }

@@ -3,9 +3,10 @@
 // in one program that evaluates both from the same starting state and prints the value and every
 // variable after each; both lines must agree.
 #include "ExpressionBuilders.h"
+#include "Process.h"
+#include "TestSupport/ScratchFolder.h"
 #include "model/KoEnumValue.h"
 #include "model/KoTaggedType.h"
-#include "Process.h"
 
 #include <gtest/gtest.h>
 
@@ -264,13 +265,8 @@ std::string readFile(const fs::path& path) {
 
 class PrintedC : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("kelvane-expr-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    TestSupport::ScratchFolder scratch_{"kelvane-expr"};
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(PrintedC, CompilesAndMeansWhatTheSourceMeant) {

@@ -199,18 +199,17 @@ TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn) {
 
 class ConstantBoxes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        KoObject::resetElementCounter();
-        KoObject::setSourcePath("work/prog");
+    void SetUp() override { context.setSourcePath("work/prog"); }
+
+    std::string drawn(KoExpression& constant) {
+        constant.setPosition(135, 96);
+        constant.layout(context);
+        SvgWriter svg(context);
+        constant.drawSvg(svg);
+        return svg.text();
     }
 
-    static std::string drawn(KoExpression& constant) {
-        constant.setPosition(135, 96);
-        constant.layout();
-        std::ostringstream svg;
-        constant.drawSvg(svg);
-        return svg.str();
-    }
+    DrawingContext context;
 };
 
 constexpr const char* textStyle = "style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
@@ -222,7 +221,7 @@ constexpr const char* captionStyle =
 TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
     KoCste constant(0);
     constant.parseHex("__vandor_ci3_0x10");
-    EXPECT_EQ(constant.getName().str(), "C1");
+    EXPECT_EQ(constant.getName(context).str(), "C1");
     constant.negate();
     EXPECT_EQ(drawn(constant), std::string("<g id=\"C1l0r0w1h1x135y96|prog|0|n__vandor_ci3_0x10\">\n"
                                            "<rect x=\"142\" y=\"101\" width=\"30\" height=\"21\" "
@@ -234,7 +233,7 @@ TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
 
 TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
     KoCsteFloat* constant = floating("12.3456789");
-    EXPECT_EQ(constant->getName().str(), "S1");
+    EXPECT_EQ(constant->getName(context).str(), "S1");
     std::string svg = drawn(*constant);
     EXPECT_NE(svg.find("<g id=\"S1l0r0w1h1x135y96|prog|0\">"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill:yellow"), std::string::npos);

@@ -2,6 +2,8 @@
 // forms, read representatives), laid out and written as whole SVG documents, compared byte for byte
 // with reviewed files.
 #include "ExpressionBuilders.h"
+#include "ReviewedDiagram.h"
+#include "TestSupport/CurrentScratchFolder.h"
 #include "XmlLint.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "driver/OutputProgress.h"
@@ -23,13 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool wellFormed(const std::string& document, const std::string& name) {
     return xmllintAccepts(document, "expr-" + name);
 }
@@ -50,22 +45,14 @@ public:
 // Runs in a folder of its own, so that nothing a drawing writes beside it stays behind.
 class DiagramFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        KoObject::resetElementCounter();
-        KoObject::setSourcePath("work/prog");
-        KoObject::setFunctionName("main");
-        startFolder_ = fs::current_path();
-        workFolder_ = fs::temp_directory_path() / ("kelvane-expr-diagram-" + std::to_string(::getpid()));
-        fs::create_directories(workFolder_);
-        fs::current_path(workFolder_);
-    }
-    void TearDown() override {
-        fs::current_path(startFolder_);
-        fs::remove_all(workFolder_);
+    DiagramFolder() {
+        context.setSourcePath("work/prog");
+        context.setFunctionName("main");
     }
 
-    fs::path startFolder_;
-    fs::path workFolder_;
+    const fs::path startFolder_ = fs::current_path();
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-expr-diagram"};
+    DrawingContext context;
 };
 
 class ExpressionDiagram : public DiagramFolder, public ::testing::WithParamInterface<DiagramCase> {};
@@ -75,21 +62,18 @@ class ExpressionDiagram : public DiagramFolder, public ::testing::WithParamInter
 TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
     Scope scope;
     GetParam().build(scope);
-    prepareBodyForDrawing(scope.body);
-    scope.body->layoutDiagram();
-    std::ostringstream svg;
+    prepareBodyForDrawing(scope.body, context);
+    scope.body->layoutDiagram(context);
+    SvgWriter svg(context);
     KoObject::enableXmlEscape();
     scope.body->writeSvgDocument(svg);
     KoObject::disableXmlEscape();
 
     const std::string name = GetParam().fixture;
     const fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "expressions" / name;
-    if (svg.str() != readFile(expected)) {
-        const fs::path actual = startFolder_ / fs::path(name).replace_extension(".actual.svg");
-        std::ofstream(actual, std::ios::binary) << svg.str();
-        ADD_FAILURE() << "the diagram differs from " << expected << "; the actual text is in " << actual;
-    }
-    EXPECT_TRUE(wellFormed(svg.str(), name));
+    expectMatchesReviewedFile(svg.text(), expected,
+                              startFolder_ / fs::path(name).replace_extension(".actual.svg"));
+    EXPECT_TRUE(wellFormed(svg.text(), name));
 }
 
 // The layout of an abs call appends its grid cell to the debug progress log.
@@ -98,8 +82,8 @@ TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {new KoMinus(s.var("a"), s.var("b"))})));
     DebugLog log;
     ProgressScope reporting(log);
-    prepareBodyForDrawing(s.body);
-    s.body->layoutDiagram();
+    prepareBodyForDrawing(s.body, context);
+    s.body->layoutDiagram(context);
     EXPECT_EQ(log.lines, std::vector<std::string>{"bx='1',by='0'"});
 }
 

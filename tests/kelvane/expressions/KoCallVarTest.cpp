@@ -1,10 +1,10 @@
 #include "expressions/KoCallVar.h"
+#include "ModelBuilders.h"
+#include "diagram/KoGrid.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
-#include "diagram/KoGrid.h"
 #include "model/KoReturn.h"
-#include "ModelBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoS
     return variable;
 }
 
-std::string drawnBox(KoCallVar* read, KoBlock* block) {
-    KoObject::setCurrentBlock(block);
-    read->layout();
-    KoObject::setCurrentBlock(nullptr);
+std::string drawnBox(DrawingContext& context, KoCallVar* read, KoBlock* block) {
+    context.setCurrentBlock(block);
+    read->layout(context);
+    context.setCurrentBlock(nullptr);
     read->setPosition(100, 200);
-    std::ostringstream os;
+    SvgWriter os(context);
     read->drawSvg(os);
-    std::string svg = os.str();
+    std::string svg = os.text();
     return svg.substr(svg.find('\n') + 1);
 }
 
@@ -79,7 +79,7 @@ TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction) {
 }
 
 TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
-    KoObject::resetElementCounter();
+    DrawingContext context;
     KoBlock* block = newBlock();
     KoCallVar* read = newRead("undeclared", block);
     EXPECT_EQ(read->definition(), nullptr);
@@ -88,23 +88,23 @@ TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
     EXPECT_EQ(os.str(), "undeclared");
     RWCString label;
     EXPECT_EQ(read->appendLabel(label), "undeclared");
-    EXPECT_EQ(read->getName(), "S1");
+    EXPECT_EQ(read->getName(context), "S1");
     delete read;
     delete block;
 }
 
 TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
-    KoObject::resetElementCounter();
+    DrawingContext context;
     KoBlock* body = newBlock();
     define(body, "a", KoDef::Argument);
     define(body, "n");
-    body->layoutDiagram(); // gives the block a grid
+    body->layoutDiagram(context); // gives the block a grid
     KoCallVar* parameter = newRead("a", body);
     KoCallVar* local = newRead("n", body);
-    EXPECT_EQ(parameter->getName(), "V4"); // the empty diagram took 1 to 3
-    EXPECT_EQ(local->getName(), "S5");
+    EXPECT_EQ(parameter->getName(context), "V4"); // the empty diagram took 1 to 3
+    EXPECT_EQ(local->getName(context), "S5");
     EXPECT_EQ(
-        drawnBox(parameter, body),
+        drawnBox(context, parameter, body),
         "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" style=\"fill:white; "
         "stroke:black;stroke-width:1\"/>"
         "<line x1=\"111\" y1=\"209\" x2=\"133\" y2=\"209\" "
@@ -117,8 +117,9 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
         "style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
         "font-style:normal;text-anchor:middle\">CallVar</text>\n"
         "</g>\n");
-    EXPECT_EQ(drawnBox(local, body).substr(0, 95), "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" "
-                                                   "style=\"fill:white; stroke:black;stroke-width:1\"/>\n");
+    EXPECT_EQ(drawnBox(context, local, body).substr(0, 95),
+              "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" "
+              "style=\"fill:white; stroke:black;stroke-width:1\"/>\n");
     delete parameter;
     delete local;
     body->definitions().clearAndDestroy();
@@ -126,22 +127,23 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
 }
 
 TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
+    DrawingContext context;
     KoBlock* block = newBlock();
-    block->layoutDiagram();
-    KoObject::setCurrentBlock(block);
+    block->layoutDiagram(context);
+    context.setCurrentBlock(block);
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
     auto* unmerged = new KoCallVar("x", block);
-    first->layout();
-    again->layout();
-    unmerged->layout();
-    KoObject::setCurrentBlock(nullptr);
+    first->layout(context);
+    again->layout(context);
+    unmerged->layout(context);
+    context.setCurrentBlock(nullptr);
     EXPECT_EQ(block->grid()->rowCount(), 1);
     EXPECT_EQ(block->grid()->row(0).nodeAt(0), first);
-    std::ostringstream os;
+    SvgWriter os(context);
     again->drawSvg(os);
     unmerged->drawSvg(os);
-    EXPECT_EQ(os.str(), "");
+    EXPECT_EQ(os.text(), "");
     EXPECT_FALSE(again->isAssignmentTarget());
     delete first;
     delete again;

@@ -1,6 +1,10 @@
 // The sum and product forms: what the builders make of operator chains, the forms' texts, and the walk
 // that carries the builders through a function body.
 #include "ExpressionBuilders.h"
+#include "expressions/KoProduct.h"
+#include "expressions/KoProductBuilder.h"
+#include "expressions/KoSum.h"
+#include "expressions/KoSumBuilder.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoDoWhile.h"
@@ -8,11 +12,7 @@
 #include "model/KoFor.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
-#include "expressions/KoProduct.h"
-#include "expressions/KoProductBuilder.h"
 #include "model/KoReturn.h"
-#include "expressions/KoSum.h"
-#include "expressions/KoSumBuilder.h"
 #include "model/KoSwitch.h"
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
@@ -171,15 +171,16 @@ TEST(FormCopies, CarryCopiesOfTheirTerms) {
 }
 
 TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
+    DrawingContext context;
     Scope s;
-    s.body->layoutDiagram();
-    KoObject::setCurrentBlock(s.body);
-    auto drawn = [](KoSP& form) {
-        form.layout();
+    s.body->layoutDiagram(context);
+    context.setCurrentBlock(s.body);
+    auto drawn = [&](KoSP& form) {
+        form.layout(context);
         form.setPosition(135, 96);
-        std::ostringstream svg;
+        SvgWriter svg(context);
         form.drawSvg(svg);
-        return svg.str();
+        return svg.text();
     };
     KoSum sum;
     sum.addTerm(s.var("u"), 1);
@@ -207,7 +208,7 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
     EXPECT_NE(svg.find("<text x=\"151\" y=\"121\""), std::string::npos);
     EXPECT_NE(svg.find("\xC3\xB7</text>"), std::string::npos);
     EXPECT_EQ(svg.find("SUM"), std::string::npos);
-    KoObject::setCurrentBlock(nullptr);
+    context.setCurrentBlock(nullptr);
 }
 
 // A walker that records every binary operator it is handed, in order, and walks on into its operands.

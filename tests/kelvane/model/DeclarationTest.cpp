@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <functional>
 
 namespace {
@@ -39,9 +41,10 @@ protected:
         return out.str();
     }
     static std::string comment(KoDef* definition) {
-        std::ostringstream out;
+        DrawingContext context;
+        SvgWriter out(context);
         definition->drawDefinition(out);
-        return out.str();
+        return out.text();
     }
 
     KoBlock* block = nullptr;

@@ -23,9 +23,9 @@ public:
         duringSource = readFile("progress_file.txt");
         return KoDefFx::printSource(os);
     }
-    void layout() override {
+    void layout(DrawingContext& context) override {
         duringLayout = readFile("progress_file.txt");
-        KoDefFx::layout();
+        KoDefFx::layout(context);
     }
     std::string duringSource;
     std::string duringLayout;
@@ -133,30 +133,33 @@ TEST_F(ProjectOutput, WritesDiagramsIntoTheModelsSvgFolder) {
     ProgramBuilder program;
     buildSample(program, "models/car/WORK/engine.c");
     program.project->writeOptimizedSources(model);
-    program.project->writeSvgFiles(model);
+    DrawingContext context(model);
+    program.project->writeSvgFiles(context);
     EXPECT_TRUE(fs::exists("models/car/WORK/engine.cnew"));
     EXPECT_TRUE(fs::exists("models/car/SVG/engine_add.svg"));
     EXPECT_FALSE(fs::exists("models/car/SVG/engine_twice.svg")) << "a prototype has no diagram";
-    EXPECT_EQ(KoObject::outputPrefix(), "models/car/SVG/engine");
-    EXPECT_EQ(KoObject::linkBase(), "engine");
+    EXPECT_EQ(context.outputPrefix(), "models/car/SVG/engine");
+    EXPECT_EQ(context.linkBase(), "engine");
 }
 
 TEST_F(ProjectOutput, WritesDiagramsBesideTheSourceWithoutAModelFolder) {
+    DrawingContext context;
     fs::create_directories("work");
     ProgramBuilder program;
     buildSample(program, "work/engine.c");
-    program.project->writeSvgFiles({});
+    program.project->writeSvgFiles(context);
     EXPECT_TRUE(fs::exists("work/engine_add.svg"));
-    EXPECT_EQ(KoObject::sourcePath(), "work/engine");
+    EXPECT_EQ(context.sourcePath(), "work/engine");
 }
 
 TEST_F(ProjectOutput, CutsTheExtensionFromTheFileNameOnly) {
+    DrawingContext context;
     fs::create_directories("src/a.b");
     ProgramBuilder program;
     KoFile* file = program.addFile("src/a.b/prog");
     B::function(file, "main", nullptr, {});
-    program.project->writeSvgFiles({});
-    EXPECT_EQ(KoObject::sourcePath(), "src/a.b/prog");
+    program.project->writeSvgFiles(context);
+    EXPECT_EQ(context.sourcePath(), "src/a.b/prog");
     EXPECT_TRUE(fs::exists("src/a.b/prog_main.svg"));
 }
 

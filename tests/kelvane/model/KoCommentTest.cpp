@@ -1,7 +1,7 @@
 #include "model/KoComment.h"
+#include "ModelBuilders.h"
 #include "building/CommentFlush.h"
 #include "model/KoBlock.h"
-#include "ModelBuilders.h"
 #include "model/StringFunctions.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +12,19 @@ namespace {
 
 // A comment laid out without a diagram, placed at a given position.
 std::string drawn(KoComment& comment, int x, int y) {
-    comment.layout();
+    DrawingContext context;
+    comment.layout(context);
     comment.setPosition(x, y);
-    std::ostringstream os;
+    SvgWriter os(context);
     comment.drawSvg(os);
-    std::string svg = os.str();
+    std::string svg = os.text();
     return svg.substr(svg.find('\n') + 1); // without the group line and its id
 }
 
 } // namespace
 
 TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
+    DrawingContext context;
     struct Case {
         const char* text;
         std::vector<std::string> lines;
@@ -36,7 +38,7 @@ TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
     };
     for (const Case& c : cases) {
         KoComment comment(nullptr, c.text, 0, 1);
-        comment.layout();
+        comment.layout(context);
         EXPECT_EQ(comment.lines(), c.lines) << c.text;
         EXPECT_EQ(comment.heightCells(), c.heightCells) << c.text;
         EXPECT_EQ(comment.widthCells(), 1);
@@ -96,10 +98,11 @@ TEST(KoComment, PrintsAsACComment) {
 }
 
 TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "a\nb", 2, 7);
     block->addInstruction(comment);
-    comment->layout();
+    comment->layout(context);
     auto* copy = static_cast<KoComment*>(comment->clone());
     EXPECT_EQ(copy->text(), "a\nb");
     EXPECT_EQ(copy->startsLine(), 2);

@@ -1,5 +1,6 @@
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "TestSupport/CurrentScratchFolder.h"
 #include "diagram/DiagramOptions.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
@@ -75,14 +76,14 @@ TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases) {
 }
 
 TEST(KoObject, NamesAndLinksDrawFromOneCounter) {
-    KoObject::resetElementCounter();
+    DrawingContext context;
     TestNode a;
     TestNode b;
-    EXPECT_EQ(a.getName(), "S1");
-    link(&a, &b);
+    EXPECT_EQ(a.getName(context), "S1");
+    link(context, &a, &b);
     EXPECT_EQ(a.outputs().first()->name(), "L2");
-    EXPECT_EQ(a.getName(), "S1");
-    EXPECT_EQ(b.getName(), "S3");
+    EXPECT_EQ(a.getName(context), "S1");
+    EXPECT_EQ(b.getName(context), "S3");
 }
 
 TEST(KoObject, BoxWidthGrowsWithTheLabel) {
@@ -125,19 +126,20 @@ TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo) {
 }
 
 TEST(KoObject, CopyStartsWithoutNameLinksOrPosition) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "x", 0, 3);
     block->addInstruction(comment);
-    comment->getName();
+    comment->getName(context);
     TestNode other;
-    link(&other, comment);
+    link(context, &other, comment);
     comment->setPosition(10, 20);
     KoInstruction* copy = comment->clone();
     EXPECT_TRUE(copy->inputs().isEmpty());
     EXPECT_EQ(copy->x(), 0);
     EXPECT_EQ(copy->widthCells(), 0);
-    KoObject::resetElementCounter();
-    EXPECT_EQ(copy->getName(), "S1");
+    DrawingContext nextDiagram;
+    EXPECT_EQ(copy->getName(nextDiagram), "S1");
     delete copy;
     delete block;
 }
@@ -149,14 +151,13 @@ class Placement : public ::testing::Test {
 protected:
     void SetUp() override {
         block = newBlock();
-        block->layoutDiagram();
-        KoObject::setCurrentBlock(block);
+        block->layoutDiagram(context);
+        context.setCurrentBlock(block);
     }
-    void TearDown() override {
-        KoObject::setCurrentBlock(nullptr);
-        delete block;
-    }
+    void TearDown() override { delete block; }
     KoGrid& grid() { return *block->grid(); }
+
+    DrawingContext context;
 
     KoBlock* block = nullptr;
 };
@@ -169,9 +170,9 @@ TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow) {
     left.at(grid(), 3, 2);
     right.at(grid(), 1, 4);
     TestNode target;
-    link(&left, &target);
-    link(&right, &target);
-    target.placeOnGrid();
+    link(context, &left, &target);
+    link(context, &right, &target);
+    target.placeOnGrid(context);
     EXPECT_EQ(target.column(), 5);
     EXPECT_EQ(target.row(), 1);
     EXPECT_EQ(grid().row(1).nodeAt(5), &target);
@@ -181,11 +182,11 @@ TEST_F(Placement, NodeFedByABranchedValueStartsANewRow) {
     TestNode source;
     source.at(grid(), 0, 0);
     TestNode first;
-    link(&source, &first);
-    first.placeOnGrid();
+    link(context, &source, &first);
+    first.placeOnGrid(context);
     TestNode second;
-    link(&source, &second);
-    second.placeOnGrid();
+    link(context, &source, &second);
+    second.placeOnGrid(context);
     EXPECT_EQ(first.row(), 0);
     EXPECT_EQ(first.column(), 1);
     EXPECT_EQ(second.row(), 1);
@@ -196,7 +197,7 @@ TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero) {
     TestNode earlier;
     earlier.at(grid(), 0, 0);
     TestNode node;
-    node.placeOnGrid();
+    node.placeOnGrid(context);
     EXPECT_EQ(node.row(), 1);
     EXPECT_EQ(node.column(), 0);
 }
@@ -212,14 +213,14 @@ TEST_F(Placement, HeightGrowsWithTheNumberOfInputs) {
         for (int i = 0; i < c.inputs; ++i) {
             sources.push_back(std::make_unique<TestNode>());
             sources.back()->at(grid(), grid().rowCount(), 0);
-            link(sources.back().get(), &node);
+            link(context, sources.back().get(), &node);
         }
         node.setCellSize(0, 0);
-        node.placeOnGrid();
+        node.placeOnGrid(context);
         EXPECT_EQ(node.heightCells(), c.cells) << c.inputs << " inputs";
     }
     TestNode tall("", 1, 4);
-    tall.placeOnGrid();
+    tall.placeOnGrid(context);
     EXPECT_EQ(tall.heightCells(), 4);
 }
 
@@ -230,7 +231,7 @@ TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone) {
     occupant.at(grid(), 0, 1);
     auto* read = new KoCallVar("x", block);
     auto* ret = new KoReturn(block, read);
-    ret->layout();
+    ret->layout(context);
     ASSERT_EQ(ret->inputs().entries(), 1u);
     EXPECT_EQ(ret->inputs().first()->source(), read);
     EXPECT_EQ(grid().row(0).nodeAt(1), &occupant);
@@ -244,8 +245,8 @@ TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative) {
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
     auto* ret = new KoReturn(block, again);
-    first->layout();
-    ret->layout();
+    first->layout(context);
+    ret->layout(context);
     KoLink* input = ret->inputs().first();
     EXPECT_EQ(input->source(), first);
     EXPECT_EQ(input->requestedSource(), again);
@@ -262,21 +263,11 @@ namespace {
 
 class DiagramFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("kelvane-names-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "m" / "car" / "SVG");
-        saved = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(saved);
-        fs::remove_all(folder);
-    }
+    DiagramFiles() { fs::create_directories(folder / "m" / "car" / "SVG"); }
     void touch(const fs::path& path) { std::ofstream(folder / path) << "<svg/>"; }
 
-    fs::path folder;
-    fs::path saved;
+    TestSupport::CurrentScratchFolder scratch{"kelvane-names"};
+    const fs::path folder = scratch.path();
 };
 
 } // namespace
@@ -328,11 +319,12 @@ TEST_F(DiagramFiles, SubDiagramPathLooksInTheModelsSvgFolder) {
 }
 
 TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
+    DrawingContext context;
     touch("m/car/SVG/engine_main_12.svg");
-    KoObject::setLinkBase("engine");
-    KoObject::setFunctionName("main");
-    KoObject::setOutputPrefix((folder / "m" / "car" / "SVG" / "engine").string());
-    KoObject::BodyDiagramNames names = KoObject::bodyDiagramNames(12);
+    context.setLinkBase("engine");
+    context.setFunctionName("main");
+    context.setOutputPrefix((folder / "m" / "car" / "SVG" / "engine").string());
+    DrawingContext::BodyDiagramNames names = context.bodyDiagramNames(12);
     EXPECT_EQ(names.linkTarget, "engine_main_12_1.svg");
     EXPECT_EQ(names.filePath, (folder / "m" / "car" / "SVG" / "engine_main_12_1.svg").string());
 }
@@ -340,47 +332,51 @@ TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
 // Without a model folder the bodies are written beside the source; the link must name the file chosen
 // there, not one probed in the current folder.
 TEST_F(DiagramFiles, BodyDiagramLinkNamesTheFileWrittenBesideTheSource) {
+    DrawingContext context;
     fs::create_directories(folder / "src");
     touch("src/prog_main_3.svg");
-    KoObject::setLinkBase("prog");
-    KoObject::setFunctionName("main");
-    KoObject::setOutputPrefix((folder / "src" / "prog").string());
-    KoObject::BodyDiagramNames names = KoObject::bodyDiagramNames(3);
+    context.setLinkBase("prog");
+    context.setFunctionName("main");
+    context.setOutputPrefix((folder / "src" / "prog").string());
+    DrawingContext::BodyDiagramNames names = context.bodyDiagramNames(3);
     EXPECT_EQ(names.filePath, (folder / "src" / "prog_main_3_1.svg").string());
     EXPECT_EQ(names.linkTarget, "prog_main_3_1.svg");
 }
 
 TEST(KoObject, SourceFileNameHoldingABarIsRefused) {
-    ASSERT_TRUE(KoObject::setSourcePath("work/prog"));
+    DrawingContext context;
+    ASSERT_TRUE(context.setSourcePath("work/prog"));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(KoObject::setSourcePath("work/a|b"));
+    EXPECT_FALSE(context.setSourcePath("work/a|b"));
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("a|b"), std::string::npos);
-    EXPECT_EQ(KoObject::sourcePath(), "work/prog");
-    EXPECT_TRUE(KoObject::setSourcePath("we|rd/prog"));
-    EXPECT_EQ(KoObject::sourceTag(), "prog");
+    EXPECT_EQ(context.sourcePath(), "work/prog");
+    EXPECT_TRUE(context.setSourcePath("we|rd/prog"));
+    EXPECT_EQ(context.sourceTag(), "prog");
 }
 
 TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator) {
+    DrawingContext context;
     struct Case {
         const char* path;
         const char* tag;
     } cases[] = {{"C:\\src\\prog", "prog"}, {"work/prog", "prog"}, {"prog", "prog"}, {"a/b\\c", "c"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(KoObject::setSourcePath(c.path));
-        EXPECT_EQ(KoObject::sourceTag(), c.tag);
+        ASSERT_TRUE(context.setSourcePath(c.path));
+        EXPECT_EQ(context.sourceTag(), c.tag);
     }
 }
 
 TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);
-    brk->layout();
+    brk->layout(context);
     brk->setPosition(100, 200);
-    std::ostringstream os;
+    SvgWriter os(context);
     brk->drawCaption(os);
-    EXPECT_EQ(os.str(), "<text x=\"122\" y=\"237\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;"
-                        "font-weight:normal;font-style:normal;text-anchor:middle\">Break</text>\n");
+    EXPECT_EQ(os.text(), "<text x=\"122\" y=\"237\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;"
+                         "font-weight:normal;font-style:normal;text-anchor:middle\">Break</text>\n");
     delete block;
 }

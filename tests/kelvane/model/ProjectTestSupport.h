@@ -7,7 +7,6 @@
 #include "XmlLint.h"
 #include "driver/OutputProgress.h"
 #include "driver/ProgressFiles.h"
-#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,12 @@ inline bool wellFormedXml(const fs::path& file) {
 
 class InTemporaryFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = scratch_.path();
-        KoObject::resetElementCounter();
-    }
+    void SetUp() override { folder = scratch_.path(); }
 
     static std::string progress() { return readFile("progress_file.txt"); }
 
+    // The folder that was current before the test's own, where a test keeps what it wants reviewed.
+    const fs::path startFolder = fs::current_path();
     fs::path folder;
     ProgressFiles progressFiles;
     ProgressScope reporting{progressFiles};

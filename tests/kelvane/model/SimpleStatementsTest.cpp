@@ -1,9 +1,9 @@
+#include "ModelBuilders.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoContinue.h"
 #include "model/KoReturn.h"
 #include "model/KoUnkown.h"
-#include "ModelBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,7 @@ TEST(SimpleStatements, PrintAsCText) {
 }
 
 TEST(SimpleStatements, BoxSizes) {
+    DrawingContext context;
     struct Case {
         std::function<KoInstruction*(KoBlock*)> make;
         int width;
@@ -59,44 +60,44 @@ TEST(SimpleStatements, BoxSizes) {
         KoBlock* block = newBlock();
         KoInstruction* statement = c.make(block);
         block->addInstruction(statement);
-        block->layoutDiagram();
+        block->layoutDiagram(context);
         EXPECT_EQ(statement->pixelWidth(), c.width) << c.caption;
         EXPECT_EQ(statement->pixelHeight(), 21) << c.caption;
-        std::ostringstream os;
+        SvgWriter os(context);
         statement->drawSvg(os);
-        EXPECT_NE(os.str().find(std::string(">") + c.caption + "</text>\n</g>\n"), std::string::npos)
-            << os.str();
+        EXPECT_NE(os.text().find(std::string(">") + c.caption + "</text>\n</g>\n"), std::string::npos)
+            << os.text();
         delete block;
     }
 }
 
 TEST(SimpleStatements, ReturnIsNamedRWithAValue) {
-    KoObject::resetElementCounter();
+    DrawingContext context;
     KoBlock* block = newBlock();
     auto* value = new KoCallVar("x", block);
     auto* withValue = new KoReturn(block, value);
     auto* bare = new KoReturn(block, nullptr);
     block->addInstruction(withValue);
     block->addInstruction(bare);
-    EXPECT_EQ(withValue->getName(), "R1");
-    EXPECT_EQ(bare->getName(), "S2");
+    EXPECT_EQ(withValue->getName(context), "R1");
+    EXPECT_EQ(bare->getName(context), "S2");
     EXPECT_EQ(value->container(), withValue);
     delete block;
     delete value;
 }
 
 TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
-    KoObject::resetElementCounter();
-    ASSERT_TRUE(KoObject::setSourcePath("u"));
+    DrawingContext context;
+    ASSERT_TRUE(context.setSourcePath("u"));
     KoBlock* block = newBlock();
     auto* text = new KoUnkown(block, "x y");
     text->setLine(3);
     block->addInstruction(text);
-    block->layoutDiagram();
-    std::ostringstream os;
+    block->layoutDiagram(context);
+    SvgWriter os(context);
     text->drawSvg(os);
     EXPECT_EQ(
-        os.str(),
+        os.text(),
         "<g id=\"S2l0r0w1h1x135y96|u|3\">\n"
         "<rect x=\"142\" y=\"101\" width=\"75\" height=\"21\" style=\"fill:red; "
         "stroke:black;stroke-width:1\"/>\n"
@@ -147,12 +148,13 @@ TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack) {
 }
 
 TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions) {
+    DrawingContext context;
     KoBlock* block = newBlock();
     block->addInstruction(newExpressionStatement(block, {newRead("a", block), newRead("b", block)}));
-    block->layoutDiagram();
-    std::ostringstream os;
+    block->layoutDiagram(context);
+    SvgWriter os(context);
     block->drawSvg(os);
-    std::string svg = os.str();
+    std::string svg = os.text();
     EXPECT_EQ(svg.find("<g id=\"S"), 0u);
     EXPECT_NE(svg.find(">a</text>"), std::string::npos);
     EXPECT_NE(svg.find(">b</text>"), std::string::npos);

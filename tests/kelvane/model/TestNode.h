@@ -34,7 +34,7 @@ public:
     }
 };
 
-// Links `from` to `to` as a node's layout does.
-inline void link(KoObject* from, KoObject* to) {
-    to->connect(from, to);
+// Links `from` to `to` as a node's layout does; the link takes its number from the context.
+inline void link(DrawingContext& context, KoObject* from, KoObject* to) {
+    to->connect(context, from, to);
 }

@@ -1,5 +1,5 @@
-#include "model/KoForwardingVisitor.h"
 #include "TypeBuilders.h"
+#include "model/KoForwardingVisitor.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,7 @@ TEST_F(TypeModel, AnUnsignedCharTestAnswersAlikeForParsedCopiedAndBuiltInTypes) 
 }
 
 TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
+    DrawingContext context;
     KoQualifiedType* qualified = typeSpecifier("char", KoQualifiedType::Const);
     auto* qualifiedCopy = static_cast<KoQualifiedType*>(qualified->clone());
     EXPECT_NE(qualifiedCopy, qualified);
@@ -143,7 +144,7 @@ TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
     auto* namedCopy = static_cast<KoTaggedType*>(named->clone());
     EXPECT_EQ(namedCopy->type(), qualified);
     EXPECT_EQ(namedCopy->name(), "T");
-    EXPECT_TRUE(namedCopy->getName().str().starts_with("S")) << "a copy is a fresh node";
+    EXPECT_TRUE(namedCopy->getName(context).str().starts_with("S")) << "a copy is a fresh node";
 }
 
 TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {

@@ -134,7 +134,8 @@ TEST(ReferenceSets, AProcedureLayoutStacksTheBoxesOfTheSharedSets) {
     KoReferenceCollector::shared().insert(written);
 
     KoDefProc procedure("p", body.block, nullptr, {}, KoDef::NoStorage, nullptr, nullptr);
-    procedure.layout();
+    DrawingContext context;
+    procedure.layout(context);
     EXPECT_EQ(std::make_pair(read->x(), read->y()), std::make_pair(20, 20));
     EXPECT_EQ(std::make_pair(otherRead->x(), otherRead->y()), std::make_pair(20, 60));
     EXPECT_EQ(std::make_pair(written->x(), written->y()), std::make_pair(480, 20));

@@ -1,0 +1,55 @@
+#include "diagram/DrawingContext.h"
+
+#include "PathUtil.h"
+#include "diagram/DiagramGeometry.h"
+#include "model/KoObject.h"
+
+#include <iostream>
+
+DrawingContext::DrawingContext(const DiagramOptions& options)
+    : options_(options), leftMargin_(options.fSimulink ? DiagramGeometry::simulinkLeftMargin
+                                                       : DiagramGeometry::flowchartLeftMargin) {}
+
+bool DrawingContext::setSourcePath(const RWCString& path) {
+    const std::string& text = path.str();
+    size_t separator = text.find_last_of("/\\");
+    std::string tag = separator == std::string::npos ? text : text.substr(separator + 1);
+    if (tag.find('|') != std::string::npos) {
+        std::cerr << "kelvane: cannot name diagram elements after the source file \"" << text
+                  << "\": a file name used in element ids must not contain '|'\n";
+        return false;
+    }
+    sourcePath_ = path;
+    sourceTag_ = std::move(tag);
+    return true;
+}
+
+bool DrawingContext::beginFile(const std::string& fileName) {
+    // The extension is cut from the file name only, never from a folder holding a dot.
+    std::string path = fileName;
+    size_t separator = path.find_last_of("/\\");
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator))
+        path.erase(dot);
+    if (!setSourcePath(path))
+        return false;
+    std::string name = PathUtil::stem(PathUtil::normalize(fileName));
+    // Body diagrams lie beside the function diagram, so their links are named by the stem in both cases.
+    setLinkBase(name);
+    if (options_.modelFolder.isNull())
+        setOutputPrefix(path);
+    else
+        setOutputPrefix(PathUtil::join({options_.modelFolder.str(), options_.modelName.str(), "SVG", name}));
+    return true;
+}
+
+DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) const {
+    std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
+    BodyDiagramNames names;
+    names.filePath = outputPrefix_.str() + tail;
+    KoObject::uniqueSvgPath(names.filePath);
+    // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
+    // file actually chosen; probing another folder for it could name a different file.
+    names.linkTarget = PathUtil::fileName(names.filePath);
+    return names;
+}

@@ -1,0 +1,68 @@
+// What the drawing of a run's diagrams shares: the options, the source file and function being drawn, the
+// block whose grid is being filled, and the element counter. The writer of the diagrams makes one from the
+// options and hands it down through layout and drawing; nothing else holds this state.
+#pragma once
+
+#include "RWCString.h"
+#include "diagram/DiagramOptions.h"
+
+#include <string>
+
+class KoBlock;
+
+class DrawingContext {
+public:
+    explicit DrawingContext(const DiagramOptions& options = {});
+    DrawingContext(const DrawingContext&) = delete;
+    DrawingContext& operator=(const DrawingContext&) = delete;
+
+    const DiagramOptions& options() const { return options_; }
+    // The x of column 0: three cells for flowcharts, one in the Simulink format.
+    int leftMargin() const { return leftMargin_; }
+
+    // The path of the source file being drawn, without its extension. A file name holding "|" is refused
+    // (false, with a message on standard error), since "|" separates the parts of an element id.
+    bool setSourcePath(const RWCString& path);
+    const RWCString& sourcePath() const { return sourcePath_; }
+    // The part of the source path after its last separator: the file part of element ids.
+    const std::string& sourceTag() const { return sourceTag_; }
+    // Where the source file's diagrams go: the prefix of every diagram file name.
+    const RWCString& outputPrefix() const { return outputPrefix_; }
+    void setOutputPrefix(const RWCString& prefix) { outputPrefix_ = prefix; }
+    // The file-name stem body-diagram links are named by.
+    const RWCString& linkBase() const { return linkBase_; }
+    void setLinkBase(const RWCString& base) { linkBase_ = base; }
+    // Names the source path, link base and output prefix after the file, as the options place its
+    // diagrams: beside the source, or in <model folder>/<model name>/SVG. False when the file name is
+    // refused for element ids.
+    bool beginFile(const std::string& fileName);
+
+    // The function whose diagram is being written.
+    const RWCString& functionName() const { return functionName_; }
+    void setFunctionName(const RWCString& name) { functionName_ = name; }
+
+    // The block whose grid the nodes being laid out are placed on; null outside a block's layout.
+    KoBlock* currentBlock() const { return currentBlock_; }
+    void setCurrentBlock(KoBlock* block) { currentBlock_ = block; }
+
+    // Numbers every name, link, box and connector; never restarted, so each number of a run is unique.
+    int nextElementNumber() { return ++elementCounter_; }
+
+    // Names of the diagram a node draws its body into, made from the function being drawn and `number`.
+    struct BodyDiagramNames {
+        std::string linkTarget; // the xlink:href that opens the body diagram
+        std::string filePath;   // where the body diagram is written
+    };
+    BodyDiagramNames bodyDiagramNames(int number) const;
+
+private:
+    DiagramOptions options_;
+    int leftMargin_;
+    RWCString sourcePath_;
+    std::string sourceTag_;
+    RWCString outputPrefix_;
+    RWCString linkBase_;
+    RWCString functionName_;
+    KoBlock* currentBlock_ = nullptr;
+    int elementCounter_ = 0;
+};

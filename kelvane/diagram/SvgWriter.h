@@ -1,0 +1,49 @@
+// The text of one SVG document as it is drawn. Appends to a string: numbers through std::to_chars, texts
+// as they are, with none of a stream's per-item work (sentry, locale, facets). Every node of a diagram
+// writes several numbers and texts, so this is most of the cost of drawing.
+#pragma once
+
+#include "RWCString.h"
+
+#include <charconv>
+#include <concepts>
+#include <string>
+#include <string_view>
+
+class DrawingContext;
+
+class SvgWriter {
+public:
+    // The context of the diagram being drawn, which the nodes read while they write.
+    explicit SvgWriter(DrawingContext& context) : context_(context) {}
+    SvgWriter(const SvgWriter&) = delete;
+    SvgWriter& operator=(const SvgWriter&) = delete;
+
+    DrawingContext& context() const { return context_; }
+
+    SvgWriter& operator<<(std::string_view text) {
+        text_.append(text);
+        return *this;
+    }
+    SvgWriter& operator<<(const char* text) { return *this << std::string_view(text); }
+    SvgWriter& operator<<(const std::string& text) { return *this << std::string_view(text); }
+    SvgWriter& operator<<(const RWCString& text) { return *this << std::string_view(text.str()); }
+    SvgWriter& operator<<(char c) {
+        text_.push_back(c);
+        return *this;
+    }
+    // Integers in decimal, as a stream writes them by default.
+    template <std::integral Number>
+    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) SvgWriter& operator<<(Number value) {
+        char digits[24];
+        std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, end.ptr);
+        return *this;
+    }
+
+    const std::string& text() const { return text_; }
+
+private:
+    DrawingContext& context_;
+    std::string text_;
+};
