@@ -5,6 +5,7 @@
 // no walk is under way. A type without a slot (a test's plain values) is indexed by a hash map instead.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -96,14 +97,14 @@ public:
 
     // An object already listed stays where it is.
     void append(T* item) {
-        if (contains(item))
+        if (listed(item))
             return;
         setIndex(item, items_.size());
         items_.push_back(item);
     }
     // Returns the object, or null when it was not listed.
     T* remove(const T* item) {
-        if (!contains(item))
+        if (!listed(item))
             return nullptr;
         T* listed = items_[indexOf(item)];
         items_[indexOf(item)] = nullptr;
@@ -114,9 +115,10 @@ public:
         return listed;
     }
 
+    // Searches the list rather than reading the object's slot, so that it may be asked about an object
+    // already freed (tests do; the analyser never asks).
     bool contains(const T* item) const {
-        size_t index = indexOf(item);
-        return index < items_.size() && items_[index] == item;
+        return item && std::find(items_.begin(), items_.end(), item) != items_.end();
     }
     size_t entries() const { return items_.size() - holes_; }
     bool isEmpty() const { return entries() == 0; }
@@ -133,6 +135,11 @@ public:
 private:
     static constexpr size_t unlisted = SIZE_MAX;
 
+    // Only for a live object.
+    bool listed(const T* item) const {
+        size_t index = indexOf(item);
+        return index < items_.size() && items_[index] == item;
+    }
     size_t indexOf(const T* item) const {
         if constexpr (KoSlotted<T>) {
             std::uint32_t index = const_cast<T*>(item)->T::instanceSlot_.index_;
