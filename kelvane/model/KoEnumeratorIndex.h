@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RWTPtrDlist.h"
+#include "model/KoListFollower.h"
 
 #include <cstddef>
 #include <string>
@@ -34,6 +35,5 @@ private:
     void follow(const RWTPtrDlist<KoEnum>& list);
 
     std::unordered_map<std::string, KoEnumValue*, Hash, std::equal_to<>> first_;
-    size_t indexed_ = 0;
-    unsigned long long stamp_ = 0;
+    KoListFollower follower_;
 };

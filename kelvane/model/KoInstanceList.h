@@ -106,13 +106,14 @@ public:
     T* remove(const T* item) {
         if (!listed(item))
             return nullptr;
-        T* listed = items_[indexOf(item)];
-        items_[indexOf(item)] = nullptr;
+        const size_t index = indexOf(item);
+        T* removed = items_[index];
+        items_[index] = nullptr;
         forget(item);
         ++holes_;
         if (holes_ > items_.size() - holes_ && walks_ == 0)
             closeHoles();
-        return listed;
+        return removed;
     }
 
     // Searches the list rather than reading the object's slot, so that it may be asked about an object

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "RWTPtrDlist.h"
+#include "model/KoListFollower.h"
 
 #include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,21 +39,11 @@ private:
     };
 
     void follow(const RWTPtrDlist<Item>& list) {
-        if (list.stamp() != stamp_ || list.entries() < indexed_) {
-            first_.clear();
-            indexed_ = 0;
-            stamp_ = list.stamp();
-        }
-        if (indexed_ == list.entries())
-            return;
-        auto item = list.end();
-        std::advance(item, -static_cast<long>(list.entries() - indexed_));
-        for (; item != list.end(); ++item)
-            first_.try_emplace(std::string(NameOf()(*item)), *item);
-        indexed_ = list.entries();
+        follower_.follow(
+            list, [this] { first_.clear(); },
+            [this](Item* item) { first_.try_emplace(std::string(NameOf()(item)), item); });
     }
 
     std::unordered_map<std::string, Item*, Hash, std::equal_to<>> first_;
-    size_t indexed_ = 0;
-    unsigned long long stamp_ = 0;
+    KoListFollower follower_;
 };
