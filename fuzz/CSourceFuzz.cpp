@@ -4,6 +4,7 @@
 #include "ScratchFolder.h"
 
 #include "building/ModelParseActions.h"
+#include "driver/KoCallList.h"
 #include "driver/KoCompiler.h"
 #include "model/KoDefProc.h"
 #include "model/KoFile.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KoDefProc::createVoidSignature();
         Parser::setTrace(false);
         Scanner::setShiftJis(false);
-        auto* made = new ModelParseActions;
+        auto* made = new ModelParseActions(*new KoCallList);
         setParseActions(made);
         return made;
     }();

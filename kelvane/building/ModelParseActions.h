@@ -1,6 +1,6 @@
 // The parse actions that build the program model: each construct the grammar recognises becomes its
 // node of the code and expression models, definitions and types are registered in the block being
-// parsed (currentScope), and function headers and calls go to the call list.
+// parsed (currentScope), and function headers and calls go to the call list the actions were given.
 //
 // Scopes: currentScope moves into a new block at every '{' of a compound statement and at the first
 // label of a case group, and back out to the enclosing block at the matching end. Names are looked up
@@ -21,6 +21,7 @@
 #include <vector>
 
 class KoBlock;
+class KoCallList;
 class KoDefVar;
 class KoEnum;
 class KoEnumValue;
@@ -33,7 +34,8 @@ class KoType;
 
 class ModelParseActions : public ParseActions {
 public:
-    ModelParseActions() = default;
+    // Function headers and calls are recorded in `callList`, which must outlive the actions.
+    explicit ModelParseActions(KoCallList& callList) : callList_(callList) {}
     ModelParseActions(const ModelParseActions&) = delete;
     ModelParseActions& operator=(const ModelParseActions&) = delete;
 
@@ -151,6 +153,7 @@ private:
     // list that a syntax error broke off; null when there is none.
     KoType* closeAggregate(AggregateKind kind, const std::string& tag);
 
+    KoCallList& callList_;
     std::vector<KoDefVar*> pendingParameters_; // owned until a block adopts them or they are dropped
     std::vector<OpenAggregate> openAggregates_;
     KoBlock* file_ = nullptr; // the file the tags below belong to, not owned

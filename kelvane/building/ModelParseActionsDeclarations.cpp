@@ -7,28 +7,28 @@
 // no owner that lets go can then delete a type a declaration still names.
 #include "building/ModelParseActions.h"
 
+#include "building/ModelParseActionsHandles.h"
+#include "driver/KoCallList.h"
+#include "expressions/KoCallVar.h"
+#include "expressions/KoCste.h"
+#include "expressions/KoCsteFloat.h"
+#include "expressions/KoInitList.h"
 #include "model/KoArgData.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
 #include "model/KoBitField.h"
 #include "model/KoBlock.h"
-#include "driver/KoCallList.h"
-#include "expressions/KoCallVar.h"
-#include "expressions/KoCste.h"
-#include "expressions/KoCsteFloat.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoEnum.h"
 #include "model/KoEnumValue.h"
 #include "model/KoFNPointer.h"
 #include "model/KoField.h"
-#include "expressions/KoInitList.h"
 #include "model/KoLtdArray.h"
 #include "model/KoQualifiedType.h"
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
-#include "building/ModelParseActionsHandles.h"
 #include "parser/Parser.h"
 
 #include <algorithm>
@@ -304,7 +304,7 @@ ParseDef* ModelParseActions::declareFunction(const RWCString& name, const ParseP
                                              int storageClass) {
     auto* function =
         new KoDefFx(name, scope(), RWTPtrDlist<KoCallVar>(), storageClass, parameterList(parameters));
-    KoCallList::instance().addFunction(name, currentFileName);
+    callList_.addFunction(name, currentFileName);
     scope()->addDefinition(function);
     return handle(static_cast<KoDef*>(function));
 }
@@ -320,6 +320,6 @@ void ModelParseActions::defineFunction(ParseDef* function, ParseStmt* body) {
 }
 
 void ModelParseActions::declarePrototype(ParseDef*) {
-    KoCallList::instance().removeLast();
+    callList_.removeLast();
     dropPendingParameters();
 }

@@ -6,24 +6,22 @@
 // syntax error at that construct.
 #include "building/ModelParseActions.h"
 
+#include "building/ModelParseActionsHandles.h"
+#include "driver/KoCallList.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"
 #include "expressions/KoAssignment.h"
-#include "model/KoBlock.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoCallFx.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"
 #include "expressions/KoComplement.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoCsteFloat.h"
 #include "expressions/KoCsteString.h"
-#include "model/KoDef.h"
 #include "expressions/KoDiv.h"
-#include "model/KoEnumValue.h"
 #include "expressions/KoEqual.h"
 #include "expressions/KoForeMinusMinus.h"
 #include "expressions/KoForePlusPlus.h"
@@ -45,10 +43,12 @@
 #include "expressions/KoRShift.h"
 #include "expressions/KoReference.h"
 #include "expressions/KoSizeOf.h"
-#include "model/KoType.h"
 #include "expressions/KoUminus.h"
 #include "expressions/KoXor.h"
-#include "building/ModelParseActionsHandles.h"
+#include "model/KoBlock.h"
+#include "model/KoDef.h"
+#include "model/KoEnumValue.h"
+#include "model/KoType.h"
 
 using namespace ModelHandles;
 
@@ -123,7 +123,7 @@ ParseExpr* ModelParseActions::call(ParseExpr* function, const ParseExprList& arg
     auto* result = new KoCallFx(called, scope(), list);
     if (KoCall* reference = asReference(called))
         if (KoDef* definition = reference->getDefinition())
-            KoCallList::instance().addCall(definition->identifier());
+            callList_.addCall(definition->identifier());
     return handle(result);
 }
 

@@ -67,8 +67,9 @@ bool KoBaxMain::run() {
     KoDefProc::createVoidSignature();
 
     // A syntax error does not stop the run: the passes and every output still work on what was built.
+    KoCallList callList;
     KoCompiler compiler;
-    KoProject* project = compiler.compileAll(fileList_);
+    KoProject* project = compiler.compileAll(fileList_, callList);
 
     reportOutputStage("ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
     OptimisationPasses::run(passes_, std::cerr);
@@ -80,7 +81,7 @@ bool KoBaxMain::run() {
         XmlEscaping escaping;
         KoGenerator::writeSvg(*project, options);
     }
-    KoCallList::instance().write(options);
+    callList.write(options);
     KoGenerator::writeFuncFile(options);
 
     progress.clearStage();

@@ -12,11 +12,6 @@ uint32_t scannerLine() {
 
 } // namespace
 
-KoCallList& KoCallList::instance() {
-    static KoCallList* list = new KoCallList;
-    return *list;
-}
-
 void KoCallList::addFunction(const RWCString& name, const RWCString& filePath) {
     undo_.push_back({true, currentFunction_, currentFile_});
     currentFile_ = filePath;

@@ -1,6 +1,7 @@
 // The call list: every function definition and every call of a declared function, in the order the
-// parser met them. The workbench's function tree reads it. Written once at the end of the run and
-// appended to the list file, so the runs of one generation accumulate in it.
+// parser met them. The workbench's function tree reads it. The driver owns the list of its run and hands
+// it to the parse actions that fill it; it is written once at the end of the run and appended to the
+// list file, so the runs of one generation accumulate in it.
 #pragma once
 
 #include "RWCString.h"
@@ -12,9 +13,6 @@
 
 class KoCallList {
 public:
-    // The recorder the parse actions feed, created on first use and never freed.
-    static KoCallList& instance();
-
     KoCallList() = default;
 
     // A function header: it becomes the caller of the calls recorded after it.

@@ -2,9 +2,11 @@
 
 #include "CodePage.h"
 #include "TextFile.h"
+#include "building/ModelParseActions.h"
 #include "driver/OutputProgress.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
+#include "parser/ParseActions.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
 #include "parser/SourceLimits.h"
@@ -31,9 +33,20 @@ void reportUnreadableSource(const std::string& path) {
     TextFile::write(SyntaxErrors::listFileName, entry, TextFile::Mode::Append, true);
 }
 
+// The parser reaches the actions of this compilation only while it runs, also when parsing throws.
+class ParseActionsInUse {
+public:
+    explicit ParseActionsInUse(ParseActions& actions) { setParseActions(&actions); }
+    ~ParseActionsInUse() { setParseActions(nullptr); }
+    ParseActionsInUse(const ParseActionsInUse&) = delete;
+    ParseActionsInUse& operator=(const ParseActionsInUse&) = delete;
+};
+
 } // namespace
 
-KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths) {
+KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths, KoCallList& callList) {
+    ModelParseActions actions(callList);
+    ParseActionsInUse inUse(actions);
     auto* project = new KoProject(RWTPtrDlist<KoFile>());
     for (const RWCString& path : paths) {
         currentFileName = path;

@@ -1,5 +1,6 @@
 // The parsing stage of a run: one project, and in it one file per input source, each parsed into the
-// model through the parse actions that are set.
+// model through the model-building parse actions, which record function headers and calls in the run's
+// call list.
 #pragma once
 
 #include "RWCString.h"
@@ -7,6 +8,7 @@
 #include <vector>
 
 class KoBlock;
+class KoCallList;
 class KoProject;
 
 // The block the parser adds to: compileAll makes each new file the current scope before parsing it, and
@@ -17,9 +19,9 @@ class KoCompiler {
 public:
     // Parses the sources in list order into a new project and binds every declaration to its definition
     // across the files. A syntax error does not stop the loop; a source that cannot be read is reported in
-    // the error list and left out. The project is the caller's; a run keeps it, like the rest of the
-    // model, until the process ends.
-    KoProject* compileAll(const std::vector<RWCString>& paths);
+    // the error list and left out. Function headers and calls are appended to `callList`. The project is
+    // the caller's; a run keeps it, like the rest of the model, until the process ends.
+    KoProject* compileAll(const std::vector<RWCString>& paths, KoCallList& callList);
 
     // Whether a source could not be read.
     bool skippedSources() const { return skippedSources_; }

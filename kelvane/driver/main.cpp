@@ -4,7 +4,6 @@
 #include "CodePage.h"
 #include "HandOffFiles.h"
 #include "TextFile.h"
-#include "building/AnalyserParseActions.h"
 #include "driver/KoBaxMain.h"
 #include "parser/Parser.h"
 
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
         std::cout << "argc:" << argc << "\n";
         std::cout << "argv:" << (argc > 0 ? std::string(argv[0], argv[0][0] ? 1 : 0) : std::string()) << "\n";
 
-        setParseActions(&analyserParseActions());
         if (driver.run())
             writeReturnFile();
     } catch (...) {

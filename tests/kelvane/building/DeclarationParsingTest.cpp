@@ -114,7 +114,6 @@ TEST_F(DeclarationParsing, FunctionPointerParametersBelongToNoBlock) {
 }
 
 TEST_F(DeclarationParsing, FunctionParametersAreDefinedInTheBody) {
-    size_t recorded = KoCallList::instance().entries().size();
     KoFile* file = parse("int g(int c);\nstatic int f(int a, char *b) { return a; }\n");
     KoDefFx* f = function(file, "f");
     ASSERT_TRUE(f && f->body());
@@ -134,11 +133,7 @@ TEST_F(DeclarationParsing, FunctionParametersAreDefinedInTheBody) {
     KoDefFx* g = function(file, "g");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->body(), nullptr);
-    const auto& entries = KoCallList::instance().entries();
-    ASSERT_EQ(entries.size(), recorded + 1);
-    EXPECT_EQ(entries.back().name, "f");
-    EXPECT_EQ(entries.back().parent, 0u);
-    EXPECT_EQ(entries.back().file, "input.c");
+    EXPECT_EQ(callList.text(), "1,f,0,input.c,2\n");
 }
 
 TEST_F(DeclarationParsing, FunctionsWithoutParametersOrResultType) {

@@ -180,19 +180,13 @@ TEST_F(ExpressionModel, AdjacentStringLiteralsJoinWhateverTheirLength) {
 }
 
 TEST_F(ExpressionModel, CallsOfDeclaredFunctionsGoToTheCallListInTheOrderCompleted) {
-    size_t recorded = KoCallList::instance().entries().size();
     parse(std::string(declarations) + "void t(void)\n{\n  a = f(a, g(b));\n  h(1);\n  fp(2);\n}\n");
-    const auto& entries = KoCallList::instance().entries();
-    ASSERT_EQ(entries.size(), recorded + 4);
-    const KoCallListEntry& caller = entries[recorded];
-    EXPECT_EQ(caller.name, "t");
-    std::vector<std::string> calls;
-    for (size_t n = recorded + 1; n < entries.size(); ++n) {
-        calls.push_back(entries[n].name.str());
-        EXPECT_EQ(entries[n].parent, caller.id);
-    }
-    // h is declared nowhere, so it is not recorded; fp is a variable the call goes through.
-    EXPECT_EQ(calls, (std::vector<std::string>{"g", "f", "fp"}));
+    // h is declared nowhere, so it is not recorded; fp is a variable the call goes through. The
+    // prototypes of f and g gave their numbers back.
+    EXPECT_EQ(callList.text(), "1,t,0,input.c,6\n"
+                               "2,g,1,,8\n"
+                               "3,f,1,,8\n"
+                               "4,fp,1,,10\n");
 }
 
 TEST_F(ExpressionModel, ReferencesAreBoundToTheirDefinitions) {

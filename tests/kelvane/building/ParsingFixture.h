@@ -5,6 +5,7 @@
 
 #include "TestSupport/CurrentScratchFolder.h"
 #include "building/ModelParseActions.h"
+#include "driver/KoCallList.h"
 #include "parser/Parser.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,9 @@ protected:
     // The 1-based lines of the syntax errors reported in error_list.txt.
     std::vector<int> errorLines() const;
 
-    ModelParseActions actions;
+    // What the test's parses recorded: function headers and calls.
+    KoCallList callList;
+    ModelParseActions actions{callList};
     Parser::Result result = Parser::Accepted;
     std::filesystem::path folder;
 

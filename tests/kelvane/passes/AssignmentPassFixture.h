@@ -7,6 +7,7 @@
 
 #include "TestSupport/CurrentScratchFolder.h"
 #include "building/ModelParseActions.h"
+#include "driver/KoCallList.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ protected:
     KoBlock* parseBody(const std::string& locals, const std::string& statements);
     KoFile* parse(const std::string& source);
 
-    ModelParseActions actions;
+    KoCallList callList;
+    ModelParseActions actions{callList};
     std::filesystem::path folder;
 
 private:

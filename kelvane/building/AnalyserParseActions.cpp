@@ -1,8 +1,0 @@
-#include "building/AnalyserParseActions.h"
-
-#include "building/ModelParseActions.h"
-
-ParseActions& analyserParseActions() {
-    static ParseActions* actions = new ModelParseActions;
-    return *actions;
-}

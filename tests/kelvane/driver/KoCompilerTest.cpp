@@ -1,0 +1,36 @@
+// The parsing stage records function headers and calls in the call list the driver hands it.
+#include "driver/KoCompiler.h"
+#include "driver/KoCallList.h"
+#include "model/KoDefProc.h"
+#include "model/KoProject.h"
+#include "model/KoType.h"
+
+#include "TestSupport/CurrentScratchFolder.h"
+#include "TestSupport/Files.h"
+
+#include <gtest/gtest.h>
+
+TEST(KoCompiler, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
+    TestSupport::CurrentScratchFolder scratch{"kelvane-compiler"};
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    TestSupport::writeFile("a.c", "int g(int);\nint f(void) { return g(1); }\n");
+    TestSupport::writeFile("work/b.c", "int g(int b)\n{\n  return b;\n}\n");
+
+    KoCallList first;
+    KoCompiler compiler;
+    KoProject* project = compiler.compileAll({"a.c", "work/b.c"}, first);
+    ASSERT_NE(project, nullptr);
+    EXPECT_FALSE(compiler.failed());
+    EXPECT_EQ(project->files().entries(), 2u);
+    // The prototype of g gives its number back; the numbers run on across the files.
+    EXPECT_EQ(first.text(), "1,f,0,a.c,2\n"
+                            "2,g,1,,2\n"
+                            "3,g,0,b.c,1\n");
+
+    // Another compilation keeps a list of its own, numbered from 1 again.
+    KoCallList second;
+    KoCompiler().compileAll({"work/b.c"}, second);
+    EXPECT_EQ(second.text(), "1,g,0,b.c,1\n");
+    EXPECT_EQ(first.entries().size(), 3u);
+}
