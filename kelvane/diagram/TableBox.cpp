@@ -1,6 +1,7 @@
 #include "diagram/TableBox.h"
 
 #include "diagram/SvgText.h"
+#include "driver/TextServices.h"
 #include "expressions/KoExpression.h"
 #include "model/KoInstruction.h"
 #include "model/KoObject.h"
@@ -53,14 +54,14 @@ std::string sourceText(KoExpression* expression) {
     ScratchText text;
     if (expression)
         expression->printSource(text.stream());
-    return text.str();
+    return escapeXml(text.str());
 }
 
 std::string sourceText(KoInstruction* statement) {
     ScratchText text;
     if (statement)
         statement->printSource(text.stream());
-    return text.str();
+    return escapeXml(text.str());
 }
 
 } // namespace TableBox

@@ -31,7 +31,7 @@ SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content);
 SvgWriter& openLink(SvgWriter& os, std::string_view target);
 SvgWriter& closeLink(SvgWriter& os);
 
-// The C text of a part, as the value cells show it.
+// The C text of a part escaped for XML, as the value cells show it (`text` then converts it to UTF-8).
 std::string sourceText(KoExpression* expression);
 std::string sourceText(KoInstruction* statement);
 

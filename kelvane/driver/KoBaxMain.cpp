@@ -8,25 +8,11 @@
 #include "driver/OutputProgress.h"
 #include "driver/ProgressFiles.h"
 #include "model/KoDefProc.h"
-#include "model/KoObject.h"
 #include "model/KoProject.h"
 #include "model/KoType.h"
 
 #include <iostream>
 #include <string>
-
-namespace {
-
-// The diagrams' C text is escaped only while they are written, also when writing them throws.
-class XmlEscaping {
-public:
-    XmlEscaping() { KoObject::enableXmlEscape(); }
-    ~XmlEscaping() { KoObject::disableXmlEscape(); }
-    XmlEscaping(const XmlEscaping&) = delete;
-    XmlEscaping& operator=(const XmlEscaping&) = delete;
-};
-
-} // namespace
 
 KoBaxMain& KoBaxMain::instance() {
     static KoBaxMain* driver = new KoBaxMain;
@@ -77,10 +63,7 @@ bool KoBaxMain::run() {
 
     KoGenerator::writeOptimizedSources(*project, options);
     reportOutputStage("ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
-    {
-        XmlEscaping escaping;
-        KoGenerator::writeSvg(*project, options);
-    }
+    KoGenerator::writeSvg(*project, options);
     callList.write(options);
     KoGenerator::writeFuncFile(options);
 

@@ -26,21 +26,6 @@ std::string labelText(KoObject* node) {
 
 namespace {
 
-// Switches the C text's XML escaping on for one rendering and restores the previous setting.
-class EscapeOn {
-public:
-    EscapeOn() : wasOn_(KoObject::xmlEscapeEnabled()) { KoObject::enableXmlEscape(); }
-    ~EscapeOn() {
-        if (!wasOn_)
-            KoObject::disableXmlEscape();
-    }
-    EscapeOn(const EscapeOn&) = delete;
-    EscapeOn& operator=(const EscapeOn&) = delete;
-
-private:
-    bool wasOn_;
-};
-
 // Characters that form longer operator tokens when they meet: "--", "++", "&&", "||", "<<", ">>", "//",
 // "/*".
 bool runsTogether(char before, char after) {
@@ -53,12 +38,7 @@ bool runsTogether(char before, char after) {
 } // namespace
 
 std::string svgCText(KoExpression* expression) {
-    std::string text;
-    {
-        EscapeOn escaping;
-        text = cText(expression);
-    }
-    return svgUtf8(text);
+    return svgText(cText(expression));
 }
 
 std::string svgText(std::string_view text) {
@@ -73,13 +53,13 @@ std::string defaultFloat(double value) {
     return std::string(text, end.ptr);
 }
 
-std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,
-                          std::string_view written, const std::string& right) {
+std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view symbol,
+                          const std::string& right) {
     os << left;
-    if (!left.empty() && !rawSymbol.empty() && runsTogether(left.back(), rawSymbol.front()))
+    if (!left.empty() && !symbol.empty() && runsTogether(left.back(), symbol.front()))
         os << ' ';
-    os << written;
-    if (!right.empty() && !rawSymbol.empty() && runsTogether(rawSymbol.back(), right.front()))
+    os << symbol;
+    if (!right.empty() && !symbol.empty() && runsTogether(symbol.back(), right.front()))
         os << ' ';
     return os << right;
 }

@@ -13,7 +13,8 @@ std::string cText(KoExpression* expression);
 // The node's box label (appendLabel on an empty string); empty for a missing node.
 std::string labelText(KoObject* node);
 
-// The C text as a diagram shows it: escaped for XML whatever the escape switch says, and in UTF-8.
+// The C text as a diagram shows it: escaped for XML and in UTF-8. C text is printed plain everywhere and
+// escaped only here, where it enters a diagram, so that printing needs no mode.
 std::string svgCText(KoExpression* expression);
 // A text of the ANSI code page escaped for XML and converted to UTF-8.
 std::string svgText(std::string_view text);
@@ -24,10 +25,8 @@ std::string defaultFloat(double value);
 
 // Writes left, symbol and right with a blank wherever two operator characters would otherwise run
 // together into another token ("a - -5" must not become "a--5", "a & &b" not "a&&b").
-// `rawSymbol` is the symbol as C writes it; `written` is what goes into the stream (it differs while
-// escaping is on).
-std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view rawSymbol,
-                          std::string_view written, const std::string& right);
+std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view symbol,
+                          const std::string& right);
 
 // Whether C binds a postfix operator ("[", "(", ".") to the expression's text as printed without adding
 // parentheses: names, element and member accesses, calls, and the fully parenthesised operators.

@@ -1,6 +1,5 @@
 #include "expressions/KoAssignment.h"
 
-#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"
@@ -120,7 +119,7 @@ std::ostream& KoAssignment::printSource(std::ostream& os) {
         left_->printSource(os);
     if (printsAsCompound()) {
         auto* operation = static_cast<KoBinary*>(right_);
-        os << " " << (xmlEscapeEnabled() ? escapeXml(operation->symbol()) : operation->symbol()) << "= ";
+        os << " " << operation->symbol() << "= ";
         operation->right()->printSource(os);
     } else {
         os << " = ";

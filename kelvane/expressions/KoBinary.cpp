@@ -2,7 +2,6 @@
 
 #include "diagram/DiagramGeometry.h"
 #include "diagram/SvgText.h"
-#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
@@ -50,10 +49,8 @@ KoBinary::~KoBinary() {
 std::ostream& KoBinary::printSource(std::ostream& os) {
     if (!left_ || !right_)
         return os;
-    const std::string raw = symbol();
-    const std::string written = xmlEscapeEnabled() ? escapeXml(raw) : raw;
     os << "(";
-    writeJoined(os, operandText(left_, true), raw, written, operandText(right_, true));
+    writeJoined(os, operandText(left_, true), symbol(), operandText(right_, true));
     return os << ")";
 }
 
@@ -72,7 +69,7 @@ RWCString& KoBinary::appendLabel(RWCString& label) {
         return label;
     ScratchText text;
     text.stream() << "(";
-    writeJoined(text.stream(), operandText(left_, false), symbol(), symbol(), operandText(right_, false));
+    writeJoined(text.stream(), operandText(left_, false), symbol(), operandText(right_, false));
     text.stream() << ")";
     return label.append(text.str());
 }

@@ -1,7 +1,6 @@
 #include "expressions/KoCste.h"
 
 #include "diagram/ConstantBox.h"
-#include "driver/TextServices.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoEnumValue.h"
 #include "model/KoVisitor.h"
@@ -30,9 +29,8 @@ std::string KoCste::valueText() const {
 }
 
 std::ostream& KoCste::printSource(std::ostream& os) {
-    // A character literal may hold "<" or "&", which a diagram's box text must not carry raw.
     if (enumeratorName_.empty() && !sourceText_.empty())
-        return os << (xmlEscapeEnabled() ? escapeXml(sourceText_) : sourceText_);
+        return os << sourceText_;
     // -2147483648 would read as the negation of a number too large for int.
     if (enumeratorName_.empty() && value_ == INT32_MIN)
         return os << "(-2147483647-1)";

@@ -1,7 +1,6 @@
 #include "expressions/KoCsteString.h"
 
 #include "diagram/ConstantBox.h"
-#include "driver/TextServices.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoVisitor.h"
 
@@ -20,7 +19,7 @@ KoCsteString::~KoCsteString() {
 }
 
 std::ostream& KoCsteString::printSource(std::ostream& os) {
-    return os << (xmlEscapeEnabled() ? escapeXml(text_) : text_);
+    return os << text_;
 }
 
 std::ostream& KoCsteString::dump(std::ostream& os) {

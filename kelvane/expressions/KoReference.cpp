@@ -17,7 +17,7 @@ KoReference::~KoReference() {
 }
 
 std::ostream& KoReference::printSource(std::ostream& os) {
-    return printWrapped(os, xmlEscapeEnabled() ? "&amp;" : "&", "");
+    return printWrapped(os, "&", "");
 }
 
 void KoReference::accept(KoVisitor& visitor) {

@@ -21,9 +21,7 @@ public:
         context_.setFunctionName("main");
         context_.setLinkBase("prog");
         context_.setOutputPrefix((svg_ / "prog").string());
-        KoObject::enableXmlEscape();
     }
-    ~DiagramFolder() { KoObject::disableXmlEscape(); }
 
     const std::filesystem::path& svg() const { return svg_; }
     DrawingContext& context() { return context_; }

@@ -1,9 +1,9 @@
 // Constants: the evaluation of literals and of the constant identifiers of the prepared sources, their
 // C texts (which keep the literal as written), labels, names and boxes.
 #include "ExpressionBuilders.h"
+#include "expressions/ExpressionText.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoEnumValue.h"
-#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 
@@ -180,12 +180,10 @@ TEST(FloatingConstant, NegationFollowsTheLiteral) {
     delete c;
 }
 
-TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesOnlyWhileSwitchedOn) {
+TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesItOnlyForTheDiagram) {
     KoCsteString text("\"a<b\"");
     EXPECT_EQ(cTextOf(&text), "\"a<b\"");
-    KoObject::enableXmlEscape();
-    EXPECT_EQ(cTextOf(&text), "\"a&lt;b\"");
-    KoObject::disableXmlEscape();
+    EXPECT_EQ(svgCText(&text), "\"a&lt;b\"");
     EXPECT_EQ(labelOf(&text), "\"a<b\"");
 
     KoCsteString joined;

@@ -10,7 +10,6 @@
 #include "driver/ProgressSink.h"
 #include "expressions/KoSum.h"
 #include "model/KoEnumValue.h"
-#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +56,15 @@ protected:
 
 class ExpressionDiagram : public DiagramFolder, public ::testing::WithParamInterface<DiagramCase> {};
 
-// The document is written with the XML escaping on, as the generator writes it; a differing document
-// is kept next to the test's working folder for review.
+// The document is written as the generator writes it; a differing document is kept next to the test's
+// working folder for review.
 TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
     Scope scope;
     GetParam().build(scope);
     prepareBodyForDrawing(scope.body, context);
     scope.body->layoutDiagram(context);
     SvgWriter svg(context);
-    KoObject::enableXmlEscape();
     scope.body->writeSvgDocument(svg);
-    KoObject::disableXmlEscape();
 
     const std::string name = GetParam().fixture;
     const fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "expressions" / name;

@@ -1,7 +1,7 @@
 // The C text and the box label of every expression kind, as the optimised source and the diagrams
 // show them.
+#include "expressions/ExpressionText.h"
 #include "ExpressionBuilders.h"
-#include "model/KoObject.h"
 
 #include <gtest/gtest.h>
 
@@ -169,16 +169,16 @@ const TextCase textCases[] = {
 INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionText, ::testing::ValuesIn(textCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// While the SVG diagrams are written, operator symbols, string literals and the address-of operator are
-// escaped for XML; the optimised source is written before and is not.
-TEST(ExpressionEscaping, EscapesOperatorsStringsAndAddressOfOnlyWhileSwitchedOn) {
+// The diagrams' text escapes operator symbols, string literals and the address-of operator for XML; the
+// C text of the optimised source stays plain, also after a diagram text was asked for.
+TEST(ExpressionEscaping, DiagramTextEscapesOperatorsStringsAndAddressOfCTextDoesNot) {
     Scope s;
     KoExpression* e = new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
                                    new KoEqual(new KoReference(s.var("v")), new KoCsteString("\"a<b\"")));
     EXPECT_EQ(cTextOf(e), "((a<b)&&(&v==\"a<b\"))");
-    KoObject::enableXmlEscape();
-    EXPECT_EQ(cTextOf(e), "((a&lt;b)&amp;&amp;(&amp;v==\"a&lt;b\"))");
-    KoObject::disableXmlEscape();
+    EXPECT_EQ(svgCText(e), "((a&lt;b)&amp;&amp;(&amp;v==\"a&lt;b\"))");
+    EXPECT_EQ(cTextOf(e), "((a<b)&&(&v==\"a<b\"))");
+    EXPECT_EQ(cText(e), "((a<b)&&(&v==\"a<b\"))");
     EXPECT_EQ(labelOf(e), "((a<b)&&(&v==\"a<b\"))");
     delete e;
 }
@@ -191,18 +191,24 @@ TEST(ExpressionEscaping, EscapesCharacterLiteralsWrittenAsInTheSource) {
     ampersand->parseCharacter("'&'");
     KoExpression* e = callOf(s.var("put"), {less, ampersand});
     EXPECT_EQ(cTextOf(e), "put('<','&')");
-    KoObject::enableXmlEscape();
-    EXPECT_EQ(cTextOf(e), "put('&lt;','&amp;')");
-    KoObject::disableXmlEscape();
+    EXPECT_EQ(svgCText(e), "put('&lt;','&amp;')");
     delete e;
 }
 
 TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped) {
     Scope s;
     KoExpression* e = new KoAnd(s.var("a"), new KoReference(s.var("b")));
-    KoObject::enableXmlEscape();
-    EXPECT_EQ(cTextOf(e), "(a&amp; &amp;b)");
-    KoObject::disableXmlEscape();
+    EXPECT_EQ(svgCText(e), "(a&amp; &amp;b)");
+    delete e;
+}
+
+// A compound operator prints its symbol escaped in front of "=", and nested operands escape likewise.
+TEST(ExpressionEscaping, EscapesCompoundAssignmentsAndTheirOperands) {
+    Scope s;
+    KoExpression* e = compound<KoLShift>(KoCallAddress::makeElementAccess(callOf(s.var("f"), {})),
+                                         new KoAnd(s.var("m"), new KoReference(s.var("k"))));
+    EXPECT_EQ(cTextOf(e), "f()[0] <<= (m& &k)");
+    EXPECT_EQ(svgCText(e), "f()[0] &lt;&lt;= (m&amp; &amp;k)");
     delete e;
 }
 
