@@ -5,11 +5,29 @@
 %code requires {
 #include "parser/ParseActions.h"
 #include "RWCString.h"
+#include <algorithm>
 
 // Qualifiers and storage class written before a type, in any order.
 struct SpecifierPrefix {
     int qualifiers;
     int storageClass;
+};
+
+// An expression with the depth of its nesting, carried on the value stack so that no table of depths is
+// needed. Made from a handle it is a leaf (1 deep) until its rule sets the depth.
+struct NestedExpr {
+    NestedExpr() = default;
+    NestedExpr(ParseExpr* made, int depth = 1) : expression(made), depth(depth) {}
+    operator ParseExpr*() const { return expression; }
+    ParseExpr* expression;
+    int depth;
+};
+
+// The arguments of a call being read (owned) and the depth of the deepest of them.
+struct ArgumentList {
+    ParseExprList* expressions;
+    int depth;
+    void add(NestedExpr argument) { expressions->push_back(argument); depth = std::max(depth, argument.depth); }
 };
 }
 
@@ -21,9 +39,7 @@ struct SpecifierPrefix {
 
 #define YYFPRINTF ParserTrace::print
 
-#include <algorithm>
 #include <iostream>
-#include <unordered_map>
 
 int yylex();
 void yyerror(const char* message);
@@ -116,54 +132,34 @@ namespace {
 // cannot hold.
 constexpr int maxExpressionDepth = 1000;
 
-// The depth of each expression built in this parse, by the handle the parse actions gave out. Every
-// expression is entered when it is built, so a handle reused for a new expression never keeps an old
-// depth.
-std::unordered_map<const ParseExpr*, int> expressionDepths;
-
-int depthOf(const ParseExpr* expression)
+// The expression made from parts whose deepest is `deepest` levels deep, one level deeper than that; a null
+// expression, after saying why, when that is deeper than allowed.
+NestedExpr oneDeeper(ParseExpr* made, int deepest)
 {
-    auto found = expressionDepths.find(expression);
-    return found == expressionDepths.end() ? 1 : found->second;
-}
-
-// Enters the expression at its depth; null, after saying why, when that is deeper than allowed.
-ParseExpr* enter(ParseExpr* made, int depth)
-{
-    if (!made)
-        return nullptr;
-    if (depth > maxExpressionDepth) {
+    if (made && deepest + 1 > maxExpressionDepth) {
         std::cerr << "kelvane: " << currentFileName.str() << "(" << yylineno + 1
                   << "): expression nested deeper than " << maxExpressionDepth << " levels\n";
-        return nullptr;
+        made = nullptr;
     }
-    expressionDepths[made] = depth;
-    return made;
+    return {made, deepest + 1};
 }
 
-// The expression made from the parts, one level deeper than the deepest of them.
-ParseExpr* nest(ParseExpr* made, std::initializer_list<const ParseExpr*> parts)
+NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts)
 {
     int deepest = 0;
-    for (const ParseExpr* part : parts)
-        deepest = std::max(deepest, depthOf(part));
-    return enter(made, deepest + 1);
-}
-
-ParseExpr* nestCall(ParseExpr* made, const ParseExpr* function, const ParseExprList& arguments)
-{
-    int deepest = depthOf(function);
-    for (const ParseExpr* argument : arguments)
-        deepest = std::max(deepest, depthOf(argument));
-    return enter(made, deepest + 1);
+    for (const NestedExpr& part : parts)
+        deepest = std::max(deepest, part.depth);
+    return oneDeeper(made, deepest);
 }
 
 } // namespace
 
-#define NEST(made, ...)                     \
-    do {                                    \
-        (made) = nest(made, {__VA_ARGS__}); \
-        REQUIRE(made);                      \
+// The expression just made in result gets its depth from the parts listed after it; a syntax error when
+// it is null or too deep.
+#define NEST(result, ...)                                    \
+    do {                                                     \
+        (result) = nest((result).expression, {__VA_ARGS__}); \
+        REQUIRE((result).expression);                        \
     } while (0)
 }
 
@@ -174,7 +170,9 @@ ParseExpr* nestCall(ParseExpr* made, const ParseExpr* function, const ParseExprL
     int code;                   /* storage class or qualifier */
     SpecifierPrefix prefix;
     RWCString* text;            /* owned */
-    ParseExpr* expr;
+    ParseExpr* expr;            /* an expression outside expressions: no depth kept */
+    NestedExpr nested;          /* an expression and its depth */
+    ArgumentList arguments;
     ParseStmt* stmt;
     ParseType* type;
     ParseDef* def;
@@ -203,9 +201,10 @@ ParseExpr* nestCall(ParseExpr* made, const ParseExpr* function, const ParseExprL
 %type <text> IDENTIFIER STRINGliteral FLOATINGconstant INTEGERconstant CHARACTERconstant OCTALconstant
 %type <text> HEXconstant TYPEDEFname ENUMVALUE UNKOWN_INSTRUCTION
 
-%type <expr> call.expression expression constant string.literal.list expression.opt assignment label
-%type <expr> initializer array_dimension
-%type <exprs> argument.expression.list argument.expression.list.full expression.list initializer.list
+%type <nested> call.expression expression constant string.literal.list assignment
+%type <expr> expression.opt label initializer array_dimension
+%type <arguments> argument.expression.list argument.expression.list.full
+%type <exprs> expression.list initializer.list
 %type <text> identifier.or.typedef.name identifier type_element type_elements
 %type <stmt> statement compound.statement bra expression.statement.opt expression.statement
 %type <stmt> selection.statement switch_statement iteration.statement jump.statement
@@ -227,6 +226,7 @@ ParseExpr* nestCall(ParseExpr* made, const ParseExpr* function, const ParseExprL
 %type <enumerator> enumerator
 
 %destructor { delete $$; } <text> <exprs> <params> <members> <enumerators> <labels> <cases>
+%destructor { delete $$.expressions; } <arguments>
 
 %right '=' PLUSassign MINUSassign MULTassign DIVassign MODassign LSassign RSassign ANDassign ERassign ORassign
 %right '?' ':'
@@ -260,8 +260,8 @@ call.expression
     | expression '[' expression ']'     { $$ = actions().elementAccess($1, $3); NEST($$, $1, $3); }
     | '*' expression %prec PAST         { $$ = actions().dereference($2); NEST($$, $2); }
     | call.expression '(' argument.expression.list ')'
-                                        { $$ = nestCall(actions().call($1, *$3), $1, *$3); delete $3;
-                                          REQUIRE($$); }
+                                        { $$ = actions().call($1, *$3.expressions); delete $3.expressions;
+                                          NEST($$, $1, NestedExpr(nullptr, $3.depth)); }
     | expression '.' identifier.or.typedef.name
                                         { $$ = actions().member($1, *$3, false); delete $3; NEST($$, $1); }
     | expression ARROW identifier.or.typedef.name
@@ -352,19 +352,19 @@ string.literal.list
     ;
 
 argument.expression.list
-    : %empty                            { $$ = new ParseExprList; }
+    : %empty                            { $$ = {new ParseExprList, 0}; }
     | argument.expression.list.full
     ;
 
 argument.expression.list.full
-    : expression                        { $$ = new ParseExprList{$1}; }
+    : expression                        { $$ = {new ParseExprList{$1.expression}, $1.depth}; }
     | argument.expression.list ',' expression
-                                        { $1->push_back($3); $$ = $1; }
+                                        { $1.add($3); $$ = $1; }
     ;
 
 expression.opt
     : %empty                            { $$ = nullptr; }
-    | expression
+    | expression                        { $$ = $1.expression; }
     ;
 
 identifier.or.typedef.name
@@ -464,8 +464,8 @@ expression.statement
     ;
 
 expression.list
-    : expression                        { $$ = new ParseExprList{$1}; }
-    | expression.list ',' expression    { $1->push_back($3); $$ = $1; }
+    : expression                        { $$ = new ParseExprList{$1.expression}; }
+    | expression.list ',' expression    { $1->push_back($3.expression); $$ = $1; }
     ;
 
 selection.statement
@@ -518,7 +518,7 @@ iteration.statement
     ;
 
 label
-    : expression ':'
+    : expression ':'                    { $$ = $1.expression; }
     ;
 
 jump.statement
@@ -646,7 +646,7 @@ p_specif2
 
 array_dimension
     : '[' ']'                           { $$ = nullptr; }
-    | '[' expression ']'                { $$ = $2; }
+    | '[' expression ']'                { $$ = $2.expression; }
     ;
 
 var_declaration
@@ -672,7 +672,7 @@ init_var_declarator
 initializer
     : '{' initializer.list '}'          { $$ = actions().initializerList(*$2); delete $2; }
     | '{' initializer.list ',' '}'      { $$ = actions().initializerList(*$2); delete $2; }
-    | expression
+    | expression                        { $$ = $1.expression; }
     ;
 
 initializer.list
@@ -909,7 +909,6 @@ namespace Parser {
 Result parse()
 {
     abandonDeclarations();
-    expressionDepths.clear();
     // A trace sent to the null device would be formatted for nothing.
     yydebug = traceOn && !ParserTrace::discarded() ? 1 : 0;
     return static_cast<Result>(yyparse());
