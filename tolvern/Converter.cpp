@@ -141,6 +141,7 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
 
     // A symbolic link planted under the fixed name is refused, never followed.
     RewrittenFile progress(options.progressFile, true);
+    SvgReader reader(options.trace);
     for (size_t i = 0; i < files.size(); ++i) {
         Console::say("\"" + files[i].path + "\" converting ... ");
         checkStopFile();
@@ -150,7 +151,7 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
         if (!text)
             return code;
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        readSvgText(model, *text);
+        reader.read(model, *text);
         model.appendElement(Element());
         Console::say("done\n");
     }
@@ -194,7 +195,6 @@ int runConverter(const std::vector<std::string>& arguments, const ConverterOptio
         return EXIT_OPEN_ERROR;
     }
     Console::resetWarnings();
-    setParserTrace(options.trace);
     setStopFile(options.stopFile);
     try {
         return convert(arguments, options);

@@ -5,65 +5,80 @@
 #include "SvgParser.h"
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string>
 
 namespace {
 
-// Texts of the tokens of the file being read, as views into the scanner's copy of the file, which lives
-// until the parse ends; value 0 is the empty text of the rules without a value. The list keeps its
-// capacity from file to file.
-std::vector<std::string_view> tokenTexts{std::string_view()};
-// Elements open at the parser's position in the file being read.
-int elementDepth = 0;
+// The reader whose parse runs on this thread; the parser's trace switch is read from it.
+thread_local const SvgReader* parsing = nullptr;
 
 } // namespace
 
-int storeTokenText(const char* text, size_t length) {
-    tokenTexts.emplace_back(text, length);
-    return static_cast<int>(tokenTexts.size() - 1);
+SvgReader::SvgReader(bool trace)
+    // A trace that goes to the null device is not written at all: nobody could tell the difference, and
+    // it would cost most of a run's time.
+    : scanner_(newSvgScanner(this)), trace_(trace && !FileProbe::isNullDevice(fileno(stderr))) {}
+
+SvgReader::~SvgReader() {
+    deleteSvgScanner(scanner_);
 }
 
-std::string_view tokenText(int value) {
-    if (value < 0 || static_cast<size_t>(value) >= tokenTexts.size())
-        return tokenTexts.front();
-    return tokenTexts[static_cast<size_t>(value)];
+int SvgReader::storeTokenText(const char* text, size_t length) {
+    tokenTexts_.emplace_back(text, length);
+    return static_cast<int>(tokenTexts_.size() - 1);
 }
 
-bool enterElement() {
-    if (elementDepth >= MAX_ELEMENT_DEPTH) {
-        yyerror(("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
-                 " levels; the rest of the file is not read")
-                    .c_str());
+std::string_view SvgReader::tokenText(int value) const {
+    if (value < 0 || static_cast<size_t>(value) >= tokenTexts_.size())
+        return tokenTexts_.front();
+    return tokenTexts_[static_cast<size_t>(value)];
+}
+
+bool SvgReader::enterElement() {
+    if (elementDepth_ >= MAX_ELEMENT_DEPTH) {
+        reportSyntaxError(("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
+                           " levels; the rest of the file is not read")
+                              .c_str());
         return false;
     }
-    ++elementDepth;
+    ++elementDepth_;
     return true;
 }
 
-void leaveElement() {
-    if (elementDepth > 0)
-        --elementDepth;
+void SvgReader::leaveElement() {
+    if (elementDepth_ > 0)
+        --elementDepth_;
 }
 
-void setParserTrace(bool on) {
-    // A trace that goes to the null device is not written at all: nobody could tell the difference, and
-    // it would cost most of a run's time.
-    yydebug = on && !FileProbe::isNullDevice(fileno(stderr)) ? 1 : 0;
-}
-
-int readSvgText(Conversion& model, std::string_view text) {
-    tokenTexts.assign(1, std::string_view());
-    elementDepth = 0;
-    resetSvgScanner(text);
-    int result = yyparse(model);
+int SvgReader::read(Conversion& model, std::string_view text) {
+    tokenTexts_.assign(1, std::string_view());
+    elementDepth_ = 0;
+    unscanned_ = text.size();
+    scanned_.assign(text);
+    scanned_.append(2, '\0');
+    startSvgScanner(scanner_, scanned_.data(), scanned_.size());
+    struct Parsing {
+        explicit Parsing(const SvgReader* reader) : outer(parsing) { parsing = reader; }
+        ~Parsing() { parsing = outer; }
+        const SvgReader* outer;
+    } under(this);
+    int result = yyparse(scanner_, *this, model);
     // The views end with the scanner's buffer.
-    tokenTexts.assign(1, std::string_view());
-    releaseSvgScanner();
+    tokenTexts_.assign(1, std::string_view());
+    stopSvgScanner(scanner_);
     return result;
 }
 
-int yyerror(const char* message) {
+int readSvgText(Conversion& model, std::string_view text) {
+    SvgReader reader;
+    return reader.read(model, text);
+}
+
+int svgParserTraceOn() {
+    return parsing && parsing->tracing() ? 1 : 0;
+}
+
+int reportSyntaxError(const char* message) {
     // bison 3.8 words two messages differently from the ones the converter reports.
     std::string text = message;
     if (text == "syntax error" || text.rfind("syntax error,", 0) == 0)

@@ -87,7 +87,6 @@ TEST(HostileDiagram, NestingUpToTheLimitIsRead) {
         nested += "</g>";
     std::ostringstream out;
     Console::setStreams(&out, &out);
-    setParserTrace(false);
     EXPECT_EQ(readSvgText(model, HEADER + nested + "</svg>\n"), 0);
     EXPECT_EQ(readSvgText(model, HEADER + "<g>" + nested + "</g></svg>\n"), 1);
     Console::resetStreams();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -102,6 +103,40 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
         EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u);
         EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
     }
+}
+
+TEST(SvgReader, ReadersOnTwoThreadsReadAtOnceAsOneReaderAlone) {
+    // Each reader owns its scanner and parse state, so two conversions read at the same time come out as
+    // each does alone; one reader also reads file after file as fresh readers do.
+    std::string diagram = "<svg width=\"1\">\n";
+    for (int i = 0; i < 200; ++i)
+        diagram += nodeGroup(
+            "S" + std::to_string(i) + "l0r1w1h1x0y" + std::to_string(i) + "|m|" + std::to_string(i + 1),
+            "<rect x=\"1\" y=\"2\" width=\"30\" height=\"21\"/>", {std::to_string(i), "Cste"});
+    diagram += forGroup("F1l0r0w1h1x1y1|m|1", 10, 20, "(i = 0)", "(i&lt;3)", "(((i))++)", "m_other.svg");
+    diagram += "</svg>\n";
+    auto read = [&](int files) {
+        Conversion model;
+        model.system_names = {"m_main.svg", "m_other.svg"};
+        SvgReader reader;
+        for (int file = 1; file <= files; ++file) {
+            model.svg_file_no = file;
+            EXPECT_EQ(reader.read(model, diagram), 0);
+            model.appendElement(Element());
+        }
+        return model;
+    };
+    Conversion alone = read(2);
+    Conversion first;
+    Conversion second;
+    std::thread one([&] { first = read(2); });
+    std::thread other([&] { second = read(2); });
+    one.join();
+    other.join();
+    const std::string expected = writtenModel(alone);
+    EXPECT_GT(blocksOfType(alone, "Constant").size(), 400u);
+    EXPECT_EQ(writtenModel(first), expected);
+    EXPECT_EQ(writtenModel(second), expected);
 }
 
 TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {

@@ -28,7 +28,6 @@ std::string lastConsole;
 
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
     Conversion model;
-    setParserTrace(false);
     for (const auto& file : files)
         model.system_names.push_back(file.first);
     model.svg_file_total = static_cast<int32_t>(files.size());
