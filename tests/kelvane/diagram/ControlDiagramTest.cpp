@@ -4,6 +4,10 @@
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
 #include "XmlLint.h"
+#include "expressions/ExpressionText.h"
+#include "expressions/KoAnd.h"
+#include "expressions/KoAndAnd.h"
+#include "expressions/KoGreater.h"
 #include "expressions/KoLower.h"
 #include "expressions/KoOrOr.h"
 #include "model/KoBreak.h"
@@ -140,5 +144,34 @@ TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
     EXPECT_NE(loop->body()->grid(), nullptr);
+    delete body;
+}
+
+// The value cells of loops, for statements and switches show their C text escaped for XML once; the C
+// text of the same parts stays plain for the optimised source, also after the drawing.
+TEST(ControlDiagramText, ValueCellsEscapeTheCTextOnceAndItStaysPlain) {
+    DiagramFolder folder("escaped-cells");
+    KoBlock* body = newBlock();
+    // while ((a<b)&&(c>d)) n;   for (i = 0; i < n; i = i & 1) continue;   switch (k & 3) { case '<': x; }
+    KoExpression* condition = new KoAndAnd(new KoLower(var("a", body), var("b", body)),
+                                           new KoGreater(var("c", body), var("d", body)));
+    addLoop<KoWhile>(body, 7, condition, readIn(body, "n"));
+    addFor(body, 8, assign(body, "i", num(0)), new KoLower(var("i", body), var("n", body)),
+           assign(body, "i", new KoAnd(var("i", body), num(1))), newBody(body, {new KoContinue(body)}));
+    KoCste* less = num(0);
+    less->parseCharacter("'<'");
+    KoExpression* selector = new KoAnd(var("k", body), num(3));
+    addSwitch(body, 9, selector, {{{{10, less}}, readIn(body, "x")}});
+    folder.drawFunction(body);
+
+    const std::string document = DiagramFolder::contents(folder.svg())["prog_main.svg"];
+    for (const char* cell : {">((a&lt;b)&amp;&amp;(c&gt;d))</text>", ">(i&lt;n)</text>",
+                             ">(i = (i&amp;1))</text>", ">(k&amp;3)</text>", ">'&lt;'</text>"})
+        EXPECT_NE(document.find(cell), std::string::npos) << cell;
+    EXPECT_EQ(document.find("&amp;lt;"), std::string::npos);
+    EXPECT_EQ(document.find("&amp;amp;"), std::string::npos);
+    EXPECT_TRUE(wellFormed(folder.svg() / "prog_main.svg"));
+    EXPECT_EQ(cText(condition), "((a<b)&&(c>d))");
+    EXPECT_EQ(cText(selector), "(k&3)");
     delete body;
 }
