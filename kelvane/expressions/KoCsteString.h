@@ -17,7 +17,7 @@ public:
     ~KoCsteString() override;
 
     KoExpression* clone() const override { return new KoCsteString(*this); }
-    // The text, escaped for XML while the escaping is on.
+    // The text as written.
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
     std::ostream& dump(std::ostream& os) override;

@@ -16,7 +16,7 @@ public:
     ~KoReference() override;
 
     KoExpression* clone() const override { return new KoReference(*this); }
-    // "&" (escaped while XML escaping is on) and the operand's C text.
+    // "&" and the operand's C text.
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "&", ""); }
     void layout(DrawingContext& context) override { layoutOperator(context); }
