@@ -3,7 +3,6 @@
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
 
-#include "Console.h"
 #include "Converter.h"
 
 #include <array>
@@ -51,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Small enough that an input expanding into a huge model ends soon.
     options.elementLimit = 20000;
     options.inputFileLimit = 1 << 20;
-    Console::setStreams(&quiet, &quiet);
+    options.out = &quiet;
+    options.err = &quiet;
     runConverter({folder, folder + "/model.mdl", folder + "/input_files"}, options);
-    Console::resetStreams();
     return 0;
 }

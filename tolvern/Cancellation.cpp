@@ -22,13 +22,13 @@ void setStopFile(const std::string& path) {
     lastCheck.reset();
 }
 
-void checkStopFile() {
+void checkStopFile(Console& console) {
     const Clock::time_point now = Clock::now();
     if (lastCheck && now - *lastCheck < CHECK_INTERVAL)
         return;
     lastCheck = now;
     if (FileProbe::canOpenForReading(stopFile)) {
-        Console::say("canceled\n");
+        console.say("canceled\n");
         throw Cancelled{};
     }
 }

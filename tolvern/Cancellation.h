@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Console;
+
 // Thrown when the stop file was found; the run ends as cancelled and the old model file stays.
 struct Cancelled {};
 
@@ -10,7 +12,7 @@ struct Cancelled {};
 // looks at the file whatever the time.
 void setStopFile(const std::string& path);
 
-// When the stop file can be opened for reading: prints "canceled\n" on both streams and throws Cancelled.
-// Called before every element of a pass, so it looks at the file at most once per few milliseconds: a
-// cancel is still seen at once, and a large model does not cost a system call per element.
-void checkStopFile();
+// When the stop file can be opened for reading: prints "canceled\n" on both streams of the console and throws
+// Cancelled. Called before every element of a pass, so it looks at the file at most once per few
+// milliseconds: a cancel is still seen at once, and a large model does not cost a system call per element.
+void checkStopFile(Console& console);

@@ -3,18 +3,8 @@
 #include "FileProbe.h"
 
 #include <iostream>
-#include <optional>
-
-namespace Console {
 
 namespace {
-std::ostream* outStream = &std::cout;
-std::ostream* errStream = &std::cerr;
-// Whether each text is flushed at once: only where someone may watch it come, on a terminal. A log file
-// gets the texts in large pieces, not in two system calls per diagram file.
-std::optional<bool> flushOut;
-std::optional<bool> flushErr;
-int warnings = 0;
 
 bool watched(const std::ostream* stream) {
     if (stream == &std::cout)
@@ -24,47 +14,31 @@ bool watched(const std::ostream* stream) {
     return true;
 }
 
-void put(std::ostream& stream, std::optional<bool>& flush, std::string_view text) {
+} // namespace
+
+Console::Console() : Console(std::cout, std::cerr) {}
+
+Console::Console(std::ostream& out, std::ostream& err) : out_(&out), err_(&err) {}
+
+void Console::put(std::ostream& stream, std::optional<bool>& flush, std::string_view text) {
     stream << text;
     if (!flush)
         flush = watched(&stream);
     if (*flush)
         stream.flush();
 }
-} // namespace
 
-void setStreams(std::ostream* out, std::ostream* err) {
-    outStream = out;
-    errStream = err;
-    flushOut.reset();
-    flushErr.reset();
+void Console::say(std::string_view text) {
+    put(*out_, flushOut_, text);
+    put(*err_, flushErr_, text);
 }
 
-void resetStreams() {
-    setStreams(&std::cout, &std::cerr);
+void Console::sayError(std::string_view text) {
+    put(*err_, flushErr_, text);
 }
 
-void say(std::string_view text) {
-    put(*outStream, flushOut, text);
-    put(*errStream, flushErr, text);
-}
-
-void sayError(std::string_view text) {
-    put(*errStream, flushErr, text);
-}
-
-void warn(std::string_view text) {
-    ++warnings;
+void Console::warn(std::string_view text) {
+    ++warnings_;
     say("warning: ");
     say(text);
 }
-
-int warningCount() {
-    return warnings;
-}
-
-void resetWarnings() {
-    warnings = 0;
-}
-
-} // namespace Console

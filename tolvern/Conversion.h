@@ -3,6 +3,7 @@
 // share. The reader's actions, the builders and the writer all work on the conversion they are handed.
 #pragma once
 
+#include "Console.h"
 #include "Element.h"
 #include "ElementList.h"
 #include "TagRecords.h"
@@ -36,6 +37,9 @@ public:
     // Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
     // outermost group starts afresh.
     int groupDepth = 0;
+
+    // Where the run's progress words, messages and warnings go.
+    Console console;
 
     // The system of the diagram file being read (entry svg_file_no - 1 of system_names), empty outside a
     // file.

@@ -3,7 +3,6 @@
 #include "CallBinding.h"
 #include "Cancellation.h"
 #include "CodePage.h"
-#include "Console.h"
 #include "Conversion.h"
 #include "ElementModel.h"
 #include "InputFile.h"
@@ -56,13 +55,14 @@ private:
     bool ok_ = true;
 };
 
-int openError(const std::string& path) {
-    Console::say("\"" + path + "\" open error\n");
+int openError(Console& console, const std::string& path) {
+    console.say("\"" + path + "\" open error\n");
     return EXIT_OPEN_ERROR;
 }
 
 // Reads a list or diagram file; on failure says why and leaves the exit code in `code`.
-std::optional<std::string> readInput(const std::string& path, const ConverterOptions& options, int& code) {
+std::optional<std::string> readInput(Console& console, const std::string& path,
+                                     const ConverterOptions& options, int& code) {
     InputFile::Result file = InputFile::read(path, options.inputFileLimit);
     code = EXIT_OPEN_ERROR;
     switch (file.status) {
@@ -70,17 +70,17 @@ std::optional<std::string> readInput(const std::string& path, const ConverterOpt
         code = EXIT_DONE;
         return std::move(file.text);
     case InputFile::Status::OpenFailed:
-        openError(path);
+        openError(console, path);
         break;
     case InputFile::Status::NotRegular:
-        Console::say("\"" + path + "\" is not a regular file\n");
+        console.say("\"" + path + "\" is not a regular file\n");
         break;
     case InputFile::Status::TooLarge:
-        Console::say("\"" + path + "\" is larger than " + std::to_string(options.inputFileLimit) +
-                     " bytes, the most a list or diagram file may hold\n");
+        console.say("\"" + path + "\" is larger than " + std::to_string(options.inputFileLimit) +
+                    " bytes, the most a list or diagram file may hold\n");
         break;
     case InputFile::Status::ReadFailed:
-        Console::say("\"" + path + "\" read error\n");
+        console.say("\"" + path + "\" read error\n");
         break;
     }
     return std::nullopt;
@@ -93,7 +93,7 @@ std::string lowerEnding(std::string name) {
     return name;
 }
 
-std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::string& list) {
+std::vector<DiagramFile> diagramFiles(Console& console, const std::string& folder, const std::string& list) {
     std::vector<DiagramFile> files;
     // A diagram is a system of the model under its name; listed again, it is read once.
     std::unordered_set<std::string> listed;
@@ -104,7 +104,7 @@ std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::stri
             continue;
         DiagramFile file{PathUtil::join(folder, line), PathUtil::fileName(name)};
         if (!listed.insert(file.systemName).second) {
-            Console::warn("\"" + line + "\" is listed more than once; it is read once\n");
+            console.warn("\"" + line + "\" is listed more than once; it is read once\n");
             continue;
         }
         files.push_back(std::move(file));
@@ -120,21 +120,21 @@ bool writeProgress(RewrittenFile& progress, size_t index, size_t total) {
     return progress.write(text);
 }
 
-int convert(const std::vector<std::string>& arguments, const ConverterOptions& options) {
+int convert(Conversion& model, const std::vector<std::string>& arguments, const ConverterOptions& options) {
     const std::string& folder = arguments[0];
     const std::string& output = arguments[1];
     const std::string& listFile = arguments[2];
 
-    Console::say("[tolvern version 1.0.23]\n");
+    Console& console = model.console;
+    console.say("[tolvern version 1.0.23]\n");
     // What a killed run left beside the model goes now.
     ReplacingFile::removeLeftovers(output);
     int code = EXIT_DONE;
-    std::optional<std::string> list = readInput(listFile, options, code);
+    std::optional<std::string> list = readInput(console, listFile, options, code);
     if (!list)
         return code;
 
-    const std::vector<DiagramFile> files = diagramFiles(folder, *list);
-    Conversion model;
+    const std::vector<DiagramFile> files = diagramFiles(console, folder, *list);
     model.svg_file_total = static_cast<int32_t>(files.size());
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
@@ -143,17 +143,17 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     RewrittenFile progress(options.progressFile, true);
     SvgReader reader(options.trace);
     for (size_t i = 0; i < files.size(); ++i) {
-        Console::say("\"" + files[i].path + "\" converting ... ");
-        checkStopFile();
+        console.say("\"" + files[i].path + "\" converting ... ");
+        checkStopFile(console);
         if (!writeProgress(progress, i, files.size()))
-            return openError(PathUtil::fileName(options.progressFile));
-        std::optional<std::string> text = readInput(files[i].path, options, code);
+            return openError(console, PathUtil::fileName(options.progressFile));
+        std::optional<std::string> text = readInput(console, files[i].path, options, code);
         if (!text)
             return code;
         model.svg_file_no = static_cast<int32_t>(i + 1);
         reader.read(model, *text);
         model.appendElement(Element());
-        Console::say("done\n");
+        console.say("done\n");
     }
 
     bindCallSubsystems(model);
@@ -163,7 +163,7 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     // was.
     ReplacingFile modelFile(output);
     if (!modelFile.open())
-        return openError(output);
+        return openError(console, output);
     // Interrupted or terminated, the run takes its half-written model with it.
     struct RemovedOnTermination {
         explicit RemovedOnTermination(const std::string& path) {
@@ -176,12 +176,12 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
     try {
         writeModel(model, text, creationDate(options.clock()), options.elementLimit);
     } catch (const ModelTooLarge& tooLarge) {
-        Console::say("\n\"" + output + "\" not written: the diagrams expand to more than " +
-                     std::to_string(tooLarge.limit) + " model elements\n");
+        console.say("\n\"" + output + "\" not written: the diagrams expand to more than " +
+                    std::to_string(tooLarge.limit) + " model elements\n");
         return EXIT_OPEN_ERROR;
     }
     if (!buffer.flushAll() || !modelFile.commit()) {
-        Console::say("\"" + output + "\" write error\n");
+        console.say("\"" + output + "\" write error\n");
         return EXIT_OPEN_ERROR;
     }
     return EXIT_DONE;
@@ -190,14 +190,15 @@ int convert(const std::vector<std::string>& arguments, const ConverterOptions& o
 } // namespace
 
 int runConverter(const std::vector<std::string>& arguments, const ConverterOptions& options) {
+    Conversion model;
+    model.console = Console(*options.out, *options.err);
     if (arguments.size() < 3) {
-        Console::sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
+        model.console.sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
         return EXIT_OPEN_ERROR;
     }
-    Console::resetWarnings();
     setStopFile(options.stopFile);
     try {
-        return convert(arguments, options);
+        return convert(model, arguments, options);
     } catch (const Cancelled&) {
         // Nothing was written over the model file; a previous model stays as it was.
         return EXIT_DONE;

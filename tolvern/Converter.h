@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ConverterOptions {
     size_t elementLimit = 1000000;
     // Largest list file or diagram file read; the analyser's diagrams stay far below it.
     size_t inputFileLimit = 64u << 20;
+    // Where the run's progress words, messages and warnings go; neither is owned.
+    std::ostream* out = &std::cout;
+    std::ostream* err = &std::cerr;
 };
 
 // Exit codes of the converter.

@@ -3,7 +3,6 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "Cancellation.h"
-#include "Console.h"
 #include "ElementModel.h"
 #include "MdlText.h"
 
@@ -86,7 +85,7 @@ void MdlSystemWriter::writeSystem() {
         out_ << padded(4, key, value) << '\n';
 
     for (size_t f = 0; f < model_.system_names.size(); ++f) {
-        checkStopFile();
+        checkStopFile(model_.console);
         if (topLevel[f])
             writeFileSubSystem(f);
     }
@@ -310,7 +309,8 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
     const std::string key = b.system_key.empty() ? b.name : b.system_key.str();
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
-        Console::warn("subsystem \"" + b.name + "\" contains itself (a recursive call); written empty\n");
+        model_.console.warn("subsystem \"" + b.name +
+                            "\" contains itself (a recursive call); written empty\n");
         writePortShell(b);
     } else {
         open_.push_back(key);
@@ -476,8 +476,8 @@ void MdlSystemWriter::writeLine(size_t index) {
         if (!b.dst_block.empty())
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
-        Console::warn("\"" + l.system + "\": a connection from \"" + l.line->src_block +
-                      "\" ends at no block and is left out\n");
+        model_.console.warn("\"" + l.system + "\": a connection from \"" + l.line->src_block +
+                            "\" ends at no block and is left out\n");
     if (!l.line->branch.empty() && branches.empty())
         return;
     if (l.line->branch.empty() && l.line->dst_block.empty())

@@ -1,7 +1,6 @@
 #include "MdlWriter.h"
 
 #include "BlockTypes.h"
-#include "Console.h"
 #include "ElementModel.h"
 #include "MdlSystemWriter.h"
 #include "MdlText.h"
@@ -81,7 +80,7 @@ std::string creationDate(std::time_t time) {
 }
 
 void writeModel(Conversion& model, std::ostream& out, const std::string& created, size_t elementLimit) {
-    Console::say("printing ... ");
+    model.console.say("printing ... ");
     const std::string date = "\"" + created + "\"";
     out << "Model {\n";
     writePairs(out, 2,
@@ -237,7 +236,7 @@ void writeModel(Conversion& model, std::ostream& out, const std::string& created
     writeLineDefaults(out);
     MdlSystemWriter(model, out, elementLimit).writeSystem();
     out << "}\n";
-    Console::say("done\n");
+    model.console.say("done\n");
 }
 
 void writeBlockDefaults(std::ostream& out) {

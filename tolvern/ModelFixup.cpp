@@ -2,7 +2,6 @@
 
 #include "BlockTypes.h"
 #include "Cancellation.h"
-#include "Console.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -116,9 +115,9 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
 } // namespace
 
 void modifyModel(Conversion& model) {
-    Console::say("modifying ... ");
+    model.console.say("modifying ... ");
     fixupElements(model);
-    Console::say("done\n");
+    model.console.say("done\n");
 }
 
 void fixupElements(Conversion& model) {
@@ -127,7 +126,7 @@ void fixupElements(Conversion& model) {
         firstLeaving.emplace(std::as_const(model.elements[i]).line->src_block, i);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
-        checkStopFile();
+        checkStopFile(model.console);
         if (model.elements[i].kind == LINE)
             shortenLineEnds(*model.elements[i].line);
 

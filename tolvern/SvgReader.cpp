@@ -1,6 +1,7 @@
 #include "SvgReader.h"
 
 #include "Console.h"
+#include "Conversion.h"
 #include "FileProbe.h"
 #include "SvgParser.h"
 
@@ -36,9 +37,9 @@ std::string_view SvgReader::tokenText(int value) const {
 
 bool SvgReader::enterElement() {
     if (elementDepth_ >= MAX_ELEMENT_DEPTH) {
-        reportSyntaxError(("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
-                           " levels; the rest of the file is not read")
-                              .c_str());
+        reportSyntaxError(*console_, ("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
+                                      " levels; the rest of the file is not read")
+                                         .c_str());
         return false;
     }
     ++elementDepth_;
@@ -62,7 +63,9 @@ int SvgReader::read(Conversion& model, std::string_view text) {
         ~Parsing() { parsing = outer; }
         const SvgReader* outer;
     } under(this);
+    console_ = &model.console;
     int result = yyparse(scanner_, *this, model);
+    console_ = nullptr;
     // The views end with the scanner's buffer.
     tokenTexts_.assign(1, std::string_view());
     stopSvgScanner(scanner_);
@@ -78,7 +81,7 @@ int svgParserTraceOn() {
     return parsing && parsing->tracing() ? 1 : 0;
 }
 
-int reportSyntaxError(const char* message) {
+int reportSyntaxError(Console& console, const char* message) {
     // bison 3.8 words two messages differently from the ones the converter reports.
     std::string text = message;
     if (text == "syntax error" || text.rfind("syntax error,", 0) == 0)
@@ -86,7 +89,11 @@ int reportSyntaxError(const char* message) {
     else if (text == "memory exhausted")
         text = "parser stack overflow";
     // The message box of a console program: one line on standard error.
-    Console::sayError(" YYERROR : \tBISON error\n");
-    Console::sayError("\n" + text + "\n");
+    console.sayError(" YYERROR : \tBISON error\n");
+    console.sayError("\n" + text + "\n");
     return 1;
+}
+
+int yyerror(yyscan_t, SvgReader&, Conversion& model, const char* message) {
+    return reportSyntaxError(model.console, message);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class Console;
 class Conversion;
 
 // How deep elements may nest in one diagram file. The analyser nests a few; the parser's trace prints its
@@ -48,6 +49,8 @@ private:
     bool trace_;
     size_t unscanned_ = 0;
     int elementDepth_ = 0;
+    // The console of the conversion being read, during a parse.
+    Console* console_ = nullptr;
     // The file being read, ending in the two end-of-buffer bytes the scanner needs.
     std::string scanned_;
     std::vector<std::string_view> tokenTexts_{std::string_view()};
@@ -57,14 +60,12 @@ private:
 int readSvgText(Conversion& model, std::string_view text);
 
 // The parser's syntax-error report; returns 1.
-int reportSyntaxError(const char* message);
+int reportSyntaxError(Console& console, const char* message);
 
 // The grammar's hooks (SvgParser.y): its error report, and its trace switch, which the parser reads from
 // the reader whose parse is under way on the calling thread.
 using yyscan_t = void*;
-inline int yyerror(yyscan_t, SvgReader&, Conversion&, const char* message) {
-    return reportSyntaxError(message);
-}
+int yyerror(yyscan_t, SvgReader&, Conversion& model, const char* message);
 int svgParserTraceOn();
 
 // Scanner entry points (SvgScanner.l).

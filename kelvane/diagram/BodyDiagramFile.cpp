@@ -1,15 +1,15 @@
 #include "diagram/BodyDiagramFile.h"
 
 #include "diagram/DiagramFile.h"
-#include "diagram/DiagramFileNames.h"
+#include "diagram/DrawingContext.h"
 #include "model/KoBlock.h"
 
 bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {
     DiagramFile file(path);
     if (!file.isOpen())
         return false;
-    DiagramFileNames::recordWritten(path);
+    context.fileNames().recordWritten(path);
     SvgWriter document(context);
     body.writeSvgDocument(document);
-    return file.write(document.text());
+    return file.write(document.takeText(), context.diagramWriter());
 }

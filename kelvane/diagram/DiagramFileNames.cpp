@@ -5,18 +5,6 @@
 
 #include <filesystem>
 
-DiagramFileNames::Run::Run() {
-    folders_.clear();
-    spellings_.clear();
-    active_ = true;
-}
-
-DiagramFileNames::Run::~Run() {
-    active_ = false;
-    spellings_.clear();
-    folders_.clear();
-}
-
 // One folder spelled two ways ("SVG", "./SVG/") must share its record, or a name written through one
 // spelling could be chosen again through the other.
 DiagramFileNames::Folder& DiagramFileNames::folderOf(const std::string& path, std::string& name) {
@@ -36,24 +24,17 @@ DiagramFileNames::Folder& DiagramFileNames::folderOf(const std::string& path, st
 }
 
 bool DiagramFileNames::exists(const std::string& path) {
-    if (!active_)
-        return TextFile::exists(path);
     std::string name;
     Folder& folder = folderOf(path, name);
     return folder.listed.contains(name) || folder.written.contains(name);
 }
 
 bool DiagramFileNames::writtenInRun(const std::string& path) {
-    if (!active_)
-        return false;
     std::string name;
     return folderOf(path, name).written.contains(name);
 }
 
 void DiagramFileNames::recordWritten(const std::string& path) {
-    if (!active_)
-        return;
     std::string name;
-    Folder& folder = folderOf(path, name);
-    folder.written.insert(name);
+    folderOf(path, name).written.insert(name);
 }

@@ -43,11 +43,11 @@ bool DrawingContext::beginFile(const std::string& fileName) {
     return true;
 }
 
-DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) const {
+DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) {
     std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
     BodyDiagramNames names;
     names.filePath = outputPrefix_.str() + tail;
-    KoObject::uniqueSvgPath(names.filePath);
+    KoObject::uniqueSvgPath(names.filePath, fileNames_);
     // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
     // file actually chosen; probing another folder for it could name a different file.
     names.linkTarget = PathUtil::fileName(names.filePath);

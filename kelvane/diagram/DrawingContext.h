@@ -1,13 +1,16 @@
 // What the drawing of a run's diagrams shares: the options, the source file and function being drawn, the
-// block whose grid is being filled, and the element counter. The writer of the diagrams makes one from the
-// options and hands it down through layout and drawing; nothing else holds this state.
+// block whose grid is being filled, the element counter and the diagram file names the run has taken. The
+// writer of the diagrams makes one from the options and hands it down through layout and drawing; nothing
+// else holds this state.
 #pragma once
 
 #include "RWCString.h"
+#include "diagram/DiagramFileNames.h"
 #include "diagram/DiagramOptions.h"
 
 #include <string>
 
+class DiagramWriter;
 class KoBlock;
 
 class DrawingContext {
@@ -53,7 +56,14 @@ public:
         std::string linkTarget; // the xlink:href that opens the body diagram
         std::string filePath;   // where the body diagram is written
     };
-    BodyDiagramNames bodyDiagramNames(int number) const;
+    BodyDiagramNames bodyDiagramNames(int number);
+
+    // The names of the diagrams this context has written, and of the files found where it writes them.
+    DiagramFileNames& fileNames() { return fileNames_; }
+
+    // Where finished diagrams are handed to be written in the background; none: each is written at once.
+    DiagramWriter* diagramWriter() const { return diagramWriter_; }
+    void setDiagramWriter(DiagramWriter* writer) { diagramWriter_ = writer; }
 
 private:
     DiagramOptions options_;
@@ -65,4 +75,6 @@ private:
     RWCString functionName_;
     KoBlock* currentBlock_ = nullptr;
     int elementCounter_ = 0;
+    DiagramFileNames fileNames_;
+    DiagramWriter* diagramWriter_ = nullptr;
 };

@@ -104,9 +104,10 @@ void KoFile::writeSvgFiles(DrawingContext& context) {
 
         std::string path = prefix + "_" + name + ".svg";
         // A file left by an earlier run is replaced; only the names of this run are avoided.
-        if (DiagramFileNames::writtenInRun(path)) {
+        DiagramFileNames& names = context.fileNames();
+        if (names.writtenInRun(path)) {
             std::string stem = path.substr(0, path.size() - 4);
-            for (int n = 1; DiagramFileNames::writtenInRun(path); ++n)
+            for (int n = 1; names.writtenInRun(path); ++n)
                 path = stem + "_" + std::to_string(n) + ".svg";
         }
         // The file exists while its document is made, so the bodies drawn into files of their own take
@@ -114,9 +115,9 @@ void KoFile::writeSvgFiles(DrawingContext& context) {
         DiagramFile file(path);
         if (!file.isOpen())
             continue;
-        DiagramFileNames::recordWritten(path);
+        names.recordWritten(path);
         SvgWriter document(context);
         static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
-        file.write(document.text());
+        file.write(document.takeText(), context.diagramWriter());
     }
 }

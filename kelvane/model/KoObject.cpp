@@ -140,22 +140,36 @@ SvgWriter& KoObject::drawText(SvgWriter& os, std::string_view text) {
               << svgUtf8(text) << "</text>\n";
 }
 
+namespace {
+
 // Existence is tested with the file's status, so a diagram that exists but cannot be read is not
 // overwritten.
-std::string& KoObject::uniqueSvgPath(std::string& path) {
+template <typename Exists> std::string& takeFirstFreeSvgPath(std::string& path, Exists exists) {
     size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.compare(dot, std::string::npos, ".svg") != 0)
         return path;
-    if (!DiagramFileNames::exists(path))
+    if (!exists(path))
         return path;
     std::string stem = path.substr(0, dot);
     for (long n = 1;; ++n) {
         std::string candidate = stem + "_" + std::to_string(n) + ".svg";
-        if (!DiagramFileNames::exists(candidate)) {
+        if (!exists(candidate)) {
             path = candidate;
             return path;
         }
     }
+}
+
+} // namespace
+
+std::string& KoObject::uniqueSvgPath(std::string& path) {
+    return takeFirstFreeSvgPath(path,
+                                [](const std::string& candidate) { return TextFile::exists(candidate); });
+}
+
+std::string& KoObject::uniqueSvgPath(std::string& path, DiagramFileNames& names) {
+    return takeFirstFreeSvgPath(path,
+                                [&names](const std::string& candidate) { return names.exists(candidate); });
 }
 
 // The model's diagrams live in <model folder>/<model name>/SVG; without a model folder the current

@@ -60,6 +60,8 @@ public:
     using BodyDiagramNames = DrawingContext::BodyDiagramNames;
     // A path ending in ".svg" whose file exists becomes stem_1.svg, stem_2.svg ... (the first free one).
     static std::string& uniqueSvgPath(std::string& path);
+    // The same, asking a run's record of the names it has taken instead of the file system.
+    static std::string& uniqueSvgPath(std::string& path, DiagramFileNames& names);
     // Makes `name` unique among the diagrams in the options' model folder and leaves it as a bare file name.
     static std::string& subDiagramPath(std::string& name, const DiagramOptions& options);
 
@@ -95,12 +97,6 @@ public:
     const RWTPtrDlist<KoLink>& inputs() const { return inputs_; }
     const RWTPtrDlist<KoLink>& outputs() const { return outputs_; }
 
-    // While on, the C text of operators, string constants and the address-of operator is escaped for XML.
-    // A mode of printing C rather than of drawing: the writer of the diagrams turns it on meanwhile.
-    static void enableXmlEscape() { xmlEscape_ = true; }
-    static void disableXmlEscape() { xmlEscape_ = false; }
-    static bool xmlEscapeEnabled() { return xmlEscape_; }
-
 protected:
     std::string id_; // the id as last built by getId, without the source tag
     RWCString name_; // the node name, empty until getName
@@ -121,7 +117,4 @@ protected:
     int pixelHeight_ = 0;
     int offsetX_ = 0; // how far the row adjustment moved the node
     int offsetY_ = 0;
-
-private:
-    inline static bool xmlEscape_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "diagram/DiagramFileNames.h"
 #include "driver/OutputProgress.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
@@ -79,7 +78,6 @@ void KoProject::writeSvgFiles(const DiagramOptions& options) {
 
 void KoProject::writeSvgFiles(DrawingContext& context) {
     options_ = context.options();
-    DiagramFileNames::Run run;
     for (KoFile* file : files_) {
         if (!context.beginFile(file->fileName().str()))
             continue;

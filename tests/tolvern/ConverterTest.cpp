@@ -1,6 +1,5 @@
 #include "Converter.h"
 #include "CodePage.h"
-#include "Console.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +24,14 @@ protected:
         options.stopFile = dir / "killtolvern";
         options.clock = [] { return std::time_t(1700000000); };
         options.trace = false;
+        options.out = &out;
+        options.err = &err;
     }
 
     int run(const std::string& list) {
         writeFile(dir / "input_files", list);
         out.str("");
-        Console::setStreams(&out, &err);
         int code = runConverter({dir / "svg", dir / "model.mdl", dir / "input_files"}, options);
-        Console::resetStreams();
         return code;
     }
 
@@ -73,12 +72,10 @@ TEST_F(ConverterTest, FilesThatDoNotOpenEndTheRunWithoutAModel) {
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
 
     writeFile(dir / "input_files", "a.svg\n");
-    Console::setStreams(&out, &err);
     EXPECT_EQ(runConverter({dir / "svg", dir / "model.mdl", dir / "no-list"}, options), EXIT_OPEN_ERROR);
     EXPECT_EQ(runConverter({dir / "svg", dir / "no-folder/model.mdl", dir / "input_files"}, options),
               EXIT_OPEN_ERROR);
     EXPECT_EQ(runConverter({dir / "svg", dir / "model.mdl"}, options), EXIT_OPEN_ERROR);
-    Console::resetStreams();
     EXPECT_NE(out.str().find("\"" + (dir / "no-list") + "\" open error\n"), std::string::npos);
     EXPECT_NE(out.str().find("\"" + (dir / "no-folder/model.mdl") + "\" open error\n"), std::string::npos);
 }
@@ -103,9 +100,7 @@ TEST_F(ConverterTest, AWriteErrorKeepsThePreviousModelAndFails) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    Console::setStreams(&out, &err);
     const int code = runConverter({dir / "svg", dir / "model.mdl", dir / "input_files"}, options);
-    Console::resetStreams();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -1,4 +1,3 @@
-#include "Console.h"
 #include "Converter.h"
 #include "MdlReader.h"
 #include "TestSupport.h"
@@ -154,11 +153,11 @@ TEST(EndToEnd, ALargeModelConvertsSoundly) {
     options.stopFile = dir / "killtolvern";
     options.trace = false;
     std::ostringstream out;
-    Console::setStreams(&out, &out);
+    options.out = &out;
+    options.err = &out;
     const auto start = std::chrono::steady_clock::now();
     const int code = runConverter({dir / "svg", dir / "model.mdl", dir / "input_files"}, options);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Console::resetStreams();
     EXPECT_EQ(code, 0) << out.str();
     RecordProperty("seconds", std::to_string(seconds));
     const std::string model = readFile(dir / "model.mdl");

@@ -86,10 +86,9 @@ TEST(HostileDiagram, NestingUpToTheLimitIsRead) {
     for (int i = 3; i < MAX_ELEMENT_DEPTH; ++i)
         nested += "</g>";
     std::ostringstream out;
-    Console::setStreams(&out, &out);
+    model.console = Console(out, out);
     EXPECT_EQ(readSvgText(model, HEADER + nested + "</svg>\n"), 0);
     EXPECT_EQ(readSvgText(model, HEADER + "<g>" + nested + "</g></svg>\n"), 1);
-    Console::resetStreams();
     EXPECT_EQ(out.str(),
               " YYERROR : \tBISON error\n\nelements nested deeper than 64 levels; the rest of the file "
               "is not read\n");
@@ -159,14 +158,14 @@ protected:
         options.stopFile = dir / "killtolvern";
         options.clock = [] { return std::time_t(1700000000); };
         options.trace = false;
+        options.out = &out;
+        options.err = &err;
     }
 
     int run(const std::string& list, const std::string& model = "model.mdl") {
         writeFile(dir / "input_files", list);
         out.str("");
-        Console::setStreams(&out, &err);
         int code = runConverter({dir / "svg", dir / model, dir / "input_files"}, options);
-        Console::resetStreams();
         return code;
     }
 

@@ -36,11 +36,9 @@ size_t line(Conversion& model, const std::string& from, const std::string& to,
 
 std::string written(Conversion& model, std::ostream* console = nullptr) {
     std::ostringstream out;
-    std::ostringstream ignored;
-    Console::setStreams(console ? console : &ignored, &ignored);
+    model.console = Console(console ? *console : discardedText(), discardedText());
     setStopFile("/nonexistent/killtolvern");
     writeModel(model, out, "Tue Nov 14 22:13:20 2023");
-    Console::resetStreams();
     return out.str();
 }
 

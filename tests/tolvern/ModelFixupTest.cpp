@@ -23,11 +23,9 @@ size_t block(Conversion& model, const std::string& name, const std::string& type
 }
 
 void fixup(Conversion& model) {
-    std::ostringstream ignored;
-    Console::setStreams(&ignored, &ignored);
+    model.console = Console(discardedText(), discardedText());
     setStopFile("/nonexistent/killtolvern");
     modifyModel(model);
-    Console::resetStreams();
 }
 
 TEST(ModelFixup, GivesSubsystemsRoomAndPortBlocks) {
@@ -108,10 +106,9 @@ TEST(ModelFixup, StopsAtTheStopFile) {
     block(model, "c", "Constant", "m.svg");
     std::ostringstream out;
     std::ostringstream err;
-    Console::setStreams(&out, &err);
+    model.console = Console(out, err);
     setStopFile(dir / "killtolvern");
     EXPECT_THROW(modifyModel(model), Cancelled);
-    Console::resetStreams();
     EXPECT_EQ(out.str(), "modifying ... canceled\n");
     EXPECT_EQ(err.str(), out.str());
 }

@@ -94,12 +94,11 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
         nodeGroup("S3l0r1w1h1x0y0|m|1", "<rect x=\"1\" y=\"2\" width=\"30\" height=\"21\"/>", {"5", "Cste"});
     for (const char* broken : {"<rect x=\"\"/>\n", "<rect stroke-width=\"1\"/>\n"}) {
         std::ostringstream err;
-        Console::setStreams(&err, &err);
         Conversion model;
+        model.console = Console(err, err);
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
         EXPECT_EQ(readSvgText(model, "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
-        Console::resetStreams();
         EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u);
         EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
     }
@@ -158,13 +157,11 @@ TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
         Conversion model;
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
-        Console::setStreams(&out, &out);
-        Console::resetWarnings();
+        model.console = Console(out, out);
         readSvgText(model, c.group);
-        Console::resetStreams();
         ASSERT_FALSE(model.elements.empty()) << c.firstBlock;
         EXPECT_EQ(model.elements[0].block->block_type, c.firstBlock);
-        EXPECT_EQ(Console::warningCount(), 0) << out.str();
+        EXPECT_EQ(model.console.warningCount(), 0) << out.str();
     }
 }
 

@@ -24,7 +24,19 @@ RunResult runTolvern(const std::vector<std::string>& arguments, const std::strin
 
 namespace {
 std::string lastConsole;
+
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
 } // namespace
+
+std::ostream& discardedText() {
+    static DiscardingBuffer buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}
 
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
     Conversion model;
@@ -32,7 +44,7 @@ Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& 
         model.system_names.push_back(file.first);
     model.svg_file_total = static_cast<int32_t>(files.size());
     std::ostringstream console;
-    Console::setStreams(&console, &console);
+    model.console = Console(console, console);
     for (size_t i = 0; i < files.size(); ++i) {
         model.svg_file_no = static_cast<int32_t>(i + 1);
         readSvgText(model,
@@ -40,7 +52,7 @@ Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& 
                         files[i].second + "</svg>\n");
         model.appendElement(Element());
     }
-    Console::resetStreams();
+    model.console = Console(discardedText(), discardedText());
     lastConsole = console.str();
     return model;
 }
@@ -50,13 +62,11 @@ const std::string& readerConsole() {
 }
 
 std::string writtenModel(Conversion& conversion) {
-    std::ostringstream ignored;
     std::ostringstream model;
-    Console::setStreams(&ignored, &ignored);
+    conversion.console = Console(discardedText(), discardedText());
     setStopFile("/nonexistent/killtolvern");
     fixupElements(conversion);
     writeModel(conversion, model, "Tue Nov 14 22:13:20 2023");
-    Console::resetStreams();
     return model.str();
 }
 

@@ -6,6 +6,7 @@
 #include "TestSupport/RunProgram.h"
 #include "TestSupport/ScratchFolder.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ struct ModelJob {
 ModelJob runModelJob(const std::string& kelvane, const std::string& sources, const std::string& model,
                      const std::string& out);
 
-// Reads diagram texts as the files of one conversion.
+// A stream that drops whatever is written to it: the console of a conversion whose words a test does not
+// look at.
+std::ostream& discardedText();
+
+// Reads diagram texts as the files of one conversion; its console then drops what it is told.
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
 // What the converter wrote on its two streams during the last readDiagrams.
 const std::string& readerConsole();

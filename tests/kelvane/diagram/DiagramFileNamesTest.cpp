@@ -1,5 +1,5 @@
 // The diagram names a run has taken: each folder is listed once, the run's own files are recorded, and
-// outside a run the file system answers.
+// each run's record is its own.
 #include "diagram/DiagramFileNames.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "model/KoObject.h"
@@ -27,27 +27,49 @@ protected:
 } // namespace
 
 TEST_F(DiagramFileNamesTest, ARunSeesTheListingAndItsOwnFiles) {
-    DiagramFileNames::Run run;
-    EXPECT_TRUE(DiagramFileNames::exists("svg/prog_main.svg"));
-    EXPECT_FALSE(DiagramFileNames::writtenInRun("svg/prog_main.svg"));
-    EXPECT_FALSE(DiagramFileNames::exists("svg/prog_main_1.svg"));
+    DiagramFileNames names;
+    EXPECT_TRUE(names.exists("svg/prog_main.svg"));
+    EXPECT_FALSE(names.writtenInRun("svg/prog_main.svg"));
+    EXPECT_FALSE(names.exists("svg/prog_main_1.svg"));
 
-    DiagramFileNames::recordWritten("svg/prog_main_1.svg");
+    names.recordWritten("svg/prog_main_1.svg");
     // The same folder spelled another way shares the record.
-    EXPECT_TRUE(DiagramFileNames::exists("./svg/prog_main_1.svg"));
-    EXPECT_TRUE(DiagramFileNames::writtenInRun((folder / "svg" / "prog_main_1.svg").string()));
+    EXPECT_TRUE(names.exists("./svg/prog_main_1.svg"));
+    EXPECT_TRUE(names.writtenInRun((folder / "svg" / "prog_main_1.svg").string()));
 
     std::string path = "svg/prog_main.svg";
-    EXPECT_EQ(KoObject::uniqueSvgPath(path), "svg/prog_main_2.svg");
+    EXPECT_EQ(KoObject::uniqueSvgPath(path, names), "svg/prog_main_2.svg");
+    // Without the record only the file system answers, and prog_main_1.svg was never created.
+    path = "svg/prog_main.svg";
+    EXPECT_EQ(KoObject::uniqueSvgPath(path), "svg/prog_main_1.svg");
 }
 
-TEST_F(DiagramFileNamesTest, OutsideARunTheFileSystemAnswers) {
-    {
-        DiagramFileNames::Run run;
-        DiagramFileNames::recordWritten("svg/only_recorded.svg");
-    }
-    EXPECT_FALSE(DiagramFileNames::exists("svg/only_recorded.svg"));
-    EXPECT_FALSE(DiagramFileNames::writtenInRun("svg/only_recorded.svg"));
+TEST_F(DiagramFileNamesTest, EachRunHasARecordOfItsOwn) {
+    DiagramFileNames earlier;
+    earlier.recordWritten("svg/only_recorded.svg");
+    EXPECT_TRUE(earlier.exists("svg/prog_main.svg")) << "the folder is listed now";
     std::ofstream(folder / "svg" / "late.svg") << "x";
-    EXPECT_TRUE(DiagramFileNames::exists("svg/late.svg"));
+    EXPECT_FALSE(earlier.exists("svg/late.svg")) << "the listing is taken once";
+
+    DiagramFileNames later;
+    EXPECT_FALSE(later.exists("svg/only_recorded.svg"));
+    EXPECT_FALSE(later.writtenInRun("svg/only_recorded.svg"));
+    EXPECT_TRUE(later.exists("svg/late.svg"));
+}
+
+// Two drawing contexts, two runs: a body diagram name the first took is free again for the second (the
+// file was never created), while the first keeps avoiding it.
+TEST_F(DiagramFileNamesTest, ADrawingContextNamesBodyDiagramsAgainstItsOwnRecord) {
+    DrawingContext first;
+    first.setOutputPrefix("svg/prog");
+    first.setFunctionName("main");
+    first.fileNames().recordWritten("svg/prog_main_4.svg");
+    EXPECT_EQ(first.bodyDiagramNames(4).filePath, "svg/prog_main_4_1.svg");
+
+    DrawingContext second;
+    second.setOutputPrefix("svg/prog");
+    second.setFunctionName("main");
+    DrawingContext::BodyDiagramNames names = second.bodyDiagramNames(4);
+    EXPECT_EQ(names.filePath, "svg/prog_main_4.svg");
+    EXPECT_EQ(names.linkTarget, "prog_main_4.svg");
 }

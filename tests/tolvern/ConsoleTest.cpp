@@ -1,0 +1,44 @@
+#include "Console.h"
+#include "Conversion.h"
+#include "SvgReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(Console, SaysOnBothStreamsAndCountsOnlyItsOwnWarnings) {
+    std::ostringstream out, err, otherOut, otherErr;
+    Console console(out, err);
+    Console other(otherOut, otherErr);
+    console.say("converting ... ");
+    console.sayError("parse error\n");
+    console.warn("listed twice\n");
+    other.warn("left out\n");
+    other.warn("written empty\n");
+    EXPECT_EQ(out.str(), "converting ... warning: listed twice\n");
+    EXPECT_EQ(err.str(), "converting ... parse error\nwarning: listed twice\n");
+    EXPECT_EQ(console.warningCount(), 1);
+    EXPECT_EQ(otherOut.str(), "warning: left out\nwarning: written empty\n");
+    EXPECT_EQ(otherErr.str(), otherOut.str());
+    EXPECT_EQ(other.warningCount(), 2);
+}
+
+TEST(Console, EachConversionReportsThroughItsOwnConsole) {
+    std::ostringstream brokenText, soundText;
+    Conversion broken;
+    Conversion sound;
+    broken.console = Console(brokenText, brokenText);
+    sound.console = Console(soundText, soundText);
+    for (Conversion* model : {&broken, &sound}) {
+        model->system_names = {"m_main.svg"};
+        model->svg_file_no = 1;
+    }
+    EXPECT_EQ(readSvgText(broken, "<svg width=\"1\">\n<rect x=\"\"/>\n</svg>\n"), 1);
+    EXPECT_EQ(readSvgText(sound, "<svg width=\"1\">\n</svg>\n"), 0);
+    EXPECT_EQ(brokenText.str(), " YYERROR : \tBISON error\n\nparse error\n");
+    EXPECT_EQ(soundText.str(), "");
+}
+
+} // namespace
