@@ -11,5 +11,5 @@ bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& co
     context.fileNames().recordWritten(path);
     SvgWriter document(context);
     body.writeSvgDocument(document);
-    return file.write(document.text());
+    return file.write(document.takeText(), context.diagramWriter());
 }

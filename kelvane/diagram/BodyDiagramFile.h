@@ -8,5 +8,5 @@ class KoBlock;
 
 // Creates the file, then writes the block's whole SVG document into it. The file exists while the
 // document is made, so the bodies drawn inside it take other names. A file that cannot be created is
-// skipped without a message; false then.
+// skipped without a message; false then. With the context's diagram writer the text is written later.
 bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);

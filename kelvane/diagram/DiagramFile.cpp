@@ -1,8 +1,10 @@
 #include "diagram/DiagramFile.h"
 
-#include <cerrno>
+#include "diagram/DiagramWriter.h"
+
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 DiagramFile::DiagramFile(const std::string& path)
     : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {}
@@ -15,18 +17,14 @@ DiagramFile::~DiagramFile() {
 bool DiagramFile::write(std::string_view text) {
     if (fd_ < 0)
         return false;
-    bool ok = true;
-    while (!text.empty()) {
-        ssize_t written = ::write(fd_, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            ok = false;
-            break;
-        }
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    ok = ::close(fd_) == 0 && ok;
-    fd_ = -1;
-    return ok;
+    return writeAndClose(std::exchange(fd_, -1), text);
+}
+
+bool DiagramFile::write(std::string text, DiagramWriter* writer) {
+    if (!writer)
+        return write(std::string_view(text));
+    if (fd_ < 0)
+        return false;
+    writer->write(std::exchange(fd_, -1), std::move(text));
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class DiagramWriter;
+
 class DiagramFile {
 public:
     explicit DiagramFile(const std::string& path);
@@ -18,6 +20,9 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Writes the text and closes the file; false when the file is not open or not written completely.
     bool write(std::string_view text);
+    // Hands the file and its text to `writer`, which writes and closes it later; without a writer, as
+    // write. False when the file is not open (or, written at once, not written completely).
+    bool write(std::string text, DiagramWriter* writer);
 
 private:
     int fd_;

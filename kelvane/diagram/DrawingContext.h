@@ -10,6 +10,7 @@
 
 #include <string>
 
+class DiagramWriter;
 class KoBlock;
 
 class DrawingContext {
@@ -60,6 +61,10 @@ public:
     // The names of the diagrams this context has written, and of the files found where it writes them.
     DiagramFileNames& fileNames() { return fileNames_; }
 
+    // Where finished diagrams are handed to be written in the background; none: each is written at once.
+    DiagramWriter* diagramWriter() const { return diagramWriter_; }
+    void setDiagramWriter(DiagramWriter* writer) { diagramWriter_ = writer; }
+
 private:
     DiagramOptions options_;
     int leftMargin_;
@@ -71,4 +76,5 @@ private:
     KoBlock* currentBlock_ = nullptr;
     int elementCounter_ = 0;
     DiagramFileNames fileNames_;
+    DiagramWriter* diagramWriter_ = nullptr;
 };

@@ -9,13 +9,15 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class DrawingContext;
 
 class SvgWriter {
 public:
     // The context of the diagram being drawn, which the nodes read while they write.
-    explicit SvgWriter(DrawingContext& context) : context_(context) {}
+    // Room for most documents at once: growing a document step by step copies it again at each step.
+    explicit SvgWriter(DrawingContext& context) : context_(context) { text_.reserve(16384); }
     SvgWriter(const SvgWriter&) = delete;
     SvgWriter& operator=(const SvgWriter&) = delete;
 
@@ -42,6 +44,8 @@ public:
     }
 
     const std::string& text() const { return text_; }
+    // The document, taken out of the writer.
+    std::string takeText() { return std::move(text_); }
 
 private:
     DrawingContext& context_;

@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "diagram/DiagramWriter.h"
 #include "diagram/DrawingContext.h"
 #include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
@@ -16,7 +17,12 @@ void KoGenerator::writeOptimizedSources(KoProject& project, const DiagramOptions
 
 void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
     DrawingContext context(options);
+    // The files are written while the next diagrams are drawn; all of them before the run goes on. A
+    // diagram that cannot be written is skipped without a message, as when written at once.
+    DiagramWriter writer;
+    context.setDiagramWriter(&writer);
     project.writeSvgFiles(context);
+    writer.finish();
 }
 
 std::string KoGenerator::prototypeList(const KoInstanceList<KoFile>& files) {

@@ -118,6 +118,6 @@ void KoFile::writeSvgFiles(DrawingContext& context) {
         names.recordWritten(path);
         SvgWriter document(context);
         static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
-        file.write(document.text());
+        file.write(document.takeText(), context.diagramWriter());
     }
 }
