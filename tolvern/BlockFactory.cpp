@@ -9,7 +9,7 @@
 namespace {
 
 Element newBlock(Conversion& model, const std::string& blockType, const std::string& name,
-                 const std::string& system) {
+                 const SharedText& system) {
     Element e;
     e.kind = BLOCK;
     e.system = system;
@@ -26,7 +26,7 @@ void place(Element& e, int32_t x, int32_t y, int32_t width, int32_t height) {
 
 } // namespace
 
-size_t addConstant(Conversion& model, const std::string& value, const std::string& system, int32_t x,
+size_t addConstant(Conversion& model, const std::string& value, const SharedText& system, int32_t x,
                    int32_t y) {
     Element e = newBlock(model, "Constant", "Constant", system);
     place(e, x, y, 30, 20);
@@ -38,7 +38,7 @@ size_t addConstant(Conversion& model, const std::string& value, const std::strin
 }
 
 size_t addInOutport(Conversion& model, const std::string& blockType, const std::string& name,
-                    const std::string& system, int32_t x, int32_t y, int32_t portNumber) {
+                    const SharedText& system, int32_t x, int32_t y, int32_t portNumber) {
     Element e = newBlock(model, blockType, name, system);
     place(e, x, y, 30, 20);
     e.block->port = portNumber;
@@ -46,7 +46,7 @@ size_t addInOutport(Conversion& model, const std::string& blockType, const std::
 }
 
 size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std::string& dataStoreName,
-                      const std::string& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                      const SharedText& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
                       int32_t y) {
     Element e = newBlock(model, blockType, "DataStore", system);
     place(e, x, y, 30, 20);
@@ -66,7 +66,7 @@ void addDataStoreMemory(Conversion& model, const std::string& variableName) {
     model.appendElement(std::move(e));
 }
 
-size_t addSumProduct(Conversion& model, const std::string& blockType, const std::string& system,
+size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
                      const std::string& signs, int32_t x, int32_t y) {
     Element e = newBlock(model, blockType, blockType, system);
     place(e, x, y, 75, 20);
@@ -76,7 +76,7 @@ size_t addSumProduct(Conversion& model, const std::string& blockType, const std:
     return model.appendElement(std::move(e));
 }
 
-size_t addSelector(Conversion& model, const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y,
+size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,
                    int32_t width, int32_t height) {
     Element e = newBlock(model, "Selector", "Selector", system);
     place(e, x, y, width, height);
@@ -86,7 +86,7 @@ size_t addSelector(Conversion& model, const std::string& system, int32_t inputPo
     return model.appendElement(std::move(e));
 }
 
-size_t addAssignment(Conversion& model, const std::string& system, int32_t x, int32_t y, int32_t width,
+size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int32_t y, int32_t width,
                      int32_t height) {
     Element e = newBlock(model, "Assignment", "Assignment", system);
     place(e, x, y, width, height);
@@ -95,14 +95,14 @@ size_t addAssignment(Conversion& model, const std::string& system, int32_t x, in
     return model.appendElement(std::move(e));
 }
 
-void addActionPort(Conversion& model, const std::string& system, const std::string& actionType) {
+void addActionPort(Conversion& model, const SharedText& system, const std::string& actionType) {
     Element e = newBlock(model, "ActionPort", "Action Port", system);
     e.block->position = {170, 15, 230, 45};
     e.block->action_type = actionType;
     model.appendElement(std::move(e));
 }
 
-size_t addSubSystem(Conversion& model, const std::string& name, const std::string& system,
+size_t addSubSystem(Conversion& model, const std::string& name, const SharedText& system,
                     const std::optional<std::string>& key, int32_t x, int32_t y, int32_t width,
                     int32_t height) {
     Element e = newBlock(model, "SubSystem", name, system);

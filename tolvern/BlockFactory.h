@@ -14,22 +14,22 @@
 class Conversion;
 
 // Block factories; each returns the index of the new block. x and y are the block's left and top.
-size_t addConstant(Conversion& model, const std::string& value, const std::string& system, int32_t x,
+size_t addConstant(Conversion& model, const std::string& value, const SharedText& system, int32_t x,
                    int32_t y);
 size_t addInOutport(Conversion& model, const std::string& blockType, const std::string& name,
-                    const std::string& system, int32_t x, int32_t y, int32_t portNumber);
+                    const SharedText& system, int32_t x, int32_t y, int32_t portNumber);
 size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std::string& dataStoreName,
-                      const std::string& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                      const SharedText& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
                       int32_t y);
 void addDataStoreMemory(Conversion& model, const std::string& variableName);
-size_t addSumProduct(Conversion& model, const std::string& blockType, const std::string& system,
+size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
                      const std::string& signs, int32_t x, int32_t y);
-size_t addSelector(Conversion& model, const std::string& system, int32_t inputPortWidth, int32_t x, int32_t y,
+size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,
                    int32_t width, int32_t height);
-size_t addAssignment(Conversion& model, const std::string& system, int32_t x, int32_t y, int32_t width,
+size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int32_t y, int32_t width,
                      int32_t height);
-void addActionPort(Conversion& model, const std::string& system, const std::string& actionType);
-size_t addSubSystem(Conversion& model, const std::string& name, const std::string& system,
+void addActionPort(Conversion& model, const SharedText& system, const std::string& actionType);
+size_t addSubSystem(Conversion& model, const std::string& name, const SharedText& system,
                     const std::optional<std::string>& key, int32_t x, int32_t y, int32_t width,
                     int32_t height);
 

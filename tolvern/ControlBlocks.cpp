@@ -42,7 +42,7 @@ size_t nextText(const GroupRecords& group, size_t from) {
 
 void addActionBranches(Conversion& model, size_t chooser, const std::string& name,
                        const std::vector<ActionBranch>& branches) {
-    const std::string system = model.elements[chooser].system;
+    const SharedText system = model.elements[chooser].system;
     const int32_t count = static_cast<int32_t>(branches.size());
     int32_t top = model.elements[chooser].block->position[TOP] + 30;
     for (int32_t k = 0; k < count; ++k) {
@@ -52,7 +52,7 @@ void addActionBranches(Conversion& model, size_t chooser, const std::string& nam
             branch.body.empty() ? std::nullopt : std::optional<std::string>(branch.body);
         const size_t action = addSubSystem(model, name, system, key, from[RIGHT] + 50, top, 80, 50);
         model.elements[action].block->ports[IFACTION_PORTS] += 1;
-        addActionPort(model, model.elements[action].block->system_key, branch.actionType);
+        addActionPort(model, model.elements[action].block->system_key.str(), branch.actionType);
 
         const std::array<int32_t, 4> to = model.elements[action].block->position;
         std::vector<Point> points;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -13,12 +12,13 @@ namespace {
 
 const std::vector<size_t> noIndices;
 
-std::string nodeKey(const std::string& system, char kind, int32_t number) {
-    return system + '\0' + kind + std::to_string(number);
+uint64_t nodeKey(uint32_t system, char kind, int32_t number) {
+    return uint64_t{system} << 40 | uint64_t{static_cast<unsigned char>(kind)} << 32 |
+           static_cast<uint32_t>(number);
 }
 
-std::string linkKey(const std::string& system, int32_t linkNo) {
-    return system + '\0' + std::to_string(linkNo);
+uint64_t linkKey(uint32_t system, int32_t linkNo) {
+    return uint64_t{system} << 32 | static_cast<uint32_t>(linkNo);
 }
 
 void insertSorted(std::vector<size_t>& list, size_t position) {
@@ -43,15 +43,30 @@ std::string nextName(const std::string& name) {
 
 } // namespace
 
+uint32_t Conversion::systemId(const std::string& system) {
+    auto [found, made] = index_.systemIds.try_emplace(system, static_cast<uint32_t>(index_.systemIds.size()));
+    if (made)
+        index_.bySystem.emplace_back();
+    return found->second;
+}
+
+const uint32_t* Conversion::knownSystemId(const std::string& system) {
+    catchUp();
+    auto found = index_.systemIds.find(system);
+    return found == index_.systemIds.end() ? nullptr : &found->second;
+}
+
 template <class Visit> void Conversion::forEachList(size_t position, Visit visit) {
     const Element& e = elements[position];
-    visit(index_.byName[e.block->name]);
+    visit(index_.byName[e.block->name].elements);
+    if (e.kind == END_OF_FILE)
+        return;
+    const uint32_t system = systemId(e.system);
     if (e.kind == BLOCK)
-        visit(index_.byNode[nodeKey(e.system, e.block->node_kind, e.block->node_no)]);
+        visit(index_.byNode[nodeKey(system, e.block->node_kind, e.block->node_no)]);
     if (e.kind == LINE)
-        visit(index_.byLink[linkKey(e.system, e.line->link_no)]);
-    if (e.kind != END_OF_FILE)
-        visit(index_.bySystem[e.system]);
+        visit(index_.byLink[linkKey(system, e.line->link_no)]);
+    visit(index_.bySystem[system]);
 }
 
 void Conversion::catchUp() {
@@ -60,15 +75,16 @@ void Conversion::catchUp() {
                     [this](std::vector<size_t>& list) { insertSorted(list, index_.indexed); });
 }
 
-const std::vector<size_t>& Conversion::lookup(const std::unordered_map<std::string, std::vector<size_t>>& map,
-                                              const std::string& key) {
+template <class Key>
+const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
+                                              const Key& key) {
     catchUp();
     auto found = map.find(key);
     return found == map.end() ? noIndices : found->second;
 }
 
-const std::string& Conversion::currentSystem() const {
-    static const std::string none;
+const SharedText& Conversion::currentSystem() const {
+    static const SharedText none;
     if (svg_file_no < 1 || static_cast<size_t>(svg_file_no) > system_names.size())
         return none;
     return system_names[static_cast<size_t>(svg_file_no) - 1];
@@ -85,8 +101,7 @@ void Conversion::swapElements(size_t first, size_t second) {
     if (first == second)
         return;
     catchUp();
-    nameWalks_.clear();
-    walkedThrough_.clear();
+    ++walkEpoch_;
     forEachList(first, [&](std::vector<size_t>& list) { eraseSorted(list, first); });
     forEachList(second, [&](std::vector<size_t>& list) { eraseSorted(list, second); });
     std::swap(elements[first], elements[second]);
@@ -95,44 +110,69 @@ void Conversion::swapElements(size_t first, size_t second) {
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {
-    return lookup(index_.byNode, nodeKey(system, kind, number));
+    const uint32_t* id = knownSystemId(system);
+    return id ? lookup(index_.byNode, nodeKey(*id, kind, number)) : noIndices;
 }
 
 const std::vector<size_t>& Conversion::linesOfLink(const std::string& system, int32_t linkNo) {
-    return lookup(index_.byLink, linkKey(system, linkNo));
+    const uint32_t* id = knownSystemId(system);
+    return id ? lookup(index_.byLink, linkKey(*id, linkNo)) : noIndices;
 }
 
 const std::vector<size_t>& Conversion::elementsNamed(const std::string& name) {
-    return lookup(index_.byName, name);
+    catchUp();
+    auto found = index_.byName.find(name);
+    return found == index_.byName.end() ? noIndices : found->second.elements;
 }
 
 const std::vector<size_t>& Conversion::elementsOfSystem(const std::string& system) {
-    return lookup(index_.bySystem, system);
+    const uint32_t* id = knownSystemId(system);
+    return id ? index_.bySystem[*id] : noIndices;
+}
+
+Conversion::NameEntry& Conversion::walkData(Named& name) {
+    NameEntry& entry = name.second;
+    if (entry.walkEpoch != walkEpoch_) {
+        entry.walkEpoch = walkEpoch_;
+        entry.walked = entry.passed = false;
+    }
+    return entry;
+}
+
+Conversion::Named& Conversion::named(std::string name) {
+    return *index_.byName.try_emplace(std::move(name)).first;
 }
 
 std::string Conversion::makeUniqueName(std::string name) {
     // Equivalent to the walk: the first element at or after `from` that bears the current name renames it.
+    // Names are held by their entries in the name index, whose addresses never change.
     catchUp();
-    auto walked = nameWalks_.find(name);
-    std::string current = walked == nameWalks_.end() ? name : walked->second.first;
-    size_t from = walked == nameWalks_.end() ? 0 : walked->second.second;
+    Named& origin = named(std::move(name));
+    Named* current = walkData(origin).walked ? origin.second.walkEnd : &origin;
+    size_t from = origin.second.walked ? origin.second.walkFrom : 0;
     for (;;) {
-        auto through = walkedThrough_.find(current);
-        if (through != walkedThrough_.end() && through->second.first == from &&
-            through->second.second != name) {
-            std::tie(current, from) = nameWalks_[through->second.second];
+        NameEntry& at = walkData(*current);
+        if (at.passed && at.passedFrom == from && at.passedBy != &origin) {
+            NameEntry& earlier = walkData(*at.passedBy);
+            current = earlier.walked ? earlier.walkEnd : &named(std::string());
+            from = earlier.walked ? earlier.walkFrom : 0;
         } else {
-            walkedThrough_[current] = {from, name};
+            at.passed = true;
+            at.passedFrom = from;
+            at.passedBy = &origin;
         }
-        const std::vector<size_t>& named = elementsNamed(current);
-        auto next = std::lower_bound(named.begin(), named.end(), from);
-        if (next == named.end())
+        const std::vector<size_t>& bearers = current->second.elements;
+        auto next = std::lower_bound(bearers.begin(), bearers.end(), from);
+        if (next == bearers.end())
             break;
         from = *next + 1;
-        current = nextName(current);
+        current = &named(nextName(current->first));
     }
-    nameWalks_[name] = {current, from};
-    return current;
+    NameEntry& walk = walkData(origin);
+    walk.walked = true;
+    walk.walkEnd = current;
+    walk.walkFrom = from;
+    return current->first;
 }
 
 std::vector<bool> Conversion::topLevelSystems() const {

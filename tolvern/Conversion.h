@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "Element.h"
 #include "ElementList.h"
+#include "SharedText.h"
 #include "TagRecords.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@ public:
     // reordering does: hold indices where the order may change.
     ElementList elements;
     // Base names of the listed diagram files in list order; they are the names of the model's systems.
-    std::vector<std::string> system_names;
+    std::vector<SharedText> system_names;
     int32_t svg_file_total = 0;
     // 1-based number of the diagram file being read.
     int32_t svg_file_no = 0;
@@ -33,7 +34,7 @@ public:
     // Index of the record being filled.
     size_t svg_tag_cnt = 0;
     // Source file named by the node id parsed last (empty after a link id).
-    std::string current_source_file;
+    SharedText current_source_file;
     // Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
     // outermost group starts afresh.
     int groupDepth = 0;
@@ -43,7 +44,7 @@ public:
 
     // The system of the diagram file being read (entry svg_file_no - 1 of system_names), empty outside a
     // file.
-    const std::string& currentSystem() const;
+    const SharedText& currentSystem() const;
 
     // Appends the record and returns its index.
     size_t appendElement(Element element);
@@ -76,25 +77,60 @@ private:
     // Look-ups over `elements` that the builders would otherwise answer by walking the whole list. Each
     // maps a key to the indices of its elements in ascending order, so an ordered walk can be replaced by a
     // search. The elements appended since the last look-up are indexed at the next one.
+    // The node and link keys hold the number of the element's system in systemIds, its kind and its number,
+    // so that a look-up hashes one integer instead of building and hashing a text.
+    // A name's entry holds its elements and where unique-name walks went from it and through it.
+    struct NameEntry;
+    using Named = std::pair<const std::string, NameEntry>;
+    struct NameEntry {
+        NameEntry() = default;
+        // A copy leaves the walks behind: they point at the entries they came from. Losing them only costs
+        // a longer next walk.
+        NameEntry(const NameEntry& other) : elements(other.elements) {}
+        NameEntry& operator=(const NameEntry& other) {
+            elements = other.elements;
+            walkEpoch = 0;
+            return *this;
+        }
+
+        std::vector<size_t> elements;
+        // The walk data below holds while walkEpoch is the conversion's; reordering forgets every walk.
+        uint64_t walkEpoch = 0;
+        // Where the walk of this name stopped: the name it had turned into and the position after its last
+        // match. Appending never puts a match before that position, so the next walk goes on from there.
+        bool walked = false;
+        Named* walkEnd = nullptr;
+        size_t walkFrom = 0;
+        // The walk that went through this name last, and the position it stood at then: a later walk that
+        // reaches this name at the same position goes the same way and can go on where that walk stopped.
+        bool passed = false;
+        size_t passedFrom = 0;
+        Named* passedBy = nullptr;
+    };
+
     struct ElementIndex {
-        std::unordered_map<std::string, std::vector<size_t>> byName;
-        std::unordered_map<std::string, std::vector<size_t>> byNode;
-        std::unordered_map<std::string, std::vector<size_t>> byLink;
-        std::unordered_map<std::string, std::vector<size_t>> bySystem;
+        std::unordered_map<std::string, NameEntry> byName;
+        std::unordered_map<uint64_t, std::vector<size_t>> byNode;
+        std::unordered_map<uint64_t, std::vector<size_t>> byLink;
+        std::vector<std::vector<size_t>> bySystem;
+        std::unordered_map<std::string, uint32_t> systemIds;
         size_t indexed = 0;
     };
 
     template <class Visit> void forEachList(size_t position, Visit visit);
     void catchUp();
-    const std::vector<size_t>& lookup(const std::unordered_map<std::string, std::vector<size_t>>& map,
-                                      const std::string& key);
+    // The number of `system`, made when it has none yet.
+    uint32_t systemId(const std::string& system);
+    // The number of `system` when any element of it was indexed.
+    const uint32_t* knownSystemId(const std::string& system);
+    template <class Key>
+    const std::vector<size_t>& lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
+                                      const Key& key);
+
+    // The entry of `name`'s walk data as of the current epoch.
+    NameEntry& walkData(Named& name);
+    Named& named(std::string name);
 
     ElementIndex index_;
-    // Where the unique-name walk of each name stopped: the name it had turned into and the position after
-    // its last match. Appending never puts a match before that position, so the next walk goes on from
-    // there; reordering the elements forgets it.
-    std::unordered_map<std::string, std::pair<std::string, size_t>> nameWalks_;
-    // The walks that went through each name, and the position they stood at then: a later walk that
-    // reaches the same name at the same position goes the same way and can go on where that walk stopped.
-    std::unordered_map<std::string, std::pair<size_t, std::string>> walkedThrough_;
+    uint64_t walkEpoch_ = 1;
 };

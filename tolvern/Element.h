@@ -3,6 +3,7 @@
 
 #include "ElementPart.h"
 #include "RareText.h"
+#include "SharedText.h"
 
 #include <array>
 #include <cstdint>
@@ -104,8 +105,8 @@ struct Element {
     ElementPart<BlockPart> block;
     ElementPart<LinePart> line;
     ElementPart<AnnotationPart> annotation;
-    std::string system;
+    SharedText system;
     bool generated = false;
     int32_t x_shift = 0;
-    std::string source_file;
+    SharedText source_file;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-Element tokenBlock(Conversion& model, const std::string& token, const std::string& system) {
+Element tokenBlock(Conversion& model, const std::string& token, const SharedText& system) {
     Element e;
     e.kind = BLOCK;
     e.source_file = model.current_source_file;
@@ -41,7 +41,7 @@ Element tokenBlock(Conversion& model, const std::string& token, const std::strin
 
 } // namespace
 
-void buildExpressionBlocks(Conversion& model, const std::string& system,
+void buildExpressionBlocks(Conversion& model, const SharedText& system,
                            std::vector<SplitExpression>& expressions) {
     int32_t lowest = -2;
     for (size_t i = 0; i < expressions.size(); ++i) {
@@ -66,7 +66,7 @@ void buildExpressionBlocks(Conversion& model, const std::string& system,
 }
 
 ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vector<std::string>& conditions,
-                                             const std::string& name, const std::string& system, int32_t x,
+                                             const std::string& name, const SharedText& system, int32_t x,
                                              int32_t y, int32_t width, int32_t height) {
     std::vector<SplitExpression> expressions;
     for (const std::string& condition : conditions) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ExpressionSplitter.h"
+#include "SharedText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +22,10 @@ struct ExpressionSubsystem {
 // [x, y, x + width, y + height], with its contents and lines. The conditions are plain C texts; an empty
 // one computes nothing and takes no output.
 ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vector<std::string>& conditions,
-                                             const std::string& name, const std::string& system, int32_t x,
+                                             const std::string& name, const SharedText& system, int32_t x,
                                              int32_t y, int32_t width, int32_t height);
 
 // Appends the blocks of the split conditions to `system`, in condition and token order, stacking each
 // condition two rows below the lowest row of the one before (the rows are changed in place).
-void buildExpressionBlocks(Conversion& model, const std::string& system,
+void buildExpressionBlocks(Conversion& model, const SharedText& system,
                            std::vector<SplitExpression>& expressions);

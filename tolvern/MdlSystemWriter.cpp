@@ -248,8 +248,9 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
         const Element& e = model_.elements[c];
         if (e.system.empty())
             continue;
-        if (e.generated ? (e.system == block.system_key || e.system == block.name)
-                        : e.system == cutAtHash(block.system_key))
+        const std::string& system = e.system;
+        if (e.generated ? (system == block.system_key || system == block.name)
+                        : system == cutAtHash(block.system_key))
             children.push_back(c);
     }
     return children;

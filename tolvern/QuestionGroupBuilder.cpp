@@ -33,7 +33,7 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const size_t whenTrue = nextText(group, afterCondition);
     const size_t otherwise = nextText(group, findText(group, "Else", whenTrue + 1) + 1);
 
-    const std::string system = model.currentSystem();
+    const SharedText system = model.currentSystem();
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
     Element switchBlock = controlBlock(model, group, "Switch", "Switch", true);

@@ -8,13 +8,6 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-// The reader whose parse runs on this thread; the parser's trace switch is read from it.
-thread_local const SvgReader* parsing = nullptr;
-
-} // namespace
-
 SvgReader::SvgReader(bool trace)
     // A trace that goes to the null device is not written at all: nobody could tell the difference, and
     // it would cost most of a run's time.
@@ -59,10 +52,10 @@ int SvgReader::read(Conversion& model, std::string_view text) {
     scanned_.append(2, '\0');
     startSvgScanner(scanner_, scanned_.data(), scanned_.size());
     struct Parsing {
-        explicit Parsing(const SvgReader* reader) : outer(parsing) { parsing = reader; }
-        ~Parsing() { parsing = outer; }
-        const SvgReader* outer;
-    } under(this);
+        explicit Parsing(bool trace) : outer(svgParserTracing) { svgParserTracing = trace ? 1 : 0; }
+        ~Parsing() { svgParserTracing = outer; }
+        int outer;
+    } under(trace_);
     console_ = &model.console;
     int result = yyparse(scanner_, *this, model);
     console_ = nullptr;
@@ -75,10 +68,6 @@ int SvgReader::read(Conversion& model, std::string_view text) {
 int readSvgText(Conversion& model, std::string_view text) {
     SvgReader reader;
     return reader.read(model, text);
-}
-
-int svgParserTraceOn() {
-    return parsing && parsing->tracing() ? 1 : 0;
 }
 
 int reportSyntaxError(Console& console, const char* message) {

@@ -66,7 +66,12 @@ int reportSyntaxError(Console& console, const char* message);
 // the reader whose parse is under way on the calling thread.
 using yyscan_t = void*;
 int yyerror(yyscan_t, SvgReader&, Conversion& model, const char* message);
-int svgParserTraceOn();
+// Whether the parse under way on this thread traces; set by SvgReader::read. Read with every step of the
+// parser, so it is one load of a thread-local flag.
+inline thread_local int svgParserTracing = 0;
+inline int svgParserTraceOn() {
+    return svgParserTracing;
+}
 
 // Scanner entry points (SvgScanner.l).
 yyscan_t newSvgScanner(SvgReader* reader);

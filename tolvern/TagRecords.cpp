@@ -192,7 +192,9 @@ void setAttribute(Conversion& model, std::string_view name, std::string_view val
     if (r.tag == "g") {
         if (name == "id") {
             parseElementId(r, value);
-            model.current_source_file = r.source_file;
+            // Every element built from the group shares the text; it seldom changes from group to group.
+            if (model.current_source_file != r.source_file)
+                model.current_source_file = r.source_file;
         }
     } else if (r.tag == "rect") {
         setRectAttribute(r, name, value);

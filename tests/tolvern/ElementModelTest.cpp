@@ -54,6 +54,32 @@ TEST(ElementModel, UniqueNamesFollowSwappedElements) {
     EXPECT_EQ(model.elementsNamed("B"), std::vector<size_t>{0});
 }
 
+TEST(ElementModel, ACopiedConversionNamesAsTheOriginal) {
+    Conversion model;
+    addBlock(model, "C");
+    EXPECT_EQ(model.makeUniqueName("C"), "C#2");
+    Conversion copy = model;
+    model = Conversion();
+    addBlock(copy, "C#2");
+    EXPECT_EQ(copy.makeUniqueName("C"), "C#3");
+    EXPECT_EQ(copy.makeUniqueName("C#2"), "C#3");
+}
+
+TEST(SharedText, CopiesShareOneTextAndCompareByContent) {
+    SharedText system("m_main.svg");
+    SharedText copy = system;
+    EXPECT_EQ(&copy.str(), &system.str());
+    EXPECT_EQ(copy, SharedText("m_main.svg"));
+    EXPECT_EQ(copy, std::string("m_main.svg"));
+    EXPECT_FALSE(copy == "m_other.svg");
+    EXPECT_EQ("\"" + copy + "\"", "\"m_main.svg\"");
+    system = "m_other.svg";
+    EXPECT_EQ(copy.str(), "m_main.svg");
+    EXPECT_TRUE(SharedText().empty());
+    EXPECT_TRUE(SharedText("").empty());
+    EXPECT_EQ(SharedText().str(), "");
+}
+
 TEST(ElementModel, ReplacesAllOrTheFirstOccurrence) {
     EXPECT_EQ(replaceAll("a--b--c", "--", ""), "abc");
     EXPECT_EQ(replaceAll("a--b--c", "--", "", false), "ab--c");
