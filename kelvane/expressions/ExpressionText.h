@@ -14,7 +14,8 @@ std::string cText(KoExpression* expression);
 std::string labelText(KoObject* node);
 
 // The C text as a diagram shows it: escaped for XML and in UTF-8. C text is printed plain everywhere and
-// escaped only here, where it enters a diagram, so that printing needs no mode.
+// escaped only where it enters a diagram (here and in the table boxes' value cells), so printing has no
+// mode.
 std::string svgCText(KoExpression* expression);
 // A text of the ANSI code page escaped for XML and converted to UTF-8.
 std::string svgText(std::string_view text);
