@@ -9,9 +9,7 @@
 #include "model/KoDefProc.h"
 #include "model/KoFile.h"
 #include "model/KoType.h"
-#include "parser/ParseActions.h"
 #include "parser/Parser.h"
-#include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
 
 #include <filesystem>
@@ -24,20 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::filesystem::current_path(scratchFolder());
         KoType::createBasicTypes();
         KoDefProc::createVoidSignature();
-        Parser::setTrace(false);
-        Scanner::setShiftJis(false);
-        auto* made = new ModelParseActions(*new KoCallList);
-        setParseActions(made);
-        return made;
+        return new ModelParseActions(*new KoCallList);
     }();
-    (void)actions;
 
     syntaxErrorFlag = false;
-    currentFileName = "input.c";
     auto* file = new KoFile("input.c", nullptr, nullptr);
     currentScope = file;
-    Scanner::openText(std::string(reinterpret_cast<const char*>(data), size));
-    Parser::parse();
+    // No trace; string literals read the same whatever the locale.
+    Parser parser(*actions, ParseOptions{false, false});
+    parser.openText(std::string(reinterpret_cast<const char*>(data), size), "input.c");
+    parser.parse();
     currentScope = nullptr;
     delete file;
     return 0;

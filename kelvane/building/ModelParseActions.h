@@ -152,6 +152,8 @@ private:
     // Takes the open aggregate of this kind and tag off the stack, with any left above it by a member
     // list that a syntax error broke off; null when there is none.
     KoType* closeAggregate(AggregateKind kind, const std::string& tag);
+    // The 1-based line of the source the parser stands on, as the call list records it.
+    uint32_t callListLine() const { return static_cast<uint32_t>(position().lineCount() + 1); }
 
     KoCallList& callList_;
     std::vector<KoDefVar*> pendingParameters_; // owned until a block adopts them or they are dropped

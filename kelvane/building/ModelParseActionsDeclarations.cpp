@@ -29,7 +29,6 @@
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
-#include "parser/Parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,7 +303,7 @@ ParseDef* ModelParseActions::declareFunction(const RWCString& name, const ParseP
                                              int storageClass) {
     auto* function =
         new KoDefFx(name, scope(), RWTPtrDlist<KoCallVar>(), storageClass, parameterList(parameters));
-    callList_.addFunction(name, currentFileName);
+    callList_.addFunction(name, position().sourcePath(), callListLine());
     scope()->addDefinition(function);
     return handle(static_cast<KoDef*>(function));
 }

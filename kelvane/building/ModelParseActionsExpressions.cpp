@@ -123,7 +123,7 @@ ParseExpr* ModelParseActions::call(ParseExpr* function, const ParseExprList& arg
     auto* result = new KoCallFx(called, scope(), list);
     if (KoCall* reference = asReference(called))
         if (KoDef* definition = reference->getDefinition())
-            callList_.addCall(definition->identifier());
+            callList_.addCall(definition->identifier(), callListLine());
     return handle(result);
 }
 

@@ -2,26 +2,17 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "parser/Scanner.h"
 
-namespace {
-
-uint32_t scannerLine() {
-    return static_cast<uint32_t>(Scanner::lineCount() + 1);
-}
-
-} // namespace
-
-void KoCallList::addFunction(const RWCString& name, const RWCString& filePath) {
+void KoCallList::addFunction(const RWCString& name, const RWCString& filePath, uint32_t line) {
     undo_.push_back({true, currentFunction_, currentFile_});
     currentFile_ = filePath;
     currentFunction_ = nextId_++;
-    entries_.push_back({currentFunction_, name, 0, currentFile_, scannerLine()});
+    entries_.push_back({currentFunction_, name, 0, currentFile_, line});
 }
 
-void KoCallList::addCall(const RWCString& name) {
+void KoCallList::addCall(const RWCString& name, uint32_t line) {
     undo_.push_back({});
-    entries_.push_back({nextId_++, name, currentFunction_, RWCString(), scannerLine()});
+    entries_.push_back({nextId_++, name, currentFunction_, RWCString(), line});
 }
 
 void KoCallList::removeLast() {

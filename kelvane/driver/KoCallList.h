@@ -15,10 +15,11 @@ class KoCallList {
 public:
     KoCallList() = default;
 
-    // A function header: it becomes the caller of the calls recorded after it.
-    void addFunction(const RWCString& name, const RWCString& filePath);
+    // A function header: it becomes the caller of the calls recorded after it. line: the 1-based line of
+    // the source the parser stood on.
+    void addFunction(const RWCString& name, const RWCString& filePath, uint32_t line);
     // A call whose callee is bound to a declaration, recorded under the current caller.
-    void addCall(const RWCString& name);
+    void addCall(const RWCString& name, uint32_t line);
     // Takes back the last record, whose id the next record gets again. When it was a function header
     // (one that turned out to be a prototype), the caller before it is the caller again.
     void removeLast();

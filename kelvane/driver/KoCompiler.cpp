@@ -6,9 +6,7 @@
 #include "driver/OutputProgress.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
-#include "parser/ParseActions.h"
 #include "parser/Parser.h"
-#include "parser/Scanner.h"
 #include "parser/SourceLimits.h"
 #include "parser/SyntaxErrors.h"
 
@@ -33,24 +31,15 @@ void reportUnreadableSource(const std::string& path) {
     TextFile::write(SyntaxErrors::listFileName, entry, TextFile::Mode::Append, true);
 }
 
-// The parser reaches the actions of this compilation only while it runs, also when parsing throws.
-class ParseActionsInUse {
-public:
-    explicit ParseActionsInUse(ParseActions& actions) { setParseActions(&actions); }
-    ~ParseActionsInUse() { setParseActions(nullptr); }
-    ParseActionsInUse(const ParseActionsInUse&) = delete;
-    ParseActionsInUse& operator=(const ParseActionsInUse&) = delete;
-};
-
 } // namespace
 
 KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths, KoCallList& callList) {
     ModelParseActions actions(callList);
-    ParseActionsInUse inUse(actions);
+    // Traced on standard error; string literals follow the locale's code page.
+    Parser parser(actions);
     auto* project = new KoProject(RWTPtrDlist<KoFile>());
     for (const RWCString& path : paths) {
-        currentFileName = path;
-        if (!Scanner::openFile(path.str())) {
+        if (!parser.openFile(path)) {
             reportUnreadableSource(path.str());
             skippedSources_ = true;
             continue;
@@ -60,7 +49,7 @@ KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths, KoCallLis
         currentScope = file;
         std::cout << "Compiling " << path << " ... ";
         reportOutputStage("%sにおいて構文解析中にエラーが発生しました。", {path.str()});
-        Parser::parse();
+        parser.parse();
         project->addFile(file);
     }
     project->linkDeclarations();

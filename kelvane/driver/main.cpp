@@ -5,7 +5,6 @@
 #include "HandOffFiles.h"
 #include "TextFile.h"
 #include "driver/KoBaxMain.h"
-#include "parser/Parser.h"
 
 #include <cstdio>
 #include <iostream>
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
     static char errorBuffer[1 << 16];
     std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
     try {
-        Parser::setTrace(true);
         TextFile::removeFile(HandOffFiles::analyserReturn);
         KoBaxMain& driver = KoBaxMain::instance();
         if (driver.parseArgs(argc, argv) != 0)

@@ -5,7 +5,10 @@
 %code requires {
 #include "parser/ParseActions.h"
 #include "RWCString.h"
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // Qualifiers and storage class written before a type, in any order.
 struct SpecifierPrefix {
@@ -23,6 +26,45 @@ struct NestedExpr {
     int depth;
 };
 
+// What the grammar keeps while it reads one input, besides its own stacks: the actions it calls, the path
+// its error reports name, and the declaration being read.
+class GrammarState {
+public:
+    GrammarState(ParseActions& actions, RWCString sourcePath)
+        : actions_(actions), sourcePath_(std::move(sourcePath)) {}
+
+    ParseActions& actions() const { return actions_; }
+    const RWCString& sourcePath() const { return sourcePath_; }
+
+    // A declaration with this base type and storage class starts. Nested declarations (members of a
+    // structure body, parameters inside a declarator, casts inside an initializer) stack on top of the one
+    // they interrupt, so the base type and storage class hold for every declarator of a declaration.
+    void beginDeclaration(ParseType* baseType, int storageClass);
+    void endDeclaration();
+    // After a syntax error the broken declarations are abandoned as a whole, parameters of a broken
+    // function header included, so that no later block takes them over.
+    void abandonDeclarations();
+    // Of the declaration being read; null and None outside any.
+    ParseType* baseType() const;
+    int storageClass() const;
+
+    // Type built so far for the declarator being read: the pointer part once it is complete, null between
+    // declarators. An array part starts from it, or from the base type when there is no pointer part.
+    ParseType* currentDeclaratorType = nullptr;
+
+private:
+    struct Declaration {
+        ParseType* baseType;
+        int storageClass;
+    };
+
+    ParseActions& actions_;
+    RWCString sourcePath_;
+    std::vector<Declaration> declarations_;
+};
+
+class Scanner;
+
 // The arguments of a call being read (owned) and the depth of the deepest of them.
 struct ArgumentList {
     ParseExprList* expressions;
@@ -33,73 +75,27 @@ struct ArgumentList {
 
 %code {
 #include "CodePage.h"
-#include "parser/Parser.h"
 #include "ParserTrace.h"
+#include "parser/Parser.h"
+#include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
 
 #define YYFPRINTF ParserTrace::print
+// The skeleton's trace printers take no parser argument, so its switch is read from the parse under way
+// on this thread; the skeleton's own definition of the switch becomes a declaration of this function.
+#define yydebug (cParserTraceOn)()
 
 #include <iostream>
 
-int yylex();
-void yyerror(const char* message);
-extern int yylineno;
-
-RWCString currentFileName;
-
 namespace {
 
-// The declaration being read. Nested declarations (members of a structure body, parameters inside a
-// declarator, casts inside an initializer) stack on top of the one they interrupt, so the base type
-// and storage class hold for every declarator of a declaration.
-struct Declaration {
-    ParseType* baseType;
-    int storageClass;
-};
-std::vector<Declaration> declarations;
-
-// Type built so far for the declarator being read: the pointer part once it is complete, null between
-// declarators. An array part starts from it, or from the base type when there is no pointer part.
-ParseType* currentDeclaratorType = nullptr;
-
-bool traceOn = true;
-
-ParseActions& actions()
+int yylex(YYSTYPE* value, Scanner& scanner)
 {
-    return parseActions();
+    return scanner.nextToken(*value);
 }
 
-void beginDeclaration(ParseType* baseType, int storageClass)
-{
-    declarations.push_back({baseType, storageClass});
-    currentDeclaratorType = nullptr;
-}
-
-void endDeclaration()
-{
-    if (!declarations.empty())
-        declarations.pop_back();
-    currentDeclaratorType = nullptr;
-}
-
-// After a syntax error the broken declarations are abandoned as a whole, parameters of a broken function
-// header included, so that no later block takes them over.
-void abandonDeclarations()
-{
-    declarations.clear();
-    currentDeclaratorType = nullptr;
-    actions().dropPendingParameters();
-}
-
-ParseType* baseType()
-{
-    return declarations.empty() ? nullptr : declarations.back().baseType;
-}
-
-int storageClass()
-{
-    return declarations.empty() ? StorageClassCode::None : declarations.back().storageClass;
-}
+// A syntax error found by the parser itself (its yyerror): reported, and the token it was found on dropped.
+void reportSyntaxError(Scanner& scanner, GrammarState& state, int& lookahead, YYSTYPE& value);
 
 // A repeated qualifier keeps only itself: "const volatile const" is const.
 int addQualifier(int qualifiers, int added)
@@ -110,22 +106,7 @@ int addQualifier(int qualifiers, int added)
 
 // A construct the grammar accepts but the model cannot hold (an assignment to a non-reference ...) is
 // reported like any syntax error; the lookahead, which is sound, stays.
-void rejectConstruct()
-{
-    SyntaxErrors::report(currentFileName.str(), yylineno);
-}
-
-} // namespace
-
-#define REQUIRE(value)         \
-    do {                       \
-        if (!(value)) {        \
-            rejectConstruct(); \
-            YYERROR;           \
-        }                      \
-    } while (0)
-
-namespace {
+void rejectConstruct(Scanner& scanner, GrammarState& state);
 
 // Every later stage walks an expression by recursion, and the diagram of an expression grows with the
 // square of its depth, so an expression nested deeper than this is refused like a construct the model
@@ -134,35 +115,54 @@ constexpr int maxExpressionDepth = 1000;
 
 // The expression made from parts whose deepest is `deepest` levels deep, one level deeper than that; a null
 // expression, after saying why, when that is deeper than allowed.
-NestedExpr oneDeeper(ParseExpr* made, int deepest)
+NestedExpr oneDeeper(ParseExpr* made, int deepest, Scanner& scanner, GrammarState& state)
 {
     if (made && deepest + 1 > maxExpressionDepth) {
-        std::cerr << "kelvane: " << currentFileName.str() << "(" << yylineno + 1
+        std::cerr << "kelvane: " << state.sourcePath().str() << "(" << scanner.lineCount() + 1
                   << "): expression nested deeper than " << maxExpressionDepth << " levels\n";
         made = nullptr;
     }
     return {made, deepest + 1};
 }
 
-NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts)
+NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts, Scanner& scanner,
+                GrammarState& state)
 {
     int deepest = 0;
     for (const NestedExpr& part : parts)
         deepest = std::max(deepest, part.depth);
-    return oneDeeper(made, deepest);
+    return oneDeeper(made, deepest, scanner, state);
 }
 
 } // namespace
 
+// Called by the parser with its parameters; the lookahead it drops is the parser's own.
+#define yyerror(scanner, state, message) reportSyntaxError((scanner), (state), yychar, yylval)
+
+// An action whose construct the model cannot hold reports it and recovers as from a syntax error; the
+// rule's own symbols are not freed then, so an action frees what it owns before this.
+#define REQUIRE(value)                         \
+    do {                                       \
+        if (!(value)) {                        \
+            rejectConstruct(scanner, state);   \
+            YYERROR;                           \
+        }                                      \
+    } while (0)
+
 // The expression just made in result gets its depth from the parts listed after it; a syntax error when
 // it is null or too deep.
-#define NEST(result, ...)                                    \
-    do {                                                     \
-        (result) = nest((result).expression, {__VA_ARGS__}); \
-        REQUIRE((result).expression);                        \
+#define NEST(result, ...)                                                     \
+    do {                                                                      \
+        (result) = nest((result).expression, {__VA_ARGS__}, scanner, state);  \
+        REQUIRE((result).expression);                                         \
     } while (0)
 }
 
+/* A pure parser: what one parse keeps is in its own frame, its scanner and its grammar state, so that
+   parsers do not share anything. */
+%define api.pure full
+%lex-param {Scanner& scanner}
+%parse-param {Scanner& scanner} {GrammarState& state}
 %define parse.trace
 
 %union {
@@ -256,16 +256,16 @@ NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts)
 %%
 
 call.expression
-    : identifier                        { $$ = actions().variable(*$1); delete $1; NEST($$); }
-    | expression '[' expression ']'     { $$ = actions().elementAccess($1, $3); NEST($$, $1, $3); }
-    | '*' expression %prec PAST         { $$ = actions().dereference($2); NEST($$, $2); }
+    : identifier                        { $$ = state.actions().variable(*$1); delete $1; NEST($$); }
+    | expression '[' expression ']'     { $$ = state.actions().elementAccess($1, $3); NEST($$, $1, $3); }
+    | '*' expression %prec PAST         { $$ = state.actions().dereference($2); NEST($$, $2); }
     | call.expression '(' argument.expression.list ')'
-                                        { $$ = actions().call($1, *$3.expressions); delete $3.expressions;
+                                        { $$ = state.actions().call($1, *$3.expressions); delete $3.expressions;
                                           NEST($$, $1, NestedExpr(nullptr, $3.depth)); }
     | expression '.' identifier.or.typedef.name
-                                        { $$ = actions().member($1, *$3, false); delete $3; NEST($$, $1); }
+                                        { $$ = state.actions().member($1, *$3, false); delete $3; NEST($$, $1); }
     | expression ARROW identifier.or.typedef.name
-                                        { $$ = actions().member($1, *$3, true); delete $3; NEST($$, $1); }
+                                        { $$ = state.actions().member($1, *$3, true); delete $3; NEST($$, $1); }
     | '(' call.expression ')'           { $$ = $2; }
     ;
 
@@ -275,47 +275,47 @@ expression
     | constant
     | string.literal.list
     | call.expression
-    | '&' expression %prec PAND         { $$ = actions().unary(UnaryOp::AddressOf, $2); NEST($$, $2); }
-    | '-' expression %prec PMINUS       { $$ = actions().unary(UnaryOp::Minus, $2); NEST($$, $2); }
-    | '~' expression                    { $$ = actions().unary(UnaryOp::Complement, $2); NEST($$, $2); }
-    | '!' expression                    { $$ = actions().unary(UnaryOp::Not, $2); NEST($$, $2); }
+    | '&' expression %prec PAND         { $$ = state.actions().unary(UnaryOp::AddressOf, $2); NEST($$, $2); }
+    | '-' expression %prec PMINUS       { $$ = state.actions().unary(UnaryOp::Minus, $2); NEST($$, $2); }
+    | '~' expression                    { $$ = state.actions().unary(UnaryOp::Complement, $2); NEST($$, $2); }
+    | '!' expression                    { $$ = state.actions().unary(UnaryOp::Not, $2); NEST($$, $2); }
     | '+' expression %prec PPLUS        { $$ = $2; }
-    | SIZEOF expression                 { $$ = actions().sizeOfExpression($2); NEST($$, $2); }
-    | SIZEOF '(' unqualified_type ')'   { $$ = actions().sizeOfType($3); NEST($$); }
+    | SIZEOF expression                 { $$ = state.actions().sizeOfExpression($2); NEST($$, $2); }
+    | SIZEOF '(' unqualified_type ')'   { $$ = state.actions().sizeOfType($3); NEST($$); }
     | '(' type_specifier_aux p_specif type_post_specif ')' expression %prec PCAST
-                                        { $$ = actions().cast($4, $6); endDeclaration(); NEST($$, $6); }
-    | expression '*' expression         { $$ = actions().binary(BinaryOp::Mult, $1, $3); NEST($$, $1, $3); }
-    | expression '/' expression         { $$ = actions().binary(BinaryOp::Div, $1, $3); NEST($$, $1, $3); }
-    | expression '%' expression         { $$ = actions().binary(BinaryOp::Modulo, $1, $3); NEST($$, $1, $3); }
-    | expression '+' expression         { $$ = actions().binary(BinaryOp::Add, $1, $3); NEST($$, $1, $3); }
-    | expression '-' expression         { $$ = actions().binary(BinaryOp::Minus, $1, $3); NEST($$, $1, $3); }
-    | expression LS expression          { $$ = actions().binary(BinaryOp::LShift, $1, $3); NEST($$, $1, $3); }
-    | expression RS expression          { $$ = actions().binary(BinaryOp::RShift, $1, $3); NEST($$, $1, $3); }
-    | expression '<' expression         { $$ = actions().binary(BinaryOp::Lower, $1, $3); NEST($$, $1, $3); }
+                                        { $$ = state.actions().cast($4, $6); state.endDeclaration(); NEST($$, $6); }
+    | expression '*' expression         { $$ = state.actions().binary(BinaryOp::Mult, $1, $3); NEST($$, $1, $3); }
+    | expression '/' expression         { $$ = state.actions().binary(BinaryOp::Div, $1, $3); NEST($$, $1, $3); }
+    | expression '%' expression         { $$ = state.actions().binary(BinaryOp::Modulo, $1, $3); NEST($$, $1, $3); }
+    | expression '+' expression         { $$ = state.actions().binary(BinaryOp::Add, $1, $3); NEST($$, $1, $3); }
+    | expression '-' expression         { $$ = state.actions().binary(BinaryOp::Minus, $1, $3); NEST($$, $1, $3); }
+    | expression LS expression          { $$ = state.actions().binary(BinaryOp::LShift, $1, $3); NEST($$, $1, $3); }
+    | expression RS expression          { $$ = state.actions().binary(BinaryOp::RShift, $1, $3); NEST($$, $1, $3); }
+    | expression '<' expression         { $$ = state.actions().binary(BinaryOp::Lower, $1, $3); NEST($$, $1, $3); }
     | expression '>' expression
-                                        { $$ = actions().binary(BinaryOp::Greater, $1, $3);
+                                        { $$ = state.actions().binary(BinaryOp::Greater, $1, $3);
                                           NEST($$, $1, $3); }
     | expression LE expression
-                                        { $$ = actions().binary(BinaryOp::LowerEq, $1, $3);
+                                        { $$ = state.actions().binary(BinaryOp::LowerEq, $1, $3);
                                           NEST($$, $1, $3); }
     | expression GE expression
-                                        { $$ = actions().binary(BinaryOp::GreaterEq, $1, $3);
+                                        { $$ = state.actions().binary(BinaryOp::GreaterEq, $1, $3);
                                           NEST($$, $1, $3); }
-    | expression EQ expression          { $$ = actions().binary(BinaryOp::Equal, $1, $3); NEST($$, $1, $3); }
+    | expression EQ expression          { $$ = state.actions().binary(BinaryOp::Equal, $1, $3); NEST($$, $1, $3); }
     | expression NE expression
-                                        { $$ = actions().binary(BinaryOp::NotEqual, $1, $3);
+                                        { $$ = state.actions().binary(BinaryOp::NotEqual, $1, $3);
                                           NEST($$, $1, $3); }
-    | expression '&' expression         { $$ = actions().binary(BinaryOp::And, $1, $3); NEST($$, $1, $3); }
-    | expression '^' expression         { $$ = actions().binary(BinaryOp::Xor, $1, $3); NEST($$, $1, $3); }
-    | expression '|' expression         { $$ = actions().binary(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
-    | expression ANDAND expression      { $$ = actions().binary(BinaryOp::AndAnd, $1, $3); NEST($$, $1, $3); }
-    | expression OROR expression        { $$ = actions().binary(BinaryOp::OrOr, $1, $3); NEST($$, $1, $3); }
+    | expression '&' expression         { $$ = state.actions().binary(BinaryOp::And, $1, $3); NEST($$, $1, $3); }
+    | expression '^' expression         { $$ = state.actions().binary(BinaryOp::Xor, $1, $3); NEST($$, $1, $3); }
+    | expression '|' expression         { $$ = state.actions().binary(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
+    | expression ANDAND expression      { $$ = state.actions().binary(BinaryOp::AndAnd, $1, $3); NEST($$, $1, $3); }
+    | expression OROR expression        { $$ = state.actions().binary(BinaryOp::OrOr, $1, $3); NEST($$, $1, $3); }
     | expression '?' expression ':' expression
-                                        { $$ = actions().conditional($1, $3, $5); NEST($$, $1, $3, $5); }
-    | ICR expression %prec PPLUS        { $$ = actions().step(StepOp::PreIncrement, $2); NEST($$, $2); }
-    | DECR expression %prec PPLUS       { $$ = actions().step(StepOp::PreDecrement, $2); NEST($$, $2); }
-    | expression ICR                    { $$ = actions().step(StepOp::PostIncrement, $1); NEST($$, $1); }
-    | expression DECR                   { $$ = actions().step(StepOp::PostDecrement, $1); NEST($$, $1); }
+                                        { $$ = state.actions().conditional($1, $3, $5); NEST($$, $1, $3, $5); }
+    | ICR expression %prec PPLUS        { $$ = state.actions().step(StepOp::PreIncrement, $2); NEST($$, $2); }
+    | DECR expression %prec PPLUS       { $$ = state.actions().step(StepOp::PreDecrement, $2); NEST($$, $2); }
+    | expression ICR                    { $$ = state.actions().step(StepOp::PostIncrement, $1); NEST($$, $1); }
+    | expression DECR                   { $$ = state.actions().step(StepOp::PostDecrement, $1); NEST($$, $1); }
     ;
 
 prog.start
@@ -324,31 +324,31 @@ prog.start
             std::cout << "end compiling..." << std::endl;
             std::cout << CodePage::utf8ToAnsi("構文終了？").value_or("構文終了？") << std::endl;
         }
-    | error                             { abandonDeclarations(); }
+    | error                             { state.abandonDeclarations(); }
     ;
 
 constant
     : FLOATINGconstant
-                                        { $$ = actions().constant(ConstantKind::Floating, *$1); delete $1;
+                                        { $$ = state.actions().constant(ConstantKind::Floating, *$1); delete $1;
                                           NEST($$); }
     | INTEGERconstant
-                                        { $$ = actions().constant(ConstantKind::Decimal, *$1); delete $1;
+                                        { $$ = state.actions().constant(ConstantKind::Decimal, *$1); delete $1;
                                           NEST($$); }
     | OCTALconstant
-                                        { $$ = actions().constant(ConstantKind::Octal, *$1); delete $1;
+                                        { $$ = state.actions().constant(ConstantKind::Octal, *$1); delete $1;
                                           NEST($$); }
     | HEXconstant
-                                        { $$ = actions().constant(ConstantKind::Hex, *$1); delete $1;
+                                        { $$ = state.actions().constant(ConstantKind::Hex, *$1); delete $1;
                                           NEST($$); }
     | CHARACTERconstant
-                                        { $$ = actions().constant(ConstantKind::Character, *$1); delete $1;
+                                        { $$ = state.actions().constant(ConstantKind::Character, *$1); delete $1;
                                           NEST($$); }
-    | ENUMVALUE                         { $$ = actions().enumConstant(*$1); delete $1; NEST($$); }
+    | ENUMVALUE                         { $$ = state.actions().enumConstant(*$1); delete $1; NEST($$); }
     ;
 
 string.literal.list
-    : STRINGliteral                     { $$ = actions().stringLiteral(*$1); delete $1; NEST($$); }
-    | string.literal.list STRINGliteral { actions().appendStringLiteral($1, *$2); delete $2; $$ = $1; }
+    : STRINGliteral                     { $$ = state.actions().stringLiteral(*$1); delete $1; NEST($$); }
+    | string.literal.list STRINGliteral { state.actions().appendStringLiteral($1, *$2); delete $2; $$ = $1; }
     ;
 
 argument.expression.list
@@ -383,14 +383,14 @@ statement
     | switch_statement
     | iteration.statement
     | jump.statement
-    | UNKOWN_INSTRUCTION                { $$ = actions().unknownStatement(*$1, std::nullopt); delete $1; }
+    | UNKOWN_INSTRUCTION                { $$ = state.actions().unknownStatement(*$1, std::nullopt); delete $1; }
     | SEMICOLON                         { $$ = nullptr; }
     /* A label and a goto are kept as the text they print, so the optimised source jumps as the source
        did; statements around them are not moved across them. */
     | identifier ':'                    { RWCString text($1->str() + ":");
                                           delete $1;
-                                          $$ = actions().unknownStatement(text, yylineno); }
-    | error SEMICOLON                   { abandonDeclarations(); $$ = actions().unknownStatement("", $2); }
+                                          $$ = state.actions().unknownStatement(text, scanner.lineCount()); }
+    | error SEMICOLON                   { state.abandonDeclarations(); $$ = state.actions().unknownStatement("", $2); }
     ;
 
 compound.statement
@@ -398,11 +398,11 @@ compound.statement
     ;
 
 bra
-    : '{'                               { $$ = actions().openBlock(); ParserTrace::note("at bra\n"); }
+    : '{'                               { $$ = state.actions().openBlock(); ParserTrace::note("at bra\n"); }
     ;
 
 cket
-    : '}'                               { actions().closeBlock(); ParserTrace::note("at cket\n"); }
+    : '}'                               { state.actions().closeBlock(); ParserTrace::note("at cket\n"); }
     ;
 
 body
@@ -418,49 +418,49 @@ declaration.list
     ;
 
 statement.list
-    : statement                         { if ($1) actions().addStatement($1); }
-    | statement.list statement          { if ($2) actions().addStatement($2); }
+    : statement                         { if ($1) state.actions().addStatement($1); }
+    | statement.list statement          { if ($2) state.actions().addStatement($2); }
     ;
 
 assignment
-    : expression '=' expression         { $$ = actions().assignment(std::nullopt, $1, $3); NEST($$, $1, $3); }
+    : expression '=' expression         { $$ = state.actions().assignment(std::nullopt, $1, $3); NEST($$, $1, $3); }
     | expression PLUSassign expression
-                                        { $$ = actions().assignment(BinaryOp::Add, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Add, $1, $3);
                                           NEST($$, $1, $3); }
     | expression MINUSassign expression
-                                        { $$ = actions().assignment(BinaryOp::Minus, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Minus, $1, $3);
                                           NEST($$, $1, $3); }
     | expression MULTassign expression
-                                        { $$ = actions().assignment(BinaryOp::Mult, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Mult, $1, $3);
                                           NEST($$, $1, $3); }
     | expression DIVassign expression
-                                        { $$ = actions().assignment(BinaryOp::Div, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Div, $1, $3);
                                           NEST($$, $1, $3); }
     | expression MODassign expression
-                                        { $$ = actions().assignment(BinaryOp::Modulo, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Modulo, $1, $3);
                                           NEST($$, $1, $3); }
     | expression LSassign expression
-                                        { $$ = actions().assignment(BinaryOp::LShift, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::LShift, $1, $3);
                                           NEST($$, $1, $3); }
     | expression RSassign expression
-                                        { $$ = actions().assignment(BinaryOp::RShift, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::RShift, $1, $3);
                                           NEST($$, $1, $3); }
     | expression ANDassign expression
-                                        { $$ = actions().assignment(BinaryOp::And, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::And, $1, $3);
                                           NEST($$, $1, $3); }
     | expression ERassign expression
-                                        { $$ = actions().assignment(BinaryOp::Xor, $1, $3);
+                                        { $$ = state.actions().assignment(BinaryOp::Xor, $1, $3);
                                           NEST($$, $1, $3); }
-    | expression ORassign expression    { $$ = actions().assignment(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
+    | expression ORassign expression    { $$ = state.actions().assignment(BinaryOp::Or, $1, $3); NEST($$, $1, $3); }
     ;
 
 expression.statement.opt
     : %empty                            { $$ = nullptr; }
-    | expression.list                   { $$ = actions().expressionStatement(*$1, std::nullopt); delete $1; }
+    | expression.list                   { $$ = state.actions().expressionStatement(*$1, std::nullopt); delete $1; }
     ;
 
 expression.statement
-    : expression.list SEMICOLON         { $$ = actions().expressionStatement(*$1, $2); delete $1; }
+    : expression.list SEMICOLON         { $$ = state.actions().expressionStatement(*$1, $2); delete $1; }
     ;
 
 expression.list
@@ -469,21 +469,21 @@ expression.list
     ;
 
 selection.statement
-    : IF '(' expression ')' statement   { $$ = actions().ifStatement($1, $3, $5); }
+    : IF '(' expression ')' statement   { $$ = state.actions().ifStatement($1, $3, $5); }
     | IF '(' expression ')' statement ELSE statement
-                                        { $$ = actions().ifElseStatement($1, $6, $3, $5, $7); }
+                                        { $$ = state.actions().ifElseStatement($1, $6, $3, $5, $7); }
     ;
 
 switch_statement
     : SWITCH '(' expression ')' cases_statements
-                                        { $$ = actions().switchStatement($3, *$5); delete $5; }
+                                        { $$ = state.actions().switchStatement($3, *$5); delete $5; }
     ;
 
 cases_statements
     : '{' case_statement_groups switch_labels '}'
-                                        { $2->push_back(actions().closeCaseBlock(*$3)); delete $3; $$ = $2; }
+                                        { $2->push_back(state.actions().closeCaseBlock(*$3)); delete $3; $$ = $2; }
     | '{' case_statement_groups '}'     { $$ = $2; }
-    | '{' switch_labels '}'             { $$ = new ParseCaseList{actions().closeCaseBlock(*$2)}; delete $2; }
+    | '{' switch_labels '}'             { $$ = new ParseCaseList{state.actions().closeCaseBlock(*$2)}; delete $2; }
     | '{' '}'                           { $$ = new ParseCaseList; }
     ;
 
@@ -494,27 +494,27 @@ case_statement_groups
     ;
 
 case_statement_group
-    : switch_labels statement.list      { $$ = actions().closeCaseBlock(*$1); delete $1; }
+    : switch_labels statement.list      { $$ = state.actions().closeCaseBlock(*$1); delete $1; }
     ;
 
 switch_labels
-    : switch_label                      { $$ = new ParseLabelList{$1}; actions().openCaseBlock(); }
+    : switch_label                      { $$ = new ParseLabelList{$1}; state.actions().openCaseBlock(); }
     | switch_labels switch_label        { $1->push_back($2); $$ = $1; }
     ;
 
 switch_label
-    : CASE label                        { $$ = actions().switchLabel($1, $2); }
-    | DEFAULT ':'                       { $$ = actions().switchLabel($1, nullptr); }
+    : CASE label                        { $$ = state.actions().switchLabel($1, $2); }
+    | DEFAULT ':'                       { $$ = state.actions().switchLabel($1, nullptr); }
     ;
 
 iteration.statement
     : WHILE '(' expression ')' statement
-                                        { $$ = actions().whileStatement($1, $3, $5); }
+                                        { $$ = state.actions().whileStatement($1, $3, $5); }
     | DO statement WHILE '(' expression ')' SEMICOLON
-                                        { $$ = actions().doWhileStatement($1, $5, $2); }
+                                        { $$ = state.actions().doWhileStatement($1, $5, $2); }
     | FOR '(' expression.statement.opt SEMICOLON expression.opt SEMICOLON expression.statement.opt ')'
       statement
-                                        { $$ = actions().forStatement($1, $3, $5, $7, $9); }
+                                        { $$ = state.actions().forStatement($1, $3, $5, $7, $9); }
     ;
 
 label
@@ -523,11 +523,11 @@ label
 
 jump.statement
     : GOTO identifier.or.typedef.name SEMICOLON
-                                        { $$ = actions().unknownStatement(RWCString("goto " + $2->str()), $3);
+                                        { $$ = state.actions().unknownStatement(RWCString("goto " + $2->str()), $3);
                                           delete $2; }
-    | CONTINUE SEMICOLON                { $$ = actions().continueStatement($2); }
-    | BREAK SEMICOLON                   { $$ = actions().breakStatement($2); }
-    | RETURN expression.opt SEMICOLON   { $$ = actions().returnStatement($3, $2); }
+    | CONTINUE SEMICOLON                { $$ = state.actions().continueStatement($2); }
+    | BREAK SEMICOLON                   { $$ = state.actions().breakStatement($2); }
+    | RETURN expression.opt SEMICOLON   { $$ = state.actions().returnStatement($3, $2); }
     ;
 
 in_file_declaration_list
@@ -540,26 +540,26 @@ in_file_declaration
     | type_declaration
     | proc_declaration
     | SEMICOLON
-    | error                             { abandonDeclarations(); }
+    | error                             { state.abandonDeclarations(); }
     ;
 
 in_block_declaration
     : var_declaration
     | type_declaration
-    | error                             { abandonDeclarations(); }
+    | error                             { state.abandonDeclarations(); }
     ;
 
 proc_declaration
     : proc_declaration_header compound.statement
-                                        { actions().defineFunction($1, $2); }
-    | proc_declaration_header SEMICOLON { actions().declarePrototype($1); }
+                                        { state.actions().defineFunction($1, $2); }
+    | proc_declaration_header SEMICOLON { state.actions().declarePrototype($1); }
     ;
 
 proc_declaration_header
     : type_specifier p_specif proc_declaration2
         {
-            actions().setFunctionResult($3, $2, storageClass());
-            endDeclaration();
+            state.actions().setFunctionResult($3, $2, state.storageClass());
+            state.endDeclaration();
             $$ = $3;
         }
     | proc_declaration2
@@ -568,12 +568,12 @@ proc_declaration_header
 proc_declaration2
     : identifier void_parameter
         {
-            $$ = actions().declareFunction(*$1, {}, storageClass());
+            $$ = state.actions().declareFunction(*$1, {}, state.storageClass());
             delete $1;
         }
     | identifier '(' notvoid_values ')'
         {
-            $$ = actions().declareFunction(*$1, *$3, storageClass());
+            $$ = state.actions().declareFunction(*$1, *$3, state.storageClass());
             delete $1;
             delete $3;
             ParserTrace::note("exe cp\n");
@@ -588,12 +588,12 @@ notvoid_values
 notvoid_value
     : type_specifier p_specif identifier.or.typedef.name type_post_specif
         {
-            $$ = actions().declareParameter(*$3, $4);
+            $$ = state.actions().declareParameter(*$3, $4);
             delete $3;
-            endDeclaration();
+            state.endDeclaration();
         }
     | type_specifier p_specif type_post_specif
-                                        { $$ = actions().declareParameter("", $3); endDeclaration(); }
+                                        { $$ = state.actions().declareParameter("", $3); state.endDeclaration(); }
     ;
 
 void_parameter
@@ -613,7 +613,7 @@ storage_class
 
 typedef_declaration
     : TYPEDEF type_specifier typedef_elems
-                                        { endDeclaration(); }
+                                        { state.endDeclaration(); }
     ;
 
 typedef_elems
@@ -623,24 +623,24 @@ typedef_elems
 
 typedef_elem
     : p_specif identifier.or.typedef.name type_post_specif
-                                        { actions().declareTypedef(*$2, $3); delete $2; }
+                                        { state.actions().declareTypedef(*$2, $3); delete $2; }
     | p_specif type_post_specif
     ;
 
 array_specif
-    : %empty                            { $$ = currentDeclaratorType ? currentDeclaratorType : baseType(); }
-    | array_specif array_dimension      { $$ = actions().arrayOf($1, $2); }
+    : %empty                            { $$ = state.currentDeclaratorType ? state.currentDeclaratorType : state.baseType(); }
+    | array_specif array_dimension      { $$ = state.actions().arrayOf($1, $2); }
     ;
 
 p_specif
-    : p_specif2                         { $$ = $1; currentDeclaratorType = $1; }
+    : p_specif2                         { $$ = $1; state.currentDeclaratorType = $1; }
     ;
 
 p_specif2
-    : %empty                            { $$ = baseType(); }
-    | p_specif2 '*'                     { $$ = actions().pointerTo($1, PointerModifier::None); }
-    | p_specif2 NEAR '*'                { $$ = actions().pointerTo($1, PointerModifier::Near); }
-    | p_specif2 FAR '*'                 { $$ = actions().pointerTo($1, PointerModifier::Far); }
+    : %empty                            { $$ = state.baseType(); }
+    | p_specif2 '*'                     { $$ = state.actions().pointerTo($1, PointerModifier::None); }
+    | p_specif2 NEAR '*'                { $$ = state.actions().pointerTo($1, PointerModifier::Near); }
+    | p_specif2 FAR '*'                 { $$ = state.actions().pointerTo($1, PointerModifier::Far); }
     | p_specif CONST                    { $$ = $1; }
     ;
 
@@ -651,7 +651,7 @@ array_dimension
 
 var_declaration
     : type_specifier list_init_var_declaratorx SEMICOLON
-                                        { actions().dropPendingParameters(); endDeclaration(); }
+                                        { state.actions().dropPendingParameters(); state.endDeclaration(); }
     ;
 
 list_init_var_declaratorx
@@ -666,12 +666,12 @@ list_init_var_declarator
 
 init_var_declarator
     : var_declarator
-    | var_declarator '=' initializer    { actions().initializeVariable($1, $3); $$ = $1; }
+    | var_declarator '=' initializer    { state.actions().initializeVariable($1, $3); $$ = $1; }
     ;
 
 initializer
-    : '{' initializer.list '}'          { $$ = actions().initializerList(*$2); delete $2; }
-    | '{' initializer.list ',' '}'      { $$ = actions().initializerList(*$2); delete $2; }
+    : '{' initializer.list '}'          { $$ = state.actions().initializerList(*$2); delete $2; }
+    | '{' initializer.list ',' '}'      { $$ = state.actions().initializerList(*$2); delete $2; }
     | expression                        { $$ = $1.expression; }
     ;
 
@@ -683,7 +683,7 @@ initializer.list
 var_declarator
     : p_specif identifier type_post_specif
         {
-            $$ = actions().declareVariable(*$2, $3, storageClass());
+            $$ = state.actions().declareVariable(*$2, $3, state.storageClass());
             delete $2;
         }
     | p_specif cb_var_declarator2       { $$ = $2; }
@@ -692,31 +692,31 @@ var_declarator
 cb_var_declarator
     : '(' '*' identifier ')'
         {
-            $$ = actions().declareVariable(*$3, currentDeclaratorType, storageClass());
+            $$ = state.actions().declareVariable(*$3, state.currentDeclaratorType, state.storageClass());
             delete $3;
-            currentDeclaratorType = nullptr;
+            state.currentDeclaratorType = nullptr;
         }
     ;
 
 cb_var_declarator2
-    : cb_var_declarator void_parameter  { actions().setFunctionPointerParameters($1, {}); $$ = $1; }
+    : cb_var_declarator void_parameter  { state.actions().setFunctionPointerParameters($1, {}); $$ = $1; }
     | cb_var_declarator '(' notvoid_values ')'
         {
-            actions().setFunctionPointerParameters($1, *$3);
+            state.actions().setFunctionPointerParameters($1, *$3);
             delete $3;
             $$ = $1;
         }
     ;
 
 type_post_specif
-    : array_specif                      { $$ = $1; currentDeclaratorType = nullptr; }
+    : array_specif                      { $$ = $1; state.currentDeclaratorType = nullptr; }
     ;
 
 type_specifier
     : qualifier.opt unqualified_type
         {
-            $$ = actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
-            beginDeclaration($$, $1.storageClass);
+            $$ = state.actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
+            state.beginDeclaration($$, $1.storageClass);
         }
     ;
 
@@ -754,73 +754,73 @@ type_elements
     ;
 
 unqualified_type
-    : type_elements                     { $$ = actions().basicType(*$1); delete $1; }
+    : type_elements                     { $$ = state.actions().basicType(*$1); delete $1; }
     | struct_specifier
     | union_specifier
-    | TYPEDEFname                       { $$ = actions().typedefType(*$1); delete $1; }
+    | TYPEDEFname                       { $$ = state.actions().typedefType(*$1); delete $1; }
     | enum.specifier
-    | VOID                              { $$ = actions().voidType(); }
+    | VOID                              { $$ = state.actions().voidType(); }
     ;
 
 type_specifier_aux
     : qualifier.opt unqualified_type_aux
         {
-            $$ = actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
-            beginDeclaration($$, $1.storageClass);
+            $$ = state.actions().qualifiedType($1.qualifiers, $1.storageClass, $2);
+            state.beginDeclaration($$, $1.storageClass);
         }
     ;
 
 unqualified_type_aux
-    : type_elements                     { $$ = actions().basicType(*$1); delete $1; }
+    : type_elements                     { $$ = state.actions().basicType(*$1); delete $1; }
     | STRUCT identifier
         {
-            $$ = actions().findAggregate(AggregateKind::Struct, *$2);
+            $$ = state.actions().findAggregate(AggregateKind::Struct, *$2);
             delete $2;
         }
     | union_specifier
-    | TYPEDEFname                       { $$ = actions().typedefType(*$1); delete $1; }
+    | TYPEDEFname                       { $$ = state.actions().typedefType(*$1); delete $1; }
     | enum.specifier
-    | VOID                              { $$ = actions().voidType(); }
+    | VOID                              { $$ = state.actions().voidType(); }
     ;
 
 struct_specifier
     : STRUCT identifier.or.typedef.name '{'
-                                        { actions().declareTag(AggregateKind::Struct, *$2); }
+                                        { state.actions().declareTag(AggregateKind::Struct, *$2); }
       struct_declaration_list '}'
         {
-            $$ = actions().defineAggregate(AggregateKind::Struct, *$2, *$5);
+            $$ = state.actions().defineAggregate(AggregateKind::Struct, *$2, *$5);
             delete $2;
             delete $5;
         }
     | STRUCT '{' struct_declaration_list '}'
         {
-            $$ = actions().defineAggregate(AggregateKind::Struct, "", *$3);
+            $$ = state.actions().defineAggregate(AggregateKind::Struct, "", *$3);
             delete $3;
         }
     | STRUCT identifier.or.typedef.name
         {
-            $$ = actions().findAggregate(AggregateKind::Struct, *$2);
+            $$ = state.actions().findAggregate(AggregateKind::Struct, *$2);
             delete $2;
         }
     ;
 
 union_specifier
     : UNION identifier.or.typedef.name '{'
-                                        { actions().declareTag(AggregateKind::Union, *$2); }
+                                        { state.actions().declareTag(AggregateKind::Union, *$2); }
       struct_declaration_list '}'
         {
-            $$ = actions().defineAggregate(AggregateKind::Union, *$2, *$5);
+            $$ = state.actions().defineAggregate(AggregateKind::Union, *$2, *$5);
             delete $2;
             delete $5;
         }
     | UNION '{' struct_declaration_list '}'
         {
-            $$ = actions().defineAggregate(AggregateKind::Union, "", *$3);
+            $$ = state.actions().defineAggregate(AggregateKind::Union, "", *$3);
             delete $3;
         }
     | UNION identifier.or.typedef.name
         {
-            $$ = actions().findAggregate(AggregateKind::Union, *$2);
+            $$ = state.actions().findAggregate(AggregateKind::Union, *$2);
             delete $2;
         }
     ;
@@ -833,7 +833,7 @@ struct_declaration_list
 
 struct_declaration
     : type_specifier struct_declarators SEMICOLON
-                                        { $$ = $2; actions().dropPendingParameters(); endDeclaration(); }
+                                        { $$ = $2; state.actions().dropPendingParameters(); state.endDeclaration(); }
     ;
 
 struct_declarators
@@ -844,35 +844,35 @@ struct_declarators
 
 struct_declarator
     : p_specif identifier.or.typedef.name type_post_specif
-                                        { $$ = actions().field(*$2, $3); delete $2; }
+                                        { $$ = state.actions().field(*$2, $3); delete $2; }
     | identifier.or.typedef.name type_post_specif
-                                        { $$ = actions().field(*$1, $2); delete $1; }
-    | ':' constant                      { $$ = actions().bitField("", baseType(), $2); }
-    | IDENTIFIER ':' constant           { $$ = actions().bitField(*$1, baseType(), $3); delete $1; }
+                                        { $$ = state.actions().field(*$1, $2); delete $1; }
+    | ':' constant                      { $$ = state.actions().bitField("", state.baseType(), $2); }
+    | IDENTIFIER ':' constant           { $$ = state.actions().bitField(*$1, state.baseType(), $3); delete $1; }
     | p_specif cb_field_declarator2     { $$ = $2; }
     ;
 
 cb_field_declarator
     : '(' '*' identifier ')'
         {
-            $$ = actions().field(*$3, currentDeclaratorType);
+            $$ = state.actions().field(*$3, state.currentDeclaratorType);
             delete $3;
-            currentDeclaratorType = nullptr;
+            state.currentDeclaratorType = nullptr;
         }
     ;
 
 cb_field_declarator2
     : cb_field_declarator void_parameter
-                                        { actions().setFieldParameters($1, {}); $$ = $1; }
+                                        { state.actions().setFieldParameters($1, {}); $$ = $1; }
     | cb_field_declarator '(' notvoid_values ')'
-                                        { actions().setFieldParameters($1, *$3); delete $3; $$ = $1; }
+                                        { state.actions().setFieldParameters($1, *$3); delete $3; $$ = $1; }
     ;
 
 enum.specifier
     : ENUM identifier '{' enumeration.list '}'
-                                        { $$ = actions().defineEnum(*$2, *$4); delete $2; delete $4; }
-    | ENUM identifier                   { $$ = actions().findEnum(*$2); delete $2; }
-    | ENUM '{' enumeration.list '}'     { $$ = actions().defineEnum("", *$3); delete $3; }
+                                        { $$ = state.actions().defineEnum(*$2, *$4); delete $2; delete $4; }
+    | ENUM identifier                   { $$ = state.actions().findEnum(*$2); delete $2; }
+    | ENUM '{' enumeration.list '}'     { $$ = state.actions().defineEnum("", *$3); delete $3; }
     ;
 
 enumeration.list
@@ -881,42 +881,92 @@ enumeration.list
     ;
 
 enumerator
-    : identifier                        { $$ = actions().enumerator(*$1, nullptr); delete $1; }
-    | identifier '=' constant           { $$ = actions().enumerator(*$1, $3); delete $1; }
+    : identifier                        { $$ = state.actions().enumerator(*$1, nullptr); delete $1; }
+    | identifier '=' constant           { $$ = state.actions().enumerator(*$1, $3); delete $1; }
     ;
 
 %%
 
-// A syntax error found by the parser itself. The token it was found on is dropped, so recovery starts
-// with the token after it.
-void yyerror(const char*)
+namespace {
+
+// The token the error was found on is dropped, so recovery starts with the token after it.
+void reportSyntaxError(Scanner& scanner, GrammarState& state, int& lookahead, YYSTYPE& value)
 {
-    SyntaxErrors::report(currentFileName.str(), yylineno);
-    switch (yychar) {
+    SyntaxErrors::report(state.sourcePath().str(), scanner.lineCount());
+    switch (lookahead) {
     case IDENTIFIER: case STRINGliteral: case FLOATINGconstant: case INTEGERconstant: case CHARACTERconstant:
     case OCTALconstant: case HEXconstant: case TYPEDEFname: case ENUMVALUE: case UNKOWN_INSTRUCTION:
-        delete yylval.text;
-        yylval.text = nullptr;
+        delete value.text;
+        value.text = nullptr;
         break;
     default:
         break;
     }
-    yychar = YYEMPTY;
+    lookahead = YYEMPTY;
 }
 
-namespace Parser {
-
-Result parse()
+void rejectConstruct(Scanner& scanner, GrammarState& state)
 {
-    abandonDeclarations();
-    // A trace sent to the null device would be formatted for nothing.
-    yydebug = traceOn && !ParserTrace::discarded() ? 1 : 0;
-    return static_cast<Result>(yyparse());
+    SyntaxErrors::report(state.sourcePath().str(), scanner.lineCount());
 }
 
-void setTrace(bool on)
+// Whether the parse under way on this thread traces; none is under way outside Parser::parse.
+thread_local bool tracing = false;
+
+} // namespace
+
+int cParserTraceOn()
 {
-    traceOn = on;
+    return tracing;
 }
 
-} // namespace Parser
+Parser::Result Parser::parse()
+{
+    // While this parse runs, the actions ask this parser where it stands and the trace follows its
+    // setting; both are given back when it returns, also when an action throws. A trace sent to the null
+    // device would be formatted for nothing.
+    struct Running {
+        ParseActions& actions;
+        const ParsePosition* outerPosition;
+        bool outerTracing;
+        ~Running()
+        {
+            actions.attach(outerPosition);
+            tracing = outerTracing;
+        }
+    } running{actions_, actions_.attach(this),
+              std::exchange(tracing, options_.trace && !ParserTrace::discarded())};
+    GrammarState state(actions_, sourcePath_);
+    state.abandonDeclarations();
+    return static_cast<Result>(yyparse(scanner_, state));
+}
+
+void GrammarState::beginDeclaration(ParseType* baseType, int storageClass)
+{
+    declarations_.push_back({baseType, storageClass});
+    currentDeclaratorType = nullptr;
+}
+
+void GrammarState::endDeclaration()
+{
+    if (!declarations_.empty())
+        declarations_.pop_back();
+    currentDeclaratorType = nullptr;
+}
+
+void GrammarState::abandonDeclarations()
+{
+    declarations_.clear();
+    currentDeclaratorType = nullptr;
+    actions_.dropPendingParameters();
+}
+
+ParseType* GrammarState::baseType() const
+{
+    return declarations_.empty() ? nullptr : declarations_.back().baseType;
+}
+
+int GrammarState::storageClass() const
+{
+    return declarations_.empty() ? StorageClassCode::None : declarations_.back().storageClass;
+}

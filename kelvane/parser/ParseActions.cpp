@@ -2,16 +2,8 @@
 
 #include <stdexcept>
 
-namespace {
-ParseActions* activeActions = nullptr; // not owned
-}
-
-void setParseActions(ParseActions* actions) {
-    activeActions = actions;
-}
-
-ParseActions& parseActions() {
-    if (!activeActions)
-        throw std::logic_error("parse actions used before they were set");
-    return *activeActions;
+const ParsePosition& ParseActions::position() const {
+    if (!position_)
+        throw std::logic_error("parse position asked outside a parse");
+    return *position_;
 }

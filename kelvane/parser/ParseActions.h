@@ -6,6 +6,7 @@
 #include "RWCString.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Opaque handles the grammar carries on its value stack. The grammar never looks inside them; an
@@ -76,9 +77,27 @@ namespace QualifierCode {
 inline constexpr int None = 0, Const = 1, Volatile = 2;
 }
 
+// Where the parse that calls the actions stands.
+class ParsePosition {
+public:
+    // The path of the source being parsed, as its reader gave it.
+    virtual const RWCString& sourcePath() const = 0;
+    // The scanner's line count: the 0-based line of the token just scanned.
+    virtual int lineCount() const = 0;
+
+protected:
+    ~ParsePosition() = default;
+};
+
 class ParseActions {
 public:
     virtual ~ParseActions() = default;
+
+    // The parser whose parse calls these actions; throws std::logic_error outside a parse.
+    const ParsePosition& position() const;
+    // A parser names itself here for the time of its parse; returns what was named before, which the
+    // parser names again when its parse ends.
+    const ParsePosition* attach(const ParsePosition* parser) { return std::exchange(position_, parser); }
 
     // --- Scanner: identifier classes and comments ---------------------------------------------------
 
@@ -221,9 +240,7 @@ public:
     virtual ParseStmt* returnStatement(int line, ParseExpr* value) = 0;
     virtual ParseStmt* breakStatement(int line) = 0;
     virtual ParseStmt* continueStatement(int line) = 0;
-};
 
-// The actions the scanner and the grammar call; set before parsing, not owned.
-void setParseActions(ParseActions* actions);
-// The actions set; throws std::logic_error when none are.
-ParseActions& parseActions();
+private:
+    const ParsePosition* position_ = nullptr; // not owned
+};

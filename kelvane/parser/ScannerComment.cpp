@@ -2,11 +2,6 @@
 
 #include "parser/ParseActions.h"
 
-ScannerComment& ScannerComment::current() {
-    static ScannerComment comment;
-    return comment;
-}
-
 void ScannerComment::begin(Kind kind) {
     text_.clear();
     kind_ = kind;
@@ -21,11 +16,11 @@ void ScannerComment::closesLine() {
         kind_ = EndsLine;
 }
 
-void ScannerComment::flush(int line) {
+void ScannerComment::flush(ParseActions& actions, int line) {
     // Newlines inside a block comment stay; only blanks and tabs are trimmed.
     size_t first = text_.find_first_not_of(" \t");
     if (first == std::string::npos)
         return;
     size_t last = text_.find_last_not_of(" \t");
-    parseActions().addComment(RWCString(text_.substr(first, last - first + 1)), kind_, line);
+    actions.addComment(RWCString(text_.substr(first, last - first + 1)), kind_, line);
 }

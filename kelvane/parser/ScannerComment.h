@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
+class ParseActions;
+
 class ScannerComment {
 public:
     // Where a comment stands on its line, as the parse actions receive it.
     enum Kind { BeginsLine = 0, FollowedByText = 1, EndsLine = 2 };
 
-    static ScannerComment& current();
-
     void begin(Kind kind);
     void append(std::string_view text);
     // The comment's "*/" is followed only by blanks up to the end of its line.
     void closesLine();
-    // Hands the text, without outer blanks and tabs, to the parse actions unless nothing is left.
-    void flush(int line);
+    // Hands the text, without outer blanks and tabs, to the actions unless nothing is left.
+    void flush(ParseActions& actions, int line);
 
     const std::string& text() const { return text_; }
     Kind kind() const { return kind_; }

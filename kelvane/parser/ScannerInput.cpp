@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-ScannerInput& ScannerInput::current() {
-    static ScannerInput input;
-    return input;
-}
-
 void ScannerInput::load(std::string bytes) {
     std::string text;
     text.reserve(bytes.size());

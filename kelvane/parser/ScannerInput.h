@@ -7,9 +7,6 @@
 
 class ScannerInput {
 public:
-    // The one input the scanner reads from.
-    static ScannerInput& current();
-
     // Replaces the input with these bytes, read from their start.
     void load(std::string bytes);
     // Copies up to maxSize further bytes into buffer; 0 at the end of the input.

@@ -9,8 +9,6 @@
 #include "model/KoDefVar.h"
 #include "model/KoFile.h"
 #include "model/KoType.h"
-#include "parser/ParseActions.h"
-#include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
 
 #include <cctype>
@@ -25,13 +23,9 @@ void ParsingFixture::SetUp() {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     syntaxErrorFlag = false;
-    Parser::setTrace(false);
-    Scanner::setShiftJis(false);
-    setParseActions(&actions);
 }
 
 void ParsingFixture::TearDown() {
-    setParseActions(nullptr);
     currentScope = nullptr;
 }
 
@@ -39,9 +33,10 @@ KoFile* ParsingFixture::parse(const std::string& source, const std::string& name
     writeFile(name, source);
     auto* file = new KoFile(name, nullptr, nullptr);
     currentScope = file;
-    currentFileName = name;
-    Scanner::openFile(name);
-    result = Parser::parse();
+    // No trace; string literals read the same whatever the locale.
+    Parser parser(actions, ParseOptions{false, false});
+    parser.openFile(name);
+    result = parser.parse();
     return file;
 }
 

@@ -1,5 +1,4 @@
 #include "driver/KoCallList.h"
-#include "parser/Scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +21,23 @@ std::vector<std::string> records(const KoCallList& list) {
 // int g(int);  int f(int a) { ... g(a) ... }  int g(int b) { ... }
 TEST(KoCallList, PrototypeGivesItsNumberBack) {
     KoCallList list;
-    list.addFunction("g", "prog.c");
+    list.addFunction("g", "prog.c", 1);
     list.removeLast();
-    list.addFunction("f", "prog.c");
-    list.addCall("g");
-    list.addFunction("g", "prog.c");
+    list.addFunction("f", "prog.c", 1);
+    list.addCall("g", 1);
+    list.addFunction("g", "prog.c", 1);
     EXPECT_EQ(records(list), (std::vector<std::string>{"1,f,0,prog.c", "2,g,1,", "3,g,0,prog.c"}));
 }
 
 TEST(KoCallList, CallsAfterATakenBackHeaderBelongToTheCallerBefore) {
     KoCallList list;
-    list.addFunction("f", "a.c");
-    list.addCall("g");
-    list.addFunction("h", "b.c");
+    list.addFunction("f", "a.c", 1);
+    list.addCall("g", 1);
+    list.addFunction("h", "b.c", 1);
     list.removeLast();
-    list.addCall("k");
-    list.addFunction("m", "a.c");
-    list.addCall("f");
+    list.addCall("k", 1);
+    list.addFunction("m", "a.c", 1);
+    list.addCall("f", 1);
     EXPECT_EQ(records(list),
               (std::vector<std::string>{"1,f,0,a.c", "2,g,1,", "3,k,1,", "4,m,0,a.c", "5,f,4,"}));
 }
@@ -46,22 +45,20 @@ TEST(KoCallList, CallsAfterATakenBackHeaderBelongToTheCallerBefore) {
 TEST(KoCallList, TakingBackACallKeepsTheCaller) {
     KoCallList list;
     list.removeLast();
-    list.addFunction("f", "a.c");
-    list.addCall("g");
+    list.addFunction("f", "a.c", 1);
+    list.addCall("g", 1);
     list.removeLast();
-    list.addCall("h");
+    list.addCall("h", 1);
     EXPECT_EQ(records(list), (std::vector<std::string>{"1,f,0,a.c", "2,h,1,"}));
 }
 
 TEST(KoCallList, TextNamesTheFileWithoutItsFolder) {
-    Scanner::openText("");
     KoCallList list;
-    list.addFunction("main", "c:\\m\\WORK\\prog.c");
-    list.addCall("init");
-    list.addFunction("init", "/home/u/m/WORK/init.c");
-    list.addFunction("local", "local.c");
-    // Before the first token the scanner is on line 1.
-    EXPECT_EQ(list.text(), "1,main,0,prog.c,1\n2,init,1,,1\n3,init,0,init.c,1\n4,local,0,local.c,1\n");
+    list.addFunction("main", "c:\\m\\WORK\\prog.c", 3);
+    list.addCall("init", 5);
+    list.addFunction("init", "/home/u/m/WORK/init.c", 8);
+    list.addFunction("local", "local.c", 12);
+    EXPECT_EQ(list.text(), "1,main,0,prog.c,3\n2,init,1,,5\n3,init,0,init.c,8\n4,local,0,local.c,12\n");
 }
 
 TEST(KoCallList, ListPathFollowsTheModel) {

@@ -1,7 +1,5 @@
 #include "FrontEndFixture.h"
 
-#include "parser/ParseActions.h"
-#include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
 
 #include <fstream>
@@ -10,31 +8,23 @@
 void FrontEndFixture::SetUp() {
     folder = scratch_.path();
     syntaxErrorFlag = false;
-    Parser::setTrace(false);
-    Scanner::setShiftJis(false);
     actions = std::make_unique<RecordingParseActions>();
-    setParseActions(actions.get());
-}
-
-void FrontEndFixture::TearDown() {
-    setParseActions(nullptr);
 }
 
 Parser::Result FrontEndFixture::parse(const std::string& source, const std::string& fileName) {
     actions = std::make_unique<RecordingParseActions>();
-    setParseActions(actions.get());
     writeFile(fileName, source);
-    currentFileName = fileName;
-    Scanner::openFile(fileName);
-    return Parser::parse();
+    Parser parser(*actions, options);
+    parser.openFile(fileName);
+    return parser.parse();
 }
 
 void FrontEndFixture::parseFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    Parser parser(*actions, options);
     for (const auto& [name, source] : files) {
         writeFile(name, source);
-        currentFileName = name;
-        Scanner::openFile(name);
-        Parser::parse();
+        parser.openFile(name);
+        parser.parse();
     }
 }
 

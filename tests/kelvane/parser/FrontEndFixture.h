@@ -17,7 +17,6 @@
 class FrontEndFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the source to input.c and parses it with fresh recording actions.
     Parser::Result parse(const std::string& source, const std::string& fileName = "input.c");
@@ -33,6 +32,8 @@ protected:
     static void writeFile(const std::filesystem::path& path, const std::string& text);
 
     std::unique_ptr<RecordingParseActions> actions;
+    // No trace, and string literals read the same whatever the locale.
+    ParseOptions options{false, false};
     std::filesystem::path folder;
 
 private:

@@ -1,10 +1,10 @@
 // The C scanner on its own: the tokens, token values and line counts it gives, the text it skips and
 // the comments it hands to the parse actions.
 #include "parser/Scanner.h"
-#include "parser/CGrammar.hpp"
 #include "FrontEndFixture.h"
+#include "parser/CGrammar.hpp"
 
-int yylex();
+#include <tuple>
 
 namespace {
 
@@ -61,28 +61,45 @@ bool carriesLine(int token) {
 }
 
 // "'('" for a character token, "IDENTIFIER x" with the token's text, "SEMICOLON@2" with its line.
-std::string describe(int token) {
+std::string describe(int token, YYSTYPE& value) {
     if (token < 256)
         return std::string("'") + static_cast<char>(token) + "'";
     std::string text = tokenNames[token - AUTO];
     if (carriesText(token)) {
-        text += " " + yylval.text->str();
-        delete yylval.text;
+        text += " " + value.text->str();
+        delete value.text;
     } else if (carriesLine(token)) {
-        text += "@" + std::to_string(yylval.line);
+        text += "@" + std::to_string(value.line);
     }
     return text;
 }
 
-std::vector<std::string> scan(const std::string& source) {
-    Scanner::openText(source);
+// The tokens of the source, read by the scanner from its start.
+std::vector<std::string> scanTokens(Scanner& scanner, const std::string& source) {
+    scanner.openText(source);
     std::vector<std::string> tokens;
-    for (int token = yylex(); token != 0; token = yylex())
-        tokens.push_back(describe(token));
+    YYSTYPE value;
+    for (int token = scanner.nextToken(value); token != 0; token = scanner.nextToken(value))
+        tokens.push_back(describe(token, value));
     return tokens;
 }
 
-class ScannerTest : public FrontEndFixture {};
+// One scanner for the whole test, made on first use with the fixture's options, so that a test can give
+// it several inputs one after the other.
+class ScannerFixture : public FrontEndFixture {
+protected:
+    Scanner& scanner() {
+        if (!scanner_)
+            scanner_ = std::make_unique<Scanner>(*actions, options.shiftJis);
+        return *scanner_;
+    }
+    std::vector<std::string> scan(const std::string& source) { return scanTokens(scanner(), source); }
+
+private:
+    std::unique_ptr<Scanner> scanner_;
+};
+
+class ScannerTest : public ScannerFixture {};
 
 struct TokenCase {
     const char* source;
@@ -91,7 +108,7 @@ struct TokenCase {
     friend std::ostream& operator<<(std::ostream& out, const TokenCase& c) { return out << c.source; }
 };
 
-class ScannerTokenTest : public FrontEndFixture, public ::testing::WithParamInterface<TokenCase> {};
+class ScannerTokenTest : public ScannerFixture, public ::testing::WithParamInterface<TokenCase> {};
 
 TEST_P(ScannerTokenTest, GivesTheseTokens) {
     EXPECT_EQ(scan(GetParam().source), GetParam().tokens) << GetParam().source;
@@ -169,10 +186,37 @@ TEST_F(ScannerTest, IdentifiersNamingVisibleTypedefsAndEnumeratorsAreClassified)
 
 TEST_F(ScannerTest, ShiftJisTrailByteBackslashDoesNotEscapeTheClosingQuote) {
     // 0x83 0x5C is one Shift-JIS character whose second byte is the backslash.
-    Scanner::setShiftJis(true);
+    options.shiftJis = true;
     EXPECT_EQ(scan("\"\x83\x5C\" x"),
               (std::vector<std::string>{"STRINGliteral \"\x83\x5C\"", "IDENTIFIER x"}));
     EXPECT_EQ(scan("\"a\\\"b\""), (std::vector<std::string>{"STRINGliteral \"a\\\"b\""}));
+}
+
+// Scanners keep their own input, line count, mode and open comment: reading the same text with two
+// scanners in turn, token by token, gives each the tokens of its own mode. Without the Shift-JIS rules the
+// trail byte 0x5C escapes the quote, so the literal runs on into what is otherwise a comment.
+TEST_F(ScannerTest, ScannersReadInTurnKeepTheirOwnState) {
+    const std::string text = "\"\x83\x5C\" /* \" */\nx";
+    Scanner plain(*actions, false);
+    Scanner shiftJis(*actions, true);
+    plain.openText(text);
+    shiftJis.openText(text);
+    std::vector<std::string> plainTokens;
+    std::vector<std::string> shiftJisTokens;
+    YYSTYPE value;
+    for (bool plainEnded = false, shiftJisEnded = false; !plainEnded || !shiftJisEnded;) {
+        for (auto [scanner, tokens, ended] : {std::tuple(&plain, &plainTokens, &plainEnded),
+                                              std::tuple(&shiftJis, &shiftJisTokens, &shiftJisEnded)}) {
+            int token = *ended ? 0 : scanner->nextToken(value);
+            if (token != 0)
+                tokens->push_back(describe(token, value) + "@" + std::to_string(scanner->lineCount()));
+            *ended = token == 0;
+        }
+    }
+    EXPECT_EQ(plainTokens, (std::vector<std::string>{"STRINGliteral \"\x83\x5C\" /* \"@0", "'*'@0", "'/'@0",
+                                                     "IDENTIFIER x@1"}));
+    EXPECT_EQ(shiftJisTokens, (std::vector<std::string>{"STRINGliteral \"\x83\x5C\"@0", "IDENTIFIER x@1"}));
+    EXPECT_EQ(actions->eventsStartingWith("comment"), (std::vector<std::string>{"comment 2@0 \""}));
 }
 
 TEST_F(ScannerTest, Utf8TextInsideStringsIsKeptByteForByte) {
@@ -189,7 +233,7 @@ TEST_F(ScannerTest, TokensHaveNoLengthLimit) {
 
 TEST_F(ScannerTest, LineCountIncludesSkippedLines) {
     scan("#define A\n  #pragma ASM\n1\n2\n#pragma ENDASM\n/* a\nb */\n// c\n");
-    EXPECT_EQ(Scanner::lineCount(), 8);
+    EXPECT_EQ(scanner().lineCount(), 8);
 }
 
 TEST_F(ScannerTest, EachInputStartsAtLineZeroInNormalText) {
@@ -198,8 +242,9 @@ TEST_F(ScannerTest, EachInputStartsAtLineZeroInNormalText) {
 }
 
 TEST_F(ScannerTest, FileThatCannotBeReadGivesAnEmptyInput) {
-    EXPECT_FALSE(Scanner::openFile("missing.c"));
-    EXPECT_EQ(yylex(), 0);
+    EXPECT_FALSE(scanner().openFile("missing.c"));
+    YYSTYPE value;
+    EXPECT_EQ(scanner().nextToken(value), 0);
 }
 
 struct CommentCase {
@@ -209,7 +254,7 @@ struct CommentCase {
     friend std::ostream& operator<<(std::ostream& out, const CommentCase& c) { return out << c.source; }
 };
 
-class ScannerCommentTest : public FrontEndFixture, public ::testing::WithParamInterface<CommentCase> {};
+class ScannerCommentTest : public ScannerFixture, public ::testing::WithParamInterface<CommentCase> {};
 
 TEST_P(ScannerCommentTest, HandsTheseCommentsToTheActions) {
     scan(GetParam().source);

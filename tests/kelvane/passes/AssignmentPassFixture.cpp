@@ -50,9 +50,6 @@ void AssignmentPassFixture::SetUp() {
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
     syntaxErrorFlag = false;
-    Parser::setTrace(false);
-    Scanner::setShiftJis(false);
-    setParseActions(&actions);
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
@@ -63,7 +60,6 @@ void AssignmentPassFixture::SetUp() {
 }
 
 void AssignmentPassFixture::TearDown() {
-    setParseActions(nullptr);
     currentScope = nullptr;
 }
 
@@ -81,9 +77,10 @@ KoFile* AssignmentPassFixture::parse(const std::string& source) {
     }
     auto* file = new KoFile("input.c", nullptr, nullptr);
     currentScope = file;
-    currentFileName = "input.c";
-    Scanner::openFile("input.c");
-    EXPECT_EQ(Parser::parse(), Parser::Accepted) << source;
+    // No trace; string literals read the same whatever the locale.
+    Parser parser(actions, ParseOptions{false, false});
+    parser.openFile("input.c");
+    EXPECT_EQ(parser.parse(), Parser::Accepted) << source;
     EXPECT_FALSE(syntaxErrorFlag) << source;
     return file;
 }
