@@ -1,6 +1,7 @@
 // Diagrams handed to the background writer: each file holds its whole text once the writer is waited
 // for, a failed write is reported by the next wait only, and a writer that goes away writes what it holds.
 #include "diagram/DiagramWriter.h"
+#include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 #include "diagram/DiagramFile.h"
 
@@ -9,20 +10,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A text of `size` bytes that differs from file to file.
 std::string diagramText(int n, size_t size) {
@@ -45,7 +38,7 @@ TEST(DiagramWriterTest, EveryFileHoldsItsWholeTextAfterTheWait) {
     }
     EXPECT_TRUE(writer.finish());
     for (int n = 0; n < 60; ++n)
-        EXPECT_EQ(contents(folder / (std::to_string(n) + ".svg")),
+        EXPECT_EQ(TestSupport::readFile(folder / (std::to_string(n) + ".svg")),
                   diagramText(n, sizes[n % 6] / (n < 6 ? 1 : 64)))
             << n;
 }
@@ -59,8 +52,8 @@ TEST(DiagramWriterTest, AFailedWriteIsReportedByTheNextWaitOnly) {
     DiagramFile written((folder / "written.svg").string());
     written.write("<svg>written</svg>", &writer);
     EXPECT_FALSE(writer.finish());
-    EXPECT_EQ(contents(folder / "read-only.svg"), "kept");
-    EXPECT_EQ(contents(folder / "written.svg"), "<svg>written</svg>");
+    EXPECT_EQ(TestSupport::readFile(folder / "read-only.svg"), "kept");
+    EXPECT_EQ(TestSupport::readFile(folder / "written.svg"), "<svg>written</svg>");
 
     DiagramFile next((folder / "next.svg").string());
     next.write("<svg/>", &writer);
@@ -77,14 +70,14 @@ TEST(DiagramWriterTest, AWriterThatGoesAwayWritesWhatItHolds) {
         }
     }
     for (int n = 0; n < 20; ++n)
-        EXPECT_EQ(contents(folder / (std::to_string(n) + ".svg")), diagramText(n, 10000)) << n;
+        EXPECT_EQ(TestSupport::readFile(folder / (std::to_string(n) + ".svg")), diagramText(n, 10000)) << n;
 }
 
 TEST(DiagramWriterTest, WithoutAWriterTheFileIsWrittenAtOnce) {
     TestSupport::ScratchFolder folder("diagram-writer");
     DiagramFile file((folder / "now.svg").string());
     EXPECT_TRUE(file.write("<svg/>", nullptr));
-    EXPECT_EQ(contents(folder / "now.svg"), "<svg/>");
+    EXPECT_EQ(TestSupport::readFile(folder / "now.svg"), "<svg/>");
 
     DiagramFile missing((folder / "no-such-folder" / "x.svg").string());
     EXPECT_FALSE(missing.isOpen());

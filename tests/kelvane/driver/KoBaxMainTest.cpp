@@ -5,12 +5,12 @@
 #include "driver/TextServices.h"
 
 #include "TestSupport/CurrentScratchFolder.h"
+#include "TestSupport/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -44,13 +44,6 @@ TEST(TextServices, AnsiToUtf8GivesNothingForAnEmptyText) {
 
 namespace {
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs in a fresh folder that becomes the current one, as the progress files are named relative to it.
 class ProgressFileTest : public ::testing::Test {
 protected:
@@ -64,18 +57,18 @@ protected:
 TEST_F(ProgressFileTest, ProgressHoldsOnlyTheLatestMessage) {
     progress.stage("first stage failed at a long message");
     progress.stage("second stage failed");
-    EXPECT_EQ(contents(folder / "progress_file.txt"), "second stage failed\n");
+    EXPECT_EQ(TestSupport::readFile(folder / "progress_file.txt"), "second stage failed\n");
     // Cleared at the end of a run, the file is made anew by the next stage.
     progress.clearStage();
     EXPECT_FALSE(fs::exists(folder / "progress_file.txt"));
     progress.stage("third");
-    EXPECT_EQ(contents(folder / "progress_file.txt"), "third\n");
+    EXPECT_EQ(TestSupport::readFile(folder / "progress_file.txt"), "third\n");
 }
 
 TEST_F(ProgressFileTest, DebugProgressAccumulates) {
     progress.debug("one");
     progress.debug("two");
-    EXPECT_EQ(contents(folder / "dprogress_file.txt"), "one\ntwo\n");
+    EXPECT_EQ(TestSupport::readFile(folder / "dprogress_file.txt"), "one\ntwo\n");
 }
 
 TEST_F(ProgressFileTest, PlantedLinksAreNotFollowed) {
@@ -84,7 +77,7 @@ TEST_F(ProgressFileTest, PlantedLinksAreNotFollowed) {
     fs::create_symlink(folder / "victim", folder / "dprogress_file.txt");
     progress.stage("stage");
     progress.debug("stage");
-    EXPECT_EQ(contents(folder / "victim"), "kept");
+    EXPECT_EQ(TestSupport::readFile(folder / "victim"), "kept");
 }
 
 namespace {
@@ -114,6 +107,6 @@ TEST_F(ProgressFileTest, StagesReachOnlyTheSinkOfTheInnermostScope) {
         reportProgress("outer");
     }
     reportProgress("after the scope");
-    EXPECT_EQ(contents(folder / "progress_file.txt"), "outer\n");
+    EXPECT_EQ(TestSupport::readFile(folder / "progress_file.txt"), "outer\n");
     EXPECT_FALSE(fs::exists(folder / "dprogress_file.txt"));
 }
