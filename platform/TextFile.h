@@ -14,6 +14,10 @@ enum class Mode { Truncate, Append };
 // Returns false when the file cannot be opened or written completely.
 bool write(const std::string& path, std::string_view text, Mode mode = Mode::Truncate, bool noFollow = false);
 
+// Writes all of `text` to the open descriptor `fd`, again after an interruption; false when the
+// system writes less than asked and no more.
+bool writeAll(int fd, std::string_view text);
+
 // Writes through a temporary file beside the target (created exclusively, mode 0600 before the final
 // permissions) and renames it over the target, so readers see the old file or the whole new one.
 bool writeAtomically(const std::string& path, std::string_view text);

@@ -1,6 +1,7 @@
 #include "diagram/DiagramWriter.h"
 
-#include <cerrno>
+#include "TextFile.h"
+
 #include <unistd.h>
 #include <utility>
 
@@ -12,17 +13,7 @@ constexpr size_t maxQueuedBytes = 32u << 20;
 } // namespace
 
 bool writeAndClose(int fd, std::string_view text) {
-    bool ok = true;
-    while (!text.empty()) {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            ok = false;
-            break;
-        }
-        text.remove_prefix(static_cast<size_t>(written));
-    }
+    bool ok = TextFile::writeAll(fd, text);
     return ::close(fd) == 0 && ok;
 }
 

@@ -1,7 +1,7 @@
 #include "model/KoFile.h"
 
 #include "PathUtil.h"
-#include "diagram/DiagramFile.h"
+#include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "driver/OutputProgress.h"
 #include "model/DeclarationSections.h"
@@ -110,14 +110,6 @@ void KoFile::writeSvgFiles(DrawingContext& context) {
             for (int n = 1; names.writtenInRun(path); ++n)
                 path = stem + "_" + std::to_string(n) + ".svg";
         }
-        // The file exists while its document is made, so the bodies drawn into files of their own take
-        // other names.
-        DiagramFile file(path);
-        if (!file.isOpen())
-            continue;
-        names.recordWritten(path);
-        SvgWriter document(context);
-        static_cast<KoDefFx*>(definition)->body()->writeSvgDocument(document);
-        file.write(document.takeText(), context.diagramWriter());
+        writeBodyDiagram(*static_cast<KoDefFx*>(definition)->body(), path, context);
     }
 }
