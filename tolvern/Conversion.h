@@ -3,6 +3,7 @@
 // share. The reader's actions, the builders and the writer all work on the conversion they are handed.
 #pragma once
 
+#include "Cancellation.h"
 #include "Console.h"
 #include "Element.h"
 #include "ElementList.h"
@@ -41,6 +42,8 @@ public:
 
     // Where the run's progress words, messages and warnings go.
     Console console;
+    // The file whose appearance cancels the run; none unless the run names one.
+    StopFile stopFile;
 
     // The system of the diagram file being read (entry svg_file_no - 1 of system_names), empty outside a
     // file.

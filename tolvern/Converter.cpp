@@ -144,7 +144,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     SvgReader reader(options.trace);
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");
-        checkStopFile(console);
+        model.stopFile.check(console);
         if (!writeProgress(progress, i, files.size()))
             return openError(console, PathUtil::fileName(options.progressFile));
         std::optional<std::string> text = readInput(console, files[i].path, options, code);
@@ -196,7 +196,7 @@ int runConverter(const std::vector<std::string>& arguments, const ConverterOptio
         model.console.sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
         return EXIT_OPEN_ERROR;
     }
-    setStopFile(options.stopFile);
+    model.stopFile = StopFile(options.stopFile);
     try {
         return convert(model, arguments, options);
     } catch (const Cancelled&) {

@@ -85,7 +85,7 @@ void MdlSystemWriter::writeSystem() {
         out_ << padded(4, key, value) << '\n';
 
     for (size_t f = 0; f < model_.system_names.size(); ++f) {
-        checkStopFile(model_.console);
+        model_.stopFile.check(model_.console);
         if (topLevel[f])
             writeFileSubSystem(f);
     }

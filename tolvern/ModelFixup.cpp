@@ -126,7 +126,7 @@ void fixupElements(Conversion& model) {
         firstLeaving.emplace(std::as_const(model.elements[i]).line->src_block, i);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
-        checkStopFile(model.console);
+        model.stopFile.check(model.console);
         if (model.elements[i].kind == LINE)
             shortenLineEnds(*model.elements[i].line);
 

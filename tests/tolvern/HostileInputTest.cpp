@@ -1,5 +1,4 @@
 // Inputs that a damaged or hostile folder may hold: each ends soon with a clear message or a normal run.
-#include "Cancellation.h"
 #include "Console.h"
 #include "Converter.h"
 #include "FileProbe.h"
@@ -111,7 +110,6 @@ TEST(HostileDiagram, ATallDiagramKeepsAPriorityWithinRange) {
     Conversion model =
         readDiagrams({{"m_main.svg", "<g id=\"S3l0r0w1h1x0y0|p|1\"><rect x=\"5\" y=\"300000\" width=\"30\" "
                                      "height=\"30\"/><text>5</text><text>Cste</text></g>\n"}});
-    setStopFile("/nonexistent/killtolvern");
     fixupElements(model);
     ASSERT_EQ(blocksOfType(model, "Constant").size(), 1u);
     EXPECT_EQ(model.elements[blocksOfType(model, "Constant")[0]].block->priority, INT32_MAX);

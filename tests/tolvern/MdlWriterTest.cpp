@@ -1,5 +1,4 @@
 #include "MdlWriter.h"
-#include "Cancellation.h"
 #include "Console.h"
 #include "MdlReader.h"
 #include "TestSupport.h"
@@ -37,7 +36,6 @@ size_t line(Conversion& model, const std::string& from, const std::string& to,
 std::string written(Conversion& model, std::ostream* console = nullptr) {
     std::ostringstream out;
     model.console = Console(console ? *console : discardedText(), discardedText());
-    setStopFile("/nonexistent/killtolvern");
     writeModel(model, out, "Tue Nov 14 22:13:20 2023");
     return out.str();
 }

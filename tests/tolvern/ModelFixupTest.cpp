@@ -24,7 +24,6 @@ size_t block(Conversion& model, const std::string& name, const std::string& type
 
 void fixup(Conversion& model) {
     model.console = Console(discardedText(), discardedText());
-    setStopFile("/nonexistent/killtolvern");
     modifyModel(model);
 }
 
@@ -107,10 +106,26 @@ TEST(ModelFixup, StopsAtTheStopFile) {
     std::ostringstream out;
     std::ostringstream err;
     model.console = Console(out, err);
-    setStopFile(dir / "killtolvern");
+    model.stopFile = StopFile(dir / "killtolvern");
     EXPECT_THROW(modifyModel(model), Cancelled);
     EXPECT_EQ(out.str(), "modifying ... canceled\n");
     EXPECT_EQ(err.str(), out.str());
+}
+
+TEST(ModelFixup, AStopFileCancelsOnlyTheRunThatNamesIt) {
+    TempDir dir;
+    writeFile(dir / "killtolvern", "");
+    Conversion cancelled;
+    block(cancelled, "c", "Constant", "m.svg");
+    cancelled.console = Console(discardedText(), discardedText());
+    cancelled.stopFile = StopFile(dir / "killtolvern");
+    Conversion other;
+    block(other, "c", "Constant", "m.svg");
+    std::ostringstream out;
+    other.console = Console(out, discardedText());
+    EXPECT_THROW(modifyModel(cancelled), Cancelled);
+    modifyModel(other);
+    EXPECT_EQ(out.str(), "modifying ... done\n");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "Cancellation.h"
 #include "Console.h"
 #include "MdlReader.h"
 #include "MdlWriter.h"
@@ -64,7 +63,6 @@ const std::string& readerConsole() {
 std::string writtenModel(Conversion& conversion) {
     std::ostringstream model;
     conversion.console = Console(discardedText(), discardedText());
-    setStopFile("/nonexistent/killtolvern");
     fixupElements(conversion);
     writeModel(conversion, model, "Tue Nov 14 22:13:20 2023");
     return model.str();
