@@ -4,6 +4,7 @@
 #include "Cancellation.h"
 #include "CodePage.h"
 #include "Conversion.h"
+#include "DiagramReadAhead.h"
 #include "ElementModel.h"
 #include "InputFile.h"
 #include "MdlSystemWriter.h"
@@ -12,7 +13,6 @@
 #include "PathUtil.h"
 #include "ReplacingFile.h"
 #include "RewrittenFile.h"
-#include "SvgReader.h"
 #include "TagRecords.h"
 #include "TerminationCleanup.h"
 #include "TextFile.h"
@@ -60,18 +60,14 @@ int openError(Console& console, const std::string& path) {
     return EXIT_OPEN_ERROR;
 }
 
-// Reads a list or diagram file; on failure says why and leaves the exit code in `code`.
-std::optional<std::string> readInput(Console& console, const std::string& path,
-                                     const ConverterOptions& options, int& code) {
-    InputFile::Result file = InputFile::read(path, options.inputFileLimit);
-    code = EXIT_OPEN_ERROR;
-    switch (file.status) {
+// Says why a list or diagram file was not read and returns the exit code; EXIT_DONE when it was read.
+int inputFailure(Console& console, const std::string& path, InputFile::Status status,
+                 const ConverterOptions& options) {
+    switch (status) {
     case InputFile::Status::Read:
-        code = EXIT_DONE;
-        return std::move(file.text);
+        return EXIT_DONE;
     case InputFile::Status::OpenFailed:
-        openError(console, path);
-        break;
+        return openError(console, path);
     case InputFile::Status::NotRegular:
         console.say("\"" + path + "\" is not a regular file\n");
         break;
@@ -83,7 +79,7 @@ std::optional<std::string> readInput(Console& console, const std::string& path,
         console.say("\"" + path + "\" read error\n");
         break;
     }
-    return std::nullopt;
+    return EXIT_OPEN_ERROR;
 }
 
 std::string lowerEnding(std::string name) {
@@ -129,29 +125,31 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     console.say("[tolvern version 1.0.23]\n");
     // What a killed run left beside the model goes now.
     ReplacingFile::removeLeftovers(output);
-    int code = EXIT_DONE;
-    std::optional<std::string> list = readInput(console, listFile, options, code);
-    if (!list)
-        return code;
+    InputFile::Result list = InputFile::read(listFile, options.inputFileLimit);
+    if (list.status != InputFile::Status::Read)
+        return inputFailure(console, listFile, list.status, options);
 
-    const std::vector<DiagramFile> files = diagramFiles(console, folder, *list);
+    const std::vector<DiagramFile> files = diagramFiles(console, folder, list.text);
     model.svg_file_total = static_cast<int32_t>(files.size());
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
     // A symbolic link planted under the fixed name is refused, never followed.
     RewrittenFile progress(options.progressFile, true);
-    SvgReader reader(options.trace);
+    std::vector<std::string> paths;
+    for (const DiagramFile& file : files)
+        paths.push_back(file.path);
+    DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");
         model.stopFile.check(console);
         if (!writeProgress(progress, i, files.size()))
             return openError(console, PathUtil::fileName(options.progressFile));
-        std::optional<std::string> text = readInput(console, files[i].path, options, code);
-        if (!text)
-            return code;
+        DiagramReadAhead::File& file = diagrams.next();
+        if (file.status != InputFile::Status::Read)
+            return inputFailure(console, files[i].path, file.status, options);
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        reader.read(model, *text);
+        file.parsed.applyTo(model);
         model.appendElement(Element());
         console.say("done\n");
     }

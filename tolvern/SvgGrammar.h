@@ -4,12 +4,12 @@
 
 #include "ParserTrace.h"
 #include "SvgReader.h"
-#include "TagRecords.h"
 
 #include <string_view>
 
 #define YYERROR_IS_DECLARED 1
-#define YYFPRINTF ParserTrace::print // the parser's own trace lines, without the cost of printf
+// The parser's own trace lines, without the cost of printf, gathered by the reader of the parse under way.
+#define YYFPRINTF(stream, ...) ParserTrace::print(svgTraceStream ? svgTraceStream : (stream), __VA_ARGS__)
 // The skeleton's trace printers take no parser argument, so its switch is read from the parse under way
 // on this thread; the skeleton's own definition of the switch becomes a declaration of this function.
 #define yydebug (svgParserTraceOn)()

@@ -1,6 +1,6 @@
-/* Grammar of the converter's diagram reader, pure: the scanner, the reader and the conversion its actions
-   fill (TagRecords.h) are its parameters. No document tree is built. The glue is in SvgGrammar.h. */
-%code requires { class Conversion; class SvgReader; typedef void* yyscan_t; }
+/* Grammar of the converter's diagram reader, pure: the scanner and the reader are its parameters; its actions
+   are recorded in the reader's ParsedDiagram, for the conversion. No tree is built. Glue: SvgGrammar.h. */
+%code requires { class SvgReader; typedef void* yyscan_t; }
 %{
 #include "SvgGrammar.h"
 %}
@@ -8,7 +8,7 @@
 %define api.pure full
 %define api.value.type {int}
 %param {yyscan_t scanner}
-%parse-param {SvgReader& reader} {Conversion& model}
+%parse-param {SvgReader& reader}
 %define parse.trace
 %expect 0
 
@@ -16,7 +16,7 @@
 %start xml
 
 %code { int yylex(YYSTYPE* value, yyscan_t scanner); }
-%code { static std::string_view text(const SvgReader& reader, int value) { return reader.tokenText(value); } }
+%code { using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, int first = 0, int second = 0) { reader.parsed().add(action, first, second); } }
 %%
 
 xml
@@ -27,30 +27,30 @@ xml
 elem
     : single_tag
     | start_tag xml end_tag
-    | NO_TAG                                              { setElementText(model, text(reader, $1)); }
+    | NO_TAG                                              { call(reader, A::SetElementText, $1); }
     ;
 
 single_tag
-    : '<' '?' start_tag_name tag_opt '?' '>'              { closeEmptyElement(model); }
-    | '<' start_tag_name tag_opt '/' '>'                  { closeEmptyElement(model); }
-    | '<' '!' COMMENT '>'                                 { handleComment(model, text(reader, $3)); }
+    : '<' '?' start_tag_name tag_opt '?' '>'              { call(reader, A::CloseEmptyElement); }
+    | '<' start_tag_name tag_opt '/' '>'                  { call(reader, A::CloseEmptyElement); }
+    | '<' '!' COMMENT '>'                                 { call(reader, A::HandleComment, $3); }
     ;
 
 start_tag
-    : '<' start_tag_name tag_opt '>'                      { if (!reader.enterElement()) YYABORT; openElement(model, text(reader, $2)); }
+    : '<' start_tag_name tag_opt '>'                      { if (!reader.enterElement()) YYABORT; call(reader, A::OpenElement, $2); }
     ;
 
 end_tag
-    : '<' '/' end_tag_name '>'                            { reader.leaveElement(); closeElement(model, text(reader, $3)); }
+    : '<' '/' end_tag_name '>'                            { reader.leaveElement(); call(reader, A::CloseElement, $3); }
     ;
 
 tag_opt
-    : tag_opt tag_attrib '=' '"' STRING '"'               { setAttribute(model, text(reader, $2), text(reader, $5)); }
+    : tag_opt tag_attrib '=' '"' STRING '"'               { call(reader, A::SetAttribute, $2, $5); }
     | %empty                                              { $$ = 0; }
     ;
 
 start_tag_name
-    : TAG_NAME                                            { startElement(model, text(reader, $1)); }
+    : TAG_NAME                                            { call(reader, A::StartElement, $1); }
     | IGNORE
     ;
 

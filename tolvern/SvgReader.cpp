@@ -6,33 +6,41 @@
 #include "SvgParser.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 SvgReader::SvgReader(bool trace)
     // A trace that goes to the null device is not written at all: nobody could tell the difference, and
     // it would cost most of a run's time.
-    : scanner_(newSvgScanner(this)), trace_(trace && !FileProbe::isNullDevice(fileno(stderr))) {}
+    : scanner_(newSvgScanner(this)), trace_(trace && !FileProbe::isNullDevice(fileno(stderr))) {
+    if (trace_) {
+        // Unbuffered, so that the trace gathered so far is whole at every action of the grammar.
+        traceStream_ =
+            fopencookie(this, "w", cookie_io_functions_t{nullptr, &SvgReader::gatherTrace, nullptr, nullptr});
+        if (!traceStream_ || std::setvbuf(traceStream_, nullptr, _IONBF, 0) != 0) {
+            deleteSvgScanner(scanner_);
+            throw std::bad_alloc();
+        }
+    }
+}
 
 SvgReader::~SvgReader() {
+    if (traceStream_)
+        std::fclose(traceStream_);
     deleteSvgScanner(scanner_);
 }
 
-int SvgReader::storeTokenText(const char* text, size_t length) {
-    tokenTexts_.emplace_back(text, length);
-    return static_cast<int>(tokenTexts_.size() - 1);
-}
-
-std::string_view SvgReader::tokenText(int value) const {
-    if (value < 0 || static_cast<size_t>(value) >= tokenTexts_.size())
-        return tokenTexts_.front();
-    return tokenTexts_[static_cast<size_t>(value)];
+ssize_t SvgReader::gatherTrace(void* reader, const char* text, size_t size) {
+    SvgReader& self = *static_cast<SvgReader*>(reader);
+    if (self.parsed_)
+        self.parsed_->trace().append(text, size);
+    return static_cast<ssize_t>(size);
 }
 
 bool SvgReader::enterElement() {
     if (elementDepth_ >= MAX_ELEMENT_DEPTH) {
-        reportSyntaxError(*console_, ("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
-                                      " levels; the rest of the file is not read")
-                                         .c_str());
+        parsed_->addSyntaxError("elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) +
+                                " levels; the rest of the file is not read");
         return false;
     }
     ++elementDepth_;
@@ -44,25 +52,37 @@ void SvgReader::leaveElement() {
         --elementDepth_;
 }
 
-int SvgReader::read(Conversion& model, std::string_view text) {
-    tokenTexts_.assign(1, std::string_view());
+void SvgReader::parse(std::string_view text, ParsedDiagram& into) {
+    into.start(text);
+    parsed_ = &into;
     elementDepth_ = 0;
     unscanned_ = text.size();
-    scanned_.assign(text);
-    scanned_.append(2, '\0');
-    startSvgScanner(scanner_, scanned_.data(), scanned_.size());
+    startSvgScanner(scanner_, into.buffer(), into.bufferSize());
     struct Parsing {
-        explicit Parsing(bool trace) : outer(svgParserTracing) { svgParserTracing = trace ? 1 : 0; }
-        ~Parsing() { svgParserTracing = outer; }
+        Parsing(bool trace, std::FILE* stream) : outer(svgParserTracing), outerStream(svgTraceStream) {
+            svgParserTracing = trace ? 1 : 0;
+            svgTraceStream = stream;
+        }
+        ~Parsing() {
+            svgParserTracing = outer;
+            svgTraceStream = outerStream;
+        }
         int outer;
-    } under(trace_);
-    console_ = &model.console;
-    int result = yyparse(scanner_, *this, model);
-    console_ = nullptr;
-    // The views end with the scanner's buffer.
-    tokenTexts_.assign(1, std::string_view());
-    stopSvgScanner(scanner_);
-    return result;
+        std::FILE* outerStream;
+    } under(trace_, traceStream_);
+    struct Parsed {
+        ~Parsed() {
+            stopSvgScanner(reader.scanner_);
+            reader.parsed_ = nullptr;
+        }
+        SvgReader& reader;
+    } done{*this};
+    into.setResult(yyparse(scanner_, *this));
+}
+
+int SvgReader::read(Conversion& model, std::string_view text) {
+    parse(text, own_);
+    return own_.applyTo(model);
 }
 
 int readSvgText(Conversion& model, std::string_view text) {
@@ -83,6 +103,7 @@ int reportSyntaxError(Console& console, const char* message) {
     return 1;
 }
 
-int yyerror(yyscan_t, SvgReader&, Conversion& model, const char* message) {
-    return reportSyntaxError(model.console, message);
+int yyerror(yyscan_t, SvgReader& reader, const char* message) {
+    reader.parsed().addSyntaxError(message);
+    return 1;
 }

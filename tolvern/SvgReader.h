@@ -1,10 +1,12 @@
 // Runs the diagram reader (the scanner of SvgScanner.l and the grammar of SvgParser.y) over diagram files.
 #pragma once
 
+#include "ParsedDiagram.h"
+
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Console;
 class Conversion;
@@ -13,25 +15,27 @@ class Conversion;
 // whole stack for every token, so deeper nesting would make the trace grow with the square of the file.
 constexpr int MAX_ELEMENT_DEPTH = 64;
 
-// Reads diagram files into a conversion. A reader holds all the state of its parses (its own reentrant
-// scanner, the scanner's copy of the file, the token texts, the nesting depth and the trace switch), so
-// readers never share anything. It keeps its buffers from file to file.
+// Reads diagram files. A reader holds all the state of its parses (its own reentrant scanner, the nesting
+// depth, the trace switch and the stream the trace is gathered through), so readers never share anything,
+// and a reader touches no conversion while it parses.
 class SvgReader {
 public:
-    // `trace` writes the parser's trace on standard error (never when that is the null device).
+    // `trace` gathers the parser's trace for standard error (never when that is the null device).
     explicit SvgReader(bool trace = false);
     ~SvgReader();
     SvgReader(const SvgReader&) = delete;
     SvgReader& operator=(const SvgReader&) = delete;
 
-    // Parses one diagram file's text, calling the actions of TagRecords.h as its groups close. Returns the
-    // parser's result: 0 accepted, 1 after a syntax error, 2 when its stack would grow past its maximum.
+    // Parses one diagram file's text into `into`, to be applied to a conversion later (on any thread).
+    void parse(std::string_view text, ParsedDiagram& into);
+    // Parses one diagram file's text and applies it to `model` at once, calling the actions of TagRecords.h
+    // as its groups close. Returns the parser's result: 0 accepted, 1 after a syntax error, 2 when its stack
+    // would grow past its maximum.
     int read(Conversion& model, std::string_view text);
 
-    // For the scanner: semantic values of the tokens are numbers of their texts, views into the scanner's
-    // copy of the file, valid until the parse of the file ends. Value 0 is the empty text.
-    int storeTokenText(const char* text, size_t length);
-    std::string_view tokenText(int value) const;
+    // For the scanner and the grammar, during a parse: the file being parsed. Semantic values of the tokens
+    // are numbers of their texts in it.
+    ParsedDiagram& parsed() { return *parsed_; }
     // For the scanner: counts scanned bytes down from the size of the file.
     void consume(size_t length) { unscanned_ -= length; }
     size_t unscanned() const { return unscanned_; }
@@ -45,15 +49,17 @@ public:
     bool tracing() const { return trace_; }
 
 private:
+    static ssize_t gatherTrace(void* reader, const char* text, size_t size);
+
     void* scanner_;
     bool trace_;
+    // Writes into the trace of the file being parsed; made when the reader traces.
+    std::FILE* traceStream_ = nullptr;
     size_t unscanned_ = 0;
     int elementDepth_ = 0;
-    // The console of the conversion being read, during a parse.
-    Console* console_ = nullptr;
-    // The file being read, ending in the two end-of-buffer bytes the scanner needs.
-    std::string scanned_;
-    std::vector<std::string_view> tokenTexts_{std::string_view()};
+    ParsedDiagram* parsed_ = nullptr;
+    // The reader's own file for read().
+    ParsedDiagram own_;
 };
 
 // Reads one diagram file's text with a reader of its own, without a trace.
@@ -62,16 +68,18 @@ int readSvgText(Conversion& model, std::string_view text);
 // The parser's syntax-error report; returns 1.
 int reportSyntaxError(Console& console, const char* message);
 
-// The grammar's hooks (SvgParser.y): its error report, and its trace switch, which the parser reads from
-// the reader whose parse is under way on the calling thread.
+// The grammar's hooks (SvgParser.y): its error report, and its trace switch and stream, which the parser
+// reads from the reader whose parse is under way on the calling thread.
 using yyscan_t = void*;
-int yyerror(yyscan_t, SvgReader&, Conversion& model, const char* message);
-// Whether the parse under way on this thread traces; set by SvgReader::read. Read with every step of the
+int yyerror(yyscan_t, SvgReader& reader, const char* message);
+// Whether the parse under way on this thread traces; set by SvgReader::parse. Read with every step of the
 // parser, so it is one load of a thread-local flag.
 inline thread_local int svgParserTracing = 0;
 inline int svgParserTraceOn() {
     return svgParserTracing;
 }
+// Where the trace of the parse under way on this thread goes.
+inline thread_local std::FILE* svgTraceStream = nullptr;
 
 // Scanner entry points (SvgScanner.l).
 yyscan_t newSvgScanner(SvgReader* reader);
