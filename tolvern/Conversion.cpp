@@ -43,27 +43,54 @@ std::string nextName(const std::string& name) {
 
 } // namespace
 
-uint32_t Conversion::systemId(const std::string& system) {
+uint32_t Conversion::systemId(const SharedText& system) {
+    if (lastSystemKnown_ && &system.str() == &lastSystem_.str())
+        return lastSystemId_;
     auto [found, made] = index_.systemIds.try_emplace(system, static_cast<uint32_t>(index_.systemIds.size()));
     if (made)
         index_.bySystem.emplace_back();
+    lastSystem_ = system;
+    lastSystemKnown_ = true;
+    lastSystemId_ = found->second;
     return found->second;
 }
 
-const uint32_t* Conversion::knownSystemId(const std::string& system) {
+std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     catchUp();
+    // The same text object as the last system's (not only an equal text): its number is known.
+    if (lastSystemKnown_ && &system == &lastSystem_.str())
+        return lastSystemId_;
     auto found = index_.systemIds.find(system);
-    return found == index_.systemIds.end() ? nullptr : &found->second;
+    if (found == index_.systemIds.end())
+        return std::nullopt;
+    return found->second;
+}
+
+Conversion::NameEntry& Conversion::nameEntry(const std::string& name) {
+    if (name.empty()) {
+        if (!recent_.noName)
+            recent_.noName = &named(std::string());
+        return recent_.noName->second;
+    }
+    if (!recent_.name || recent_.name->first != name)
+        recent_.name = &named(name);
+    return recent_.name->second;
 }
 
 template <class Visit> void Conversion::forEachList(size_t position, Visit visit) {
     const Element& e = elements[position];
-    visit(index_.byName[e.block->name].elements);
+    visit(nameEntry(e.block->name).elements);
     if (e.kind == END_OF_FILE)
         return;
     const uint32_t system = systemId(e.system);
-    if (e.kind == BLOCK)
-        visit(index_.byNode[nodeKey(system, e.block->node_kind, e.block->node_no)]);
+    if (e.kind == BLOCK) {
+        const uint64_t key = nodeKey(system, e.block->node_kind, e.block->node_no);
+        if (!recent_.node || recent_.nodeKey != key) {
+            recent_.node = &index_.byNode[key];
+            recent_.nodeKey = key;
+        }
+        visit(*recent_.node);
+    }
     if (e.kind == LINE)
         visit(index_.byLink[linkKey(system, e.line->link_no)]);
     visit(index_.bySystem[system]);
@@ -110,12 +137,12 @@ void Conversion::swapElements(size_t first, size_t second) {
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {
-    const uint32_t* id = knownSystemId(system);
+    const std::optional<uint32_t> id = knownSystemId(system);
     return id ? lookup(index_.byNode, nodeKey(*id, kind, number)) : noIndices;
 }
 
 const std::vector<size_t>& Conversion::linesOfLink(const std::string& system, int32_t linkNo) {
-    const uint32_t* id = knownSystemId(system);
+    const std::optional<uint32_t> id = knownSystemId(system);
     return id ? lookup(index_.byLink, linkKey(*id, linkNo)) : noIndices;
 }
 
@@ -126,7 +153,7 @@ const std::vector<size_t>& Conversion::elementsNamed(const std::string& name) {
 }
 
 const std::vector<size_t>& Conversion::elementsOfSystem(const std::string& system) {
-    const uint32_t* id = knownSystemId(system);
+    const std::optional<uint32_t> id = knownSystemId(system);
     return id ? index_.bySystem[*id] : noIndices;
 }
 
@@ -172,6 +199,8 @@ std::string Conversion::makeUniqueName(std::string name) {
     walk.walked = true;
     walk.walkEnd = current;
     walk.walkFrom = from;
+    // The name is mostly given to the element appended next.
+    recent_.name = current;
     return current->first;
 }
 
@@ -228,5 +257,11 @@ bool Conversion::isTopLevelSystem(const std::string& fileName) const {
 TagRecord& Conversion::tagRecord(size_t index) {
     if (index >= tag_records.size())
         tag_records.resize(index + 1);
+    tagRecordsUsed_ = std::max(tagRecordsUsed_, index + 1);
     return tag_records[index];
+}
+
+void Conversion::clearTagRecords() {
+    std::fill_n(tag_records.begin(), std::min(tagRecordsUsed_, tag_records.size()), TagRecord());
+    tagRecordsUsed_ = 0;
 }

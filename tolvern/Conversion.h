@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -75,6 +76,9 @@ public:
 
     // Record `index` of the current group, made when it does not exist yet.
     TagRecord& tagRecord(size_t index);
+    // Empties every record for a new outermost group, so that nothing of an earlier group is taken for
+    // part of it.
+    void clearTagRecords();
 
 private:
     // Look-ups over `elements` that the builders would otherwise answer by walking the whole list. Each
@@ -123,9 +127,9 @@ private:
     template <class Visit> void forEachList(size_t position, Visit visit);
     void catchUp();
     // The number of `system`, made when it has none yet.
-    uint32_t systemId(const std::string& system);
+    uint32_t systemId(const SharedText& system);
     // The number of `system` when any element of it was indexed.
-    const uint32_t* knownSystemId(const std::string& system);
+    std::optional<uint32_t> knownSystemId(const std::string& system);
     template <class Key>
     const std::vector<size_t>& lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
                                       const Key& key);
@@ -134,6 +138,34 @@ private:
     NameEntry& walkData(Named& name);
     Named& named(std::string name);
 
+    // The entries indexed last, which the next element mostly goes to again: the name just made unique, the
+    // empty name of every line, the node of the block before. They point into index_, so a copy of the
+    // conversion starts without them.
+    struct RecentEntries {
+        RecentEntries() = default;
+        RecentEntries(const RecentEntries&) {}
+        RecentEntries& operator=(const RecentEntries&) {
+            name = noName = nullptr;
+            node = nullptr;
+            return *this;
+        }
+
+        Named* name = nullptr;
+        Named* noName = nullptr;
+        uint64_t nodeKey = 0;
+        std::vector<size_t>* node = nullptr;
+    };
+
+    NameEntry& nameEntry(const std::string& name);
+
     ElementIndex index_;
+    RecentEntries recent_;
     uint64_t walkEpoch_ = 1;
+    // The system whose number was asked last. Elements come in runs of one system that share its text,
+    // so a look-up mostly finds the same text and need not hash it; the copy keeps that text alive.
+    SharedText lastSystem_;
+    bool lastSystemKnown_ = false;
+    uint32_t lastSystemId_ = 0;
+    // Records handed out since they were last emptied; the ones after them are empty.
+    size_t tagRecordsUsed_ = 0;
 };

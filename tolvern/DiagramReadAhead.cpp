@@ -25,7 +25,9 @@ void DiagramReadAhead::readAll() {
             std::unique_ptr<File> file;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
+                readerWaiting_ = true;
                 changed_.wait(lock, [this] { return stopping_ || !spare_.empty() || made_ < AHEAD; });
+                readerWaiting_ = false;
                 if (stopping_)
                     return;
                 if (spare_.empty()) {
@@ -41,11 +43,11 @@ void DiagramReadAhead::readAll() {
             file->status = input.status;
             if (input.status == InputFile::Status::Read)
                 reader.parse(input.text, file->parsed);
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                ready_.push_back(std::move(file));
-            }
-            changed_.notify_all();
+            std::lock_guard<std::mutex> lock(mutex_);
+            ready_.push_back(std::move(file));
+            // A wake-up is a system call: only for a taker that waits.
+            if (takerWaiting_)
+                changed_.notify_all();
         }
     } catch (...) {
         {
@@ -63,9 +65,12 @@ DiagramReadAhead::File& DiagramReadAhead::next() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (taken_) {
         spare_.push_back(std::move(taken_));
-        changed_.notify_all();
+        if (readerWaiting_)
+            changed_.notify_all();
     }
+    takerWaiting_ = true;
     changed_.wait(lock, [this] { return !ready_.empty() || failure_; });
+    takerWaiting_ = false;
     if (ready_.empty())
         std::rethrow_exception(failure_);
     taken_ = std::move(ready_.front());

@@ -38,7 +38,7 @@ public:
 
 private:
     // Files read but not taken yet, at most; their buffers are used again for later files.
-    static constexpr size_t AHEAD = 3;
+    static constexpr size_t AHEAD = 8;
 
     void readAll();
 
@@ -52,6 +52,8 @@ private:
     std::vector<std::unique_ptr<File>> spare_;
     size_t made_ = 0;
     bool stopping_ = false;
+    bool readerWaiting_ = false;
+    bool takerWaiting_ = false;
     std::exception_ptr failure_;
     size_t handedOut_ = 0;
     // The file last handed out, owned here until the next call.

@@ -181,7 +181,7 @@ void startElement(Conversion& model, std::string_view name) {
         // A new outermost group starts from empty records, so that nothing of an earlier group is taken
         // for part of this one (a missing caption, a text line of a comment).
         if (model.groupDepth == 0)
-            model.tag_records.assign(model.tag_records.size(), TagRecord());
+            model.clearTagRecords();
         model.svg_tag_cnt = 0;
     }
     current(model).tag = name;
