@@ -9,6 +9,7 @@
 #include "InputFile.h"
 #include "MdlSystemWriter.h"
 #include "MdlWriter.h"
+#include "ModelFileBuffer.h"
 #include "ModelFixup.h"
 #include "PathUtil.h"
 #include "ReplacingFile.h"
@@ -18,7 +19,6 @@
 #include "TextFile.h"
 
 #include <ostream>
-#include <streambuf>
 #include <unordered_set>
 
 namespace {
@@ -26,33 +26,6 @@ namespace {
 struct DiagramFile {
     std::string path;       // as listed, for opening
     std::string systemName; // base name with its ending lower-cased
-};
-
-// Hands the model text to the replacing file in large pieces, so that no whole model is held in memory.
-class ModelBuffer : public std::streambuf {
-public:
-    explicit ModelBuffer(ReplacingFile& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
-    // False when any piece failed to reach the file.
-    bool flushAll() { return sync() == 0 && ok_; }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (sync() != 0)
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-    int sync() override {
-        ok_ = file_.write(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase()))) && ok_;
-        setp(buffer_, buffer_ + sizeof buffer_);
-        return ok_ ? 0 : -1;
-    }
-
-private:
-    ReplacingFile& file_; // not owned
-    char buffer_[1 << 16];
-    bool ok_ = true;
 };
 
 int openError(Console& console, const std::string& path) {
@@ -169,7 +142,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         }
         ~RemovedOnTermination() { TerminationCleanup::forget(); }
     } removedOnTermination(modelFile.temporaryPath());
-    ModelBuffer buffer(modelFile);
+    ModelFileBuffer buffer(modelFile);
     std::ostream text(&buffer);
     try {
         writeModel(model, text, creationDate(options.clock()), options.elementLimit);

@@ -1,0 +1,52 @@
+#include "ModelFileBuffer.h"
+#include "ReplacingFile.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+TEST(ModelFileBuffer, TheFileHoldsEveryPieceInOrder) {
+    // Small writes, single characters and writes larger than a piece, several pieces in all.
+    std::string expected;
+    TempDir dir;
+    ReplacingFile file(dir / "model.mdl");
+    ASSERT_TRUE(file.open());
+    {
+        ModelFileBuffer buffer(file);
+        std::ostream out(&buffer);
+        for (int i = 0; i < 200000; ++i) {
+            const std::string line = "  Line " + std::to_string(i) + "\n";
+            out << line << (i % 7 == 0 ? '#' : '-');
+            expected += line;
+            expected += i % 7 == 0 ? '#' : '-';
+            if (i % 50000 == 0) {
+                const std::string large(3 << 20, static_cast<char>('a' + i % 26));
+                out << large;
+                expected += large;
+            }
+        }
+        EXPECT_TRUE(buffer.flushAll());
+    }
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readFile(dir / "model.mdl"), expected);
+}
+
+TEST(ModelFileBuffer, LeftUnflushedItStopsAndWritesNothingMore) {
+    // A run that stops half-way (cancelled, too large) drops the buffer; the file is never committed.
+    TempDir dir;
+    ReplacingFile file(dir / "model.mdl");
+    ASSERT_TRUE(file.open());
+    {
+        ModelFileBuffer buffer(file);
+        std::ostream out(&buffer);
+        out << std::string(5 << 20, 'x');
+    }
+    file.abandon();
+    EXPECT_FALSE(fileExists(dir / "model.mdl"));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// The stream buffer the model text is written through: it hands the text to the replacing file in large
+// pieces, and a thread of its own makes the system calls, so writing the file overlaps formatting the
+// rest of the model. No whole model is held in memory: at most a few pieces wait.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <streambuf>
+#include <thread>
+#include <vector>
+
+class ReplacingFile;
+
+class ModelFileBuffer : public std::streambuf {
+public:
+    explicit ModelFileBuffer(ReplacingFile& file);
+    // Stops the writing thread; pieces not written by then are dropped (a failed or cancelled run).
+    ~ModelFileBuffer() override;
+    ModelFileBuffer(const ModelFileBuffer&) = delete;
+    ModelFileBuffer& operator=(const ModelFileBuffer&) = delete;
+
+    // Writes everything given so far and waits for it; false when any piece failed to reach the file.
+    bool flushAll();
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
+
+private:
+    static constexpr size_t PIECE = 1 << 20;
+    // Pieces handed over and not written yet, at most.
+    static constexpr size_t WAITING = 4;
+
+    struct Piece {
+        std::unique_ptr<char[]> text;
+        size_t size = 0;
+    };
+
+    // Hands the filled part of the current piece to the writing thread and starts another.
+    void handOver();
+    void writeAll();
+
+    ReplacingFile& file_; // not owned
+    Piece piece_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Piece> waiting_;
+    std::vector<Piece> spare_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    bool ok_ = true;
+    std::thread writer_;
+};
