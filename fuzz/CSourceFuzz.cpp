@@ -5,12 +5,10 @@
 
 #include "building/ModelParseActions.h"
 #include "driver/KoCallList.h"
-#include "driver/KoCompiler.h"
 #include "model/KoDefProc.h"
 #include "model/KoFile.h"
 #include "model/KoType.h"
 #include "parser/Parser.h"
-#include "parser/SyntaxErrors.h"
 
 #include <filesystem>
 #include <string>
@@ -25,14 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return new ModelParseActions(*new KoCallList);
     }();
 
-    syntaxErrorFlag = false;
     auto* file = new KoFile("input.c", nullptr, nullptr);
-    currentScope = file;
+    actions->setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(*actions, ParseOptions{false, false});
     parser.openText(std::string(reinterpret_cast<const char*>(data), size), "input.c");
     parser.parse();
-    currentScope = nullptr;
+    actions->setCurrentScope(nullptr);
     delete file;
     return 0;
 }

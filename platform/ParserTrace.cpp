@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ParserTrace {
@@ -28,20 +29,15 @@ size_t writeNumber(std::FILE* stream, long value) {
     return fwrite_unlocked(p, 1, static_cast<size_t>(end - p), stream);
 }
 
+using StackLine = Trace::StackLine;
+
+// The innermost trace living on this thread; null when none does.
+thread_local Trace* current = nullptr;
+
 // The stack bison prints after every step, "Stack now" and " %d" for each state, mostly repeats the
 // line before it with a state more or less at its end. The states of the last line are kept with their
 // text, so a line costs a comparison per state and one write, however deep the nesting.
-struct StackLine {
-    std::FILE* stream = nullptr; // the stream of the open line, between "Stack now" and its end; not owned
-    size_t given = 0;            // states given so far in the open line
-    std::vector<int> states;     // the states of the text below
-    std::vector<size_t> ends;    // where the text of each state ends
-    std::string text;            // " 0 3 17 ..."
-};
-StackLine stackLine;
-
-void addState(int state) {
-    StackLine& line = stackLine;
+void addState(StackLine& line, int state) {
     if (line.given < line.states.size() && line.states[line.given] == state) {
         ++line.given;
         return;
@@ -57,8 +53,7 @@ void addState(int state) {
 }
 
 // Writes the open line as far as it was given, to its own stream.
-void writeStackLine() {
-    StackLine& line = stackLine;
+void writeStackLine(StackLine& line) {
     size_t length = line.given == 0 ? 0 : line.ends[line.given - 1];
     fwrite_unlocked("Stack now", 1, 9, line.stream);
     fwrite_unlocked(line.text.data(), 1, length, line.stream);
@@ -86,12 +81,32 @@ bool plainConversions(const char* format) {
 
 } // namespace
 
+Trace::Trace() : discarded_(FileProbe::isNullDevice(fileno(stderr))), outer_(std::exchange(current, this)) {}
+
+Trace::Trace(ThreadOwn) : discarded_(FileProbe::isNullDevice(fileno(stderr))), standsIn_(true) {}
+
+Trace::~Trace() {
+    if (standsIn_)
+        return;
+    if (stackLine_.stream)
+        writeStackLine(stackLine_);
+    current = outer_;
+}
+
+Trace& currentTrace() {
+    if (current)
+        return *current;
+    thread_local Trace own{Trace::ThreadOwn{}};
+    return own;
+}
+
 int print(std::FILE* stream, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
+    StackLine& stackLine = currentTrace().stackLine();
     if (std::strcmp(format, "Stack now") == 0) {
         if (stackLine.stream)
-            writeStackLine();
+            writeStackLine(stackLine);
         stackLine.stream = stream;
         stackLine.given = 0;
         va_end(arguments);
@@ -99,11 +114,11 @@ int print(std::FILE* stream, const char* format, ...) {
     }
     if (stackLine.stream) {
         if (stream == stackLine.stream && std::strcmp(format, " %d") == 0) {
-            addState(va_arg(arguments, int));
+            addState(stackLine, va_arg(arguments, int));
             va_end(arguments);
             return 0;
         }
-        writeStackLine();
+        writeStackLine(stackLine);
     }
     if (!plainConversions(format)) {
         int written = std::vfprintf(stream, format, arguments);
@@ -136,20 +151,12 @@ int print(std::FILE* stream, const char* format, ...) {
     return std::ferror(stream) ? -1 : static_cast<int>(written);
 }
 
-namespace {
-bool notesDiscarded = false;
-}
-
-bool discarded() {
-    notesDiscarded = FileProbe::isNullDevice(fileno(stderr));
-    return notesDiscarded;
-}
-
 void note(const char* text) {
-    if (notesDiscarded)
+    Trace& trace = currentTrace();
+    if (trace.discarded())
         return;
-    if (stackLine.stream)
-        writeStackLine();
+    if (trace.stackLine().stream)
+        writeStackLine(trace.stackLine());
     std::fputs(text, stderr);
 }
 

@@ -3,7 +3,6 @@
 
 #include "building/CommentFlush.h"
 #include "building/ModelParseActionsHandles.h"
-#include "driver/KoCompiler.h"
 #include "model/KoBlock.h"
 #include "model/KoCase.h"
 #include "model/KoDefVar.h"
@@ -34,10 +33,6 @@ Item* findOutwards(KoBlock* from, RWTPtrDlist<Item>& (KoBlock::*list)(), Matches
 
 } // namespace
 
-KoBlock* ModelParseActions::scope() {
-    return currentScope;
-}
-
 KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
     for (KoInstruction* statement = block ? block->container() : nullptr; statement;
          statement = statement->container())
@@ -47,31 +42,31 @@ KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
 }
 
 // Both are asked for every identifier the scanner reads: each block looks up through its own index.
-KoTaggedType* ModelParseActions::findTypedef(std::string_view name) {
-    for (KoInstruction* statement = scope(); statement; statement = statement->container())
+KoTaggedType* ModelParseActions::findTypedef(std::string_view name) const {
+    for (KoInstruction* statement = currentScope(); statement; statement = statement->container())
         if (statement->isA("KoBlock"))
             if (KoTaggedType* found = static_cast<KoBlock*>(statement)->findTypedef(name))
                 return found;
     return nullptr;
 }
 
-KoTaggedStructure* ModelParseActions::findStructure(std::string_view tag) {
-    return findOutwards(scope(), &KoBlock::structures,
+KoTaggedStructure* ModelParseActions::findStructure(std::string_view tag) const {
+    return findOutwards(currentScope(), &KoBlock::structures,
                         [tag](KoTaggedStructure* type) { return type->tag().str() == tag; });
 }
 
-KoTaggedUnion* ModelParseActions::findUnion(std::string_view tag) {
-    return findOutwards(scope(), &KoBlock::unions,
+KoTaggedUnion* ModelParseActions::findUnion(std::string_view tag) const {
+    return findOutwards(currentScope(), &KoBlock::unions,
                         [tag](KoTaggedUnion* type) { return type->tag().str() == tag; });
 }
 
-KoEnum* ModelParseActions::findEnumeration(std::string_view tag) {
-    return findOutwards(scope(), &KoBlock::enums,
+KoEnum* ModelParseActions::findEnumeration(std::string_view tag) const {
+    return findOutwards(currentScope(), &KoBlock::enums,
                         [tag](KoEnum* type) { return !tag.empty() && type->tag().str() == tag; });
 }
 
-KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) {
-    for (KoInstruction* statement = scope(); statement; statement = statement->container())
+KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) const {
+    for (KoInstruction* statement = currentScope(); statement; statement = statement->container())
         if (statement->isA("KoBlock"))
             if (KoEnumValue* found = static_cast<KoBlock*>(statement)->findEnumerator(name))
                 return found;
@@ -79,7 +74,7 @@ KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) {
 }
 
 void ModelParseActions::followFile() {
-    KoBlock* file = scope();
+    KoBlock* file = currentScope();
     while (file && !file->isA("KoFile") && enclosingBlock(file))
         file = enclosingBlock(file);
     if (file == file_)
@@ -100,12 +95,12 @@ bool ModelParseActions::isEnumValue(const RWCString& name) {
 }
 
 void ModelParseActions::addComment(const RWCString& text, int kind, int line) {
-    flushComment(scope(), text.str(), kind, line);
+    flushComment(currentScope(), text.str(), kind, line);
 }
 
 ParseStmt* ModelParseActions::openBlock() {
-    auto* block = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
-    currentScope = block;
+    auto* block = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    currentScope_ = block;
     RWTPtrDlist<KoDef> parameters;
     for (KoDefVar* parameter : pendingParameters_)
         parameters.append(parameter);
@@ -116,23 +111,23 @@ ParseStmt* ModelParseActions::openBlock() {
 
 void ModelParseActions::closeBlock() {
     // A file is never left: braces are balanced by the grammar, and the driver starts each file afresh.
-    if (KoBlock* enclosing = enclosingBlock(scope()))
-        currentScope = enclosing;
+    if (KoBlock* enclosing = enclosingBlock(currentScope()))
+        currentScope_ = enclosing;
 }
 
 void ModelParseActions::openCaseBlock() {
-    currentScope = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
+    currentScope_ = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
 }
 
 ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
     auto* caseLabels = new KoSwitchLabels;
     for (ParseLabel* label : labels)
         caseLabels->add(node(label));
-    auto* group = new KoCase(caseLabels, scope());
+    auto* group = new KoCase(caseLabels, currentScope());
     closeBlock();
     return handle(group);
 }
 
 void ModelParseActions::addStatement(ParseStmt* statement) {
-    scope()->addInstruction(node(statement));
+    currentScope()->addInstruction(node(statement));
 }

@@ -2,10 +2,10 @@
 // node of the code and expression models, definitions and types are registered in the block being
 // parsed (currentScope), and function headers and calls go to the call list the actions were given.
 //
-// Scopes: currentScope moves into a new block at every '{' of a compound statement and at the first
-// label of a case group, and back out to the enclosing block at the matching end. Names are looked up
-// from currentScope outwards, so the scanner tells typedef names and enumerators from identifiers as C
-// scoping has them.
+// Scopes: the caller sets currentScope to each new file before parsing it; it moves into a new block at
+// every '{' of a compound statement and at the first label of a case group, and back out to the
+// enclosing block at the matching end. Names are looked up from currentScope outwards, so the scanner
+// tells typedef names and enumerators from identifiers as C scoping has them.
 //
 // Nodes go to their owners as the model defines; nothing built here is ever freed by the actions, except
 // what the grammar abandons because the model cannot hold it (the operands of a rejected assignment,
@@ -115,21 +115,24 @@ public:
     // The value the next enumerator without "= value" gets, less one.
     int32_t enumCounter() const { return enumCounter_; }
 
+    // The block being parsed into; null until the caller sets it. Not owned.
+    KoBlock* currentScope() const { return currentScope_; }
+    // Makes the block, a new file before its parse, the one parsed into.
+    void setCurrentScope(KoBlock* block) { currentScope_ = block; }
+
 private:
-    // The block being parsed (currentScope); the driver sets it to each new file before parsing.
-    static KoBlock* scope();
     // The block that encloses `block`, or null above the file.
     static KoBlock* enclosingBlock(KoBlock* block);
     // Name look-ups from the current scope outwards, innermost first; null when nothing is visible.
-    static KoTaggedType* findTypedef(std::string_view name);
-    static KoTaggedStructure* findStructure(std::string_view tag);
-    static KoTaggedUnion* findUnion(std::string_view tag);
-    static KoEnum* findEnumeration(std::string_view tag);
-    static KoEnumValue* findEnumValue(std::string_view name);
+    KoTaggedType* findTypedef(std::string_view name) const;
+    KoTaggedStructure* findStructure(std::string_view tag) const;
+    KoTaggedUnion* findUnion(std::string_view tag) const;
+    KoEnum* findEnumeration(std::string_view tag) const;
+    KoEnumValue* findEnumValue(std::string_view name) const;
 
     // A body of if, else or a loop: a compound statement's block as it is, anything else in a new block
     // of the current scope.
-    static KoBlock* bodyBlock(ParseStmt* statement);
+    KoBlock* bodyBlock(ParseStmt* statement);
 
     // Forgets the incomplete types and open member lists of the file parsed before, when the current
     // scope belongs to another file: a tag names nothing across files.
@@ -156,6 +159,7 @@ private:
     uint32_t callListLine() const { return static_cast<uint32_t>(position().lineCount() + 1); }
 
     KoCallList& callList_;
+    KoBlock* currentScope_ = nullptr;
     std::vector<KoDefVar*> pendingParameters_; // owned until a block adopts them or they are dropped
     std::vector<OpenAggregate> openAggregates_;
     KoBlock* file_ = nullptr; // the file the tags below belong to, not owned

@@ -129,12 +129,12 @@ void ModelParseActions::declareTag(AggregateKind kind, const RWCString& tag) {
         // A tag used before its definition names this very structure from now on.
         auto unseen = unseenStructures_.extract(tag.str());
         auto* structure = unseen ? unseen.mapped() : new KoTaggedStructure(RWTPtrDlist<KoField>(), tag);
-        scope()->addStructure(structure);
+        currentScope()->addStructure(structure);
         type = structure;
     } else {
         auto unseen = unseenUnions_.extract(tag.str());
         auto* unionType = unseen ? unseen.mapped() : new KoTaggedUnion(RWTPtrDlist<KoField>(), tag);
-        scope()->addUnion(unionType);
+        currentScope()->addUnion(unionType);
         type = unionType;
     }
     openAggregates_.push_back({kind, tag.str(), type});
@@ -182,11 +182,11 @@ ParseType* ModelParseActions::defineAggregate(AggregateKind kind, const RWCStrin
     if (kind == AggregateKind::Struct) {
         auto* structure =
             type ? static_cast<KoTaggedStructure*>(type) : new KoTaggedStructure(RWTPtrDlist<KoField>(), tag);
-        return handle(static_cast<KoType*>(complete(structure, fields, scope()->structures())));
+        return handle(static_cast<KoType*>(complete(structure, fields, currentScope()->structures())));
     }
     auto* unionType =
         type ? static_cast<KoTaggedUnion*>(type) : new KoTaggedUnion(RWTPtrDlist<KoField>(), tag);
-    return handle(static_cast<KoType*>(complete(unionType, fields, scope()->unions())));
+    return handle(static_cast<KoType*>(complete(unionType, fields, currentScope()->unions())));
 }
 
 ParseType* ModelParseActions::findAggregate(AggregateKind kind, const RWCString& tag) {
@@ -241,7 +241,7 @@ ParseType* ModelParseActions::defineEnum(const RWCString& tag, const ParseEnumer
     } else {
         enumeration = new KoEnum(values, tag);
     }
-    scope()->addEnum(enumeration);
+    currentScope()->addEnum(enumeration);
     enumCounter_ = -1;
     return handle(static_cast<KoType*>(enumeration));
 }
@@ -255,9 +255,9 @@ ParseType* ModelParseActions::findEnum(const RWCString& tag) {
 // --- Declarations ------------------------------------------------------------------------------------
 
 ParseDef* ModelParseActions::declareVariable(const RWCString& name, ParseType* type, int storageClass) {
-    auto* variable = new KoDefVar(scope(), name, KoType::hold(node(type)), RWTPtrDlist<KoCallVar>(),
+    auto* variable = new KoDefVar(currentScope(), name, KoType::hold(node(type)), RWTPtrDlist<KoCallVar>(),
                                   storageClass, nullptr);
-    scope()->addDefinition(variable);
+    currentScope()->addDefinition(variable);
     return handle(static_cast<KoDef*>(variable));
 }
 
@@ -269,7 +269,8 @@ void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initia
     auto* definition = static_cast<KoDefVar*>(node(variable));
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
-    definition->setInitialization(scope(), new KoCallVar(definition->identifier(), scope()), value);
+    definition->setInitialization(currentScope(), new KoCallVar(definition->identifier(), currentScope()),
+                                  value);
     value->setContainer(definition);
 }
 
@@ -281,12 +282,12 @@ ParseExpr* ModelParseActions::initializerList(const ParseExprList& elements) {
 }
 
 void ModelParseActions::declareTypedef(const RWCString& name, ParseType* type) {
-    scope()->addTypedef(new KoTaggedType(name, KoType::hold(node(type))));
+    currentScope()->addTypedef(new KoTaggedType(name, KoType::hold(node(type))));
 }
 
 ParseParam* ModelParseActions::declareParameter(const RWCString& name, ParseType* type) {
     KoType* declared = KoType::hold(node(type));
-    pendingParameters_.push_back(new KoDefVar(scope(), name, declared, RWTPtrDlist<KoCallVar>(),
+    pendingParameters_.push_back(new KoDefVar(currentScope(), name, declared, RWTPtrDlist<KoCallVar>(),
                                               StorageClassCode::Parameter, nullptr));
     return handle(new KoArgData(declared, name));
 }
@@ -302,9 +303,9 @@ void ModelParseActions::dropPendingParameters() {
 ParseDef* ModelParseActions::declareFunction(const RWCString& name, const ParseParamList& parameters,
                                              int storageClass) {
     auto* function =
-        new KoDefFx(name, scope(), RWTPtrDlist<KoCallVar>(), storageClass, parameterList(parameters));
+        new KoDefFx(name, currentScope(), RWTPtrDlist<KoCallVar>(), storageClass, parameterList(parameters));
     callList_.addFunction(name, position().sourcePath(), callListLine());
-    scope()->addDefinition(function);
+    currentScope()->addDefinition(function);
     return handle(static_cast<KoDef*>(function));
 }
 

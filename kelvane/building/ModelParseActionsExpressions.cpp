@@ -104,7 +104,7 @@ KoCall* asReference(KoExpression* operand) {
 } // namespace
 
 ParseExpr* ModelParseActions::variable(const RWCString& name) {
-    return handle(new KoCallVar(name, scope()));
+    return handle(new KoCallVar(name, currentScope()));
 }
 
 ParseExpr* ModelParseActions::elementAccess(ParseExpr* base, ParseExpr* index) {
@@ -120,7 +120,7 @@ ParseExpr* ModelParseActions::call(ParseExpr* function, const ParseExprList& arg
     for (ParseExpr* argument : arguments)
         list.append(node(argument));
     KoExpression* called = node(function);
-    auto* result = new KoCallFx(called, scope(), list);
+    auto* result = new KoCallFx(called, currentScope(), list);
     if (KoCall* reference = asReference(called))
         if (KoDef* definition = reference->getDefinition())
             callList_.addCall(definition->identifier(), callListLine());
@@ -208,7 +208,7 @@ ParseExpr* ModelParseActions::assignment(std::optional<BinaryOp> op, ParseExpr* 
     // l op= r is l = l op r, with a copy of l as the operator's left operand.
     if (op)
         value = makeBinary(*op, target->clone(), value);
-    return handle(new KoAssignment(scope(), target, value));
+    return handle(new KoAssignment(currentScope(), target, value));
 }
 
 ParseExpr* ModelParseActions::constant(ConstantKind kind, const RWCString& text) {

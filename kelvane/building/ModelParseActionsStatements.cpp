@@ -2,15 +2,16 @@
 // go into the group's own block (see openCaseBlock).
 #include "building/ModelParseActions.h"
 
+#include "building/ModelParseActionsHandles.h"
+#include "expressions/KoCste.h"
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoContinue.h"
-#include "expressions/KoCste.h"
 #include "model/KoDoWhile.h"
 #include "model/KoExprInstr.h"
-#include "expressions/KoExpression.h"
 #include "model/KoFor.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
@@ -19,7 +20,6 @@
 #include "model/KoSwitchLabel.h"
 #include "model/KoUnkown.h"
 #include "model/KoWhile.h"
-#include "building/ModelParseActionsHandles.h"
 
 using namespace ModelHandles;
 
@@ -39,13 +39,13 @@ KoBlock* ModelParseActions::bodyBlock(ParseStmt* body) {
     KoInstruction* placed = statement(body);
     if (placed && placed->className() == KoBlock::staticClassName)
         return static_cast<KoBlock*>(placed);
-    auto* block = new KoBlock(scope(), RWTPtrDlist<KoInstruction>());
+    auto* block = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
     block->addInstruction(placed);
     return block;
 }
 
 ParseStmt* ModelParseActions::expressionStatement(const ParseExprList& expressions, std::optional<int> line) {
-    auto* made = new KoExprInstr(scope(), RWTPtrDlist<KoExpression>());
+    auto* made = new KoExprInstr(currentScope(), RWTPtrDlist<KoExpression>());
     for (ParseExpr* expression : expressions)
         made->addExpression(node(expression));
     if (line)
@@ -54,7 +54,7 @@ ParseStmt* ModelParseActions::expressionStatement(const ParseExprList& expressio
 }
 
 ParseStmt* ModelParseActions::unknownStatement(const RWCString& text, std::optional<int> line) {
-    auto* made = new KoUnkown(scope(), text);
+    auto* made = new KoUnkown(currentScope(), text);
     if (line)
         made->setLine(*line);
     return handle(static_cast<KoInstruction*>(made));
@@ -62,7 +62,8 @@ ParseStmt* ModelParseActions::unknownStatement(const RWCString& text, std::optio
 
 ParseStmt* ModelParseActions::ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) {
     KoBlock* thenBlock = bodyBlock(thenPart);
-    return handle(static_cast<KoInstruction*>(new KoIfThen(ifLine, node(condition), thenBlock, scope())));
+    return handle(
+        static_cast<KoInstruction*>(new KoIfThen(ifLine, node(condition), thenBlock, currentScope())));
 }
 
 ParseStmt* ModelParseActions::ifElseStatement(int ifLine, int elseLine, ParseExpr* condition,
@@ -70,17 +71,18 @@ ParseStmt* ModelParseActions::ifElseStatement(int ifLine, int elseLine, ParseExp
     KoBlock* thenBlock = bodyBlock(thenPart);
     KoBlock* elseBlock = bodyBlock(elsePart);
     return handle(static_cast<KoInstruction*>(
-        new KoIfThenElse(ifLine, elseLine, node(condition), thenBlock, elseBlock, scope())));
+        new KoIfThenElse(ifLine, elseLine, node(condition), thenBlock, elseBlock, currentScope())));
 }
 
 ParseStmt* ModelParseActions::whileStatement(int whileLine, ParseExpr* condition, ParseStmt* body) {
     KoBlock* block = bodyBlock(body);
-    return handle(static_cast<KoInstruction*>(new KoWhile(whileLine, node(condition), block, scope())));
+    return handle(
+        static_cast<KoInstruction*>(new KoWhile(whileLine, node(condition), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::doWhileStatement(int doLine, ParseExpr* condition, ParseStmt* body) {
     KoBlock* block = bodyBlock(body);
-    return handle(static_cast<KoInstruction*>(new KoDoWhile(doLine, node(condition), block, scope())));
+    return handle(static_cast<KoInstruction*>(new KoDoWhile(doLine, node(condition), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::forStatement(int forLine, ParseStmt* init, ParseExpr* condition,
@@ -89,14 +91,14 @@ ParseStmt* ModelParseActions::forStatement(int forLine, ParseStmt* init, ParseEx
     // for (;;) loops while the constant 1 holds.
     KoExpression* test = condition ? node(condition) : new KoCste(1);
     return handle(static_cast<KoInstruction*>(
-        new KoFor(forLine, statement(init), test, statement(step), block, scope())));
+        new KoFor(forLine, statement(init), test, statement(step), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::switchStatement(ParseExpr* selector, const ParseCaseList& cases) {
-    auto* groups = new KoCases(scope());
+    auto* groups = new KoCases(currentScope());
     for (ParseCase* group : cases)
         groups->add(node(group));
-    return handle(static_cast<KoInstruction*>(new KoSwitch(node(selector), groups, scope())));
+    return handle(static_cast<KoInstruction*>(new KoSwitch(node(selector), groups, currentScope())));
 }
 
 ParseLabel* ModelParseActions::switchLabel(int line, ParseExpr* value) {
@@ -104,19 +106,19 @@ ParseLabel* ModelParseActions::switchLabel(int line, ParseExpr* value) {
 }
 
 ParseStmt* ModelParseActions::returnStatement(int line, ParseExpr* value) {
-    auto* made = new KoReturn(scope(), expression(value));
+    auto* made = new KoReturn(currentScope(), expression(value));
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }
 
 ParseStmt* ModelParseActions::breakStatement(int line) {
-    auto* made = new KoBreak(scope());
+    auto* made = new KoBreak(currentScope());
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }
 
 ParseStmt* ModelParseActions::continueStatement(int line) {
-    auto* made = new KoContinue(scope());
+    auto* made = new KoContinue(currentScope());
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }

@@ -1,7 +1,6 @@
 #include "driver/KoCompiler.h"
 
-#include "CodePage.h"
-#include "TextFile.h"
+#include "InputFile.h"
 #include "building/ModelParseActions.h"
 #include "driver/OutputProgress.h"
 #include "model/KoFile.h"
@@ -12,8 +11,6 @@
 
 #include <iostream>
 
-KoBlock* currentScope = nullptr;
-
 namespace {
 
 // A source that cannot be read is listed where the syntax errors are, so the workbench shows it.
@@ -22,13 +19,7 @@ void reportUnreadableSource(const std::string& path) {
         InputFile::read(path, SourceLimits::maxSourceBytes).status, SourceLimits::maxSourceBytes);
     std::string message = "Error : file " + path + " " + refusal.value_or("can not be opened") + ".";
     std::cerr << message << std::endl;
-    std::string entry;
-    if (!TextFile::exists(SyntaxErrors::listFileName)) {
-        std::string header = "以下の行でエラーが発生しました。";
-        entry = CodePage::utf8ToAnsi(header).value_or(header) + "\n";
-    }
-    entry += path + "(0):" + message + "\n";
-    TextFile::write(SyntaxErrors::listFileName, entry, TextFile::Mode::Append, true);
+    SyntaxErrors::appendToList(path + "(0):" + message);
 }
 
 } // namespace
@@ -46,16 +37,13 @@ KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths, KoCallLis
         }
         // The scanner holds the source in memory, so the file keeps no handle.
         auto* file = new KoFile(path, project, nullptr);
-        currentScope = file;
+        actions.setCurrentScope(file);
         std::cout << "Compiling " << path << " ... ";
         reportOutputStage("%sにおいて構文解析中にエラーが発生しました。", {path.str()});
         parser.parse();
         project->addFile(file);
     }
+    syntaxErrorFlag_ = parser.syntaxErrorFlag();
     project->linkDeclarations();
     return project;
-}
-
-bool KoCompiler::failed() const {
-    return syntaxErrorFlag || skippedSources_;
 }

@@ -7,13 +7,8 @@
 
 #include <vector>
 
-class KoBlock;
 class KoCallList;
 class KoProject;
-
-// The block the parser adds to: compileAll makes each new file the current scope before parsing it, and
-// the parse actions move it on every brace. Not owned.
-extern KoBlock* currentScope;
 
 class KoCompiler {
 public:
@@ -25,9 +20,12 @@ public:
 
     // Whether a source could not be read.
     bool skippedSources() const { return skippedSources_; }
+    // Whether a syntax error was reported in the sources compiled.
+    bool syntaxErrorFlag() const { return syntaxErrorFlag_; }
     // Whether a syntax error was reported or a source was left out.
-    bool failed() const;
+    bool failed() const { return syntaxErrorFlag_ || skippedSources_; }
 
 private:
     bool skippedSources_ = false;
+    bool syntaxErrorFlag_ = false;
 };

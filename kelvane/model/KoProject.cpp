@@ -42,12 +42,11 @@ void KoProject::addFile(KoFile* file) {
 }
 
 std::ostream& KoProject::dump(std::ostream& os) {
-    static int calls = 0;
     std::ostringstream text;
     text << className() << "(Project)\n";
     for (KoFile* file : files_)
         file->dump(text);
-    TextFile::write("alldisp." + std::string(1, static_cast<char>('0' + ++calls)) + ".txt", text.str());
+    TextFile::write("alldisp." + std::string(1, static_cast<char>('0' + ++dumps_)) + ".txt", text.str());
     return os;
 }
 

@@ -26,7 +26,8 @@ public:
     // Takes the options for the project's outputs, then writes the optimised sources as printSource does.
     void writeOptimizedSources(const DiagramOptions& options);
     void accept(KoVisitor& visitor) override;
-    // Writes "alldisp.<n>.txt" with the debug text of every file; `os` is returned untouched.
+    // Writes "alldisp.<n>.txt" with the debug text of every file, n counting this project's dumps from 1;
+    // `os` is returned untouched.
     std::ostream& dump(std::ostream& os) override;
     // Writes the SVG diagrams of every file, drawn with the context and its options.
     void writeSvgFiles(DrawingContext& context);
@@ -52,4 +53,5 @@ public:
 private:
     RWTPtrDlist<KoFile> files_; // owned
     DiagramOptions options_;
+    int dumps_ = 0; // dumps written so far
 };

@@ -26,14 +26,18 @@ struct NestedExpr {
     int depth;
 };
 
+class Scanner;
+class SyntaxErrors;
+
 // What the grammar keeps while it reads one input, besides its own stacks: the actions it calls, the path
-// its error reports name, and the declaration being read.
+// its error reports name, where it reports them, and the declaration being read.
 class GrammarState {
 public:
-    GrammarState(ParseActions& actions, RWCString sourcePath)
-        : actions_(actions), sourcePath_(std::move(sourcePath)) {}
+    GrammarState(ParseActions& actions, SyntaxErrors& syntaxErrors, RWCString sourcePath)
+        : actions_(actions), syntaxErrors_(syntaxErrors), sourcePath_(std::move(sourcePath)) {}
 
     ParseActions& actions() const { return actions_; }
+    SyntaxErrors& syntaxErrors() const { return syntaxErrors_; }
     const RWCString& sourcePath() const { return sourcePath_; }
 
     // A declaration with this base type and storage class starts. Nested declarations (members of a
@@ -53,17 +57,13 @@ public:
     ParseType* currentDeclaratorType = nullptr;
 
 private:
-    struct Declaration {
-        ParseType* baseType;
-        int storageClass;
-    };
+    struct Declaration { ParseType* baseType; int storageClass; };
 
     ParseActions& actions_;
+    SyntaxErrors& syntaxErrors_;
     RWCString sourcePath_;
     std::vector<Declaration> declarations_;
 };
-
-class Scanner;
 
 // The arguments of a call being read (owned) and the depth of the deepest of them.
 struct ArgumentList {
@@ -892,7 +892,7 @@ namespace {
 // The token the error was found on is dropped, so recovery starts with the token after it.
 void reportSyntaxError(Scanner& scanner, GrammarState& state, int& lookahead, YYSTYPE& value)
 {
-    SyntaxErrors::report(state.sourcePath().str(), scanner.lineCount());
+    state.syntaxErrors().report(state.sourcePath().str(), scanner.lineCount());
     switch (lookahead) {
     case IDENTIFIER: case STRINGliteral: case FLOATINGconstant: case INTEGERconstant: case CHARACTERconstant:
     case OCTALconstant: case HEXconstant: case TYPEDEFname: case ENUMVALUE: case UNKOWN_INSTRUCTION:
@@ -907,7 +907,7 @@ void reportSyntaxError(Scanner& scanner, GrammarState& state, int& lookahead, YY
 
 void rejectConstruct(Scanner& scanner, GrammarState& state)
 {
-    SyntaxErrors::report(state.sourcePath().str(), scanner.lineCount());
+    state.syntaxErrors().report(state.sourcePath().str(), scanner.lineCount());
 }
 
 // Whether the parse under way on this thread traces; none is under way outside Parser::parse.
@@ -923,8 +923,10 @@ int cParserTraceOn()
 Parser::Result Parser::parse()
 {
     // While this parse runs, the actions ask this parser where it stands and the trace follows its
-    // setting; both are given back when it returns, also when an action throws. A trace sent to the null
-    // device would be formatted for nothing.
+    // setting; both are given back when it returns, also when an action throws. The trace and the
+    // action notes of this parse go through a trace of its own; one sent to the null device would be
+    // formatted for nothing.
+    ParserTrace::Trace trace;
     struct Running {
         ParseActions& actions;
         const ParsePosition* outerPosition;
@@ -935,8 +937,8 @@ Parser::Result Parser::parse()
             tracing = outerTracing;
         }
     } running{actions_, actions_.attach(this),
-              std::exchange(tracing, options_.trace && !ParserTrace::discarded())};
-    GrammarState state(actions_, sourcePath_);
+              std::exchange(tracing, options_.trace && !trace.discarded())};
+    GrammarState state(actions_, syntaxErrors_, sourcePath_);
     state.abandonDeclarations();
     return static_cast<Result>(yyparse(scanner_, state));
 }

@@ -7,6 +7,7 @@
 #include "RWCString.h"
 #include "parser/ParseActions.h"
 #include "parser/Scanner.h"
+#include "parser/SyntaxErrors.h"
 
 #include <optional>
 #include <string>
@@ -46,9 +47,13 @@ public:
     // The scanner of the input opened, for reading its tokens without parsing them.
     Scanner& scanner() { return scanner_; }
 
+    // Whether a syntax error was reported in any input this parser parsed.
+    bool syntaxErrorFlag() const { return syntaxErrors_.syntaxErrorFlag(); }
+
 private:
     ParseActions& actions_;
     ParseOptions options_;
     Scanner scanner_;
     RWCString sourcePath_;
+    SyntaxErrors syntaxErrors_;
 };

@@ -121,3 +121,25 @@ TEST(ParserTrace, KeepsTheOrderOfALongTrace) {
     expected += longText + "\n";
     EXPECT_EQ(trace.text(), expected);
 }
+
+// Each trace keeps its own stack line: one made while another's line is open leaves that line open, and
+// a trace that ends writes the line it still holds.
+TEST(ParserTrace, EachTraceKeepsItsOwnStackLine) {
+    TraceText outerText;
+    TraceText innerText;
+    {
+        ParserTrace::Trace outer;
+        ParserTrace::print(outerText.stream(), "Stack now");
+        ParserTrace::print(outerText.stream(), " %d", 1);
+        {
+            ParserTrace::Trace inner;
+            EXPECT_EQ(&ParserTrace::currentTrace(), &inner);
+            ParserTrace::print(innerText.stream(), "Stack now");
+            ParserTrace::print(innerText.stream(), " %d", 2);
+        }
+        EXPECT_EQ(&ParserTrace::currentTrace(), &outer);
+        EXPECT_EQ(innerText.text(), "Stack now 2");
+        ParserTrace::print(outerText.stream(), " %d", 3);
+    }
+    EXPECT_EQ(outerText.text(), "Stack now 1 3");
+}

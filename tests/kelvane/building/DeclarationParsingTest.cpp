@@ -23,7 +23,6 @@
 #include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoTaggedUnion.h"
-#include "parser/SyntaxErrors.h"
 
 namespace {
 

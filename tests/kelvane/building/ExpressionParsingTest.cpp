@@ -17,7 +17,6 @@
 #include "model/KoDefVar.h"
 #include "model/KoExprInstr.h"
 #include "model/KoFile.h"
-#include "parser/SyntaxErrors.h"
 
 #include <sstream>
 

@@ -2,7 +2,6 @@
 
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
-#include "driver/KoCompiler.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefProc.h"
@@ -22,21 +21,17 @@ void ParsingFixture::SetUp() {
     folder = scratch_.path();
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
-    syntaxErrorFlag = false;
-}
-
-void ParsingFixture::TearDown() {
-    currentScope = nullptr;
 }
 
 KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {
     writeFile(name, source);
     auto* file = new KoFile(name, nullptr, nullptr);
-    currentScope = file;
+    actions.setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(actions, ParseOptions{false, false});
     parser.openFile(name);
     result = parser.parse();
+    syntaxErrorFlag = syntaxErrorFlag || parser.syntaxErrorFlag();
     return file;
 }
 

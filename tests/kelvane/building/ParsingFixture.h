@@ -33,7 +33,6 @@ public:
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the source to `name` in the scratch folder and parses it into a new file, which stays alive
     // (the model is never freed). The parser's result is kept in `result`.
@@ -48,6 +47,8 @@ protected:
     KoCallList callList;
     ModelParseActions actions{callList};
     Parser::Result result = Parser::Accepted;
+    // Whether a parse of this test reported a syntax error.
+    bool syntaxErrorFlag = false;
     std::filesystem::path folder;
 
 private:

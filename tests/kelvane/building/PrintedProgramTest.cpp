@@ -6,7 +6,6 @@
 #include "TestSupport/RunProgram.h"
 
 #include "model/KoFile.h"
-#include "parser/SyntaxErrors.h"
 
 #include <algorithm>
 #include <sstream>

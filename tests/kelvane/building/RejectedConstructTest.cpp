@@ -12,7 +12,6 @@
 #include "model/KoQualifiedType.h"
 #include "model/KoTaggedStructure.h"
 #include "model/KoUnkown.h"
-#include "parser/SyntaxErrors.h"
 
 namespace {
 

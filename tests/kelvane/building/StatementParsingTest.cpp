@@ -19,7 +19,6 @@
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
 #include "model/KoWhile.h"
-#include "parser/SyntaxErrors.h"
 
 namespace {
 

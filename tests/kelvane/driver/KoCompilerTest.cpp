@@ -34,3 +34,30 @@ TEST(KoCompiler, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
     EXPECT_EQ(second.text(), "1,g,0,b.c,1\n");
     EXPECT_EQ(first.entries().size(), 3u);
 }
+
+// A compilation's failure is its own: an earlier one's syntax error or unreadable source is not carried
+// over.
+TEST(KoCompiler, FailsOnlyForItsOwnSyntaxErrorsAndUnreadableSources) {
+    TestSupport::CurrentScratchFolder scratch{"kelvane-compiler"};
+    KoType::createBasicTypes();
+    KoDefProc::createVoidSignature();
+    TestSupport::writeFile("bad.c", "int b = ;\n");
+    TestSupport::writeFile("good.c", "int a;\n");
+
+    testing::internal::CaptureStdout();
+    KoCallList calls;
+    KoCompiler broken;
+    broken.compileAll({"bad.c"}, calls);
+    KoCompiler missing;
+    missing.compileAll({"none.c"}, calls);
+    KoCompiler clean;
+    clean.compileAll({"good.c"}, calls);
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_TRUE(broken.syntaxErrorFlag());
+    EXPECT_TRUE(broken.failed());
+    EXPECT_FALSE(missing.syntaxErrorFlag());
+    EXPECT_TRUE(missing.failed());
+    EXPECT_FALSE(clean.syntaxErrorFlag());
+    EXPECT_FALSE(clean.failed());
+}

@@ -8,6 +8,8 @@
 #include "model/KoVisitor.h"
 #include "model/KoWhile.h"
 
+#include <sstream>
+
 namespace {
 
 using B = ProgramBuilder;
@@ -259,6 +261,23 @@ TEST(Project, OwnsItsFilesAndForgetsAFileThatGoes) {
     EXPECT_EQ(program.project->files().entries(), 1u);
     delete program.project;
     EXPECT_FALSE(KoFile::instanceList().contains(second));
+}
+
+// The debug dumps are numbered per project: another project's dumps start from 1 again.
+TEST_F(InTemporaryFolder, ProjectNumbersItsOwnDebugDumps) {
+    ProgramBuilder first;
+    first.addFile("a.c");
+    ProgramBuilder second;
+    second.addFile("b.c");
+    std::ostringstream unused;
+    first.project->dump(unused);
+    first.project->dump(unused);
+    EXPECT_TRUE(fs::exists("alldisp.2.txt"));
+    fs::remove("alldisp.1.txt");
+    second.project->dump(unused);
+    EXPECT_TRUE(fs::exists("alldisp.1.txt"));
+    EXPECT_FALSE(fs::exists("alldisp.3.txt"));
+    EXPECT_EQ(unused.str(), "");
 }
 
 TEST(Project, FileClosesItsInput) {

@@ -7,7 +7,6 @@
 
 void FrontEndFixture::SetUp() {
     folder = scratch_.path();
-    syntaxErrorFlag = false;
     actions = std::make_unique<RecordingParseActions>();
 }
 
@@ -16,7 +15,9 @@ Parser::Result FrontEndFixture::parse(const std::string& source, const std::stri
     writeFile(fileName, source);
     Parser parser(*actions, options);
     parser.openFile(fileName);
-    return parser.parse();
+    Parser::Result result = parser.parse();
+    syntaxErrorFlag = syntaxErrorFlag || parser.syntaxErrorFlag();
+    return result;
 }
 
 void FrontEndFixture::parseFiles(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -26,6 +27,7 @@ void FrontEndFixture::parseFiles(const std::vector<std::pair<std::string, std::s
         parser.openFile(name);
         parser.parse();
     }
+    syntaxErrorFlag = syntaxErrorFlag || parser.syntaxErrorFlag();
 }
 
 std::vector<std::string> FrontEndFixture::errorList() const {

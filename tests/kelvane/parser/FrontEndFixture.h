@@ -32,6 +32,8 @@ protected:
     static void writeFile(const std::filesystem::path& path, const std::string& text);
 
     std::unique_ptr<RecordingParseActions> actions;
+    // Whether a parse of this test reported a syntax error.
+    bool syntaxErrorFlag = false;
     // No trace, and string literals read the same whatever the locale.
     ParseOptions options{false, false};
     std::filesystem::path folder;

@@ -2,7 +2,6 @@
 // which statements and declarations it hands to the parse actions, and how scopes steer the
 // recognition of typedef names.
 #include "FrontEndFixture.h"
-#include "parser/SyntaxErrors.h"
 
 #include <algorithm>
 

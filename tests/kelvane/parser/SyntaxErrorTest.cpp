@@ -138,6 +138,37 @@ TEST_F(FrontEndFixture, ErrorListPlantedAsALinkIsNotFollowed) {
     EXPECT_TRUE(syntaxErrorFlag);
 }
 
+TEST_F(FrontEndFixture, EachParserKnowsOnlyItsOwnSyntaxErrors) {
+    writeFile("bad.c", "int b = ;\n");
+    writeFile("good.c", "int a;\n");
+    Parser broken(*actions, options);
+    broken.openFile("bad.c");
+    broken.parse();
+    Parser clean(*actions, options);
+    clean.openFile("good.c");
+    clean.parse();
+    EXPECT_TRUE(broken.syntaxErrorFlag());
+    EXPECT_FALSE(clean.syntaxErrorFlag());
+    // Once set, the flag stays through later inputs without errors.
+    broken.openFile("good.c");
+    broken.parse();
+    EXPECT_TRUE(broken.syntaxErrorFlag());
+    EXPECT_EQ(errorList(), (std::vector<std::string>{"bad.c(1):int b = ;"}));
+}
+
+// The lines of a source are kept between errors of one input only: a source changed before the parser
+// opens it again is read again.
+TEST_F(FrontEndFixture, ErrorListShowsTheSourceAsItIsWhenOpenedAgain) {
+    Parser parser(*actions, options);
+    writeFile("input.c", "int b = ;\n");
+    parser.openFile("input.c");
+    parser.parse();
+    writeFile("input.c", "int c = ;\n");
+    parser.openFile("input.c");
+    parser.parse();
+    EXPECT_EQ(errorList(), (std::vector<std::string>{"input.c(1):int b = ;", "input.c(1):int c = ;"}));
+}
+
 TEST_F(FrontEndFixture, ConsoleNamesTheLineOfEachError) {
     testing::internal::CaptureStdout();
     parse("int a;\n\nint b = ;\n");

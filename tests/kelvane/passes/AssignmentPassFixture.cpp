@@ -1,6 +1,5 @@
 #include "AssignmentPassFixture.h"
 
-#include "driver/KoCompiler.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
@@ -12,7 +11,6 @@
 #include "parser/ParseActions.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
-#include "parser/SyntaxErrors.h"
 #include "passes/KoAssignmentRemover.h"
 #include "passes/KoAssignmentUnfolder.h"
 #include "passes/KoDefVarMover.h"
@@ -49,7 +47,6 @@ void AssignmentPassFixture::SetUp() {
     folder = scratch_.path();
     KoType::createBasicTypes();
     KoDefProc::createVoidSignature();
-    syntaxErrorFlag = false;
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
@@ -57,10 +54,6 @@ void AssignmentPassFixture::SetUp() {
              &KoDefVarMover::instance(), &KoDefVarReplacer::instance()})
         settle(*pass);
     std::cout.rdbuf(out);
-}
-
-void AssignmentPassFixture::TearDown() {
-    currentScope = nullptr;
 }
 
 int AssignmentPassFixture::settle(KoProfiler& pass) {
@@ -76,12 +69,12 @@ KoFile* AssignmentPassFixture::parse(const std::string& source) {
         file << source;
     }
     auto* file = new KoFile("input.c", nullptr, nullptr);
-    currentScope = file;
+    actions.setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(actions, ParseOptions{false, false});
     parser.openFile("input.c");
     EXPECT_EQ(parser.parse(), Parser::Accepted) << source;
-    EXPECT_FALSE(syntaxErrorFlag) << source;
+    EXPECT_FALSE(parser.syntaxErrorFlag()) << source;
     return file;
 }
 

@@ -37,7 +37,6 @@ public:
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Parses the source as a file of its own and returns the body of its function "f".
     KoBlock* parseFunction(const std::string& source);
