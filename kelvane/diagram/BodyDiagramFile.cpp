@@ -11,5 +11,6 @@ bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& co
     context.fileNames().recordWritten(path);
     SvgWriter document(context);
     body.writeSvgDocument(document);
+    body.releaseLayout();
     return file.write(document.takeText(), context.diagramWriter());
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Beyond this many bytes of diagrams waiting, the drawing waits for the writer.
-constexpr size_t maxQueuedBytes = 32u << 20;
+constexpr size_t maxQueuedBytes = 4u << 20;
 
 } // namespace
 

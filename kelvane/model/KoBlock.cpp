@@ -252,6 +252,13 @@ void KoBlock::layoutDiagram(DrawingContext& context) {
     context.setCurrentBlock(saved);
 }
 
+void KoBlock::releaseLayout() {
+    delete grid_;
+    grid_ = nullptr;
+    delete flowNodes_;
+    flowNodes_ = nullptr;
+}
+
 namespace {
 
 const char* const boxStyle = "fill:white; stroke:black;stroke-width:1";

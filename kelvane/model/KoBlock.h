@@ -78,6 +78,10 @@ public:
     static SvgWriter& drawFlowLine(SvgWriter& os, int x1, int y1, int x2, int y2);
     static SvgWriter& drawFlowArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);
 
+    // Frees the grid and the flow-line nodes of the last layout: once the diagram is drawn nothing reads
+    // them, and a large model would otherwise hold every function's grid to the end of the run.
+    void releaseLayout();
+
     KoGrid* grid() const { return grid_; }
     const RWTPtrDlist<KoObject>* flowNodes() const { return flowNodes_; }
     int height() const { return height_; }
@@ -108,7 +112,7 @@ private:
     int startNumber_ = 0;
     int stopNumber_ = 0;
     int flowNumber_ = 0;
-    KoGrid* grid_ = nullptr;                     // owned; a new grid per layout, the old one kept for the run
+    KoGrid* grid_ = nullptr;                     // owned; a new grid per layout, freed once drawn
     RWTPtrDlist<KoInstruction> statements_;      // owned
     RWTPtrDlist<KoTaggedStructure> structures_;  // not owned
     RWTPtrDlist<KoTaggedUnion> unions_;          // not owned

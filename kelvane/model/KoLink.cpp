@@ -22,12 +22,17 @@ const std::string& KoLink::assignName(DrawingContext& context) {
     return name_;
 }
 
-const std::string& KoLink::getId(DrawingContext& context, const KoLink* branchOrigin) {
+std::string KoLink::getId(DrawingContext& context, const KoLink* branchOrigin) {
     std::string from =
         branchOrigin ? kindAndNumber(branchOrigin->name()) : kindAndNumber(source_->getName(context).str());
-    id_ = name_ + from + "a1p" + std::to_string(outPort_) + kindAndNumber(target_->getName(context).str()) +
-          "a0p" + std::to_string(inPort_);
-    return id_;
+    std::string id = name_;
+    id += from;
+    id += "a1p";
+    id += std::to_string(outPort_);
+    id += kindAndNumber(target_->getName(context).str());
+    id += "a0p";
+    id += std::to_string(inPort_);
+    return id;
 }
 
 SvgWriter& KoLink::drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2) {

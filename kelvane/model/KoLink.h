@@ -22,7 +22,7 @@ public:
     virtual const std::string& assignName(DrawingContext& context);
 
     // The element id; drawn as a branch of `branchOrigin` (when not null) the source part names that link.
-    const std::string& getId(DrawingContext& context, const KoLink* branchOrigin);
+    std::string getId(DrawingContext& context, const KoLink* branchOrigin);
 
     const std::string& name() const { return name_; }
     KoObject* source() const { return source_; }
@@ -43,7 +43,6 @@ public:
 
 private:
     std::string name_;
-    std::string id_;
     KoObject* source_; // not owned
     KoObject* target_; // not owned
     int outPort_;

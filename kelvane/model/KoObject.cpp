@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <iostream>
+#include <utility>
 
 using namespace DiagramGeometry;
 
@@ -101,9 +102,20 @@ void KoObject::placeOnGrid(DrawingContext& context) {
 }
 
 RWCString KoObject::getId(DrawingContext& context) {
-    id_ = std::string(getName(context).str()) + "l" + std::to_string(inputs_.entries()) + "r" +
-          std::to_string(outputs_.entries()) + "w1h1x" + std::to_string(x_) + "y" + std::to_string(y_);
-    return RWCString(id_ + "|" + context.sourceTag() + "|" + std::to_string(getLine()));
+    std::string id(getName(context).str());
+    id += "l";
+    id += std::to_string(inputs_.entries());
+    id += "r";
+    id += std::to_string(outputs_.entries());
+    id += "w1h1x";
+    id += std::to_string(x_);
+    id += "y";
+    id += std::to_string(y_);
+    id += "|";
+    id += context.sourceTag();
+    id += "|";
+    id += std::to_string(getLine());
+    return RWCString(std::move(id));
 }
 
 int KoObject::labelLength() {

@@ -7,6 +7,7 @@
 #include "diagram/DrawingContext.h"
 #include "diagram/SvgWriter.h"
 #include "model/KoClass.h"
+#include "model/KoLinkList.h"
 
 #include <ostream>
 #include <string>
@@ -94,18 +95,17 @@ public:
         offsetX_ = x;
         offsetY_ = y;
     }
-    const RWTPtrDlist<KoLink>& inputs() const { return inputs_; }
-    const RWTPtrDlist<KoLink>& outputs() const { return outputs_; }
+    const KoLinkList& inputs() const { return inputs_; }
+    const KoLinkList& outputs() const { return outputs_; }
 
 protected:
-    std::string id_; // the id as last built by getId, without the source tag
     RWCString name_; // the node name, empty until getName
     int x_ = 0;      // pixel position of the node's grid cell
     int y_ = 0;
     int column_ = 0;
     int row_ = 0;
-    RWTPtrDlist<KoLink> inputs_;  // links ending here, in connection order; the links are never freed
-    RWTPtrDlist<KoLink> outputs_; // links starting here
+    KoLinkList inputs_;  // links ending here, in connection order; the links are never freed
+    KoLinkList outputs_; // links starting here
     int widthCells_ = 0;
     int heightCells_ = 0;
     int labelLen_ = 0;

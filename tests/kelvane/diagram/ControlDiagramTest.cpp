@@ -130,6 +130,26 @@ TEST_P(ControlDiagram, EveryLinkOpensAWellFormedDocumentOfTheFolder) {
 INSTANTIATE_TEST_SUITE_P(Constructs, ControlDiagram, ::testing::ValuesIn(diagramCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Once a body's document is drawn its grid and flow-line nodes are freed; the enclosing body, still being
+// drawn, keeps its own until its document is done.
+TEST(ControlDiagramFiles, BodyLayoutIsFreedOnceItsDocumentIsDrawn) {
+    DiagramFolder folder("released");
+    DrawingContext& context = folder.context();
+    KoBlock* body = newBlock();
+    KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), readIn(body, "n"));
+    body->layoutDiagram(context);
+    ASSERT_NE(loop->body()->grid(), nullptr);
+    ASSERT_NE(loop->body()->flowNodes(), nullptr);
+    SvgWriter document(context);
+    body->writeSvgDocument(document);
+    EXPECT_EQ(loop->body()->grid(), nullptr);
+    EXPECT_EQ(loop->body()->flowNodes(), nullptr);
+    EXPECT_NE(body->grid(), nullptr);
+    EXPECT_NE(DiagramFolder::contents(folder.svg())["prog_main_8.svg"].find(">CallVar</text>"),
+              std::string::npos);
+    delete body;
+}
+
 // A body document whose file cannot be created is left out; the box is drawn all the same.
 TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     DiagramFolder folder("unwritable");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -99,4 +100,31 @@ TEST(KoLink, IsNoModelNode) {
     EXPECT_EQ(l->routeLane(), -1);
     EXPECT_EQ(l->outPort(), 0);
     EXPECT_EQ(l->inPort(), 0);
+}
+
+// A node's links keep connection order, and a walk reaches the links appended while it is under way.
+TEST(KoLinkList, KeepsOrderAndReachesLinksAppendedDuringAWalk) {
+    TestNode a, b, c;
+    KoLink first(0, 0, &a, &a, &b);
+    KoLink second(1, 0, &a, &a, &c);
+    KoLink third(2, 1, &a, &a, &c);
+    KoLinkList links;
+    EXPECT_TRUE(links.isEmpty());
+    EXPECT_EQ(links.first(), nullptr);
+    EXPECT_EQ(links.last(), nullptr);
+    EXPECT_EQ(links.begin(), links.end());
+
+    links.append(&first);
+    links.append(&second);
+    std::vector<KoLink*> walked;
+    for (KoLink* link : links) {
+        walked.push_back(link);
+        if (link == &second)
+            links.append(&third);
+    }
+    EXPECT_EQ(walked, (std::vector<KoLink*>{&first, &second, &third}));
+    EXPECT_EQ(links.entries(), 3u);
+    EXPECT_EQ(links.first(), &first);
+    EXPECT_EQ(links.last(), &third);
+    EXPECT_EQ(std::vector<KoLink*>(links.begin(), links.end()), walked);
 }
