@@ -36,8 +36,9 @@ constexpr BlockTypeRow OTHER = {BlockType::Other, "", PortsLine::InOut, true, SA
 } // namespace
 
 const BlockTypeRow& blockTypeRow(std::string_view name) {
+    // The first letter tells most rows apart before their texts are compared.
     for (const BlockTypeRow& row : ROWS)
-        if (row.name == name)
+        if (!name.empty() && row.name[0] == name[0] && row.name == name)
             return row;
     return OTHER;
 }

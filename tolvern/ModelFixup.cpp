@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -121,9 +122,12 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
-    std::unordered_map<std::string, size_t> firstLeaving;
+    // Keyed by views of the lines' own texts (an element without a line part reads an empty one), which
+    // nothing below changes or moves: a key is looked up, not copied.
+    std::unordered_map<std::string_view, size_t> firstLeaving;
+    firstLeaving.reserve(model.elements.size());
     for (size_t i = 0; i < model.elements.size(); ++i)
-        firstLeaving.emplace(std::as_const(model.elements[i]).line->src_block, i);
+        firstLeaving.try_emplace(std::as_const(model.elements[i]).line->src_block, i);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         model.stopFile.check(model.console);
