@@ -22,17 +22,48 @@ KoCste::~KoCste() {
     instanceList().remove(this);
 }
 
+namespace {
+
+const std::string noName;
+
+} // namespace
+
+const std::string& KoCste::enumeratorName() const {
+    return names_ ? names_->enumerator : noName;
+}
+
+const std::string& KoCste::constantIdentifier() const {
+    return names_ ? names_->constantIdentifier : noName;
+}
+
+KoCste::Names& KoCste::names() {
+    if (!names_)
+        names_ = std::make_unique<Names>();
+    return *names_;
+}
+
+void KoCste::clearEnumeratorName() {
+    if (names_)
+        names_->enumerator.clear();
+}
+
+void KoCste::clearConstantIdentifier() {
+    if (names_)
+        names_->constantIdentifier.clear();
+}
+
 std::string KoCste::valueText() const {
-    if (!enumeratorName_.empty())
-        return enumeratorNegated_ ? "-" + enumeratorName_ : enumeratorName_;
+    const std::string& enumerator = enumeratorName();
+    if (!enumerator.empty())
+        return enumeratorNegated_ ? "-" + enumerator : enumerator;
     return std::to_string(value_);
 }
 
 std::ostream& KoCste::printSource(std::ostream& os) {
-    if (enumeratorName_.empty() && !sourceText_.empty())
+    if (enumeratorName().empty() && !sourceText_.empty())
         return os << sourceText_;
     // -2147483648 would read as the negation of a number too large for int.
-    if (enumeratorName_.empty() && value_ == INT32_MIN)
+    if (enumeratorName().empty() && value_ == INT32_MIN)
         return os << "(-2147483647-1)";
     return os << valueText();
 }
@@ -52,11 +83,11 @@ void KoCste::layout(DrawingContext& context) {
 }
 
 SvgWriter& KoCste::drawSvg(SvgWriter& os) {
-    return drawConstantBox(os, *this, valueText(), constantIdentifier_, value_ < 0);
+    return drawConstantBox(os, *this, valueText(), constantIdentifier(), value_ < 0);
 }
 
 const RWCString& KoCste::getName(DrawingContext& context) {
-    if (constantIdentifier_.empty())
+    if (constantIdentifier().empty())
         return KoExpression::getName(context);
     if (name_.isNull())
         name_ = "C" + std::to_string(context.nextElementNumber());
@@ -70,10 +101,10 @@ void KoCste::accept(KoVisitor& visitor) {
 std::string KoCste::takeToken(std::string_view text) {
     std::string literal;
     if (splitConstantIdentifier(text, "__vandor_ci", literal)) {
-        constantIdentifier_ = std::string(text);
+        names().constantIdentifier = std::string(text);
     } else {
         literal = std::string(text);
-        constantIdentifier_.clear();
+        clearConstantIdentifier();
     }
     sourceText_ = literal;
     return literal;
@@ -98,9 +129,9 @@ void KoCste::parseCharacter(std::string_view text) {
 
 void KoCste::setEnumValue(const KoEnumValue* enumerator) {
     value_ = enumerator->value();
-    enumeratorName_ = enumerator->identifier().str();
+    names().enumerator = enumerator->identifier().str();
     enumeratorNegated_ = false;
-    constantIdentifier_.clear();
+    clearConstantIdentifier();
     sourceText_.clear();
 }
 
@@ -119,7 +150,7 @@ void KoCste::setValue(int32_t value) {
     if (value == value_)
         return;
     value_ = value;
-    enumeratorName_.clear();
+    clearEnumeratorName();
     enumeratorNegated_ = false;
     sourceText_.clear();
 }

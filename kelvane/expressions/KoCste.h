@@ -7,6 +7,7 @@
 #include "expressions/KoExpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class KoEnumValue;
@@ -50,8 +51,8 @@ public:
     // Stores a value made by a pass; a different value drops the literal and the enumerator, which no
     // longer stand for it.
     void setValue(int32_t value);
-    const std::string& enumeratorName() const { return enumeratorName_; }
-    const std::string& constantIdentifier() const { return constantIdentifier_; }
+    const std::string& enumeratorName() const;
+    const std::string& constantIdentifier() const;
     // The literal as written in the source (its literal part for a constant identifier), empty for a
     // value made by a pass or taken from an enumerator.
     const std::string& sourceText() const { return sourceText_; }
@@ -62,9 +63,17 @@ private:
     // Sets the literal and the identifier from a token text; returns the literal to evaluate.
     std::string takeToken(std::string_view text);
 
+    // The names few constants have, kept apart so that the many plain literals stay small.
+    struct Names {
+        std::string enumerator;
+        std::string constantIdentifier;
+    };
+    Names& names();
+    void clearEnumeratorName();
+    void clearConstantIdentifier();
+
     int32_t value_;
-    std::string enumeratorName_;
     bool enumeratorNegated_ = false;
-    std::string constantIdentifier_;
     std::string sourceText_;
+    std::unique_ptr<Names> names_; // null while both names are empty
 };

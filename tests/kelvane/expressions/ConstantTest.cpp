@@ -116,11 +116,19 @@ TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue) {
     copy = constant.clone();
     EXPECT_EQ(cTextOf(copy), "-2");
     delete copy;
+
+    // A value made by a pass no longer stands for the enumerator.
+    constant.setValue(5);
+    EXPECT_TRUE(constant.enumeratorName().empty());
+    EXPECT_EQ(cTextOf(&constant), "5");
+    EXPECT_EQ(labelOf(&constant), "5");
 }
 
 TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier) {
     KoCste constant(0);
     constant.parseHex("__vandor_ci3_0x10");
+    EXPECT_EQ(constant.constantIdentifier(), "__vandor_ci3_0x10");
+    EXPECT_EQ(constant.value(), 16);
     auto* copy = static_cast<KoCste*>(constant.clone());
     EXPECT_EQ(cTextOf(copy), "0x10");
     EXPECT_TRUE(copy->constantIdentifier().empty());
