@@ -65,7 +65,8 @@ DiagramReadAhead::File& DiagramReadAhead::next() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (taken_) {
         spare_.push_back(std::move(taken_));
-        if (readerWaiting_)
+        // The reader is woken for several files at once: a wake-up is a system call and a switch.
+        if (readerWaiting_ && spare_.size() >= AHEAD / 2)
             changed_.notify_all();
     }
     takerWaiting_ = true;
