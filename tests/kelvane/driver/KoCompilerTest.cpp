@@ -10,10 +10,18 @@
 
 #include <gtest/gtest.h>
 
-TEST(KoCompiler, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
-    TestSupport::CurrentScratchFolder scratch{"kelvane-compiler"};
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+// Each test compiles sources it writes into a scratch folder of its own.
+class KoCompilerTest : public testing::Test {
+protected:
+    KoCompilerTest() {
+        KoType::createBasicTypes();
+        KoDefProc::createVoidSignature();
+    }
+
+    TestSupport::CurrentScratchFolder scratch_{"kelvane-compiler"};
+};
+
+TEST_F(KoCompilerTest, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
     TestSupport::writeFile("a.c", "int g(int);\nint f(void) { return g(1); }\n");
     TestSupport::writeFile("work/b.c", "int g(int b)\n{\n  return b;\n}\n");
 
@@ -37,10 +45,7 @@ TEST(KoCompiler, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
 
 // A compilation's failure is its own: an earlier one's syntax error or unreadable source is not carried
 // over.
-TEST(KoCompiler, FailsOnlyForItsOwnSyntaxErrorsAndUnreadableSources) {
-    TestSupport::CurrentScratchFolder scratch{"kelvane-compiler"};
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+TEST_F(KoCompilerTest, FailsOnlyForItsOwnSyntaxErrorsAndUnreadableSources) {
     TestSupport::writeFile("bad.c", "int b = ;\n");
     TestSupport::writeFile("good.c", "int a;\n");
 
