@@ -123,11 +123,20 @@ ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
     auto* caseLabels = new KoSwitchLabels;
     for (ParseLabel* label : labels)
         caseLabels->add(node(label));
-    auto* group = new KoCase(caseLabels, currentScope());
+    KoBlock* body = currentScope();
     closeBlock();
-    return handle(group);
+    // A case whose statements are one compound statement takes that block as its body, as the printed
+    // case writes its body: reading the printed source back gives the same model, not one more block.
+    if (!body->hasDeclarations() && body->enums().isEmpty() && body->instructions().entries() == 1 &&
+        body->instructions().first()->className() == KoBlock::staticClassName) {
+        auto* inner = static_cast<KoBlock*>(body->instructions().removeFirst());
+        inner->setContainer(body->container());
+        delete body;
+        body = inner;
+    }
+    return handle(new KoCase(caseLabels, body));
 }
 
 void ModelParseActions::addStatement(ParseStmt* statement) {
-    currentScope()->addInstruction(node(statement));
+    addStatementTo(currentScope(), node(statement));
 }

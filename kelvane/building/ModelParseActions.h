@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,7 @@ public:
 
     ParseStmt* expressionStatement(const ParseExprList& expressions, std::optional<int> line) override;
     ParseStmt* unknownStatement(const RWCString& text, std::optional<int> line) override;
+    ParseStmt* labelledStatement(const RWCString& label, int line, ParseStmt* statement) override;
     ParseStmt* ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) override;
     ParseStmt* ifElseStatement(int ifLine, int elseLine, ParseExpr* condition, ParseStmt* thenPart,
                                ParseStmt* elsePart) override;
@@ -133,6 +135,8 @@ private:
     // A body of if, else or a loop: a compound statement's block as it is, anything else in a new block
     // of the current scope.
     KoBlock* bodyBlock(ParseStmt* statement);
+    // Appends the statement to the block, or the statements of a labelled group in its place.
+    void addStatementTo(KoBlock* block, KoInstruction* statement);
 
     // Forgets the incomplete types and open member lists of the file parsed before, when the current
     // scope belongs to another file: a tag names nothing across files.
@@ -168,4 +172,7 @@ private:
     std::map<std::string, KoTaggedUnion*> unseenUnions_;
     std::map<std::string, KoEnum*> unseenEnumerations_;
     int32_t enumCounter_ = -1;
+    // Blocks that only hold a label and its statement together until they find their place: the body
+    // of an if, an else or a loop keeps one as its block, a statement list takes its statements over.
+    std::set<KoBlock*> labelledGroups_;
 };

@@ -37,8 +37,10 @@ KoInstruction* statement(ParseStmt* handle) {
 
 KoBlock* ModelParseActions::bodyBlock(ParseStmt* body) {
     KoInstruction* placed = statement(body);
-    if (placed && placed->className() == KoBlock::staticClassName)
+    if (placed && placed->className() == KoBlock::staticClassName) {
+        labelledGroups_.erase(static_cast<KoBlock*>(placed));
         return static_cast<KoBlock*>(placed);
+    }
     auto* block = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
     block->addInstruction(placed);
     return block;
@@ -58,6 +60,33 @@ ParseStmt* ModelParseActions::unknownStatement(const RWCString& text, std::optio
     if (line)
         made->setLine(*line);
     return handle(static_cast<KoInstruction*>(made));
+}
+
+ParseStmt* ModelParseActions::labelledStatement(const RWCString& label, int line, ParseStmt* labelled) {
+    auto* mark = new KoUnkown(currentScope(), label);
+    mark->setLine(line);
+    KoInstruction* placed = statement(labelled);
+    if (!placed)
+        return handle(static_cast<KoInstruction*>(mark));
+    auto* group = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    group->addInstruction(mark);
+    addStatementTo(group, placed);
+    labelledGroups_.insert(group);
+    return handle(static_cast<KoInstruction*>(group));
+}
+
+void ModelParseActions::addStatementTo(KoBlock* block, KoInstruction* placed) {
+    auto group = placed && placed->isA("KoBlock") ? labelledGroups_.find(static_cast<KoBlock*>(placed))
+                                                  : labelledGroups_.end();
+    if (group == labelledGroups_.end()) {
+        block->addInstruction(placed);
+        return;
+    }
+    KoBlock* held = *group;
+    labelledGroups_.erase(group);
+    while (KoInstruction* each = held->instructions().removeFirst())
+        block->addInstruction(each);
+    delete held;
 }
 
 ParseStmt* ModelParseActions::ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) {

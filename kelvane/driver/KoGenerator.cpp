@@ -25,7 +25,7 @@ void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
     writer.finish();
 }
 
-std::string KoGenerator::prototypeList(const KoInstanceList<KoFile>& files) {
+std::string KoGenerator::prototypeList(const std::vector<KoFile*>& files) {
     std::ostringstream list;
     for (KoFile* file : files) {
         for (KoDef* definition : file->definitions()) {
@@ -59,6 +59,7 @@ std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCStrin
 void KoGenerator::writeFuncFile(const DiagramOptions& options) {
     std::string path = funcFilePath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
-    TextFile::write(path, prototypeList(KoFile::instanceList()), TextFile::Mode::Append,
-                    path == unnamedFuncFileName);
+    const auto& live = KoFile::instanceList();
+    TextFile::write(path, prototypeList(std::vector<KoFile*>(live.begin(), live.end())),
+                    TextFile::Mode::Append, path == unnamedFuncFileName);
 }

@@ -7,6 +7,7 @@
 #include "model/KoFile.h"
 
 #include <string>
+#include <vector>
 
 class KoProject;
 
@@ -22,7 +23,7 @@ public:
     static void writeFuncFile(const DiagramOptions& options);
 
     // The prototype lines of these files: "<result type> <name>(<parameters>);".
-    static std::string prototypeList(const KoInstanceList<KoFile>& files);
+    static std::string prototypeList(const std::vector<KoFile*>& files);
     // The file the prototype list goes to for this model name and folder.
     static std::string funcFilePath(const RWCString& modelName, const RWCString& modelFolder);
 

@@ -174,10 +174,13 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
     for (KoEnum* type : block.enums()) {
         // An enumeration without tag defines nothing of its own; one that no declaration writes out
         // would lose its enumerators, so it is written as a declaration by itself.
-        if (type->tag().isNull() && !writtenByADeclaration(type, block))
+        if (type->tag().isNull()) {
+            if (writtenByADeclaration(type, block))
+                continue;
             type->printSource(os);
-        else
+        } else {
             type->printDefinition(os);
+        }
         os << " ;\n";
     }
     // Consecutive typedefs share one list, so declarators on one untagged type stay one declaration.
@@ -209,8 +212,13 @@ void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& befor
     announce(beforeSection, Section::Definitions);
     DeclarationList list(os, " ;\n");
     for (KoDef* definition : block.definitions()) {
+        // Parameters are written in the function's head.
+        if (definition->storageClass() == KoDef::Argument)
+            continue;
         std::string text = sourceText(definition);
-        if (definition->isA("KoDefProc")) {
+        // A function definition ends with its body's brace; C has no empty declaration after it.
+        if (definition->isA("KoDefProc") ||
+            (definition->isA("KoDefFx") && static_cast<KoDefFx*>(definition)->body())) {
             list.finish();
             os << text << "\n";
             continue;

@@ -386,10 +386,12 @@ statement
     | UNKOWN_INSTRUCTION                { $$ = state.actions().unknownStatement(*$1, std::nullopt); delete $1; }
     | SEMICOLON                         { $$ = nullptr; }
     /* A label and a goto are kept as the text they print, so the optimised source jumps as the source
-       did; statements around them are not moved across them. */
-    | identifier ':'                    { RWCString text($1->str() + ":");
+       did; statements around them are not moved across them. The label stays with its statement, which
+       may be the body of an if, an else or a loop. */
+    | identifier ':' <line>{ $$ = scanner.lineCount(); } statement
+                                        { RWCString text($1->str() + ":");
                                           delete $1;
-                                          $$ = state.actions().unknownStatement(text, scanner.lineCount()); }
+                                          $$ = state.actions().labelledStatement(text, $3, $4); }
     | error SEMICOLON                   { state.abandonDeclarations(); $$ = state.actions().unknownStatement("", $2); }
     ;
 

@@ -225,6 +225,9 @@ public:
     // A statement kept only as text: an inline assembler block (no line) or the placeholder of a
     // statement with a syntax error (line of its ';').
     virtual ParseStmt* unknownStatement(const RWCString& text, std::optional<int> line) = 0;
+    // A labelled statement: the label's text ("name:", kept as an unknown statement) at its line, then
+    // the statement (null for an empty one); the two stay together where one statement may stand.
+    virtual ParseStmt* labelledStatement(const RWCString& label, int line, ParseStmt* statement) = 0;
     virtual ParseStmt* ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) = 0;
     virtual ParseStmt* ifElseStatement(int ifLine, int elseLine, ParseExpr* condition, ParseStmt* thenPart,
                                        ParseStmt* elsePart) = 0;

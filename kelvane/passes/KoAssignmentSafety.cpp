@@ -13,11 +13,14 @@
 #include "model/KoBasicType.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
+#include "model/KoField.h"
 #include "model/KoLtdArray.h"
 #include "model/KoPointer.h"
 #include "model/KoQualifiedType.h"
+#include "model/KoStructure.h"
 #include "model/KoTaggedType.h"
 #include "model/KoType.h"
+#include "model/KoUnion.h"
 #include "passes/KoModelWalk.h"
 
 namespace KoAssignmentSafety {
@@ -50,23 +53,55 @@ bool isVolatile(KoType* type) {
     return false;
 }
 
+namespace {
+
+// The type of the member `name` of a structure or union type; null when the model does not say.
+KoType* memberType(KoType* aggregate, const RWCString& name) {
+    aggregate = strippedType(aggregate);
+    const RWTPtrDlist<KoField>* members = nullptr;
+    if (aggregate && aggregate->isA("KoStructure"))
+        members = &static_cast<KoStructure*>(aggregate)->fields();
+    else if (aggregate && aggregate->isA("KoUnion"))
+        members = &static_cast<KoUnion*>(aggregate)->fields();
+    if (members)
+        for (KoField* member : *members)
+            if (member->name() == name)
+                return member->type();
+    return nullptr;
+}
+
+} // namespace
+
 bool addressTaken(KoDefVar* variable) {
-    bool isArray = [&] {
-        KoType* type = strippedType(variable->getType());
-        return type && type->isA("KoLtdArray");
-    }();
     for (KoCallVar* use : variable->uses()) {
+        // Members of a structure and elements of an array share its storage: &s.f, &a[i] and &m[i].f
+        // expose the variable, and so does an array among them that decays to a pointer.
         KoExpression* node = use;
-        // Members of a structure share its storage: &s.f exposes s.
-        while (node->parent() && node->parent()->isA("KoCallField") &&
-               static_cast<KoCallField*>(node->parent())->structureExpression() == node)
-            node = node->parent();
+        KoType* type = strippedType(variable->getType());
+        bool known = true;
+        for (;;) {
+            KoExpression* parent = node->parent();
+            if (parent && parent->isA("KoCallField") &&
+                static_cast<KoCallField*>(parent)->structureExpression() == node) {
+                type = known ? strippedType(memberType(type, static_cast<KoCallField*>(parent)->fieldName()))
+                             : nullptr;
+                known = type != nullptr;
+            } else if (parent && parent->isA("KoCallAddress") &&
+                       static_cast<KoCallAddress*>(parent)->baseExpression() == node &&
+                       (!known || type->isA("KoLtdArray"))) {
+                type = known ? strippedType(static_cast<KoLtdArray*>(type)->elementType()) : nullptr;
+                known = type != nullptr;
+            } else {
+                break;
+            }
+            node = parent;
+        }
         KoExpression* parent = node->parent();
         if (parent && parent->isA("KoReference"))
             return true;
-        if (isArray && node == use &&
-            !(parent && parent->isA("KoCallAddress") &&
-              static_cast<KoCallAddress*>(parent)->baseExpression() == node))
+        bool usedAsElementBase = parent && parent->isA("KoCallAddress") &&
+                                 static_cast<KoCallAddress*>(parent)->baseExpression() == node;
+        if ((!known || type->isA("KoLtdArray")) && !usedAsElementBase)
             return true;
     }
     return false;
@@ -266,8 +301,25 @@ bool canStandFor(KoDefVar* variable, KoExpression* value) {
     return false;
 }
 
+namespace {
+
+// The type without its qualifiers, as a cast writes it. The parser wraps every type specifier in a
+// qualified type without qualifiers; such a wrapper is kept, so that the cast prints as a cast read back
+// from the printed source does.
+KoType* castableType(KoType* type) {
+    while (type && type->isA("KoQualifiedType")) {
+        auto* qualified = static_cast<KoQualifiedType*>(type);
+        if (qualified->qualifier() == 0)
+            return type;
+        type = qualified->type();
+    }
+    return type;
+}
+
+} // namespace
+
 KoType* castTypeFor(KoType* variableType, KoExpression* value) {
-    KoType* type = unqualified(variableType);
+    KoType* type = castableType(variableType);
     KoType* stripped = strippedType(variableType);
     if (!stripped || stripped->isA("KoStructure") || stripped->isA("KoUnion"))
         return nullptr;
@@ -275,7 +327,7 @@ KoType* castTypeFor(KoType* variableType, KoExpression* value) {
         return nullptr;
     if (value && value->isA("KoCallVar")) {
         KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));
-        if (source && (unqualified(source->getType()) == type ||
+        if (source && (unqualified(source->getType()) == unqualified(type) ||
                        (stripped->isA("KoBasicType") && strippedType(source->getType()) == stripped)))
             return nullptr;
     }

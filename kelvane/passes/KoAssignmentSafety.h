@@ -21,7 +21,8 @@ namespace KoAssignmentSafety {
 // The type under its qualifiers and typedef names; null stays null.
 KoType* strippedType(KoType* type);
 bool isVolatile(KoType* type);
-// Whether some use of the variable takes its address (&x, &x.f) or an array of it decays to a pointer.
+// Whether some use of the variable takes its address (&x, &x.f, &a[i]) or an array of it (the
+// variable, an element or a member) decays to a pointer.
 bool addressTaken(KoDefVar* variable);
 // A local (or, when allowed, a parameter) of a function: automatic or register storage, not volatile,
 // not an array, its address never taken.

@@ -2,18 +2,28 @@
 
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
+#include "expressions/KoCste.h"
 #include "model/KoBlock.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoDefVar.h"
+#include "model/KoFor.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
 #include "model/KoLoop.h"
 #include "model/KoSwitch.h"
+#include "model/KoSwitchLabel.h"
+#include "model/KoSwitchLabels.h"
 #include "passes/KoAssignmentSafety.h"
 #include "passes/KoDefVarMover.h"
 #include "passes/KoModelWalk.h"
 #include "passes/KoProfiler.h"
+
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 bool KoDefVarMoverVisitor::isAncestor(KoInstruction* a, KoInstruction* b) {
     for (KoInstruction* walk = b; walk; walk = walk->container())
@@ -24,14 +34,7 @@ bool KoDefVarMoverVisitor::isAncestor(KoInstruction* a, KoInstruction* b) {
 
 namespace {
 
-KoInstruction* fileOf(KoInstruction* node) {
-    for (; node; node = node->container())
-        if (node->isA("KoFile"))
-            return node;
-    return nullptr;
-}
-
-// An initialiser whose value does not depend on where it runs.
+// An initialiser whose value does not depend on where it runs: it names no variable and calls nothing.
 bool isConstant(KoExpression* initializer) {
     bool constant = true;
     KoModelWalk::expressions(initializer, [&](KoExpression* e) {
@@ -41,27 +44,132 @@ bool isConstant(KoExpression* initializer) {
     return constant;
 }
 
-// A block that is the body of a loop or a case of a switch, where a definition may not go. The model
-// gives a branch or body block the container of its statement, so the statement is found among the
-// statements of that container.
-bool isLoopOrCaseBody(KoBlock* block) {
-    KoInstruction* outer = block->container();
-    if (!outer || !outer->isA("KoBlock"))
-        return true;
-    auto* holder = static_cast<KoBlock*>(outer);
-    if (holder->instructions().contains(block))
-        return false;
-    for (KoInstruction* statement : holder->instructions()) {
-        if (statement->isA("KoLoop") && static_cast<KoLoop*>(statement)->body() == block)
-            return true;
-        if (statement->isA("KoIfThenElse") && (static_cast<KoIfThenElse*>(statement)->thenBlock() == block ||
-                                               static_cast<KoIfThenElse*>(statement)->elseBlock() == block))
-            return false;
-        if (statement->isA("KoIfThen") && static_cast<KoIfThen*>(statement)->thenBlock() == block)
-            return false;
+// One block on the way from the declaring block to a use, and whether a definition may go there: not
+// into a loop body, where it would start afresh on every pass, nor into a case of a switch.
+struct Step {
+    KoBlock* block;
+    bool mayHold;
+};
+using Path = std::vector<Step>;
+
+// Walks the declaring block by its structure (not by the containers, which skip the statements that
+// hold branch and body blocks) and narrows the path that every reference to the variable lies on.
+// Conditions, selectors, case labels, loop headers and returns belong to the block around their
+// statement; the initialiser of a definition to the block that declares it.
+class UseFinder {
+public:
+    explicit UseFinder(KoDefVar* variable) : variable_(variable) {}
+
+    void block(KoBlock* b, bool mayHold) {
+        path_.push_back({b, mayHold});
+        for (KoDef* definition : b->definitions())
+            if (definition->isA("KoDefVar"))
+                expression(static_cast<KoDefVar*>(definition)->initializer());
+        for (KoInstruction* s : b->instructions())
+            statement(s);
+        path_.pop_back();
     }
-    // A case of a switch, a function body or a block the model does not place: leave it be.
-    return true;
+
+    // The blocks that enclose every use found, outermost first.
+    const Path& common() const { return common_; }
+    size_t found() const { return found_; }
+
+private:
+    void statement(KoInstruction* s) {
+        if (!s)
+            return;
+        if (s->isA("KoBlock")) {
+            block(static_cast<KoBlock*>(s), true);
+        } else if (s->isA("KoIfThenElse")) {
+            auto* branch = static_cast<KoIfThenElse*>(s);
+            expression(branch->condition());
+            block(branch->thenBlock(), true);
+            block(branch->elseBlock(), true);
+        } else if (s->isA("KoIfThen")) {
+            auto* branch = static_cast<KoIfThen*>(s);
+            expression(branch->condition());
+            block(branch->thenBlock(), true);
+        } else if (s->isA("KoLoop")) {
+            auto* loop = static_cast<KoLoop*>(s);
+            if (s->isA("KoFor")) {
+                statement(static_cast<KoFor*>(s)->init());
+                statement(static_cast<KoFor*>(s)->step());
+            }
+            expression(loop->condition());
+            block(loop->body(), false);
+        } else if (s->isA("KoSwitch")) {
+            auto* selection = static_cast<KoSwitch*>(s);
+            expression(selection->selector());
+            if (selection->cases())
+                for (KoCase* group : selection->cases()->caseGroups()) {
+                    if (group->labels())
+                        for (KoSwitchLabel* label : group->labels()->labels())
+                            expression(label->expression());
+                    block(group->body(), false);
+                }
+        } else {
+            // Statements without nested blocks: expression statements, returns and the like.
+            KoModelWalk::statements(s, [this](KoExpression* e) { reference(e); });
+        }
+    }
+
+    void expression(KoExpression* e) {
+        KoModelWalk::expressions(e, [this](KoExpression* each) { reference(each); });
+    }
+
+    void reference(KoExpression* e) {
+        if (!e->isA("KoCallVar") || KoModelWalk::variableOf(static_cast<KoCallVar*>(e)) != variable_)
+            return;
+        ++found_;
+        if (found_ == 1) {
+            common_ = path_;
+            return;
+        }
+        size_t shared = 0;
+        while (shared < common_.size() && shared < path_.size() &&
+               common_[shared].block == path_[shared].block)
+            ++shared;
+        common_.resize(shared);
+    }
+
+    KoDefVar* variable_;
+    Path path_;
+    Path common_;
+    size_t found_ = 0;
+};
+
+// The names a definition's printed text mentions: its type's names and the enumerators of its
+// initialiser, which a declaration in a block between may hide.
+std::set<std::string> namesIn(KoDefVar* definition) {
+    std::ostringstream text;
+    definition->printSource(text);
+    std::set<std::string> names;
+    std::string word;
+    for (char c : text.str() + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            word += c;
+        } else {
+            if (!word.empty() && !std::isdigit(static_cast<unsigned char>(word[0])))
+                names.insert(word);
+            word.clear();
+        }
+    }
+    return names;
+}
+
+// Whether the blocks the definition would newly stand in declare a type, or a name its text uses.
+bool hidesItsNames(KoDefVar* definition, const Path& entered) {
+    std::set<std::string> names = namesIn(definition);
+    for (const Step& step : entered) {
+        KoBlock* block = step.block;
+        if (!block->typedefs().isEmpty() || !block->structures().isEmpty() || !block->unions().isEmpty() ||
+            !block->enums().isEmpty())
+            return true;
+        for (KoDef* other : block->definitions())
+            if (names.contains(other->identifier().str()))
+                return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -75,50 +183,39 @@ void KoDefVarMoverVisitor::visitKoDefVar(KoDefVar* definition) {
         return;
     if (definition->initializer() && !isConstant(definition->initializer()))
         return;
-    // The target of the definition's own initialisation moves with it.
-    RWTPtrDlist<KoCallVar> uses;
-    for (KoCallVar* use : definition->uses())
-        if (!definition->getInitialization() || use->parent() != definition->getInitialization())
-            uses.append(use);
-    if (uses.isEmpty())
+    // A pointer may reach the variable where its new scope does not hold it.
+    if (KoAssignmentSafety::addressTaken(definition))
         return;
-    KoInstruction* first = uses.first()->container();
-    if (!first)
-        return;
-    KoInstruction* target = first->container();
-    KoInstruction* file = fileOf(home);
-    if (!file || fileOf(target) != file || target == home)
-        return;
-    for (KoCallVar* use : uses) {
-        KoInstruction* statement = use->container();
-        if (!statement)
-            return;
-        KoInstruction* place = statement->container();
-        if (!place || fileOf(place) != file)
-            continue;
-        while (!isAncestor(target, place)) {
-            if (!target)
-                return;
-            target = target->container();
-            if (target == home)
-                return;
-        }
-    }
-    if (!target || target == home || !target->isA("KoBlock") || !isAncestor(home, target))
-        return;
-    // Every block from the new home up to the old one runs once per run of the old home.
-    for (KoInstruction* walk = target; walk && walk != home; walk = walk->container())
-        if (walk->isA("KoBlock") && isLoopOrCaseBody(static_cast<KoBlock*>(walk)))
-            return;
-    auto* destination = static_cast<KoBlock*>(target);
-    for (KoDef* other : destination->definitions())
-        if (other->identifier() == definition->identifier())
-            return;
     // Statements kept as text (assembler, labels, goto) may name the variable or jump past it.
     if (KoAssignmentSafety::effectsOf(home).barrier)
         return;
+    // The target of the definition's own initialisation is no use of its value.
+    size_t uses = 0;
+    for (KoCallVar* use : definition->uses())
+        if (!definition->getInitialization() || use->parent() != definition->getInitialization())
+            ++uses;
+    if (uses == 0)
+        return;
+    UseFinder finder(definition);
+    finder.block(static_cast<KoBlock*>(home), true);
+    // A use the walk did not meet stands where the model does not say; leave the definition be.
+    if (finder.found() != uses)
+        return;
+    // Into the innermost block around every use that runs at most once per run of the declaring block.
+    Path entered;
+    for (size_t i = 1; i < finder.common().size() && finder.common()[i].mayHold; ++i)
+        entered.push_back(finder.common()[i]);
+    if (entered.empty())
+        return;
+    KoBlock* destination = entered.back().block;
+    for (KoDef* other : destination->definitions())
+        if (other->identifier() == definition->identifier())
+            return;
+    if (hidesItsNames(definition, entered))
+        return;
     static_cast<KoBlock*>(home)->definitions().remove(definition);
-    destination->addDefinition(definition);
+    // First in its new block: a definition there whose initialiser reads the variable comes after it.
+    destination->definitions().prepend(definition);
     definition->setContainer(destination);
     pass_.setModified(1);
     KoDefVarMover::countMove();

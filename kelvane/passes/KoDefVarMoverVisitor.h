@@ -1,7 +1,8 @@
 // Narrows a local variable's scope: its definition moves from the declaring block into the innermost
-// block, strictly inside, that encloses every use. Only definitions without an initialiser or with a
-// constant one move, never into a loop body (the definition would start afresh on every pass) nor into
-// a case of a switch.
+// block, strictly inside, that encloses every use, and goes first there. Only definitions without an
+// initialiser or with a constant one move, never one whose address is taken or whose array decays to a
+// pointer (a pointer may outlive the new scope), never into a loop body (the definition would start
+// afresh on every pass) nor into a case of a switch.
 #pragma once
 
 #include "model/KoVisitor.h"

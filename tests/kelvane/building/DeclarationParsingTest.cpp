@@ -126,7 +126,7 @@ TEST_F(DeclarationParsing, FunctionParametersAreDefinedInTheBody) {
     // The reference in the body is bound to the parameter.
     auto* a = static_cast<KoDefVar*>(f->body()->definitions().first());
     EXPECT_EQ(a->uses().entries(), 1u);
-    EXPECT_EQ(printed(f), "static int f( int a , char* b){ ; ; return(a) ; }");
+    EXPECT_EQ(printed(f), "static int f( int a , char* b){ return(a) ; }");
 
     // The prototype stays without body and is not in the call list; the definition is.
     KoDefFx* g = function(file, "g");

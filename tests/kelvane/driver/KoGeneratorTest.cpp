@@ -49,9 +49,9 @@ TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody) {
 
     // The parser wraps every type specifier in a qualified type, which without a qualifier writes a
     // blank before the type; the workbench's reader trims it.
-    EXPECT_EQ(KoGenerator::prototypeList(KoFile::instanceList()), " int add( int a ,  int b);\n"
-                                                                  "void tick();\n"
-                                                                  " char* name( unsigned int code);\n");
+    EXPECT_EQ(KoGenerator::prototypeList({first, second}), " int add( int a ,  int b);\n"
+                                                           "void tick();\n"
+                                                           " char* name( unsigned int code);\n");
     delete project;
 }
 
@@ -80,7 +80,7 @@ TEST(KoGenerator, WritesTheProjectItIsGivenWhereTheOptionsSay) {
     options.modelName = "car";
     KoGenerator::writeOptimizedSources(given, options);
     KoGenerator::writeSvg(given, options);
-    EXPECT_EQ(readFile(scratch / "b.cnew"), "  void g(void){\n}\n ;\n");
+    EXPECT_EQ(readFile(scratch / "b.cnew"), "  void g(void){\n}\n\n");
     EXPECT_TRUE(fs::exists(scratch / "models/car/SVG/b_g.svg"));
     EXPECT_FALSE(fs::exists(scratch / "a.cnew"));
     EXPECT_FALSE(fs::exists(scratch / "models/car/SVG/a_f.svg"));

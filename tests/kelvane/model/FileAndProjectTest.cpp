@@ -78,7 +78,6 @@ TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
     program.project->writeOptimizedSources({});
     std::string source = readFile("prog.cnew");
     EXPECT_EQ(source, "enum  {IDLE=0,BUSY=1} ;\n"
-                      " ;\n"
                       "typedef  unsigned int UINT ;\n"
                       "struct point { int x;\n int y;\n}\n ;\n"
                       "   enum  {ON=0,OFF=1} lamp , * bulb ;\n"
@@ -87,13 +86,10 @@ TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
                       "   UINT counter ;\n"
                       "   struct point origin ;\n"
                       "   int add( int a ,  int b){\n"
-                      " ;\n"
-                      " ;\n"
                       "   int s ;\n"
                       "(s = (a&b)) ;\n"
                       "return(s) ;\n"
-                      "}\n"
-                      " ;\n"
+                      "}\n\n"
                       "   int twice( int v) ;\n");
     std::string unit = source +
                        "int use(void) { return lamp + *bulb + total + limit + (int)counter + origin.x"

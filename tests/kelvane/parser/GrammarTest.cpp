@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"switch (x) { case A + 1: { b(); } default: c(); }",
                       "{switch (x) {case (A + 1): {{b();}} default: {c();}}}"},
         StatementCase{"foo: x = 1; goto foo;", "{<foo:>; (x = 1); <goto foo>;}"},
+        // A label stays with its statement, also as the body of an if or a loop.
+        StatementCase{"if (a) foo: x = 1; y = 2;", "{if (a) {<foo:>; (x = 1);} (y = 2);}"},
+        StatementCase{"while (a) foo: bar: ;", "{while (a) {<foo:>; <bar:>;}}"},
         StatementCase{"return; return x + 1; break; continue;", "{return; return (x + 1); break; continue;}"},
         StatementCase{"asm { nop } x = 1;", "{<asm { nop } >; (x = 1);}"},
         StatementCase{"{ a; { b; } } ;", "{{a; {b;}}}"},

@@ -443,6 +443,15 @@ ParseStmt* RecordingParseActions::unknownStatement(const RWCString& text, std::o
     return toHandle<ParseStmt>(statement);
 }
 
+ParseStmt* RecordingParseActions::labelledStatement(const RWCString& label, int line, ParseStmt* statement) {
+    std::string text = "<" + label.str() + ">;";
+    if (Node* placed = node(statement))
+        text += " " + (placed->isBlock ? blockText(placed) : placed->text);
+    Node* labelled = make(text);
+    labelled->line = line;
+    return toHandle<ParseStmt>(labelled);
+}
+
 ParseStmt* RecordingParseActions::ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) {
     Node* statement = make("if (" + node(condition)->text + ") " + bodyText(node(thenPart)));
     statement->line = ifLine;

@@ -102,6 +102,7 @@ public:
 
     ParseStmt* expressionStatement(const ParseExprList& expressions, std::optional<int> line) override;
     ParseStmt* unknownStatement(const RWCString& text, std::optional<int> line) override;
+    ParseStmt* labelledStatement(const RWCString& label, int line, ParseStmt* statement) override;
     ParseStmt* ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) override;
     ParseStmt* ifElseStatement(int ifLine, int elseLine, ParseExpr* condition, ParseStmt* thenPart,
                                ParseStmt* elsePart) override;

@@ -57,7 +57,7 @@ const PassCase unfoldCases[] = {
      "(x = 5) | (y = 5) | { (z = 5) ; return ; }"},
     {"IntoAnElementWrite", "x = 5; a[i] = x; x++;", "(x = 5) | (a[i] = 5) | (((x))++)"},
     {"ThroughAPointer", "r = p + 1; y = r[2];", "(r = (p+1)) | (y = (( int*) (p+1))[2])"},
-    {"NarrowTypeIsCast", "c = b + 100; y = c;", "(c = (b+100)) | (y = (unsigned char) (b+100))"},
+    {"NarrowTypeIsCast", "c = b + 100; y = c;", "(c = (b+100)) | (y = ( unsigned char) (b+100))"},
     // Faults of the plain scheme, refused.
     {"BranchReassignsTarget", "x = 1; if (k) { x = 2; } y = x;", "(x = 1) | if (k) { (x = 2) ; } | (y = x)"},
     {"ConditionalStructureOperand", "sx = k ? s : t; y = sx.f;", "(sx = (k ? s : t)) | (y = (sx).f)"},
@@ -154,11 +154,11 @@ const PassCase ifCases[] = {
     {"TwoExpressions", "if (k) x = 1, y = 2; else x = 3;", "if (k) { (x = 1,y = 2) ; } else{ (x = 3) ; }"},
     {"Declaration", "if (k) { int d; x = 1; } else { x = 2; }",
      "if (k) { int d ; (x = 1) ; } else{ (x = 2) ; }"},
-    {"Calls", "if (k) x = h(); else x = w(1);", "(x = (k ? (int) h() : (int) w(1)))"},
+    {"Calls", "if (k) x = h(); else x = w(1);", "(x = (k ? ( int) h() : ( int) w(1)))"},
     {"NoElse", "if (k) x = 1;", "if (k) { (x = 1) ; }"},
     {"Chain", "if (k) x = 1; else if (m) x = 2; else x = 3;", "(x = (k ? 1 : (m ? 2 : 3)))"},
     // The arms keep their values: each is cast to the target's type where the types may differ.
-    {"MixedSignedness", "if (k) x = -1; else x = u;", "(x = (k ? (int) -1 : (int) u))"},
+    {"MixedSignedness", "if (k) x = -1; else x = u;", "(x = (k ? ( int) -1 : ( int) u))"},
     {"SideEffectInCondition", "if (k++) x = 1; else x = 2;", "if (((k))++) { (x = 1) ; } else{ (x = 2) ; }"},
 };
 
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, IfTest, ::testing::ValuesIn(ifCases),
 
 TEST_F(PassTest, LongTargetCastsBothArms) {
     EXPECT_EQ(run(KoIfReplacer::instance(), "if (k) d = -1; else d = u;", "long long d;"),
-              "(d = (k ? (long long) -1 : (long long) u))");
+              "(d = (k ? ( long long) -1 : ( long long) u))");
 }
 
 } // namespace
