@@ -65,6 +65,11 @@ void fixSubSystem(Conversion& model, size_t at) {
         appendPortBlock(model, "Inport", "In", block.name, 50, p);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
         appendPortBlock(model, "Outport", "Out", block.name, 200, p);
+    // A port block placed inside (a return within a branch, say) is a port of the subsystem: declared
+    // fewer, it would drive nothing outside.
+    BlockPart& declared = *model.elements[at].block;
+    declared.ports[IN_PORTS] = std::max(declared.ports[IN_PORTS], inports);
+    declared.ports[OUT_PORTS] = std::max(declared.ports[OUT_PORTS], outports);
 
     int32_t bottom = 0;
     int32_t top = INT32_MAX;
