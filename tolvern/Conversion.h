@@ -50,6 +50,9 @@ public:
     // file.
     const SharedText& currentSystem() const;
 
+    // Tells the user, on the error stream, what of the diagram being read the model does not keep.
+    void warnNotKept(const std::string& what);
+
     // Appends the record and returns its index.
     size_t appendElement(Element element);
     void swapElements(size_t first, size_t second);

@@ -19,11 +19,10 @@ size_t valueBlock(Conversion& model, const std::string& value, const std::string
 void reportPart(Conversion& model, const GroupRecords& group, const std::string& part,
                 const std::string& text) {
     const TagRecord& id = group[0];
-    model.console.sayError(
-        "\"" + model.currentSystem() + "\": for loop " + std::string(1, id.kind) + std::to_string(id.number) +
-        " (" + id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" + text +
-        "\" is no assignment of the loop variable the model can express; the loop is built "
-        "without it\n");
+    model.warnNotKept("for loop " + std::string(1, id.kind) + std::to_string(id.number) + " (" +
+                      id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" +
+                      text + "\" is no assignment of the loop variable the model can express; the loop is "
+                      "built without it");
 }
 
 void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t x, int32_t y) {
