@@ -4,6 +4,7 @@
 #include "BlockTypes.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -199,14 +200,14 @@ void buildBlockGroup(Conversion& model) {
         a.source_file = model.current_source_file;
         a.system = model.currentSystem();
         a.generated = true;
-        if (const std::optional<std::string> value = constantValue(text)) {
+        if (const OperandValue operand = operandValue(model, text, "the argument"); operand.constant) {
             a.block->block_type = "Constant";
             a.block->name = "Constant";
-            a.block->value = *value;
+            a.block->value = *operand.constant;
         } else {
             a.block->block_type = "DataStoreRead";
             a.block->name = "DataStore";
-            a.block->data_store_name = text;
+            a.block->data_store_name = operand.store;
         }
         // Either feeds the call through its one output.
         a.block->ports[OUT_PORTS] = 1;

@@ -3,6 +3,7 @@
 #include "BlockFactory.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "ForHeader.h"
 #include "LoopFrame.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
                   int32_t y) {
-    const std::optional<std::string> constant = constantValue(value);
-    return constant ? addConstant(model, *constant, system, x, y)
-                    : addDataStoreRW(model, "DataStoreRead", value, system, 0, 0, 0, x, y);
+    const OperandValue operand = operandValue(model, value, "the start value");
+    return operand.constant ? addConstant(model, *operand.constant, system, x, y)
+                            : addDataStoreRW(model, "DataStoreRead", operand.store, system, 0, 0, 0, x, y);
 }
 
 // A header part the model cannot express is left out of the loop, and the user told so.

@@ -3,6 +3,7 @@
 #include "BlockFactory.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 
 #include <utility>
 
@@ -83,7 +84,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     const size_t chooser = model.appendElement(std::move(switchCase));
 
     Element read = controlBlock(model, group, "DataStoreRead", "DataStore", false);
-    read.block->data_store_name = drawing.expression;
+    read.block->data_store_name = operandValue(model, drawing.expression, "the switch expression").store;
     read.block->ports = {0, 1};
     const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
     read.block->position = {frameX, top, frameX + 30, top + 20};
