@@ -111,6 +111,13 @@ const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std:
     return found == map.end() ? noIndices : found->second;
 }
 
+bool Conversion::isCaseBody(const std::string& diagram) const {
+    for (const SwitchBodies& s : switchBodies)
+        if (std::find(s.bodies.begin(), s.bodies.end(), diagram) != s.bodies.end())
+            return true;
+    return false;
+}
+
 void Conversion::warnNotKept(const std::string& what) {
     const std::string diagram = currentSystem();
     console.warnAbout(diagram, functionOfDiagram(diagram, current_source_file), what);

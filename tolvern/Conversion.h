@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,19 @@ public:
     // Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
     // outermost group starts afresh.
     int groupDepth = 0;
+
+    // What tells a case body that falls through into the next one, which the model cannot express: the
+    // diagrams that hold a break, and the case bodies of every switch in the order of the C.
+    struct SwitchBodies {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        std::vector<std::string> bodies;
+    };
+    std::vector<SwitchBodies> switchBodies;
+    std::unordered_set<std::string> diagramsWithBreak;
+    // Whether the diagram is the body of a case of some switch read so far.
+    bool isCaseBody(const std::string& diagram) const;
 
     // Where the run's progress words, messages and warnings go.
     Console console;

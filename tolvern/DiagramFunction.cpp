@@ -1,6 +1,9 @@
 #include "DiagramFunction.h"
 
-std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile) {
+namespace {
+
+// The diagram's name without folder, extension and the source's stem.
+std::string withoutStem(const std::string& diagram, const std::string& sourceFile) {
     std::string name = diagram;
     if (const size_t slash = name.find_last_of('/'); slash != std::string::npos)
         name = name.substr(slash + 1);
@@ -13,6 +16,17 @@ std::string functionOfDiagram(const std::string& diagram, const std::string& sou
         stem.resize(dot);
     if (!stem.empty() && name.size() > stem.size() + 1 && name.starts_with(stem + "_"))
         name = name.substr(stem.size() + 1);
+    return name;
+}
+
+} // namespace
+
+bool isStatementBody(const std::string& diagram, const std::string& sourceFile) {
+    return functionOfDiagram(diagram, sourceFile) != withoutStem(diagram, sourceFile);
+}
+
+std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile) {
+    std::string name = withoutStem(diagram, sourceFile);
     // Body diagrams: "_<line>", "_<line>_<n>" ... after the function's name.
     for (;;) {
         const size_t underscore = name.rfind('_');

@@ -246,7 +246,7 @@ std::string numberText(double v) {
 bool same(double c, double model, bool floating) {
     if (std::isnan(c) || std::isnan(model))
         return std::isnan(c) && std::isnan(model);
-    if (!floating)
+    if (!floating || c == model)
         return c == model;
     return std::fabs(c - model) <= 1e-9 * std::max(1.0, std::fabs(c));
 }
@@ -440,8 +440,13 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                 if (line.rfind("ok ", 0) != 0)
                     continue; // the C traps or runs too long: nothing to compare
                 std::istringstream values(line.substr(3));
-                double returned = 0;
-                values >> returned;
+                // strtod reads what printf writes for infinities and NaNs; a stream does not.
+                auto nextValue = [&values] {
+                    std::string word;
+                    values >> word;
+                    return std::strtod(word.c_str(), nullptr);
+                };
+                const double returned = nextValue();
                 std::map<std::string, double> parameters;
                 for (size_t k = 0; k < plan.prototype.parameters.size(); ++k)
                     parameters[plan.prototype.parameters[k].name] = c.arguments[k];
@@ -469,8 +474,7 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                     }
                 }
                 for (const auto& [name, v] : c.globals) {
-                    double after = 0;
-                    values >> after;
+                    const double after = nextValue();
                     const double got = model.globals.count(name) ? model.globals.at(name) : std::nan("");
                     if (!same(after, got, typeInfo(usedGlobals[name], typedefs).floating)) {
                         difference = inputText + ": the C leaves " + name + " = " + numberText(after) +
