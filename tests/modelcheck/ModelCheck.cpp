@@ -5,6 +5,7 @@
 #include "TestSupport/RunProgram.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <regex>
 #include <set>
@@ -117,8 +118,33 @@ struct Globals {
     std::set<std::string> others;
 };
 
-Globals globalsOf(const std::string& source, const std::map<std::string, bool>& typedefs) {
+// The text with its comments blanked out (the prepared source keeps them).
+std::string withoutComments(const std::string& source) {
+    std::string out = source;
+    for (size_t at = 0; at < out.size(); ++at) {
+        if (out.compare(at, 2, "/*") == 0) {
+            const size_t end = out.find("*/", at + 2);
+            const size_t stop = end == std::string::npos ? out.size() : end + 2;
+            std::fill(out.begin() + static_cast<long>(at), out.begin() + static_cast<long>(stop), ' ');
+            at = stop - 1;
+        } else if (out.compare(at, 2, "//") == 0) {
+            const size_t end = out.find('\n', at);
+            const size_t stop = end == std::string::npos ? out.size() : end;
+            std::fill(out.begin() + static_cast<long>(at), out.begin() + static_cast<long>(stop), ' ');
+            at = stop;
+        } else if (out[at] == '"' || out[at] == '\'') {
+            const char quote = out[at];
+            for (++at; at < out.size() && out[at] != quote; ++at)
+                if (out[at] == '\\')
+                    ++at;
+        }
+    }
+    return out;
+}
+
+Globals globalsOf(const std::string& text, const std::map<std::string, bool>& typedefs) {
     Globals globals;
+    const std::string source = withoutComments(text);
     // Top-level statements: depth 0 text up to ';'.
     int depth = 0;
     std::string statement;
@@ -137,8 +163,14 @@ Globals globalsOf(const std::string& source, const std::map<std::string, bool>& 
                 if (p.name.empty() || p.type.empty())
                     continue;
                 const TypeInfo info = typeInfo(p.type, typedefs);
+                // The type as a cast names it: without its storage class.
+                std::string type;
+                std::istringstream words(p.type);
+                for (std::string word; words >> word;)
+                    if (word != "static" && word != "extern" && word != "register")
+                        type += (type.empty() ? "" : " ") + word;
                 if (info.scalar && p.type.find("const") == std::string::npos)
-                    globals.scalars[p.name] = p.type;
+                    globals.scalars[p.name] = type;
                 else
                     globals.others.insert(p.name);
                 // "int a[3]": the last identifier is no name.
