@@ -3,7 +3,9 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "ConstantText.h"
+#include "DiagramFunction.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -68,6 +70,38 @@ std::array<int32_t, 4> boxPosition(const TagRecord& box) {
     return {};
 }
 
+std::string lineText(Conversion& model) {
+    return "line " + std::to_string(model.tagRecord(0).source_line);
+}
+
+// A break ends a case body, which the model keeps; a loop's break has no block that could end the loop.
+void reportBreak(Conversion& model) {
+    const std::string diagram = model.currentSystem();
+    model.diagramsWithBreak.insert(diagram);
+    if (!model.isCaseBody(diagram))
+        model.warnNotKept("the break (" + lineText(model) +
+                          ") is not kept: the loop's model runs on as if it were not there");
+}
+
+// The function's output takes its value from the return of the function's own diagram; a return in the
+// diagram of a branch or loop body drives an output nothing reads.
+void reportReturnInBody(Conversion& model) {
+    const std::string diagram = model.currentSystem();
+    if (isStatementBody(diagram, model.current_source_file))
+        model.warnNotKept("the return (" + lineText(model) +
+                          ") inside a branch or loop is not kept: the function's output takes the value of "
+                          "its last return");
+}
+
+void reportUnknownNode(Conversion& model, const std::string& caption) {
+    if (caption == "Continue")
+        model.warnNotKept("the continue (" + lineText(model) +
+                          ") is not kept: the rest of the loop body runs as if it were not there");
+    else
+        model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
+                          ") has no block; an empty subsystem stands for it and drives nothing");
+}
+
 } // namespace
 
 void buildBlockGroup(Conversion& model) {
@@ -117,10 +151,14 @@ void buildBlockGroup(Conversion& model) {
             continue;
 
         // The node's label, the text just before its caption.
-        if (row->makesNoBlock)
+        if (row->makesNoBlock) {
+            reportBreak(model);
             return;
+        }
         const BlockType type = blockTypeOf(b.block->block_type);
         b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
+        if (type == BlockType::Outport)
+            reportReturnInBody(model);
         if (!row->becomes.empty()) {
             b.block->inputs = row->inputs;
             b.block->block_type = b.block->name = row->becomes;
@@ -169,6 +207,7 @@ void buildBlockGroup(Conversion& model) {
     }
 
     if (b.block->block_type.empty()) {
+        reportUnknownNode(model, caption);
         b.block->block_type = "SubSystem";
         b.block->name = model.makeUniqueName(caption);
     } else if (b.block->name.empty()) {
@@ -199,14 +238,14 @@ void buildBlockGroup(Conversion& model) {
         a.source_file = model.current_source_file;
         a.system = model.currentSystem();
         a.generated = true;
-        if (const std::optional<std::string> value = constantValue(text)) {
+        if (const OperandValue operand = operandValue(model, text, "the argument"); operand.constant) {
             a.block->block_type = "Constant";
             a.block->name = "Constant";
-            a.block->value = *value;
+            a.block->value = *operand.constant;
         } else {
             a.block->block_type = "DataStoreRead";
             a.block->name = "DataStore";
-            a.block->data_store_name = text;
+            a.block->data_store_name = operand.store;
         }
         // Either feeds the call through its one output.
         a.block->ports[OUT_PORTS] = 1;

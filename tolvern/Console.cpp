@@ -3,6 +3,7 @@
 #include "FileProbe.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -30,7 +31,6 @@ void Console::put(std::ostream& stream, std::optional<bool>& flush, std::string_
 
 void Console::say(std::string_view text) {
     put(*out_, flushOut_, text);
-    put(*err_, flushErr_, text);
 }
 
 void Console::sayError(std::string_view text) {
@@ -39,6 +39,10 @@ void Console::sayError(std::string_view text) {
 
 void Console::warn(std::string_view text) {
     ++warnings_;
-    say("warning: ");
-    say(text);
+    put(*err_, flushErr_, "warning: " + std::string(text));
+}
+
+void Console::warnAbout(std::string_view diagram, std::string_view function, std::string_view what) {
+    warn("\"" + std::string(diagram) + "\" (function " + std::string(function) + "): " + std::string(what) +
+         "\n");
 }

@@ -1,6 +1,6 @@
-// Where one run of the converter writes its progress words, messages and warnings: by default standard
-// output and standard error alike. A run owns its console, so a caller (a test) hands it other streams
-// and reads its warning count without touching anyone else's.
+// Where one run of the converter writes: progress words to standard output, messages and warnings to
+// standard error, each once (run from a terminal, both streams show on it). A run owns its console, so a
+// caller (a test) hands it other streams and reads its warning count without touching anyone else's.
 #pragma once
 
 #include <optional>
@@ -14,12 +14,16 @@ public:
     // Both streams; nothing is owned, and both outlive the console.
     Console(std::ostream& out, std::ostream& err);
 
-    // Writes the text to both streams.
+    // Writes the progress text to the output stream.
     void say(std::string_view text);
     // Writes the text to the error stream only.
     void sayError(std::string_view text);
-    // Writes "warning: " and the text (which ends in a line feed) to both streams and counts it.
+    // Writes "warning: " and the text (which ends in a line feed) to the error stream and counts it.
     void warn(std::string_view text);
+    // The one form of a warning about a diagram:
+    //     warning: "<diagram>" (function <function>): <what was not kept>
+    // `what` ends without a line feed.
+    void warnAbout(std::string_view diagram, std::string_view function, std::string_view what);
     int warningCount() const { return warnings_; }
 
 private:

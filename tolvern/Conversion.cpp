@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "BlockTypes.h"
+#include "DiagramFunction.h"
 #include "ElementModel.h"
 
 #include <algorithm>
@@ -108,6 +109,18 @@ const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std:
     catchUp();
     auto found = map.find(key);
     return found == map.end() ? noIndices : found->second;
+}
+
+bool Conversion::isCaseBody(const std::string& diagram) const {
+    for (const SwitchBodies& s : switchBodies)
+        if (std::find(s.bodies.begin(), s.bodies.end(), diagram) != s.bodies.end())
+            return true;
+    return false;
+}
+
+void Conversion::warnNotKept(const std::string& what) {
+    const std::string diagram = currentSystem();
+    console.warnAbout(diagram, functionOfDiagram(diagram, current_source_file), what);
 }
 
 const SharedText& Conversion::currentSystem() const {

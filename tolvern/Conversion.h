@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,19 @@ public:
     // outermost group starts afresh.
     int groupDepth = 0;
 
+    // What tells a case body that falls through into the next one, which the model cannot express: the
+    // diagrams that hold a break, and the case bodies of every switch in the order of the C.
+    struct SwitchBodies {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        std::vector<std::string> bodies;
+    };
+    std::vector<SwitchBodies> switchBodies;
+    std::unordered_set<std::string> diagramsWithBreak;
+    // Whether the diagram is the body of a case of some switch read so far.
+    bool isCaseBody(const std::string& diagram) const;
+
     // Where the run's progress words, messages and warnings go.
     Console console;
     // The file whose appearance cancels the run; none unless the run names one.
@@ -49,6 +63,9 @@ public:
     // The system of the diagram file being read (entry svg_file_no - 1 of system_names), empty outside a
     // file.
     const SharedText& currentSystem() const;
+
+    // Tells the user, on the error stream, what of the diagram being read the model does not keep.
+    void warnNotKept(const std::string& what);
 
     // Appends the record and returns its index.
     size_t appendElement(Element element);

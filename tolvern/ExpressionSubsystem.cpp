@@ -3,6 +3,7 @@
 #include "BlockFactory.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -25,15 +26,16 @@ Element tokenBlock(Conversion& model, const std::string& token, const SharedText
         b.block_type = b.name = "RelationalOperator";
         b.operator_name = token == "!=" ? "~=" : token;
         b.ports = {2, 1};
-    } else if (const std::optional<std::string> value = constantValue(token)) {
+    } else if (const OperandValue operand = operandValue(model, token, "the condition operand");
+               operand.constant) {
         b.block_type = b.name = "Constant";
-        b.value = *value;
+        b.value = *operand.constant;
         // A constant feeds its consumer through an output of its own.
         b.ports = {0, 1};
     } else {
         b.block_type = "DataStoreRead";
         b.name = "DataStore";
-        b.data_store_name = token;
+        b.data_store_name = operand.store;
         b.ports = {0, 1};
     }
     return e;

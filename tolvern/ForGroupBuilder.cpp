@@ -3,6 +3,7 @@
 #include "BlockFactory.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "ForHeader.h"
 #include "LoopFrame.h"
 
@@ -10,20 +11,19 @@ namespace {
 
 size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
                   int32_t y) {
-    const std::optional<std::string> constant = constantValue(value);
-    return constant ? addConstant(model, *constant, system, x, y)
-                    : addDataStoreRW(model, "DataStoreRead", value, system, 0, 0, 0, x, y);
+    const OperandValue operand = operandValue(model, value, "the start value");
+    return operand.constant ? addConstant(model, *operand.constant, system, x, y)
+                            : addDataStoreRW(model, "DataStoreRead", operand.store, system, 0, 0, 0, x, y);
 }
 
 // A header part the model cannot express is left out of the loop, and the user told so.
 void reportPart(Conversion& model, const GroupRecords& group, const std::string& part,
                 const std::string& text) {
     const TagRecord& id = group[0];
-    model.console.sayError(
-        "\"" + model.currentSystem() + "\": for loop " + std::string(1, id.kind) + std::to_string(id.number) +
-        " (" + id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" + text +
-        "\" is no assignment of the loop variable the model can express; the loop is built "
-        "without it\n");
+    model.warnNotKept("for loop " + std::string(1, id.kind) + std::to_string(id.number) + " (" +
+                      id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" +
+                      text + "\" is no assignment of the loop variable the model can express; the loop is "
+                      "built without it");
 }
 
 void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t x, int32_t y) {

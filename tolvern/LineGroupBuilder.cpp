@@ -18,6 +18,11 @@ bool isArrayElement(const Element& block) {
            block.block->name.find(']') != std::string::npos;
 }
 
+bool takesOperandsInOrder(BlockType type) {
+    return type == BlockType::Sum || type == BlockType::Product || type == BlockType::RelationalOperator ||
+           type == BlockType::Logic;
+}
+
 // Whether the branch point lies on the piece, drawn in either direction.
 bool pieceHolds(const Segment& s, const Point& p) {
     return (p.x == s.x2 && std::min(s.y1, s.y2) <= p.y && p.y <= std::max(s.y1, s.y2)) ||
@@ -129,6 +134,10 @@ void buildLineGroup(Conversion& model) {
                 ++b.ports[IN_PORTS];
             l.line->dst_block = b.name;
             l.line->dst_port = b.ports[IN_PORTS];
+            // An operator's operands take the ports the link names, whatever order the links come in: a
+            // value used twice arrives as a branch, drawn after the links of the other operands.
+            if (takesOperandsInOrder(type) && id.dst_port >= 0)
+                l.line->dst_port = id.dst_port + 1;
             l.line->dst_ref = true;
             if (type == BlockType::DataStore)
                 b.block_type = "DataStoreWrite";

@@ -3,6 +3,7 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "Cancellation.h"
+#include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "MdlText.h"
 
@@ -310,8 +311,9 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
     const std::string key = b.system_key.empty() ? b.name : b.system_key.str();
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
-        model_.console.warn("subsystem \"" + b.name +
-                            "\" contains itself (a recursive call); written empty\n");
+        // The call subsystem bears the called function's name, a "#2" copy number aside.
+        model_.console.warnAbout(key, b.name.substr(0, b.name.find('#')),
+                                 "subsystem \"" + b.name + "\" contains itself (a recursive call); written empty");
         writePortShell(b);
     } else {
         open_.push_back(key);
@@ -477,8 +479,8 @@ void MdlSystemWriter::writeLine(size_t index) {
         if (!b.dst_block.empty())
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
-        model_.console.warn("\"" + l.system + "\": a connection from \"" + l.line->src_block +
-                            "\" ends at no block and is left out\n");
+        model_.console.warnAbout(l.system.str(), functionOfDiagram(l.system, l.source_file),
+                                 "a connection from \"" + l.line->src_block + "\" ends at no block and is left out");
     if (!l.line->branch.empty() && branches.empty())
         return;
     if (l.line->branch.empty() && l.line->dst_block.empty())

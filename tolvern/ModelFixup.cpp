@@ -2,6 +2,7 @@
 
 #include "BlockTypes.h"
 #include "Cancellation.h"
+#include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -65,6 +66,11 @@ void fixSubSystem(Conversion& model, size_t at) {
         appendPortBlock(model, "Inport", "In", block.name, 50, p);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
         appendPortBlock(model, "Outport", "Out", block.name, 200, p);
+    // A port block placed inside (a return within a branch, say) is a port of the subsystem: declared
+    // fewer, it would drive nothing outside.
+    BlockPart& declared = *model.elements[at].block;
+    declared.ports[IN_PORTS] = std::max(declared.ports[IN_PORTS], inports);
+    declared.ports[OUT_PORTS] = std::max(declared.ports[OUT_PORTS], outports);
 
     int32_t bottom = 0;
     int32_t top = INT32_MAX;
@@ -113,12 +119,25 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
     block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
 }
 
+// A case body without a break runs on into the next one in C; an action subsystem runs only its own.
+void reportFallThrough(Conversion& model) {
+    for (const Conversion::SwitchBodies& s : model.switchBodies)
+        for (size_t i = 0; i + 1 < s.bodies.size(); ++i)
+            if (!model.diagramsWithBreak.count(s.bodies[i]))
+                model.console.warnAbout(s.diagram, functionOfDiagram(s.diagram, s.sourceFile),
+                                        "the case body \"" + s.bodies[i] + "\" of the switch at line " +
+                                            std::to_string(s.line) +
+                                            " falls through into the next case; the model runs only its own "
+                                            "body");
+}
+
 } // namespace
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
     fixupElements(model);
     model.console.say("done\n");
+    reportFallThrough(model);
 }
 
 void fixupElements(Conversion& model) {

@@ -4,6 +4,7 @@
 #include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 #include "ExpressionSubsystem.h"
 
 #include <utility>
@@ -13,9 +14,9 @@ namespace {
 // A value of the expression: a Constant when it is a number, else a read of the data store it names.
 size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
                   int32_t y) {
-    const std::optional<std::string> constant = constantValue(value);
-    return constant ? addConstant(model, *constant, system, x, y)
-                    : addDataStoreRW(model, "DataStoreRead", value, system, 0, 0, 0, x, y);
+    const OperandValue operand = operandValue(model, value, "the value");
+    return operand.constant ? addConstant(model, *operand.constant, system, x, y)
+                            : addDataStoreRW(model, "DataStoreRead", operand.store, system, 0, 0, 0, x, y);
 }
 
 } // namespace

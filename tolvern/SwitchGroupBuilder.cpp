@@ -1,8 +1,10 @@
 #include "SwitchGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
+#include "OperandText.h"
 
 #include <utility>
 
@@ -64,13 +66,28 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
             continue;
         }
         std::string values;
-        for (const std::string& value : body.values)
-            values += (values.empty() ? "" : ",") + value;
+        for (const std::string& label : body.values) {
+            // Character constants and hexadecimal labels compare as their numbers; an enumerator's value
+            // is not in the diagram.
+            const std::optional<std::string> value = constantValue(label);
+            if (!value)
+                model.warnNotKept("the case label \"" + label + "\" of the switch at line " +
+                                  std::to_string(group[0].source_line) +
+                                  " is no number; the SwitchCase block holds it as text, which matches nothing");
+            values += (values.empty() ? "" : ",") + value.value_or(label);
+        }
         conditions +=
             (conditions.empty() ? "" : ",") + (body.values.size() > 1 ? "[" + values + "]" : values);
         actions.push_back({body.body, "case"});
     }
+    if (conditions.empty())
+        model.warnNotKept("the switch at line " + std::to_string(group[0].source_line) +
+                          " has no case but its default; its SwitchCase block holds no case");
     actions.insert(actions.end(), defaults.begin(), defaults.end());
+    Conversion::SwitchBodies bodies{model.currentSystem(), model.current_source_file, group[0].source_line, {}};
+    for (const CaseBody& body : drawing.bodies)
+        bodies.bodies.push_back(body.body);
+    model.switchBodies.push_back(std::move(bodies));
     const int32_t outputs = static_cast<int32_t>(actions.size());
 
     const int32_t frameX = group[1].x;
@@ -83,7 +100,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     const size_t chooser = model.appendElement(std::move(switchCase));
 
     Element read = controlBlock(model, group, "DataStoreRead", "DataStore", false);
-    read.block->data_store_name = drawing.expression;
+    read.block->data_store_name = operandValue(model, drawing.expression, "the switch expression").store;
     read.block->ports = {0, 1};
     const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
     read.block->position = {frameX, top, frameX + 30, top + 20};

@@ -8,7 +8,9 @@
 
 namespace {
 
-TEST(Console, SaysOnBothStreamsAndCountsOnlyItsOwnWarnings) {
+// Progress on the output stream, messages and warnings on the error stream, each said once: run from a
+// terminal, both streams show on it.
+TEST(Console, SaysProgressAndWarningsOnceAndCountsOnlyItsOwnWarnings) {
     std::ostringstream out, err, otherOut, otherErr;
     Console console(out, err);
     Console other(otherOut, otherErr);
@@ -16,12 +18,12 @@ TEST(Console, SaysOnBothStreamsAndCountsOnlyItsOwnWarnings) {
     console.sayError("parse error\n");
     console.warn("listed twice\n");
     other.warn("left out\n");
-    other.warn("written empty\n");
-    EXPECT_EQ(out.str(), "converting ... warning: listed twice\n");
-    EXPECT_EQ(err.str(), "converting ... parse error\nwarning: listed twice\n");
+    other.warnAbout("m_f_12.svg", "f", "a break is not kept");
+    EXPECT_EQ(out.str(), "converting ... ");
+    EXPECT_EQ(err.str(), "parse error\nwarning: listed twice\n");
     EXPECT_EQ(console.warningCount(), 1);
-    EXPECT_EQ(otherOut.str(), "warning: left out\nwarning: written empty\n");
-    EXPECT_EQ(otherErr.str(), otherOut.str());
+    EXPECT_EQ(otherOut.str(), "");
+    EXPECT_EQ(otherErr.str(), "warning: left out\nwarning: \"m_f_12.svg\" (function f): a break is not kept\n");
     EXPECT_EQ(other.warningCount(), 2);
 }
 

@@ -203,7 +203,7 @@ TEST_F(InProcessRun, ADiagramListedAgainIsReadOnce) {
 
     ASSERT_EQ(run("a.svg\nb.svg\na.svg\nb.SVG\na.svg\n"), 0);
     EXPECT_EQ(readFile(dir / "model.mdl"), once);
-    const std::string text = out.str();
+    const std::string text = err.str();
     const std::string warning = "warning: \"a.svg\" is listed more than once; it is read once\n";
     size_t warnings = 0;
     for (size_t at = text.find(warning); at != std::string::npos; at = text.find(warning, at + 1))
@@ -211,8 +211,8 @@ TEST_F(InProcessRun, ADiagramListedAgainIsReadOnce) {
     EXPECT_EQ(warnings, 2u) << "one warning per repeated line";
     EXPECT_NE(text.find("warning: \"b.SVG\" is listed more than once; it is read once\n"), std::string::npos);
     EXPECT_NE(readFile(dir / "progtolvern").find("(1/2)"), std::string::npos);
-    EXPECT_NE(text.find("\"" + dir / "svg/b.svg" + "\" converting"), std::string::npos);
-    EXPECT_EQ(text.find("\"" + dir / "svg/b.SVG" + "\" converting"), std::string::npos);
+    EXPECT_NE(out.str().find("\"" + dir / "svg/b.svg" + "\" converting"), std::string::npos);
+    EXPECT_EQ(out.str().find("\"" + dir / "svg/b.SVG" + "\" converting"), std::string::npos);
 }
 
 TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndALiveWritersFileKept) {

@@ -35,7 +35,7 @@ size_t line(Conversion& model, const std::string& from, const std::string& to,
 
 std::string written(Conversion& model, std::ostream* console = nullptr) {
     std::ostringstream out;
-    model.console = Console(console ? *console : discardedText(), discardedText());
+    model.console = Console(console ? *console : discardedText(), console ? *console : discardedText());
     writeModel(model, out, "Tue Nov 14 22:13:20 2023");
     return out.str();
 }
@@ -189,7 +189,7 @@ TEST(MdlWriter, WritesLinesAndBranches) {
     EXPECT_FALSE(contains(text, "Branch {"));
     // The line that ends at no block is left out, with a word on it.
     EXPECT_FALSE(contains(text, "DstBlock                   \"\""));
-    EXPECT_TRUE(contains(out.str(), "warning: \"p_main.svg\": a connection from \"A\" ends at no block"));
+    EXPECT_TRUE(contains(out.str(), "warning: \"p_main.svg\" (function p_main): a connection from \"A\" ends at no block"));
 }
 
 TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {

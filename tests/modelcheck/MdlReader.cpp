@@ -298,6 +298,21 @@ void checkChoices(const std::map<std::string, const MdlSection*>& blocks, const 
                                std::to_string(driven[name]) + " outputs");
 }
 
+// A subsystem declares as many inputs and outputs as it holds Inport and Outport blocks: an Outport
+// beyond the declared count drives nothing, a declared port without its block is fed by nothing.
+void checkDeclaredPorts(const MdlSection& block, const MdlSection& inner, const std::string& path,
+                        std::vector<std::string>& problems) {
+    const std::vector<int> declared = numbers(block.value("Ports"));
+    const int inports = countBlocks(&inner, "Inport");
+    const int outports = countBlocks(&inner, "Outport");
+    const int declaredIn = declared.empty() ? 0 : declared[0];
+    const int declaredOut = declared.size() < 2 ? 0 : declared[1];
+    if (inports != declaredIn || outports != declaredOut)
+        problems.push_back(path + ": subsystem \"" + block.text("Name") + "\" declares " +
+                           block.value("Ports") + " but holds " + std::to_string(inports) + " Inport and " +
+                           std::to_string(outports) + " Outport blocks");
+}
+
 void checkSystem(const MdlSection& system, const std::string& path, std::vector<std::string>& problems) {
     std::map<std::string, const MdlSection*> blocks;
     for (const auto& child : system.children)
@@ -316,8 +331,10 @@ void checkSystem(const MdlSection& system, const std::string& path, std::vector<
                 checkEnd(blocks, path, {wires[w].to, false}, wires[w].toPort, problems);
         }
         if (child->name == "Block")
-            if (const MdlSection* inner = systemOf(*child))
+            if (const MdlSection* inner = systemOf(*child)) {
+                checkDeclaredPorts(*child, *inner, path, problems);
                 checkSystem(*inner, path + "/" + child->text("Name"), problems);
+            }
     }
     checkChoices(blocks, wires, path, problems);
 }
