@@ -18,7 +18,6 @@
 #include "editor/TextPrim.h"
 #include "editor/UndoBuffer.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -26,8 +25,6 @@
 #include <cstdlib>
 
 namespace {
-
-CCanvasView::PopupHook popupHook;
 
 bool contains(const std::vector<CadPrim*>& list, const CadPrim* prim) {
     return std::find(list.begin(), list.end(), prim) != list.end();
@@ -44,66 +41,7 @@ std::unique_ptr<CadPrim> detachedCopy(const CadPrim& prim, PrimNode* list) {
     return copy;
 }
 
-struct PopupItem {
-    int command; // 0: separator
-    const char* japanese;
-    const char* english;
-};
-
-const PopupItem primRightItems[] = {
-    {57643, "元に戻す(&U)", "&Undo"},
-    {57644, "進む(&R)", "&Redo"},
-    {0, nullptr, nullptr},
-    {57635, "切り取り(&T)", "Cu&t"},
-    {57634, "ｺﾋﾟｰ(&C)", "&Copy"},
-    {57637, "貼り付け(&P)", "&Paste"},
-    {32776, "削除(&D)", "&Delete"},
-    {0, nullptr, nullptr},
-    {32793, "最前(&T)\tI", "&Top\tI"},
-    {32791, "１つ手前(&F)\tJ", "&Front\tJ"},
-    {32792, "１つ奥(&P)\tK", "Bac&k\tK"},
-    {32794, "最奥(&B)\tM", "&Bottom\tM"},
-    {32798, "上(&U)\t↑", "&Up\tUp Cursor Key"},
-    {32799, "左(&L)\t←", "&Left\tLeft Cursor Key"},
-    {32801, "右(&R)\t→", "&Right\tRight Cursor Key"},
-    {32800, "下(&D)\t↓", "&Down\tDown Cursor Key"},
-    {0, nullptr, nullptr},
-    {32831, "プロパティ(&R)", "P&roperty"},
-    {32894, "SVG Viewerで開く", nullptr},
-};
-
-const PopupItem dragMenuItems[] = {
-    {32839, "コピー(&C)", "&Copy"},
-    {32838, "移動(&M)", "&Move"},
-    {0, nullptr, nullptr},
-    {32840, "キャンセル", "Cancel"},
-};
-
-template <size_t N>
-int showPopup(QWidget* parent, const char* name, const PopupItem (&items)[N], bool japanese, QPoint at) {
-    if (popupHook)
-        return popupHook(name);
-    QMenu menu(parent);
-    for (const PopupItem& item : items) {
-        if (item.command == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        const char* text = japanese ? item.japanese : item.english;
-        if (!text)
-            continue;
-        QAction* action = menu.addAction(QString::fromUtf8(text));
-        action->setData(item.command);
-    }
-    QAction* chosen = menu.exec(parent->mapToGlobal(at));
-    return chosen ? chosen->data().toInt() : 0;
-}
-
 } // namespace
-
-void CCanvasView::setPopupHook(PopupHook hook) {
-    popupHook = std::move(hook);
-}
 
 int CCanvasView::flagsOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? MK_SHIFT : 0) |
@@ -439,6 +377,8 @@ void CCanvasView::moveFocused(int x, int y, int dx, int dy, bool shift) {
 void CCanvasView::OnMouseMove(int nFlags, QPoint point) {
     const int x = toDocumentX(point.x());
     const int y = toDocumentY(point.y());
+    if (host_.toolMode() == ToolMode_ZoomPick)
+        MovePreview(x, y);
     if (!leftDragging) {
         if (rightDragging)
             viewport()->setCursor(Qt::DragCopyCursor);
@@ -655,8 +595,7 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
         } else if (shift && !ctrl) {
             OnDragMove();
         } else {
-            const int command =
-                showPopup(viewport(), "DragMenu", dragMenuItems, app_.japanese, point + QPoint(-32, -12));
+            const int command = showDragPopup(point + QPoint(-32, -12));
             if (command == 32839)
                 OnDragCopy();
             else if (command == 32838)
@@ -667,8 +606,7 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
     const bool popup = rightPopupPending;
     rightDragging = rightPopupPending = false;
     if (popup) {
-        const int command =
-            showPopup(viewport(), "PrimRight", primRightItems, app_.japanese, point + QPoint(2, 0));
+        const int command = showPrimitivePopup(point + QPoint(2, 0));
         if (command == 57643) {
             CommitDragUndo();
             undoLastStep();
