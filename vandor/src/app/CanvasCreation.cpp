@@ -102,8 +102,11 @@ void CCanvasView::setImageQuestionHook(ImageQuestion hook) {
     imageQuestionHook = std::move(hook);
 }
 
-bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk kind, QPoint textWindowPoint) {
-    const std::string caption = kind == TextAsk::Constant ? std::string() : app_.japanese ? "テキスト" : "Text";
+bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk kind,
+                          QPoint textWindowPoint) {
+    const std::string caption = kind == TextAsk::Constant ? std::string()
+                                : app_.japanese           ? "テキスト"
+                                                          : "Text";
     text = initial;
     if (cancelling_)
         return true;

@@ -19,7 +19,8 @@
 void CMainFrame::OnPrint() {
     // Without a model there is no print folder to write into.
     if (app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty()) {
-        showMessageBox(app_.japanese ? "モデルを開いてから印刷してください." : "Open a model before printing.",
+        showMessageBox(app_.japanese ? "モデルを開いてから印刷してください."
+                                     : "Open a model before printing.",
                        "Vandor");
         return;
     }
@@ -27,7 +28,8 @@ void CMainFrame::OnPrint() {
     if (!preparePrintFolder(printFolder) ||
         !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
                          TextFile::Mode::Truncate, true)) {
-        showMessageBox(printFolder + (app_.japanese ? " に書き込めません." : " cannot be written."), "Vandor");
+        showMessageBox(printFolder + (app_.japanese ? " に書き込めません." : " cannot be written."),
+                       "Vandor");
         return;
     }
     std::string lastDiagram = app_.lastPendingDiagramPath().str();
@@ -47,7 +49,8 @@ void CMainFrame::OnCopyImage() {
         return;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
-        showMessageBox(app_.japanese ? "画像が大きすぎてコピーできません." : "The image is too large to copy.",
+        showMessageBox(app_.japanese ? "画像が大きすぎてコピーできません."
+                                     : "The image is too large to copy.",
                        "Vandor");
         return;
     }

@@ -29,14 +29,16 @@ int main(int argc, char** argv) {
     const std::string firstStartHelp = ProgramResources_firstStartHelp(app);
     std::string message;
     if (!app.LoadIni(&message))
-        showMessageBox(message + (app.japanese ? "\n既定の設定で起動します." : "\nStarting with the default settings."),
-                       "Vandor");
+        showMessageBox(
+            message + (app.japanese ? "\n既定の設定で起動します." : "\nStarting with the default settings."),
+            "Vandor");
     if (!startup.file.IsEmpty()) {
         if (FileX_exists(startup.file.str()))
             window.OpenSvgFile(startup.file);
         else
-            showMessageBox(startup.file.str() + (app.japanese ? "が見つかりません.新しい図面で起動します."
-                                                              : " was not found. Starting with a new drawing."),
+            showMessageBox(startup.file.str() + (app.japanese
+                                                     ? "が見つかりません.新しい図面で起動します."
+                                                     : " was not found. Starting with a new drawing."),
                            "Vandor");
     } else if (!firstStartHelp.empty()) {
         window.OpenSvgFile(CString(firstStartHelp));
