@@ -85,8 +85,11 @@ public:
     void BeginGestureSnapshot();
     // Magnetic snapping to the ends and runs of lines near the point (7 units).
     void SnapPoint(int& x, int& y) const;
-    // Places copies made by a drag copy: links only among the copies, moved by (dx, dy), recorded.
+    // Places copies made by a drag copy: links only among the copies, moved by (dx, dy), recorded, and
+    // shown with a hop.
     void FinishPaste(const std::vector<std::pair<int, int>>& idMap, int dx, int dy);
+    // The copies rise and come back down within half a second (CanvasAnimation.cpp).
+    void HopMoveSet();
     void UpdateCursor(QPoint point);
     // Whether an item of the primitive popup would do something now.
     bool isPopupCommandEnabled(int command) const;

@@ -687,20 +687,7 @@ void CCanvasView::FinishPaste(const std::vector<std::pair<int, int>>& idMap, int
         app_.undoBuffer->EndGroup();
     }
     Redraw();
-}
-
-void CCanvasView::OnDragMove() {
-    // Replays a left drag from the press point to the release point.
-    const QPoint start(lastX * zoom_ / 100 - horizontalScrollBar()->value(),
-                       lastY * zoom_ / 100 - verticalScrollBar()->value());
-    const QPoint end((lastX + handleOffsetX) * zoom_ / 100 - horizontalScrollBar()->value(),
-                     (lastY + handleOffsetY) * zoom_ / 100 - verticalScrollBar()->value());
-    OnLButtonDown(0, start);
-    for (int i = 1; i <= 30; ++i) {
-        const int w = i * (i + 1) / 2;
-        OnMouseMove(0, start + (end - start) * w / 465);
-    }
-    OnLButtonUp(0, end);
+    HopMoveSet();
 }
 
 void CCanvasView::SnapPoint(int& x, int& y) const {
