@@ -13,6 +13,7 @@
 #include "app/MessageBoxes.h"
 #include "app/ProgramResources.h"
 #include "app/QtText.h"
+#include "app/ToolGlyphs.h"
 #include "editor/ConnectionRerouter.h"
 #include "editor/DiagramLinking.h"
 #include "editor/FontFamilies.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -123,40 +125,7 @@ QIcon toolIcon(int command, bool sticky = false) {
     QPixmap pixmap(16, 15);
     pixmap.fill(sticky ? QColor(40, 60, 110) : QColor(Qt::transparent));
     QPainter painter(&pixmap);
-    const QColor ink = sticky ? QColor(Qt::white) : QColor(Qt::black);
-    painter.setPen(QPen(ink, 1));
-    painter.setBrush(Qt::NoBrush);
-    switch (command) {
-    case 32775: // select: an arrow pointer
-        painter.setBrush(ink);
-        painter.drawPolygon(QPolygon({QPoint(4, 1), QPoint(4, 12), QPoint(7, 9), QPoint(10, 14),
-                                      QPoint(11, 13), QPoint(9, 8), QPoint(12, 8)}));
-        break;
-    case 32802: // framed text
-        painter.drawRect(1, 2, 13, 10);
-        painter.drawText(QRect(1, 2, 14, 11), Qt::AlignCenter, QStringLiteral("A"));
-        break;
-    case 32837: // arrow
-        painter.drawLine(2, 12, 13, 2);
-        painter.setBrush(ink);
-        painter.drawPolygon(QPolygon({QPoint(13, 2), QPoint(8, 3), QPoint(12, 7)}));
-        break;
-    case 32805: // cornered line
-        painter.drawPolyline(QPolygon({QPoint(2, 13), QPoint(2, 7), QPoint(13, 7), QPoint(13, 1)}));
-        break;
-    case 32807: // round rectangle
-        painter.drawRoundedRect(1, 3, 13, 9, 4, 4);
-        break;
-    case 32848:
-        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("1"));
-        break;
-    case 32849:
-        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("2"));
-        break;
-    default:
-        painter.drawRect(3, 3, 9, 8);
-        break;
-    }
+    ToolGlyphs_draw(painter, command, sticky ? QColor(Qt::white) : QColor(Qt::black));
     if (sticky) {
         // The pin: a yellow head in the top-right corner.
         painter.setPen(QPen(Qt::black, 1));
@@ -413,6 +382,7 @@ void CMainFrame::SetTool(int command) {
     }
     lastToolTime_.start();
     lastToolCommand_ = command;
+    view_->UpdateCursor(view_->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 void CMainFrame::OnToolSelect() {

@@ -5,6 +5,7 @@
 
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
+#include "app/CanvasCursors.h"
 #include "app/DrawingSnapshot.h"
 #include "app/ToolModeHost.h"
 #include "editor/BlockGroupC.h"
@@ -292,7 +293,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
             }
             if (!continues) {
                 if (focused)
-                    viewport()->setCursor(Qt::SizeAllCursor);
+                    viewport()->setCursor(CanvasCursors_cursor(136));
                 return;
             }
             for (CadPrim* member : selection)
@@ -334,7 +335,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
         startCreation(x, y, shift, mode);
     }
     if (focused && focused != &app_.canvas)
-        viewport()->setCursor(Qt::SizeAllCursor);
+        viewport()->setCursor(CanvasCursors_cursor(136));
 }
 
 void CCanvasView::moveMultiSelection(int dx, int dy) {
@@ -381,7 +382,7 @@ void CCanvasView::OnMouseMove(int nFlags, QPoint point) {
         MovePreview(x, y);
     if (!leftDragging) {
         if (rightDragging)
-            viewport()->setCursor(Qt::DragCopyCursor);
+            viewport()->setCursor(CanvasCursors_cursor(157));
         else
             UpdateCursor(point);
         return;
@@ -765,41 +766,35 @@ void CCanvasView::UpdateCursor(QPoint point) {
         viewport()->setCursor(Qt::ArrowCursor);
         return;
     }
-    if (mode != ToolMode_Select && mode != ToolMode_Rotate && mode != 17) {
-        viewport()->setCursor(Qt::CrossCursor);
-        if (toolArmed || isStickyTool())
-            return;
-    } else if (mode == ToolMode_Rotate && (toolArmed || isStickyTool())) {
-        // The rotate tool always answers by what lies under the pointer.
+    // An armed or sticky tool shows its own cursor wherever the pointer is.
+    if ((toolArmed || isStickyTool()) && mode != ToolMode_Rotate) {
+        const int number = CanvasCursors_forToolMode(mode);
+        viewport()->setCursor(number ? CanvasCursors_cursor(number) : QCursor(Qt::ArrowCursor));
+        return;
     }
     int hitHandle = 0, offsetX = 0, offsetY = 0, kind = 0;
     CadPrim* hit = hitTest(toDocumentX(point.x()), toDocumentY(point.y()), hitHandle, offsetX, offsetY, kind);
-    Qt::CursorShape shape = Qt::ArrowCursor;
     switch (hit ? kind : 0) {
     case 2:
-        shape = Qt::SizeHorCursor;
+        viewport()->setCursor(Qt::SizeHorCursor);
         break;
     case 3:
-        shape = Qt::SizeVerCursor;
+        viewport()->setCursor(Qt::SizeVerCursor);
         break;
     case 4:
-        shape = Qt::SizeFDiagCursor;
+        viewport()->setCursor(Qt::SizeFDiagCursor);
         break;
     case 5:
-        shape = Qt::SizeBDiagCursor;
+        viewport()->setCursor(Qt::SizeBDiagCursor);
         break;
     case 6:
-        shape = Qt::SizeAllCursor;
+        viewport()->setCursor(Qt::SizeAllCursor);
         break;
     case 7:
-        shape = Qt::ForbiddenCursor;
-        break;
-    case 1:
-        shape = Qt::PointingHandCursor;
+        viewport()->setCursor(Qt::ForbiddenCursor);
         break;
     default:
-        shape = mode == ToolMode_Select || mode == ToolMode_Rotate ? Qt::ArrowCursor : Qt::CrossCursor;
+        viewport()->setCursor(CanvasCursors_cursor(105));
         break;
     }
-    viewport()->setCursor(shape);
 }
