@@ -307,6 +307,7 @@ TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_TRUE(opened[0].ends_with("/html/Lumaset.htm")) << opened[0];
+    EXPECT_TRUE(std::filesystem::exists(opened[0])); // delivered with the program
     EXPECT_EQ(opened[0].front(), '/');
 }
 

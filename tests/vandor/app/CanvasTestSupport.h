@@ -37,7 +37,7 @@ protected:
             text = answer;
             return true;
         });
-        CCanvasView::setPopupHook([this](const char* menu) {
+        CCanvasView::setPopupHook([this](const char* menu, QMenu&) {
             popups.push_back(menu);
             return popupChoice;
         });

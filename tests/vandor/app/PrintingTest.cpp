@@ -57,13 +57,18 @@ TEST(PrintPages, PageLoadsTheScriptAndEmbedsTheCopy) {
 }
 
 TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
-    CLumasetApp app(scratch.path());
-    CMainFrame window(app);
-    app.setPendingDiagram("/m/SVG/main_main.svg");
-    app.takePendingDiagram();
-    window.runCommand(32879);
-    EXPECT_EQ(messages, std::vector<std::string>{"モデルを開いてから印刷してください."});
-    EXPECT_TRUE(started.empty());
+    for (bool japanese : {true, false}) {
+        messages.clear();
+        CLumasetApp app(scratch.path());
+        app.japanese = japanese;
+        CMainFrame window(app);
+        app.setPendingDiagram("/m/SVG/main_main.svg");
+        app.takePendingDiagram();
+        window.runCommand(32879);
+        EXPECT_EQ(messages, std::vector<std::string>{japanese ? "モデルを開いてから印刷してください."
+                                                              : "Open a model before printing."});
+        EXPECT_TRUE(started.empty());
+    }
 }
 
 TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {

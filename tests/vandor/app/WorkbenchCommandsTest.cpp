@@ -137,6 +137,9 @@ TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) 
         EXPECT_FALSE(about.contactEdit()->text().isEmpty());
         EXPECT_TRUE(about.contactEdit()->isReadOnly());
         EXPECT_EQ(about.links().size(), japanese ? 1 : 4);
+        // The addresses' descenders are not cut.
+        for (QLabel* link : about.links())
+            EXPECT_GE(link->height(), link->fontMetrics().height()) << link->text().toStdString();
         EXPECT_EQ(about.windowTitle(), japanese ? QString::fromUtf8("Vandorについて") : "About Vandor");
         saveShot(about, japanese ? "about-ja.png" : "about-en.png");
     }

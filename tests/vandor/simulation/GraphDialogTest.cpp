@@ -88,6 +88,37 @@ TEST(GraphDialog, RepaintsWhileGrowingMatchAPaintOfTheWholeSeries) {
     EXPECT_EQ(picture(growing), picture(whole));
 }
 
+// Before a minimum and a maximum are typed the graph follows the values; a typed range stays.
+TEST(GraphDialog, WithoutATypedRangeTheValuesSetIt) {
+    CSimGraphDlg graph(nullptr);
+    graph.Reset(0, 10000, 100);
+    graph.AddValues({10, 14});
+    graph.AddValues({20, 12});
+    const auto [low, high] = graph.ValueRange();
+    EXPECT_LT(low, 10);
+    EXPECT_GT(high, 20);
+    EXPECT_LT(high - low, 20); // room to grow, not a range far beyond the values
+    EXPECT_GT(yellowPixels(graph, 300, 200), 2 * 300 + 2 * 200 - 4 + 20); // a line, not the frame alone
+    graph.resize(560, 380);
+    graph.show();
+    QApplication::processEvents();
+    std::filesystem::create_directories(GUI_SHOT_DIR);
+    EXPECT_TRUE(graph.grab().save(QString(GUI_SHOT_DIR) + "/simulation-graph-untyped-range.png"));
+
+    // One value alone still gets a range around it.
+    graph.Reset(0, 10000, 100);
+    graph.AddValue(5);
+    const auto [single, above] = graph.ValueRange();
+    EXPECT_LT(single, 5);
+    EXPECT_GT(above, 5);
+
+    graph.minimumEdit()->setText("-1");
+    graph.maximumEdit()->setText("1");
+    graph.Reset(0, 10000, 100);
+    graph.AddValues({10, 20});
+    EXPECT_EQ(graph.ValueRange(), std::make_pair(-1.0, 1.0));
+}
+
 TEST(GraphDialog, DegenerateRangesPaintAndEnd) {
     struct Case {
         const char* yMin;

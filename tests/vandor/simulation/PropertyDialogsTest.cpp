@@ -4,6 +4,7 @@
 #include "simulation/CInputDataPropDlg.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
+#include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 #include "simulation/SimVarList.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -183,6 +185,47 @@ TEST_F(PropertyDialogs, MonitorGraphIsCreatedShownHiddenAndDestroyed) {
     EXPECT_FALSE(dialog->showCheck()->isChecked());
     EXPECT_TRUE(dialog->hideCheck()->isChecked());
     closeNow(dialog);
+}
+
+// Each window names its variable in a title it is wide enough to show; a graph does not stand under the run
+// dialog.
+TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog) {
+    QWidget main;
+    main.setGeometry(100, 100, 800, 600);
+    main.show();
+    auto titleFits = [](QWidget& window) {
+        return window.width() > QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle());
+    };
+    CInputDataPropDlg* input = openInput("speed");
+    EXPECT_EQ(input->windowTitle(), QString::fromUtf8("入力データプロパティ - speed"));
+    EXPECT_TRUE(titleFits(*input));
+    closeNow(input);
+
+    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&main);
+    monitor->SetVariableKind(SimVarFileLevel);
+    monitor->SetVariableName("level");
+    monitor->Open();
+    EXPECT_EQ(monitor->windowTitle(), QString::fromUtf8("モニタプロパティ - level"));
+    EXPECT_TRUE(titleFits(*monitor));
+    monitor->graphCheck()->setChecked(true);
+    monitor->showCheck()->click();
+    monitor->Apply();
+    closeNow(monitor);
+    CSimGraphDlg* graph = app_->simVars->GetGraph(app_->simVars->FindByName("level"));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("シミュレーション結果グラフ - level"));
+    EXPECT_TRUE(titleFits(*graph));
+
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(&main);
+    ASSERT_TRUE(run);
+    run->Open();
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_FALSE(graph->geometry().intersects(run->geometry()));
+    EXPECT_TRUE(main.geometry().contains(run->geometry()));
+    run->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app_->simVars->SetGraph(app_->simVars->FindByName("level"), nullptr);
+    delete graph;
 }
 
 TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // Settings of the product.
@@ -63,7 +65,9 @@ QLabel* CAboutDlg::addLink(const QString& address, const QRect& place) {
     auto* link = new QLabel(this);
     link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    link->setGeometry(place);
+    // The box of dialog units is cut to the font's ascent; the descenders of the address need its height.
+    link->setGeometry(QRect(
+        place.topLeft(), QSize(place.width(), std::max(place.height(), link->fontMetrics().height() + 1))));
     connect(link, &QLabel::linkActivated, this, &CAboutDlg::OpenLink);
     links_ << link;
     return link;

@@ -4,6 +4,7 @@
 #include "app/CLumasetApp.h"
 #include "app/DrawingSnapshot.h"
 #include "app/ToolModeHost.h"
+#include "app/ZoomPreview.h"
 #include "editor/CadPrim.h"
 #include "editor/CanvasGeometry.h"
 #include "editor/QtPainter.h"
@@ -11,7 +12,10 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
+
+#include <cstdint>
 
 namespace {
 
@@ -23,6 +27,8 @@ QColor toQColor(Color c) {
 
 CCanvasView::CCanvasView(CLumasetApp& app, ToolModeHost& host, QWidget* parent)
     : QAbstractScrollArea(parent), app_(app), host_(host) {
+    transitionTimer_.setSingleShot(true);
+    connect(&transitionTimer_, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
     setFrameShape(QFrame::StyledPanel);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -56,6 +62,7 @@ void CCanvasView::UpdateScrollSizes() {
 
 void CCanvasView::Redraw() {
     viewport()->update();
+    emit stateChanged();
 }
 
 void CCanvasView::ResetZoom() {
@@ -77,6 +84,7 @@ void CCanvasView::SetZoom(int z) {
         if (host_.toolMode() != ToolMode_ZoomPick) {
             savedToolMode_ = host_.toolMode();
             host_.setToolMode(ToolMode_ZoomPick);
+            previewPoint_.reset();
         }
         Redraw();
         return;
@@ -92,8 +100,45 @@ void CCanvasView::SetZoom(int z) {
     if (z < from) {
         horizontalScrollBar()->setValue(CanvasGeometry_zoomOutScroll(sx, client.width(), from, z));
         verticalScrollBar()->setValue(CanvasGeometry_zoomOutScroll(sy, client.height(), from, z));
+        // For a moment only what the old window showed is drawn, on the workspace colour, so that the eye
+        // finds it in the smaller picture.
+        ZoomPreviewView old = previewView();
+        old.pickZoom = from;
+        transitionRect_ = ZoomPreview_rect(old, int((int64_t(sx) + client.width() / 2) * 100 / from),
+                                           int((int64_t(sy) + client.height() / 2) * 100 / from));
+        transitionTimer_.start(250);
     }
     Redraw();
+}
+
+ZoomPreviewView CCanvasView::previewView() const {
+    ZoomPreviewView view;
+    view.zoom = zoom_;
+    view.pickZoom = pickZoom_;
+    view.scrollX = horizontalScrollBar()->value();
+    view.scrollY = verticalScrollBar()->value();
+    view.clientWidth = viewport()->width();
+    view.clientHeight = viewport()->height();
+    view.canvasRight = CanvasGeometry_toZoomed(app_.canvas.width, zoom_) - view.scrollX;
+    view.canvasBottom = CanvasGeometry_toZoomed(app_.canvas.height, zoom_) - view.scrollY;
+    return view;
+}
+
+QRect CCanvasView::zoomPreviewRect() const {
+    if (host_.toolMode() != ToolMode_ZoomPick || !previewPoint_)
+        return {};
+    return ZoomPreview_rect(previewView(), previewPoint_->x(), previewPoint_->y());
+}
+
+QRect CCanvasView::zoomOutTransitionRect() const {
+    return transitionTimer_.isActive() ? transitionRect_ : QRect();
+}
+
+void CCanvasView::MovePreview(int docX, int docY) {
+    if (host_.toolMode() != ToolMode_ZoomPick)
+        return;
+    previewPoint_ = QPoint(docX, docY);
+    viewport()->update();
 }
 
 void CCanvasView::PickZoomAt(int docX, int docY) {
@@ -172,6 +217,12 @@ void CCanvasView::paintEvent(QPaintEvent* event) {
         DrawDocument(qtPainter);
         painter.restore();
     }
+    const QRect transition = zoomOutTransitionRect();
+    if (!transition.isEmpty()) {
+        const QRegion hidden = QRegion(QRect(-sx, -sy, zw, zh)).subtracted(QRegion(transition));
+        for (const QRect& part : hidden)
+            painter.fillRect(part, palette().color(QPalette::Dark));
+    }
     paintSurroundings(painter, zw, zh, sx, sy);
     // The veil's message and the band may reach past the canvas, so they are drawn over the workspace.
     if (host_.toolMode() == ToolMode_ZoomPick)
@@ -204,18 +255,32 @@ void CCanvasView::paintSurroundings(QPainter& painter, int zw, int zh, int sx, i
 }
 
 void CCanvasView::paintZoomPickVeil(QPainter& painter, int zw, int zh, int sx, int sy) {
+    // The veil covers the canvas but the preview: what the window will show after the pick.
+    const QRect preview = zoomPreviewRect();
+    const QRegion veiled = QRegion(QRect(-sx, -sy, zw, zh)).subtracted(QRegion(preview));
+    painter.save();
+    painter.setClipRegion(veiled);
     QRect canvas(-sx, -sy, zw, zh);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(Qt::white, Qt::FDiagPattern));
     painter.drawRect(canvas);
     painter.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
     painter.drawRect(canvas);
+    painter.restore();
+    if (!preview.isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(preview.adjusted(0, 0, -1, -1));
+    }
     QString message = QString::fromStdString(appString(AppString_ClickZoomPosition, app_.japanese));
     QFont font = QtPainter::ToQFont(PainterFont{"ＭＳ Ｐゴシック", 120});
     painter.setFont(font);
-    QFontMetrics metrics(font);
-    QRect box = metrics.boundingRect(message).adjusted(-3, -3, 3, 3);
+    QFontMetrics metrics(font, viewport());
+    // The advance, not the ink's bounding box: the box must hold every glyph, fallback fonts included.
+    QRect box(0, 0, metrics.horizontalAdvance(message) + 12, metrics.height() + 8);
     box.moveCenter(QPoint(viewport()->width() / 2, viewport()->height() / 2));
+    if (box.left() < 0)
+        box.moveLeft(0);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(toQColor(0x00FFFF));
     painter.drawRect(box);

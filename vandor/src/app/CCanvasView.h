@@ -4,15 +4,20 @@
 // creates primitives; every finished gesture becomes one undo step.
 #pragma once
 
+#include "app/ZoomPreview.h"
+
 #include <QAbstractScrollArea>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CLumasetApp;
 class CadPrim;
 class CorneredLinePrim;
+class QMenu;
 class DrawingSnapshot;
 class Painter;
 class TextPrim;
@@ -34,6 +39,12 @@ public:
     void PickZoomAt(int docX, int docY);
     // Leaves tool mode 2 without zooming (a tool command of the main frame).
     void CancelZoomPick();
+    // Tool mode 2: the mouse is over the document point; the preview follows it.
+    void MovePreview(int docX, int docY);
+    // The clear rectangle of tool mode 2 in window pixels; empty before the mouse moved over the canvas.
+    QRect zoomPreviewRect() const;
+    // While a zoom-out is shown: the part of the window that shows what the window showed before.
+    QRect zoomOutTransitionRect() const;
     // Resets the zoom to 100 % (a new or opened drawing).
     void ResetZoom();
     void UpdateScrollSizes();
@@ -74,9 +85,14 @@ public:
     void BeginGestureSnapshot();
     // Magnetic snapping to the ends and runs of lines near the point (7 units).
     void SnapPoint(int& x, int& y) const;
-    // Places copies made by a drag copy: links only among the copies, moved by (dx, dy), recorded.
+    // Places copies made by a drag copy: links only among the copies, moved by (dx, dy), recorded, and
+    // shown with a hop.
     void FinishPaste(const std::vector<std::pair<int, int>>& idMap, int dx, int dy);
+    // The copies rise and come back down within half a second (CanvasAnimation.cpp).
+    void HopMoveSet();
     void UpdateCursor(QPoint point);
+    // Whether an item of the primitive popup would do something now.
+    bool isPopupCommandEnabled(int command) const;
 
     // Editing and opening commands (CanvasCommands.cpp); each acts on the focused primitive.
     void OnEditDelete();
@@ -103,14 +119,15 @@ public:
     void DeletePrimitive(CadPrim* prim);
 
     // The one-line text question of the editor; a test may answer it instead of the dialog
-    // (return false for Cancel). An empty function restores the dialog.
+    // (return false for Cancel). An empty function restores the dialog. `caption` is the dialog's label.
     using TextQuestion = std::function<bool(const std::string& caption, std::string& text)>;
     static void setTextQuestionHook(TextQuestion hook);
     // The image file question of the figure tools; returns an empty path for Cancel.
     using ImageQuestion = std::function<std::string(const std::string& folder)>;
     static void setImageQuestionHook(ImageQuestion hook);
-    // The popup menus of the right button; a test may pick the command instead (0: none).
-    using PopupHook = std::function<int(const char* menu)>;
+    // The popup menus of the right button; a test may look at the menu as built and pick the command
+    // instead of the user (0: none; a greyed item is not run).
+    using PopupHook = std::function<int(const char* name, QMenu& menu)>;
     static void setPopupHook(PopupHook hook);
 
     // Gesture and selection state.
@@ -141,6 +158,10 @@ public:
     // The rubber band being drawn, in document units (empty when none).
     QRect rubberBand;
 
+signals:
+    // The drawing, the selection or the zoom changed (every editing operation ends with a redraw).
+    void stateChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -151,6 +172,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    ZoomPreviewView previewView() const;
     void paintSurroundings(QPainter& painter, int zw, int zh, int sx, int sy);
     void paintZoomPickVeil(QPainter& painter, int zw, int zh, int sx, int sy);
     void paintRubberBand(QPainter& painter, int sx, int sy);
@@ -171,6 +193,9 @@ private:
     bool isStickyTool() const;
     void returnToSelectTool();
     static int flagsOf(Qt::KeyboardModifiers modifiers);
+    // The right button's menus (CanvasPopups.cpp) at a window point; the chosen command or 0.
+    int showPrimitivePopup(QPoint at);
+    int showDragPopup(QPoint at);
 
     // Creation and double clicks (CanvasCreation.cpp).
     void startCreation(int x, int y, bool shift, int mode);
@@ -184,13 +209,20 @@ private:
     void openMarkDialog(CadPrim* mark, bool monitor);
     void chooseImage(CadPrim* figure, bool creating);
     void followLink(const std::string& url);
-    bool askText(const std::string& initial, std::string& text);
+    // What the text question asks for: a text (the dialog by the pointer), a quick text (the dialog beside
+    // the new text at `textWindowPoint`) or a constant block's value (the constant-value form).
+    enum class TextAsk { Text, QuickText, Constant };
+    bool askText(const std::string& initial, std::string& text, TextAsk kind = TextAsk::Text,
+                 QPoint textWindowPoint = {});
 
     CLumasetApp& app_;
     ToolModeHost& host_;
     int zoom_ = 100;
     int pickZoom_ = 100;
     int savedToolMode_ = 0;
+    std::optional<QPoint> previewPoint_;
+    QRect transitionRect_;
+    QTimer transitionTimer_;
     std::unique_ptr<DrawingSnapshot> snapshot_;
     bool grabbed_ = false;
     // Set while a right click cancels a gesture: nothing is asked of the user meanwhile.

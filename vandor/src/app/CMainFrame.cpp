@@ -11,9 +11,12 @@
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
 #include "app/MessageBoxes.h"
+#include "app/ProgramResources.h"
 #include "app/QtText.h"
+#include "app/ToolGlyphs.h"
 #include "editor/ConnectionRerouter.h"
 #include "editor/DiagramLinking.h"
+#include "editor/FontFamilies.h"
 #include "editor/QtPainter.h"
 #include "editor/SvgDocumentWriter.h"
 #include "editor/UndoBuffer.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -115,42 +119,18 @@ const int laterCommands[] = {32880, 32867};
 // Undo, redo, cut, copy and paste: always disabled.
 const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
 
-// A 16 x 15 button picture drawn for a tool.
-QIcon toolIcon(int command) {
+// A 16 x 15 button picture drawn for a tool. A sticky tool's picture is inverted and pinned, so that it
+// stands apart from a tool that is merely checked.
+QIcon toolIcon(int command, bool sticky = false) {
     QPixmap pixmap(16, 15);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(sticky ? QColor(40, 60, 110) : QColor(Qt::transparent));
     QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    switch (command) {
-    case 32775: // select: an arrow pointer
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(QPolygon({QPoint(4, 1), QPoint(4, 12), QPoint(7, 9), QPoint(10, 14),
-                                      QPoint(11, 13), QPoint(9, 8), QPoint(12, 8)}));
-        break;
-    case 32802: // framed text
-        painter.drawRect(1, 2, 13, 10);
-        painter.drawText(QRect(1, 2, 14, 11), Qt::AlignCenter, QStringLiteral("A"));
-        break;
-    case 32837: // arrow
-        painter.drawLine(2, 12, 13, 2);
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(QPolygon({QPoint(13, 2), QPoint(8, 3), QPoint(12, 7)}));
-        break;
-    case 32805: // cornered line
-        painter.drawPolyline(QPolygon({QPoint(2, 13), QPoint(2, 7), QPoint(13, 7), QPoint(13, 1)}));
-        break;
-    case 32807: // round rectangle
-        painter.drawRoundedRect(1, 3, 13, 9, 4, 4);
-        break;
-    case 32848:
-        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("1"));
-        break;
-    case 32849:
-        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QStringLiteral("2"));
-        break;
-    default:
-        painter.drawRect(3, 3, 9, 8);
-        break;
+    ToolGlyphs_draw(painter, command, sticky ? QColor(Qt::white) : QColor(Qt::black));
+    if (sticky) {
+        // The pin: a yellow head in the top-right corner.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 220, 0));
+        painter.drawEllipse(QRect(11, 0, 4, 4));
     }
     return QIcon(pixmap);
 }
@@ -177,7 +157,12 @@ void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address
 }
 
 void CMainFrame::OnHelp() {
-    std::string page = StrX_toExeFullPath("html/Lumaset.htm");
+    const std::string page = ProgramResources_helpPage(app_);
+    if (page.empty()) {
+        showMessageBox(app_.japanese ? "ヘルプのページが見つかりません." : "The help page is not installed.",
+                       "Vandor");
+        return;
+    }
     if (helpOpenerHook)
         helpOpenerHook(page);
     else
@@ -199,6 +184,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     qApp->installEventFilter(this);
+    FontFamilies_installSubstitutions();
     // Moving a block keeps the analyser's connections to it orthogonal and attached.
     rerouter_ = std::make_unique<ConnectionRerouter>(app_);
     app_.connectionRouting = rerouter_.get();
@@ -211,6 +197,8 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     resize(800, 600);
     SetTool(32775);
     lastToolCommand_ = 0;
+    // Mouse edits, picked zooms and undo steps change what the buttons and items may do.
+    connect(view_, &CCanvasView::stateChanged, this, &CMainFrame::updateCommands);
     view_->setFocus();
     acceptFileDrops();
 
@@ -220,6 +208,8 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
 }
 
 CMainFrame::~CMainFrame() {
+    // The view outlives this part of the frame while the window is taken down.
+    disconnect(view_, nullptr, this, nullptr);
     if (app_.connectionRouting == rerouter_.get())
         app_.connectionRouting = nullptr;
 }
@@ -383,11 +373,16 @@ void CMainFrame::SetTool(int command) {
     sticky = creationTool && again;
     if (creationTool)
         view_->toolArmed = true;
-    for (const ToolCommand& tool : toolCommands)
-        if (tool.command != 0)
-            commandAction(tool.command)->setChecked(tool.command == command);
+    for (const ToolCommand& tool : toolCommands) {
+        if (tool.command == 0)
+            continue;
+        QAction* button = commandAction(tool.command);
+        button->setChecked(tool.command == command);
+        button->setIcon(toolIcon(tool.command, sticky && tool.command == command));
+    }
     lastToolTime_.start();
     lastToolCommand_ = command;
+    view_->UpdateCursor(view_->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 void CMainFrame::OnToolSelect() {

@@ -17,6 +17,10 @@ CTextInputDlg::CTextInputDlg(QWidget* parent, bool japanese) : QDialog(parent) {
     label_->setReadOnly(true);
     label_->setFrame(false);
     label_->setFocusPolicy(Qt::NoFocus);
+    // A line of the dialog, not a field: it takes the dialog's background.
+    QPalette labelColours = label_->palette();
+    labelColours.setColor(QPalette::Base, labelColours.color(QPalette::Window));
+    label_->setPalette(labelColours);
     edit_ = new QLineEdit(this);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);

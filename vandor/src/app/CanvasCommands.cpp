@@ -11,6 +11,7 @@
 #include "app/ProgramStarter.h"
 #include "app/ToolModeHost.h"
 #include "editor/CadPrim.h"
+#include "editor/CanvasGeometry.h"
 #include "editor/CorneredLinePrim.h"
 #include "editor/GroupPrim.h"
 #include "editor/RectPrim.h"
@@ -18,6 +19,7 @@
 #include "editor/UndoBuffer.h"
 #include "workbench/ToolRunner.h"
 
+#include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
@@ -302,7 +304,9 @@ void CCanvasView::OnQuickText() {
     quickTextY += 30;
     Redraw();
     std::string entered;
-    if (askText("ABC", entered)) {
+    const QPoint textPoint(CanvasGeometry_toZoomed(text->x, zoom_) - horizontalScrollBar()->value(),
+                           CanvasGeometry_toZoomed(text->y, zoom_) - verticalScrollBar()->value());
+    if (askText("ABC", entered, TextAsk::QuickText, textPoint)) {
         text->text = entered;
         app_.undoBuffer->Record(nullptr, detached(*text, app_.primList), nullptr, nullptr);
     } else {

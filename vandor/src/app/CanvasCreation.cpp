@@ -102,18 +102,33 @@ void CCanvasView::setImageQuestionHook(ImageQuestion hook) {
     imageQuestionHook = std::move(hook);
 }
 
-bool CCanvasView::askText(const std::string& initial, std::string& text) {
-    const std::string caption = app_.japanese ? "テキスト" : "Text";
+bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk kind,
+                          QPoint textWindowPoint) {
+    const std::string caption = kind == TextAsk::Constant ? std::string()
+                                : app_.japanese           ? "テキスト"
+                                                          : "Text";
     text = initial;
     if (cancelling_)
         return true;
     if (textQuestionHook)
         return textQuestionHook(caption, text);
     // Texts of the drawing are UTF-8; the dialog speaks the GUI's ANSI.
+    const std::string ansi = CodePage::utf8ToAnsi(initial).value_or(initial);
     CTextInputDlg dialog(this, app_.japanese);
-    dialog.text = CodePage::utf8ToAnsi(initial).value_or(initial);
+    dialog.label = CodePage::utf8ToAnsi(caption).value_or(caption);
+    if (kind == TextAsk::Constant)
+        dialog.constText = ansi;
+    else
+        dialog.text = ansi;
     dialog.selStart = 0;
     dialog.selEnd = -1;
+    if (kind == TextAsk::QuickText) {
+        // Beside the new text rather than at the pointer, which may be anywhere when Space is pressed.
+        const QPoint centre = viewport()->mapToGlobal(textWindowPoint + QPoint(100, 80));
+        dialog.placeAtCursor = false;
+        dialog.posX = centre.x();
+        dialog.posY = centre.y();
+    }
     if (dialog.DoModal() != QDialog::Accepted)
         return false;
     text = CodePage::ansiToUtf8(dialog.text).value_or(dialog.text);
@@ -535,7 +550,7 @@ void CCanvasView::editConstantValue(CadPrim* group) {
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.10g", block->value);
     std::string entered;
-    if (!askText(initial, entered))
+    if (!askText(initial, entered, TextAsk::Constant))
         return;
     double value = 0;
     if (!parseNumber(entered, value)) {

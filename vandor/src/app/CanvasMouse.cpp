@@ -5,6 +5,7 @@
 
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
+#include "app/CanvasCursors.h"
 #include "app/DrawingSnapshot.h"
 #include "app/ToolModeHost.h"
 #include "editor/BlockGroupC.h"
@@ -18,7 +19,6 @@
 #include "editor/TextPrim.h"
 #include "editor/UndoBuffer.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -26,8 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-CCanvasView::PopupHook popupHook;
 
 bool contains(const std::vector<CadPrim*>& list, const CadPrim* prim) {
     return std::find(list.begin(), list.end(), prim) != list.end();
@@ -44,66 +42,7 @@ std::unique_ptr<CadPrim> detachedCopy(const CadPrim& prim, PrimNode* list) {
     return copy;
 }
 
-struct PopupItem {
-    int command; // 0: separator
-    const char* japanese;
-    const char* english;
-};
-
-const PopupItem primRightItems[] = {
-    {57643, "元に戻す(&U)", "&Undo"},
-    {57644, "進む(&R)", "&Redo"},
-    {0, nullptr, nullptr},
-    {57635, "切り取り(&T)", "Cu&t"},
-    {57634, "ｺﾋﾟｰ(&C)", "&Copy"},
-    {57637, "貼り付け(&P)", "&Paste"},
-    {32776, "削除(&D)", "&Delete"},
-    {0, nullptr, nullptr},
-    {32793, "最前(&T)\tI", "&Top\tI"},
-    {32791, "１つ手前(&F)\tJ", "&Front\tJ"},
-    {32792, "１つ奥(&P)\tK", "Bac&k\tK"},
-    {32794, "最奥(&B)\tM", "&Bottom\tM"},
-    {32798, "上(&U)\t↑", "&Up\tUp Cursor Key"},
-    {32799, "左(&L)\t←", "&Left\tLeft Cursor Key"},
-    {32801, "右(&R)\t→", "&Right\tRight Cursor Key"},
-    {32800, "下(&D)\t↓", "&Down\tDown Cursor Key"},
-    {0, nullptr, nullptr},
-    {32831, "プロパティ(&R)", "P&roperty"},
-    {32894, "SVG Viewerで開く", nullptr},
-};
-
-const PopupItem dragMenuItems[] = {
-    {32839, "コピー(&C)", "&Copy"},
-    {32838, "移動(&M)", "&Move"},
-    {0, nullptr, nullptr},
-    {32840, "キャンセル", "Cancel"},
-};
-
-template <size_t N>
-int showPopup(QWidget* parent, const char* name, const PopupItem (&items)[N], bool japanese, QPoint at) {
-    if (popupHook)
-        return popupHook(name);
-    QMenu menu(parent);
-    for (const PopupItem& item : items) {
-        if (item.command == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        const char* text = japanese ? item.japanese : item.english;
-        if (!text)
-            continue;
-        QAction* action = menu.addAction(QString::fromUtf8(text));
-        action->setData(item.command);
-    }
-    QAction* chosen = menu.exec(parent->mapToGlobal(at));
-    return chosen ? chosen->data().toInt() : 0;
-}
-
 } // namespace
-
-void CCanvasView::setPopupHook(PopupHook hook) {
-    popupHook = std::move(hook);
-}
 
 int CCanvasView::flagsOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? MK_SHIFT : 0) |
@@ -354,7 +293,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
             }
             if (!continues) {
                 if (focused)
-                    viewport()->setCursor(Qt::SizeAllCursor);
+                    viewport()->setCursor(CanvasCursors_cursor(136));
                 return;
             }
             for (CadPrim* member : selection)
@@ -396,7 +335,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
         startCreation(x, y, shift, mode);
     }
     if (focused && focused != &app_.canvas)
-        viewport()->setCursor(Qt::SizeAllCursor);
+        viewport()->setCursor(CanvasCursors_cursor(136));
 }
 
 void CCanvasView::moveMultiSelection(int dx, int dy) {
@@ -439,9 +378,11 @@ void CCanvasView::moveFocused(int x, int y, int dx, int dy, bool shift) {
 void CCanvasView::OnMouseMove(int nFlags, QPoint point) {
     const int x = toDocumentX(point.x());
     const int y = toDocumentY(point.y());
+    if (host_.toolMode() == ToolMode_ZoomPick)
+        MovePreview(x, y);
     if (!leftDragging) {
         if (rightDragging)
-            viewport()->setCursor(Qt::DragCopyCursor);
+            viewport()->setCursor(CanvasCursors_cursor(157));
         else
             UpdateCursor(point);
         return;
@@ -655,8 +596,7 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
         } else if (shift && !ctrl) {
             OnDragMove();
         } else {
-            const int command =
-                showPopup(viewport(), "DragMenu", dragMenuItems, app_.japanese, point + QPoint(-32, -12));
+            const int command = showDragPopup(point + QPoint(-32, -12));
             if (command == 32839)
                 OnDragCopy();
             else if (command == 32838)
@@ -667,8 +607,7 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
     const bool popup = rightPopupPending;
     rightDragging = rightPopupPending = false;
     if (popup) {
-        const int command =
-            showPopup(viewport(), "PrimRight", primRightItems, app_.japanese, point + QPoint(2, 0));
+        const int command = showPrimitivePopup(point + QPoint(2, 0));
         if (command == 57643) {
             CommitDragUndo();
             undoLastStep();
@@ -749,20 +688,7 @@ void CCanvasView::FinishPaste(const std::vector<std::pair<int, int>>& idMap, int
         app_.undoBuffer->EndGroup();
     }
     Redraw();
-}
-
-void CCanvasView::OnDragMove() {
-    // Replays a left drag from the press point to the release point.
-    const QPoint start(lastX * zoom_ / 100 - horizontalScrollBar()->value(),
-                       lastY * zoom_ / 100 - verticalScrollBar()->value());
-    const QPoint end((lastX + handleOffsetX) * zoom_ / 100 - horizontalScrollBar()->value(),
-                     (lastY + handleOffsetY) * zoom_ / 100 - verticalScrollBar()->value());
-    OnLButtonDown(0, start);
-    for (int i = 1; i <= 30; ++i) {
-        const int w = i * (i + 1) / 2;
-        OnMouseMove(0, start + (end - start) * w / 465);
-    }
-    OnLButtonUp(0, end);
+    HopMoveSet();
 }
 
 void CCanvasView::SnapPoint(int& x, int& y) const {
@@ -840,41 +766,35 @@ void CCanvasView::UpdateCursor(QPoint point) {
         viewport()->setCursor(Qt::ArrowCursor);
         return;
     }
-    if (mode != ToolMode_Select && mode != ToolMode_Rotate && mode != 17) {
-        viewport()->setCursor(Qt::CrossCursor);
-        if (toolArmed || isStickyTool())
-            return;
-    } else if (mode == ToolMode_Rotate && (toolArmed || isStickyTool())) {
-        // The rotate tool always answers by what lies under the pointer.
+    // An armed or sticky tool shows its own cursor wherever the pointer is.
+    if ((toolArmed || isStickyTool()) && mode != ToolMode_Rotate) {
+        const int number = CanvasCursors_forToolMode(mode);
+        viewport()->setCursor(number ? CanvasCursors_cursor(number) : QCursor(Qt::ArrowCursor));
+        return;
     }
     int hitHandle = 0, offsetX = 0, offsetY = 0, kind = 0;
     CadPrim* hit = hitTest(toDocumentX(point.x()), toDocumentY(point.y()), hitHandle, offsetX, offsetY, kind);
-    Qt::CursorShape shape = Qt::ArrowCursor;
     switch (hit ? kind : 0) {
     case 2:
-        shape = Qt::SizeHorCursor;
+        viewport()->setCursor(Qt::SizeHorCursor);
         break;
     case 3:
-        shape = Qt::SizeVerCursor;
+        viewport()->setCursor(Qt::SizeVerCursor);
         break;
     case 4:
-        shape = Qt::SizeFDiagCursor;
+        viewport()->setCursor(Qt::SizeFDiagCursor);
         break;
     case 5:
-        shape = Qt::SizeBDiagCursor;
+        viewport()->setCursor(Qt::SizeBDiagCursor);
         break;
     case 6:
-        shape = Qt::SizeAllCursor;
+        viewport()->setCursor(Qt::SizeAllCursor);
         break;
     case 7:
-        shape = Qt::ForbiddenCursor;
-        break;
-    case 1:
-        shape = Qt::PointingHandCursor;
+        viewport()->setCursor(Qt::ForbiddenCursor);
         break;
     default:
-        shape = mode == ToolMode_Select || mode == ToolMode_Rotate ? Qt::ArrowCursor : Qt::CrossCursor;
+        viewport()->setCursor(CanvasCursors_cursor(105));
         break;
     }
-    viewport()->setCursor(shape);
 }

@@ -19,14 +19,17 @@
 void CMainFrame::OnPrint() {
     // Without a model there is no print folder to write into.
     if (app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty()) {
-        showMessageBox("モデルを開いてから印刷してください.", "Vandor");
+        showMessageBox(app_.japanese ? "モデルを開いてから印刷してください."
+                                     : "Open a model before printing.",
+                       "Vandor");
         return;
     }
     std::string printFolder = PathUtil::join(app_.modelPath().str(), "PRINT");
     if (!preparePrintFolder(printFolder) ||
         !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
                          TextFile::Mode::Truncate, true)) {
-        showMessageBox(printFolder + " に書き込めません.", "Vandor");
+        showMessageBox(printFolder + (app_.japanese ? " に書き込めません." : " cannot be written."),
+                       "Vandor");
         return;
     }
     std::string lastDiagram = app_.lastPendingDiagramPath().str();
@@ -46,7 +49,9 @@ void CMainFrame::OnCopyImage() {
         return;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
-        showMessageBox("画像が大きすぎてコピーできません.", "Vandor");
+        showMessageBox(app_.japanese ? "画像が大きすぎてコピーできません."
+                                     : "The image is too large to copy.",
+                       "Vandor");
         return;
     }
     image.fill(Qt::white);

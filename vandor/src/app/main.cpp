@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/MessageBoxes.h"
 #include "app/PaintBench.h"
+#include "app/ProgramResources.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,14 +24,24 @@ int main(int argc, char** argv) {
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     window.show();
+    // Looked at before the settings are read: a first start shows the drawing that explains the program,
+    // unless a drawing was asked for.
+    const std::string firstStartHelp = ProgramResources_firstStartHelp(app);
     std::string message;
     if (!app.LoadIni(&message))
-        showMessageBox(message + "\n既定の設定で起動します.", "Vandor");
+        showMessageBox(
+            message + (app.japanese ? "\n既定の設定で起動します." : "\nStarting with the default settings."),
+            "Vandor");
     if (!startup.file.IsEmpty()) {
         if (FileX_exists(startup.file.str()))
             window.OpenSvgFile(startup.file);
         else
-            showMessageBox(startup.file.str() + "が見つかりません.新しい図面で起動します.", "Vandor");
+            showMessageBox(startup.file.str() + (app.japanese
+                                                     ? "が見つかりません.新しい図面で起動します."
+                                                     : " was not found. Starting with a new drawing."),
+                           "Vandor");
+    } else if (!firstStartHelp.empty()) {
+        window.OpenSvgFile(CString(firstStartHelp));
     }
     int result = application.exec();
     Errors_finish();

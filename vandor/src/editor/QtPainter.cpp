@@ -1,5 +1,7 @@
 #include "editor/QtPainter.h"
 
+#include "editor/FontFamilies.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -94,8 +96,8 @@ void QtPainter::Polygon(const std::vector<DevicePoint>& points) {
 
 QFont QtPainter::ToQFont(const PainterFont& font) {
     const bool turned = !font.face.empty() && font.face[0] == '@';
-    QFont qfont(QString::fromUtf8(font.face.data() + (turned ? 1 : 0),
-                                  static_cast<qsizetype>(font.face.size()) - (turned ? 1 : 0)));
+    const std::string face = FontFamilies_installed(font.face.substr(turned ? 1 : 0));
+    QFont qfont(QString::fromStdString(face));
     qfont.setPixelSize(std::max(1, (font.heightTenths * 96 + 360) / 720));
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);

@@ -5,6 +5,7 @@
 #include "simulation/DialogUnits.h"
 #include "simulation/SimVarList.h"
 #include "simulation/TimingFields.h"
+#include "simulation/WindowPlaces.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +96,7 @@ void CInputDataPropDlg::Open() {
             selectItemBeginningWith(generator_, fromAnsi(app.simVars->GetGenerator(index)->str()));
         }
     }
+    WindowPlaces_setTitle(*this, WindowPlaces_variableTitle("入力データプロパティ", name_));
     show();
 }
 

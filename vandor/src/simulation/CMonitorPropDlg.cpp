@@ -6,6 +6,7 @@
 #include "simulation/DialogUnits.h"
 #include "simulation/SimVarList.h"
 #include "simulation/TimingFields.h"
+#include "simulation/WindowPlaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,7 @@ void CMonitorPropDlg::Open() {
             hide_->setChecked(!shown);
         }
     }
+    WindowPlaces_setTitle(*this, WindowPlaces_variableTitle("モニタプロパティ", name_));
     show();
     timer_ = startTimer(100);
 }
@@ -142,7 +144,12 @@ void CMonitorPropDlg::Apply() {
         delete graph;
         graph = nullptr;
     } else if (!graph && wanted) {
+        int graphsBefore = 0;
+        for (int i = 0; i < vars.Count(); ++i)
+            graphsBefore += vars.GetGraph(i) ? 1 : 0;
         graph = new CSimGraphDlg(parentWidget(), &vars);
+        WindowPlaces_setTitle(*graph, WindowPlaces_variableTitle("シミュレーション結果グラフ", name_));
+        WindowPlaces_placeGraph(*graph, graphsBefore);
         vars.SetGraph(index, graph);
     }
     if (wanted && graph)

@@ -70,8 +70,13 @@ void CSimGraphDlg::Reset(double simStart, double simEnd, double simInterval) {
         ++generation_;
         xMax_ = simEnd / simInterval;
         xMin_ = simStart / simInterval;
-        yMax_ = yMax;
-        yMin_ = yMin;
+        // Without a typed range (both edits empty, or no range at all) the graph takes the range of the
+        // values as they come, instead of drawing nothing.
+        autoRange_ = !(yMax > yMin);
+        yMax_ = autoRange_ ? 0 : yMax;
+        yMin_ = autoRange_ ? 0 : yMin;
+        dataLow_ = 1; // none yet
+        dataHigh_ = 0;
         simStart_ = simStart;
         simInterval_ = simInterval;
     }
@@ -87,8 +92,36 @@ void CSimGraphDlg::AddValues(const std::vector<double>& values) {
         std::lock_guard lock(mutex_);
         series_.insert(series_.end(), values.begin(), values.end());
         newest_ += double(values.size());
+        if (autoRange_)
+            widenRange(values);
     }
     plot_->update(); // repaints soon; many samples in a row share one repaint
+}
+
+void CSimGraphDlg::widenRange(const std::vector<double>& values) {
+    bool outside = false;
+    for (double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        if (!(dataHigh_ >= dataLow_))
+            dataLow_ = dataHigh_ = value;
+        dataLow_ = std::min(dataLow_, value);
+        dataHigh_ = std::max(dataHigh_, value);
+        outside = outside || !(value >= yMin_ && value <= yMax_);
+    }
+    if (!outside)
+        return;
+    // A quarter of room on each side, so that a growing series does not rescale at every sample.
+    const double span = dataHigh_ - dataLow_;
+    const double pad = span > 0 ? span / 4 : std::max(1.0, std::fabs(dataHigh_) / 10);
+    yMin_ = dataLow_ - pad;
+    yMax_ = dataHigh_ + pad;
+    ++generation_; // the folded line was drawn for the old range
+}
+
+std::pair<double, double> CSimGraphDlg::ValueRange() const {
+    std::lock_guard lock(mutex_);
+    return {yMin_, yMax_};
 }
 
 int CSimGraphDlg::SampleCount() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -33,6 +34,8 @@ public:
     void Redraw(QPainter& painter, int width, int height);
 
     int SampleCount() const;
+    // The value range drawn: the typed one, or the one the values received so far need.
+    std::pair<double, double> ValueRange() const;
     QLineEdit* minimumEdit() const { return yMinEdit_; }
     QLineEdit* maximumEdit() const { return yMaxEdit_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -47,6 +50,8 @@ protected:
 
 private:
     void OnCloseButton();
+    // With no typed range: takes in the values' range, with room to grow. Called under the lock.
+    void widenRange(const std::vector<double>& values);
 
     SimVarList* vars_; // not owned
     QLabel* minLabel_;
@@ -61,7 +66,9 @@ private:
     double xMax_ = 0, xMin_ = 0, yMax_ = 0, yMin_ = 0;
     double newest_ = -1;
     double simStart_ = 0, simInterval_ = 100;
-    int generation_ = 0; // counts the resets
+    bool autoRange_ = false;
+    double dataLow_ = 1, dataHigh_ = 0; // the finite values received since the reset; none while low > high
+    int generation_ = 0;                // counts the resets and the changes of range
 
     // The data line's pixel columns folded so far.
     struct LineCache {

@@ -10,6 +10,7 @@
 #include "simulation/KeyFilter.h"
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
+#include "simulation/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ void CSimRunDlg::OnInitDialog() {
 }
 
 void CSimRunDlg::Open() {
+    WindowPlaces_placeRunDialog(*this);
     show();
 }
 
