@@ -19,6 +19,7 @@
 #include "editor/UndoBuffer.h"
 #include "simulation/FuncDataList.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationWindows.h"
 #include "workbench/CDefineSettingDlg.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
@@ -202,6 +203,7 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     // Moving a block keeps the analyser's connections to it orthogonal and attached.
     rerouter_ = std::make_unique<ConnectionRerouter>(app_);
     app_.connectionRouting = rerouter_.get();
+    app_.leaveDrawingQuestion = [this] { return askToSave(); };
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
     buildMenus();
@@ -220,6 +222,7 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
 }
 
 CMainFrame::~CMainFrame() {
+    app_.leaveDrawingQuestion = nullptr;
     if (app_.connectionRouting == rerouter_.get())
         app_.connectionRouting = nullptr;
 }
@@ -555,20 +558,29 @@ void CMainFrame::runCommand(int command) {
 }
 
 void CMainFrame::newModel() {
+    // A new model starts a new drawing.
+    if (!askToSave())
+        return;
     CModelPropDlg dialog(this, true);
     dialog.exec();
 }
 
 void CMainFrame::modelProperties() {
+    // Saved settings count as a model change, which starts a new drawing.
+    if (!askToSave())
+        return;
     CModelPropDlg dialog(this, false);
     dialog.exec();
 }
 
 void CMainFrame::generateModel() {
-    if (!app_.sourceFolder.IsEmpty())
-        CModelGenerateDlg::open(this);
-    else
+    if (app_.sourceFolder.IsEmpty()) {
         showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+        return;
+    }
+    // The generated main diagram replaces the drawing.
+    if (CModelGenerateDlg::instance() || askToSave())
+        CModelGenerateDlg::open(this);
 }
 
 void CMainFrame::defineSettings() {
@@ -583,8 +595,7 @@ void CMainFrame::OnTimer() {
     if (app_.modelChanged.exchange(false)) {
         // The drawing goes first: its marks refer to the simulation data being replaced.
         NewDrawing();
-        delete app_.simVars;
-        app_.simVars = new SimVarList;
+        replaceSimulationTable(app_);
         delete app_.funcDataList;
         app_.funcDataList = new FuncDataList;
     }

@@ -376,6 +376,8 @@ void CCanvasView::OnOpenInViewer() {
 }
 
 void CCanvasView::FollowDiagramBack() {
+    if (!app_.mayLeaveDrawing())
+        return;
     BuildFuncData(app_);
     CString previous;
     {

@@ -142,7 +142,7 @@ void CMonitorPropDlg::Apply() {
         delete graph;
         graph = nullptr;
     } else if (!graph && wanted) {
-        graph = new CSimGraphDlg(parentWidget(), &vars);
+        graph = new CSimGraphDlg(parentWidget());
         vars.SetGraph(index, graph);
     }
     if (wanted && graph)
