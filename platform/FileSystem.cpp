@@ -58,6 +58,39 @@ bool isFolder(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool isExecutableFile(const std::string& path) {
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string findProgram(const std::string& name) {
+    if (name.empty())
+        return std::string();
+    if (name.find('/') != std::string::npos)
+        return isExecutableFile(name) ? name : std::string();
+    const char* path = std::getenv("PATH");
+    std::string folders = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        // An empty entry is the current folder, as the shell takes it.
+        std::string folder = end > start ? folders.substr(start, end - start) : std::string(".");
+        std::string candidate = PathUtil::join(folder, name);
+        if (isExecutableFile(candidate))
+            return candidate;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+bool isSymbolicLink(const std::string& path) {
+    struct stat status {};
+    return !path.empty() && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::optional<std::string> createTempFile(const std::string& folder, const std::string& prefix) {
     std::string pattern = PathUtil::join(folder, prefix + "XXXXXX");
     // mkstemp creates the file exclusively with mode 0600.

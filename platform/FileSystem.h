@@ -25,6 +25,16 @@ bool isWriteProtected(const std::string& path);
 // True when the path names an existing folder (a symbolic link to a folder counts).
 bool isFolder(const std::string& path);
 
+// True when the path names a regular file (after links) the caller may execute.
+bool isExecutableFile(const std::string& path);
+
+// The program a command name starts: a name with a slash is taken as a path, a bare name is looked up in
+// $PATH. Empty when there is no executable file of that name.
+std::string findProgram(const std::string& name);
+
+// True when the path itself is a symbolic link, whatever it names (or when it names nothing).
+bool isSymbolicLink(const std::string& path);
+
 // Creates a new empty file named folder/prefixXXXXXX exclusively, readable and writable by the owner
 // only, and returns its path; nothing when it cannot be created.
 std::optional<std::string> createTempFile(const std::string& folder, const std::string& prefix);

@@ -2,6 +2,8 @@
 
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
+#include "simulation/CMonitorPropDlg.h"
+#include "simulation/CSimGraphDlg.h"
 #include "simulation/SimVarList.h"
 #include "workbench/CModelGenerateDlg.h"
 
@@ -11,7 +13,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QCheckBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -213,6 +218,46 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }
 
+// A new model takes the simulation windows of the old one away: a graph left open would point into the
+// table the new model replaces.
+TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
+    monitor->SetVariableKind(SimVarReturn);
+    monitor->SetVariableName("return");
+    monitor->Open();
+    monitor->graphCheck()->setChecked(true);
+    monitor->showCheck()->setChecked(true);
+    monitor->Apply();
+    QPointer<CSimGraphDlg> graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(graph->isVisible());
+    QPointer<CMonitorPropDlg> monitorWindow = monitor;
+
+    app.modelChanged = true;
+    window.OnTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(graph.isNull());
+    EXPECT_TRUE(monitorWindow.isNull());
+    EXPECT_EQ(CMonitorPropDlg::Instance(), nullptr);
+    EXPECT_EQ(app.simVars->Count(), 0);
+
+    // The next model's graph hides through its own table.
+    monitor = CMonitorPropDlg::CreateInstance(&window);
+    monitor->SetVariableKind(SimVarReturn);
+    monitor->SetVariableName("return");
+    monitor->Open();
+    monitor->graphCheck()->setChecked(true);
+    monitor->showCheck()->setChecked(true);
+    monitor->Apply();
+    monitor->close();
+    graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    ASSERT_TRUE(graph);
+    graph->closeButton()->click();
+    EXPECT_FALSE(app.simVars->IsGraphShown(app.simVars->FindByName("return")));
+}
+
 // A drawing that cannot be read is reported; the program goes on with the drawing it had.
 TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
     CLumasetApp app(scratch.path());
@@ -314,7 +359,7 @@ TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
 // The program itself starts offscreen and makes its working folder, script and settings.
 TEST(VandorProgram, StartsAndMakesItsWorkingFolder) {
     AppScratch scratch;
-    std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../vandor/vandor";
+    std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../bin/vandor";
     if (!std::filesystem::exists(program))
         GTEST_SKIP() << "vandor is not built";
     QProcess vandor;

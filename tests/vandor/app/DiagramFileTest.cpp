@@ -264,7 +264,7 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
 // The program opens the diagram named on its command line: it joins the recent files once it is read.
 TEST(VandorProgramDiagram, OpensTheDiagramOfItsCommandLine) {
     AppScratch scratch;
-    const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../vandor/vandor";
+    const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/../../bin/vandor";
     if (!std::filesystem::exists(program))
         GTEST_SKIP() << "vandor is not built";
     QProcess vandor;

@@ -110,6 +110,9 @@ TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
     CMainFrame window(app);
     window.runCommand(32876);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
+    // Without a model the command says why nothing opens.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("BMﾌｧｲﾙを開くか作成してください"), std::string::npos);
 
     makeModel(app);
     window.runCommand(32876);

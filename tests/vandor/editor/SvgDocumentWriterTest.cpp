@@ -90,6 +90,19 @@ TEST_F(SvgDocumentWriterTest, SimulationMarksAreLeftOut) {
     wire->markFigure = nullptr;
 }
 
+// The figure tool's round rectangle has the monitor's shape; wired to nothing it is the user's own.
+TEST_F(SvgDocumentWriterTest, AnUnwiredRoundRectangleIsKept) {
+    addFigure(FigureShape_Monitor, 10, 20, 32, 20);
+    const std::string saved = scratch("round.svg");
+    const std::string text = SvgDocumentWriter_text(document, saved, false);
+    EXPECT_NE(text.find("<rect x=\"10.5\" y=\"20.5\" width=\"32\" height=\"20\" rx=\"10\" ry=\"10\""),
+              std::string::npos)
+        << text;
+    writeFileText(saved, text);
+    read(saved);
+    EXPECT_EQ(SvgDocumentWriter_text(document, saved, false), text);
+}
+
 TEST_F(SvgDocumentWriterTest, SavingReplacesTheFileWholeOrNotAtAll) {
     document.undoBuffer = std::make_unique<UndoBuffer>(&document.primList, &document.canvas);
     addLine(1, 2, 3, 4);

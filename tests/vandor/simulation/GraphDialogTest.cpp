@@ -1,7 +1,10 @@
 // The result graph window: reset, samples, painting on degenerate ranges, and a picture of a series
 // that is still growing.
+#include "app/CLumasetApp.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/SimVarList.h"
+
+#include "TestSupport/ScratchFolder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -144,9 +147,12 @@ TEST(GraphDialog, DegenerateRangesPaintAndEnd) {
 }
 
 TEST(GraphDialog, ResetEmptiesTheSeriesAndCloseHidesAndClearsTheShownFlag) {
-    SimVarList vars;
+    // The graph finds its record in the application's current table.
+    TestSupport::ScratchFolder folder{"vandor-graph"};
+    CLumasetApp app((folder / "work").string());
+    SimVarList& vars = *app.simVars;
     vars.SetMonitor(1, "v", true);
-    CSimGraphDlg graph(nullptr, &vars);
+    CSimGraphDlg graph(nullptr);
     vars.SetGraph(0, &graph);
     vars.SetGraphShown(0, true);
     graph.AddValues({1, 2, 3});

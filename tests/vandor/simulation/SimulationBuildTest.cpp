@@ -210,7 +210,9 @@ TEST_F(SimulationBuildTest, AFailedBuildLeavesNoExecutableAndShowsTheErrorLog) {
     SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
     EXPECT_FALSE(outcome.built);
     ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text, "シミュレーション用実行ファイルの生成に失敗しました");
+    // The box holds gcc's error, as no editor is set.
+    EXPECT_EQ(boxes_[0].text.rfind("シミュレーション用実行ファイルの生成に失敗しました\n", 0), 0u) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find("broken.c:1"), std::string::npos) << boxes_[0].text;
     EXPECT_EQ(boxes_[0].title, "失敗");
     EXPECT_EQ(outcome.log, "__vandor_build_log2.txt");
     EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_build_log2.txt").find("broken.c"),

@@ -209,8 +209,8 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
     run->stopButton()->click();
     EXPECT_FALSE(run->IsExecutableRunning());
     EXPECT_FALSE(MailslotReader::IsRunning());
-    EXPECT_EQ(boxes_.count(completed), 1u);
-    QApplication::processEvents();
+    // The end box is queued for the UI thread, which the reader never waits for.
+    EXPECT_TRUE(waitFor([&] { return boxes_.count(completed) == 1; }));
 
     // No process of the simulation is left.
     const fs::path exe = fs::path(app_->sourceFolder.str()) / "__vandor_module";
@@ -225,7 +225,9 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
 }
 
 TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
-    MailslotReader::ApplySamples({{"ghost", 1.0}, {"ghost", 2.0}});
-    EXPECT_EQ(boxes_.count("変数がありません"), 1u);
+    MailslotReader::ApplySamples({{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
+    EXPECT_EQ(boxes_.count("変数がありません: ghost, spook"), 1u);
+    MailslotReader::ApplySamples({{"ghost", 4.0}});
+    EXPECT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(app_->simVars->Count(), 0);
 }

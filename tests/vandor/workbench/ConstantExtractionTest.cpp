@@ -59,8 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"DirectiveWithBlockCommentContinues", "#if 1 /* one */ + 2\ny = 5;\n",
                        "#if 1 /* one */ + 2\ny = __vandor_ci1_5;\n", "#define __vandor_ci1_5 5\n"},
         ExtractionCase{"CommentsDroppedWhenSwitchedOff", "y = 3; // note 4\nz = 1; /* 2 */\n",
-                       "y = __vandor_ci1_3; z = __vandor_ci2_1; \n",
+                       "y = __vandor_ci1_3; \nz = __vandor_ci2_1; \n",
                        "#define __vandor_ci1_3 3\n#define __vandor_ci2_1 1\n", false},
+        // A dropped line comment keeps its line end: the directive ends there, not on the next line.
+        ExtractionCase{"DroppedLineCommentEndsItsDirective", "#define LIMIT 3 // x\ny = 4;\n",
+                       "#define LIMIT 3 \ny = __vandor_ci1_4;\n", "#define __vandor_ci1_4 4\n", false},
         ExtractionCase{"CommentsKept", "y = 3; // note 4\n/* 5 ** 6 */z;",
                        "y = __vandor_ci1_3; // note 4\n/* 5 ** 6 */z;", "#define __vandor_ci1_3 3\n"},
         ExtractionCase{"UnclosedBlockCommentIsNotWritten", "x = 1; /* open 2", "x = __vandor_ci1_1; ",

@@ -216,8 +216,50 @@ TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
     EXPECT_FALSE(result.generated);
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文に無いものがあります.Check"});
+    // The analyser is named, with where it was looked for; nothing of the model is touched.
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].rfind("解析プログラム kelvane が見つかりません: " + folder / "no-kelvane", 0), 0u)
+        << recorder.messages[0];
+    EXPECT_TRUE(recorder.progressTexts.empty());
     EXPECT_TRUE(result.mainDiagram.empty());
+}
+
+TEST_F(ModelGeneration, FailedPreprocessingIsReportedWithItsLogAndStopsTheRun) {
+    // A stand-in analyser that would succeed: it must not run on what the preprocessor left.
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt ran\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    writeFile(folder / "src/calc.c", "#include \"missing/none.h\"\nint calc(void) { return 1; }\n");
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("ALL"), recorder);
+    EXPECT_FALSE(result.generated);
+    EXPECT_FALSE(std::filesystem::exists(folder / "work/ran"));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].rfind("プリプロセッサ処理に失敗しました: calc.c\n", 0), 0u) << recorder.messages[0];
+    EXPECT_NE(recorder.messages[0].find("missing/none.h"), std::string::npos) << recorder.messages[0];
+    EXPECT_FALSE(std::filesystem::exists(model + "/WORK/calc.c"));
+}
+
+TEST_F(ModelGeneration, IncludesOfSubFoldersAreFoundAndStaleProgressIsNotShown) {
+    writeFile(folder / "src/inc/limits.h", "#define CALC_LIMIT 7\n");
+    writeFile(folder / "src/calc.c", "#include \"inc/limits.h\"\nint calc(void) { return CALC_LIMIT; }\n");
+    // An earlier run's progress file; this analyser fails without writing one.
+    writeFile(folder / "work/progress_file.txt", "stage 3 of an earlier run\n");
+    writeScript(folder / "fake-kelvane", "exit 1\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("calc.c"), recorder);
+    EXPECT_FALSE(result.generated);
+    EXPECT_NE(readFile(model + "/WORK/calc.c").find("return 7;"), std::string::npos);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文に無いものがあります.Check"});
+}
+
+TEST_F(ModelGeneration, ARemovedDiagramFolderIsMadeAgain) {
+    std::filesystem::remove_all(model + "/SVG");
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    Recorder recorder;
+    EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);
+    EXPECT_TRUE(std::filesystem::is_directory(model + "/SVG"));
 }
 
 TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {
@@ -230,4 +272,25 @@ TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
     EXPECT_TRUE(result.generated);
     EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
+}
+
+TEST_F(ModelGeneration, LinkedWorkFolderIsRefusedAndItsTargetKept) {
+    for (const char* linked : {"CONST", "TEMP", "WORK", "SVG"}) {
+        SCOPED_TRACE(linked);
+        const std::string documents = folder / (std::string("documents-") + linked);
+        writeFile(documents + "/letter.txt", "mine");
+        const std::string work = model + "/" + linked;
+        std::filesystem::rename(work, work + ".real");
+        std::filesystem::create_directory_symlink(documents, work);
+
+        Recorder recorder;
+        GenerationResult result = runModelGeneration(request("main.c"), recorder);
+        EXPECT_FALSE(result.generated);
+        EXPECT_EQ(readFile(documents + "/letter.txt"), "mine");
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_NE(recorder.messages[0].find(work + " はシンボリックリンクです"), std::string::npos);
+
+        std::filesystem::remove(work);
+        std::filesystem::rename(work + ".real", work);
+    }
 }

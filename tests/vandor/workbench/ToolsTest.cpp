@@ -32,7 +32,7 @@ TEST(PrepexpScript, ExactTextWithQuotedRoot) {
                                               "    PATH=\"$EX_COMPILER/bin:$PATH\"\n"
                                               "    export PATH\n"
                                               "fi\n"
-                                              "gcc -E -C -P -nostdinc -undef \"$1\" > \"$2\"\n");
+                                              "gcc -E -C -P -nostdinc -undef ${3:+-idirafter \"$3\"} \"$1\" > \"$2\"\n");
     EXPECT_EQ(shellQuote(""), "''");
 }
 
@@ -67,6 +67,12 @@ TEST(CompilerKind, ClassifiesByToolName) {
         {"/usr/bin/clang", CompilerKind_Gcc, "/usr", "", "", 0},
         {"/opt/x/bin/arm-none-eabi-gcc", CompilerKind_Gcc, "/opt/x", "", "", 0},
         {"C:\\MinGW\\bin\\gcc.exe", CompilerKind_Gcc, "C:/MinGW", "", "", 0},
+        // Installed names with a version or a target, and the POSIX names.
+        {"/usr/bin/gcc-12", CompilerKind_Gcc, "/usr", "", "", 0},
+        {"/usr/bin/clang-14", CompilerKind_Gcc, "/usr", "", "", 0},
+        {"/usr/bin/c99", CompilerKind_Gcc, "/usr", "", "", 0},
+        {"/usr/bin/x86_64-linux-gnu-gcc-12", CompilerKind_Gcc, "/usr", "", "", 0},
+        {"/usr/bin/clang-14.0.6", CompilerKind_Gcc, "/usr", "", "", 0},
         {"C:\\Program Files\\Microsoft Visual Studio\\VC98\\Bin\\CL.EXE", CompilerKind_Cl,
          "C:/Program Files/Microsoft Visual Studio", "VC98", "COMMON/MSDEV98", 0},
         {"C:\\VS\\VC7\\bin\\CL.EXE", CompilerKind_Cl, "C:/VS", "VC7", "COMMON7/IDE", 1},

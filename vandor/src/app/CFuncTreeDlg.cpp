@@ -117,6 +117,8 @@ void CFuncTreeDlg::OpenDiagram(int index) {
     const std::string& file = items_[size_t(fileItem)].text;
     std::string svgFolder = PathUtil::join(app_.modelPath().str(), "SVG");
     CString diagram(diagramPathOf(svgFolder, file, items_[size_t(functionItem)].text));
+    if (!app_.mayLeaveDrawing())
+        return;
     // The marks of the drawing being left are kept; the variable table belongs to the new function.
     BuildFuncData(app_);
     app_.clearSimulationMarks();
@@ -138,6 +140,8 @@ void CFuncTreeDlg::OpenSource(int index) {
 }
 
 void CFuncTreeDlg::OnUp() {
+    if (!app_.mayLeaveDrawing())
+        return;
     BuildFuncData(app_);
     CString previous;
     {

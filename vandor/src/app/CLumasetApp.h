@@ -13,6 +13,7 @@
 #include "mfc/CString.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     CString takePendingDiagram();
     CString pendingDiagramPath() const;
     CString lastPendingDiagramPath() const;
+    // Asked on the UI thread before the drawing is replaced (a link followed, a function opened, back):
+    // true when it may go (saved, discarded or unchanged). The main window sets it; without one it may.
+    std::function<bool()> leaveDrawingQuestion;
+    bool mayLeaveDrawing() const { return !leaveDrawingQuestion || leaveDrawingQuestion(); }
     // What a model generation hands over (from its worker): an empty diagram leaves the simulation's
     // function alone. The simulation marks become stale either way; the UI thread's timer clears them.
     void handOffGeneratedModel(const CString& mainDiagram, const CString& mainSource);

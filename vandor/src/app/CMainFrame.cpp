@@ -22,6 +22,7 @@
 #include "editor/UndoBuffer.h"
 #include "simulation/FuncDataList.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationWindows.h"
 #include "workbench/CDefineSettingDlg.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
@@ -188,6 +189,7 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     // Moving a block keeps the analyser's connections to it orthogonal and attached.
     rerouter_ = std::make_unique<ConnectionRerouter>(app_);
     app_.connectionRouting = rerouter_.get();
+    app_.leaveDrawingQuestion = [this] { return askToSave(); };
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
     buildMenus();
@@ -210,6 +212,7 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
 CMainFrame::~CMainFrame() {
     // The view outlives this part of the frame while the window is taken down.
     disconnect(view_, nullptr, this, nullptr);
+    app_.leaveDrawingQuestion = nullptr;
     if (app_.connectionRouting == rerouter_.get())
         app_.connectionRouting = nullptr;
 }
@@ -550,20 +553,29 @@ void CMainFrame::runCommand(int command) {
 }
 
 void CMainFrame::newModel() {
+    // A new model starts a new drawing.
+    if (!askToSave())
+        return;
     CModelPropDlg dialog(this, true);
     dialog.exec();
 }
 
 void CMainFrame::modelProperties() {
+    // Saved settings count as a model change, which starts a new drawing.
+    if (!askToSave())
+        return;
     CModelPropDlg dialog(this, false);
     dialog.exec();
 }
 
 void CMainFrame::generateModel() {
-    if (!app_.sourceFolder.IsEmpty())
-        CModelGenerateDlg::open(this);
-    else
+    if (app_.sourceFolder.IsEmpty()) {
         showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+        return;
+    }
+    // The generated main diagram replaces the drawing.
+    if (CModelGenerateDlg::instance() || askToSave())
+        CModelGenerateDlg::open(this);
 }
 
 void CMainFrame::defineSettings() {
@@ -578,8 +590,7 @@ void CMainFrame::OnTimer() {
     if (app_.modelChanged.exchange(false)) {
         // The drawing goes first: its marks refer to the simulation data being replaced.
         NewDrawing();
-        delete app_.simVars;
-        app_.simVars = new SimVarList;
+        replaceSimulationTable(app_);
         delete app_.funcDataList;
         app_.funcDataList = new FuncDataList;
     }

@@ -380,6 +380,8 @@ void CCanvasView::OnOpenInViewer() {
 }
 
 void CCanvasView::FollowDiagramBack() {
+    if (!app_.mayLeaveDrawing())
+        return;
     BuildFuncData(app_);
     CString previous;
     {

@@ -634,6 +634,8 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
 }
 
 void CCanvasView::followLink(const std::string& url) {
+    if (!app_.mayLeaveDrawing())
+        return;
     // The marks of this drawing are kept for the time it is opened again.
     BuildFuncData(app_);
     {

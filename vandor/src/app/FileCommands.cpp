@@ -95,6 +95,9 @@ void CMainFrame::OnOpenModel() {
         showMessageBox(error, "Vandor");
         return;
     }
+    // The new model starts a new drawing.
+    if (!askToSave())
+        return;
     app_.modelName = folders.modelName;
     app_.modelFolder = folders.modelFolder;
     app_.sourceFolder = folders.sourceFolder;

@@ -4,12 +4,16 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CToolPathDlg.h"
+#include "app/MessageBoxes.h"
 #include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 
 void CMainFrame::OnFuncTree() {
-    if (!app_.modelFolder.IsEmpty())
-        CFuncTreeDlg::create(this);
+    if (app_.modelFolder.IsEmpty()) {
+        showMessageBox("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
+        return;
+    }
+    CFuncTreeDlg::create(this);
 }
 
 void CMainFrame::OnToolPaths() {

@@ -19,18 +19,13 @@
 namespace {
 
 // The marks of a simulation: wires, the monitor figures and the framed texts they join. They live in the
-// simulation data, not in the file.
-bool isSimulationMark(const CadPrim* prim) {
-    switch (prim->GetType()) {
-    case PrimType_CorneredLine: {
-        const auto* wire = static_cast<const CorneredLinePrim*>(prim);
-        return wire->markLine || wire->markFigure || wire->markDataText || wire->markBlock;
-    }
-    case PrimType_Figure:
-        return static_cast<const RectPrim*>(prim)->shape == FigureShape_Monitor;
-    default:
+// simulation data, not in the file. A round rectangle of the figure tool has the monitor's shape, but
+// it is a mark only with a wire at it: wired to nothing it is the user's own figure.
+bool isSimulationWire(const CadPrim* prim) {
+    if (prim->GetType() != PrimType_CorneredLine)
         return false;
-    }
+    const auto* wire = static_cast<const CorneredLinePrim*>(prim);
+    return wire->markLine || wire->markFigure || wire->markDataText || wire->markBlock;
 }
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -101,11 +96,13 @@ std::string SvgDocumentWriter_text(const DrawingDocument& document, const std::s
     // The Data texts joined to a wire are marks too.
     std::unordered_set<const CadPrim*> marks;
     for (PrimNode* node = document.primList; node; node = node->next)
-        if (isSimulationMark(node->prim)) {
-            marks.insert(node->prim);
-            if (node->prim->GetType() == PrimType_CorneredLine)
-                if (const TextPrim* text = static_cast<const CorneredLinePrim*>(node->prim)->markDataText)
-                    marks.insert(text);
+        if (isSimulationWire(node->prim)) {
+            const auto* wire = static_cast<const CorneredLinePrim*>(node->prim);
+            marks.insert(wire);
+            if (wire->markDataText)
+                marks.insert(wire->markDataText);
+            if (wire->markFigure && wire->markFigure->shape == FigureShape_Monitor)
+                marks.insert(wire->markFigure);
         }
 
     std::vector<const CadPrim*> written;

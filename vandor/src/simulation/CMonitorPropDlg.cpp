@@ -147,7 +147,7 @@ void CMonitorPropDlg::Apply() {
         int graphsBefore = 0;
         for (int i = 0; i < vars.Count(); ++i)
             graphsBefore += vars.GetGraph(i) ? 1 : 0;
-        graph = new CSimGraphDlg(parentWidget(), &vars);
+        graph = new CSimGraphDlg(parentWidget());
         WindowPlaces_setTitle(*graph, WindowPlaces_variableTitle("シミュレーション結果グラフ", name_));
         WindowPlaces_placeGraph(*graph, graphsBefore);
         vars.SetGraph(index, graph);

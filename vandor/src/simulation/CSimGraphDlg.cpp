@@ -1,5 +1,6 @@
 #include "simulation/CSimGraphDlg.h"
 
+#include "app/CLumasetApp.h"
 #include "app/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/GraphScale.h"
@@ -37,7 +38,7 @@ const QColor yellow(255, 255, 0);
 
 } // namespace
 
-CSimGraphDlg::CSimGraphDlg(QWidget* parent, SimVarList* vars) : QDialog(parent), vars_(vars) {
+CSimGraphDlg::CSimGraphDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(fromAnsi("シミュレーション結果グラフ"));
     setFont(QFont("MS PGothic", 9));
     minLabel_ = new QLabel(fromAnsi("最小値："), this);
@@ -257,9 +258,9 @@ void CSimGraphDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CSimGraphDlg::OnCloseButton() {
-    if (vars_)
-        for (int i = 0; i < vars_->Count(); ++i)
-            if (vars_->GetGraph(i) == this)
-                vars_->SetGraphShown(i, false);
+    if (CLumasetApp* app = CLumasetApp::instance(); app && app->simVars)
+        for (int i = 0; i < app->simVars->Count(); ++i)
+            if (app->simVars->GetGraph(i) == this)
+                app->simVars->SetGraphShown(i, false);
     hide();
 }

@@ -16,13 +16,13 @@ class QLabel;
 class QLineEdit;
 class QPainter;
 class QPushButton;
-class SimVarList;
 
 class CSimGraphDlg : public QDialog {
     Q_OBJECT
 public:
-    // Created hidden. `vars` is the table whose record refers to this graph (for the close button).
-    explicit CSimGraphDlg(QWidget* parent, SimVarList* vars = nullptr);
+    // Created hidden. Its record is looked up in the application's current table when the graph is
+    // hidden, never through a table kept here: opening a model replaces the table.
+    explicit CSimGraphDlg(QWidget* parent);
     ~CSimGraphDlg() override;
 
     // At run start: empties the series and takes the ranges from the timing and the two range edits.
@@ -53,7 +53,6 @@ private:
     // With no typed range: takes in the values' range, with room to grow. Called under the lock.
     void widenRange(const std::vector<double>& values);
 
-    SimVarList* vars_; // not owned
     QLabel* minLabel_;
     QLineEdit* yMinEdit_;
     QLabel* maxLabel_;

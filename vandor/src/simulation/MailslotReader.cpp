@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -33,7 +34,8 @@ struct State {
     std::deque<Sample> pending; // samples for the UI thread, oldest first
     bool flushPosted = false;
     SampleHandler handler;
-    std::set<std::string> reportedNames; // unknown names already reported in this run
+    std::set<std::string> reportedNames;     // unknown names already reported in this run
+    std::vector<std::string> unknownWaiting; // reported names not shown yet, in order of arrival
 };
 
 constexpr size_t flushShare = 20000;
@@ -41,6 +43,51 @@ constexpr size_t flushShare = 20000;
 State& state() {
     static State* instance = new State; // outlives every static destructor that might still post
     return *instance;
+}
+
+// The thread never waits for the UI thread: the UI thread may be joining it at that moment (Stop, End,
+// the next Run). Its box is queued, and shown once the UI thread is free.
+void showOnUiThreadLater(std::string text, std::string title) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        showMessageBox(text, title);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        application, [text = std::move(text), title = std::move(title)] { showMessageBox(text, title); },
+        Qt::QueuedConnection);
+}
+
+// Names a box lists at most; the rest are counted.
+constexpr size_t namesPerReport = 10;
+
+std::string unknownNamesText(const std::vector<std::string>& names) {
+    std::string text = "変数がありません: ";
+    for (size_t i = 0; i < names.size() && i < namesPerReport; ++i)
+        text += (i ? ", " : "") + names[i];
+    if (names.size() > namesPerReport)
+        text += " ほか " + std::to_string(names.size() - namesPerReport) + " 個";
+    return text;
+}
+
+// On the UI thread. A box's event loop runs further flushes, which may meet further unknown names: they
+// join the waiting list and are shown by the loop of the box already open, never by a box inside it.
+void reportUnknownNames() {
+    static bool reporting = false;
+    if (reporting)
+        return;
+    reporting = true;
+    for (;;) {
+        std::vector<std::string> names;
+        {
+            std::lock_guard lock(state().mutex);
+            names.swap(state().unknownWaiting);
+        }
+        if (names.empty())
+            break;
+        showMessageBox(unknownNamesText(names), "メールスロット");
+    }
+    reporting = false;
 }
 
 // Runs on the UI thread: takes the pending samples, a bounded share at a time.
@@ -114,7 +161,7 @@ void readLoop(std::unique_ptr<Mailslot::Reader> reader) {
     }
     s.finished.notify_all();
     if (!s.stop)
-        showMessageBox("シミュレーションを完了しました", "シミュレーション完了");
+        showOnUiThreadLater("シミュレーションを完了しました", "シミュレーション完了");
 }
 
 void joinFinished(State& s, std::unique_lock<std::mutex>& lock) {
@@ -188,7 +235,7 @@ void Shutdown() {
     s.finished.wait_for(lock, std::chrono::seconds(5), [&s] { return !s.running; });
     joinFinished(s, lock);
     if (s.thread.joinable())
-        s.thread.detach(); // stuck in a box of the UI thread: let it end on its own
+        s.thread.detach(); // a receive that does not return: the thread ends on its own later
     s.pending.clear();
 }
 
@@ -205,13 +252,15 @@ void ApplySamples(const std::vector<Sample>& samples) {
     // Samples of one graph are appended together, then the graph repaints once.
     std::unordered_map<CSimGraphDlg*, std::vector<double>> perGraph;
     std::vector<std::pair<CSimGraphDlg*, bool>> order;
-    std::vector<std::string> unknown;
+    bool unknown = false;
     for (const Sample& sample : samples) {
         int index = vars.FindByName(sample.name);
         if (index < 0) {
             std::lock_guard lock(state().mutex);
-            if (state().reportedNames.insert(sample.name).second)
-                unknown.push_back(sample.name);
+            if (state().reportedNames.insert(sample.name).second) {
+                state().unknownWaiting.push_back(sample.name);
+                unknown = true;
+            }
             continue;
         }
         vars.SetValue(index, sample.value);
@@ -227,8 +276,8 @@ void ApplySamples(const std::vector<Sample>& samples) {
         graph->AddValues(perGraph[graph]);
         graph->setVisible(shown);
     }
-    for (size_t i = 0; i < unknown.size(); ++i)
-        showMessageBox("変数がありません", "メールスロット");
+    if (unknown)
+        reportUnknownNames();
 }
 
 } // namespace MailslotReader

@@ -29,7 +29,8 @@ bool Start(std::string* error = nullptr);
 bool IsRunning();
 
 // Writes "end" into the mailslot as any writer would; when a reader runs, waits up to one second for it
-// to finish. Nothing happens when the mailslot cannot be opened.
+// to finish. Nothing happens when the mailslot cannot be opened. Safe on the UI thread: the reader never
+// waits for it (its end box is queued there).
 void SendEndMessage();
 
 // Ends a reader for good (program end, tests): "end", then a stop request, then waits for the thread.
@@ -39,7 +40,8 @@ void Shutdown();
 size_t PendingSamples();
 
 // The default handler: on the UI thread, stores each value in the table, appends it to the variable's
-// graph (which is shown or hidden by its flag) and reports a name that is not in the table once per run.
+// graph (which is shown or hidden by its flag) and reports a name that is not in the table once per run;
+// the names of a burst share one box, and no box opens inside another.
 void ApplySamples(const std::vector<Sample>& samples);
 
 } // namespace MailslotReader

@@ -11,6 +11,7 @@
 #include "simulation/FuncProto.h"
 #include "simulation/HarnessGenerator.h"
 #include "simulation/SimVarList.h"
+#include "workbench/LogExcerpt.h"
 #include "workbench/ToolRunner.h"
 
 #include <vector>
@@ -198,11 +199,13 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
         outcome.title = "成功";
         return report(outcome);
     }
-    outcome.message = failureText;
     outcome.title = "失敗";
     outcome.log = app.compilerKind == CompilerKind_Gcc ? buildLog2Name : buildLogName;
+    // The compiler's own words, in the box: no editor may be set, and none may start.
+    outcome.message = std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log));
     report(outcome);
-    ToolRunner::openInEditor(app.editorPath.str(), outcome.log, source);
+    if (!app.editorPath.IsEmpty())
+        ToolRunner::openInEditor(app.editorPath.str(), outcome.log, source);
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include "app/MessageBoxes.h"
 #include "app/QtText.h"
 #include "workbench/CProgressDlg.h"
+#include "workbench/LogExcerpt.h"
 #include "workbench/ToolRunner.h"
 
 #include <QCloseEvent>
@@ -62,8 +63,12 @@ public:
             Qt::QueuedConnection);
     }
     void message(const std::string& text) override { showMessageBox(text, "Vandor"); }
+    // Without an editor (xdg-open is missing on many systems) the lines are shown in a box of the
+    // program: an error list that opens nowhere would say nothing.
     void openInEditor(const std::string& file) override {
-        ToolRunner::openInEditor(editorPath_, file, workingFolder_);
+        if (!editorPath_.empty() && ToolRunner::openInEditor(editorPath_, file, workingFolder_))
+            return;
+        showMessageBox(file + ":\n" + logExcerpt(PathUtil::join(workingFolder_, file), 40), "Vandor");
     }
 
 private:

@@ -6,10 +6,22 @@
 
 namespace {
 
-bool isGccName(const std::string& name) {
-    if (name == "gcc" || name == "cc" || name == "clang" || name == "gcc.exe")
-        return true;
-    return name.size() > 4 && name.compare(name.size() - 4, 4, "-gcc") == 0;
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The gcc-like drivers by their installed names: a version after a dash (gcc-12, clang-14), a target in
+// front (x86_64-linux-gnu-gcc-12) and the POSIX names c99 and c89 all take gcc's options.
+bool isGccName(std::string name) {
+    if (endsWith(name, ".exe"))
+        name.resize(name.size() - 4);
+    if (size_t dash = name.rfind('-'); dash != std::string::npos && dash + 1 < name.size() &&
+                                       name.find_first_not_of("0123456789.", dash + 1) == std::string::npos)
+        name.resize(dash);
+    for (const char* driver : {"gcc", "cc", "clang", "c99", "c89"})
+        if (name == driver || endsWith(name, std::string("-") + driver))
+            return true;
+    return false;
 }
 
 // Segment k - back, or empty when the path is too short.

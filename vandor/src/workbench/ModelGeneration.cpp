@@ -1,12 +1,14 @@
 #include "workbench/ModelGeneration.h"
 
 #include "CodePage.h"
+#include "FileSystem.h"
 #include "HandOffFiles.h"
 #include "PathUtil.h"
 #include "ProfileFile.h"
 #include "TextFile.h"
 #include "workbench/ConstantExtraction.h"
 #include "workbench/DefineHeader.h"
+#include "workbench/LogExcerpt.h"
 #include "workbench/ToolRunner.h"
 
 #include <cstdio>
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* constantsHeaderName = "__vandor_constdata.h";
 constexpr const char* workFolders[4] = {"CONST", "TEMP", "WORK", "SVG"};
+constexpr const char* preprocessLog = "prepexp.log";
 
 // The GUI's texts are kept in the ANSI code page.
 std::string ansi(const std::string& utf8) {
@@ -65,9 +68,13 @@ private:
     }
     std::string inWorking(const char* name) const { return PathUtil::join(request_.workingFolder, name); }
 
-    void clearWorkFolders();
+    // False (and said why) when a work folder is a symbolic link: its target is not the model's to empty.
+    bool clearWorkFolders();
     void extractConstants(const std::string& file);
-    void preprocess(const std::string& file);
+    // False when the preprocessor failed on the file; the failures are reported together.
+    bool preprocess(const std::string& file);
+    // False (and said which) when the analyser cannot be started.
+    bool analyserFound();
     bool runAnalyser(const std::string& file);
     void reportSingleRun();
     void reportAllRuns();
@@ -81,17 +88,34 @@ private:
     const std::string settingsPath_;
     ConstantExtraction constants_;
     bool keepComments_ = true;
+    std::string preprocessFailures_; // the files, comma-separated
+    std::string firstPreprocessLog_; // the log lines of the first
     GenerationResult result_;
 };
 
-void Generation::clearWorkFolders() {
+bool Generation::clearWorkFolders() {
+    for (const char* name : workFolders) {
+        if (FileSystem::isSymbolicLink(inModel(name))) {
+            reporter_.progressDone();
+            reporter_.message(inModel(name) + ansi(" はシンボリックリンクです。リンク先のファイルを消さないよう、"
+                                                  "モデル生成を中止しました。フォルダに置き換えてください。"));
+            return false;
+        }
+    }
     for (int i = 0; i < 4; ++i) {
         reporter_.progress(format("モデルデータを初期化中です(%d/4)", i));
         std::string folder = inModel(workFolders[i]);
+        // A folder removed by hand is made again: the analyser's diagrams would go nowhere.
+        if (!TextFile::isDirectory(folder) && !TextFile::makeDirectories(folder)) {
+            reporter_.progressDone();
+            reporter_.message(ansi("フォルダを作成できません: ") + folder);
+            return false;
+        }
         for (const std::string& name : filesOf(folder, "*"))
             if (name != defineHeaderName)
                 TextFile::removeFile(PathUtil::join(folder, name));
     }
+    return true;
 }
 
 void Generation::extractConstants(const std::string& file) {
@@ -103,14 +127,34 @@ void Generation::extractConstants(const std::string& file) {
     TextFile::removeFile(marker);
 }
 
-void Generation::preprocess(const std::string& file) {
+bool Generation::preprocess(const std::string& file) {
     insertDefineInclude(inModel("CONST", file), inModel("TEMP", file));
-    ToolRunner::execAndWait(
-        {"/bin/sh", HandOffFiles::preprocessScript, inModel("TEMP", file), inModel("WORK", file)},
-        request_.workingFolder, "prepexp.log");
+    // The source folder comes last in the search, for includes of its sub-folders ("inc/x.h"), which
+    // are not copied into M/TEMP.
+    int code = ToolRunner::runToEnd({"/bin/sh", HandOffFiles::preprocessScript, inModel("TEMP", file),
+                                     inModel("WORK", file), request_.sourceFolder},
+                                    request_.workingFolder, preprocessLog);
+    if (code == 0)
+        return true;
+    // The analyser must not take the empty or partial output for the source.
+    TextFile::removeFile(inModel("WORK", file));
+    if (preprocessFailures_.empty())
+        firstPreprocessLog_ = logExcerpt(inWorking(preprocessLog));
+    preprocessFailures_ += (preprocessFailures_.empty() ? "" : ", ") + file;
+    return false;
+}
+
+bool Generation::analyserFound() {
+    if (FileSystem::isExecutableFile(request_.kelvanePath))
+        return true;
+    reporter_.message(ansi("解析プログラム kelvane が見つかりません: ") + request_.kelvanePath +
+                      ansi("\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。"));
+    return false;
 }
 
 bool Generation::runAnalyser(const std::string& file) {
+    // A progress file of an earlier run would be taken for this run's error.
+    TextFile::removeFile(inWorking(HandOffFiles::analyserProgress));
     return ToolRunner::execAndWait({request_.kelvanePath, "-b", settingsPath_, file, "-p", "-n"},
                                    request_.workingFolder, "kelvane.log");
 }
@@ -169,7 +213,10 @@ void Generation::findMainDiagram() {
 GenerationResult Generation::run() {
     if (request_.modelFolder.empty() || request_.file.empty())
         return result_;
-    clearWorkFolders();
+    if (!analyserFound())
+        return result_;
+    if (!clearWorkFolders())
+        return result_;
 
     const std::string constantsHeader = inModel("CONST", constantsHeaderName);
     const std::string guard = "#ifndef __VANDOR_CONSTDATA_H\n#define __VANDOR_CONSTDATA_H\n";
@@ -192,9 +239,17 @@ GenerationResult Generation::run() {
 
     for (const std::string& header : filesOf(inModel("CONST"), "*.h"))
         insertDefineInclude(inModel("CONST", header), inModel("TEMP", header));
+    bool preprocessed = true;
     for (int i = 0; i < count; ++i) {
         reporter_.progress(format("プリプロセッサ処理中です(%d/%d)", i, count));
-        preprocess(chosen[i]);
+        preprocessed = preprocess(chosen[i]) && preprocessed;
+    }
+    if (!preprocessed) {
+        reporter_.progressDone();
+        reporter_.message(ansi("プリプロセッサ処理に失敗しました: ") + preprocessFailures_ + "\n" +
+                          firstPreprocessLog_);
+        TextFile::write(constantsHeader, guard + constants_.headerLines + "#endif\n");
+        return result_;
     }
 
     TextFile::removeFile(inWorking(HandOffFiles::analyserReturn));

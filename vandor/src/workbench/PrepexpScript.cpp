@@ -26,7 +26,8 @@ std::string prepexpScriptText(std::string_view compilerRoot) {
     text += "    PATH=\"$EX_COMPILER/bin:$PATH\"\n";
     text += "    export PATH\n";
     text += "fi\n";
-    text += "gcc -E -C -P -nostdinc -undef \"$1\" > \"$2\"\n";
+    // $3, when given, is searched after the file's own folder: includes of sub-folders of the sources.
+    text += "gcc -E -C -P -nostdinc -undef ${3:+-idirafter \"$3\"} \"$1\" > \"$2\"\n";
     return text;
 }
 

@@ -15,17 +15,32 @@ std::string inFolder(const std::string& folder, const std::string& path) {
 
 } // namespace
 
-bool execAndWait(const std::vector<std::string>& argv, const std::string& workingFolder,
-                 const std::string& logPath) {
+namespace {
+
+int startLogged(const std::vector<std::string>& argv, const std::string& workingFolder,
+                const std::string& logPath) {
     Process::RunOptions options;
     options.workingFolder = workingFolder;
     options.outputPath = inFolder(workingFolder, logPath);
     options.errorPath = options.outputPath;
-    int pid = Process::start(argv, options);
+    return Process::start(argv, options);
+}
+
+} // namespace
+
+bool execAndWait(const std::vector<std::string>& argv, const std::string& workingFolder,
+                 const std::string& logPath) {
+    int pid = startLogged(argv, workingFolder, logPath);
     if (pid < 0)
         return false;
     Process::wait(pid);
     return true;
+}
+
+int runToEnd(const std::vector<std::string>& argv, const std::string& workingFolder,
+             const std::string& logPath) {
+    int pid = startLogged(argv, workingFolder, logPath);
+    return pid < 0 ? -1 : Process::wait(pid);
 }
 
 std::vector<std::string> editorCommand(const std::string& editorPath, const std::string& file) {

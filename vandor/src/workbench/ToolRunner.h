@@ -12,6 +12,10 @@ namespace ToolRunner {
 // and error; empty sends them to /dev/null. Returns false when the program could not be started.
 bool execAndWait(const std::vector<std::string>& argv, const std::string& workingFolder,
                  const std::string& logPath = std::string());
+// The same, for a caller that needs the outcome: the exit code, or -1 when the program could not be
+// started or did not exit normally (a crash).
+int runToEnd(const std::vector<std::string>& argv, const std::string& workingFolder,
+             const std::string& logPath = std::string());
 
 // Opens `file` in the editor `editorPath` (the file as its one argument), or with xdg-open when no
 // editor is set. Does not wait. False when nothing could be started.

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     app.simInterval = 1;
     app.simEnd = double(samples);
     app.simVars->SetMonitor(SimVarFileLevel, "level", true);
-    auto* graph = new CSimGraphDlg(nullptr, app.simVars);
+    auto* graph = new CSimGraphDlg(nullptr);
     app.simVars->SetGraph(0, graph);
     app.simVars->SetGraphShown(0, true);
     graph->minimumEdit()->setText("-1");

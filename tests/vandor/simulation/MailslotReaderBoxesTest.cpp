@@ -1,0 +1,101 @@
+// The run's boxes as real modal dialogs: Stop, End and a new Run while the reader ends never freeze the
+// program, and a flood of unknown variable names opens no box inside another.
+#include "ModalBoxCloser.h"
+
+#include "Mailslot.h"
+#include "app/CLumasetApp.h"
+#include "simulation/CSimRunDlg.h"
+#include "simulation/MailslotReader.h"
+#include "simulation/SimVarList.h"
+
+#include "TestSupport/ScratchFolder.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Condition> bool waitFor(Condition done, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+const std::string completed = "シミュレーションを完了しました";
+
+class MailslotReaderBoxes : public testing::Test {
+protected:
+    void TearDown() override {
+        if (CSimRunDlg* run = CSimRunDlg::Instance())
+            run->OnEnd();
+        MailslotReader::Shutdown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TestSupport::ScratchFolder folder{"vandor-boxes"};
+    CLumasetApp app{(folder / "work").string()};
+};
+
+} // namespace
+
+TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
+    ModalBoxCloser boxes("simulation-completed-box");
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    ASSERT_TRUE(run);
+    run->Open();
+
+    // Stop: the reader gets "end" and wants its box while the UI thread waits for the reader.
+    ASSERT_TRUE(MailslotReader::Start());
+    run->stopButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
+
+    // Run again while the reader of a crashed harness still waits: the old reader ends the same way. The
+    // executable does not exist, so the new reader waits in turn.
+    ASSERT_TRUE(MailslotReader::Start());
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
+    EXPECT_TRUE(MailslotReader::IsRunning());
+
+    // End stops that reader and closes the dialog.
+    run->endButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 3; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CSimRunDlg::Instance(), nullptr);
+    EXPECT_FALSE(MailslotReader::IsRunning());
+    EXPECT_EQ(boxes.deepest, 1);
+}
+
+TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
+    ModalBoxCloser boxes("simulation-unknown-names-box");
+    ASSERT_TRUE(MailslotReader::Start());
+    auto writer = Mailslot::Writer::open(MailslotReader::mailslotName);
+    ASSERT_TRUE(writer);
+    constexpr int names = 5000;
+    std::string message;
+    for (int i = 0; i < names; ++i) {
+        message += "ghost" + std::to_string(i) + ",1.000000;";
+        if (message.size() > 3000 || i + 1 == names) {
+            ASSERT_TRUE(writer->write(message.c_str(), message.size() + 1));
+            message.clear();
+        }
+    }
+    ASSERT_TRUE(writer->write("end", 4));
+    ASSERT_TRUE(waitFor([&] {
+        return !MailslotReader::IsRunning() && MailslotReader::PendingSamples() == 0 &&
+               boxes.count(completed) == 1;
+    }));
+    QApplication::processEvents();
+
+    // The end box may open over a report box; report boxes never open over each other.
+    EXPECT_EQ(boxes.deepestStartingWith("変数がありません"), 1);
+    const size_t reports = boxes.countStartingWith("変数がありません: ghost");
+    EXPECT_GE(reports, 1u);
+    EXPECT_LE(reports, 10u); // a few bursts at most, never one box per name
+    EXPECT_EQ(app.simVars->Count(), 0);
+}

@@ -1,0 +1,29 @@
+#include "simulation/SimulationWindows.h"
+
+#include "app/CLumasetApp.h"
+#include "simulation/CInputDataPropDlg.h"
+#include "simulation/CMonitorPropDlg.h"
+#include "simulation/CSimGraphDlg.h"
+#include "simulation/CSimRunDlg.h"
+#include "simulation/SimVarList.h"
+
+#include <vector>
+
+void replaceSimulationTable(CLumasetApp& app) {
+    if (CSimRunDlg* run = CSimRunDlg::Instance())
+        run->OnEnd(); // its executable is the old model's
+    // Both delete themselves on close; their Apply would write into the old table.
+    if (CMonitorPropDlg* monitor = CMonitorPropDlg::Instance())
+        monitor->close();
+    if (CInputDataPropDlg* input = CInputDataPropDlg::Instance())
+        input->close();
+    std::vector<CSimGraphDlg*> graphs;
+    if (app.simVars)
+        for (int i = 0; i < app.simVars->Count(); ++i)
+            if (CSimGraphDlg* graph = app.simVars->GetGraph(i))
+                graphs.push_back(graph);
+    delete app.simVars;
+    app.simVars = new SimVarList;
+    for (CSimGraphDlg* graph : graphs)
+        delete graph;
+}

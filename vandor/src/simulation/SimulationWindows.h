@@ -1,0 +1,10 @@
+// The simulation windows belong to one model: its variable table, the graphs of that table's monitors,
+// the monitor and input property windows and the run window. A new model takes them all away together,
+// so that no window is left pointing into a table that is gone.
+#pragma once
+
+class CLumasetApp;
+
+// Ends a run, closes the property windows, deletes the graphs of the current table and gives the
+// application an empty table. On the UI thread.
+void replaceSimulationTable(CLumasetApp& app);

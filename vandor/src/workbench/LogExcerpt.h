@@ -1,0 +1,8 @@
+// The lines of a program's log that a failure message shows, so that the user reads why a step failed
+// without an editor: the first lines (a compiler names the first error first), a note when there are
+// more, and a note when the log is empty or missing.
+#pragma once
+
+#include <string>
+
+std::string logExcerpt(const std::string& logPath, size_t maxLines = 20);
