@@ -7,37 +7,31 @@
 #include <string_view>
 #include <utility>
 
-ModelFileBuffer::ModelFileBuffer(ReplacingFile& file) : file_(file) {
+ModelFileBuffer::ModelFileBuffer(ReplacingFile& file)
+    : file_(file), writer_([this](Piece& piece) { return write(piece); }, (WAITING + 1) * PIECE) {
     piece_.text = std::make_unique_for_overwrite<char[]>(PIECE);
     setp(piece_.text.get(), piece_.text.get() + PIECE);
-    writer_ = std::thread([this] { writeAll(); });
 }
 
 ModelFileBuffer::~ModelFileBuffer() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    writer_.join();
+    writer_.dropWaiting();
 }
 
 void ModelFileBuffer::handOver() {
     const size_t filled = static_cast<size_t>(pptr() - pbase());
     if (filled == 0)
         return;
+    piece_.size = filled;
+    // The bound counts the one being written besides those waiting.
+    writer_.hand(std::move(piece_), PIECE);
     Piece next;
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_.size() < WAITING; });
-        piece_.size = filled;
-        waiting_.push_back(std::move(piece_));
+        std::lock_guard<std::mutex> lock(spareMutex_);
         if (!spare_.empty()) {
             next = std::move(spare_.back());
             spare_.pop_back();
         }
     }
-    changed_.notify_all();
     if (!next.text)
         next.text = std::make_unique_for_overwrite<char[]>(PIECE);
     piece_ = std::move(next);
@@ -64,28 +58,15 @@ std::streamsize ModelFileBuffer::xsputn(const char* text, std::streamsize count)
     return done;
 }
 
-void ModelFileBuffer::writeAll() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (stopping_)
-            return;
-        Piece piece = std::move(waiting_.front());
-        waiting_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        const bool written = file_.write(std::string_view(piece.text.get(), piece.size));
-        lock.lock();
-        writing_ = false;
-        ok_ = ok_ && written;
-        spare_.push_back(std::move(piece));
-        changed_.notify_all();
-    }
+bool ModelFileBuffer::write(Piece& piece) {
+    const bool written = file_.write(std::string_view(piece.text.get(), piece.size));
+    std::lock_guard<std::mutex> lock(spareMutex_);
+    spare_.push_back(std::move(piece));
+    return written;
 }
 
 bool ModelFileBuffer::flushAll() {
     handOver();
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    ok_ = writer_.waitAllWritten() && ok_;
     return ok_;
 }

@@ -3,13 +3,12 @@
 // rest of the model. No whole model is held in memory: at most a few pieces wait.
 #pragma once
 
-#include <condition_variable>
+#include "BackgroundWriter.h"
+
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <streambuf>
-#include <thread>
 #include <vector>
 
 class ReplacingFile;
@@ -41,17 +40,15 @@ private:
 
     // Hands the filled part of the current piece to the writing thread and starts another.
     void handOver();
-    void writeAll();
+    // On the writing thread: writes the piece and keeps its memory for a later one.
+    bool write(Piece& piece);
 
     ReplacingFile& file_; // not owned
     Piece piece_;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Piece> waiting_;
-    std::vector<Piece> spare_;
-    bool writing_ = false;
-    bool stopping_ = false;
+    std::mutex spareMutex_;
+    std::vector<Piece> spare_; // written pieces, their memory reused for the next ones
     bool ok_ = true;
-    std::thread writer_;
+    // Last, so it is stopped before the pieces it hands back go away.
+    BackgroundWriter<Piece> writer_;
 };

@@ -17,50 +17,10 @@ bool writeAndClose(int fd, std::string_view text) {
     return ::close(fd) == 0 && ok;
 }
 
-DiagramWriter::~DiagramWriter() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    queued_.notify_one();
-    if (thread_.joinable())
-        thread_.join();
-}
+DiagramWriter::DiagramWriter()
+    : writer_([](Diagram& diagram) { return writeAndClose(diagram.fd, diagram.text); }, maxQueuedBytes) {}
 
 void DiagramWriter::write(int fd, std::string text) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    written_.wait(lock, [this] { return queuedBytes_ < maxQueuedBytes; });
-    queuedBytes_ += text.capacity();
-    queue_.push_back({fd, std::move(text)});
-    if (!thread_.joinable())
-        thread_ = std::thread(&DiagramWriter::writeQueued, this);
-    lock.unlock();
-    queued_.notify_one();
-}
-
-bool DiagramWriter::finish() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    written_.wait(lock, [this] { return queue_.empty() && !writing_; });
-    return !std::exchange(failed_, false);
-}
-
-void DiagramWriter::writeQueued() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        queued_.wait(lock, [this] { return !queue_.empty() || stopping_; });
-        if (queue_.empty())
-            return;
-        Diagram diagram = std::move(queue_.front());
-        queue_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        bool ok = writeAndClose(diagram.fd, diagram.text);
-        size_t size = diagram.text.capacity();
-        diagram.text = {};
-        lock.lock();
-        writing_ = false;
-        queuedBytes_ -= size;
-        failed_ = failed_ || !ok;
-        written_.notify_all();
-    }
+    size_t bytes = text.capacity();
+    writer_.hand({fd, std::move(text)}, bytes);
 }

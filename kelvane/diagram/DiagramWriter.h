@@ -6,20 +6,14 @@
 // (finish, or the destructor) before it goes on to what comes after the diagrams.
 #pragma once
 
-#include <condition_variable>
-#include <cstddef>
-#include <deque>
-#include <mutex>
+#include "BackgroundWriter.h"
+
 #include <string>
-#include <thread>
+#include <string_view>
 
 class DiagramWriter {
 public:
-    DiagramWriter() = default;
-    // Waits until every diagram handed over is written.
-    ~DiagramWriter();
-    DiagramWriter(const DiagramWriter&) = delete;
-    DiagramWriter& operator=(const DiagramWriter&) = delete;
+    DiagramWriter();
 
     // Takes over `fd`, a file open for writing: writes `text` into it and closes it. Waits first while
     // the texts not yet written hold more than a bound, so a slow disk does not pile the diagrams up in
@@ -27,25 +21,16 @@ public:
     void write(int fd, std::string text);
     // Waits until every diagram handed over so far is written and closed. False when one of them, since
     // the last call, could not be written completely or closed.
-    bool finish();
+    bool finish() { return writer_.waitAllWritten(); }
 
 private:
     struct Diagram {
-        int fd;
+        int fd = -1;
         std::string text;
     };
 
-    void writeQueued();
-
-    std::mutex mutex_;
-    std::condition_variable queued_;  // a diagram was handed over, or the writer is to stop
-    std::condition_variable written_; // a diagram was written
-    std::deque<Diagram> queue_;
-    size_t queuedBytes_ = 0;
-    bool writing_ = false; // the thread holds a diagram taken from the queue
-    bool stopping_ = false;
-    bool failed_ = false;
-    std::thread thread_; // started with the first diagram
+    // Going away, it writes every diagram handed over.
+    BackgroundWriter<Diagram> writer_;
 };
 
 // Writes `text` into `fd` and closes it; false when not all of it was written or the close failed.

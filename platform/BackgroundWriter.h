@@ -1,0 +1,106 @@
+// Makes a program's output writes on a thread of its own, so the program prepares the next text while the
+// kernel takes the last one: both the analyser's diagram files and the converter's model file spend much
+// of a run in write and close calls.
+// Items are written one after another in the order handed over. The items waiting are bounded by their
+// size, so a slow disk does not pile the output up in memory: handing over waits while the bound is
+// reached. A failed write is kept until the next wait for the writer reports it.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+template <typename Item> class BackgroundWriter {
+public:
+    // `write` runs on the writing thread, once per item; false when the item did not reach its file.
+    // `maxPendingBytes` bounds the items handed over and not yet written, the one being written included.
+    BackgroundWriter(std::function<bool(Item&)> write, size_t maxPendingBytes)
+        : write_(std::move(write)), maxPendingBytes_(maxPendingBytes) {}
+    // Writes what is still waiting (unless dropped before) and stops the thread.
+    ~BackgroundWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        queued_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Queues `item`, which counts `bytes` against the bound. The thread starts with the first item, so a
+    // run with nothing to write starts none.
+    void hand(Item item, size_t bytes) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        written_.wait(lock, [this] { return pendingBytes_ < maxPendingBytes_; });
+        pendingBytes_ += bytes;
+        queue_.push_back({std::move(item), bytes});
+        if (!thread_.joinable())
+            thread_ = std::thread(&BackgroundWriter::writeQueued, this);
+        lock.unlock();
+        queued_.notify_one();
+    }
+
+    // Waits until every item handed over so far is written. False when one of them, since the last wait,
+    // could not be written.
+    bool waitAllWritten() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        written_.wait(lock, [this] { return queue_.empty() && !writing_; });
+        return !std::exchange(failed_, false);
+    }
+
+    // Forgets the items not yet taken by the thread: for a run that stops half-way and throws its output
+    // away.
+    void dropWaiting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Pending& pending : queue_)
+            pendingBytes_ -= pending.bytes;
+        queue_.clear();
+        written_.notify_all();
+    }
+
+private:
+    struct Pending {
+        Item item;
+        size_t bytes;
+    };
+
+    void writeQueued() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            queued_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+            if (queue_.empty())
+                return;
+            Pending pending = std::move(queue_.front());
+            queue_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            bool ok = write_(pending.item);
+            // The item goes away outside the lock: freeing a large text takes a while.
+            pending.item = Item{};
+            lock.lock();
+            writing_ = false;
+            pendingBytes_ -= pending.bytes;
+            failed_ = failed_ || !ok;
+            written_.notify_all();
+        }
+    }
+
+    const std::function<bool(Item&)> write_;
+    const size_t maxPendingBytes_;
+
+    std::mutex mutex_;
+    std::condition_variable queued_;  // an item was handed over, or the writer is to stop
+    std::condition_variable written_; // an item was written, or waiting ones were dropped
+    std::deque<Pending> queue_;
+    size_t pendingBytes_ = 0;
+    bool writing_ = false; // the thread holds an item taken from the queue
+    bool stopping_ = false;
+    bool failed_ = false;
+    std::thread thread_;
+};

@@ -1,0 +1,71 @@
+// The background writer: items reach the write function in the order handed over, a failure is reported
+// by the next wait only, the handing side waits at the bound, and dropped items are never written.
+#include "BackgroundWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(BackgroundWriterTest, ItemsAreWrittenInOrderAndAFailureIsReportedOnce) {
+    std::vector<std::string> written; // touched by the writing thread only until the wait
+    BackgroundWriter<std::string> writer(
+        [&](std::string& item) {
+            written.push_back(item);
+            return item != "bad";
+        },
+        // A bound of a few items, so the handing side waits for the writer now and then.
+        64);
+    std::vector<std::string> expected;
+    for (int n = 0; n < 500; ++n) {
+        std::string item = n == 250 ? "bad" : std::to_string(n);
+        expected.push_back(item);
+        writer.hand(item, item.size() * 8);
+    }
+    EXPECT_FALSE(writer.waitAllWritten());
+    EXPECT_EQ(written, expected);
+
+    writer.hand("good", 4);
+    EXPECT_TRUE(writer.waitAllWritten());
+    EXPECT_EQ(written.back(), "good");
+}
+
+TEST(BackgroundWriterTest, DroppedItemsAreNeverWritten) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstTaken = false;
+    bool released = false;
+    std::vector<int> written;
+    {
+        BackgroundWriter<int> writer(
+            [&](int& item) {
+                std::unique_lock<std::mutex> lock(mutex);
+                firstTaken = true;
+                changed.notify_all();
+                changed.wait(lock, [&] { return released; });
+                written.push_back(item);
+                return true;
+            },
+            1000);
+        writer.hand(1, 1);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return firstTaken; });
+        }
+        writer.hand(2, 1);
+        writer.hand(3, 1);
+        writer.dropWaiting();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+    EXPECT_EQ(written, std::vector<int>{1});
+}
+
+} // namespace
