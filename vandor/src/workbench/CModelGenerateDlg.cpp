@@ -1,6 +1,7 @@
 #include "workbench/CModelGenerateDlg.h"
 
 #include "Except3.h"
+#include "FileSystem.h"
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/MessageBoxes.h"
@@ -171,6 +172,11 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
         app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
     ConverterRequest converter;
     bool convert = !simulinkFolder.empty() && result.generated;
+    if (convert && !FileSystem::isExecutableFile(tolvernPath)) {
+        reporter.message("変換プログラム tolvern が見つかりません: " + tolvernPath +
+                         "\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。");
+        convert = false;
+    }
     if (convert) {
         converter.workingFolder = request.workingFolder;
         converter.tolvernPath = tolvernPath;
