@@ -65,6 +65,7 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
                                   "画面表示(&V)/ファイル・バー(&T)",
                                   "画面表示(&V)/図形バー(&P)",
                                   "画面表示(&V)/関数ツリー(&F)",
+                                  "画面表示(&V)/前の図面に戻る",
                                   "画面表示(&V)/等倍表示 (&1)",
                                   "画面表示(&V)/２倍表示 (&2)",
                                   "画面表示(&V)/1/2倍表示(&h)",
