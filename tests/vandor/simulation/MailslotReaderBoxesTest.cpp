@@ -62,7 +62,9 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
 
-    // End stops that reader and closes the dialog.
+    // End stops that reader and closes the dialog, the active window, which the end box must not
+    // take as its parent: the box would go with it.
+    QApplication::setActiveWindow(run);
     run->endButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 3; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

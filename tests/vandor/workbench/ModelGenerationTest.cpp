@@ -253,13 +253,16 @@ TEST_F(ModelGeneration, IncludesOfSubFoldersAreFoundAndStaleProgressIsNotShown) 
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文に無いものがあります.Check"});
 }
 
-TEST_F(ModelGeneration, ARemovedDiagramFolderIsMadeAgain) {
+// A model folder made by hand (scripts/run-example) lacks folders and the Define header.
+TEST_F(ModelGeneration, AMissingDiagramFolderAndDefineHeaderAreMade) {
     std::filesystem::remove_all(model + "/SVG");
+    std::filesystem::remove(model + "/TEMP/__vandor_define.h");
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
     app->kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);
     EXPECT_TRUE(std::filesystem::is_directory(model + "/SVG"));
+    EXPECT_EQ(readFile(model + "/TEMP/__vandor_define.h"), emptyDefineHeaderText());
 }
 
 TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {

@@ -115,6 +115,11 @@ bool Generation::clearWorkFolders() {
             if (name != defineHeaderName)
                 TextFile::removeFile(PathUtil::join(folder, name));
     }
+    // A model whose settings were written by hand has no Define header yet; every prepared file
+    // includes it.
+    const std::string defineHeader = inModel("TEMP", defineHeaderName);
+    if (!TextFile::exists(defineHeader))
+        TextFile::write(defineHeader, emptyDefineHeaderText());
     return true;
 }
 
