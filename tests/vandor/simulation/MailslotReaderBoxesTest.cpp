@@ -8,6 +8,7 @@
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
 
+#include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,16 @@ protected:
         MailslotReader::Shutdown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The executable the run dialog starts: a shell script of the given body in the source folder.
+    void useExecutable(const std::string& body) {
+        std::filesystem::create_directories(folder / "src");
+        const std::filesystem::path script = folder / "src" / "harness.sh";
+        TestSupport::writeFile(script.string(), "#!/bin/sh\n" + body);
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        app.sourceFolder = (folder / "src").string();
+        app.simExeName = "harness.sh";
+    }
+
     TestSupport::ScratchFolder folder{"vandor-boxes"};
     CLumasetApp app{(folder / "work").string()};
 };
@@ -46,6 +57,7 @@ protected:
 
 TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     ModalBoxCloser boxes("simulation-completed-box");
+    useExecutable("exec sleep 30\n"); // a harness that sends nothing until it is ended
     CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
     ASSERT_TRUE(run);
     run->Open();
@@ -55,8 +67,8 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     run->stopButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
 
-    // Run again while the reader of a crashed harness still waits: the old reader ends the same way. The
-    // executable does not exist, so the new reader waits in turn.
+    // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
+    // the new one waits in turn.
     ASSERT_TRUE(MailslotReader::Start());
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
@@ -100,4 +112,24 @@ TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     EXPECT_GE(reports, 1u);
     EXPECT_LE(reports, 10u); // a few bursts at most, never one box per name
     EXPECT_EQ(app.simVars->Count(), 0);
+}
+
+TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
+    ModalBoxCloser boxes("simulation-harness-failure-box");
+    useExecutable("kill -SEGV $$\n");
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"シミュレーション用実行ファイルが異常終了しました (シグナル)"});
+    run->OnEnd();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    useExecutable("exit 3\n");
+    run = CSimRunDlg::CreateInstance(nullptr);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor(
+        [&] { return boxes.count("シミュレーション用実行ファイルが終了コード 3 で終了しました") == 1; }));
 }
