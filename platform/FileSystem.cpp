@@ -87,7 +87,8 @@ std::string findProgram(const std::string& name) {
 }
 
 bool isNewerThan(const std::string& path, const std::string& other) {
-    struct stat first {}, second {};
+    struct stat first {};
+    struct stat second {};
     if (::stat(path.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0)
         return false;
     if (first.st_mtim.tv_sec != second.st_mtim.tv_sec)

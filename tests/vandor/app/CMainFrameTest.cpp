@@ -10,13 +10,13 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -224,17 +224,21 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
 TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
-    monitor->SetVariableKind(SimVarReturn);
-    monitor->SetVariableName("return");
-    monitor->Open();
-    monitor->graphCheck()->setChecked(true);
-    monitor->showCheck()->setChecked(true);
-    monitor->Apply();
+    // The return value as a monitor with a shown graph, through its property window.
+    auto monitorReturn = [&] {
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
+        monitor->SetVariableKind(SimVarReturn);
+        monitor->SetVariableName("return");
+        monitor->Open();
+        monitor->graphCheck()->setChecked(true);
+        monitor->showCheck()->setChecked(true);
+        monitor->Apply();
+        return monitor;
+    };
+    QPointer<CMonitorPropDlg> monitorWindow = monitorReturn();
     QPointer<CSimGraphDlg> graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
-    QPointer<CMonitorPropDlg> monitorWindow = monitor;
 
     app.modelChanged = true;
     window.OnTimer();
@@ -245,14 +249,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     EXPECT_EQ(app.simVars->Count(), 0);
 
     // The next model's graph hides through its own table.
-    monitor = CMonitorPropDlg::CreateInstance(&window);
-    monitor->SetVariableKind(SimVarReturn);
-    monitor->SetVariableName("return");
-    monitor->Open();
-    monitor->graphCheck()->setChecked(true);
-    monitor->showCheck()->setChecked(true);
-    monitor->Apply();
-    monitor->close();
+    monitorReturn()->close();
     graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     graph->closeButton()->click();

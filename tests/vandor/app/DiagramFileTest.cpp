@@ -251,7 +251,8 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     addRecordedFigure(app);
     std::vector<CMainFrame::SaveAnswer> answers = {CMainFrame::Answer_Cancel, CMainFrame::Answer_No};
     int questions = 0;
-    CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) { return answers[questions++]; });
+    CMainFrame::setSaveQuestionHook(
+        [&](const std::string&, const std::string&) { return answers[questions++]; });
     window.view()->OnLButtonDblClk(0, QPoint(0, 0));
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(app.pendingDiagramPath(), "");

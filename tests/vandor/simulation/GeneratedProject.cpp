@@ -7,8 +7,8 @@
 
 #include "TestSupport/ScratchFolder.h"
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;

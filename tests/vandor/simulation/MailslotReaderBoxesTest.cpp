@@ -1,5 +1,6 @@
 // The run's boxes as real modal dialogs: Stop, End and a new Run while the reader ends never freeze the
 // program, and a flood of unknown variable names opens no box inside another.
+#include "EventLoopWait.h"
 #include "ModalBoxCloser.h"
 
 #include "Mailslot.h"
@@ -17,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 const std::string completed = "シミュレーションを完了しました";
 

@@ -200,12 +200,14 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
 
     // The harness compiles the constant-extracted copy of the last generation, not the source.
     const std::string copied = app.simFiles.empty() ? app.mainFile.str() : app.simFiles.front().str();
-    const bool stale = !copied.empty() && FileSystem::isNewerThan(PathUtil::join(source, copied),
-                                                                  PathUtil::join({modelFolderPath(app), "CONST", copied}));
-    const std::string staleNote = stale ? "\n注意: " + copied +
-                                              " はモデル生成の後に変更されています。この変更はシミュレーションに"
-                                              "入っていません。モデルを生成し直してください。"
-                                        : std::string();
+    const bool stale =
+        !copied.empty() && FileSystem::isNewerThan(PathUtil::join(source, copied),
+                                                   PathUtil::join({modelFolderPath(app), "CONST", copied}));
+    const std::string staleNote =
+        stale ? "\n注意: " + copied +
+                    " はモデル生成の後に変更されています。この変更はシミュレーションに"
+                    "入っていません。モデルを生成し直してください。"
+              : std::string();
     if (TextFile::exists(PathUtil::join(source, app.simExeName.str()))) {
         outcome.built = true;
         outcome.message = successText + staleNote;
@@ -215,7 +217,8 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
     outcome.title = "失敗";
     outcome.log = app.compilerKind == CompilerKind_Gcc ? buildLog2Name : buildLogName;
     // The compiler's own words, in the box: no editor may be set, and none may start.
-    outcome.message = std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log)) + staleNote;
+    outcome.message =
+        std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log)) + staleNote;
     report(outcome);
     if (!app.editorPath.IsEmpty())
         ToolRunner::openInEditor(app.editorPath.str(), outcome.log, source);

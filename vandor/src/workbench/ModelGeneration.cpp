@@ -97,8 +97,9 @@ bool Generation::clearWorkFolders() {
     for (const char* name : workFolders) {
         if (FileSystem::isSymbolicLink(inModel(name))) {
             reporter_.progressDone();
-            reporter_.message(inModel(name) + ansi(" はシンボリックリンクです。リンク先のファイルを消さないよう、"
-                                                  "モデル生成を中止しました。フォルダに置き換えてください。"));
+            reporter_.message(inModel(name) +
+                              ansi(" はシンボリックリンクです。リンク先のファイルを消さないよう、"
+                                   "モデル生成を中止しました。フォルダに置き換えてください。"));
             return false;
         }
     }
