@@ -106,3 +106,19 @@ TEST_F(FailureBoxes, ALinkedWorkFolderIsRefused) {
     EXPECT_NE(boxes.texts[0].find("はシンボリックリンクです"), std::string::npos);
     EXPECT_EQ(readFile(folder / "documents/letter.txt"), "mine");
 }
+
+// Without an editor and without xdg-open the error list is shown in a box of the program.
+TEST_F(FailureBoxes, SyntaxErrorsAreShownWithoutAnEditor) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string tools = folder / "no-opener";
+    std::filesystem::create_directories(tools);
+    setenv("PATH", tools.c_str(), 1); // gcc comes through the preprocessing script's own PATH
+    ModalBoxCloser boxes("failure-syntax-errors");
+    writeFile(folder / "src/broken.c", "int f(void) { return 1 +; }\n");
+    generate("ALL");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0], "構文エラーです(ERROR=3)");
+    EXPECT_EQ(boxes.texts[1].rfind("error_list.txt:\n", 0), 0u) << boxes.texts[1];
+    EXPECT_NE(boxes.texts[1].find("broken.c"), std::string::npos) << boxes.texts[1];
+}
