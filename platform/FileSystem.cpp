@@ -86,6 +86,16 @@ std::string findProgram(const std::string& name) {
     return std::string();
 }
 
+bool isNewerThan(const std::string& path, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(path.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0)
+        return false;
+    if (first.st_mtim.tv_sec != second.st_mtim.tv_sec)
+        return first.st_mtim.tv_sec > second.st_mtim.tv_sec;
+    return first.st_mtim.tv_nsec > second.st_mtim.tv_nsec;
+}
+
 bool isSymbolicLink(const std::string& path) {
     struct stat status {};
     return !path.empty() && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);

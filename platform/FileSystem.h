@@ -32,6 +32,9 @@ bool isExecutableFile(const std::string& path);
 // $PATH. Empty when there is no executable file of that name.
 std::string findProgram(const std::string& name);
 
+// True when both files exist and `path` was modified after `other`.
+bool isNewerThan(const std::string& path, const std::string& other);
+
 // True when the path itself is a symbolic link, whatever it names (or when it names nothing).
 bool isSymbolicLink(const std::string& path);
 

@@ -10,13 +10,13 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -65,6 +65,7 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
                                   "画面表示(&V)/ファイル・バー(&T)",
                                   "画面表示(&V)/図形バー(&P)",
                                   "画面表示(&V)/関数ツリー(&F)",
+                                  "画面表示(&V)/前の図面に戻る",
                                   "画面表示(&V)/等倍表示 (&1)",
                                   "画面表示(&V)/２倍表示 (&2)",
                                   "画面表示(&V)/1/2倍表示(&h)",
@@ -223,17 +224,21 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
 TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
-    monitor->SetVariableKind(SimVarReturn);
-    monitor->SetVariableName("return");
-    monitor->Open();
-    monitor->graphCheck()->setChecked(true);
-    monitor->showCheck()->setChecked(true);
-    monitor->Apply();
+    // The return value as a monitor with a shown graph, through its property window.
+    auto monitorReturn = [&] {
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
+        monitor->SetVariableKind(SimVarReturn);
+        monitor->SetVariableName("return");
+        monitor->Open();
+        monitor->graphCheck()->setChecked(true);
+        monitor->showCheck()->setChecked(true);
+        monitor->Apply();
+        return monitor;
+    };
+    QPointer<CMonitorPropDlg> monitorWindow = monitorReturn();
     QPointer<CSimGraphDlg> graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
-    QPointer<CMonitorPropDlg> monitorWindow = monitor;
 
     app.modelChanged = true;
     window.OnTimer();
@@ -244,14 +249,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     EXPECT_EQ(app.simVars->Count(), 0);
 
     // The next model's graph hides through its own table.
-    monitor = CMonitorPropDlg::CreateInstance(&window);
-    monitor->SetVariableKind(SimVarReturn);
-    monitor->SetVariableName("return");
-    monitor->Open();
-    monitor->graphCheck()->setChecked(true);
-    monitor->showCheck()->setChecked(true);
-    monitor->Apply();
-    monitor->close();
+    monitorReturn()->close();
     graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     graph->closeButton()->click();

@@ -1,6 +1,7 @@
 // What the command tests share: a recorder of message boxes and started programs, and screenshots.
 #pragma once
 
+#include "app/CMainFrame.h"
 #include "app/MessageBoxes.h"
 #include "app/ProgramStarter.h"
 
@@ -23,6 +24,7 @@ protected:
     void TearDown() override {
         setMessageBoxRecorder({});
         setUserProgramRecorder({});
+        CMainFrame::setSaveQuestionHook({});
     }
 
     std::vector<std::string> messages;

@@ -247,7 +247,19 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
             linked = static_cast<TextPrim*>(node->prim);
     ASSERT_NE(linked, nullptr);
     window.view()->focused = linked;
+    // An unsaved edit is asked about first: Cancel stays on the drawing, No leaves it.
+    addRecordedFigure(app);
+    std::vector<CMainFrame::SaveAnswer> answers = {CMainFrame::Answer_Cancel, CMainFrame::Answer_No};
+    int questions = 0;
+    CMainFrame::setSaveQuestionHook(
+        [&](const std::string&, const std::string&) { return answers[questions++]; });
     window.view()->OnLButtonDblClk(0, QPoint(0, 0));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(app.pendingDiagramPath(), "");
+    EXPECT_EQ(app.diagramHistory.size(), 1u);
+    window.view()->focused = linked;
+    window.view()->OnLButtonDblClk(0, QPoint(0, 0));
+    EXPECT_EQ(questions, 2);
     EXPECT_EQ(app.currentFile, totalDiagram); // nothing is opened at once
     window.OnTimer();
     const std::string body = fixtures + "/kelvane/project/prog_total_4.svg";
@@ -255,7 +267,8 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     EXPECT_EQ(window.windowTitle(), "prog_total_4.svg - Vandor");
     EXPECT_NE(app.primList, nullptr);
 
-    window.view()->FollowDiagramBack();
+    // Back is a command of the view menu.
+    window.runCommand(32990);
     window.OnTimer();
     EXPECT_EQ(app.currentFile, totalDiagram);
     EXPECT_TRUE(messages.empty());

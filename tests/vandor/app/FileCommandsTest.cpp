@@ -91,6 +91,21 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     app.modelChanged = false;
     window.runCommand(32780);
     EXPECT_FALSE(app.modelChanged);
+
+    // Unsaved edits are asked about before the model changes: Cancel keeps the model and the drawing.
+    setFileToOpenChooser([&](const std::string&) { return bm; });
+    addRecordedFigure(app);
+    app.modelName = "old";
+    int questions = 0;
+    CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) {
+        ++questions;
+        return CMainFrame::Answer_Cancel;
+    });
+    window.runCommand(32780);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(app.modelName, "old");
+    EXPECT_FALSE(app.modelChanged);
+    EXPECT_TRUE(app.undoBuffer->IsModified());
 }
 
 // Each value is read on its own: an empty folder stays empty instead of taking the value before it.

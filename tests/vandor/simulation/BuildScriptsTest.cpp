@@ -62,6 +62,17 @@ TEST(BuildScripts, GccScriptsCompileWithTheHarnessStandInsAndLinkWithThem) {
                                      "\"$VDR_INCLUDE/windows.c\" -lm\n");
 }
 
+TEST(BuildScripts, TheDefineHeaderIsGivenToEveryCompiledFile) {
+    CompilerScriptSettings gcc = settingsFor("/usr/bin/gcc");
+    gcc.defineHeader = "/m/pump/TEMP/__vandor_define.h";
+    const std::string text = compilerScriptText(gcc);
+    EXPECT_NE(text.find("VDR_DEFINE='/m/pump/TEMP/__vandor_define.h'\n"
+                        "exec \"$VDR_CC\" $VDR_OPTION -I\"$VDR_INCLUDE\" -include \"$VDR_DEFINE\" \"$@\"\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(linkerScriptText(gcc).find("VDR_DEFINE"), std::string::npos);
+}
+
 TEST(BuildScripts, EveryValueIsSingleQuoted) {
     CompilerScriptSettings gcc = settingsFor("/home/o'neil/my tools/bin/gcc");
     gcc.harnessFolder = "/opt/$(reboot)/harness";

@@ -7,6 +7,7 @@
 
 #include "TestSupport/ScratchFolder.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -97,6 +98,9 @@ void useProject(CLumasetApp& app, const GeneratedProject& project) {
     fs::remove_all(project.sourceFolder);
     fs::create_directories(project.sourceFolder);
     fs::copy(std::string(FIXTURE_DIR) + "/vandor/simulation/project", project.sourceFolder);
+    // The copy is the generated sources, not an edit made since: it keeps a time before the generation.
+    for (const fs::directory_entry& entry : fs::directory_iterator(project.sourceFolder))
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(24));
     app.modelFolder = project.modelFolder;
     app.modelName = project.modelName;
     app.sourceFolder = project.sourceFolder;

@@ -1,5 +1,6 @@
 // The run's boxes as real modal dialogs: Stop, End and a new Run while the reader ends never freeze the
 // program, and a flood of unknown variable names opens no box inside another.
+#include "EventLoopWait.h"
 #include "ModalBoxCloser.h"
 
 #include "Mailslot.h"
@@ -8,6 +9,7 @@
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
 
+#include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 
 #include <QElapsedTimer>
@@ -16,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 const std::string completed = "シミュレーションを完了しました";
 
@@ -38,6 +29,16 @@ protected:
         MailslotReader::Shutdown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The executable the run dialog starts: a shell script of the given body in the source folder.
+    void useExecutable(const std::string& body) {
+        std::filesystem::create_directories(folder / "src");
+        const std::filesystem::path script = folder / "src" / "harness.sh";
+        TestSupport::writeFile(script.string(), "#!/bin/sh\n" + body);
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        app.sourceFolder = (folder / "src").string();
+        app.simExeName = "harness.sh";
+    }
+
     TestSupport::ScratchFolder folder{"vandor-boxes"};
     CLumasetApp app{(folder / "work").string()};
 };
@@ -46,6 +47,7 @@ protected:
 
 TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     ModalBoxCloser boxes("simulation-completed-box");
+    useExecutable("exec sleep 30\n"); // a harness that sends nothing until it is ended
     CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
     ASSERT_TRUE(run);
     run->Open();
@@ -55,14 +57,16 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     run->stopButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
 
-    // Run again while the reader of a crashed harness still waits: the old reader ends the same way. The
-    // executable does not exist, so the new reader waits in turn.
+    // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
+    // the new one waits in turn.
     ASSERT_TRUE(MailslotReader::Start());
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
 
-    // End stops that reader and closes the dialog.
+    // End stops that reader and closes the dialog, the active window, which the end box must not
+    // take as its parent: the box would go with it.
+    QApplication::setActiveWindow(run);
     run->endButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 3; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -98,4 +102,24 @@ TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     EXPECT_GE(reports, 1u);
     EXPECT_LE(reports, 10u); // a few bursts at most, never one box per name
     EXPECT_EQ(app.simVars->Count(), 0);
+}
+
+TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
+    ModalBoxCloser boxes("simulation-harness-failure-box");
+    useExecutable("kill -SEGV $$\n");
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"シミュレーション用実行ファイルが異常終了しました (シグナル)"});
+    run->OnEnd();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    useExecutable("exit 3\n");
+    run = CSimRunDlg::CreateInstance(nullptr);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor(
+        [&] { return boxes.count("シミュレーション用実行ファイルが終了コード 3 で終了しました") == 1; }));
 }

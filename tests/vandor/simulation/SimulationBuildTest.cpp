@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -211,13 +212,29 @@ TEST_F(SimulationBuildTest, AFailedBuildLeavesNoExecutableAndShowsTheErrorLog) {
     EXPECT_FALSE(outcome.built);
     ASSERT_EQ(boxes_.size(), 1u);
     // The box holds gcc's error, as no editor is set.
-    EXPECT_EQ(boxes_[0].text.rfind("シミュレーション用実行ファイルの生成に失敗しました\n", 0), 0u) << boxes_[0].text;
+    EXPECT_EQ(boxes_[0].text.rfind("シミュレーション用実行ファイルの生成に失敗しました\n", 0), 0u)
+        << boxes_[0].text;
     EXPECT_NE(boxes_[0].text.find("broken.c:1"), std::string::npos) << boxes_[0].text;
     EXPECT_EQ(boxes_[0].title, "失敗");
     EXPECT_EQ(outcome.log, "__vandor_build_log2.txt");
     EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_build_log2.txt").find("broken.c"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(app_->sourceFolder.str() + "/__vandor_module"));
+}
+
+// The harness compiles the copies of the last generation: a source changed since is named.
+TEST_F(SimulationBuildTest, SourcesChangedSinceTheGenerationAreNamed) {
+    const std::string tank = app_->sourceFolder.str() + "/tank.c";
+    const auto before = fs::last_write_time(tank);
+    fs::last_write_time(tank, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    app_->simVars->SetMonitor(SimVarFileLevel, "level", false);
+    SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
+    fs::last_write_time(tank, before);
+    EXPECT_TRUE(outcome.built);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "シミュレーション用実行ファイルの生成に成功しました\n注意: tank.c はモデル生成の後に変更"
+              "されています。この変更はシミュレーションに入っていません。モデルを生成し直してください。");
 }
 
 TEST_F(SimulationBuildTest, RefusesWithoutModelOrFunctionAndWithForeignNames) {

@@ -1,6 +1,7 @@
 // The run end to end, headless: the settings dialog builds the harness of a generated model with gcc, the
 // run dialog starts it, the values arrive over the mailslot in the variable table and the graph; Stop and
 // End work and leave no process behind.
+#include "EventLoopWait.h"
 #include "GeneratedProject.h"
 
 #include "app/CLumasetApp.h"
@@ -40,18 +41,6 @@ struct Boxes {
         return n;
     }
 };
-
-// Runs the event loop until `done` holds or the time is up.
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 void saveShot(QWidget* widget, const char* name) {
     fs::create_directories(GUI_SHOT_DIR);

@@ -218,7 +218,9 @@ TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
     EXPECT_FALSE(result.generated);
     // The analyser is named, with where it was looked for; nothing of the model is touched.
     ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].rfind("解析プログラム kelvane が見つかりません: " + folder / "no-kelvane", 0), 0u)
+    EXPECT_EQ(
+        recorder.messages[0].rfind("解析プログラム kelvane が見つかりません: " + folder / "no-kelvane", 0),
+        0u)
         << recorder.messages[0];
     EXPECT_TRUE(recorder.progressTexts.empty());
     EXPECT_TRUE(result.mainDiagram.empty());
@@ -234,7 +236,8 @@ TEST_F(ModelGeneration, FailedPreprocessingIsReportedWithItsLogAndStopsTheRun) {
     EXPECT_FALSE(result.generated);
     EXPECT_FALSE(std::filesystem::exists(folder / "work/ran"));
     ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].rfind("プリプロセッサ処理に失敗しました: calc.c\n", 0), 0u) << recorder.messages[0];
+    EXPECT_EQ(recorder.messages[0].rfind("プリプロセッサ処理に失敗しました: calc.c\n", 0), 0u)
+        << recorder.messages[0];
     EXPECT_NE(recorder.messages[0].find("missing/none.h"), std::string::npos) << recorder.messages[0];
     EXPECT_FALSE(std::filesystem::exists(model + "/WORK/calc.c"));
 }
@@ -253,13 +256,16 @@ TEST_F(ModelGeneration, IncludesOfSubFoldersAreFoundAndStaleProgressIsNotShown) 
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文に無いものがあります.Check"});
 }
 
-TEST_F(ModelGeneration, ARemovedDiagramFolderIsMadeAgain) {
+// A model folder made by hand (scripts/run-example) lacks folders and the Define header.
+TEST_F(ModelGeneration, AMissingDiagramFolderAndDefineHeaderAreMade) {
     std::filesystem::remove_all(model + "/SVG");
+    std::filesystem::remove(model + "/TEMP/__vandor_define.h");
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
     app->kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);
     EXPECT_TRUE(std::filesystem::is_directory(model + "/SVG"));
+    EXPECT_EQ(readFile(model + "/TEMP/__vandor_define.h"), emptyDefineHeaderText());
 }
 
 TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {

@@ -26,13 +26,14 @@ TEST(PrepexpScript, CompilerRootOfGccPath) {
 }
 
 TEST(PrepexpScript, ExactTextWithQuotedRoot) {
-    EXPECT_EQ(prepexpScriptText("/opt/it's"), "#!/bin/sh\n"
-                                              "EX_COMPILER='/opt/it'\\''s'\n"
-                                              "if [ -n \"$EX_COMPILER\" ]; then\n"
-                                              "    PATH=\"$EX_COMPILER/bin:$PATH\"\n"
-                                              "    export PATH\n"
-                                              "fi\n"
-                                              "gcc -E -C -P -nostdinc -undef ${3:+-idirafter \"$3\"} \"$1\" > \"$2\"\n");
+    EXPECT_EQ(prepexpScriptText("/opt/it's"),
+              "#!/bin/sh\n"
+              "EX_COMPILER='/opt/it'\\''s'\n"
+              "if [ -n \"$EX_COMPILER\" ]; then\n"
+              "    PATH=\"$EX_COMPILER/bin:$PATH\"\n"
+              "    export PATH\n"
+              "fi\n"
+              "gcc -E -C -P -nostdinc -undef ${3:+-idirafter \"$3\"} \"$1\" > \"$2\"\n");
     EXPECT_EQ(shellQuote(""), "''");
 }
 

@@ -271,6 +271,8 @@ void CMainFrame::buildMenus() {
     addCommand(show, 59392, QStringLiteral("ファイル・バー(&T)"))->setCheckable(true);
     addCommand(show, 32826, QStringLiteral("図形バー(&P)"))->setCheckable(true);
     addCommand(show, 32876, QStringLiteral("関数ツリー(&F)"));
+    // Back along the followed links; a link outside a model has no function tree to go up in.
+    addCommand(show, 32990, QStringLiteral("前の図面に戻る"), QKeySequence(Qt::ALT | Qt::Key_Left));
     show->addSeparator();
     addCommand(show, 32848, QStringLiteral("等倍表示 (&1)"))->setCheckable(true);
     addCommand(show, 32849, QStringLiteral("２倍表示 (&2)"))->setCheckable(true);
@@ -481,6 +483,9 @@ void CMainFrame::runCommand(int command) {
         break;
     case 32876:
         OnFuncTree();
+        break;
+    case 32990:
+        view_->FollowDiagramBack();
         break;
     case 32891:
         OnToolPaths();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <cstdio>
 #include <mutex>
@@ -14,9 +15,16 @@ std::mutex recorderMutex;
 std::function<void(const std::string&, const std::string&)> recorder;
 
 void showOnUiThread(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Information, fromAnsi(title), fromAnsi(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    // A box queued for later may come while its would-be parent closes (the run dialog's End): a hidden
+    // window is no parent. And a parent deleted while the box waits takes the box with it, so the box
+    // lives on the heap and is deleted here only when it still exists.
+    QWidget* parent = QApplication::activeWindow();
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Information, fromAnsi(title), fromAnsi(text), QMessageBox::Ok, parent);
+    box->exec();
+    delete box.data();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // vandor: the GUI. Usage: vandor [-j|-e] [drawing]
 // scripts/bench runs "vandor --paint-bench drawing.svg image.png" (offscreen) to time reading and painting.
+// "vandor --generate model.bm [file]" generates a model as the generation window does, then ends.
 #include "Errors.h"
 #include "FileX.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
+#include "app/GenerateCommand.h"
 #include "app/MessageBoxes.h"
 #include "app/PaintBench.h"
 #include "app/ProgramResources.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
 
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--generate")
+        return GenerateCommand_run(app, window, argv[2], argc == 4 ? argv[3] : std::string());
     window.show();
     // Looked at before the settings are read: a first start shows the drawing that explains the program,
     // unless a drawing was asked for.

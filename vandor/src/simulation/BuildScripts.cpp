@@ -28,8 +28,13 @@ std::string gccScript(const CompilerScriptSettings& s, bool linker) {
     out += "VDR_CC=" + shellQuote(s.toolPath) + "\n";
     out += std::string("VDR_OPTION=") + (linker ? "-o" : "-c") + "\n";
     out += "VDR_INCLUDE=" + shellQuote(s.harnessFolder) + "\n";
+    const bool define = !linker && !s.defineHeader.empty();
+    if (define)
+        out += "VDR_DEFINE=" + shellQuote(s.defineHeader) + "\n";
     if (linker)
         out += "exec \"$VDR_CC\" $VDR_OPTION \"$@\" -I\"$VDR_INCLUDE\" \"$VDR_INCLUDE/windows.c\" -lm\n";
+    else if (define)
+        out += "exec \"$VDR_CC\" $VDR_OPTION -I\"$VDR_INCLUDE\" -include \"$VDR_DEFINE\" \"$@\"\n";
     else
         out += "exec \"$VDR_CC\" $VDR_OPTION -I\"$VDR_INCLUDE\" \"$@\"\n";
     return out;

@@ -14,6 +14,9 @@ struct CompilerScriptSettings {
     CompilerInfo compiler;     // from the compiler's path
     std::string toolPath;      // the compiler's path as the user gave it
     std::string harnessFolder; // the windows.h and windows.c stand-ins the harness is built with
+    // The model's Define header, given to every compiled file as the generation gave it to every
+    // prepared one; empty for none. Only the gcc-like compilers take it.
+    std::string defineHeader;
 };
 
 std::string compilerScriptText(const CompilerScriptSettings& settings);

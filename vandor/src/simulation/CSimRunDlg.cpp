@@ -17,6 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -66,6 +70,9 @@ CSimRunDlg::CSimRunDlg(QWidget* parent) : QDialog(parent) {
     connect(runButton_, &QPushButton::clicked, this, [this] { OnRun(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { OnStop(); });
     connect(endButton_, &QPushButton::clicked, this, [this] { OnEnd(); });
+    watch_ = new QTimer(this);
+    watch_->setInterval(300);
+    connect(watch_, &QTimer::timeout, this, [this] { watchExecutable(); });
     OnInitDialog();
 }
 
@@ -134,7 +141,29 @@ void CSimRunDlg::OnRun() {
     Process::RunOptions options;
     options.workingFolder = app.programFolder;
     pid_ = Process::start({path}, options);
-    // A program that cannot start is not reported: the reader waits for Stop, End or the next Run.
+    if (pid_ < 0) {
+        showMessageBox("シミュレーション用実行ファイルを起動できません: " + path, "シミュレーション");
+        return;
+    }
+    // The reader waits for Stop, End or the next Run; a harness that fails says so meanwhile.
+    watch_->start();
+}
+
+void CSimRunDlg::watchExecutable() {
+    if (pid_ < 0) {
+        watch_->stop();
+        return;
+    }
+    std::optional<int> code = Process::waitFor(pid_, 0);
+    if (!code)
+        return;
+    pid_ = -1;
+    watch_->stop();
+    if (*code != 0)
+        showMessageBox(*code < 0 ? "シミュレーション用実行ファイルが異常終了しました (シグナル)"
+                                 : "シミュレーション用実行ファイルが終了コード " + std::to_string(*code) +
+                                       " で終了しました",
+                       "シミュレーション");
 }
 
 void CSimRunDlg::OnStop() {

@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class CSimRunDlg : public QDialog {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
     void OnInitDialog();
     // Ends the executable (when it still runs) and reaps it.
     void killExecutable();
+    // While the executable runs: one that ends with a failure or a signal is reported.
+    void watchExecutable();
 
     QLineEdit* pathEdit_;
     QLineEdit* notes_;
@@ -45,5 +48,6 @@ private:
     QPushButton* stopButton_;
     QPushButton* endButton_;
     int pid_ = -1; // the executable started last, -1 when none
+    QTimer* watch_;
     bool ending_ = false;
 };

@@ -11,6 +11,7 @@
 #include "simulation/FuncProto.h"
 #include "simulation/HarnessGenerator.h"
 #include "simulation/SimVarList.h"
+#include "workbench/DefineHeader.h"
 #include "workbench/LogExcerpt.h"
 #include "workbench/ToolRunner.h"
 
@@ -158,6 +159,10 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
     scripts.compiler = detectCompiler(compilerPath.str());
     scripts.toolPath = compilerPath.str();
     scripts.harnessFolder = harnessFolder(app);
+    // Macros and types given only in the Define settings: the sources compile as they were prepared.
+    if (const std::string define = PathUtil::join({modelFolderPath(app), "TEMP", defineHeaderName});
+        TextFile::exists(define))
+        scripts.defineHeader = define;
     TextFile::write(app.compilerBatPath.str(), compilerScriptText(scripts), TextFile::Mode::Truncate, true);
     TextFile::write(app.linkerBatPath.str(), linkerScriptText(scripts), TextFile::Mode::Truncate, true);
 
@@ -193,16 +198,27 @@ Outcome Build(CLumasetApp& app, const CString& compilerPath) {
                 TextFile::Mode::Truncate, true);
     }
 
+    // The harness compiles the constant-extracted copy of the last generation, not the source.
+    const std::string copied = app.simFiles.empty() ? app.mainFile.str() : app.simFiles.front().str();
+    const bool stale =
+        !copied.empty() && FileSystem::isNewerThan(PathUtil::join(source, copied),
+                                                   PathUtil::join({modelFolderPath(app), "CONST", copied}));
+    const std::string staleNote =
+        stale ? "\n注意: " + copied +
+                    " はモデル生成の後に変更されています。この変更はシミュレーションに"
+                    "入っていません。モデルを生成し直してください。"
+              : std::string();
     if (TextFile::exists(PathUtil::join(source, app.simExeName.str()))) {
         outcome.built = true;
-        outcome.message = successText;
+        outcome.message = successText + staleNote;
         outcome.title = "成功";
         return report(outcome);
     }
     outcome.title = "失敗";
     outcome.log = app.compilerKind == CompilerKind_Gcc ? buildLog2Name : buildLogName;
     // The compiler's own words, in the box: no editor may be set, and none may start.
-    outcome.message = std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log));
+    outcome.message =
+        std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log)) + staleNote;
     report(outcome);
     if (!app.editorPath.IsEmpty())
         ToolRunner::openInEditor(app.editorPath.str(), outcome.log, source);

@@ -1,6 +1,7 @@
 #include "workbench/CModelGenerateDlg.h"
 
 #include "Except3.h"
+#include "FileSystem.h"
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/MessageBoxes.h"
@@ -63,10 +64,11 @@ public:
             Qt::QueuedConnection);
     }
     void message(const std::string& text) override { showMessageBox(text, "Vandor"); }
-    // Without an editor (xdg-open is missing on many systems) the lines are shown in a box of the
-    // program: an error list that opens nowhere would say nothing.
+    // Without an editor and without xdg-open (missing on many systems) the lines are shown in a box of
+    // the program: an error list that opens nowhere would say nothing.
     void openInEditor(const std::string& file) override {
-        if (!editorPath_.empty() && ToolRunner::openInEditor(editorPath_, file, workingFolder_))
+        const bool opener = !editorPath_.empty() || !FileSystem::findProgram("xdg-open").empty();
+        if (opener && ToolRunner::openInEditor(editorPath_, file, workingFolder_))
             return;
         showMessageBox(file + ":\n" + logExcerpt(PathUtil::join(workingFolder_, file), 40), "Vandor");
     }
@@ -171,6 +173,11 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
         app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
     ConverterRequest converter;
     bool convert = !simulinkFolder.empty() && result.generated;
+    if (convert && !FileSystem::isExecutableFile(tolvernPath)) {
+        reporter.message("変換プログラム tolvern が見つかりません: " + tolvernPath +
+                         "\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。");
+        convert = false;
+    }
     if (convert) {
         converter.workingFolder = request.workingFolder;
         converter.tolvernPath = tolvernPath;

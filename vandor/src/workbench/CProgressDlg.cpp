@@ -1,12 +1,17 @@
 #include "workbench/CProgressDlg.h"
 
 #include "Except3.h"
+#include "PathUtil.h"
+#include "app/MessageBoxes.h"
+#include "workbench/LogExcerpt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,6 +76,7 @@ void CProgressDlg::startConverter(const ConverterRequest& request) {
     if (converter_)
         return;
     converter_ = std::make_unique<ConverterRun>(request);
+    converterFolder_ = request.workingFolder;
     stopButton_->show();
     setText(QStringLiteral("MDL変換処理を実行中です ..."));
     ConverterRun* run = converter_.get();
@@ -90,6 +96,15 @@ bool CProgressDlg::converterRunning() const {
 void CProgressDlg::finish() {
     if (converterThread_.joinable())
         converterThread_.join();
+    // A converter that failed says why; one stopped by the user needs no word.
+    if (converter_ && converter_->done() && !converter_->cancelled() && converter_->exitCode() != 0)
+        // After this window has gone: the box is no child of a closing window.
+        QTimer::singleShot(0, qApp,
+                           [text = "MDL変換に失敗しました (tolvern の終了コード " +
+                                   std::to_string(converter_->exitCode()) + ")\n" +
+                                   logTail(PathUtil::join(converterFolder_, ConverterRun::logName))] {
+                               showMessageBox(text, "Vandor");
+                           });
     ending_ = true;
     // A new progress window may be made at once, while this one waits for its deletion.
     if (singleton == this)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
 #include <thread>
 
 class QLineEdit;
@@ -40,6 +41,7 @@ private:
     QLineEdit* textEdit_;
     QPushButton* stopButton_;
     std::unique_ptr<ConverterRun> converter_;
+    std::string converterFolder_; // where its log is
     std::thread converterThread_;
     bool ending_ = false;
 };

@@ -32,13 +32,19 @@ bool ConverterRun::run() {
 
     Process::RunOptions options;
     options.workingFolder = request_.workingFolder;
-    options.outputPath = PathUtil::join(request_.workingFolder, "tolvern.log");
-    options.errorPath = options.outputPath;
+    // The converter's messages go to standard output and standard error alike; standard error also
+    // carries the parser's trace, hundreds of megabytes for a large model. The log keeps the messages,
+    // and the trace is not even written when standard error is the null device.
+    options.outputPath = PathUtil::join(request_.workingFolder, logName);
     int pid = Process::start(
         {request_.tolvernPath, request_.svgFolder, request_.mdlPath, HandOffFiles::converterInputs}, options);
     if (pid >= 0) {
         std::optional<std::chrono::steady_clock::time_point> cancelSeen;
-        while (!Process::waitFor(pid, 100)) {
+        for (;;) {
+            if (std::optional<int> code = Process::waitFor(pid, 100)) {
+                exitCode_ = *code;
+                break;
+            }
             if (!cancelled_)
                 continue;
             auto now = std::chrono::steady_clock::now();

@@ -23,6 +23,10 @@ public:
     bool run();
     void cancel();
     bool done() const { return done_; }
+    // The converter's exit code once done: -1 when it could not start, crashed or was ended.
+    int exitCode() const { return exitCode_; }
+    // The converter's messages, in the working folder.
+    static constexpr const char* logName = "tolvern.log";
     bool cancelled() const { return cancelled_; }
 
     int killGraceMs = 10000;
@@ -31,6 +35,7 @@ private:
     ConverterRequest request_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    std::atomic<int> exitCode_{-1};
 };
 
 // Writes the bare names of every entry of `folder`, sorted by name, one a line (LF), to `listPath`.

@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -12,30 +13,35 @@ std::string ansi(const std::string& utf8) {
     return CodePage::utf8ToAnsi(utf8).value_or(utf8);
 }
 
-} // namespace
-
-std::string logExcerpt(const std::string& logPath, size_t maxLines) {
+std::string excerpt(const std::string& logPath, size_t maxLines, bool fromEnd) {
     std::optional<std::string> text = TextFile::read(logPath);
     if (!text)
         return ansi("(ログ ") + logPath + ansi(" がありません)");
-    std::string shown;
-    size_t lines = 0;
-    bool more = false;
-    for (const std::string& line : TextFile::splitLines(*text)) {
-        if (line.empty())
-            continue;
-        if (lines == maxLines) {
-            more = true;
-            break;
-        }
-        // A log line can be a whole file long; a box shows its start.
-        shown += line.size() > 300 ? line.substr(0, 300) + "..." : line;
-        shown += "\n";
-        ++lines;
-    }
-    if (lines == 0)
+    std::vector<std::string> lines;
+    for (std::string& line : TextFile::splitLines(*text))
+        if (!line.empty())
+            lines.push_back(std::move(line));
+    if (lines.empty())
         return ansi("(ログ ") + logPath + ansi(" は空です)");
-    if (more)
+    const bool more = lines.size() > maxLines;
+    const size_t first = more && fromEnd ? lines.size() - maxLines : 0;
+    std::string shown;
+    if (more && fromEnd)
+        shown += ansi("(前略: ") + logPath + ")\n";
+    for (size_t i = first; i < lines.size() && i < first + maxLines; ++i)
+        // A log line can be a whole file long; a box shows its start.
+        shown += (lines[i].size() > 300 ? lines[i].substr(0, 300) + "..." : lines[i]) + "\n";
+    if (more && !fromEnd)
         shown += ansi("... (続きは ") + logPath + ")\n";
     return shown;
+}
+
+} // namespace
+
+std::string logExcerpt(const std::string& logPath, size_t maxLines) {
+    return excerpt(logPath, maxLines, false);
+}
+
+std::string logTail(const std::string& logPath, size_t maxLines) {
+    return excerpt(logPath, maxLines, true);
 }

@@ -6,3 +6,6 @@
 #include <string>
 
 std::string logExcerpt(const std::string& logPath, size_t maxLines = 20);
+
+// The last lines instead, for a program that says what it does file by file and why it stopped last.
+std::string logTail(const std::string& logPath, size_t maxLines = 20);

@@ -97,8 +97,9 @@ bool Generation::clearWorkFolders() {
     for (const char* name : workFolders) {
         if (FileSystem::isSymbolicLink(inModel(name))) {
             reporter_.progressDone();
-            reporter_.message(inModel(name) + ansi(" はシンボリックリンクです。リンク先のファイルを消さないよう、"
-                                                  "モデル生成を中止しました。フォルダに置き換えてください。"));
+            reporter_.message(inModel(name) +
+                              ansi(" はシンボリックリンクです。リンク先のファイルを消さないよう、"
+                                   "モデル生成を中止しました。フォルダに置き換えてください。"));
             return false;
         }
     }
@@ -115,6 +116,11 @@ bool Generation::clearWorkFolders() {
             if (name != defineHeaderName)
                 TextFile::removeFile(PathUtil::join(folder, name));
     }
+    // A model whose settings were written by hand has no Define header yet; every prepared file
+    // includes it.
+    const std::string defineHeader = inModel("TEMP", defineHeaderName);
+    if (!TextFile::exists(defineHeader))
+        TextFile::write(defineHeader, emptyDefineHeaderText());
     return true;
 }
 

@@ -1,0 +1,124 @@
+// Each failure of a generation as the user meets it: the generation window's OK, and a real modal box
+// that says what failed (a timer closes it and keeps its picture in the screenshots folder).
+#include "ModalBoxCloser.h"
+
+#include "app/CLumasetApp.h"
+#include "workbench/CModelGenerateDlg.h"
+#include "workbench/CProgressDlg.h"
+#include "workbench/DefineHeader.h"
+#include "workbench/ModelSetup.h"
+
+#include "WorkbenchTestSupport.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+
+namespace {
+
+#ifdef KELVANE_EXE
+const char* const builtKelvane = KELVANE_EXE;
+#else
+const char* const builtKelvane = "";
+#endif
+
+class FailureBoxes : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(builtKelvane))
+            GTEST_SKIP() << "the analyser is not built";
+        std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project", folder / "src");
+        app = std::make_unique<CLumasetApp>(folder / "work");
+        app->kelvanePath = builtKelvane;
+        app->tolvernPath = folder / "no-tolvern";
+        ModelSettingsData settings;
+        settings.modelFolder = folder / "models";
+        settings.modelName = "pump";
+        settings.sourceFolder = folder / "src";
+        settings.simulinkModelFolder = folder / "mdl";
+        ASSERT_EQ(saveModel(*app, settings, true, true).outcome, ModelSaveOutcome::Saved);
+        model = folder / "models/pump";
+        writeFile(model + "/TEMP/__vandor_define.h",
+                  defineHeaderText({{"FLAG_MASK", "0x80"}}, {{"unsigned char", "BYTE"}}).text);
+    }
+
+    // Presses OK on the file and waits until the windows of the generation have gone.
+    void generate(const std::string& file) {
+        CModelGenerateDlg* dialog = CModelGenerateDlg::open(nullptr);
+        dialog->fileCombo()->setCurrentIndex(dialog->fileCombo()->findText(QString::fromStdString(file)));
+        dialog->startGeneration();
+        QElapsedTimer timer;
+        timer.start();
+        while ((CModelGenerateDlg::instance() || CProgressDlg::instance()) && timer.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(CModelGenerateDlg::instance(), nullptr);
+        // A box that follows its window.
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    ScratchFolder folder;
+    std::string model;
+    std::unique_ptr<CLumasetApp> app;
+};
+
+} // namespace
+
+TEST_F(FailureBoxes, MissingToolsAreNamed) {
+    ModalBoxCloser boxes("failure-missing-tool");
+    app->kelvanePath = folder / "no-kelvane";
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind("解析プログラム kelvane が見つかりません: " + folder / "no-kelvane", 0),
+              0u);
+
+    app->kelvanePath = builtKelvane;
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[1].rfind("変換プログラム tolvern が見つかりません: " + folder / "no-tolvern", 0),
+              0u);
+}
+
+TEST_F(FailureBoxes, FailedStepsShowTheirLog) {
+    ModalBoxCloser boxes("failure-step-log");
+    writeFile(folder / "src/calc.c", "#include \"missing/none.h\"\nint calc(void) { return 1; }\n");
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("missing/none.h"), std::string::npos) << boxes.texts[0];
+    std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project/calc.c", folder / "src/calc.c",
+                          std::filesystem::copy_options::overwrite_existing);
+
+    writeScript(folder / "bad-tolvern",
+                "echo '[tolvern version 1.0.23]'\necho '\"x.svg\" open error'\nexit 3\n");
+    app->tolvernPath = folder / "bad-tolvern";
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[1].rfind("MDL変換に失敗しました (tolvern の終了コード 3)\n", 0), 0u);
+    EXPECT_NE(boxes.texts[1].find("\"x.svg\" open error"), std::string::npos) << boxes.texts[1];
+}
+
+TEST_F(FailureBoxes, ALinkedWorkFolderIsRefused) {
+    ModalBoxCloser boxes("failure-linked-folder");
+    writeFile(folder / "documents/letter.txt", "mine");
+    std::filesystem::remove_all(model + "/SVG");
+    std::filesystem::create_directory_symlink(folder / "documents", model + "/SVG");
+    generate("main.c");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("はシンボリックリンクです"), std::string::npos);
+    EXPECT_EQ(readFile(folder / "documents/letter.txt"), "mine");
+}
+
+// Without an editor and without xdg-open the error list is shown in a box of the program.
+TEST_F(FailureBoxes, SyntaxErrorsAreShownWithoutAnEditor) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string tools = folder / "no-opener";
+    std::filesystem::create_directories(tools);
+    setenv("PATH", tools.c_str(), 1); // gcc comes through the preprocessing script's own PATH
+    ModalBoxCloser boxes("failure-syntax-errors");
+    writeFile(folder / "src/broken.c", "int f(void) { return 1 +; }\n");
+    generate("ALL");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0], "構文エラーです(ERROR=3)");
+    EXPECT_EQ(boxes.texts[1].rfind("error_list.txt:\n", 0), 0u) << boxes.texts[1];
+    EXPECT_NE(boxes.texts[1].find("broken.c"), std::string::npos) << boxes.texts[1];
+}

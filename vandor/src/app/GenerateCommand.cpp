@@ -1,0 +1,54 @@
+#include "app/GenerateCommand.h"
+
+#include "FileSystem.h"
+#include "PathUtil.h"
+#include "app/CLumasetApp.h"
+#include "app/CMainFrame.h"
+#include "app/MessageBoxes.h"
+#include "app/ModelSettingsOpening.h"
+#include "app/QtText.h"
+#include "workbench/CModelGenerateDlg.h"
+#include "workbench/CProgressDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <cstdio>
+
+int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string& settingsPath,
+                        const std::string& file) {
+    int messages = 0;
+    setMessageBoxRecorder([&messages](const std::string& text, const std::string& title) {
+        ++messages;
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    });
+    ModelFolders folders;
+    std::string error;
+    if (!readModelFolders(settingsPath, folders, error)) {
+        showMessageBox(error, "Vandor");
+        return 1;
+    }
+    app.modelName = folders.modelName;
+    app.modelFolder = folders.modelFolder;
+    app.sourceFolder = folders.sourceFolder;
+    app.simulinkModelFolder = folders.simulinkModelFolder;
+    app.modelChanged = true;
+
+    CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window);
+    const int choice = dialog->fileCombo()->findText(fromAnsi(file.empty() ? allFilesChoice : file));
+    if (choice < 0) {
+        showMessageBox(file + " is not a C file of " + folders.sourceFolder, "Vandor");
+        dialog->close();
+        return 1;
+    }
+    dialog->fileCombo()->setCurrentIndex(choice);
+    dialog->startGeneration();
+    // The window closes itself after the generation; a converter run keeps its progress window open.
+    while (CModelGenerateDlg::instance() || CProgressDlg::instance())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents(); // a failed converter's box comes after its window
+    std::printf("%s\n", PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}).c_str());
+    const bool diagrams =
+        !FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"})).empty();
+    return messages == 0 && diagrams ? 0 : 1;
+}
