@@ -15,6 +15,9 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +43,14 @@ protected:
     }
 
     TestSupport::ScratchFolder folder{"vandor-boxes"};
+    // An endpoint of this test's own, so that test programs running side by side never share one.
+    bool runtimeSet = [this] {
+        const std::filesystem::path runtime = folder / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        return ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) == 0;
+    }();
     CLumasetApp app{(folder / "work").string()};
 };
 
