@@ -47,7 +47,6 @@ public:
     struct SwitchBodies {
         std::string diagram;
         std::string sourceFile;
-        int32_t line = 0;
         std::vector<std::string> bodies;
     };
     std::vector<SwitchBodies> switchBodies;

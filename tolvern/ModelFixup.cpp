@@ -125,9 +125,8 @@ void reportFallThrough(Conversion& model) {
         for (size_t i = 0; i + 1 < s.bodies.size(); ++i)
             if (!model.diagramsWithBreak.count(s.bodies[i]))
                 model.console.warnAbout(s.diagram, functionOfDiagram(s.diagram, s.sourceFile),
-                                        "the case body \"" + s.bodies[i] + "\" of the switch at line " +
-                                            std::to_string(s.line) +
-                                            " falls through into the next case; the model runs only its own "
+                                        "the case body \"" + s.bodies[i] +
+                                            "\" falls through into the next case; the model runs only its own "
                                             "body");
 }
 
