@@ -54,6 +54,14 @@ void fixSubSystem(Conversion& model, size_t at) {
                 model.elements[c].block->position[BOTTOM] += 20 * m + 35;
             }
 
+    // A call of a function no listed diagram draws is an empty stub: its output would be driven by nothing.
+    if (children.empty() && !block.callee.empty() && block.ports[OUT_PORTS] > 0) {
+        const Element& call = model.elements[at];
+        model.console.warnAbout(call.system.str(), functionOfDiagram(call.system, call.source_file),
+                                "the call of \"" + block.callee.str() +
+                                    "\" has no diagram to model it; its output is driven by nothing");
+    }
+
     // Port blocks a builder placed inside already serve their ports.
     int32_t inports = 0;
     int32_t outports = 0;
