@@ -313,7 +313,8 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
         // The call subsystem bears the called function's name, a "#2" copy number aside.
         model_.console.warnAbout(key, b.name.substr(0, b.name.find('#')),
-                                 "subsystem \"" + b.name + "\" contains itself (a recursive call); written empty");
+                                 "subsystem \"" + b.name +
+                                     "\" contains itself (a recursive call); written empty");
         writePortShell(b);
     } else {
         open_.push_back(key);
@@ -480,7 +481,8 @@ void MdlSystemWriter::writeLine(size_t index) {
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
         model_.console.warnAbout(l.system.str(), functionOfDiagram(l.system, l.source_file),
-                                 "a connection from \"" + l.line->src_block + "\" ends at no block and is left out");
+                                 "a connection from \"" + l.line->src_block +
+                                     "\" ends at no block and is left out");
     if (!l.line->branch.empty() && branches.empty())
         return;
     if (l.line->branch.empty() && l.line->dst_block.empty())

@@ -132,10 +132,11 @@ void reportFallThrough(Conversion& model) {
     for (const Conversion::SwitchBodies& s : model.switchBodies)
         for (size_t i = 0; i + 1 < s.bodies.size(); ++i)
             if (!model.diagramsWithBreak.count(s.bodies[i]))
-                model.console.warnAbout(s.diagram, functionOfDiagram(s.diagram, s.sourceFile),
-                                        "the case body \"" + s.bodies[i] +
-                                            "\" falls through into the next case; the model runs only its own "
-                                            "body");
+                model.console.warnAbout(
+                    s.diagram, functionOfDiagram(s.diagram, s.sourceFile),
+                    "the case body \"" + s.bodies[i] +
+                        "\" falls through into the next case; the model runs only its own "
+                        "body");
 }
 
 } // namespace

@@ -71,7 +71,9 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
             // is not in the diagram.
             const std::optional<std::string> value = constantValue(label);
             if (!value)
-                model.warnNotKept("the case label \"" + label + "\" of the switch is no number; the SwitchCase block holds it as text, which matches nothing");
+                model.warnNotKept("the case label \"" + label +
+                                  "\" of the switch is no number; the SwitchCase block holds it as text, "
+                                  "which matches nothing");
             values += (values.empty() ? "" : ",") + value.value_or(label);
         }
         conditions +=

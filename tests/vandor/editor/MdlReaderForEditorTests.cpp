@@ -1,2 +1,2 @@
 // The converter tests' MDL reader, built into the editor tests to check models made from saved drawings.
-#include "../../tolvern/MdlReader.cpp"
+#include "../../modelcheck/MdlReader.cpp"

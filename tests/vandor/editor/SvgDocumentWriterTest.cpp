@@ -2,7 +2,7 @@
 // atomic save, and the converter turning saved drawings into the same model as the analyser's files.
 #include "SvgDocumentTestSupport.h"
 
-#include "../tolvern/MdlReader.h"
+#include "../modelcheck/MdlReader.h"
 #include "editor/GroupPrim.h"
 #include "editor/UndoBuffer.h"
 #include "foundation/ErrorCodes.h"
