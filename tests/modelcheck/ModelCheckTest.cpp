@@ -145,13 +145,17 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 // Each function of the fixtures either agrees with its C or is reported with the construct it holds.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
-    const TestSupport::RunResult run =
-        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
-                                 fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c"});
+    const TestSupport::RunResult run = TestSupport::runProgram(
+        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
+         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: warned", "the return (line"},
-        {"returns.c: fall_through: warned", "falls through into the next case"},
+        {"returns.c: fall_through: agree", ""},
+        {"switches.c: chain: agree", ""},
+        {"switches.c: into_branch: agree", ""},
+        {"switches.c: default_in_the_middle: agree", ""},
+        {"switches.c: into_loop: agree", ""},
         {"returns.c: doubling: warned", "the break (line"},
         {"returns.c: skip_three: warned", "the continue (line"},
         {"operands.c: negated: agree", ""},
