@@ -199,6 +199,9 @@ void buildBlockGroup(Conversion& model) {
         case BlockType::Logic:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
+            if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
+                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + lineText(model) +
+                                  ") has no block; a Logic block stands for it, which gives 0 or 1");
             break;
         default:
             break;
