@@ -173,6 +173,18 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
             else if (e.kind == ANNOTATION)
                 writeAnnotation(i);
         }
+    // What the fix-up pass added to the system stands after the last file's records.
+    size_t appended = model_.elements.size();
+    while (appended > 0 && model_.elements[appended - 1].kind != END_OF_FILE)
+        --appended;
+    for (size_t i : members) {
+        if (i < appended || model_.elements[i].system.str() != file)
+            continue;
+        if (model_.elements[i].kind == BLOCK)
+            writeBlock(i);
+        else if (model_.elements[i].kind == LINE)
+            writeLine(i);
+    }
     open_.pop_back();
     out_ << "      }\n";
     out_ << "    }\n";
@@ -358,6 +370,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         break;
     case BlockType::Sum:
     case BlockType::Product:
+    case BlockType::Merge:
         line(10, "Inputs", quoted(b.inputs));
         break;
     case BlockType::Constant:

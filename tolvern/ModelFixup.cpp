@@ -2,6 +2,7 @@
 
 #include "BlockTypes.h"
 #include "Cancellation.h"
+#include "ReturnBranches.h"
 #include "StatementCopy.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
@@ -147,6 +148,7 @@ void addFallThroughBodies(Conversion& model) {
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
+    joinReturningBranches(model);
     addFallThroughBodies(model);
     fixupElements(model);
     model.console.say("done\n");

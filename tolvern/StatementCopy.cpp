@@ -74,4 +74,3 @@ void copyStatements(Conversion& model, const std::string& from, const std::strin
         model.appendElement(std::move(copy));
     }
 }
-

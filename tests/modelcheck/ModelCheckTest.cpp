@@ -150,7 +150,10 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
          fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
-        {"returns.c: absolute: warned", "the return (line"},
+        {"returns.c: absolute: agree", ""},
+        {"returns.c: clamped: agree", ""},
+        {"returns.c: steps: agree", ""},
+        {"returns.c: either: warned", "the return (line"},
         {"returns.c: fall_through: agree", ""},
         {"switches.c: chain: agree", ""},
         {"switches.c: into_branch: agree", ""},

@@ -579,6 +579,9 @@ private:
                                      const std::vector<std::vector<Signal>>& signals,
                                      const std::vector<int>& fired, Value value) {
         std::vector<Signal>& held = step_.held[b.section];
+        // Outputs not yet written hold their initial 0.
+        if (held.size() < static_cast<size_t>(b.outputs))
+            held.resize(b.outputs);
         if (!b.inner)
             return held;
         if (b.kind == SubKind::Action) {
