@@ -1,6 +1,7 @@
 #include "ModelFixup.h"
 
 #include "BlockTypes.h"
+#include "BlockFactory.h"
 #include "Cancellation.h"
 #include "ReturnBranches.h"
 #include "StatementCopy.h"
@@ -29,8 +30,8 @@ void shortenLineEnds(LinePart& line) {
             branch.points.back().x -= 20;
 }
 
-void appendPortBlock(Conversion& model, const char* blockType, const char* name, const std::string& system,
-                     int32_t left, int32_t p) {
+size_t appendPortBlock(Conversion& model, const char* blockType, const char* name, const std::string& system,
+                       int32_t left, int32_t p) {
     Element e;
     e.kind = BLOCK;
     e.block->block_type = blockType;
@@ -40,7 +41,24 @@ void appendPortBlock(Conversion& model, const char* blockType, const char* name,
     e.block->position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
     e.block->port = p + 1;
     e.generated = true;
-    model.appendElement(std::move(e));
+    return model.appendElement(std::move(e));
+}
+
+// The called function's parameters are the first memory blocks of its diagram, in order: each input of the
+// call writes one, so that the callee computes with the arguments.
+void passArguments(Conversion& model, const std::vector<size_t>& children, const std::vector<size_t>& inports) {
+    std::vector<std::string> parameters;
+    for (size_t c : children)
+        if (model.elements[c].kind == BLOCK &&
+            blockTypeOf(std::as_const(model.elements[c]).block->block_type) == BlockType::DataStoreMemory)
+            parameters.push_back(std::as_const(model.elements[c]).block->data_store_name.str());
+    for (size_t p = 0; p < inports.size() && p < parameters.size(); ++p) {
+        const Element& in = model.elements[inports[p]];
+        const size_t write = addDataStoreRW(model, "DataStoreWrite", parameters[p], in.system, 0, 0, 0, 120,
+                                            in.block->position[TOP]);
+        model.elements[write].generated = true;
+        addLine(model, inports[p], write, 1, 1);
+    }
 }
 
 void fixSubSystem(Conversion& model, size_t at) {
@@ -72,8 +90,11 @@ void fixSubSystem(Conversion& model, size_t at) {
         inports += type == BlockType::Inport;
         outports += type == BlockType::Outport;
     }
+    std::vector<size_t> added;
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
-        appendPortBlock(model, "Inport", "In", block.name, 50, p);
+        added.push_back(appendPortBlock(model, "Inport", "In", block.name, 50, p));
+    if (inports == 0 && !block.callee.empty() && !children.empty())
+        passArguments(model, children, added);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
         appendPortBlock(model, "Outport", "Out", block.name, 200, p);
     // A port block placed inside (a return within a branch, say) is a port of the subsystem: declared

@@ -174,6 +174,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"loops.c: choose: agree", ""},
         {"loops.c: accumulate: agree", ""},
         {"loops.c: smooth: agree", ""},
+        {"loops.c: calls: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

@@ -398,11 +398,9 @@ public:
             const std::string& t = b.type;
             const MdlSection& s = *b.section;
             if (t == "Inport") {
+                // An input fed by nothing gives no number: whatever computes with it differs.
                 const long port = std::atol(s.text("Port").c_str());
-                if (port < 1 || port > static_cast<long>(inputs.size()) || std::isnan(inputs[port - 1]))
-                    stop(EvaluationResult::Status::Fault,
-                         "Inport \"" + b.name + "\" of \"" + system.text("Name") + "\" is fed by nothing");
-                put(inputs[port - 1]);
+                put(port < 1 || port > static_cast<long>(inputs.size()) ? std::nan("") : inputs[port - 1]);
             } else if (t == "Outport") {
                 const long port = std::atol(s.text("Port").c_str());
                 if (port >= 1) {
@@ -722,9 +720,19 @@ EvaluationResult ModelEvaluator::run(const MdlSection& system,
             memory.emplace(b->text("DataStoreName"), 0);
     for (const auto& [name, v] : parameters)
         memory[name] = v;
+    // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
+    // first memory blocks, in order.
+    std::vector<double> inputs;
+    for (const MdlSection* b : blocksOf(system))
+        if (b->value("BlockType") == "DataStoreMemory") {
+            const auto found = parameters.find(b->text("DataStoreName"));
+            if (found == parameters.end())
+                break;
+            inputs.push_back(found->second);
+        }
     try {
         SystemRunner runner(*impl_, step);
-        for (const Signal& out : runner.run(system, {}, 0, nullptr))
+        for (const Signal& out : runner.run(system, inputs, 0, nullptr))
             result.outputs.push_back(out.value);
     } catch (const Stop& s) {
         result.status = s.status;
