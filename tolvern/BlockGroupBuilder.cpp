@@ -83,14 +83,12 @@ void reportBreak(Conversion& model) {
                           ") is not kept: the loop's model runs on as if it were not there");
 }
 
-// The function's output takes its value from the return of the function's own diagram; a return in the
-// diagram of a branch or loop body drives an output nothing reads.
-void reportReturnInBody(Conversion& model) {
+// A return in the diagram of a branch or loop body is joined with the function's output, or reported,
+// once every diagram has been read.
+void noteReturnInBody(Conversion& model) {
     const std::string diagram = model.currentSystem();
     if (isStatementBody(diagram, model.current_source_file))
-        model.warnNotKept("the return (" + lineText(model) +
-                          ") inside a branch or loop is not kept: the function's output takes the value of "
-                          "its last return");
+        model.bodiesWithReturn.push_back({diagram, model.current_source_file, model.tagRecord(0).source_line});
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {
@@ -158,7 +156,7 @@ void buildBlockGroup(Conversion& model) {
         const BlockType type = blockTypeOf(b.block->block_type);
         b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
         if (type == BlockType::Outport)
-            reportReturnInBody(model);
+            noteReturnInBody(model);
         if (!row->becomes.empty()) {
             b.block->inputs = row->inputs;
             b.block->block_type = b.block->name = row->becomes;
@@ -199,6 +197,9 @@ void buildBlockGroup(Conversion& model) {
         case BlockType::Logic:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
+            if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
+                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + lineText(model) +
+                                  ") has no block; a Logic block stands for it, which gives 0 or 1");
             break;
         default:
             break;

@@ -19,6 +19,7 @@ constexpr BlockTypeRow ROWS[] = {
     {BlockType::Inport, "Inport", PortsLine::None, true, SAMPLE_TIME, true},
     {BlockType::Logic, "Logic", PortsLine::InOut, true, SAMPLE_TIME, false},
     {BlockType::Memory, "Memory", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Merge, "Merge", PortsLine::InOut, true, SAMPLE_TIME, false},
     {BlockType::Outport, "Outport", PortsLine::None, true, SAMPLE_TIME, false},
     {BlockType::Product, "Product", PortsLine::InOut, true, SAMPLE_TIME, false},
     {BlockType::RelationalOperator, "RelationalOperator", PortsLine::InOut, true, SAMPLE_TIME, false},

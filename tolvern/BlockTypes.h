@@ -20,6 +20,7 @@ enum class BlockType {
     Inport,
     Logic,
     Memory,
+    Merge,
     Outport,
     Product,
     RelationalOperator,

@@ -149,6 +149,14 @@ void Conversion::swapElements(size_t first, size_t second) {
     forEachList(second, [&](std::vector<size_t>& list) { insertSorted(list, second); });
 }
 
+void Conversion::moveToSystem(size_t index, const SharedText& system) {
+    catchUp();
+    ++walkEpoch_;
+    forEachList(index, [&](std::vector<size_t>& list) { eraseSorted(list, index); });
+    elements[index].system = system;
+    forEachList(index, [&](std::vector<size_t>& list) { insertSorted(list, index); });
+}
+
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {
     const std::optional<uint32_t> id = knownSystemId(system);
     return id ? lookup(index_.byNode, nodeKey(*id, kind, number)) : noIndices;

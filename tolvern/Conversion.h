@@ -47,11 +47,17 @@ public:
     struct SwitchBodies {
         std::string diagram;
         std::string sourceFile;
-        int32_t line = 0;
         std::vector<std::string> bodies;
     };
     std::vector<SwitchBodies> switchBodies;
     std::unordered_set<std::string> diagramsWithBreak;
+    // The statement bodies that hold a return, in the order they were read.
+    struct ReturnInBody {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+    };
+    std::vector<ReturnInBody> bodiesWithReturn;
     // Whether the diagram is the body of a case of some switch read so far.
     bool isCaseBody(const std::string& diagram) const;
 
@@ -70,6 +76,8 @@ public:
     // Appends the record and returns its index.
     size_t appendElement(Element element);
     void swapElements(size_t first, size_t second);
+    // Puts the element into another system, its look-ups with it.
+    void moveToSystem(size_t index, const SharedText& system);
 
     // Indices, in element order, of the blocks of `system` that stand for the diagram node `kind` `number`.
     const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, int32_t number);

@@ -3,9 +3,9 @@
 #include "BlockFactory.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
-#include "OperandText.h"
 #include "ForHeader.h"
 #include "LoopFrame.h"
+#include "OperandText.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ void reportPart(Conversion& model, const GroupRecords& group, const std::string&
     const TagRecord& id = group[0];
     model.warnNotKept("for loop " + std::string(1, id.kind) + std::to_string(id.number) + " (" +
                       id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" +
-                      text + "\" is no assignment of the loop variable the model can express; the loop is "
+                      text +
+                      "\" is no assignment of the loop variable the model can express; the loop is "
                       "built without it");
 }
 

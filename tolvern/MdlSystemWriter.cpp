@@ -173,6 +173,18 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
             else if (e.kind == ANNOTATION)
                 writeAnnotation(i);
         }
+    // What the fix-up pass added to the system stands after the last file's records.
+    size_t appended = model_.elements.size();
+    while (appended > 0 && model_.elements[appended - 1].kind != END_OF_FILE)
+        --appended;
+    for (size_t i : members) {
+        if (i < appended || model_.elements[i].system.str() != file)
+            continue;
+        if (model_.elements[i].kind == BLOCK)
+            writeBlock(i);
+        else if (model_.elements[i].kind == LINE)
+            writeLine(i);
+    }
     open_.pop_back();
     out_ << "      }\n";
     out_ << "    }\n";
@@ -313,7 +325,8 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
         // The call subsystem bears the called function's name, a "#2" copy number aside.
         model_.console.warnAbout(key, b.name.substr(0, b.name.find('#')),
-                                 "subsystem \"" + b.name + "\" contains itself (a recursive call); written empty");
+                                 "subsystem \"" + b.name +
+                                     "\" contains itself (a recursive call); written empty");
         writePortShell(b);
     } else {
         open_.push_back(key);
@@ -357,6 +370,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         break;
     case BlockType::Sum:
     case BlockType::Product:
+    case BlockType::Merge:
         line(10, "Inputs", quoted(b.inputs));
         break;
     case BlockType::Constant:
@@ -480,7 +494,8 @@ void MdlSystemWriter::writeLine(size_t index) {
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
         model_.console.warnAbout(l.system.str(), functionOfDiagram(l.system, l.source_file),
-                                 "a connection from \"" + l.line->src_block + "\" ends at no block and is left out");
+                                 "a connection from \"" + l.line->src_block +
+                                     "\" ends at no block and is left out");
     if (!l.line->branch.empty() && branches.empty())
         return;
     if (l.line->branch.empty() && l.line->dst_block.empty())

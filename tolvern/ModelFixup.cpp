@@ -1,7 +1,10 @@
 #include "ModelFixup.h"
 
 #include "BlockTypes.h"
+#include "BlockFactory.h"
 #include "Cancellation.h"
+#include "ReturnBranches.h"
+#include "StatementCopy.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
@@ -27,8 +30,8 @@ void shortenLineEnds(LinePart& line) {
             branch.points.back().x -= 20;
 }
 
-void appendPortBlock(Conversion& model, const char* blockType, const char* name, const std::string& system,
-                     int32_t left, int32_t p) {
+size_t appendPortBlock(Conversion& model, const char* blockType, const char* name, const std::string& system,
+                       int32_t left, int32_t p) {
     Element e;
     e.kind = BLOCK;
     e.block->block_type = blockType;
@@ -38,7 +41,24 @@ void appendPortBlock(Conversion& model, const char* blockType, const char* name,
     e.block->position = {left, 15 + 40 * p, left + 30, 35 + 40 * p};
     e.block->port = p + 1;
     e.generated = true;
-    model.appendElement(std::move(e));
+    return model.appendElement(std::move(e));
+}
+
+// The called function's parameters are the first memory blocks of its diagram, in order: each input of the
+// call writes one, so that the callee computes with the arguments.
+void passArguments(Conversion& model, const std::vector<size_t>& children, const std::vector<size_t>& inports) {
+    std::vector<std::string> parameters;
+    for (size_t c : children)
+        if (model.elements[c].kind == BLOCK &&
+            blockTypeOf(std::as_const(model.elements[c]).block->block_type) == BlockType::DataStoreMemory)
+            parameters.push_back(std::as_const(model.elements[c]).block->data_store_name.str());
+    for (size_t p = 0; p < inports.size() && p < parameters.size(); ++p) {
+        const Element& in = model.elements[inports[p]];
+        const size_t write = addDataStoreRW(model, "DataStoreWrite", parameters[p], in.system, 0, 0, 0, 120,
+                                            in.block->position[TOP]);
+        model.elements[write].generated = true;
+        addLine(model, inports[p], write, 1, 1);
+    }
 }
 
 void fixSubSystem(Conversion& model, size_t at) {
@@ -54,6 +74,14 @@ void fixSubSystem(Conversion& model, size_t at) {
                 model.elements[c].block->position[BOTTOM] += 20 * m + 35;
             }
 
+    // A call of a function no listed diagram draws is an empty stub: its output would be driven by nothing.
+    if (children.empty() && !block.callee.empty() && block.ports[OUT_PORTS] > 0) {
+        const Element& call = model.elements[at];
+        model.console.warnAbout(call.system.str(), functionOfDiagram(call.system, call.source_file),
+                                "the call of \"" + block.callee.str() +
+                                    "\" has no diagram to model it; its output is driven by nothing");
+    }
+
     // Port blocks a builder placed inside already serve their ports.
     int32_t inports = 0;
     int32_t outports = 0;
@@ -62,8 +90,11 @@ void fixSubSystem(Conversion& model, size_t at) {
         inports += type == BlockType::Inport;
         outports += type == BlockType::Outport;
     }
+    std::vector<size_t> added;
     for (int32_t p = 0; p < block.ports[IN_PORTS] - inports; ++p)
-        appendPortBlock(model, "Inport", "In", block.name, 50, p);
+        added.push_back(appendPortBlock(model, "Inport", "In", block.name, 50, p));
+    if (inports == 0 && !block.callee.empty() && !children.empty())
+        passArguments(model, children, added);
     for (int32_t p = 0; p < block.ports[OUT_PORTS] - outports; ++p)
         appendPortBlock(model, "Outport", "Out", block.name, 200, p);
     // A port block placed inside (a return within a branch, say) is a port of the subsystem: declared
@@ -119,25 +150,29 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
     block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
 }
 
-// A case body without a break runs on into the next one in C; an action subsystem runs only its own.
-void reportFallThrough(Conversion& model) {
+// A case body without a break runs on into the next one in C, up to a body that breaks; an action
+// subsystem runs only its own body, so it is given those that follow.
+void addFallThroughBodies(Conversion& model) {
     for (const Conversion::SwitchBodies& s : model.switchBodies)
-        for (size_t i = 0; i + 1 < s.bodies.size(); ++i)
-            if (!model.diagramsWithBreak.count(s.bodies[i]))
-                model.console.warnAbout(s.diagram, functionOfDiagram(s.diagram, s.sourceFile),
-                                        "the case body \"" + s.bodies[i] + "\" of the switch at line " +
-                                            std::to_string(s.line) +
-                                            " falls through into the next case; the model runs only its own "
-                                            "body");
+        for (size_t i = 0; i + 1 < s.bodies.size(); ++i) {
+            if (model.diagramsWithBreak.count(s.bodies[i]))
+                continue;
+            for (size_t j = i + 1; j < s.bodies.size(); ++j) {
+                copyStatements(model, s.bodies[j], s.bodies[i], false);
+                if (model.diagramsWithBreak.count(s.bodies[j]))
+                    break;
+            }
+        }
 }
 
 } // namespace
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
+    joinReturningBranches(model);
+    addFallThroughBodies(model);
     fixupElements(model);
     model.console.say("done\n");
-    reportFallThrough(model);
 }
 
 void fixupElements(Conversion& model) {

@@ -4,8 +4,8 @@
 #include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
-#include "OperandText.h"
 #include "ExpressionSubsystem.h"
+#include "OperandText.h"
 
 #include <utility>
 

@@ -71,9 +71,9 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
             // is not in the diagram.
             const std::optional<std::string> value = constantValue(label);
             if (!value)
-                model.warnNotKept("the case label \"" + label + "\" of the switch at line " +
-                                  std::to_string(group[0].source_line) +
-                                  " is no number; the SwitchCase block holds it as text, which matches nothing");
+                model.warnNotKept("the case label \"" + label +
+                                  "\" of the switch is no number; the SwitchCase block holds it as text, "
+                                  "which matches nothing");
             values += (values.empty() ? "" : ",") + value.value_or(label);
         }
         conditions +=
@@ -81,10 +81,9 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
         actions.push_back({body.body, "case"});
     }
     if (conditions.empty())
-        model.warnNotKept("the switch at line " + std::to_string(group[0].source_line) +
-                          " has no case but its default; its SwitchCase block holds no case");
+        model.warnNotKept("the switch has no case but its default; its SwitchCase block holds no case");
     actions.insert(actions.end(), defaults.begin(), defaults.end());
-    Conversion::SwitchBodies bodies{model.currentSystem(), model.current_source_file, group[0].source_line, {}};
+    Conversion::SwitchBodies bodies{model.currentSystem(), model.current_source_file, {}};
     for (const CaseBody& body : drawing.bodies)
         bodies.bodies.push_back(body.body);
     model.switchBodies.push_back(std::move(bodies));

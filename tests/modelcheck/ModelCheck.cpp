@@ -4,8 +4,8 @@
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <regex>
 #include <set>
@@ -63,16 +63,16 @@ std::vector<Prototype> prototypesOf(const std::string& list) {
     return out;
 }
 
-const std::set<std::string> SCALAR_WORDS = {"int",      "unsigned", "signed", "char",  "short",  "long",
-                                            "double",   "float",    "_Bool",  "const", "static", "volatile",
-                                            "register", "extern"};
+const std::set<std::string> SCALAR_WORDS = {"int",    "unsigned", "signed",   "char",  "short",
+                                            "long",   "double",   "float",    "_Bool", "const",
+                                            "static", "volatile", "register", "extern"};
 
 // The typedef names of the source that stand for scalar types, with whether they are floating.
 std::map<std::string, bool> scalarTypedefs(const std::string& source) {
     std::map<std::string, bool> names;
     static const std::regex typedefLine(R"(typedef\s+([A-Za-z_ ]+?)\s+([A-Za-z_]\w*)\s*;)");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), typedefLine); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), typedefLine);
+         it != std::sregex_iterator(); ++it) {
         std::istringstream words((*it)[1].str());
         bool scalar = true;
         bool floating = false;
@@ -341,8 +341,9 @@ static void limit(long usec) {
                     "(a + 1);\n        limit(0);\n        printf(\"ok %.17g\", r);\n";
             for (const auto& [name, v] : c.globals)
                 text += "        printf(\" %.17g\", model_check_get_" + name + "());\n";
-            text += "        printf(\"\\n\");\n    } else {\n        limit(0);\n        printf(\"trap\\n\");\n"
-                    "    }\n";
+            text +=
+                "        printf(\"\\n\");\n    } else {\n        limit(0);\n        printf(\"trap\\n\");\n"
+                "    }\n";
         }
     }
     text += "    return 0;\n}\n";
@@ -354,7 +355,8 @@ static void limit(long usec) {
 std::map<std::string, std::string> warnedFunctions(const std::string& warnings) {
     std::map<std::string, std::string> out;
     static const std::regex line(R"re(warning: "([^"]*)" \(function ([A-Za-z_]\w*)\): ([^\n]*))re");
-    for (auto it = std::sregex_iterator(warnings.begin(), warnings.end(), line); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(warnings.begin(), warnings.end(), line); it != std::sregex_iterator();
+         ++it)
         out.emplace((*it)[2].str(), "\"" + (*it)[1].str() + "\": " + (*it)[3].str());
     return out;
 }
@@ -445,12 +447,12 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         TestSupport::writeFile(scratch + "/wrapped.c", file.source + wrappers(work, usedGlobals));
         TestSupport::writeFile(scratch + "/harness.c", harness(work, usedGlobals));
         // The source's own main is renamed; the harness brings the one that runs.
-        TestSupport::RunResult built = TestSupport::runProgram(
-            {"gcc", "-O0", "-w", "-fwrapv", "-Dmain=model_check_original_main", "-c", "-o",
-             scratch + "/wrapped.o", scratch + "/wrapped.c"});
+        TestSupport::RunResult built =
+            TestSupport::runProgram({"gcc", "-O0", "-w", "-fwrapv", "-Dmain=model_check_original_main", "-c",
+                                     "-o", scratch + "/wrapped.o", scratch + "/wrapped.c"});
         if (built.exitCode == 0)
-            built = TestSupport::runProgram({"gcc", "-O0", "-w", "-o", scratch + "/harness", scratch + "/wrapped.o",
-                                             scratch + "/harness.c", "-lm"});
+            built = TestSupport::runProgram({"gcc", "-O0", "-w", "-o", scratch + "/harness",
+                                             scratch + "/wrapped.o", scratch + "/harness.c", "-lm"});
         if (built.exitCode != 0) {
             report.failure = "the C harness does not build:\n" + built.err;
             return report;
@@ -482,7 +484,8 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                 std::map<std::string, double> parameters;
                 for (size_t k = 0; k < plan.prototype.parameters.size(); ++k)
                     parameters[plan.prototype.parameters[k].name] = c.arguments[k];
-                const EvaluationResult model = evaluator.run(*plan.system, parameters, c.globals, plan.integers);
+                const EvaluationResult model =
+                    evaluator.run(*plan.system, parameters, c.globals, plan.integers);
                 std::string inputText;
                 for (const auto& [name, v] : parameters)
                     inputText += (inputText.empty() ? "" : ", ") + name + " = " + numberText(v);
@@ -547,7 +550,8 @@ std::string describe(const ModelCheckReport& report, const std::string& file) {
                            : v.kind == FunctionVerdict::Kind::Warned ? "warned"
                            : v.kind == FunctionVerdict::Kind::Differ ? "differ"
                                                                      : "not checked";
-        text += file + ": " + v.function + ": " + word + (v.detail.empty() ? "" : " (" + v.detail + ")") + "\n";
+        text +=
+            file + ": " + v.function + ": " + word + (v.detail.empty() ? "" : " (" + v.detail + ")") + "\n";
     }
     return text;
 }

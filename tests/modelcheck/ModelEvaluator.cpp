@@ -156,12 +156,13 @@ private:
             const size_t n = std::strtoul(text_.substr(at_ + 1, end - at_ - 1).c_str(), nullptr, 10);
             at_ = end;
             if (n < 1 || n > u_.size())
-                stop(EvaluationResult::Status::Fault, "If expression \"" + text_ + "\" names a missing input");
+                stop(EvaluationResult::Status::Fault,
+                     "If expression \"" + text_ + "\" names a missing input");
             return u_[n - 1];
         }
         size_t end = at_;
-        while (end < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end])) ||
-                                      text_[end] == '.'))
+        while (end < text_.size() &&
+               (std::isalnum(static_cast<unsigned char>(text_[end])) || text_[end] == '.'))
             ++end;
         double v = 0;
         if (end == at_ || !parseNumber(text_.substr(at_, end - at_), v))
@@ -241,7 +242,7 @@ CompiledSystem compile(const MdlSection& system) {
         block.name = b->text("Name");
         block.inner = innerSystem(*b);
         if (block.type == "SubSystem") {
-            block.kind = holdsType(block.inner, "ActionPort")        ? SubKind::Action
+            block.kind = holdsType(block.inner, "ActionPort")      ? SubKind::Action
                          : holdsType(block.inner, "WhileIterator") ? SubKind::While
                          : holdsType(block.inner, "ForIterator")   ? SubKind::For
                                                                    : SubKind::Plain;
@@ -256,8 +257,8 @@ CompiledSystem compile(const MdlSection& system) {
             continue;
         const auto from = byName.find(child->text("SrcBlock"));
         if (from == byName.end())
-            stop(EvaluationResult::Status::Fault, "a line leaves the missing block \"" +
-                                                      child->text("SrcBlock") + "\"");
+            stop(EvaluationResult::Status::Fault,
+                 "a line leaves the missing block \"" + child->text("SrcBlock") + "\"");
         const int fromPort = std::atoi(child->value("SrcPort").c_str());
         std::vector<std::pair<std::string, std::string>> ends;
         collectEnds(*child, ends);
@@ -312,8 +313,8 @@ CompiledSystem compile(const MdlSection& system) {
                 ready.push(key(user));
     }
     if (compiled.order.size() != n)
-        stop(EvaluationResult::Status::Unsupported, "blocks that feed each other (an algebraic loop) in \"" +
-                                                        system.text("Name") + "\"");
+        stop(EvaluationResult::Status::Unsupported,
+             "blocks that feed each other (an algebraic loop) in \"" + system.text("Name") + "\"");
     return compiled;
 }
 
@@ -397,11 +398,9 @@ public:
             const std::string& t = b.type;
             const MdlSection& s = *b.section;
             if (t == "Inport") {
+                // An input fed by nothing gives no number: whatever computes with it differs.
                 const long port = std::atol(s.text("Port").c_str());
-                if (port < 1 || port > static_cast<long>(inputs.size()) || std::isnan(inputs[port - 1]))
-                    stop(EvaluationResult::Status::Fault,
-                         "Inport \"" + b.name + "\" of \"" + system.text("Name") + "\" is fed by nothing");
-                put(inputs[port - 1]);
+                put(port < 1 || port > static_cast<long>(inputs.size()) ? std::nan("") : inputs[port - 1]);
             } else if (t == "Outport") {
                 const long port = std::atol(s.text("Port").c_str());
                 if (port >= 1) {
@@ -412,8 +411,8 @@ public:
             } else if (t == "Constant") {
                 double v = 0;
                 if (!parseNumber(s.text("Value"), v))
-                    stop(EvaluationResult::Status::Fault, "Constant \"" + b.name + "\" holds \"" +
-                                                              s.text("Value") + "\", no number");
+                    stop(EvaluationResult::Status::Fault,
+                         "Constant \"" + b.name + "\" holds \"" + s.text("Value") + "\", no number");
                 put(v);
             } else if (t == "DataStoreRead") {
                 put(store(s.text("DataStoreName")));
@@ -453,9 +452,9 @@ public:
                     : op == ">"  ? l > r
                     : op == ">=" ? l >= r
                     : op == "==" ? l == r
-                    : op == "~=" ? l != r
-                                 : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op),
-                                    0.0));
+                    : op == "~="
+                        ? l != r
+                        : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op), 0.0));
             } else if (t == "Logic") {
                 const std::string op = s.text("Operator");
                 if (op == "NOT") {
@@ -469,9 +468,9 @@ public:
                         : op == "OR"   ? trues > 0
                         : op == "NAND" ? trues != n
                         : op == "NOR"  ? trues == 0
-                        : op == "XOR"  ? trues % 2 == 1
-                                       : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op),
-                                          0.0));
+                        : op == "XOR"
+                            ? trues % 2 == 1
+                            : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0));
                 }
             } else if (t == "DataTypeConversion") {
                 put(toInteger(value(1)));
@@ -521,12 +520,12 @@ public:
                 double threshold = 0;
                 parseNumber(s.text("Threshold"), threshold);
                 const double control = value(2);
-                const bool first = criteria == "u2 > Threshold"    ? control > threshold
-                                   : criteria == "u2 ~= 0"         ? control != 0
-                                   : criteria == "u2 >= Threshold" ? control >= threshold
-                                                                   : (stop(EvaluationResult::Status::Unsupported,
-                                                                           "Switch criteria " + criteria),
-                                                                      false);
+                const bool first =
+                    criteria == "u2 > Threshold" ? control > threshold
+                    : criteria == "u2 ~= 0"      ? control != 0
+                    : criteria == "u2 >= Threshold"
+                        ? control >= threshold
+                        : (stop(EvaluationResult::Status::Unsupported, "Switch criteria " + criteria), false);
                 put(first ? value(1) : value(3));
             } else if (t == "Merge") {
                 const int n = std::max(1, std::atoi(s.text("Inputs").c_str()));
@@ -552,8 +551,9 @@ public:
         }
         for (int i : compiled.order)
             if (compiled.blocks[i].type == "Memory")
-                step_.states[compiled.blocks[i].section] =
-                    signals[compiled.blocks[i].inputs.at(0).first].at(compiled.blocks[i].inputs[0].second - 1).value;
+                step_.states[compiled.blocks[i].section] = signals[compiled.blocks[i].inputs.at(0).first]
+                                                               .at(compiled.blocks[i].inputs[0].second - 1)
+                                                               .value;
         step_.scope.pop_back();
         return outputs;
     }
@@ -574,14 +574,18 @@ private:
 
     template <class Value>
     std::vector<Signal> runSubsystem(const CompiledBlock& b, const CompiledSystem& compiled,
-                                     const std::vector<std::vector<Signal>>& signals, const std::vector<int>& fired,
-                                     Value value) {
+                                     const std::vector<std::vector<Signal>>& signals,
+                                     const std::vector<int>& fired, Value value) {
         std::vector<Signal>& held = step_.held[b.section];
+        // Outputs not yet written hold their initial 0.
+        if (held.size() < static_cast<size_t>(b.outputs))
+            held.resize(b.outputs);
         if (!b.inner)
             return held;
         if (b.kind == SubKind::Action) {
             if (b.actionFrom < 0)
-                stop(EvaluationResult::Status::Fault, "action subsystem \"" + b.name + "\" is run by nothing");
+                stop(EvaluationResult::Status::Fault,
+                     "action subsystem \"" + b.name + "\" is run by nothing");
             if (fired[b.actionFrom] != b.actionPort)
                 return held;
         }
@@ -599,7 +603,8 @@ private:
             const bool doWhile = iterator->text("WhileBlockType") == "do-while";
             const long maxIters = std::atol(iterator->text("MaxIters").c_str());
             if (!doWhile && (inputs.empty() || std::isnan(inputs[0])))
-                stop(EvaluationResult::Status::Fault, "the while loop \"" + b.name + "\" has no first condition");
+                stop(EvaluationResult::Status::Fault,
+                     "the while loop \"" + b.name + "\" has no first condition");
             bool go = doWhile || inputs[0] != 0;
             for (long k = 0; go && (maxIters < 0 || k < maxIters); ++k) {
                 if (++step_.iterations > ITERATION_LIMIT)
@@ -702,7 +707,8 @@ std::set<std::string> ModelEvaluator::localStores(const MdlSection& system) cons
     return locals;
 }
 
-EvaluationResult ModelEvaluator::run(const MdlSection& system, const std::map<std::string, double>& parameters,
+EvaluationResult ModelEvaluator::run(const MdlSection& system,
+                                     const std::map<std::string, double>& parameters,
                                      const std::map<std::string, double>& globals, bool integers) const {
     EvaluationResult result;
     Step step;
@@ -714,9 +720,19 @@ EvaluationResult ModelEvaluator::run(const MdlSection& system, const std::map<st
             memory.emplace(b->text("DataStoreName"), 0);
     for (const auto& [name, v] : parameters)
         memory[name] = v;
+    // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
+    // first memory blocks, in order.
+    std::vector<double> inputs;
+    for (const MdlSection* b : blocksOf(system))
+        if (b->value("BlockType") == "DataStoreMemory") {
+            const auto found = parameters.find(b->text("DataStoreName"));
+            if (found == parameters.end())
+                break;
+            inputs.push_back(found->second);
+        }
     try {
         SystemRunner runner(*impl_, step);
-        for (const Signal& out : runner.run(system, {}, 0, nullptr))
+        for (const Signal& out : runner.run(system, inputs, 0, nullptr))
             result.outputs.push_back(out.value);
     } catch (const Stop& s) {
         result.status = s.status;

@@ -31,8 +31,8 @@ std::string convert(const std::string& kelvane, const std::string& tolvern, cons
                                               source.string(), "-o", prepared.string()});
     if (gcc.exitCode != 0)
         return "preparing it failed:\n" + gcc.err;
-    const auto analysed = TestSupport::runProgram(
-        {kelvane, "-b", (folder / (model + ".bm")).string(), "ALL", "-p", "-n"}, out);
+    const auto analysed =
+        TestSupport::runProgram({kelvane, "-b", (folder / (model + ".bm")).string(), "ALL", "-p", "-n"}, out);
     if (!fs::exists(out / "__vandor_return.txt"))
         return "the analyser did not finish:\n" + analysed.out + analysed.err;
     std::vector<std::string> diagrams;

@@ -23,7 +23,8 @@ TEST(Console, SaysProgressAndWarningsOnceAndCountsOnlyItsOwnWarnings) {
     EXPECT_EQ(err.str(), "parse error\nwarning: listed twice\n");
     EXPECT_EQ(console.warningCount(), 1);
     EXPECT_EQ(otherOut.str(), "");
-    EXPECT_EQ(otherErr.str(), "warning: left out\nwarning: \"m_f_12.svg\" (function f): a break is not kept\n");
+    EXPECT_EQ(otherErr.str(),
+              "warning: left out\nwarning: \"m_f_12.svg\" (function f): a break is not kept\n");
     EXPECT_EQ(other.warningCount(), 2);
 }
 

@@ -21,7 +21,8 @@ TEST(CorpusModel, EveryProgramConvertsIntoASoundModel) {
         EXPECT_NE(job.model.find(std::string("BlockType                  ") + type + "\n"), std::string::npos)
             << type;
     // The one step the model cannot express is named, and its loop built without it.
-    EXPECT_NE(job.tolvern.err.find("warning: \"matrix_popcount.svg\" (function popcount): for loop "), std::string::npos);
+    EXPECT_NE(job.tolvern.err.find("warning: \"matrix_popcount.svg\" (function popcount): for loop "),
+              std::string::npos);
 }
 
 } // namespace

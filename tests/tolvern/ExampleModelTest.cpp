@@ -2,6 +2,7 @@
 // preprocessed with their comments kept, the analyser draws every function, and the converter turns all
 // the diagrams into one model, which must load.
 #include "MdlReader.h"
+#include "ModelEvaluator.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,6 @@ std::vector<std::pair<std::string, std::string>> definedFunctions(const std::str
             functions.emplace_back(fs::path(fields[3]).stem().string(), fields[1]);
     }
     return functions;
-}
-
-// The name without the "#2", "#3" ... that makes it unique.
-std::string withoutCopyNumber(const std::string& name) {
-    const size_t hash = name.rfind('#');
-    if (hash == std::string::npos || hash + 1 == name.size() ||
-        name.find_first_not_of("0123456789", hash + 1) != std::string::npos)
-        return name;
-    return name.substr(0, hash);
 }
 
 struct SystemView {

@@ -185,8 +185,9 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
         const Element* operation = sum ? sum : product;
         if (!c.type) {
             EXPECT_FALSE(operation) << c.step;
-            EXPECT_NE(readerConsole().find("warning: \"m_main.svg\" (function main): for loop S6 (m line 21): the step \"" +
-                                           std::string(c.step) + "\" is no assignment"),
+            EXPECT_NE(readerConsole().find(
+                          "warning: \"m_main.svg\" (function main): for loop S6 (m line 21): the step \"" +
+                          std::string(c.step) + "\" is no assignment"),
                       std::string::npos)
                 << readerConsole();
         } else {

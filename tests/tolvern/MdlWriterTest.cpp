@@ -189,7 +189,8 @@ TEST(MdlWriter, WritesLinesAndBranches) {
     EXPECT_FALSE(contains(text, "Branch {"));
     // The line that ends at no block is left out, with a word on it.
     EXPECT_FALSE(contains(text, "DstBlock                   \"\""));
-    EXPECT_TRUE(contains(out.str(), "warning: \"p_main.svg\" (function p_main): a connection from \"A\" ends at no block"));
+    EXPECT_TRUE(contains(
+        out.str(), "warning: \"p_main.svg\" (function p_main): a connection from \"A\" ends at no block"));
 }
 
 TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {

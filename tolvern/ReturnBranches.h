@@ -1,0 +1,11 @@
+// A return inside a branch of an if ends the function there, but a block system cannot be left early.
+// So the statements after the if move into an else branch (and are copied into the other branches that
+// do not return), each branch's return drives an output of its action subsystem, and a Merge of those
+// outputs drives the system's output: whichever branch ran gives the function's result. A return the
+// statements after which are not the rest of the function (inside a loop, a case, an if with an else) is
+// reported instead.
+#pragma once
+
+class Conversion;
+
+void joinReturningBranches(Conversion& model);
