@@ -92,6 +92,9 @@ void noteReturnInBody(Conversion& model) {
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {
+    // The START and STOP boxes of every diagram compute nothing: their empty subsystems lose nothing.
+    if (caption == "START" || caption == "STOP")
+        return;
     if (caption == "Continue")
         model.warnNotKept("the continue (" + lineText(model) +
                           ") is not kept: the rest of the loop body runs as if it were not there");

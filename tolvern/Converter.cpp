@@ -164,7 +164,7 @@ int runConverter(const std::vector<std::string>& arguments, const ConverterOptio
     Conversion model;
     model.console = Console(*options.out, *options.err);
     if (arguments.size() < 3) {
-        model.console.sayError("usage: tolvern <svg folder> <output.mdl> <list file>\n");
+        model.console.sayError("usage: tolvern [--no-trace] <svg folder> <output.mdl> <list file>\n");
         return EXIT_OPEN_ERROR;
     }
     model.stopFile = StopFile(options.stopFile);

@@ -1,4 +1,6 @@
-// tolvern <svg folder> <output .mdl> <list file>: converts a folder of diagrams into one Simulink model.
+// tolvern [--no-trace] <svg folder> <output .mdl> <list file>: converts a folder of diagrams into one
+// Simulink model. The parser's trace goes to standard error with the warnings; --no-trace leaves it out,
+// for a caller that keeps standard error as a log of the messages.
 #include "Converter.h"
 
 #include <cstdio>
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
         options.clock = [fixed] { return fixed; };
     }
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "--no-trace") {
+        options.trace = false;
+        arguments.erase(arguments.begin());
+    }
     int code = runConverter(arguments, options);
     std::fflush(stderr);
     return code;

@@ -32,12 +32,13 @@ bool ConverterRun::run() {
 
     Process::RunOptions options;
     options.workingFolder = request_.workingFolder;
-    // The converter's messages go to standard output and standard error alike; standard error also
-    // carries the parser's trace, hundreds of megabytes for a large model. The log keeps the messages,
-    // and the trace is not even written when standard error is the null device.
+    // The log keeps the converter's progress (standard output) and its warnings (standard error); the
+    // parser's trace, hundreds of megabytes for a large model, is left out.
     options.outputPath = PathUtil::join(request_.workingFolder, logName);
-    int pid = Process::start(
-        {request_.tolvernPath, request_.svgFolder, request_.mdlPath, HandOffFiles::converterInputs}, options);
+    options.errorPath = options.outputPath;
+    int pid = Process::start({request_.tolvernPath, "--no-trace", request_.svgFolder, request_.mdlPath,
+                              HandOffFiles::converterInputs},
+                             options);
     if (pid >= 0) {
         std::optional<std::chrono::steady_clock::time_point> cancelSeen;
         for (;;) {
