@@ -80,7 +80,9 @@ std::ostream& KoFile::printSource(std::ostream& os) {
     for (KoInstruction* statement : instructions()) {
         if (statement->isA("KoDef") && definitions().contains(static_cast<KoDef*>(statement)))
             continue;
-        statement->printSource(os) << " ;\n";
+        statement->printSource(os);
+        // Outside functions C has no empty declaration: a comment stands alone.
+        os << (statement->isA("KoComment") ? "\n" : " ;\n");
     }
     reportOutputStage("ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
     return os;

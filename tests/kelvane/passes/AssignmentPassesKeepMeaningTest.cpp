@@ -1,8 +1,9 @@
 // Whole programs through "kelvane -f <file> <letters>" with the assignment, if-to-conditional and
 // definition passes on, alone and with every other pass (the settings form's order with all eight
-// switches, and the letter forms with v, y or z): every optimised source must compile and print what
-// its source prints, and a second run over it must change nothing. The programs are the corpus, the
-// example, the csmith programs kept as fixtures and programs written for these passes.
+// switches, the letter forms with v, y or z, and definition moving before the assignment passes):
+// every optimised source must compile and print what its source prints, and a second run over it must
+// change nothing. The programs are the corpus, the example, the csmith programs without and with
+// pointers kept as fixtures and programs written for these passes.
 #include "WholeProgramFixture.h"
 
 namespace {
@@ -15,9 +16,14 @@ std::vector<PassRun> runs() {
     for (const WholeProgram& program : programsIn(fixtures / "passes2", false))
         programs.push_back(program);
     programs.push_back(pumpExample());
+    for (const WholeProgram& program : programsIn(fixtures / "meaning", false))
+        programs.push_back(program);
     for (const WholeProgram& program : programsIn(fixtures / "passes" / "csmith", true, "csmith_"))
         programs.push_back(program);
-    return passRuns(programs, {"v", "e", "d", "yzvbacde", "wxvbaecd", "wxybaecd", "wxzbaecd"});
+    for (const WholeProgram& program : programsIn(fixtures / "passes" / "csmith-pointers", true, "pointers_"))
+        programs.push_back(program);
+    return passRuns(programs,
+                    {"v", "e", "d", "y", "z", "yzvbacde", "wxvbaecd", "wxybaecd", "wxzbaecd", "wxdbaecv"});
 }
 
 class AssignmentPassesKeepMeaning : public WholeProgramFixture {};

@@ -69,9 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return caseNameFromText(info.param.source); });
 
 TEST_F(PassFixture, FoldingWritesItsTraceAndReportsOnlyChanges) {
-    // The pass walks every live expression, and what earlier tests of the process left writes its own
-    // lines in front: those are settled first and then expected before this test's lines.
-    runToFixpoint(KoOxpProfiler::instance());
+    // What earlier tests of the process left (settled by the fixture) still writes its own lines in
+    // front of this test's.
     EXPECT_EQ(runOnce(KoOxpProfiler::instance()), 0);
     const std::string earlier = trace;
     KoBlock* body = parseBody("int x; x = 1 + 2;");

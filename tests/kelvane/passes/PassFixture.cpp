@@ -1,9 +1,25 @@
 #include "PassFixture.h"
 
 #include "model/KoBlock.h"
+#include "passes/KoOcsProfiler.h"
+#include "passes/KoOerProfiler.h"
+#include "passes/KoOiuForProfiler.h"
+#include "passes/KoOiuIfProfiler.h"
+#include "passes/KoOxpProfiler.h"
 #include "passes/KoProfiler.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+
+void PassFixture::SetUp() {
+    ParsingFixture::SetUp();
+    for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
+             &KoOxpProfiler::instance(), &KoOerProfiler::instance(), &KoOcsProfiler::instance(),
+             &KoOiuIfProfiler::instance(), &KoOiuForProfiler::instance()})
+        runToFixpoint(*pass);
+    trace.clear();
+}
 
 int PassFixture::runOnce(KoProfiler& pass) {
     testing::internal::CaptureStdout();

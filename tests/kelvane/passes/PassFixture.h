@@ -1,5 +1,7 @@
 // Runs passes on small programs parsed with the real front end, in the scratch folder of the parsing
-// fixture, and reads back the printed C.
+// fixture, and reads back the printed C. The passes walk every live node of the process: before a test
+// parses its own code, they are run until they leave what earlier tests left alone, so that what a pass
+// does and reports is about the test's own code, in whatever order the tests run.
 #pragma once
 
 #include "ParsingFixture.h"
@@ -11,6 +13,8 @@ class KoProfiler;
 
 class PassFixture : public ParsingFixture {
 protected:
+    void SetUp() override;
+
     // Runs the pass once with standard output captured into `trace`; its result.
     int runOnce(KoProfiler& pass);
     // Runs the pass until it reports no change (at most `limit` times); how often it changed the model.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace TestSupport;
@@ -51,25 +50,6 @@ std::vector<PassRun> passRuns(const std::vector<WholeProgram>& programs,
 
 namespace {
 
-// The printed sources open each block with empty statements in front of its declarations, which the
-// analyser's C89 grammar does not take back; an empty statement means nothing, so those are left out.
-std::string withoutEmptyStatementLines(const std::string& text) {
-    std::istringstream lines(text);
-    std::string kept;
-    bool afterOpening = false;
-    for (std::string line; std::getline(lines, line);) {
-        const size_t first = line.find_first_not_of(" \t");
-        const bool emptyStatement = first != std::string::npos && line[first] == ';' &&
-                                    line.find_first_not_of(" \t", first + 1) == std::string::npos;
-        if (emptyStatement && afterOpening)
-            continue;
-        const size_t last = line.find_last_not_of(" \t");
-        afterOpening = last != std::string::npos && line[last] == '{';
-        kept += line + "\n";
-    }
-    return kept;
-}
-
 // Whether no pass reported a change: each sweep ran each registered pass exactly once.
 ::testing::AssertionResult nothingChanged(const std::string& trace) {
     static const std::regex maxDepth("MaxDepth = ([0-9]+)");
@@ -83,6 +63,14 @@ std::string withoutEmptyStatementLines(const std::string& text) {
     if (ran == expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << ran << " pass runs for " << expected << " passes";
+}
+
+std::vector<std::string> c89Check(const std::string& file) {
+    return {"gcc", "-std=c89", "-pedantic-errors", "-fsyntax-only", "-x", "c", file};
+}
+
+bool compilesAsC89(const std::string& file) {
+    return runProgram(c89Check(file)).exitCode == 0;
 }
 
 } // namespace
@@ -153,13 +141,23 @@ void WholeProgramFixture::checkKeepsMeaning() {
     EXPECT_EQ(actual.exitCode, expected.exitCode);
     EXPECT_EQ(actual.out, expected.out) << optimisedText;
 
-    // The same passes over the optimised sources find nothing more to do.
+    // What C89 takes in the sources it takes in the optimised sources.
+    for (const std::string& name : prepared)
+        if (compilesAsC89(name)) {
+            RunResult strict = runProgram(c89Check(name + "new"));
+            EXPECT_EQ(strict.exitCode, 0) << name << "new:\n" << strict.err;
+        }
+
+    // The analyser reads its optimised sources back, and the same passes over them find nothing more
+    // to do: they print again as they are.
     std::vector<std::string> second;
     for (const std::string& name : prepared) {
-        writeFile("again_" + name, withoutEmptyStatementLines(readFile(name + "new")));
+        fs::copy_file(name + "new", "again_" + name);
         second.push_back("again_" + name);
     }
     std::string secondTrace;
     ASSERT_TRUE(optimise(second, letters, secondTrace));
     EXPECT_TRUE(nothingChanged(secondTrace)) << optimisedText;
+    for (const std::string& name : prepared)
+        EXPECT_EQ(readFile("again_" + name + "new"), readFile(name + "new")) << name;
 }

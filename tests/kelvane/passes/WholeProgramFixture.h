@@ -1,5 +1,6 @@
 // Whole programs through "kelvane -f <file> <letters>": the optimised sources must compile and print
-// exactly what the sources print, and a second run of the same passes over them must change nothing.
+// exactly what the sources print, compile as C89 where the sources do, and a second run of the same
+// passes over them must read them back and change nothing.
 // Each test suite picks its programs and pass letters and runs checkKeepsMeaning() for each pair.
 #pragma once
 
