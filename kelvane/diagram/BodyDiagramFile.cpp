@@ -1,5 +1,6 @@
 #include "diagram/BodyDiagramFile.h"
 
+#include "diagram/BlockDocument.h"
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
 #include "model/KoBlock.h"
@@ -10,7 +11,7 @@ bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& co
         return false;
     context.fileNames().recordWritten(path);
     SvgWriter document(context);
-    body.writeSvgDocument(document);
-    body.releaseLayout();
+    writeBlockDocument(body, document);
+    context.releaseLayout(body);
     return file.write(document.takeText(), context.diagramWriter());
 }

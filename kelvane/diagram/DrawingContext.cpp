@@ -1,6 +1,7 @@
 #include "diagram/DrawingContext.h"
 
 #include "PathUtil.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
 #include "model/KoObject.h"
 
@@ -9,6 +10,30 @@
 DrawingContext::DrawingContext(const DiagramOptions& options)
     : options_(options), leftMargin_(options.fSimulink ? DiagramGeometry::simulinkLeftMargin
                                                        : DiagramGeometry::flowchartLeftMargin) {}
+
+DrawingContext::~DrawingContext() = default;
+
+BlockLayout* DrawingContext::layoutOf(const KoBlock* block) const {
+    auto found = layouts_.find(block);
+    return found == layouts_.end() ? nullptr : found->second.get();
+}
+
+KoGrid* DrawingContext::gridOf(const KoBlock* block) const {
+    BlockLayout* layout = layoutOf(block);
+    return layout ? &layout->grid : nullptr;
+}
+
+BlockLayout& DrawingContext::newLayout(const KoBlock& block) {
+    std::unique_ptr<BlockLayout>& layout = layouts_[&block];
+    // Freed before the new one is made, so two large grids are never held at once.
+    layout.reset();
+    layout = std::make_unique<BlockLayout>(leftMargin_);
+    return *layout;
+}
+
+void DrawingContext::releaseLayout(const KoBlock& block) {
+    layouts_.erase(&block);
+}
 
 bool DrawingContext::setSourcePath(const RWCString& path) {
     const std::string& text = path.str();

@@ -1,21 +1,26 @@
 // What the drawing of a run's diagrams shares: the options, the source file and function being drawn, the
-// block whose grid is being filled, the element counter and the diagram file names the run has taken. The
-// writer of the diagrams makes one from the options and hands it down through layout and drawing; nothing
-// else holds this state.
+// block whose grid is being filled, the layouts of the blocks being drawn, the element counter and the
+// diagram file names the run has taken. The writer of the diagrams makes one from the options and hands it
+// down through layout and drawing; nothing else holds this state.
 #pragma once
 
 #include "RWCString.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DiagramOptions.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
+struct BlockLayout;
 class DiagramWriter;
 class KoBlock;
+class KoGrid;
 
 class DrawingContext {
 public:
     explicit DrawingContext(const DiagramOptions& options = {});
+    ~DrawingContext();
     DrawingContext(const DrawingContext&) = delete;
     DrawingContext& operator=(const DrawingContext&) = delete;
 
@@ -47,6 +52,17 @@ public:
     // The block whose grid the nodes being laid out are placed on; null outside a block's layout.
     KoBlock* currentBlock() const { return currentBlock_; }
     void setCurrentBlock(KoBlock* block) { currentBlock_ = block; }
+    // The grid of the current block's layout; null outside a block's layout.
+    KoGrid* currentGrid() const { return gridOf(currentBlock_); }
+
+    // The layout of the block's diagram from its layout until it is released; null outside that time.
+    BlockLayout* layoutOf(const KoBlock* block) const;
+    KoGrid* gridOf(const KoBlock* block) const;
+    // A new, empty layout for the block, in place of the one it had.
+    BlockLayout& newLayout(const KoBlock& block);
+    // Frees the block's layout: once its diagram is drawn nothing reads it, and a large model would
+    // otherwise hold every function's grid to the end of the run.
+    void releaseLayout(const KoBlock& block);
 
     // Numbers every name, link, box and connector; never restarted, so each number of a run is unique.
     int nextElementNumber() { return ++elementCounter_; }
@@ -74,6 +90,7 @@ private:
     RWCString linkBase_;
     RWCString functionName_;
     KoBlock* currentBlock_ = nullptr;
+    std::unordered_map<const KoBlock*, std::unique_ptr<BlockLayout>> layouts_;
     int elementCounter_ = 0;
     DiagramFileNames fileNames_;
     DiagramWriter* diagramWriter_ = nullptr;

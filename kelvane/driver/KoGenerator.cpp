@@ -4,6 +4,7 @@
 #include "TextFile.h"
 #include "diagram/DiagramWriter.h"
 #include "diagram/DrawingContext.h"
+#include "diagram/ProgramDiagrams.h"
 #include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
 #include "model/KoProject.h"
@@ -21,7 +22,7 @@ void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
     // diagram that cannot be written is skipped without a message, as when written at once.
     DiagramWriter writer;
     context.setDiagramWriter(&writer);
-    project.writeSvgFiles(context);
+    writeProgramDiagrams(project, context);
     writer.finish();
 }
 

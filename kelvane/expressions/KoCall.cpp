@@ -59,8 +59,7 @@ KoObject* KoCall::diagramNode() {
 void KoCall::layout(DrawingContext& context) {
     labelLen_ = labelLength();
     computeSize();
-    KoBlock* block = context.currentBlock();
-    KoGrid* grid = block ? block->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     if (!grid)
         return;
     if (!isAssignmentTarget()) {

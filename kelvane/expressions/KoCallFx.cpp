@@ -126,8 +126,7 @@ void KoCallFx::layout(DrawingContext& context) {
         secondPartLen_ = std::max(secondPartLen_, argument->labelLength());
     heightCells_ = count + 1;
     computeSize();
-    KoBlock* block = context.currentBlock();
-    KoGrid* grid = block ? block->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     if (!grid)
         return;
     column_ = 0;

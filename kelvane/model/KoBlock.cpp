@@ -1,16 +1,11 @@
 #include "model/KoBlock.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/KoBlockNodeCollector.h"
-#include "diagram/KoGrid.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDef.h"
 #include "model/KoLink.h"
 #include "model/KoProject.h"
 #include "model/KoTaggedType.h"
 #include "model/KoVisitor.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoBlock)
 
@@ -25,15 +20,15 @@ void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<K
 }
 
 KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), serial_(++blocksMade), height_(topMargin), statements_(statements) {
+    : KoInstruction(container), serial_(++blocksMade), statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);
 }
 
 KoBlock::KoBlock(const KoBlock& other)
-    : KoInstruction(other), serial_(++blocksMade), height_(topMargin), structures_(other.structures_),
-      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_) {
+    : KoInstruction(other), serial_(++blocksMade), structures_(other.structures_), unions_(other.unions_),
+      typedefs_(other.typedefs_), definitions_(other.definitions_) {
     copyInstructionList(other.statements_, statements_);
     sharingBlocks().emplace(other.serial_, const_cast<KoBlock*>(&other));
     shareDefinitions();
@@ -68,8 +63,6 @@ KoBlock::~KoBlock() {
     typedefs_.clear();
     definitions_.clear();
     enums_.clear();
-    delete flowNodes_;
-    delete grid_;
 }
 
 std::ostream& KoBlock::printSource(std::ostream& os) {
@@ -225,122 +218,4 @@ SvgWriter& KoBlock::drawLinks(SvgWriter& os) {
     for (KoInstruction* statement : statements_)
         statement->drawLinks(os);
     return os;
-}
-
-// START takes its number before every node and link of the diagram, STOP and the flow line after them.
-void KoBlock::layoutDiagram(DrawingContext& context) {
-    KoBlock* saved = context.currentBlock();
-    context.setCurrentBlock(this);
-    startNumber_ = context.nextElementNumber();
-    delete grid_;
-    grid_ = new KoGrid(context.leftMargin());
-    layout(context);
-    grid_->addChannels();
-    grid_->routeAll();
-    grid_->computeCoordinates();
-    grid_->adjustRows();
-    stopNumber_ = context.nextElementNumber();
-    flowNumber_ = context.nextElementNumber();
-
-    KoBlockNodeCollector collector;
-    accept(collector);
-    delete flowNodes_;
-    flowNodes_ = new RWTPtrDlist<KoObject>;
-    for (KoObject* element : collector.elements())
-        if (KoObject* node = element->diagramNode())
-            flowNodes_->append(node);
-    context.setCurrentBlock(saved);
-}
-
-void KoBlock::releaseLayout() {
-    delete grid_;
-    grid_ = nullptr;
-    delete flowNodes_;
-    flowNodes_ = nullptr;
-}
-
-namespace {
-
-const char* const boxStyle = "fill:white; stroke:black;stroke-width:1";
-const char* const textStyle =
-    "fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;text-anchor:middle";
-
-} // namespace
-
-SvgWriter& KoBlock::drawFrame(SvgWriter& os) {
-    height_ = grid_ ? grid_->height() : topMargin;
-    const int h = height_;
-    const bool simulink = os.context().options().fSimulink;
-    const int boxX = frameX + cellWidth / 6;
-    const int textX = frameX + cellWidth / 2;
-    const int boxWidth = cellWidth * 4 / 6;
-    const int boxHeight = cellHeight * 4 / 6;
-
-    if (!simulink) {
-        os << "<g id=\"A" << startNumber_ << "l0r0w1h1x" << frameX << "y" << frameY << "\">\n";
-        os << "<rect x=\"" << boxX << "\" y=\"" << frameY + cellHeight / 6 << "\" rx=\"5\" ry=\"5\" width=\""
-           << boxWidth << "\" height=\"" << boxHeight << "\" style=\"" << boxStyle << "\"/>\n";
-        os << "<text x=\"" << textX << "\" y=\"" << frameY + cellHeight / 2 << "\" style=\"" << textStyle
-           << "\">START</text>\n";
-        os << "</g>\n";
-    }
-    drawSvg(os);
-    if (simulink)
-        return os;
-
-    os << "<g id=\"A" << stopNumber_ << "l0r0w1h1x" << frameX << "y" << h - frameY - cellHeight << "\">\n";
-    os << "<rect x=\"" << boxX << "\" y=\"" << h - frameY - (cellHeight * 5) / 6
-       << "\" rx=\"5\" ry=\"5\" width=\"" << boxWidth << "\" height=\"" << boxHeight << "\" style=\""
-       << boxStyle << "\"/>\n";
-    os << "<text x=\"" << textX << "\" y=\"" << h - cellHeight / 2 - frameY << "\" style=\"" << textStyle
-       << "\">STOP</text>\n";
-    os << "</g>\n";
-
-    const int lineX = textX;
-    const int lineTop = frameY + (cellHeight * 5) / 6;
-    os << "<g id=\"O" << flowNumber_ << "A" << startNumber_ << "a0p0A" << stopNumber_ << "a0p0\">\n";
-    drawFlowLine(os, lineX, lineTop, lineX, h - lineTop);
-    drawFlowArrow(os, lineX, h - lineTop - 1, lineX - 3, h - lineTop - 7, lineX + 3, h - lineTop - 7);
-    os << "</g>\n";
-
-    if (!flowNodes_)
-        return os;
-    for (KoObject* node : *flowNodes_) {
-        if (node->className() == "KoComment")
-            continue;
-        int n = os.context().nextElementNumber();
-        os << "<g id=\"O" << n << "O" << flowNumber_ << "a0p0"
-           << kindAndNumber(node->getId(os.context()).str()) << "a0p0\">\n";
-        int yC = node->y() + cellHeight / 2;
-        int xE = node->x() + cellWidth / 6;
-        os << "<g>\n";
-        drawFlowLine(os, lineX, yC, xE, yC);
-        os << "<circle cx=\"" << lineX << "\" cy=\"" << yC
-           << "\" r=\"2\" style=\"fill:red;stroke:red;stroke-width:1\"/>\n";
-        os << "</g>\n";
-        drawFlowArrow(os, xE, yC, xE - 6, yC - 3, xE - 6, yC + 3);
-        os << "</g>\n";
-    }
-    return os;
-}
-
-SvgWriter& KoBlock::drawFlowLine(SvgWriter& os, int x1, int y1, int x2, int y2) {
-    return os << "<line x1=\"" << x1 << "\" y1=\"" << y1 << "\" x2=\"" << x2 << "\" y2=\"" << y2
-              << "\" style=\"fill:none;stroke:red;stroke-width:1\"/>\n";
-}
-
-SvgWriter& KoBlock::drawFlowArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3) {
-    return os << "<polygon style=\"fill:red;stroke:red;stroke-width:3\"\n"
-              << " points=\"" << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3
-              << "\"/>\n";
-}
-
-SvgWriter& KoBlock::writeSvgDocument(SvgWriter& os) {
-    os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    os << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
-       << (grid_ ? grid_->width() : 0) << "\" height=\"" << (grid_ ? grid_->height() : 0) << "\">\n";
-    drawFrame(os);
-    if (grid_)
-        grid_->drawLinks(os);
-    return os << "</svg>\n";
 }

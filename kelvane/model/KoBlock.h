@@ -12,7 +12,6 @@
 class KoDef;
 class KoEnum;
 class KoEnumValue;
-class KoGrid;
 class KoTaggedStructure;
 class KoTaggedType;
 class KoTaggedUnion;
@@ -68,26 +67,10 @@ public:
     // The first enumerator of that name among this block's own enumerations; null when there is none.
     KoEnumValue* findEnumerator(std::string_view name);
 
-    // Diagram of the block: lays it out on a new grid, then draws it as one SVG document.
+    // Lays out the block's statements on the grid of its diagram (diagram/BlockLayout).
     void layout(DrawingContext& context) override;
     SvgWriter& drawSvg(SvgWriter& os) override;
     SvgWriter& drawLinks(SvgWriter& os) override;
-    void layoutDiagram(DrawingContext& context);
-    SvgWriter& drawFrame(SvgWriter& os);
-    SvgWriter& writeSvgDocument(SvgWriter& os);
-    static SvgWriter& drawFlowLine(SvgWriter& os, int x1, int y1, int x2, int y2);
-    static SvgWriter& drawFlowArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);
-
-    // Frees the grid and the flow-line nodes of the last layout: once the diagram is drawn nothing reads
-    // them, and a large model would otherwise hold every function's grid to the end of the run.
-    void releaseLayout();
-
-    KoGrid* grid() const { return grid_; }
-    const RWTPtrDlist<KoObject>* flowNodes() const { return flowNodes_; }
-    int height() const { return height_; }
-    int startNumber() const { return startNumber_; }
-    int stopNumber() const { return stopNumber_; }
-    int flowNumber() const { return flowNumber_; }
 
 protected:
     // Records that this block lists definitions whose container may be another block, so that the
@@ -107,19 +90,13 @@ private:
     static std::map<unsigned long long, KoBlock*>& sharingBlocks();
     bool lists(KoDef* definition);
 
-    unsigned long long serial_; // creation order among blocks
-    int height_;                // the canvas height of the block's diagram
-    int startNumber_ = 0;
-    int stopNumber_ = 0;
-    int flowNumber_ = 0;
-    KoGrid* grid_ = nullptr;                     // owned; a new grid per layout, freed once drawn
-    RWTPtrDlist<KoInstruction> statements_;      // owned
-    RWTPtrDlist<KoTaggedStructure> structures_;  // not owned
-    RWTPtrDlist<KoTaggedUnion> unions_;          // not owned
-    RWTPtrDlist<KoTaggedType> typedefs_;         // not owned
-    RWTPtrDlist<KoDef> definitions_;             // not owned
-    RWTPtrDlist<KoObject>* flowNodes_ = nullptr; // owned; the nodes the flow line connects, in flow order
-    RWTPtrDlist<KoEnum> enums_;                  // not owned
+    unsigned long long serial_;                           // creation order among blocks
+    RWTPtrDlist<KoInstruction> statements_;               // owned
+    RWTPtrDlist<KoTaggedStructure> structures_;           // not owned
+    RWTPtrDlist<KoTaggedUnion> unions_;                   // not owned
+    RWTPtrDlist<KoTaggedType> typedefs_;                  // not owned
+    RWTPtrDlist<KoDef> definitions_;                      // not owned
+    RWTPtrDlist<KoEnum> enums_;                           // not owned
     KoNameIndex<KoDef, DefinitionName> definitionIndex_;  // follows definitions_
     KoNameIndex<KoTaggedType, TypedefName> typedefIndex_; // follows typedefs_
     KoEnumeratorIndex enumeratorIndex_;                   // follows enums_

@@ -1,5 +1,7 @@
 #include "model/KoDefFx.h"
 
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoArgDatas.h"
@@ -62,7 +64,7 @@ void KoDefFx::layout(DrawingContext& context) {
         prepareBodyForDrawing(body_, context);
     context.setCurrentBlock(body_);
     if (body_)
-        body_->layoutDiagram(context);
+        layoutBlockDiagram(*body_, context);
 }
 
 SvgWriter& KoDefFx::drawLinks(SvgWriter& os) {
@@ -73,6 +75,6 @@ SvgWriter& KoDefFx::drawLinks(SvgWriter& os) {
 
 SvgWriter& KoDefFx::drawDefinition(SvgWriter& os) {
     if (body_)
-        body_->drawFrame(os);
+        drawBlockFrame(*body_, os);
     return os;
 }

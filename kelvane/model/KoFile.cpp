@@ -1,8 +1,5 @@
 #include "model/KoFile.h"
 
-#include "PathUtil.h"
-#include "diagram/BodyDiagramFile.h"
-#include "diagram/DiagramFileNames.h"
 #include "driver/OutputProgress.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDefFx.h"
@@ -86,32 +83,4 @@ std::ostream& KoFile::printSource(std::ostream& os) {
     }
     reportOutputStage("ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
     return os;
-}
-
-void KoFile::writeSvgFiles(DrawingContext& context) {
-    const std::string& prefix = context.outputPrefix().str();
-    RWTPtrDlist<KoDef> functions = definitions();
-    for (KoDef* definition : functions) {
-        if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
-            continue;
-        const std::string name = definition->identifier().str();
-        if (name.empty())
-            continue;
-        reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
-                          {prefix, name});
-        definition->layout(context);
-        reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
-                          {prefix, name});
-        context.setFunctionName(name);
-
-        std::string path = prefix + "_" + name + ".svg";
-        // A file left by an earlier run is replaced; only the names of this run are avoided.
-        DiagramFileNames& names = context.fileNames();
-        if (names.writtenInRun(path)) {
-            std::string stem = path.substr(0, path.size() - 4);
-            for (int n = 1; names.writtenInRun(path); ++n)
-                path = stem + "_" + std::to_string(n) + ".svg";
-        }
-        writeBodyDiagram(*static_cast<KoDefFx*>(definition)->body(), path, context);
-    }
 }

@@ -28,9 +28,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    // Writes one SVG document per function with a body, named by the context's output prefix, "_", the
-    // function and ".svg".
-    virtual void writeSvgFiles(DrawingContext& context);
 
     const RWCString& fileName() const { return fileName_; }
     KoProject* project() const;

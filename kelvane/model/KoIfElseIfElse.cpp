@@ -1,5 +1,6 @@
 #include "model/KoIfElseIfElse.h"
 
+#include "diagram/BlockLayout.h"
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGrid.h"
@@ -131,7 +132,7 @@ void KoIfElseIfElse::layout(DrawingContext& context) {
         secondPartLen_ = std::max(secondPartLen_, width);
         height += (pieceHeight * (static_cast<int>(pieces.size()) - 1)) / cellHeight;
     }
-    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     heightCells_ = height;
@@ -141,7 +142,7 @@ void KoIfElseIfElse::layout(DrawingContext& context) {
         grid->place(this);
     for (KoBlock* body : bodies_)
         if (body)
-            body->layoutDiagram(context);
+            layoutBlockDiagram(*body, context);
 }
 
 SvgWriter& KoIfElseIfElse::drawSvg(SvgWriter& os) {

@@ -1,5 +1,6 @@
 #include "model/KoLoop.h"
 
+#include "diagram/BlockLayout.h"
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGrid.h"
@@ -69,7 +70,7 @@ void KoLoop::layoutThirds(DrawingContext& context) {
 }
 
 void KoLoop::placeBox(DrawingContext& context) {
-    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     computeSize();
@@ -77,7 +78,7 @@ void KoLoop::placeBox(DrawingContext& context) {
     if (grid)
         grid->place(this);
     if (body_)
-        body_->layoutDiagram(context);
+        layoutBlockDiagram(*body_, context);
 }
 
 SvgWriter& KoLoop::drawThirds(SvgWriter& os, std::string_view title) {

@@ -65,7 +65,7 @@ void KoObject::placeOnGrid(DrawingContext& context) {
         heightCells_ = h;
     computeSize();
 
-    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     int maxColumn = 0;
     int sources = 0;
     int minRow = INT_MAX;

@@ -70,22 +70,6 @@ void KoProject::writeOptimizedSources(const DiagramOptions& options) {
     printSource(std::cout);
 }
 
-void KoProject::writeSvgFiles(const DiagramOptions& options) {
-    DrawingContext context(options);
-    writeSvgFiles(context);
-}
-
-void KoProject::writeSvgFiles(DrawingContext& context) {
-    options_ = context.options();
-    for (KoFile* file : files_) {
-        if (!context.beginFile(file->fileName().str()))
-            continue;
-        reportOutputStage("ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
-                          {stem(file->fileName().str())});
-        file->writeSvgFiles(context);
-    }
-}
-
 void KoProject::linkDeclarations() {
     RWTPtrDlist<KoDef>& collected = definitions();
     collected.clear();

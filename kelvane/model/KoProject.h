@@ -29,13 +29,9 @@ public:
     // Writes "alldisp.<n>.txt" with the debug text of every file, n counting this project's dumps from 1;
     // `os` is returned untouched.
     std::ostream& dump(std::ostream& os) override;
-    // Writes the SVG diagrams of every file, drawn with the context and its options.
-    void writeSvgFiles(DrawingContext& context);
-    // The same with a context of its own made from the options.
-    void writeSvgFiles(const DiagramOptions& options);
-
     // The options of the project's outputs (the defaults until written with).
     const DiagramOptions& diagramOptions() const { return options_; }
+    void setDiagramOptions(const DiagramOptions& options) { options_ = options; }
 
     void addFile(KoFile* file);
     // Forgets a file that is going away.

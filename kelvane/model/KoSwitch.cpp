@@ -1,5 +1,6 @@
 #include "model/KoSwitch.h"
 
+#include "diagram/BlockLayout.h"
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGrid.h"
@@ -109,7 +110,7 @@ void KoSwitch::layout(DrawingContext& context) {
                     firstPartLen_ = std::max(firstPartLen_, 7);
             }
         }
-    KoGrid* grid = context.currentBlock() ? context.currentBlock()->grid() : nullptr;
+    KoGrid* grid = context.currentGrid();
     column_ = 0;
     row_ = grid ? grid->rowCount() : 0;
     heightCells_ = (4 * tableRows() + 11) / 6;
@@ -120,7 +121,7 @@ void KoSwitch::layout(DrawingContext& context) {
     if (cases_)
         for (KoCase* group : cases_->caseGroups())
             if (group->body())
-                group->body()->layoutDiagram(context);
+                layoutBlockDiagram(*group->body(), context);
 }
 
 // Row q of the table starts at y + PH * q / R; products are formed before dividing.

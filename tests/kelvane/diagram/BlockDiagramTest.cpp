@@ -1,6 +1,8 @@
 #include "ModelBuilders.h"
 #include "ReviewedDiagram.h"
 #include "XmlLint.h"
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGrid.h"
 #include "model/KoBlock.h"
@@ -97,9 +99,9 @@ class BlockDocument : public BlockDiagram, public ::testing::WithParamInterface<
 TEST_P(BlockDocument, MatchesTheReviewedFile) {
     DrawingContext& drawing = GetParam().simulink ? simulinkContext : context;
     KoBlock* body = buildBody();
-    body->layoutDiagram(drawing);
+    layoutBlockDiagram(*body, drawing);
     SvgWriter svg(drawing);
-    body->writeSvgDocument(svg);
+    writeBlockDocument(*body, svg);
     expectMatchesFixture(svg.text(), GetParam().fixture);
     EXPECT_TRUE(wellFormed(svg.text(), GetParam().fixture));
     delete body;
@@ -112,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, BlockDocument,
 
 TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
     KoBlock* body = newBlock();
-    body->layoutDiagram(context);
+    layoutBlockDiagram(*body, context);
     SvgWriter svg(context);
-    body->writeSvgDocument(svg);
+    writeBlockDocument(*body, svg);
     EXPECT_EQ(
         svg.text(),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -139,16 +141,16 @@ TEST_F(BlockDiagram, EmptyBodyHasOnlyTheFrame) {
         " points=\"67,133 64,127 70,127\"/>\n"
         "</g>\n"
         "</svg>\n");
-    EXPECT_EQ(body->height(), 192);
+    EXPECT_EQ(context.gridOf(body)->height(), 192);
     delete body;
 }
 
 TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame) {
     DrawingContext& context = simulinkContext;
     KoBlock* body = newBlock();
-    body->layoutDiagram(context);
+    layoutBlockDiagram(*body, context);
     SvgWriter svg(context);
-    body->writeSvgDocument(svg);
+    writeBlockDocument(*body, svg);
     EXPECT_EQ(svg.text(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -164,13 +166,13 @@ TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow) {
     body->addInstruction(new KoComment(body, "c", 0, 1));
     body->addInstruction(newExpressionStatement(body, {newRead("a", body), newRead("b", body)}));
     body->addInstruction(new KoBreak(body));
-    body->layoutDiagram(context);
-    EXPECT_EQ(body->startNumber(), 1);
-    EXPECT_EQ(body->stopNumber(), 6);
-    EXPECT_EQ(body->flowNumber(), 7);
-    ASSERT_EQ(body->flowNodes()->entries(), 4u);
+    layoutBlockDiagram(*body, context);
+    EXPECT_EQ(context.layoutOf(body)->startNumber, 1);
+    EXPECT_EQ(context.layoutOf(body)->stopNumber, 6);
+    EXPECT_EQ(context.layoutOf(body)->flowNumber, 7);
+    ASSERT_EQ(context.layoutOf(body)->flowNodes.entries(), 4u);
     SvgWriter svg(context);
-    body->drawFrame(svg);
+    drawBlockFrame(*body, svg);
     std::string text = svg.text();
     EXPECT_NE(text.find("<g id=\"O8O7a0p0S3a0p0\">"), std::string::npos);
     EXPECT_NE(text.find("<g id=\"O9O7a0p0S4a0p0\">"), std::string::npos);

@@ -4,6 +4,8 @@
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
 #include "XmlLint.h"
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"
@@ -137,14 +139,14 @@ TEST(ControlDiagramFiles, BodyLayoutIsFreedOnceItsDocumentIsDrawn) {
     DrawingContext& context = folder.context();
     KoBlock* body = newBlock();
     KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), readIn(body, "n"));
-    body->layoutDiagram(context);
-    ASSERT_NE(loop->body()->grid(), nullptr);
-    ASSERT_NE(loop->body()->flowNodes(), nullptr);
+    layoutBlockDiagram(*body, context);
+    ASSERT_NE(context.gridOf(loop->body()), nullptr);
+    ASSERT_NE(context.layoutOf(loop->body()), nullptr);
     SvgWriter document(context);
-    body->writeSvgDocument(document);
-    EXPECT_EQ(loop->body()->grid(), nullptr);
-    EXPECT_EQ(loop->body()->flowNodes(), nullptr);
-    EXPECT_NE(body->grid(), nullptr);
+    writeBlockDocument(*body, document);
+    EXPECT_EQ(context.gridOf(loop->body()), nullptr);
+    EXPECT_EQ(context.layoutOf(loop->body()), nullptr);
+    EXPECT_NE(context.gridOf(body), nullptr);
     EXPECT_NE(DiagramFolder::contents(folder.svg())["prog_main_8.svg"].find(">CallVar</text>"),
               std::string::npos);
     delete body;
@@ -157,13 +159,13 @@ TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();
     KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(body)}));
-    body->layoutDiagram(context);
+    layoutBlockDiagram(*body, context);
     SvgWriter document(context);
-    body->writeSvgDocument(document);
+    writeBlockDocument(*body, document);
     EXPECT_NE(document.text().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
     EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
-    EXPECT_NE(loop->body()->grid(), nullptr);
+    EXPECT_NE(context.gridOf(loop->body()), nullptr);
     delete body;
 }
 

@@ -1,5 +1,6 @@
 // Box sizes and placement of the control statements' table boxes.
 #include "ControlBuilders.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/KoGrid.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "expressions/KoOrOr.h"
@@ -10,11 +11,10 @@
 namespace {
 
 // Lays the block out as the function body does, after grouping its chains.
-void layOut(KoBlock* body) {
+void layOut(KoBlock* body, DrawingContext& context) {
     KoIfChainGrouper grouper;
     body->accept(grouper);
-    DrawingContext context;
-    body->layoutDiagram(context);
+    layoutBlockDiagram(*body, context);
 }
 
 } // namespace
@@ -23,20 +23,22 @@ void layOut(KoBlock* body) {
 TEST(ControlLayout, ForBoxFitsItsLongestPart) {
     KoBlock* body = newBlock();
     KoFor* loop = addFor(body, 20, nullptr, var("abcdefghij", body), nullptr, newBlock(body));
-    layOut(body);
+    DrawingContext context;
+    layOut(body, context);
     EXPECT_EQ(loop->widthCells(), 3);
     EXPECT_EQ(loop->heightCells(), 4);
     EXPECT_EQ(loop->pixelWidth(), 120);
     EXPECT_EQ(loop->splitX(), 44);
     EXPECT_EQ(loop->pixelHeight(), 117);
-    EXPECT_NE(loop->body()->grid(), nullptr);
+    EXPECT_NE(context.gridOf(loop->body()), nullptr);
     delete body;
 }
 
 TEST(ControlLayout, WhileBoxKeepsTwoCellsForAShortCondition) {
     KoBlock* body = newBlock();
     KoWhile* loop = addLoop<KoWhile>(body, 7, var("abcdef", body), newBlock(body));
-    layOut(body);
+    DrawingContext context;
+    layOut(body, context);
     EXPECT_EQ(loop->pixelWidth(), 75);
     EXPECT_EQ(loop->splitX(), 20);
     EXPECT_EQ(loop->pixelHeight(), 85);
@@ -48,14 +50,15 @@ TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero) {
     KoWhile* first = addLoop<KoWhile>(body, 1, var("n", body), newBlock(body));
     KoIfThen* second = addIf(body, 2, var("a", body), newBlock(body));
     KoSwitch* third = addSwitch(body, 3, var("k", body), {});
-    layOut(body);
+    DrawingContext context;
+    layOut(body, context);
     EXPECT_EQ(first->row(), 0);
     EXPECT_EQ(second->chain()->row(), 1);
     EXPECT_EQ(third->row(), 2);
     for (KoObject* node : {static_cast<KoObject*>(first), static_cast<KoObject*>(second->chain()),
                            static_cast<KoObject*>(third)}) {
         EXPECT_EQ(node->column(), 0);
-        EXPECT_TRUE(body->grid()->holds(node));
+        EXPECT_TRUE(context.gridOf(body)->holds(node));
     }
     delete body;
 }
@@ -111,7 +114,8 @@ TEST(ControlLayout, SwitchHeightFollowsItsTableRows) {
     KoSwitch* groups =
         addSwitch(body, 2, var("k", body),
                   {{{{3, num(1)}, {4, num(2)}}, newBlock(body)}, {{{5, nullptr}}, newBlock(body)}});
-    layOut(body);
+    DrawingContext context;
+    layOut(body, context);
     EXPECT_EQ(empty->heightCells(), (4 * 2 + 11) / 6);
     EXPECT_EQ(groups->heightCells(), (4 * 9 + 11) / 6);
     // "default" widens the label column to seven characters.

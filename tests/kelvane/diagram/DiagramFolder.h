@@ -3,6 +3,8 @@
 #pragma once
 
 #include "TestSupport/ScratchFolder.h"
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "model/KoBlock.h"
 
@@ -30,9 +32,9 @@ public:
     void drawFunction(KoBlock* body) {
         KoIfChainGrouper grouper;
         body->accept(grouper);
-        body->layoutDiagram(context_);
+        layoutBlockDiagram(*body, context_);
         SvgWriter document(context_);
-        body->writeSvgDocument(document);
+        writeBlockDocument(*body, document);
         std::ofstream(svg_ / "prog_main.svg", std::ios::binary) << document.text();
     }
 

@@ -2,6 +2,7 @@
 #include "ProjectTestSupport.h"
 #include "ReviewedDiagram.h"
 #include "diagram/FunctionDiagramPreparation.h"
+#include "diagram/ProgramDiagrams.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
@@ -74,14 +75,14 @@ protected:
 TEST_F(FunctionDiagram, RepeatedReadsShareOneBoxWithTheBranchOffLinkSetting) {
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles(branchOffLink());
+    writeProgramDiagrams(*program.project, branchOffLink());
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_merged.svg");
 }
 
 TEST_F(FunctionDiagram, RepeatedReadsHaveBoxesOfTheirOwnWithoutTheSetting) {
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_apart.svg");
 }
 
@@ -90,14 +91,14 @@ TEST_F(FunctionDiagram, TheSimulinkFormatDrawsOnlyTheContents) {
     simulink.fSimulink = true;
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    program.project->writeSvgFiles(simulink);
+    writeProgramDiagrams(*program.project, simulink);
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_simulink.svg");
 }
 
 TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
     ProgramBuilder program;
     buildTotal(program.addFile("prog.c"));
-    program.project->writeSvgFiles(branchOffLink());
+    writeProgramDiagrams(*program.project, branchOffLink());
     std::string diagram = readFile("prog_total.svg");
     EXPECT_EQ(count(diagram, "<g id=\"V"), 1u) << "both reads of the parameter n feed from one box";
     EXPECT_NE(diagram.find("xlink:href=\"prog_total_4.svg\""), std::string::npos);

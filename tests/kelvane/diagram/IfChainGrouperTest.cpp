@@ -2,6 +2,8 @@
 // without a condition for a trailing else, the chain stored in the first if statement only.
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "model/KoDefFx.h"
 #include "model/KoIfElseIfElse.h"
@@ -194,10 +196,10 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
 
     EXPECT_EQ(describe(first->chain()), "a@10 b@11 else@12");
     EXPECT_EQ(second->chain(), nullptr);
-    ASSERT_NE(body->flowNodes(), nullptr);
-    EXPECT_TRUE(body->flowNodes()->contains(first->chain()));
+    ASSERT_NE(context.layoutOf(body), nullptr);
+    EXPECT_TRUE(context.layoutOf(body)->flowNodes.contains(first->chain()));
     SvgWriter document(context);
-    body->writeSvgDocument(document);
+    writeBlockDocument(*body, document);
     size_t captions = 0;
     for (size_t at = document.text().find(">IfElseIfElse</text>"); at != std::string::npos;
          at = document.text().find(">IfElseIfElse</text>", at + 1))
@@ -213,8 +215,8 @@ TEST(IfChainGrouper, IfLaidOutWithoutGroupingIsGroupedThen) {
     KoBlock* elseBlock = newBlock(body);
     addIf(elseBlock, 11, var("b", body), one(body, "y"));
     KoIfThenElse* first = addIfElse(body, 10, 11, var("a", body), one(body, "x"), elseBlock);
-    body->layoutDiagram(context);
+    layoutBlockDiagram(*body, context);
     EXPECT_EQ(describe(first->chain()), "a@10 b@11");
-    EXPECT_TRUE(body->flowNodes()->contains(first->chain()));
+    EXPECT_TRUE(context.layoutOf(body)->flowNodes.contains(first->chain()));
     delete body;
 }

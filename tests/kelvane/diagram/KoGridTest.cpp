@@ -1,3 +1,4 @@
+#include "diagram/BlockLayout.h"
 #include "diagram/KoGrid.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
@@ -210,14 +211,14 @@ TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
     auto* brk2 = new KoBreak(block);
     for (KoInstruction* s : std::initializer_list<KoInstruction*>{first, next, apart, brk, brk2})
         block->addInstruction(s);
-    block->layoutDiagram(context);
+    layoutBlockDiagram(*block, context);
     EXPECT_EQ(first->y(), 96);
     EXPECT_EQ(next->y(), 96 + 13);       // the next source line with the same flag follows directly
     EXPECT_EQ(apart->y(), 96 + 13 + 26); // otherwise one comment line is left free
     EXPECT_EQ(brk->y(), apart->y() + 13);
     EXPECT_EQ(brk2->y(), brk->y() + 21 + 32); // a statement row starts 32 pixels below the box above
     EXPECT_EQ(brk2->offsetY(), brk2->y() - (96 + 4 * 2 * 32));
-    EXPECT_EQ(block->grid()->height(), brk2->y() + 21 + 128);
+    EXPECT_EQ(context.gridOf(block)->height(), brk2->y() + 21 + 128);
     delete block;
 }
 
@@ -225,7 +226,7 @@ TEST(KoGrid, CanvasIsWideEnoughForTheLongestCommentLine) {
     DrawingContext context;
     KoBlock* block = newBlock();
     block->addInstruction(new KoComment(block, "short\na much longer line", 0, 1));
-    block->layoutDiagram(context);
-    EXPECT_EQ(block->grid()->width(), 10 * 18 + 3 + 135 + 45);
+    layoutBlockDiagram(*block, context);
+    EXPECT_EQ(context.gridOf(block)->width(), 10 * 18 + 3 + 135 + 45);
     delete block;
 }

@@ -1,6 +1,7 @@
 // Assignments in a diagram: the target's box stands right of the right side's and takes the link; the
 // assignment itself draws nothing of its own and answers for the target.
 #include "ExpressionBuilders.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/KoGrid.h"
 #include "model/KoLink.h"
 
@@ -19,7 +20,7 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     KoCste* five = decimal("5");
     auto* assignment = new KoAssignment(x, five);
     s.statement(assignment);
-    s.body->layoutDiagram(context);
+    layoutBlockDiagram(*s.body, context);
 
     EXPECT_EQ(assignment->getName(context), x->getName(context));
     ASSERT_EQ(x->inputs().entries(), 1u);
@@ -30,8 +31,8 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     EXPECT_EQ(x->row(), five->row());
     EXPECT_EQ(assignment->column(), x->column());
     EXPECT_EQ(assignment->row(), x->row());
-    EXPECT_TRUE(s.body->grid()->holds(x));
-    EXPECT_TRUE(s.body->grid()->holds(five));
+    EXPECT_TRUE(context.gridOf(s.body)->holds(x));
+    EXPECT_TRUE(context.gridOf(s.body)->holds(five));
     EXPECT_EQ(assignment->diagramNode(), five);
 
     SvgWriter svg(context);

@@ -5,6 +5,8 @@
 #include "ReviewedDiagram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "XmlLint.h"
+#include "diagram/BlockDocument.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "driver/OutputProgress.h"
 #include "driver/ProgressSink.h"
@@ -62,9 +64,9 @@ TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
     Scope scope;
     GetParam().build(scope);
     prepareBodyForDrawing(scope.body, context);
-    scope.body->layoutDiagram(context);
+    layoutBlockDiagram(*scope.body, context);
     SvgWriter svg(context);
-    scope.body->writeSvgDocument(svg);
+    writeBlockDocument(*scope.body, svg);
 
     const std::string name = GetParam().fixture;
     const fs::path expected = fs::path(FIXTURE_DIR) / "kelvane" / "expressions" / name;
@@ -80,7 +82,7 @@ TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     DebugLog log;
     ProgressScope reporting(log);
     prepareBodyForDrawing(s.body, context);
-    s.body->layoutDiagram(context);
+    layoutBlockDiagram(*s.body, context);
     EXPECT_EQ(log.lines, std::vector<std::string>{"bx='1',by='0'"});
 }
 

@@ -1,3 +1,4 @@
+#include "diagram/BlockLayout.h"
 #include "expressions/KoCallVar.h"
 #include "ModelBuilders.h"
 #include "diagram/KoGrid.h"
@@ -98,7 +99,7 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
     KoBlock* body = newBlock();
     define(body, "a", KoDef::Argument);
     define(body, "n");
-    body->layoutDiagram(context); // gives the block a grid
+    layoutBlockDiagram(*body, context); // gives the block a grid
     KoCallVar* parameter = newRead("a", body);
     KoCallVar* local = newRead("n", body);
     EXPECT_EQ(parameter->getName(context), "V4"); // the empty diagram took 1 to 3
@@ -129,7 +130,7 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
 TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    block->layoutDiagram(context);
+    layoutBlockDiagram(*block, context);
     context.setCurrentBlock(block);
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
@@ -138,8 +139,8 @@ TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
     again->layout(context);
     unmerged->layout(context);
     context.setCurrentBlock(nullptr);
-    EXPECT_EQ(block->grid()->rowCount(), 1);
-    EXPECT_EQ(block->grid()->row(0).nodeAt(0), first);
+    EXPECT_EQ(context.gridOf(block)->rowCount(), 1);
+    EXPECT_EQ(context.gridOf(block)->row(0).nodeAt(0), first);
     SvgWriter os(context);
     again->drawSvg(os);
     unmerged->drawSvg(os);

@@ -1,6 +1,7 @@
 // The sum and product forms: what the builders make of operator chains, the forms' texts, and the walk
 // that carries the builders through a function body.
 #include "ExpressionBuilders.h"
+#include "diagram/BlockLayout.h"
 #include "expressions/KoProduct.h"
 #include "expressions/KoProductBuilder.h"
 #include "expressions/KoSum.h"
@@ -173,7 +174,7 @@ TEST(FormCopies, CarryCopiesOfTheirTerms) {
 TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
     DrawingContext context;
     Scope s;
-    s.body->layoutDiagram(context);
+    layoutBlockDiagram(*s.body, context);
     context.setCurrentBlock(s.body);
     auto drawn = [&](KoSP& form) {
         form.layout(context);

@@ -1,6 +1,7 @@
 #include "CompileCheck.h"
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
+#include "diagram/ProgramDiagrams.h"
 #include "driver/OutputProgress.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
@@ -113,7 +114,7 @@ TEST_F(ProjectOutput, ReportsEachDiagramStageNamingFileAndFunctionOnTheFirstLine
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     auto* spy = new ProgressSpy(file, "main");
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
     EXPECT_EQ(
         spy->duringLayout,
         stage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。", {"prog", "main"}));
@@ -132,7 +133,7 @@ TEST_F(ProjectOutput, WritesDiagramsIntoTheModelsSvgFolder) {
     buildSample(program, "models/car/WORK/engine.c");
     program.project->writeOptimizedSources(model);
     DrawingContext context(model);
-    program.project->writeSvgFiles(context);
+    writeProgramDiagrams(*program.project, context);
     EXPECT_TRUE(fs::exists("models/car/WORK/engine.cnew"));
     EXPECT_TRUE(fs::exists("models/car/SVG/engine_add.svg"));
     EXPECT_FALSE(fs::exists("models/car/SVG/engine_twice.svg")) << "a prototype has no diagram";
@@ -145,7 +146,7 @@ TEST_F(ProjectOutput, WritesDiagramsBesideTheSourceWithoutAModelFolder) {
     fs::create_directories("work");
     ProgramBuilder program;
     buildSample(program, "work/engine.c");
-    program.project->writeSvgFiles(context);
+    writeProgramDiagrams(*program.project, context);
     EXPECT_TRUE(fs::exists("work/engine_add.svg"));
     EXPECT_EQ(context.sourcePath(), "work/engine");
 }
@@ -156,7 +157,7 @@ TEST_F(ProjectOutput, CutsTheExtensionFromTheFileNameOnly) {
     ProgramBuilder program;
     KoFile* file = program.addFile("src/a.b/prog");
     B::function(file, "main", nullptr, {});
-    program.project->writeSvgFiles(context);
+    writeProgramDiagrams(*program.project, context);
     EXPECT_EQ(context.sourcePath(), "src/a.b/prog");
     EXPECT_TRUE(fs::exists("src/a.b/prog_main.svg"));
 }
@@ -167,7 +168,7 @@ TEST_F(ProjectOutput, AFileOfPrototypesAndVariablesWritesItsSourceAndNoDiagram) 
     B::variable(file, "x", typeSpecifier("int"));
     B::function(file, "f", typeSpecifier("int"), {"a"}, KoDef::Extern, false);
     program.project->writeOptimizedSources({});
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
     EXPECT_EQ(readFile("decl.cnew"), "   int x ;\nextern  int f( int a) ;\n");
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
         EXPECT_NE(entry.path().extension(), ".svg") << entry.path();
@@ -178,13 +179,13 @@ TEST_F(ProjectOutput, TwoFunctionsOfOneNameKeepTheirDiagramsAndARunReplacesTheLa
     KoFile* file = program.addFile("prog.c");
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(1));
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(2));
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
     ASSERT_TRUE(fs::exists("prog_main.svg"));
     ASSERT_TRUE(fs::exists("prog_main_1.svg"));
     EXPECT_NE(readFile("prog_main.svg"), readFile("prog_main_1.svg"));
     EXPECT_FALSE(fs::exists("prog_main_2.svg"));
 
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
     EXPECT_FALSE(fs::exists("prog_main_2.svg")) << "the files of an earlier run are replaced, not renamed";
 }
 
@@ -197,7 +198,7 @@ TEST_F(ProjectOutput, AFunctionNamedLikeABodyDiagramDoesNotOverwriteIt) {
     B::giveBack(loopBody, new KoCste(7));
     body->addInstruction(new KoWhile(11, B::read("go", body), loopBody, body));
     B::giveBack(B::function(file, "main_12", nullptr, {})->body(), new KoCste(3));
-    program.project->writeSvgFiles({});
+    writeProgramDiagrams(*program.project, {});
 
     ASSERT_TRUE(fs::exists("prog_main_12.svg"));
     ASSERT_TRUE(fs::exists("prog_main_12_1.svg"));

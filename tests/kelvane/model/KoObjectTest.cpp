@@ -1,6 +1,7 @@
 #include "ModelBuilders.h"
 #include "TestNode.h"
 #include "TestSupport/CurrentScratchFolder.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/DiagramOptions.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
@@ -151,11 +152,11 @@ class Placement : public ::testing::Test {
 protected:
     void SetUp() override {
         block = newBlock();
-        block->layoutDiagram(context);
+        layoutBlockDiagram(*block, context);
         context.setCurrentBlock(block);
     }
     void TearDown() override { delete block; }
-    KoGrid& grid() { return *block->grid(); }
+    KoGrid& grid() { return *context.gridOf(block); }
 
     DrawingContext context;
 

@@ -1,4 +1,5 @@
 #include "ModelBuilders.h"
+#include "diagram/BlockLayout.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoContinue.h"
@@ -60,7 +61,7 @@ TEST(SimpleStatements, BoxSizes) {
         KoBlock* block = newBlock();
         KoInstruction* statement = c.make(block);
         block->addInstruction(statement);
-        block->layoutDiagram(context);
+        layoutBlockDiagram(*block, context);
         EXPECT_EQ(statement->pixelWidth(), c.width) << c.caption;
         EXPECT_EQ(statement->pixelHeight(), 21) << c.caption;
         SvgWriter os(context);
@@ -93,7 +94,7 @@ TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
     auto* text = new KoUnkown(block, "x y");
     text->setLine(3);
     block->addInstruction(text);
-    block->layoutDiagram(context);
+    layoutBlockDiagram(*block, context);
     SvgWriter os(context);
     text->drawSvg(os);
     EXPECT_EQ(
@@ -151,13 +152,13 @@ TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions) {
     DrawingContext context;
     KoBlock* block = newBlock();
     block->addInstruction(newExpressionStatement(block, {newRead("a", block), newRead("b", block)}));
-    block->layoutDiagram(context);
+    layoutBlockDiagram(*block, context);
     SvgWriter os(context);
     block->drawSvg(os);
     std::string svg = os.text();
     EXPECT_EQ(svg.find("<g id=\"S"), 0u);
     EXPECT_NE(svg.find(">a</text>"), std::string::npos);
     EXPECT_NE(svg.find(">b</text>"), std::string::npos);
-    ASSERT_EQ(block->flowNodes()->entries(), 2u);
+    ASSERT_EQ(context.layoutOf(block)->flowNodes.entries(), 2u);
     delete block;
 }

@@ -1,0 +1,55 @@
+#include "diagram/ProgramDiagrams.h"
+
+#include "diagram/BodyDiagramFile.h"
+#include "diagram/DiagramFileNames.h"
+#include "diagram/DrawingContext.h"
+#include "driver/OutputProgress.h"
+#include "model/KoDefFx.h"
+#include "model/KoFile.h"
+#include "model/KoProject.h"
+
+#include <string>
+
+void writeProgramDiagrams(KoProject& project, const DiagramOptions& options) {
+    DrawingContext context(options);
+    writeProgramDiagrams(project, context);
+}
+
+void writeProgramDiagrams(KoProject& project, DrawingContext& context) {
+    project.setDiagramOptions(context.options());
+    for (KoFile* file : project.files()) {
+        if (!context.beginFile(file->fileName().str()))
+            continue;
+        reportOutputStage("ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
+                          {KoProject::stem(file->fileName().str())});
+        writeFileDiagrams(*file, context);
+    }
+}
+
+void writeFileDiagrams(KoFile& file, DrawingContext& context) {
+    const std::string& prefix = context.outputPrefix().str();
+    RWTPtrDlist<KoDef> functions = file.definitions();
+    for (KoDef* definition : functions) {
+        if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
+            continue;
+        const std::string name = definition->identifier().str();
+        if (name.empty())
+            continue;
+        reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
+                          {prefix, name});
+        definition->layout(context);
+        reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
+                          {prefix, name});
+        context.setFunctionName(name);
+
+        std::string path = prefix + "_" + name + ".svg";
+        // A file left by an earlier run is replaced; only the names of this run are avoided.
+        DiagramFileNames& names = context.fileNames();
+        if (names.writtenInRun(path)) {
+            std::string stem = path.substr(0, path.size() - 4);
+            for (int n = 1; names.writtenInRun(path); ++n)
+                path = stem + "_" + std::to_string(n) + ".svg";
+        }
+        writeBodyDiagram(*static_cast<KoDefFx*>(definition)->body(), path, context);
+    }
+}
