@@ -104,6 +104,25 @@ TEST(EndToEnd, ControlStatementsConvertWithoutWarnings) {
     EXPECT_NE(run.err.find("Starting parse"), std::string::npos);
 }
 
+// A caller that keeps standard error as a log of the messages leaves the parser's trace out; the model and
+// the warnings stay the same.
+TEST(EndToEnd, WithoutTraceStandardErrorHoldsOnlyTheWarnings) {
+    const std::string fixture = FIXTURES + "/branches";
+    TempDir traced, quiet;
+    RunResult full = runTolvern({fixture + "/svg", traced / "model.mdl", fixture + "/input_files"}, traced.path());
+    RunResult run =
+        runTolvern({"--no-trace", fixture + "/svg", quiet / "model.mdl", fixture + "/input_files"}, quiet.path());
+    EXPECT_EQ(run.exitCode, full.exitCode);
+    EXPECT_EQ(run.out, full.out);
+    EXPECT_EQ(run.err.find("Starting parse"), std::string::npos);
+    std::string warnings;
+    std::istringstream lines(full.err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("warning: ", 0) == 0)
+            warnings += line + "\n";
+    EXPECT_EQ(run.err, warnings);
+}
+
 // Every folder of diagrams that the analyser's own golden files hold converts into a sound model.
 TEST(EndToEnd, TheAnalysersDiagramsGiveSoundModels) {
     const fs::path root = fs::path(FIXTURE_DIR) / "kelvane";

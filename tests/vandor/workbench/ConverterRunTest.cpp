@@ -29,7 +29,7 @@ TEST(ConverterRun, ListsTheDiagramFolderAndLeavesTheStopFile) {
     EXPECT_TRUE(run.done());
     EXPECT_EQ(readFile(folder / "work/list"), "calc_scale.svg\nmain_main.svg\nnotes.txt\nsub\n");
     EXPECT_EQ(readFile(folder / "work/args"),
-              folder / "model/SVG" + "|" + folder / "mdl/pump.mdl" + "|input_files|");
+              "--no-trace|" + folder / "model/SVG" + "|" + folder / "mdl/pump.mdl" + "|input_files|");
     EXPECT_FALSE(fileExists(folder / "work/stop-seen"));
     EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
     EXPECT_FALSE(fileExists(folder / "work/input_files"));
