@@ -1,5 +1,6 @@
 #include "simulation/CSimRunDlg.h"
 
+#include "Mailslot.h"
 #include "PathUtil.h"
 #include "Process.h"
 #include "app/CLumasetApp.h"
@@ -131,6 +132,9 @@ void CSimRunDlg::OnRun() {
         path = PathUtil::join(app.programFolder, path);
     Process::RunOptions options;
     options.workingFolder = app.programFolder;
+    // The harness finds the mailslot's folder where this process made it.
+    if (std::string folder = Mailslot::folderEnvironment(); !folder.empty())
+        options.environment.push_back(folder);
     pid_ = Process::start({path}, options);
     // A program that cannot start is not reported: the reader waits for Stop, End or the next Run.
 }
