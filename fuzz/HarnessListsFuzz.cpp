@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find("\n--\n");
     const std::string_view prototypes = input.substr(0, split);
-    const std::string_view calls = split == std::string_view::npos ? std::string_view() : input.substr(split + 4);
+    const std::string_view calls =
+        split == std::string_view::npos ? std::string_view() : input.substr(split + 4);
     const std::string funcPath = writeScratchFile("list.func", prototypes.data(), prototypes.size());
     const std::string callPath = writeScratchFile("list.txt", calls.data(), calls.size());
 

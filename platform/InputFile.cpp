@@ -50,7 +50,8 @@ std::FILE* openStream(const std::string& path, size_t limit, Status& status) {
         return nullptr;
     }
     const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* stream = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "rb");
+    std::FILE* stream =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "rb");
     if (!stream) {
         status = Status::OpenFailed;
         return nullptr;

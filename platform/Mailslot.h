@@ -4,9 +4,9 @@
 // other user can write to it: $XDG_RUNTIME_DIR, else the folder that $VANDOR_MAILSLOT_FOLDER names (the
 // programs a reader starts get it), else a fresh folder /tmp/vandor-<uid>.XXXXXX that the process makes
 // for itself and removes when it ends. A fixed name in /tmp would let another user make the folder first.
-// The reader also checks the sender of every datagram and drops those of other users. The name \\.\mailslot\vandor\sim has the endpoint
-// <folder>/mailslot.vandor.sim. The simulation harness's C stand-in (vandor/res/harness) computes the same
-// path and must be kept in step with this file.
+// The reader also checks the sender of every datagram and drops those of other users. The name
+// \\.\mailslot\vandor\sim has the endpoint <folder>/mailslot.vandor.sim. The simulation harness's C stand-in
+// (vandor/res/harness) computes the same path and must be kept in step with this file.
 #pragma once
 
 #include <cstddef>

@@ -42,7 +42,8 @@ bool write(const std::string& path, std::string_view text, Mode mode, bool noFol
 bool writeAtomically(const std::string& path, std::string_view text) {
     // The temporary file stands beside the file a link names, so that the rename replaces that file.
     const std::string target = FileReplacement::resolveTarget(path);
-    std::string pattern = PathUtil::join(PathUtil::parent(target), "." + PathUtil::fileName(target) + ".XXXXXX");
+    std::string pattern =
+        PathUtil::join(PathUtil::parent(target), "." + PathUtil::fileName(target) + ".XXXXXX");
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return false;

@@ -2,8 +2,8 @@
 // had: its permissions, and a symbolic link that named it; a new file gets what the umask allows.
 #include "FileReplacement.h"
 #include "ReplacingFile.h"
-#include "TextFile.h"
 #include "TestSupport/ScratchFolder.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ const struct Writer {
     const char* name;
     std::function<bool(const std::string&, const std::string&)> write;
 } writers[] = {
-    {"writeAtomically", [](const std::string& p, const std::string& t) { return TextFile::writeAtomically(p, t); }},
+    {"writeAtomically",
+     [](const std::string& p, const std::string& t) { return TextFile::writeAtomically(p, t); }},
     {"ReplacingFile", replaceWithReplacingFile},
 };
 

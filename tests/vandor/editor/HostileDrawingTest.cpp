@@ -93,7 +93,8 @@ TEST_F(HostileDrawingTest, GroupsNestedWithoutEndReadAsOne) {
     std::string body;
     const int levels = 5000;
     for (int i = 0; i < levels; ++i)
-        body += "<g><line x1=\"0\" y1=\"" + std::to_string(i) + "\" x2=\"50\" y2=\"" + std::to_string(i) + "\"/>";
+        body +=
+            "<g><line x1=\"0\" y1=\"" + std::to_string(i) + "\" x2=\"50\" y2=\"" + std::to_string(i) + "\"/>";
     body += "<line x1=\"20\" y1=\"0\" x2=\"25\" y2=\"5\"/><line x1=\"20\" y1=\"0\" x2=\"25\" y2=\"-5\"/>";
     for (int i = 0; i < levels; ++i)
         body += "</g>";

@@ -220,7 +220,8 @@ TEST_F(IniFileTest, AValueWithALineBreakIsRefusedAndTheFileStays) {
         IniFile_Write writer;
         IniFile_Write_open(&writer, path);
         IniFile_Write_setSection(&writer, "view");
-        Errors_Msg msg = reportedBy([&] { IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", std::string(value)); });
+        Errors_Msg msg =
+            reportedBy([&] { IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", std::string(value)); });
         EXPECT_EQ(msg.code, IniFile_Err_BadFormat);
         EXPECT_EQ(msg.message(), "値に改行があるので書けません (ImgFolderPath)");
         EXPECT_EQ(readBytes(path), "[main]\nkept\n");

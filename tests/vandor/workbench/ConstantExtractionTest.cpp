@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"AsmBlockStays", "asm { mov ax, 1 };\nx = 2;",
                        "asm { mov ax, 1 };\nx = __vandor_ci1_2;", "#define __vandor_ci1_2 2\n"},
         ExtractionCase{"AsmBlocksInADirectiveAndInARow", "#define A asm { 1 } 2\nasm{2}asm {3} ; x = 4;",
-                       "#define A asm { 1 } 2\nasm{2}asm {3} ; x = __vandor_ci1_4;", "#define __vandor_ci1_4 4\n"},
+                       "#define A asm { 1 } 2\nasm{2}asm {3} ; x = __vandor_ci1_4;",
+                       "#define __vandor_ci1_4 4\n"},
         // With no "}" behind it, "asm {" is code like any other.
         ExtractionCase{"UnclosedAsmIsScannedAsCode", "asm { x = 1;", "asm { x = __vandor_ci1_1;",
                        "#define __vandor_ci1_1 1\n"},

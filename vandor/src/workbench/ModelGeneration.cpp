@@ -103,7 +103,8 @@ void Generation::extractConstants(const std::string& file) {
                          constants_);
     TextFile::removeFile(marker);
     if (constants_.unclosedComments.size() > unclosedBefore)
-        reporter_.message(file + " のコメント (/*) が閉じていません。ファイルの終わりまでをそのまま残しました。");
+        reporter_.message(file +
+                          " のコメント (/*) が閉じていません。ファイルの終わりまでをそのまま残しました。");
 }
 
 void Generation::preprocess(const std::string& file) {
