@@ -1,17 +1,15 @@
 // Fuzz target of the GUI's settings files: the first byte chooses the reader, the rest is the file. The
-// model settings (.bm) and model folders, the program's ini file as it is read at start, and the Define
-// header of the workbench. Whatever is read is written out again.
+// model settings (.bm) and model folders, the program's ini file as the application reads it at start and
+// writes it at the end, and the Define header of the workbench; what is read is turned into text again.
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
 #include "SilentErrors.h"
 
 #include "Except3.h"
-#include "IniFile.h"
+#include "app/CLumasetApp.h"
 #include "app/ModelSettingsOpening.h"
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSettingsFile.h"
-
-#include <ctime>
 
 namespace {
 
@@ -23,32 +21,13 @@ void readModelSettingsFile(const std::string& path) {
     (void)readModelFolders(path, folders, error);
 }
 
-void readIniFile(const std::string& path) {
-    bool flag = false;
-    std::string text;
-    int number = 0;
-    std::time_t stamp = 0;
-    IniFile_Read reader;
-    try {
-        IniFile_Read_open(&reader, path);
-        IniFile_Read_setSection(&reader, "main");
-        IniFile_Read_checkAppVersion(&reader, "Vandor", 100, 100);
-        IniFile_Read_setSection(&reader, "view");
-        IniFile_Read_getAttr(&reader, "PropBox", "b", &flag);
-        IniFile_Read_getAttr(&reader, "ImgFolderPath", "S", &text);
-        IniFile_Read_getAttr(&reader, "Pair", "isbt", &number, &text, &flag, &stamp);
-    } catch (const Except3_Error&) {
-    }
-    IniFile_Read_close(&reader);
-    // What was read can be written back.
-    IniFile_Write writer;
-    try {
-        IniFile_Write_open(&writer, scratchFolder() + "/written.ini");
-        IniFile_Write_setSection(&writer, "view");
-        IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", text);
-        IniFile_Write_close(&writer);
-    } catch (const Except3_Error&) {
-    }
+// The program's own ini file, read and written as the application object does at start and end.
+void readIniFile(const uint8_t* data, size_t size) {
+    static CLumasetApp app(scratchFolder());
+    writeScratchFile("vandor.ini", data, size);
+    std::string message;
+    app.LoadIni(&message);
+    app.SaveIni();
 }
 
 void readDefineHeaderFile(const std::string& path) {
@@ -70,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readModelSettingsFile(path);
             break;
         case 1:
-            readIniFile(path);
+            readIniFile(data + 1, size - 1);
             break;
         default:
             readDefineHeaderFile(path);
