@@ -88,6 +88,21 @@ TEST_F(HostileDrawingTest, OnlyRegularFilesOfDrawingSizeAreRead) {
     }
 }
 
+TEST_F(HostileDrawingTest, AnImageThatIsNoRegularFileDrawsNothing) {
+    const std::string fifo = scratch("picture.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& image : {fifo, std::string("/dev/zero"), folder.string()}) {
+        SCOPED_TRACE(image);
+        readText("<?xml version=\"1.0\"?>\n<svg width=\"640\" height=\"480\">\n<image x=\"1\" y=\"2\" "
+                 "width=\"30\" height=\"40\" xlink:href=\"" + image + "\"/>\n</svg>\n");
+        auto figures = primsOfType<RectPrim>(PrimType_Figure);
+        ASSERT_EQ(figures.size(), 1u);
+        // Reading the picture of a named pipe would wait for a writer for ever.
+        RecordingPainter painter;
+        figures[0]->Draw(painter, 100, false);
+    }
+}
+
 TEST_F(HostileDrawingTest, GroupsNestedWithoutEndReadAsOne) {
     // Each level holds a line; the innermost an arrow head too.
     std::string body;
