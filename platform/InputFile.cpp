@@ -20,12 +20,46 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    void release() { fd_ = -1; }
 
 private:
     int fd_;
 };
 
 } // namespace
+
+std::FILE* openStream(const std::string& path, size_t limit, Status& status) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        status = Status::OpenFailed;
+        return nullptr;
+    }
+    Descriptor file(fd);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        status = Status::ReadFailed;
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        status = Status::NotRegular;
+        return nullptr;
+    }
+    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit) {
+        status = Status::TooLarge;
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* stream =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "rb");
+    if (!stream) {
+        status = Status::OpenFailed;
+        return nullptr;
+    }
+    file.release();
+    status = Status::Read;
+    return stream;
+}
 
 Result read(const std::string& path, size_t limit) {
     Result result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace InputFile {
@@ -23,5 +24,10 @@ struct Result {
 // The whole content of the regular file at `path` when it holds at most `limit` bytes. Never blocks on
 // opening (also not on a named pipe) and never reads more than `limit` + 1 bytes.
 Result read(const std::string& path, size_t limit);
+
+// The regular file at `path` opened for binary reading, for readers that take a file piece by piece; null
+// with the reason in `status` when it is not a regular file of at most `limit` bytes. Never blocks on
+// opening; the caller closes the stream.
+std::FILE* openStream(const std::string& path, size_t limit, Status& status);
 
 } // namespace InputFile

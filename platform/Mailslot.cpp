@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -48,25 +50,65 @@ sockaddr_un addressOf(const std::string& endpoint) {
     return address;
 }
 
+// The folder made for this process when the desktop gives none: a fresh one, so that no folder someone
+// else made in /tmp beforehand can stand in its way. It goes when the process ends.
+std::string madeFolder;
+std::string madeFolderError;
+
+void removeMadeFolder() {
+    if (DIR* listing = ::opendir(madeFolder.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                ::unlink((madeFolder + "/" + name).c_str());
+        }
+        ::closedir(listing);
+    }
+    ::rmdir(madeFolder.c_str());
+}
+
+void makeFolder() {
+    std::string pattern = "/tmp/vandor-" + std::to_string(::geteuid()) + ".XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        madeFolderError = "cannot create a folder in /tmp: " + std::string(std::strerror(errno));
+        return;
+    }
+    madeFolder = pattern;
+    std::atexit(removeMadeFolder);
+}
+
 } // namespace
 
 std::string endpointFolder(std::string* error) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* given = std::getenv(std::string(folderVariable).c_str());
     std::string folder;
     if (runtime && runtime[0] == '/') {
         folder = runtime;
+    } else if (given && given[0] == '/') {
+        folder = given;
     } else {
-        folder = "/tmp/vandor-" + std::to_string(::geteuid());
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            setError(error, "cannot create " + folder + ": " + std::strerror(errno));
+        static std::once_flag once;
+        std::call_once(once, makeFolder);
+        if (madeFolder.empty()) {
+            setError(error, madeFolderError);
             return std::string();
         }
+        folder = madeFolder;
     }
     if (!isPrivateFolder(folder)) {
         setError(error, folder + " is not a folder that only its owner, this user, can use");
         return std::string();
     }
     return folder;
+}
+
+std::string folderEnvironment() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/')
+        return std::string();
+    const std::string folder = endpointFolder();
+    return folder.empty() ? std::string() : std::string(folderVariable) + "=" + folder;
 }
 
 std::string endpointPath(std::string_view name, std::string* error) {

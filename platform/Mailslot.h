@@ -1,10 +1,12 @@
 // Mailslots: one reader receives whole messages that any number of writers send, message boundaries kept.
 //
-// A mailslot is a Unix datagram socket. Its endpoint lives in a private per-user folder ($XDG_RUNTIME_DIR,
-// else /tmp/vandor-<uid>, mode 0700), so no other user can write to it; the reader also checks the sender
-// of every datagram and drops those of other users. The name \\.\mailslot\vandor\sim has the endpoint
-// <folder>/mailslot.vandor.sim. The simulation harness's C stand-in (vandor/res/harness) computes the same
-// path and must be kept in step with this file.
+// A mailslot is a Unix datagram socket. Its endpoint lives in a private per-user folder (mode 0700), so no
+// other user can write to it: $XDG_RUNTIME_DIR, else the folder that $VANDOR_MAILSLOT_FOLDER names (the
+// programs a reader starts get it), else a fresh folder /tmp/vandor-<uid>.XXXXXX that the process makes
+// for itself and removes when it ends. A fixed name in /tmp would let another user make the folder first.
+// The reader also checks the sender of every datagram and drops those of other users. The name
+// \\.\mailslot\vandor\sim has the endpoint <folder>/mailslot.vandor.sim. The simulation harness's C stand-in
+// (vandor/res/harness) computes the same path and must be kept in step with this file.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +17,16 @@
 
 namespace Mailslot {
 
+// The variable that hands the folder made in /tmp on to the programs that write to the reader.
+inline constexpr std::string_view folderVariable = "VANDOR_MAILSLOT_FOLDER";
+
 // The private folder of the endpoints, created when it is the /tmp one. Empty, with the reason in
 // `error`, when there is none the user alone can write to.
 std::string endpointFolder(std::string* error = nullptr);
+
+// "VANDOR_MAILSLOT_FOLDER=<folder>" for the environment of a program that is to write to this process's
+// mailslots, when the folder is not $XDG_RUNTIME_DIR (which the program inherits); else empty.
+std::string folderEnvironment();
 
 // The endpoint of a mailslot name (\\.\mailslot\ followed by the parts, separated by backslashes; the
 // prefix is compared case-insensitively). Empty when the name is no mailslot name or the path too long.

@@ -136,6 +136,45 @@ std::vector<std::string> keys(const std::string& file, const std::string& sectio
     return names;
 }
 
+namespace {
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+Snapshot::Snapshot(std::string_view text) {
+    // Entries of a later section of a name read before are left out, as findSection takes the first.
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    for (const std::string& line : TextFile::splitLines(text)) {
+        if (std::optional<std::string> name = sectionOf(line)) {
+            auto [where, isNew] = sections_.try_emplace(lowerCase(*name));
+            current = isNew ? &where->second : nullptr;
+        } else if (current) {
+            if (std::optional<Entry> entry = entryOf(line))
+                current->try_emplace(lowerCase(entry->key), unquote(entry->value));
+        }
+    }
+}
+
+std::string Snapshot::getString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue) const {
+    const auto found = sections_.find(lowerCase(section));
+    if (found == sections_.end())
+        return defaultValue;
+    const auto value = found->second.find(lowerCase(key));
+    return value == found->second.end() ? defaultValue : value->second;
+}
+
+size_t Snapshot::keyCount(const std::string& section) const {
+    const auto found = sections_.find(lowerCase(section));
+    return found == sections_.end() ? 0 : found->second.size();
+}
+
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
                  const std::optional<std::string>& value) {
     std::vector<std::string> lines = readLines(file);

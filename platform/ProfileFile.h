@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ProfileFile {
@@ -28,5 +29,20 @@ bool writeString(const std::string& file, const std::string& section, const std:
 
 // Removes a whole section.
 bool deleteSection(const std::string& file, const std::string& section);
+
+// A settings text read once, for a reader of many keys: every look-up answers as getString would, in
+// constant time, where getString reads the file again.
+class Snapshot {
+public:
+    explicit Snapshot(std::string_view text);
+    std::string getString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue) const;
+    // The number of keys the section holds (the first section of that name, as getString reads it).
+    size_t keyCount(const std::string& section) const;
+
+private:
+    // By lower-case name: the first section's keys, each with its first value.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
 
 } // namespace ProfileFile

@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "FileReplacement.h"
 #include "PathUtil.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ constexpr size_t UNIQUE_PART = 6;
 
 } // namespace
 
-ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {}
+ReplacingFile::ReplacingFile(std::string target) : target_(FileReplacement::resolveTarget(target)) {}
 
 ReplacingFile::~ReplacingFile() {
     abandon();
@@ -67,16 +68,11 @@ bool ReplacingFile::write(std::string_view text) {
 bool ReplacingFile::commit() {
     if (fd_ < 0)
         return false;
-    bool ok = !failed_ && ::fsync(fd_) == 0;
+    bool ok = !failed_ && ::fchmod(fd_, FileReplacement::modeFor(target_)) == 0 && ::fsync(fd_) == 0;
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    if (ok) {
-        // The permissions an ordinary new file would get.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ok = ::chmod(temporary_.c_str(), 0666 & ~mask) == 0 &&
-             ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    }
+    if (ok)
+        ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!ok)
         ::unlink(temporary_.c_str());
     temporary_.clear();
@@ -92,7 +88,8 @@ void ReplacingFile::abandon() {
     temporary_.clear();
 }
 
-int ReplacingFile::removeLeftovers(const std::string& target) {
+int ReplacingFile::removeLeftovers(const std::string& link) {
+    const std::string target = FileReplacement::resolveTarget(link);
     const std::string folder = PathUtil::parent(target);
     const std::string prefix = temporaryPrefix(target);
     DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());

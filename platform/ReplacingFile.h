@@ -1,7 +1,9 @@
 // Writes a file that replaces another only when it is complete: the text goes to a temporary file beside
-// the target, which takes the target's name on commit. Until then, and whenever anything fails, the old
-// file stays as it was and the temporary file is removed. The temporary file is locked while it is
-// written, so that the leftover of a killed writer can be told from the file of a writer at work.
+// the target, which takes the target's name and permissions on commit (a new file gets what the umask
+// allows). Until then, and whenever anything fails, the old file stays as it was and the temporary file is
+// removed. The temporary file is locked while it is written, so that the leftover of a killed writer can be
+// told from the file of a writer at work. When the target is a symbolic link, the file it names is the one
+// replaced; the link stays.
 #pragma once
 
 #include <string>

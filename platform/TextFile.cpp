@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "FileReplacement.h"
 #include "PathUtil.h"
 
 #include <algorithm>
@@ -39,20 +40,17 @@ bool write(const std::string& path, std::string_view text, Mode mode, bool noFol
 }
 
 bool writeAtomically(const std::string& path, std::string_view text) {
-    std::string folder = PathUtil::parent(path);
-    std::string pattern = PathUtil::join(folder, "." + PathUtil::fileName(path) + ".XXXXXX");
-    int fd = ::mkstemp(pattern.data());
+    // The temporary file stands beside the file a link names, so that the rename replaces that file.
+    const std::string target = FileReplacement::resolveTarget(path);
+    std::string pattern =
+        PathUtil::join(PathUtil::parent(target), "." + PathUtil::fileName(target) + ".XXXXXX");
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, FileReplacement::modeFor(target)) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        // Keep the permissions an ordinary new file would get.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(pattern.c_str(), 0666 & ~mask);
-        ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-    }
+    if (ok)
+        ok = ::rename(pattern.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(pattern.c_str());
     return ok;

@@ -144,11 +144,31 @@ TEST_F(MailslotTest, AFolderOthersCanEnterIsRefused) {
     EXPECT_FALSE(Mailslot::Writer::open(simSlot));
 }
 
-TEST_F(MailslotTest, WithoutRuntimeFolderTheEndpointIsInAPrivateTmpFolder) {
+TEST_F(MailslotTest, WithoutRuntimeFolderTheEndpointIsInAFreshPrivateTmpFolder) {
+    // A folder of a fixed name could be made by someone else first; a fresh one cannot. (The fixed name
+    // is not planted here: other programs of this user on the machine may use it.)
+    const std::string fixed = "/tmp/vandor-" + std::to_string(::geteuid());
     ::unsetenv("XDG_RUNTIME_DIR");
-    std::string folder = "/tmp/vandor-" + std::to_string(::geteuid());
-    EXPECT_EQ(Mailslot::endpointFolder(), folder);
+    ::unsetenv("VANDOR_MAILSLOT_FOLDER");
+    std::string error;
+    const std::string folder = Mailslot::endpointFolder(&error);
+    ASSERT_FALSE(folder.empty()) << error;
+    EXPECT_NE(folder, fixed);
+    EXPECT_EQ(folder.rfind(fixed + ".", 0), 0u) << folder;
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(Mailslot::endpointFolder(), folder) << "one folder for the whole process";
+    {
+        auto reader = Mailslot::Reader::create(simSlot, &error);
+        ASSERT_TRUE(reader) << error;
+        auto writer = Mailslot::Writer::open(simSlot);
+        ASSERT_TRUE(writer);
+        ASSERT_TRUE(writer->write("hello", 5));
+        EXPECT_EQ(receiveOne(*reader), "hello");
+    }
+    // A program this process starts is told the folder.
+    EXPECT_EQ(Mailslot::folderEnvironment(), "VANDOR_MAILSLOT_FOLDER=" + folder);
+    ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    EXPECT_EQ(Mailslot::folderEnvironment(), "") << "a runtime folder is inherited anyway";
 }
 
 TEST_F(MailslotTest, AWriterWaitsWhileTheReadersQueueIsFull) {

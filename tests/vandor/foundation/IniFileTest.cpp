@@ -211,3 +211,19 @@ TEST_F(IniFileTest, FilesThatCannotBeOpened) {
     EXPECT_EQ(msg.code, FileX_Err_CannotWriteOpen);
     EXPECT_EQ(msg.message(), "書きこみモードで open できません。" + path);
 }
+
+TEST_F(IniFileTest, AValueWithALineBreakIsRefusedAndTheFileStays) {
+    std::string path = folder.file("settings.ini");
+    for (const char* value : {"/home/u/a\nb", "c:\\x\r"}) {
+        SCOPED_TRACE(value);
+        folder.write("settings.ini", "[main]\nkept\n");
+        IniFile_Write writer;
+        IniFile_Write_open(&writer, path);
+        IniFile_Write_setSection(&writer, "view");
+        Errors_Msg msg =
+            reportedBy([&] { IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", std::string(value)); });
+        EXPECT_EQ(msg.code, IniFile_Err_BadFormat);
+        EXPECT_EQ(msg.message(), "値に改行があるので書けません (ImgFolderPath)");
+        EXPECT_EQ(readBytes(path), "[main]\nkept\n");
+    }
+}

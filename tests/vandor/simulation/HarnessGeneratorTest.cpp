@@ -149,6 +149,9 @@ TEST(HarnessGenerator, RefusesWhatWouldNotCompileOrWouldPasteForeignText) {
         {"function-pointer parameter", "f", "int f(int (*cb)(int), int a)", [](SimVarList&) {},
          "には対応していません"},
         {"function name", "f-1", "int f-1(int a)", [](SimVarList&) {}, "Cの識別子ではありません"},
+        // Deeper pointers would declare 10^depth values on the harness's stack (and overflow the count).
+        {"seven pointer levels", "f", "int f(double *******p)", [](SimVarList&) {}, "6段まで"},
+        {"twenty pointer levels", "f", "int f(double ********************p)", [](SimVarList&) {}, "6段まで"},
     };
     for (const Case& c : cases) {
         SimVarList vars;
@@ -158,6 +161,7 @@ TEST(HarnessGenerator, RefusesWhatWouldNotCompileOrWouldPasteForeignText) {
         EXPECT_NE(harness.error.find(c.error), std::string::npos) << c.what << ": " << harness.error;
         EXPECT_TRUE(harness.text.empty()) << c.what;
     }
+    EXPECT_TRUE(generate("f", "int f(double ******p)", SimVarList()).ok) << "six levels are driven";
 
     SimVarList vars;
     HarnessSettings settings;

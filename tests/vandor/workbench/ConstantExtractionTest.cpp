@@ -66,10 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "#define LIMIT 3 \ny = __vandor_ci1_4;\n", "#define __vandor_ci1_4 4\n", false},
         ExtractionCase{"CommentsKept", "y = 3; // note 4\n/* 5 ** 6 */z;",
                        "y = __vandor_ci1_3; // note 4\n/* 5 ** 6 */z;", "#define __vandor_ci1_3 3\n"},
-        ExtractionCase{"UnclosedBlockCommentIsNotWritten", "x = 1; /* open 2", "x = __vandor_ci1_1; ",
-                       "#define __vandor_ci1_1 1\n"},
+        // A comment never closed is the rest of the file: its text stays, also when comments go.
+        ExtractionCase{"UnclosedBlockCommentIsKept", "x = 1; /* open 2\ny = 3;",
+                       "x = __vandor_ci1_1; /* open 2\ny = 3;", "#define __vandor_ci1_1 1\n", false},
         ExtractionCase{"AsmBlockStays", "asm { mov ax, 1 };\nx = 2;",
                        "asm { mov ax, 1 };\nx = __vandor_ci1_2;", "#define __vandor_ci1_2 2\n"},
+        ExtractionCase{"AsmBlocksInADirectiveAndInARow", "#define A asm { 1 } 2\nasm{2}asm {3} ; x = 4;",
+                       "#define A asm { 1 } 2\nasm{2}asm {3} ; x = __vandor_ci1_4;",
+                       "#define __vandor_ci1_4 4\n"},
+        // With no "}" behind it, "asm {" is code like any other.
+        ExtractionCase{"UnclosedAsmIsScannedAsCode", "asm { x = 1;", "asm { x = __vandor_ci1_1;",
+                       "#define __vandor_ci1_1 1\n"},
         ExtractionCase{
             "BytesOfOtherCharactersPassThrough", "s = \"\xe6\x97\xa5 9\"; $ @ ` x\xe6\x97\xa5 = 1;",
             "s = \"\xe6\x97\xa5 9\"; $ @ ` x\xe6\x97\xa5 = __vandor_ci1_1;", "#define __vandor_ci1_1 1\n"}),
@@ -86,4 +93,26 @@ TEST(ConstantExtraction, CounterIsSharedOverFiles) {
     EXPECT_EQ(state.counter, 3);
     EXPECT_FALSE(extractConstantsFile(folder / "missing.c", folder / "m.out", true, state));
     EXPECT_EQ(state.counter, 3);
+}
+
+TEST(ConstantExtraction, AFileWithAnUnclosedCommentIsReported) {
+    ConstantExtraction state;
+    extractConstants("x = 1;", true, state, "closed.c");
+    extractConstants("x = 1; /* open", true, state, "open.c");
+    extractConstants("// a line comment needs no end", true, state, "line.c");
+    EXPECT_EQ(state.unclosedComments, std::vector<std::string>{"open.c"});
+}
+
+TEST(ConstantExtraction, ManyUnclosedAsmBlocksAreReadOnce) {
+    // Each "asm {" once made the scanner read the rest of the file; the copy is still exact.
+    std::string source, copy, header;
+    for (int i = 1; i <= 40000; ++i) {
+        source += "asm {" + std::to_string(i % 10) + "\n";
+        copy += "asm {__vandor_ci" + std::to_string(i) + "_" + std::to_string(i % 10) + "\n";
+        header += "#define __vandor_ci" + std::to_string(i) + "_" + std::to_string(i % 10) + " " +
+                  std::to_string(i % 10) + "\n";
+    }
+    ConstantExtraction state;
+    EXPECT_EQ(extractConstants(source, true, state), copy);
+    EXPECT_EQ(state.headerLines, header);
 }

@@ -79,3 +79,15 @@ TEST(ModelSettingsFile, ModelNameIsOneFolderName) {
     for (const Case& c : cases)
         EXPECT_EQ(isPlainModelName(c.name), c.plain) << c.name;
 }
+
+TEST(ModelSettingsFile, AnOutlineCountBeyondTheFileReadsTheLinesThereAre) {
+    // line=2000000000: each line once read the whole file again, and the missing ones piled up.
+    ModelSettingsData read =
+        readModelSettings(std::string(FIXTURE_DIR) + "/vandor/workbench/hostile/huge-outline-count.bm");
+    EXPECT_EQ(read.modelName, "pump");
+    EXPECT_EQ(read.outline, (std::vector<std::string>{"first", "second", "Not Found"}));
+}
+
+TEST(ModelSettingsFile, APathThatIsNoRegularFileReadsAsEmpty) {
+    EXPECT_EQ(readModelSettings("/dev/zero").outline, std::vector<std::string>{""});
+}

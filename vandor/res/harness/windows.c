@@ -1,6 +1,7 @@
 /* The Windows calls of windows.h for a simulation harness. The mailslot \\.\mailslot\a\b is the Unix
-   datagram socket <folder>/mailslot.a.b, the folder being $XDG_RUNTIME_DIR, else /tmp/vandor-<uid>, and
-   only when that folder belongs to the user and no one else may enter it. The GUI's reader (platform/
+   datagram socket <folder>/mailslot.a.b, the folder being $XDG_RUNTIME_DIR, else the one that
+   $VANDOR_MAILSLOT_FOLDER names (the GUI hands it on when it made a folder in /tmp), and only when that
+   folder belongs to the user and no one else may enter it. The GUI's reader (platform/
    Mailslot.cpp) computes the same path; the two must stay in step. */
 #define _GNU_SOURCE
 #include "windows.h"
@@ -32,6 +33,7 @@ static int startsWithNoCase(const char *text, const char *start)
 static int endpointPath(const char *name, char *path, size_t size)
 {
     const char *runtime = getenv("XDG_RUNTIME_DIR");
+    const char *given = getenv("VANDOR_MAILSLOT_FOLDER");
     char folder[sizeof(((struct sockaddr_un *)0)->sun_path)];
     struct stat info;
     size_t length;
@@ -41,8 +43,10 @@ static int endpointPath(const char *name, char *path, size_t size)
         return 0;
     if (runtime && runtime[0] == '/')
         length = (size_t)snprintf(folder, sizeof folder, "%s", runtime);
+    else if (given && given[0] == '/')
+        length = (size_t)snprintf(folder, sizeof folder, "%s", given);
     else
-        length = (size_t)snprintf(folder, sizeof folder, "/tmp/vandor-%u", (unsigned)geteuid());
+        return 0;
     if (length >= sizeof folder)
         return 0;
     if (lstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||

@@ -172,7 +172,8 @@ void CLumasetApp::UpdateRecentFiles(const CString& path) {
             found = int(i);
             break;
         }
-    if (FileX_exists(path.str())) {
+    // A path with a line break cannot be stored in the list's file; it is not listed.
+    if (FileX_exists(path.str()) && path.str().find_first_of("\r\n") == std::string::npos) {
         if (found == 0)
             return;
         if (found > 0)

@@ -7,6 +7,7 @@
 #include "editor/LinePrim.h"
 #include "editor/TextPrim.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -117,6 +118,23 @@ void LinkBranchConnections(DrawingDocument& document) {
 }
 
 void LinkLineEnds(DrawingDocument& document) {
+    // Only texts take line ends here, at their frame centre, and an end links to one text: of the texts
+    // within a pixel of it, the last in the list, which is drawn on top. The link points go into a hash
+    // that keeps that text for each point, so each end looks at nine points instead of the whole drawing.
+    struct Candidate {
+        size_t order; // place in the document list
+        TextPrim* text;
+    };
+    std::unordered_map<uint64_t, Candidate> lastTextAt;
+    auto key = [](int64_t x, int64_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); };
+    size_t order = 0;
+    for (PrimNode* node = document.primList; node; node = node->next, ++order)
+        if (node->prim->GetType() == PrimType_Text) {
+            auto* text = static_cast<TextPrim*>(node->prim);
+            int cx, cy;
+            text->FrameCentre(cx, cy);
+            lastTextAt[key(cx, cy)] = {order, text};
+        }
     for (PrimNode* node = document.primList; node; node = node->next) {
         CadPrim* line = node->prim;
         const int type = line->GetType();
@@ -125,13 +143,15 @@ void LinkLineEnds(DrawingDocument& document) {
         auto* base = static_cast<LineBasePrim*>(line);
         for (int end = 1; end <= 2; ++end) {
             const DevicePoint point = base->EndPoint(end);
-            for (PrimNode* other = document.primList; other; other = other->next) {
-                if (other->prim == line)
-                    continue;
-                const int n = other->prim->IsAtLinkPoint(point.x, point.y);
-                if (n > 0)
-                    other->prim->Link(n, line, end);
-            }
+            const Candidate* top = nullptr;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto found = lastTextAt.find(key(int64_t(point.x) + dx, int64_t(point.y) + dy));
+                    if (found != lastTextAt.end() && (!top || found->second.order > top->order))
+                        top = &found->second;
+                }
+            if (top && top->text->IsAtLinkPoint(point.x, point.y) > 0)
+                top->text->Link(1, line, end);
         }
     }
     for (PrimNode* node = document.primList; node; node = node->next) {

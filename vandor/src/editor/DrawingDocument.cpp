@@ -2,6 +2,7 @@
 
 #include "ListX.h"
 #include "editor/CadPrim.h"
+#include "editor/GroupPrim.h"
 #include "editor/UndoBuffer.h"
 
 #include <cstdlib>
@@ -18,6 +19,20 @@ Rect edgeRect(const CadPrim* prim) {
     return rect;
 }
 
+// Lets every group's children go before the primitives are deleted: a child deleted while it has a parent
+// takes itself out of the parent's list, which costs the length of that list each time.
+void releaseChildren(PrimNode* list) {
+    for (PrimNode* node = list; node; node = node->next) {
+        if (node->prim->GetType() != PrimType_Group)
+            continue;
+        auto* group = static_cast<GroupPrim*>(node->prim);
+        for (CadPrim* child : group->children)
+            if (child && child->GetParent() == group)
+                child->SetParent(nullptr);
+        group->children.clear();
+    }
+}
+
 } // namespace
 
 DrawingDocument::DrawingDocument()
@@ -28,6 +43,7 @@ DrawingDocument::DrawingDocument()
 DrawingDocument::~DrawingDocument() {
     liveDocument = false;
     undoBuffer.reset();
+    releaseChildren(primList);
     while (primList) {
         PrimNode* node = primList;
         primList = node->next;
@@ -46,6 +62,7 @@ DrawingDocument* DrawingDocument::Current() {
 void DrawingDocument::ClearDocument() {
     liveDocument = false;
     // Deleting in list order lets each destructor cut its links to primitives that are still alive.
+    releaseChildren(primList);
     for (PrimNode* node = primList; node; node = node->next) {
         delete node->prim;
         node->prim = nullptr;

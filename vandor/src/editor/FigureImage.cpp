@@ -1,10 +1,17 @@
 #include "editor/FigureImage.h"
 
-#include "FileProbe.h"
+#include "InputFile.h"
 #include "Susie.h"
 
 bool FigureImage_exists(const std::string& path) {
-    return !path.empty() && FileProbe::canOpenForReading(path);
+    if (path.empty())
+        return false;
+    InputFile::Status status;
+    std::FILE* file = InputFile::openStream(path, FigureImage_sizeLimit, status);
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
 }
 
 QImage FigureImage_load(const std::string& path) {

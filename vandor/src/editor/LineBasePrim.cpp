@@ -62,6 +62,10 @@ void LineBasePrim::Link(int point, CadPrim* line, int lineEnd) {
     LinkRecord* record = AttachedRecord(point);
     if (!record || !line)
         return;
+    // One line per end point: a line attached here before lets go, or its back link would outlive this.
+    if (record->line && (record->line != line || record->lineEnd != lineEnd) &&
+        record->line->GetLinkedPrim(record->lineEnd) == this)
+        record->line->ClearLinkBack(record->lineEnd, this);
     record->line = line;
     record->lineId = line->GetId();
     record->lineEnd = lineEnd;
@@ -92,6 +96,11 @@ void LineBasePrim::UnlinkAll() {
 }
 
 void LineBasePrim::SetLinkBack(int end, CadPrim* target) {
+    // An end links to one primitive: the one it linked to before forgets it, or that one would keep a
+    // record of this line after it is gone.
+    CadPrim* earlier = GetLinkedPrim(end);
+    if (earlier && earlier != target)
+        earlier->Unlink(this, end, false);
     if (end == 1) {
         target1 = target;
         target1Id = target ? target->GetId() : 0;

@@ -20,10 +20,12 @@
 #include "foundation/StrX.h"
 #include "foundation/XmlRead.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <unordered_set>
 
 namespace {
 
@@ -47,8 +49,14 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     Errors_printf("Lumaset", 2284, CLumasetApp_Err_Format, "CLumasetApp_Err_Format", "%s", message.c_str());
 }
 
+// Numbers are clamped as they are read: far beyond any drawing, and small enough that the sums, doubled
+// radii and zoomed values made of them stay within int.
+int clampNumber(long long value) {
+    return int(std::clamp<long long>(value, -SvgDocumentReader_numberLimit, SvgDocumentReader_numberLimit));
+}
+
 int atoiOrDefault(const char* text, int fallback) {
-    return text ? std::atoi(text) : fallback;
+    return text ? clampNumber(std::strtoll(text, nullptr, 10)) : fallback;
 }
 
 int attrInt(const XmlRead& reader, std::string_view name) {
@@ -129,6 +137,9 @@ bool isBold(const std::string& weight) {
     return strcasecmp(weight.c_str(), "bold") == 0 || std::atoi(weight.c_str()) > 400;
 }
 
+// Deeper groups are read as part of the group at this depth; drawings nest a few levels at most.
+constexpr size_t MaxGroupNesting = 32;
+
 bool isLine(const CadPrim* prim) {
     return prim->GetType() == PrimType_Line;
 }
@@ -153,7 +164,6 @@ public:
 
 private:
     void Append(CadPrim* prim, bool member = true);
-    void RefreshTail();
     void OpenGroup(const XmlRead& reader);
     void CloseGroup();
     void TakeEndShapes(size_t first);
@@ -164,7 +174,10 @@ private:
     void ReadText(const XmlRead& reader);
     void ReadTspan(const XmlRead& reader);
     void ReadFigureStyle(const XmlRead& reader, RectPrim& figure);
+    // Takes a primitive the reader made back out of the drawing: it leaves the list in one sweep when the
+    // file is read (DropDeleted), so that dropping the arrow heads of a large file stays linear.
     void Delete(CadPrim* prim);
+    void DropDeleted();
 
     DrawingDocument& document;
     const std::string& path;
@@ -184,11 +197,10 @@ private:
     int linePosition = 0;
     // The comments read since the last kept group, written as they stood; the next kept group takes them.
     std::string pendingComments;
+    std::unordered_set<const CadPrim*> deleted;
+    // Groups opened past the nesting limit: their members count as the enclosing group's.
+    int flattenedGroups = 0;
 };
-
-void Reader::RefreshTail() {
-    tail = ListX_getLast(&document.primList, &PrimNode::next);
-}
 
 void Reader::Append(CadPrim* prim, bool member) {
     PrimNode** head = tail ? &tail->next : &document.primList;
@@ -200,8 +212,27 @@ void Reader::Append(CadPrim* prim, bool member) {
 }
 
 void Reader::Delete(CadPrim* prim) {
-    document.DeletePrim(prim);
-    RefreshTail();
+    // Nothing links to a primitive or marks it before the whole file is read.
+    prim->SetDetachedCopy(true);
+    deleted.insert(prim);
+}
+
+void Reader::DropDeleted() {
+    if (deleted.empty())
+        return;
+    PrimNode** link = &document.primList;
+    tail = nullptr;
+    while (PrimNode* node = *link) {
+        if (deleted.count(node->prim)) {
+            *link = node->next;
+            delete node->prim;
+            StdPlus_free(node);
+        } else {
+            tail = node;
+            link = &node->next;
+        }
+    }
+    deleted.clear();
 }
 
 void Reader::Item(XmlRead& reader) {
@@ -255,6 +286,12 @@ void Reader::Item(XmlRead& reader) {
 
 void Reader::OpenGroup(const XmlRead& reader) {
     ++depth;
+    // Each open group looks again at the members of the groups inside it for end shapes; a bounded
+    // nesting keeps that work linear in the file.
+    if (groupStack.size() >= MaxGroupNesting) {
+        ++flattenedGroups;
+        return;
+    }
     const std::string id = attrText(reader, "id");
     GroupPrim* group;
     switch (id.empty() ? '\0' : id[0]) {
@@ -294,6 +331,10 @@ void Reader::CloseGroup() {
     if (groupStack.empty() || markers.empty())
         reportFormatError(options);
     --depth;
+    if (flattenedGroups > 0) {
+        --flattenedGroups;
+        return;
+    }
     GroupPrim* group = groupStack.back();
     groupStack.pop_back();
     const size_t first = markers.back();
@@ -437,7 +478,7 @@ void Reader::ReadLine(const XmlRead& reader) {
     int width = 1;
     StrX_getCssInt(style, "stroke-width", width);
     std::string dash;
-    line->width = width;
+    line->width = clampNumber(width);
     line->colour = stroke;
     line->dashed = StrX_getCssValue(style, "stroke-dasharray", dash);
     Append(line);
@@ -451,7 +492,7 @@ void Reader::ReadFigureStyle(const XmlRead& reader, RectPrim& figure) {
     StrX_getCssInt(style, "stroke-width", width);
     double opacity = 1.0;
     StrX_getCssDouble(style, "fill-opacity", opacity);
-    figure.strokeWidth = width;
+    figure.strokeWidth = clampNumber(width);
     figure.strokeColor = stroke;
     figure.fillColor = fill;
     // Rounded, so that 0.29 stays 29 percent.
@@ -506,6 +547,10 @@ void Reader::ReadPolygon(const XmlRead& reader) {
         return;
     std::vector<int> xs, ys;
     StrX_scanPoints(points, xs, ys, 100);
+    for (int& x : xs)
+        x = clampNumber(x);
+    for (int& y : ys)
+        y = clampNumber(y);
     const size_t n = std::min(xs.size(), ys.size());
     if (n == 0)
         return;
@@ -621,6 +666,7 @@ void Reader::ReadTspan(const XmlRead& reader) {
 }
 
 void Reader::Finish() {
+    DropDeleted();
     // Comments behind the last group go with it.
     if (!pendingComments.empty() && !keptGroups.empty())
         keptGroups.back()->label += pendingComments;
@@ -639,6 +685,19 @@ std::string SvgDocumentReader_formatMessage(bool japanese) {
                     : "File can not open, because there is the element not supported by Lumaset.";
 }
 
+std::string SvgDocumentReader_openMessage(const std::string& path, InputFile::Status status, bool japanese) {
+    switch (status) {
+    case InputFile::Status::NotRegular:
+        return japanese ? path + " は通常のファイルではないので開けません。"
+                        : "Cannot open " + path + ", because it is not a regular file.";
+    case InputFile::Status::TooLarge:
+        return japanese ? path + " は図面として大きすぎるので開けません。"
+                        : "Cannot open " + path + ", because it is too large for a drawing.";
+    default:
+        return japanese ? path + " を開けません。" : "Cannot open " + path + ".";
+    }
+}
+
 std::string XmlUnescape(std::string_view text) {
     std::string out(text);
     if (out.find('&') == std::string::npos)
@@ -655,11 +714,17 @@ void SvgDocumentReader_read(DrawingDocument& document, const std::string& path,
                             const SvgReadOptions& options) {
     if (!FileX_exists(path))
         Errors_printf(__FILE__, __LINE__, FileX_Err_CannotReadOpen, "FileX_Err_CannotReadOpen", "%s", "");
+    // Only a regular file of drawing size is read: a device, a pipe or a folder would hang the window.
+    InputFile::Status status;
+    std::FILE* file = InputFile::openStream(path, SvgDocumentReader_sizeLimit, status);
+    if (!file)
+        Errors_printf(__FILE__, __LINE__, FileX_Err_CannotReadOpen, "FileX_Err_CannotReadOpen", "%s",
+                      SvgDocumentReader_openMessage(path, status, options.japanese).c_str());
     document.ClearDocument();
     Reader reader(document, path, options);
     {
         XmlRead xml;
-        XmlRead_open(&xml, path, 3072);
+        XmlRead_openStream(&xml, file, 3072);
         struct Closer {
             XmlRead& xml;
             ~Closer() { XmlRead_close(&xml); }

@@ -6,7 +6,10 @@
 // top-level group (the last one for comments behind it), so that the writer puts them back before it.
 #pragma once
 
+#include "InputFile.h"
 #include "editor/Painter.h"
+
+#include <cstddef>
 
 #include <functional>
 #include <string>
@@ -30,11 +33,22 @@ struct SvgReadOptions {
     std::function<void(const std::string&)> showFormatMessage;
 };
 
+// Coordinates, sizes and widths are clamped to +-this when read.
+inline constexpr int SvgDocumentReader_numberLimit = 1000000;
+
+// The largest drawing file read: many times an analyser diagram, and still read within seconds.
+inline constexpr size_t SvgDocumentReader_sizeLimit = size_t(64) << 20;
+
 // Replaces the document with the file's drawing, links the analyser's groups and restores the marks
-// stored for path. A missing file reports FileX_Err_CannotReadOpen before anything changes; unsupported
-// content reports CLumasetApp_Err_Format (the primitives read so far stay).
+// stored for path. A missing file, and a path that is no regular file of at most
+// SvgDocumentReader_sizeLimit bytes, report FileX_Err_CannotReadOpen (with SvgDocumentReader_openMessage)
+// before anything changes; unsupported content reports CLumasetApp_Err_Format (the primitives read so far
+// stay).
 void SvgDocumentReader_read(DrawingDocument& document, const std::string& path,
                             const SvgReadOptions& options);
+
+// Why path cannot be opened, in the chosen language.
+std::string SvgDocumentReader_openMessage(const std::string& path, InputFile::Status status, bool japanese);
 
 // The format message in the chosen language.
 std::string SvgDocumentReader_formatMessage(bool japanese);

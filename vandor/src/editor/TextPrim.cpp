@@ -558,7 +558,9 @@ std::list<LinkRecord>::iterator TextPrim::FindRecord(const CadPrim* line, int li
 }
 
 void TextPrim::Link(int, CadPrim* line, int lineEnd) {
-    if (!line || FindRecord(line, lineEnd) != attachedLines.end())
+    // This text holds a record of the end exactly when the end links back to it; looking for the record
+    // only then keeps linking many lines to one text linear.
+    if (!line || (line->GetLinkedPrim(lineEnd) == this && FindRecord(line, lineEnd) != attachedLines.end()))
         return;
     int cx, cy;
     FrameCentre(cx, cy);

@@ -97,8 +97,10 @@ public:
     CadPrim* linkedTo = nullptr;         // the primitive this text is attached to; not owned
     int linkedToId = 0;
 
-private:
+    // The link point: line ends attach here.
     void FrameCentre(int& cx, int& cy) const;
+
+private:
     void HandlePoint(int handle, int& hx, int& hy) const;
     std::list<LinkRecord>::iterator FindRecord(const CadPrim* line, int lineEnd);
 };

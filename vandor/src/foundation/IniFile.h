@@ -47,7 +47,8 @@ template <class T> IniFile_Value IniFile_toValue(const T& value) {
 using IniFile_Out = std::variant<bool*, int*, std::string*, std::time_t*>;
 
 // Writing. Opening reports FileX_Err_CannotWriteOpen when the file cannot be written; the file is
-// replaced as a whole when the writer is closed.
+// replaced as a whole when the writer is closed. A text value with a line break reports
+// IniFile_Err_BadFormat (the file stays as it was), since each value must stay on its line.
 void IniFile_Write_open(IniFile_Write* writer, const std::string& path);
 void IniFile_Write_setSection(IniFile_Write* writer, const std::string& name);
 void IniFile_Write_putValues(IniFile_Write* writer, std::string_view name, std::string_view types,

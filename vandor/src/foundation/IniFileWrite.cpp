@@ -15,6 +15,12 @@ constexpr const char* sourceName = "inifile";
                   "書きこみモードで open できません。%s", path.c_str());
 }
 
+// A value is one line of the file: a line break in it would make the rest of the file unreadable.
+[[noreturn]] void reportLineBreak(std::string_view name, int line) {
+    Errors_printf(sourceName, line, IniFile_Err_BadFormat, "IniFile_Err_BadFormat",
+                  "値に改行があるので書けません (%.*s)", static_cast<int>(name.size()), name.data());
+}
+
 [[noreturn]] void reportBadValue(std::string_view name, char letter, int line) {
     Errors_printf(sourceName, line, Errors_Unofficial, "Errors_Unofficial", "error (%.*s: %c)",
                   static_cast<int>(name.size()), name.data(), letter);
@@ -48,6 +54,8 @@ void IniFile_Write_putValues(IniFile_Write* writer, std::string_view name, std::
         if (i > 0)
             line += ", ";
         if (letter == 's' && value.isText) {
+            if (value.text.find_first_of("\r\n") != std::string::npos)
+                reportLineBreak(name, __LINE__);
             line += StrX_toCsvField(value.text);
         } else if (letter == 'b' && !value.isText) {
             line += value.integer ? "1" : "0";

@@ -73,8 +73,12 @@ void loadAt(TextRead* reader, long long offset, int stateAtOffset) {
 } // namespace
 
 void TextRead_open(TextRead* reader, const std::string& path, size_t bufferSize, size_t blockSize) {
+    TextRead_openStream(reader, FileX_open(path, "rb"), bufferSize, blockSize);
+}
+
+void TextRead_openStream(TextRead* reader, std::FILE* file, size_t bufferSize, size_t blockSize) {
     TextRead fresh;
-    fresh.file = FileX_open(path, "rb");
+    fresh.file = file;
     fresh.blockSize = blockSize;
     fresh.buffer.assign(bufferSize, '\0');
     fresh.windowEnd = (bufferSize - 1) / blockSize * blockSize;

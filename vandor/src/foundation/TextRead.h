@@ -40,6 +40,8 @@ struct TextRead {
 // Opens the file for binary reading (FileX_open reports a failure); the window holds
 // (bufferSize - 1) / blockSize whole blocks; blockSize is a power of two.
 void TextRead_open(TextRead* reader, const std::string& path, size_t bufferSize, size_t blockSize);
+// The same for a stream the caller opened; the reader owns it from here on.
+void TextRead_openStream(TextRead* reader, std::FILE* file, size_t bufferSize, size_t blockSize);
 void TextRead_close(TextRead* reader);
 // Attaches the multibyte map and fills it for the data in the window.
 void TextRead_setMbMap(TextRead* reader);

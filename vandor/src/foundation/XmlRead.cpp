@@ -2,12 +2,25 @@
 
 #include "StrX.h"
 
-void XmlRead_open(XmlRead* reader, const std::string& path, size_t windowSize, size_t blockSize) {
-    TextRead_open(&reader->text, path, windowSize, blockSize);
+namespace {
+
+void startParsing(XmlRead* reader) {
     TextRead_setMbMap(&reader->text);
     TagParse_init(&reader->parser, &reader->text);
     reader->itemPos = TextRead_Pos{};
     reader->isText = false;
+}
+
+} // namespace
+
+void XmlRead_open(XmlRead* reader, const std::string& path, size_t windowSize, size_t blockSize) {
+    TextRead_open(&reader->text, path, windowSize, blockSize);
+    startParsing(reader);
+}
+
+void XmlRead_openStream(XmlRead* reader, std::FILE* file, size_t windowSize, size_t blockSize) {
+    TextRead_openStream(&reader->text, file, windowSize, blockSize);
+    startParsing(reader);
 }
 
 void XmlRead_close(XmlRead* reader) {

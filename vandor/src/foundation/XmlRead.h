@@ -27,6 +27,8 @@ struct XmlRead {
 
 // Opens a file; the window holds (windowSize - 1) / blockSize whole blocks.
 void XmlRead_open(XmlRead* reader, const std::string& path, size_t windowSize = 1024, size_t blockSize = 256);
+// The same for a stream the caller opened; the reader owns it from here on.
+void XmlRead_openStream(XmlRead* reader, std::FILE* file, size_t windowSize = 1024, size_t blockSize = 256);
 void XmlRead_close(XmlRead* reader);
 // Moves to the next item; false at the end of the file.
 bool XmlRead_next(XmlRead* reader);

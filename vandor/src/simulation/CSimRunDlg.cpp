@@ -1,5 +1,6 @@
 #include "simulation/CSimRunDlg.h"
 
+#include "Mailslot.h"
 #include "PathUtil.h"
 #include "Process.h"
 #include "app/CLumasetApp.h"
@@ -140,6 +141,9 @@ void CSimRunDlg::OnRun() {
         path = PathUtil::join(app.programFolder, path);
     Process::RunOptions options;
     options.workingFolder = app.programFolder;
+    // The harness finds the mailslot's folder where this process made it.
+    if (std::string folder = Mailslot::folderEnvironment(); !folder.empty())
+        options.environment.push_back(folder);
     pid_ = Process::start({path}, options);
     if (pid_ < 0) {
         showMessageBox("シミュレーション用実行ファイルを起動できません: " + path, "シミュレーション");

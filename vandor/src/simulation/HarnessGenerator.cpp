@@ -111,6 +111,12 @@ HarnessText generateHarness(const HarnessSettings& settings, const FuncProto& pr
             !isPlainType(param.type.str()))
             return refuse("関数" + settings.simFunction + "の引数「" + param.type.str() + " " +
                           param.name.str() + "」には対応していません。");
+        // Each pointer level multiplies the locals that stand behind the parameter (by 10 from three
+        // levels on): past the limit they would fill megabytes of the harness's stack.
+        if (param.depth > maxHarnessPointerDepth)
+            return refuse("関数" + settings.simFunction + "の引数「" + param.name.str() + "」はポインタが" +
+                          std::to_string(param.depth) + "段あり、シミュレーションできるのは" +
+                          std::to_string(maxHarnessPointerDepth) + "段までです。");
     }
     auto findParam = [&params](const std::string& name) -> const FuncParam* {
         for (const FuncParam* param : params)

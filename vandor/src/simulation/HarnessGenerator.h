@@ -32,9 +32,12 @@ struct HarnessText {
     std::string error; // why the harness was refused, for the user
 };
 
+// The deepest pointer parameter the harness drives: its locals hold 10^depth values then.
+inline constexpr int maxHarnessPointerDepth = 6;
+
 // The harness, or the reason it cannot be generated: names that are not C identifiers (they would be
 // pasted into compiled code), values that cannot be monitored or driven (pointers, aggregates, a void
-// return), a step count that is no number.
+// return), a step count that is no number, a parameter of more than maxHarnessPointerDepth levels.
 HarnessText generateHarness(const HarnessSettings& settings, const FuncProto& proto, const SimVarList& vars);
 
 // The main wrapper: compiles the file holding the user's main with that main renamed.

@@ -20,9 +20,12 @@ void ConstantScan::replaceLiteral(const char* text, size_t length, bool floating
     state.headerLines += "#define " + identifier + " " + literal + "\n";
 }
 
-std::string extractConstants(std::string_view source, bool keepComments, ConstantExtraction& state) {
+std::string extractConstants(std::string_view source, bool keepComments, ConstantExtraction& state,
+                             const std::string& name) {
     ConstantScan scan(state, keepComments);
     scan.run(source);
+    if (scan.unclosedCommentFound)
+        state.unclosedComments.push_back(name);
     return std::move(scan.out);
 }
 
@@ -32,7 +35,7 @@ bool extractConstantsFile(const std::string& sourcePath, const std::string& dest
     if (!source)
         return false;
     ConstantExtraction attempt = state;
-    if (!TextFile::write(destinationPath, extractConstants(*source, keepComments, attempt)))
+    if (!TextFile::write(destinationPath, extractConstants(*source, keepComments, attempt, sourcePath)))
         return false;
     state = std::move(attempt);
     return true;

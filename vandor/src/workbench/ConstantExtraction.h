@@ -7,15 +7,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The state one generation shares over all its files.
 struct ConstantExtraction {
     int counter = 1;         // serial number of the next literal
     std::string headerLines; // "#define ..." lines recorded so far
+    // Files with a comment that is never closed; their copy keeps the comment's text as it stands.
+    std::vector<std::string> unclosedComments;
 };
 
-// The copy of `source`.
-std::string extractConstants(std::string_view source, bool keepComments, ConstantExtraction& state);
+// The copy of `source`. `name` goes into state.unclosedComments when a comment in it is never closed.
+std::string extractConstants(std::string_view source, bool keepComments, ConstantExtraction& state,
+                             const std::string& name = std::string());
 
 // Copies the file at `sourcePath` to `destinationPath`; false (nothing recorded) when the source cannot
 // be read or the copy cannot be written.

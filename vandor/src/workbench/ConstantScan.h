@@ -3,6 +3,7 @@
 
 #include "workbench/ConstantExtraction.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,29 @@ struct ConstantScan {
     }
     // Writes the literal's identifier and records its definition.
     void replaceLiteral(const char* text, size_t length, bool floating);
+    // A comment that runs to the end of the file: its text is the rest of the file, kept whether or not
+    // comments are, and the file is reported.
+    void unclosedComment() {
+        out += comment;
+        comment.clear();
+        unclosedCommentFound = true;
+    }
+    // Whether a "}" stands in [from, end). Each answer holds for every later position up to the "}"
+    // found (or, when there is none, for all of them), so the input is searched once in all.
+    bool closeFollows(const char* from, const char* end) {
+        if (nextClose && from <= nextClose)
+            return nextClose != end;
+        const void* found = std::memchr(from, '}', size_t(end - from));
+        nextClose = found ? static_cast<const char*>(found) : end;
+        return found != nullptr;
+    }
 
     ConstantExtraction& state;
     bool keepComments;
     std::string out;
     std::string comment;
     int returnCondition = 0;
+    int asmReturn = 0;
+    const char* nextClose = nullptr; // the "}" closeFollows found last, or the end when there is none
+    bool unclosedCommentFound = false;
 };

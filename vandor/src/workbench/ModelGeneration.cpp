@@ -128,9 +128,13 @@ void Generation::extractConstants(const std::string& file) {
     const std::string marker = inWorking(HandOffFiles::commentMarker);
     if (keepComments_)
         TextFile::write(marker, "", TextFile::Mode::Truncate, true);
+    const size_t unclosedBefore = constants_.unclosedComments.size();
     extractConstantsFile(PathUtil::join(request_.sourceFolder, file), inModel("CONST", file), keepComments_,
                          constants_);
     TextFile::removeFile(marker);
+    if (constants_.unclosedComments.size() > unclosedBefore)
+        reporter_.message(file +
+                          " のコメント (/*) が閉じていません。ファイルの終わりまでをそのまま残しました。");
 }
 
 bool Generation::preprocess(const std::string& file) {

@@ -1,8 +1,10 @@
 #include "workbench/ModelSettingsFile.h"
 
+#include "InputFile.h"
 #include "ProfileFile.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 const char* const modelOptionSections[5] = {"combination of if statement", "combination of for statement",
@@ -65,25 +67,31 @@ bool writeModelSettings(const std::string& path, const ModelSettingsData& settin
 }
 
 ModelSettingsData readModelSettings(const std::string& path) {
+    // Read once: the outline alone may ask for thousands of keys. A path that is no regular file of
+    // settings size reads as an empty file.
+    const ProfileFile::Snapshot file(InputFile::read(path, modelSettingsSizeLimit).text);
     auto value = [&](const char* sectionName, const char* keyName) {
-        return ProfileFile::getString(path, sectionName, keyName, "Not Found");
+        return file.getString(sectionName, keyName, "Not Found");
     };
     auto isOn = [&](const char* sectionName, const char* keyName) {
         return value(sectionName, keyName) == "on";
     };
     ModelSettingsData settings;
-    settings.modelName = ProfileFile::getString(path, "modelName", "NAME", "");
-    settings.modelFolder = ProfileFile::getString(path, "modelFolder", "DIR", "");
-    settings.sourceFolder = ProfileFile::getString(path, "sourceFolder", "DIR", "");
-    settings.simulinkModelFolder = ProfileFile::getString(path, "simulinkModelFolder", "DIR", "");
+    settings.modelName = file.getString("modelName", "NAME", "");
+    settings.modelFolder = file.getString("modelFolder", "DIR", "");
+    settings.sourceFolder = file.getString("sourceFolder", "DIR", "");
+    settings.simulinkModelFolder = file.getString("simulinkModelFolder", "DIR", "");
     settings.onlyConstant = isOn("deleteUnnecessaryVariable", "Only Constant");
     settings.exceptArray = isOn("deleteUnnecessaryVariable", "Except Array");
     settings.deleteAll = isOn("deleteUnnecessaryVariable", "All");
     for (int i = 0; i < 5; ++i)
         settings.permit[i] = isOn(modelOptionSections[i], "permition");
-    int count = std::atoi(value("outline", "line").c_str());
+    // No more lines than the section has keys: a count beyond them would only add "Not Found" lines, up
+    // to billions of them.
+    const long long count = std::min<long long>(std::strtoll(value("outline", "line").c_str(), nullptr, 10),
+                                                static_cast<long long>(file.keyCount("outline")));
     settings.outline.clear();
-    for (int i = 0; i < count; ++i)
+    for (long long i = 0; i < count; ++i)
         settings.outline.push_back(value("outline", ("outline" + std::to_string(i)).c_str()));
     if (settings.outline.empty())
         settings.outline.emplace_back();

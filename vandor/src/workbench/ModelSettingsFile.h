@@ -2,6 +2,7 @@
 // and keys, read by the GUI and by the analyser.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ std::string modelSettingsText(const ModelSettingsData& settings);
 
 // Replaces the file as a whole; false when it cannot be written.
 bool writeModelSettings(const std::string& path, const ModelSettingsData& settings);
+
+// The largest settings file read; a larger one, or a path that is no regular file, reads as empty.
+inline constexpr size_t modelSettingsSizeLimit = size_t(16) << 20;
 
 // Reads the file as the model dialog shows it: a switch is on exactly when its value is "on", so a
 // missing file leaves every switch off; the outline and the display form as stored.

@@ -1,0 +1,113 @@
+// Both ways of replacing a file (TextFile::writeAtomically and ReplacingFile) keep what the replaced file
+// had: its permissions, and a symbolic link that named it; a new file gets what the umask allows.
+#include "FileReplacement.h"
+#include "ReplacingFile.h"
+#include "TestSupport/ScratchFolder.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool replaceWithReplacingFile(const std::string& path, const std::string& text) {
+    ReplacingFile file(path);
+    return file.open() && file.write(text) && file.commit();
+}
+
+const struct Writer {
+    const char* name;
+    std::function<bool(const std::string&, const std::string&)> write;
+} writers[] = {
+    {"writeAtomically",
+     [](const std::string& p, const std::string& t) { return TextFile::writeAtomically(p, t); }},
+    {"ReplacingFile", replaceWithReplacingFile},
+};
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info;
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Sets the umask for one test and puts the old one back.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+} // namespace
+
+TEST(FileReplacement, APrivateFileStaysPrivate) {
+    TestSupport::ScratchFolder scratch("replace-mode");
+    for (const Writer& writer : writers) {
+        for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755)}) {
+            SCOPED_TRACE(std::string(writer.name) + " " + std::to_string(mode));
+            const fs::path path = scratch.path() / "drawing.svg";
+            ASSERT_TRUE(TextFile::write(path.string(), "old"));
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            ASSERT_TRUE(writer.write(path.string(), "new"));
+            EXPECT_EQ(*TextFile::read(path.string()), "new");
+            EXPECT_EQ(modeOf(path), mode);
+            fs::remove(path);
+        }
+    }
+}
+
+TEST(FileReplacement, ANewFileGetsWhatTheUmaskAllows) {
+    TestSupport::ScratchFolder scratch("replace-new");
+    for (mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        UmaskScope scope(mask);
+        EXPECT_EQ(FileReplacement::processUmask(), mask);
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(std::string(writer.name) + " " + std::to_string(mask));
+            const fs::path path = scratch.path() / "new.svg";
+            ASSERT_TRUE(writer.write(path.string(), "new"));
+            EXPECT_EQ(modeOf(path), 0666 & ~mask);
+            fs::remove(path);
+        }
+    }
+}
+
+TEST(FileReplacement, ALinkStaysAndTheFileItNamesIsReplaced) {
+    TestSupport::ScratchFolder scratch("replace-link");
+    const fs::path documents = scratch.path() / "documents";
+    fs::create_directories(documents);
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const fs::path target = documents / "drawing.svg";
+        const fs::path link = scratch.path() / "link.svg";
+        const fs::path chain = scratch.path() / "chain.svg";
+        ASSERT_TRUE(TextFile::write(target.string(), "old"));
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        fs::create_symlink("documents/drawing.svg", link); // relative to the link's folder
+        fs::create_symlink(link, chain);
+        ASSERT_TRUE(writer.write(chain.string(), "new"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_symlink(chain));
+        EXPECT_EQ(*TextFile::read(target.string()), "new");
+        EXPECT_EQ(modeOf(target), 0600u);
+        // No temporary file is left in either folder.
+        EXPECT_EQ(std::distance(fs::directory_iterator(documents), fs::directory_iterator()), 1);
+        fs::remove(link);
+        fs::remove(chain);
+        fs::remove(target);
+    }
+}
+
+TEST(FileReplacement, ALinkLoopIsWrittenAsThePathItself) {
+    TestSupport::ScratchFolder scratch("replace-loop");
+    const fs::path a = scratch.path() / "a", b = scratch.path() / "b";
+    fs::create_symlink(b, a);
+    fs::create_symlink(a, b);
+    EXPECT_EQ(FileReplacement::resolveTarget(a.string()), a.string());
+}
