@@ -41,8 +41,9 @@ TEST(InstalledProgram, GeneratesAModelWithTheToolsBesideIt) {
     environment.insert("VANDOR_HOME", QString::fromStdString(root + "/home"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     vandor.setProcessEnvironment(environment);
-    vandor.start(QString::fromStdString(builtProgram("vandor")),
-                 {"--generate", QString::fromStdString(model + "/pump.bm"), "ALL"});
+    // Named as a user in the models folder would; the program works in a folder of its own.
+    vandor.setWorkingDirectory(QString::fromStdString(settings.modelFolder));
+    vandor.start(QString::fromStdString(builtProgram("vandor")), {"--generate", "pump/pump.bm", "ALL"});
     ASSERT_TRUE(vandor.waitForFinished(240000));
     const std::string errors = vandor.readAllStandardError().toStdString();
     EXPECT_EQ(vandor.exitCode(), 0) << errors;

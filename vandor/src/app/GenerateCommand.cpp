@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -44,8 +45,12 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
     dialog->fileCombo()->setCurrentIndex(choice);
     dialog->startGeneration();
     // The window closes itself after the generation; a converter run keeps its progress window open.
+    // Waiting for events sleeps; processEvents with a time limit would never wait. The timer wakes the
+    // loop to look at the windows again even when nothing else happens.
+    QTimer wake;
+    wake.start(50);
     while (CModelGenerateDlg::instance() || CProgressDlg::instance())
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QApplication::processEvents(); // a failed converter's box comes after its window
     std::printf("%s\n", PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}).c_str());
     const bool diagrams =

@@ -2,7 +2,9 @@
 // scripts/bench runs "vandor --paint-bench drawing.svg image.png" (offscreen) to time reading and painting.
 // "vandor --generate model.bm [file]" generates a model as the generation window does, then ends.
 #include "Errors.h"
+#include "FileSystem.h"
 #include "FileX.h"
+#include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
 #include "app/GenerateCommand.h"
@@ -17,8 +19,13 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc == 4 && std::string(argv[1]) == "--paint-bench")
         return PaintBench_run(argv[2], argv[3]);
-    CLumasetApp app;
+    // The program works in its own folder: a path named on the command line is taken from where it started.
+    const std::string startFolder = FileSystem::currentFolder();
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (std::string& argument : arguments)
+        if (!argument.empty() && argument.front() != '-' && argument.front() != '/')
+            argument = PathUtil::join(startFolder, argument);
+    CLumasetApp app;
     StartupArguments startup =
         CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
     app.japanese = startup.japanese;
@@ -26,7 +33,7 @@ int main(int argc, char** argv) {
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--generate")
-        return GenerateCommand_run(app, window, argv[2], argc == 4 ? argv[3] : std::string());
+        return GenerateCommand_run(app, window, arguments[1], argc == 4 ? argv[3] : std::string());
     window.show();
     // Looked at before the settings are read: a first start shows the drawing that explains the program,
     // unless a drawing was asked for.
