@@ -17,6 +17,7 @@
 
 #include "AppTestSupport.h"
 #include "CommandTestSupport.h"
+#include "EventLoopWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,17 +38,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the event loop (and with it the main window's timer) until `done` holds or the time is up.
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 120000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+// The generation and the simulation take longer than a window or a box.
+constexpr int longStep = 120000;
 
 int itemWithText(const CFuncTreeDlg& tree, const std::string& text, int parent) {
     for (size_t i = 0; i < tree.items().size(); ++i)
@@ -111,7 +103,8 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         generation->fileCombo()->setCurrentText(allFilesChoice);
         saveShot(*generation, "workflow-1-generation.png");
         generation->startGeneration();
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); }))
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); },
+                            longStep))
             << app.currentFile.str();
         saveShot(window, "workflow-2-main-diagram.png");
 
@@ -136,11 +129,12 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
                                 Qt::LeftButton, {});
         QApplication::sendEvent(port, &doubleClick);
         QTest::mouseRelease(port, Qt::LeftButton, {}, at);
-        ASSERT_TRUE(waitFor([&] { return fs::path(app.currentFile.str()).filename() == body; }))
+        ASSERT_TRUE(waitFor([&] { return fs::path(app.currentFile.str()).filename() == body; }, longStep))
             << app.currentFile.str() << " " << body;
         saveShot(window, "workflow-2b-body-diagram.png");
         view->FollowDiagramBack();
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); }));
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); },
+                            longStep));
 
         // The tree: calls hang under their callers, file by file.
         window.runCommand(32876);
@@ -167,7 +161,8 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
 
         // A double click opens the function's diagram and makes it the function under test.
         emit tree->tree()->itemDoubleClicked(tree->widgetItem(tankStep), 0);
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/tank_tank_step.svg"); }));
+        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/tank_tank_step.svg"); },
+                            longStep));
         EXPECT_EQ(app.simFunction, "tank_step");
         EXPECT_EQ(app.simSourceFile, "tank.c");
         EXPECT_NE(app.primList, nullptr);

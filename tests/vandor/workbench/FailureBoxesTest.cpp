@@ -8,6 +8,7 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSetup.h"
 
+#include "PumpModel.h"
 #include "WorkbenchTestSupport.h"
 
 #include <QComboBox>
@@ -26,19 +27,11 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists(builtKelvane))
             GTEST_SKIP() << "the analyser is not built";
-        std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project", folder / "src");
         app = std::make_unique<CLumasetApp>(folder / "work");
         app->kelvanePath = builtKelvane;
         app->tolvernPath = folder / "no-tolvern";
-        ModelSettingsData settings;
-        settings.modelFolder = folder / "models";
-        settings.modelName = "pump";
-        settings.sourceFolder = folder / "src";
-        settings.simulinkModelFolder = folder / "mdl";
-        ASSERT_EQ(saveModel(*app, settings, true, true).outcome, ModelSaveOutcome::Saved);
-        model = folder / "models/pump";
-        writeFile(model + "/TEMP/__vandor_define.h",
-                  defineHeaderText({{"FLAG_MASK", "0x80"}}, {{"unsigned char", "BYTE"}}).text);
+        model = makePumpModel(*app, folder);
+        ASSERT_FALSE(model.empty());
     }
 
     // Presses OK on the file and waits until the windows of the generation have gone.

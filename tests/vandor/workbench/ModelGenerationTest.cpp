@@ -7,6 +7,7 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSetup.h"
 
+#include "PumpModel.h"
 #include "WorkbenchTestSupport.h"
 
 #include <cstdlib>
@@ -46,20 +47,11 @@ protected:
         tolvern = program("VANDOR_TEST_TOLVERN", builtTolvern);
         if (kelvane.empty() || tolvern.empty())
             GTEST_SKIP() << "the analyser or the converter is not built";
-        std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project", folder / "src");
         app = std::make_unique<CLumasetApp>(folder / "work");
         app->kelvanePath = kelvane;
         app->tolvernPath = tolvern;
-        ModelSettingsData settings;
-        settings.modelFolder = folder / "models";
-        settings.modelName = "pump";
-        settings.sourceFolder = folder / "src";
-        settings.simulinkModelFolder = folder / "mdl";
-        ASSERT_EQ(saveModel(*app, settings, true, true).outcome, ModelSaveOutcome::Saved);
-        model = folder / "models/pump";
-        // The sources use a macro and a type that only the Define settings give.
-        writeFile(model + "/TEMP/__vandor_define.h",
-                  defineHeaderText({{"FLAG_MASK", "0x80"}}, {{"unsigned char", "BYTE"}}).text);
+        model = makePumpModel(*app, folder);
+        ASSERT_FALSE(model.empty());
     }
 
     GenerationRequest request(const std::string& file) const {
