@@ -23,7 +23,6 @@
 #define KO_CLASS(Class, Base)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName || Base::isA(name); }    \
     static constexpr KoKindSet staticKinds = Base::staticKinds.with(KoKind::Class);                          \
     KoKind kind() const override { return KoKind::Class; }                                                   \
     bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
@@ -32,7 +31,6 @@
 #define KO_FAMILY_BASE(Class)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName; }                       \
     static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::Class);                                \
     KoKind kind() const override { return KoKind::Class; }                                                   \
     bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }

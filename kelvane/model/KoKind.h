@@ -40,20 +40,18 @@ public:
 
 private:
     static constexpr unsigned word(KoKind kind) { return static_cast<unsigned>(kind) / 64; }
-    static constexpr std::uint64_t bit(KoKind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind) % 64; }
+    static constexpr std::uint64_t bit(KoKind kind) {
+        return std::uint64_t{1} << static_cast<unsigned>(kind) % 64;
+    }
     static_assert(static_cast<unsigned>(KoKind::count) <= 128, "more kinds than a kind set holds");
     std::uint64_t words_[2] = {0, 0};
 };
 
 // The kind of a class, known from its declaration alone.
 template <class T> struct KoKindOf;
-template <> struct KoKindOf<KoObject> {
-    static constexpr KoKind value = KoKind::KoObject;
-};
+template <> struct KoKindOf<KoObject> { static constexpr KoKind value = KoKind::KoObject; };
 #define KO_NODE(kind, folder)                                                                                \
-    template <> struct KoKindOf<kind> {                                                                      \
-        static constexpr KoKind value = KoKind::kind;                                                        \
-    };
+    template <> struct KoKindOf<kind> { static constexpr KoKind value = KoKind::kind; };
 #define KO_SHARED_NODE(kind, folder) KO_NODE(kind, folder)
 #include "model/KoNodeKinds.def"
 

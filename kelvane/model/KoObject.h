@@ -29,7 +29,6 @@ public:
     bool operator==(const KoObject& other) const { return this == &other; }
 
     virtual std::string_view className() const { return staticClassName; }
-    virtual bool isA(std::string_view name) const { return name == staticClassName; }
     static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::KoObject);
     virtual KoKind kind() const { return KoKind::KoObject; }
     // Whether the node is of the kind or derives from it (below its family base); see model/KoKind.h.

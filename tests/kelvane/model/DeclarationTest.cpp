@@ -1,3 +1,4 @@
+#include "KindNames.h"
 #include "CompileCheck.h"
 #include "TypeBuilders.h"
 #include "expressions/KoAssignment.h"
@@ -214,7 +215,7 @@ TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
     ::testing::internal::GetCapturedStderr();
     for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
         EXPECT_TRUE(isKind<KoDef>(definition)) << definition->className();
-        EXPECT_TRUE(definition->isA(definition->className())) << definition->className();
+        EXPECT_TRUE(hasKindNamed(definition, definition->className())) << definition->className();
         EXPECT_FALSE(isKind<KoInstruction>(definition)) << definition->className();
     }
     EXPECT_EQ(procedure->className(), "KoDefProc");

@@ -1,3 +1,4 @@
+#include "KindNames.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
 #include "TestSupport/CurrentScratchFolder.h"
@@ -21,7 +22,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase) {
+TEST(KoObject, KindTestsAnswerForTheClassAndItsBasesUpToTheFamilyBase) {
     KoBlock* block = newBlock();
     auto* ret = new KoReturn(block, nullptr);
     auto* read = new KoCallVar("x", block);
@@ -52,7 +53,7 @@ TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase) {
         {&node, "KoInstruction", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.node->isA(c.name), c.expected) << c.node->className() << " isA " << c.name;
+        EXPECT_EQ(hasKindNamed(c.node, c.name), c.expected) << c.node->className() << " is " << c.name;
     EXPECT_EQ(ret->className(), "KoReturn");
     EXPECT_EQ(function->className(), "KoDefFx");
     delete read;

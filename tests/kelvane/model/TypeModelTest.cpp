@@ -1,3 +1,4 @@
+#include "KindNames.h"
 #include "TypeBuilders.h"
 #include "model/KoForwardingVisitor.h"
 
@@ -72,11 +73,11 @@ TEST_F(TypeModel, EveryClassAnswersForItselfItsBasesAndKoTypeButNotKoObject) {
     for (const TypeClass& c : typeClasses) {
         KoType* type = c.build();
         EXPECT_EQ(type->className(), c.className);
-        EXPECT_TRUE(type->isA(c.className)) << c.className;
+        EXPECT_TRUE(hasKindNamed(type, c.className)) << c.className;
         EXPECT_TRUE(isKind<KoType>(type)) << c.className;
         EXPECT_FALSE(isKind<KoObject>(type)) << c.className;
         for (const char* base : c.isA)
-            EXPECT_TRUE(type->isA(base)) << c.className << " as " << base;
+            EXPECT_TRUE(hasKindNamed(type, base)) << c.className << " as " << base;
         EXPECT_FALSE(isKind<KoInstruction>(type)) << c.className;
         KoType::release(type);
     }
