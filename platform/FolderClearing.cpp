@@ -173,8 +173,8 @@ bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep
     queueLeftovers(parent, name);
 
     static std::atomic<unsigned> counter{0};
-    const std::string aside = PathUtil::join(
-        parent, asidePrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const std::string aside = PathUtil::join(parent, asidePrefix(name) + std::to_string(::getpid()) + "-" +
+                                                         std::to_string(counter++));
     if (::rename(folder.c_str(), aside.c_str()) != 0)
         return emptyInPlace(folder, keep);
     if (::mkdir(folder.c_str(), status.st_mode & 07777) != 0) {
