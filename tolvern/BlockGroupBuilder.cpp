@@ -74,13 +74,16 @@ std::string lineText(Conversion& model) {
     return "line " + std::to_string(model.tagRecord(0).source_line);
 }
 
-// A break ends a case body, which the model keeps; a loop's break has no block that could end the loop.
-void reportBreak(Conversion& model) {
+// A break or continue makes no block of its own: a break directly in a case body ends it, which the
+// switch's model keeps, and every other one is built into its loop once every diagram has been read.
+void noteExit(Conversion& model, bool isBreak) {
     const std::string diagram = model.currentSystem();
-    model.diagramsWithBreak.insert(diagram);
-    if (!model.isCaseBody(diagram))
-        model.warnNotKept("the break (" + lineText(model) +
-                          ") is not kept: the loop's model runs on as if it were not there");
+    if (isBreak)
+        model.diagramsWithBreak.insert(diagram);
+    const TagRecord& box = model.tagRecord(1);
+    const std::array<int32_t, 4> at = boxPosition(box);
+    model.loopExits.push_back(
+        {diagram, model.current_source_file, model.tagRecord(0).source_line, isBreak, at[LEFT], at[TOP]});
 }
 
 // A return in the diagram of a branch or loop body is joined with the function's output, or reported,
@@ -88,19 +91,16 @@ void reportBreak(Conversion& model) {
 void noteReturnInBody(Conversion& model) {
     const std::string diagram = model.currentSystem();
     if (isStatementBody(diagram, model.current_source_file))
-        model.bodiesWithReturn.push_back({diagram, model.current_source_file, model.tagRecord(0).source_line});
+        model.bodiesWithReturn.push_back(
+            {diagram, model.current_source_file, model.tagRecord(0).source_line});
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {
     // The START and STOP boxes of every diagram compute nothing: their empty subsystems lose nothing.
     if (caption == "START" || caption == "STOP")
         return;
-    if (caption == "Continue")
-        model.warnNotKept("the continue (" + lineText(model) +
-                          ") is not kept: the rest of the loop body runs as if it were not there");
-    else
-        model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
-                          ") has no block; an empty subsystem stands for it and drives nothing");
+    model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
+                      ") has no block; an empty subsystem stands for it and drives nothing");
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void buildBlockGroup(Conversion& model) {
 
         // The node's label, the text just before its caption.
         if (row->makesNoBlock) {
-            reportBreak(model);
+            noteExit(model, true);
             return;
         }
         const BlockType type = blockTypeOf(b.block->block_type);
@@ -210,6 +210,10 @@ void buildBlockGroup(Conversion& model) {
         b.block->name = model.makeUniqueName(b.block->name);
     }
 
+    if (b.block->block_type.empty() && caption == "Continue") {
+        noteExit(model, false);
+        return;
+    }
     if (b.block->block_type.empty()) {
         reportUnknownNode(model, caption);
         b.block->block_type = "SubSystem";

@@ -58,6 +58,19 @@ public:
         int32_t line = 0;
     };
     std::vector<ReturnInBody> bodiesWithReturn;
+    // The break and continue nodes of every diagram, in the order they were read, with the top left of
+    // their boxes: what the model must leave the rest of a loop pass or the loop at.
+    struct LoopExit {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        bool isBreak = false;
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    std::vector<LoopExit> loopExits;
+    // The systems that hold a loop's body: the contents of each "While Subsystem".
+    std::unordered_set<std::string> loopBodies;
     // Whether the diagram is the body of a case of some switch read so far.
     bool isCaseBody(const std::string& diagram) const;
 

@@ -7,6 +7,7 @@
 #include "StatementCopy.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
+#include "LoopExits.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -171,6 +172,9 @@ void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
     joinReturningBranches(model);
     addFallThroughBodies(model);
+    // After the case bodies that fall through were given the bodies they run on into: a continue in a
+    // case body leaves those too.
+    keepLoopExits(model);
     fixupElements(model);
     model.console.say("done\n");
 }

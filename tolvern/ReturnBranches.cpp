@@ -25,12 +25,6 @@ std::optional<size_t> blockIn(Conversion& model, const std::string& name, const 
     return std::nullopt;
 }
 
-bool isStartOrStop(const Conversion& model, size_t i) {
-    const std::string& name = model.elements[i].block->name;
-    const std::string plain = name.substr(0, name.find('#'));
-    return typeOf(model, i) == BlockType::SubSystem && (plain == "START" || plain == "STOP");
-}
-
 class Joiner {
 public:
     explicit Joiner(Conversion& model) : model_(model) {
@@ -85,7 +79,7 @@ public:
             if (model_.elements[i].kind != BLOCK)
                 continue;
             const BlockPart& b = *model_.elements[i].block;
-            if (own.count(b.name) || isStartOrStop(model_, i) ||
+            if (own.count(b.name) || isStartOrStop(b) ||
                 typeOf(model_, i) == BlockType::DataStoreMemory ||
                 b.position[TOP] <= chooserBlock.position[TOP])
                 continue;

@@ -147,7 +147,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
-         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c"});
+         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -159,8 +159,13 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"switches.c: into_branch: agree", ""},
         {"switches.c: default_in_the_middle: agree", ""},
         {"switches.c: into_loop: agree", ""},
-        {"returns.c: doubling: warned", "the break (line"},
-        {"returns.c: skip_three: warned", "the continue (line"},
+        {"returns.c: doubling: agree", ""},
+        {"returns.c: skip_three: agree", ""},
+        {"exits.c: first_big: agree", ""},
+        {"exits.c: nested: agree", ""},
+        {"exits.c: countdown_skip: agree", ""},
+        {"exits.c: in_switch: agree", ""},
+        {"exits.c: until_found: agree", ""},
         {"operands.c: negated: agree", ""},
         {"operands.c: labels: agree", ""},
         {"operands.c: operands: warned", "the condition operand \"(b*2)\""},
