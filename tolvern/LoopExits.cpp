@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -90,7 +92,119 @@ public:
         return "";
     }
 
+    // Whether the returns of one function, none of which was joined into branches, are kept: each writes
+    // the function's result store and ends every loop around it and what follows it at every level up to
+    // the function's system, whose output reads that store at the end.
+    bool keepReturns(const std::vector<Conversion::ReturnInBody>& returns) {
+        sourceFile_ = returns.front().sourceFile;
+        std::vector<std::vector<std::string>> paths;
+        for (const Conversion::ReturnInBody& r : returns) {
+            std::vector<std::string> path{r.diagram};
+            for (auto parent = byKey_.find(path.back()); parent != byKey_.end();
+                 parent = byKey_.find(path.back()))
+                path.push_back(model_.elements[parent->second].system.str());
+            if (!paths.empty() && path.back() != paths.front().back())
+                return false;
+            paths.push_back(std::move(path));
+        }
+        const std::string function = paths.front().back();
+        // The function's own return, its last statement when the analyser kept one, and the return of each
+        // body.
+        std::vector<size_t> outports;
+        for (size_t i : model_.elementsOfSystem(function))
+            if (model_.elements[i].kind == BLOCK && typeOf(model_, i) == BlockType::Outport)
+                outports.push_back(i);
+        if (outports.size() > 1)
+            return false;
+        std::vector<size_t> inBodies;
+        for (const Conversion::ReturnInBody& r : returns) {
+            std::optional<size_t> out;
+            for (size_t i : model_.elementsOfSystem(r.diagram))
+                if (model_.elements[i].kind == BLOCK && typeOf(model_, i) == BlockType::Outport &&
+                    model_.elements[i].block->src_line == r.line)
+                    out = i;
+            if (!out)
+                return false;
+            inBodies.push_back(*out);
+        }
+
+        const std::string result = newStoreName("function_result");
+        const std::string goesOn = newStoreName("function_on");
+        for (const std::string& store : {result, goesOn}) {
+            const size_t memory = newBlock("DataStoreMemory", "DataStore", function, 0, 0, 30, 20, false);
+            model_.elements[memory].block->data_store_name = store;
+        }
+        setStore(function, goesOn, "1", 150, edgeOf(function, TOP) - 40);
+        for (size_t i : outports)
+            writeInstead(i, result);
+        for (size_t i : inBodies)
+            writeInstead(i, result);
+
+        for (size_t n = 0; n < returns.size(); ++n) {
+            const std::vector<std::string>& path = paths[n];
+            const int32_t y = model_.elements[inBodies[n]].block->position[TOP];
+            const int32_t x = model_.elements[inBodies[n]].block->position[LEFT];
+            std::vector<std::optional<Level>> levels;
+            for (size_t k = 0; k < path.size(); ++k) {
+                const bool body = model_.loopBodies.count(path[k]) > 0;
+                if (k > 0 && model_.loopBodies.count(path[k - 1])) {
+                    levels.emplace_back(); // the loop's frame: nothing follows its body there
+                    continue;
+                }
+                levels.push_back(k == 0 ? levelAfter(path[0], y, {}, body)
+                                        : levelAround(path[k], path[k - 1], body));
+                if (!levels.back())
+                    return false;
+            }
+            int32_t row = y;
+            setStore(path[0], goesOn, "0", x, row += 30);
+            std::vector<std::string> guards(path.size(), goesOn);
+            for (size_t k = path.size(); k-- > 0;) {
+                if (!model_.loopBodies.count(path[k]))
+                    continue;
+                LoopStores& stores = storesOf(path[k]);
+                if (stores.on.empty())
+                    addLoopOn(path[k], stores);
+                setStore(path[0], stores.pass, "0", x, row += 30);
+                setStore(path[0], stores.on, "0", x, row += 30);
+                for (size_t j = 0; j <= k; ++j)
+                    guards[j] = stores.pass;
+            }
+            for (size_t k = 0; k < path.size(); ++k)
+                if (levels[k])
+                    guard(path[k], *levels[k], guards[k], false);
+        }
+        // The output reads the result once everything else has run.
+        const int32_t bottom = edgeOf(function, BOTTOM);
+        const size_t read = readStore(result, function, 150, bottom + 60, false);
+        const size_t out = newBlock("Outport", "Out", function, 300, bottom + 60, 30, 20, false);
+        model_.elements[out].block->port = 1;
+        addLine(model_, read, out, 1, 1);
+        return true;
+    }
+
 private:
+    // The top or bottom edge of the system's blocks but its memories.
+    int32_t edgeOf(const std::string& system, PositionIndex edge) {
+        int32_t at = edge == TOP ? INT32_MAX : 0;
+        for (size_t i : model_.elementsOfSystem(system))
+            if (model_.elements[i].kind == BLOCK && typeOf(model_, i) != BlockType::DataStoreMemory) {
+                const int32_t y = std::as_const(model_.elements[i]).block->position[edge];
+                at = edge == TOP ? std::min(at, y) : std::max(at, y);
+            }
+        return at == INT32_MAX ? 50 : at;
+    }
+
+    // A return's Outport becomes a write of the function's result store, fed as it was.
+    void writeInstead(size_t outport, const std::string& store) {
+        BlockPart& b = *model_.elements[outport].block;
+        b.block_type = "DataStoreWrite";
+        b.data_store_name = store;
+        b.port = 0;
+        b.ports[IN_PORTS] = 1;
+        b.ports[OUT_PORTS] = 0;
+    }
+
     // What follows the exit's path in one system: the elements that move under a guard, and where the
     // guard goes.
     struct Level {
@@ -344,8 +458,8 @@ private:
 
 } // namespace
 
-void keepLoopExits(Conversion& model) {
-    if (model.loopExits.empty())
+void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody>& returns) {
+    if (model.loopExits.empty() && returns.empty())
         return;
     ExitBuilder builder(model);
     for (const Conversion::LoopExit& exit : model.loopExits)
@@ -353,4 +467,23 @@ void keepLoopExits(Conversion& model) {
             model.console.warnAbout(exit.diagram, functionOfDiagram(exit.diagram, exit.sourceFile),
                                     std::string(exit.isBreak ? "the break" : "the continue") + " (line " +
                                         std::to_string(exit.line) + ") is not kept: " + instead);
+
+    // The returns left, by function; a function some of whose returns were joined into branches already
+    // keeps the rest reported.
+    std::map<std::string, std::vector<Conversion::ReturnInBody>> byFunction;
+    for (const Conversion::ReturnInBody& r : returns)
+        byFunction[functionOfDiagram(r.diagram, r.sourceFile)].push_back(r);
+    std::set<std::string> joined;
+    for (const Conversion::ReturnInBody& r : model.bodiesWithReturn)
+        if (std::none_of(returns.begin(), returns.end(),
+                         [&](const Conversion::ReturnInBody& left) { return left.diagram == r.diagram; }))
+            joined.insert(functionOfDiagram(r.diagram, r.sourceFile));
+    for (const auto& [function, left] : byFunction) {
+        if (joined.count(function) || !builder.keepReturns(left))
+            model.console.warnAbout(left.front().diagram, function,
+                                    "the return (line " + std::to_string(left.front().line) +
+                                        ") inside a loop, a case or a branch the rest of the function does "
+                                        "not follow is not kept: the function's output takes the value of "
+                                        "its last return");
+    }
 }

@@ -5,8 +5,12 @@
 // diagram up to the loop body, runs in an action subsystem that an If runs only while the pass goes on;
 // the step of a for loop runs only while the loop goes on, and the condition the iterator reads is
 // joined with it. A break or continue the model cannot place so is reported.
+// A return inside a loop, a case or a branch with an else is kept the same way: it writes the function's
+// result store and ends every loop around it, and what follows it runs only while the function goes on.
 #pragma once
 
-class Conversion;
+#include "Conversion.h"
 
-void keepLoopExits(Conversion& model);
+#include <vector>
+
+void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody>& returns);

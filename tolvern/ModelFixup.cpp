@@ -170,11 +170,11 @@ void addFallThroughBodies(Conversion& model) {
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
-    joinReturningBranches(model);
+    const std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model);
     addFallThroughBodies(model);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
-    keepLoopExits(model);
+    keepLoopExits(model, returns);
     fixupElements(model);
     model.console.say("done\n");
 }

@@ -79,8 +79,7 @@ public:
             if (model_.elements[i].kind != BLOCK)
                 continue;
             const BlockPart& b = *model_.elements[i].block;
-            if (own.count(b.name) || isStartOrStop(b) ||
-                typeOf(model_, i) == BlockType::DataStoreMemory ||
+            if (own.count(b.name) || isStartOrStop(b) || typeOf(model_, i) == BlockType::DataStoreMemory ||
                 b.position[TOP] <= chooserBlock.position[TOP])
                 continue;
             rest.insert(b.name);
@@ -183,19 +182,15 @@ private:
 
 } // namespace
 
-void joinReturningBranches(Conversion& model) {
+std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
+    std::vector<Conversion::ReturnInBody> left;
     if (model.bodiesWithReturn.empty())
-        return;
+        return left;
     Joiner joiner(model);
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
-    for (const Conversion::ReturnInBody& r : bodies) {
-        if (joiner.handled(r.diagram) || joiner.join(r.diagram))
-            continue;
-        model.console.warnAbout(r.diagram, functionOfDiagram(r.diagram, r.sourceFile),
-                                "the return (line " + std::to_string(r.line) +
-                                    ") inside a loop, a case or a branch the rest of the function does not "
-                                    "follow is not kept: the function's output takes the value of its last "
-                                    "return");
-    }
+    for (const Conversion::ReturnInBody& r : bodies)
+        if (!joiner.handled(r.diagram) && !joiner.join(r.diagram))
+            left.push_back(r);
+    return left;
 }
