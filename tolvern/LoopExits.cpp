@@ -39,8 +39,20 @@ struct LoopStores {
 };
 
 class ExitBuilder {
+    // What follows the exit's path in one system: the elements that move under a guard, and where the
+    // guard goes.
+    struct Level {
+        std::vector<size_t> rest;
+        int32_t left = 0;
+        int32_t top = 0;
+    };
+
 public:
     explicit ExitBuilder(Conversion& model) : model_(model) {
+        const std::vector<bool> top = model.topLevelSystems();
+        for (size_t i = 0; i < top.size(); ++i)
+            if (top[i])
+                topSystems_.insert(model.system_names[i].str());
         for (size_t i = 0; i < model.elements.size(); ++i) {
             if (model.elements[i].kind != BLOCK)
                 continue;
@@ -100,9 +112,12 @@ public:
         std::vector<std::vector<std::string>> paths;
         for (const Conversion::ReturnInBody& r : returns) {
             std::vector<std::string> path{r.diagram};
-            for (auto parent = byKey_.find(path.back()); parent != byKey_.end();
-                 parent = byKey_.find(path.back()))
+            // Up to the function's own diagram, a system at the top of the model.
+            for (auto parent = byKey_.find(path.back());
+                 parent != byKey_.end() && !topSystems_.count(path.back()); parent = byKey_.find(path.back()))
                 path.push_back(model_.elements[parent->second].system.str());
+            if (!topSystems_.count(path.back()))
+                return false;
             if (!paths.empty() && path.back() != paths.front().back())
                 return false;
             paths.push_back(std::move(path));
@@ -134,6 +149,12 @@ public:
             const size_t memory = newBlock("DataStoreMemory", "DataStore", function, 0, 0, 30, 20, false);
             model_.elements[memory].block->data_store_name = store;
         }
+        // Nothing changes unless what follows the first return can move; the ports about to become writes
+        // may move with it.
+        passingPorts_.insert(outports.begin(), outports.end());
+        passingPorts_.insert(inBodies.begin(), inBodies.end());
+        if (!levelsOf(paths.front()))
+            return false;
         setStore(function, goesOn, "1", 150, edgeOf(function, TOP) - 40);
         for (size_t i : outports)
             writeInstead(i, result);
@@ -144,18 +165,9 @@ public:
             const std::vector<std::string>& path = paths[n];
             const int32_t y = model_.elements[inBodies[n]].block->position[TOP];
             const int32_t x = model_.elements[inBodies[n]].block->position[LEFT];
-            std::vector<std::optional<Level>> levels;
-            for (size_t k = 0; k < path.size(); ++k) {
-                const bool body = model_.loopBodies.count(path[k]) > 0;
-                if (k > 0 && model_.loopBodies.count(path[k - 1])) {
-                    levels.emplace_back(); // the loop's frame: nothing follows its body there
-                    continue;
-                }
-                levels.push_back(k == 0 ? levelAfter(path[0], y, {}, body)
-                                        : levelAround(path[k], path[k - 1], body));
-                if (!levels.back())
-                    return false;
-            }
+            const std::optional<std::vector<std::optional<Level>>> levels = levelsOf(path);
+            if (!levels)
+                return false;
             int32_t row = y;
             setStore(path[0], goesOn, "0", x, row += 30);
             std::vector<std::string> guards(path.size(), goesOn);
@@ -171,8 +183,8 @@ public:
                     guards[j] = stores.pass;
             }
             for (size_t k = 0; k < path.size(); ++k)
-                if (levels[k])
-                    guard(path[k], *levels[k], guards[k], false);
+                if ((*levels)[k])
+                    guard(path[k], *(*levels)[k], guards[k], false);
         }
         // The output reads the result once everything else has run.
         const int32_t bottom = edgeOf(function, BOTTOM);
@@ -195,6 +207,21 @@ private:
         return at == INT32_MAX ? 50 : at;
     }
 
+    // What follows a return at each level of its path, none at its own diagram and at a loop's frame.
+    std::optional<std::vector<std::optional<Level>>> levelsOf(const std::vector<std::string>& path) {
+        std::vector<std::optional<Level>> levels{std::nullopt};
+        for (size_t k = 1; k < path.size(); ++k) {
+            if (model_.loopBodies.count(path[k - 1])) {
+                levels.emplace_back(); // the loop's frame: nothing follows its body there
+                continue;
+            }
+            levels.push_back(levelAround(path[k], path[k - 1], model_.loopBodies.count(path[k]) > 0));
+            if (!levels.back())
+                return std::nullopt;
+        }
+        return levels;
+    }
+
     // A return's Outport becomes a write of the function's result store, fed as it was.
     void writeInstead(size_t outport, const std::string& store) {
         BlockPart& b = *model_.elements[outport].block;
@@ -204,14 +231,6 @@ private:
         b.ports[IN_PORTS] = 1;
         b.ports[OUT_PORTS] = 0;
     }
-
-    // What follows the exit's path in one system: the elements that move under a guard, and where the
-    // guard goes.
-    struct Level {
-        std::vector<size_t> rest;
-        int32_t left = 0;
-        int32_t top = 0;
-    };
 
     std::optional<size_t> blockIn(const std::string& name, const std::string& system) {
         for (size_t i : model_.elementsNamed(name))
@@ -273,7 +292,7 @@ private:
                 (loopBody && b.move_below))
                 continue;
             // A port block below would leave its subsystem's ports.
-            if (type == BlockType::Inport || type == BlockType::Outport)
+            if ((type == BlockType::Inport || type == BlockType::Outport) && !passingPorts_.count(i))
                 return std::nullopt;
 
             rest.insert(b.name);
@@ -451,6 +470,9 @@ private:
     Conversion& model_;
     std::unordered_map<std::string, size_t> byKey_;
     std::unordered_set<std::string> storeNames_;
+    std::unordered_set<std::string> topSystems_;
+    // The return Outports that become writes of the function's result.
+    std::unordered_set<size_t> passingPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
     std::string sourceFile_;
     int guards_ = 0;

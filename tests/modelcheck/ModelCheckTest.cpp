@@ -168,6 +168,8 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"exits.c: until_found: agree", ""},
         {"exits.c: first_square_above: agree", ""},
         {"exits.c: case_return: agree", ""},
+        {"exits.c: both_branches: agree", ""},
+        {"exits.c: pair_sum: agree", ""},
         {"operands.c: negated: agree", ""},
         {"operands.c: labels: agree", ""},
         {"operands.c: operands: warned", "the condition operand \"(b*2)\""},
