@@ -5,7 +5,7 @@
 #include "ConstantText.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -241,22 +241,8 @@ void buildBlockGroup(Conversion& model) {
     std::vector<size_t> argumentBlocks;
     for (int32_t k = 0; k < count; ++k) {
         const std::string text = decodeEntities(arguments[k]);
-        Element a;
-        a.kind = BLOCK;
-        a.source_file = model.current_source_file;
-        a.system = model.currentSystem();
-        a.generated = true;
-        if (const OperandValue operand = operandValue(model, text, "the argument"); operand.constant) {
-            a.block->block_type = "Constant";
-            a.block->name = "Constant";
-            a.block->value = *operand.constant;
-        } else {
-            a.block->block_type = "DataStoreRead";
-            a.block->name = "DataStore";
-            a.block->data_store_name = operand.store;
-        }
-        // Either feeds the call through its one output.
-        a.block->ports[OUT_PORTS] = 1;
+        // It feeds the call through its one output.
+        Element a = operandElement(model, text, "the argument", model.currentSystem());
         a.block->name = model.makeUniqueName(a.block->name);
         a.block->port = k + 1;
         const int32_t h = box.height / count;

@@ -172,7 +172,9 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"exits.c: pair_sum: agree", ""},
         {"operands.c: negated: agree", ""},
         {"operands.c: labels: agree", ""},
-        {"operands.c: operands: warned", "the condition operand \"(b*2)\""},
+        {"operands.c: operands: warned", "the condition operand \"h(a)\""},
+        {"operands.c: arithmetic: agree", ""},
+        {"returns.c: first_above: agree", ""},
         {"operands.c: enumerators: warned", "the case label \"GREEN\""},
         {"operands.c: default_only: warned", "no case but its default"},
         {"operands.c: called_start: warned", "the start value \"h(n)\""},
@@ -184,6 +186,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"loops.c: accumulate: agree", ""},
         {"loops.c: smooth: agree", ""},
         {"loops.c: calls: agree", ""},
+        {"loops.c: pick: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

@@ -1,0 +1,189 @@
+#include "OperandBlocks.h"
+
+#include "BlockFactory.h"
+#include "ConstantText.h"
+#include "Conversion.h"
+#include "OperandText.h"
+
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One node of an operand's arithmetic: a leaf (a number or a variable) or an operator over its operands.
+struct Term {
+    char operation = 0; // '+', '-', '*', '/', 'n' (negation); 0 for a leaf
+    std::optional<std::string> constant;
+    std::string variable;
+    std::vector<std::unique_ptr<Term>> operands;
+};
+
+// + - * / over numbers, variables and parentheses, with unary minus; none for anything else, so that a call,
+// an array element, a shift or a remainder stays reported.
+class ArithmeticParser {
+public:
+    explicit ArithmeticParser(std::string_view text) : text_(text) {}
+    std::unique_ptr<Term> parse() {
+        std::unique_ptr<Term> t = sum();
+        skip();
+        return t && at_ == text_.size() ? std::move(t) : nullptr;
+    }
+
+private:
+    void skip() {
+        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
+            ++at_;
+    }
+    bool take(char c) {
+        skip();
+        // "->" names a member, no subtraction.
+        if (at_ < text_.size() && text_[at_] == c && !(c == '-' && text_.substr(at_, 2) == "->")) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    static std::unique_ptr<Term> binary(char operation, std::unique_ptr<Term> l, std::unique_ptr<Term> r) {
+        if (!l || !r)
+            return nullptr;
+        auto t = std::make_unique<Term>();
+        t->operation = operation;
+        t->operands.push_back(std::move(l));
+        t->operands.push_back(std::move(r));
+        return t;
+    }
+    std::unique_ptr<Term> sum() {
+        std::unique_ptr<Term> t = product();
+        for (;;) {
+            if (take('+'))
+                t = binary('+', std::move(t), product());
+            else if (take('-'))
+                t = binary('-', std::move(t), product());
+            else
+                return t;
+        }
+    }
+    std::unique_ptr<Term> product() {
+        std::unique_ptr<Term> t = unary();
+        for (;;) {
+            if (take('*'))
+                t = binary('*', std::move(t), unary());
+            else if (take('/'))
+                t = binary('/', std::move(t), unary());
+            else
+                return t;
+        }
+    }
+    std::unique_ptr<Term> unary() {
+        if (take('-')) {
+            std::unique_ptr<Term> operand = unary();
+            if (!operand)
+                return nullptr;
+            auto t = std::make_unique<Term>();
+            t->operation = 'n';
+            t->operands.push_back(std::move(operand));
+            return t;
+        }
+        if (take('(')) {
+            std::unique_ptr<Term> t = sum();
+            return take(')') ? std::move(t) : nullptr;
+        }
+        skip();
+        const size_t start = at_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '\'')
+                ++at_;
+            else if (text_.substr(at_, 2) == "->")
+                at_ += 2;
+            else
+                break;
+        }
+        const std::string leaf(text_.substr(start, at_ - start));
+        auto t = std::make_unique<Term>();
+        if ((t->constant = constantValue(leaf)))
+            return t;
+        if (!isVariableName(leaf))
+            return nullptr;
+        t->variable = leaf;
+        return t;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+// Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
+// output is the term's value.
+size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32_t depth, int32_t& row) {
+    const int32_t x = 300 - 80 * depth;
+    if (t.operation == 0) {
+        const int32_t y = 30 + 40 * row++;
+        return t.constant ? addConstant(model, *t.constant, system, x, y)
+                          : addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x, y);
+    }
+    std::vector<size_t> operands;
+    const int32_t firstRow = row;
+    for (const auto& operand : t.operands)
+        operands.push_back(addTerm(model, *operand, system, depth + 1, row));
+    const int32_t y = 30 + 40 * firstRow;
+    size_t block = 0;
+    if (t.operation == 'n') {
+        block = addSumProduct(model, "Sum", system, "-", x, y);
+    } else {
+        const bool sum = t.operation == '+' || t.operation == '-';
+        const std::string signs = std::string(1, sum ? '+' : '*') + t.operation;
+        block = addSumProduct(model, sum ? "Sum" : "Product", system, signs, x, y);
+    }
+    for (size_t k = 0; k < operands.size(); ++k)
+        addLine(model, operands[k], block, 1, static_cast<int32_t>(k) + 1);
+    return block;
+}
+
+} // namespace
+
+Element operandElement(Conversion& model, std::string_view text, const std::string& role,
+                       const SharedText& system) {
+    Element e;
+    e.kind = BLOCK;
+    e.source_file = model.current_source_file;
+    e.system = system;
+    e.generated = true;
+    BlockPart& b = *e.block;
+    b.ports = {0, 1};
+    const std::string stripped = strippedOperand(text);
+    const bool plain = constantValue(stripped) || isVariableName(stripped);
+    std::unique_ptr<Term> term = plain ? nullptr : ArithmeticParser(stripped).parse();
+    if (term && term->operation != 0) {
+        b.block_type = "SubSystem";
+        b.name = model.makeUniqueName("Operand\\nSubsystem");
+        // A key without a copy number, which the writer would read as no part of it.
+        b.system_key = "operand " + std::to_string(model.elements.size());
+        const SharedText inside = b.system_key.str();
+        int32_t row = 0;
+        const size_t value = addTerm(model, *term, inside, 0, row);
+        const size_t out = addInOutport(model, "Outport", "Out", inside, 400, 30, 1);
+        addLine(model, value, out, 1, 1);
+        return e;
+    }
+    if (const OperandValue operand = operandValue(model, text, role); operand.constant) {
+        b.block_type = b.name = "Constant";
+        b.value = *operand.constant;
+    } else {
+        b.block_type = "DataStoreRead";
+        b.name = "DataStore";
+        b.data_store_name = operand.store;
+    }
+    return e;
+}
+
+size_t addOperandBlock(Conversion& model, std::string_view text, const std::string& role,
+                       const SharedText& system, int32_t x, int32_t y) {
+    Element e = operandElement(model, text, role, system);
+    e.block->name = model.makeUniqueName(e.block->name);
+    e.block->position = {x, y, x + 30, y + 20};
+    return model.appendElement(std::move(e));
+}
