@@ -71,6 +71,11 @@ public:
     std::vector<LoopExit> loopExits;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
     std::unordered_set<std::string> loopBodies;
+    // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
+    // the system they sit in: a warning about what they hold names the diagram around them.
+    std::unordered_map<std::string, std::string> generatedSystems;
+    // The diagram that holds `system`: the system itself unless the converter made it.
+    std::string diagramOf(const std::string& system) const;
     // Whether the diagram is the body of a case of some switch read so far.
     bool isCaseBody(const std::string& diagram) const;
 

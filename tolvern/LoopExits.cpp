@@ -457,6 +457,7 @@ private:
         actionBlock.move_below = below;
         const SharedText inside = actionBlock.system_key.str();
         byKey_.emplace(inside.str(), action);
+        model_.generatedSystems.emplace(inside.str(), system);
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
         addLine(model_, chooser, action, 1, IFACTION_PORT);

@@ -493,7 +493,8 @@ void MdlSystemWriter::writeLine(size_t index) {
         if (!b.dst_block.empty())
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
-        model_.console.warnAbout(l.system.str(), functionOfDiagram(l.system, l.source_file),
+        model_.console.warnAbout(model_.diagramOf(l.system),
+                                 functionOfDiagram(model_.diagramOf(l.system), l.source_file),
                                  "a connection from \"" + l.line->src_block +
                                      "\" ends at no block and is left out");
     if (!l.line->branch.empty() && branches.empty())

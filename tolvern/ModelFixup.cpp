@@ -78,7 +78,8 @@ void fixSubSystem(Conversion& model, size_t at) {
     // A call of a function no listed diagram draws is an empty stub: its output would be driven by nothing.
     if (children.empty() && !block.callee.empty() && block.ports[OUT_PORTS] > 0) {
         const Element& call = model.elements[at];
-        model.console.warnAbout(call.system.str(), functionOfDiagram(call.system, call.source_file),
+        const std::string diagram = model.diagramOf(call.system);
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, call.source_file),
                                 "the call of \"" + block.callee.str() +
                                     "\" has no diagram to model it; its output is driven by nothing");
     }

@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "OperandText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -15,9 +16,10 @@ namespace {
 
 // One node of an operand's arithmetic: a leaf (a number or a variable) or an operator over its operands.
 struct Term {
-    char operation = 0; // '+', '-', '*', '/', 'n' (negation); 0 for a leaf
+    char operation = 0; // '+', '-', '*', '/', 'n' (negation), 'c' (a call); 0 for a leaf
     std::optional<std::string> constant;
-    std::string variable;
+    std::string variable; // or the called function
+    std::vector<std::string> arguments;
     std::vector<std::unique_ptr<Term>> operands;
 };
 
@@ -104,12 +106,45 @@ private:
         }
         const std::string leaf(text_.substr(start, at_ - start));
         auto t = std::make_unique<Term>();
+        if (take('(')) {
+            // A call of a function by its name: its arguments are operands of their own.
+            if (leaf.empty() || leaf.find_first_of(".'-") != std::string::npos || !isVariableName(leaf))
+                return nullptr;
+            t->operation = 'c';
+            t->variable = leaf;
+            return callArguments(t->arguments) ? std::move(t) : nullptr;
+        }
         if ((t->constant = constantValue(leaf)))
             return t;
         if (!isVariableName(leaf))
             return nullptr;
         t->variable = leaf;
         return t;
+    }
+
+    // The texts between the commas at the call's own depth, up to its closing parenthesis.
+    bool callArguments(std::vector<std::string>& arguments) {
+        int depth = 0;
+        std::string argument;
+        for (; at_ < text_.size(); ++at_) {
+            const char c = text_[at_];
+            if (depth == 0 && (c == ',' || c == ')')) {
+                if (c == ')' && arguments.empty() && argument.find_first_not_of(' ') == std::string::npos) {
+                    ++at_;
+                    return true;
+                }
+                arguments.push_back(argument);
+                argument.clear();
+                if (c == ')') {
+                    ++at_;
+                    return true;
+                }
+                continue;
+            }
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            argument += c;
+        }
+        return false;
     }
 
     std::string_view text_;
@@ -124,6 +159,29 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         const int32_t y = 30 + 40 * row++;
         return t.constant ? addConstant(model, *t.constant, system, x, y)
                           : addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x, y);
+    }
+    if (t.operation == 'c') {
+        const int32_t y = 30 + 40 * row;
+        std::vector<size_t> arguments;
+        for (const std::string& argument : t.arguments)
+            arguments.push_back(
+                addOperandBlock(model, argument, "the argument", system, x - 80, 30 + 40 * row++));
+        row = std::max(row, (y - 30) / 40 + 1);
+        // Filed under the callee's diagram once every diagram has been read, as every call is.
+        Element call;
+        call.kind = BLOCK;
+        call.system = system;
+        call.source_file = model.current_source_file;
+        call.generated = true;
+        call.block->block_type = "SubSystem";
+        call.block->name = model.makeUniqueName(t.variable);
+        call.block->callee = t.variable;
+        call.block->ports = {static_cast<int32_t>(arguments.size()), 1};
+        call.block->position = {x, y, x + 60, y + 30};
+        const size_t block = model.appendElement(std::move(call));
+        for (size_t k = 0; k < arguments.size(); ++k)
+            addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
+        return block;
     }
     std::vector<size_t> operands;
     const int32_t firstRow = row;
@@ -163,6 +221,7 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
         // A key without a copy number, which the writer would read as no part of it.
         b.system_key = "operand " + std::to_string(model.elements.size());
         const SharedText inside = b.system_key.str();
+        model.generatedSystems.emplace(inside.str(), system.str());
         int32_t row = 0;
         const size_t value = addTerm(model, *term, inside, 0, row);
         const size_t out = addInOutport(model, "Outport", "Out", inside, 400, 30, 1);

@@ -1,7 +1,8 @@
 // The block a value text of a diagram (an operand of a condition, a call's argument, a loop's start value,
-// a `?:` value) becomes: a Constant, a read of the variable's data store, or, for arithmetic of variables
-// and numbers such as "(b*2)" or "(a)-(1)", a subsystem whose Sum, Product and Gain blocks compute it and
-// whose one output is its value. Any other C is reported as operandValue reports it.
+// a `?:` value) becomes: a Constant, a read of the variable's data store, or, for arithmetic of variables,
+// numbers and calls such as "(b*2)", "(a)-(1)" or "h(a)", a subsystem whose Sum and Product blocks and call
+// subsystems compute it and whose one output is its value. Any other C is reported as operandValue
+// reports it.
 #pragma once
 
 #include "Element.h"

@@ -115,6 +115,7 @@ public:
         model_.elements[otherwise].source_file = model_.elements[action].source_file;
         model_.elements[otherwise].block->ports[IFACTION_PORTS] = 1;
         const SharedText restSystem = model_.elements[otherwise].block->system_key.str();
+        model_.generatedSystems.emplace(restSystem.str(), system.str());
         addActionPort(model_, restSystem, "else");
         const int32_t elsePort = ++model_.elements[*chooser].block->ports[OUT_PORTS];
         addLine(model_, *chooser, otherwise, elsePort, IFACTION_PORT);
