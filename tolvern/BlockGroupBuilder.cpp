@@ -34,7 +34,7 @@ std::string castDataType(const std::string& type) {
     return "";
 }
 
-// The operator of a Logic or RelationalOperator block, told by the group's caption.
+// The operator of a Logic, Math or RelationalOperator block, told by the group's caption.
 std::string operatorOf(const std::string& caption, BlockType type) {
     const CaptionRow* row = captionRow(caption);
     return row && blockTypeOf(row->blockType) == type ? std::string(row->operatorName) : std::string();
@@ -198,6 +198,7 @@ void buildBlockGroup(Conversion& model) {
             break;
         }
         case BlockType::Logic:
+        case BlockType::Math:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
             if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")

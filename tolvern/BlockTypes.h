@@ -19,6 +19,7 @@ enum class BlockType {
     If,
     Inport,
     Logic,
+    Math,
     Memory,
     Merge,
     Outport,
@@ -69,7 +70,7 @@ struct CaptionRow {
     std::string_view blockType;
     std::string_view becomes;
     std::string_view inputs;
-    // Logic and RelationalOperator blocks: their operator.
+    // Logic, RelationalOperator and Math blocks: their operator.
     std::string_view operatorName;
     bool makesNoBlock;
 };

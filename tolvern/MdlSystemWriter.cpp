@@ -431,6 +431,10 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
+    case BlockType::Math:
+        // The remainder that truncates toward zero, as C's %.
+        line(10, "Operator", quoted(b.operator_name));
+        break;
     case BlockType::RelationalOperator:
         line(10, "Operator", quoted(b.operator_name));
         line(10, "InputSameDT", "off");

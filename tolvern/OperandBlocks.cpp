@@ -16,15 +16,15 @@ namespace {
 
 // One node of an operand's arithmetic: a leaf (a number or a variable) or an operator over its operands.
 struct Term {
-    char operation = 0; // '+', '-', '*', '/', 'n' (negation), 'c' (a call); 0 for a leaf
+    char operation = 0; // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call); 0 for a leaf
     std::optional<std::string> constant;
     std::string variable; // or the called function
     std::vector<std::string> arguments;
     std::vector<std::unique_ptr<Term>> operands;
 };
 
-// + - * / over numbers, variables and parentheses, with unary minus; none for anything else, so that a call,
-// an array element, a shift or a remainder stays reported.
+// + - * / % over numbers, variables, calls and parentheses, with unary minus; none for anything else, so
+// that an array element or a shift stays reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
@@ -75,6 +75,8 @@ private:
                 t = binary('*', std::move(t), unary());
             else if (take('/'))
                 t = binary('/', std::move(t), unary());
+            else if (take('%'))
+                t = binary('%', std::move(t), unary());
             else
                 return t;
         }
@@ -191,6 +193,11 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
     size_t block = 0;
     if (t.operation == 'n') {
         block = addSumProduct(model, "Sum", system, "-", x, y);
+    } else if (t.operation == '%') {
+        block = addSumProduct(model, "Math", system, "**", x, y);
+        BlockPart& remainder = *model.elements[block].block;
+        remainder.inputs = "";
+        remainder.operator_name = "rem";
     } else {
         const bool sum = t.operation == '+' || t.operation == '-';
         const std::string signs = std::string(1, sum ? '+' : '*') + t.operation;

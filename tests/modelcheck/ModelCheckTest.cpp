@@ -145,9 +145,10 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 // Each function of the fixtures either agrees with its C or is reported with the construct it holds.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
-    const TestSupport::RunResult run = TestSupport::runProgram(
-        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
-         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c"});
+    const TestSupport::RunResult run =
+        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
+                                 fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c",
+                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -174,6 +175,8 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operands.c: labels: agree", ""},
         {"operands.c: operands: warned", "the condition operand \"((b>0) ? 1 : 2)\""},
         {"operands.c: arithmetic: agree", ""},
+        {"operators.c: remainder_of: agree", ""},
+        {"operators.c: shifted: warned", "the node \"LShift\""},
         {"returns.c: first_above: agree", ""},
         {"operands.c: enumerators: warned", "the case label \"GREEN\""},
         {"operands.c: default_only: warned", "no case but its default"},

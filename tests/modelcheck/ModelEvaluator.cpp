@@ -439,6 +439,14 @@ public:
                         v = step_.integers ? toInteger(v / u) : v / u;
                 }
                 put(v);
+            } else if (t == "Math") {
+                const std::string op = s.text("Operator");
+                if (op != "rem")
+                    stop(EvaluationResult::Status::Unsupported, "math function " + op);
+                const double divisor = value(2);
+                if (divisor == 0)
+                    stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" takes a remainder by zero");
+                put(std::fmod(value(1), divisor));
             } else if (t == "Gain") {
                 double gain = 0;
                 if (!parseNumber(s.text("Gain"), gain))
