@@ -16,20 +16,22 @@ namespace {
 
 // One node of an operand's arithmetic: a leaf (a number or a variable) or an operator over its operands.
 struct Term {
-    char operation = 0; // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call); 0 for a leaf
+    // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call), 'r' (a comparison), 'a' (&&), 'o' (||), '!',
+    // 'q' (?:, its operands the value when true, the condition, the value when false); 0 for a leaf.
+    char operation = 0;
     std::optional<std::string> constant;
-    std::string variable; // or the called function
+    std::string variable; // or the called function, or the comparison's operator
     std::vector<std::string> arguments;
     std::vector<std::unique_ptr<Term>> operands;
 };
 
-// + - * / % over numbers, variables, calls and parentheses, with unary minus; none for anything else, so
-// that an array element or a shift stays reported.
+// C's arithmetic (+ - * / %), comparisons, && || ! and ?: over numbers, variables, calls and parentheses;
+// none for anything else, so that an array element, a bitwise operator or a shift stays reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
     std::unique_ptr<Term> parse() {
-        std::unique_ptr<Term> t = sum();
+        std::unique_ptr<Term> t = conditional();
         skip();
         return t && at_ == text_.size() ? std::move(t) : nullptr;
     }
@@ -48,14 +50,72 @@ private:
         }
         return false;
     }
-    static std::unique_ptr<Term> binary(char operation, std::unique_ptr<Term> l, std::unique_ptr<Term> r) {
+    // A token of two characters, or one that no second character of `longer` follows: "<" is not the start
+    // of "<=" nor of "<<", "!" not of "!=".
+    bool takeToken(std::string_view token, std::string_view longer = "") {
+        skip();
+        if (text_.substr(at_, token.size()) != token)
+            return false;
+        if (at_ + token.size() < text_.size() && longer.find(text_[at_ + token.size()]) != std::string::npos)
+            return false;
+        at_ += token.size();
+        return true;
+    }
+    static std::unique_ptr<Term> binary(char operation, std::unique_ptr<Term> l, std::unique_ptr<Term> r,
+                                        std::string relation = "") {
         if (!l || !r)
             return nullptr;
         auto t = std::make_unique<Term>();
         t->operation = operation;
+        t->variable = std::move(relation);
         t->operands.push_back(std::move(l));
         t->operands.push_back(std::move(r));
         return t;
+    }
+    std::unique_ptr<Term> conditional() {
+        std::unique_ptr<Term> t = logical('o');
+        if (!t || !takeToken("?"))
+            return t;
+        std::unique_ptr<Term> whenTrue = conditional();
+        if (!whenTrue || !takeToken(":"))
+            return nullptr;
+        std::unique_ptr<Term> otherwise = conditional();
+        if (!otherwise)
+            return nullptr;
+        auto choice = std::make_unique<Term>();
+        choice->operation = 'q';
+        choice->operands.push_back(std::move(whenTrue));
+        choice->operands.push_back(std::move(t));
+        choice->operands.push_back(std::move(otherwise));
+        return choice;
+    }
+    // 'o': || of &&, 'a': && of comparisons.
+    std::unique_ptr<Term> logical(char level) {
+        std::unique_ptr<Term> t = level == 'o' ? logical('a') : comparison();
+        while (t && takeToken(level == 'o' ? "||" : "&&"))
+            t = binary(level, std::move(t), level == 'o' ? logical('a') : comparison());
+        return t;
+    }
+    std::unique_ptr<Term> comparison() {
+        std::unique_ptr<Term> t = sum();
+        for (;;) {
+            std::string relation;
+            if (takeToken("=="))
+                relation = "==";
+            else if (takeToken("!="))
+                relation = "~=";
+            else if (takeToken("<="))
+                relation = "<=";
+            else if (takeToken(">="))
+                relation = ">=";
+            else if (takeToken("<", "<="))
+                relation = "<";
+            else if (takeToken(">", ">="))
+                relation = ">";
+            else
+                return t;
+            t = binary('r', std::move(t), sum(), relation);
+        }
     }
     std::unique_ptr<Term> sum() {
         std::unique_ptr<Term> t = product();
@@ -82,17 +142,18 @@ private:
         }
     }
     std::unique_ptr<Term> unary() {
-        if (take('-')) {
+        const bool negation = take('-');
+        if (negation || takeToken("!", "=")) {
             std::unique_ptr<Term> operand = unary();
             if (!operand)
                 return nullptr;
             auto t = std::make_unique<Term>();
-            t->operation = 'n';
+            t->operation = negation ? 'n' : '!';
             t->operands.push_back(std::move(operand));
             return t;
         }
         if (take('(')) {
-            std::unique_ptr<Term> t = sum();
+            std::unique_ptr<Term> t = conditional();
             return take(')') ? std::move(t) : nullptr;
         }
         skip();
@@ -193,6 +254,20 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
     size_t block = 0;
     if (t.operation == 'n') {
         block = addSumProduct(model, "Sum", system, "-", x, y);
+    } else if (t.operation == 'q') {
+        // The first input passes while the second is not 0, as C's ?: chooses.
+        block = addSumProduct(model, "Switch", system, "***", x, y);
+        model.elements[block].block->inputs = "";
+    } else if (t.operation == 'r' || t.operation == 'a' || t.operation == 'o' || t.operation == '!') {
+        const bool relation = t.operation == 'r';
+        block = addSumProduct(model, relation ? "RelationalOperator" : "Logic", system,
+                              t.operation == '!' ? "*" : "**", x, y);
+        BlockPart& b = *model.elements[block].block;
+        b.inputs = "";
+        b.operator_name = relation             ? t.variable
+                          : t.operation == 'a' ? "AND"
+                          : t.operation == 'o' ? "OR"
+                                               : "NOT";
     } else if (t.operation == '%') {
         block = addSumProduct(model, "Math", system, "**", x, y);
         BlockPart& remainder = *model.elements[block].block;
