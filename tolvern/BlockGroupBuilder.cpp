@@ -6,6 +6,7 @@
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
+#include "ShiftBlocks.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -215,7 +216,13 @@ void buildBlockGroup(Conversion& model) {
         noteExit(model, false);
         return;
     }
-    if (b.block->block_type.empty()) {
+    if (b.block->block_type.empty() && (caption == "LShift" || caption == "RShift")) {
+        b.block->block_type = "SubSystem";
+        b.block->name = model.makeUniqueName(caption);
+        addShiftContents(model, b, caption == "LShift");
+        model.shiftNodes.push_back(
+            {b.block->name, b.system.str(), model.current_source_file, model.tagRecord(0).source_line});
+    } else if (b.block->block_type.empty()) {
         reportUnknownNode(model, caption);
         b.block->block_type = "SubSystem";
         b.block->name = model.makeUniqueName(caption);

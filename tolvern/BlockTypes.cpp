@@ -24,6 +24,7 @@ constexpr BlockTypeRow ROWS[] = {
     {BlockType::Outport, "Outport", PortsLine::None, true, SAMPLE_TIME, false},
     {BlockType::Product, "Product", PortsLine::InOut, true, SAMPLE_TIME, false},
     {BlockType::RelationalOperator, "RelationalOperator", PortsLine::InOut, true, SAMPLE_TIME, false},
+    {BlockType::Rounding, "Rounding", PortsLine::InOut, true, SAMPLE_TIME, false},
     {BlockType::Selector, "Selector", PortsLine::InOut, false, "", false},
     // A subsystem without inputs is a source too; the fix-up pass tells by its counts.
     {BlockType::SubSystem, "SubSystem", PortsLine::All, true, "SystemSampleTime", false},

@@ -25,6 +25,7 @@ enum class BlockType {
     Outport,
     Product,
     RelationalOperator,
+    Rounding,
     Selector,
     SubSystem,
     Sum,

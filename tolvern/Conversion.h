@@ -71,6 +71,15 @@ public:
     std::vector<LoopExit> loopExits;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
     std::unordered_set<std::string> loopBodies;
+    // The shift nodes read, by block name: a count that is no constant C defines is reported once the
+    // links are known.
+    struct ShiftNode {
+        std::string name;
+        std::string system;
+        std::string sourceFile;
+        int32_t line = 0;
+    };
+    std::vector<ShiftNode> shiftNodes;
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;

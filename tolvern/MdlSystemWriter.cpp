@@ -432,7 +432,8 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
     case BlockType::Math:
-        // The remainder that truncates toward zero, as C's %.
+    case BlockType::Rounding:
+        // rem truncates toward zero, as C's %; pow and floor compute a shift.
         line(10, "Operator", quoted(b.operator_name));
         break;
     case BlockType::RelationalOperator:

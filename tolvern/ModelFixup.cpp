@@ -4,6 +4,7 @@
 #include "BlockFactory.h"
 #include "Cancellation.h"
 #include "ReturnBranches.h"
+#include "ShiftBlocks.h"
 #include "StatementCopy.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
@@ -176,6 +177,7 @@ void modifyModel(Conversion& model) {
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
     keepLoopExits(model, returns);
+    reportShiftCounts(model);
     fixupElements(model);
     model.console.say("done\n");
 }
