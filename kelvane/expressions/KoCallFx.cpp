@@ -44,7 +44,7 @@ KoCallFx::~KoCallFx() {
 }
 
 KoCall* KoCallFx::function() const {
-    return function_ && function_->isA("KoCall") ? static_cast<KoCall*>(function_) : nullptr;
+    return function_ && isKind<KoCall>(function_) ? static_cast<KoCall*>(function_) : nullptr;
 }
 
 std::string KoCallFx::functionName() const {
@@ -55,7 +55,7 @@ std::string KoCallFx::functionName() const {
 // needs ("((fn)p)(x)" must not become "(fn) p(x)"), so the C text prints the called expression itself.
 // A call through a dereferenced pointer keeps the dereference: fp[0](x) is no C for a function pointer.
 std::ostream& KoCallFx::printSource(std::ostream& os) {
-    if (function_ && function_->isA("KoCallAddress") &&
+    if (function_ && isKind<KoCallAddress>(function_) &&
         static_cast<KoCallAddress*>(function_)->isDereference()) {
         static_cast<KoCallAddress*>(function_)->printDereference(os);
     } else if (function_ && !bindsAsPostfixOperand(function_)) {
@@ -77,7 +77,7 @@ std::ostream& KoCallFx::printSource(std::ostream& os) {
 }
 
 RWCString& KoCallFx::appendLabel(RWCString& label) {
-    if (function_ && !function_->isA("KoCallVar"))
+    if (function_ && !isKind<KoCallVar>(function_))
         label.append("(").append(functionName()).append(")");
     else
         label.append(functionName());
@@ -106,7 +106,7 @@ void KoCallFx::layout(DrawingContext& context) {
         if (KoExpression* argument = arguments_.first()) {
             // Arguments are otherwise shown as text, so a read among them has no representative; the
             // argument of abs is a box of its own.
-            if (argument->isA("KoCall") && !static_cast<KoCall*>(argument)->representative())
+            if (isKind<KoCall>(argument) && !static_cast<KoCall*>(argument)->representative())
                 static_cast<KoCall*>(argument)->setRepresentative(static_cast<KoCall*>(argument));
             argument->getName(context);
             connect(context, argument, this);

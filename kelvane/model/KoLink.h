@@ -17,7 +17,6 @@ public:
     virtual ~KoLink() = default;
 
     virtual std::string_view className() const { return "KoLink"; }
-    virtual bool isA(std::string_view name) const { return name == "KoLink"; }
     // Names the link "L" and the next element number, and returns the name.
     virtual const std::string& assignName(DrawingContext& context);
 
