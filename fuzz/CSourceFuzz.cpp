@@ -4,7 +4,7 @@
 #include "ScratchFolder.h"
 
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "model/KoDefProc.h"
 #include "model/KoFile.h"
 #include "model/KoType.h"

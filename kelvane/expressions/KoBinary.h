@@ -17,9 +17,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    // The operands' boxes, then a white ellipse with the symbol.
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     // The left operand's references, then the right operand's.
     RWTPtrDlist<KoCall> getCalls() override;
