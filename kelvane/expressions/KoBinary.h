@@ -1,6 +1,6 @@
 // Base of the eighteen binary C operators (the classes of KoBinaryOperators.def): holds the two operands
-// and does the work (C text, box label, the operator ellipse of the diagram, layout, container
-// propagation, copying); each operator class adds its symbol, its class name and its visit operation.
+// and does the work (C text, box label, container propagation, copying); each operator class adds its
+// symbol, its class name and its visit operation. The diagram draws every one as an ellipse.
 #pragma once
 
 #include "expressions/KoExpression.h"

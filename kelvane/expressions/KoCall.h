@@ -1,6 +1,6 @@
 // Base of the operand-like expressions: variable references, calls, member and element accesses, casts,
-// assignments, increments and decrements. Adds the naming of their boxes (V for parameters, P for
-// file-level names), the representative drawn in place of repeated reads, and their grid placement.
+// assignments, increments and decrements. Adds whether a reference names a parameter or a file-level
+// variable and the representative the diagram draws in place of repeated reads.
 #pragma once
 
 #include "expressions/KoExpression.h"
