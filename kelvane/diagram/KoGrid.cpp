@@ -144,7 +144,7 @@ void KoGrid::routeAll() {
 }
 
 KoObject* KoGrid::linkOwner(KoObject* node) {
-    if (!node->outputs().isEmpty() || !node->isA("KoCall"))
+    if (!node->outputs().isEmpty() || !isKind<KoCall>(node))
         return node;
     auto* call = static_cast<KoCall*>(node);
     if (call->isAssignmentTarget() && call->parent())

@@ -44,7 +44,7 @@ void connect(DrawingContext& context, KoObject* from, KoObject* to) {
         return;
     KoObject* requested = from;
     // Reads that share a representative are all drawn from the representative's box.
-    if (from->isA("KoCall") && !from->isA("KoCallFx"))
+    if (isKind<KoCall>(from) && !isKind<KoCallFx>(from))
         if (KoCall* representative = static_cast<KoCall*>(from)->representative())
             from = representative;
     auto* link = new KoLink(static_cast<int>(from->outputs().entries()),

@@ -15,7 +15,7 @@ using namespace KindDrawing;
 namespace {
 
 // The kinds that share a visit operation with their base (a member access, a reference, an if/else-if
-// chain, a procedure call, a function definition) are told apart here by their type.
+// chain, a procedure call, a function definition) are told apart here by their kind.
 
 class Layout : public KoForwardingVisitor {
 public:
@@ -30,7 +30,7 @@ public:
     void visitKoExprInstr(KoExprInstr* node) override { layoutExpressionStatement(*node, context_); }
     void visitKoDefProc(KoDefProc* node) override { layoutProcedure(*node, context_); }
     void visitKoDef(KoDef* node) override {
-        if (auto* function = dynamic_cast<KoDefFx*>(node))
+        if (auto* function = kindCast<KoDefFx>(node))
             layoutFunction(*function, context_);
     }
     void visitKoWhile(KoWhile* node) override { layoutThirds(*node, context_); }
@@ -40,7 +40,7 @@ public:
     void visitKoIfThenElse(KoIfThenElse* node) override { layoutConditional(*node, context_); }
     void visitKoSwitch(KoSwitch* node) override { layoutSwitch(*node, context_); }
     void visitKoInstruction(KoInstruction* node) override {
-        if (auto* chain = dynamic_cast<KoIfElseIfElse*>(node))
+        if (auto* chain = kindCast<KoIfElseIfElse>(node))
             layoutIfChain(*chain, context_);
     }
 
@@ -49,7 +49,7 @@ public:
     void visitKoComplement(KoComplement* node) override { layoutUnary(*node, context_); }
     void visitKoUminus(KoUminus* node) override { layoutUnary(*node, context_); }
     void visitKoUnary(KoUnary* node) override {
-        if (auto* reference = dynamic_cast<KoReference*>(node))
+        if (auto* reference = kindCast<KoReference>(node))
             layoutUnary(*reference, context_);
     }
     void visitKoSP(KoSP* node) override { layoutForm(*node, context_); }
@@ -85,9 +85,9 @@ public:
     void visitKoIfThenElse(KoIfThenElse* node) override { drawConditional(*node, os_); }
     void visitKoSwitch(KoSwitch* node) override { drawSwitch(*node, os_); }
     void visitKoInstruction(KoInstruction* node) override {
-        if (auto* chain = dynamic_cast<KoIfElseIfElse*>(node))
+        if (auto* chain = kindCast<KoIfElseIfElse>(node))
             drawIfChain(*chain, os_);
-        else if (auto* call = dynamic_cast<KoCallProc*>(node))
+        else if (auto* call = kindCast<KoCallProc>(node))
             drawProcedureCall(*call, os_);
     }
 
@@ -96,7 +96,7 @@ public:
     void visitKoComplement(KoComplement* node) override { drawUnary(*node, os_, "~"); }
     void visitKoUminus(KoUminus* node) override { drawUnary(*node, os_, "-"); }
     void visitKoUnary(KoUnary* node) override {
-        if (auto* reference = dynamic_cast<KoReference*>(node))
+        if (auto* reference = kindCast<KoReference>(node))
             drawUnary(*reference, os_, "&amp;");
     }
     void visitKoSP(KoSP* node) override { drawSum(*node, os_); }
@@ -108,7 +108,7 @@ public:
     void visitKoCsteFloat(KoCsteFloat* node) override { drawFloat(*node, os_); }
     void visitKoCsteString(KoCsteString* node) override { drawString(*node, os_); }
     void visitKoCall(KoCall* node) override {
-        if (auto* member = dynamic_cast<KoCallField*>(node))
+        if (auto* member = kindCast<KoCallField>(node))
             drawMember(*member, os_);
         else
             drawReference(*node, os_);
@@ -133,7 +133,7 @@ public:
     void visitKoBlock(KoBlock* node) override { drawBlockLinks(*node, os_); }
     void visitKoExprInstr(KoExprInstr* node) override { drawExpressionStatementLinks(*node, os_); }
     void visitKoDef(KoDef* node) override {
-        if (auto* function = dynamic_cast<KoDefFx*>(node))
+        if (auto* function = kindCast<KoDefFx>(node))
             drawFunctionLinks(*function, os_);
     }
     void visitKoAssignment(KoAssignment* node) override { drawAssignmentLinks(*node, os_); }
@@ -149,7 +149,7 @@ public:
     void visitKoDefVar(KoDefVar* node) override { drawVariableDefinition(*node, os_); }
     void visitKoDefProc(KoDefProc* node) override { drawProcedureDefinition(*node, os_); }
     void visitKoDef(KoDef* node) override {
-        if (auto* function = dynamic_cast<KoDefFx*>(node))
+        if (auto* function = kindCast<KoDefFx>(node))
             drawFunctionDefinition(*function, os_);
     }
 

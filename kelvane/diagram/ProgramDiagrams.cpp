@@ -31,7 +31,7 @@ void writeFileDiagrams(KoFile& file, DrawingContext& context) {
     const std::string& prefix = context.outputPrefix().str();
     RWTPtrDlist<KoDef> functions = file.definitions();
     for (KoDef* definition : functions) {
-        if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
+        if (!isKind<KoDefFx>(definition) || !static_cast<KoDefFx*>(definition)->body())
             continue;
         const std::string name = definition->identifier().str();
         if (name.empty())

@@ -200,7 +200,7 @@ void layoutFunctionCall(KoCallFx& call, DrawingContext& context) {
         if (KoExpression* argument = call.arguments().first()) {
             // Arguments are otherwise shown as text, so a read among them has no representative; the
             // argument of abs is a box of its own.
-            if (argument->isA("KoCall") && !static_cast<KoCall*>(argument)->representative())
+            if (isKind<KoCall>(argument) && !static_cast<KoCall*>(argument)->representative())
                 static_cast<KoCall*>(argument)->setRepresentative(static_cast<KoCall*>(argument));
             NodeDrawing::name(*argument, context);
             NodeBox::connect(context, argument, &call);

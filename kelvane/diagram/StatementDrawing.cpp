@@ -252,9 +252,9 @@ SvgWriter& drawProcedureDefinition(KoDefProc& procedure, SvgWriter& os) {
 SvgWriter& drawVariableDefinition(KoDefVar& variable, SvgWriter& os) {
     const char* typeWord = "void";
     KoType* type = variable.type();
-    if (type && type->isA("KoQualifiedType")) {
+    if (type && isKind<KoQualifiedType>(type)) {
         KoType* qualified = static_cast<KoQualifiedType*>(type)->type();
-        if (qualified && qualified->isA("KoBasicType"))
+        if (qualified && isKind<KoBasicType>(qualified))
             typeWord = static_cast<KoBasicType*>(qualified)->name();
     }
     os << "<!--declare," << variable.commentWord() << "," << typeWord << "," << variable.identifier()

@@ -55,11 +55,6 @@ std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string
 }
 
 bool bindsAsPostfixOperand(KoExpression* expression) {
-    if (!expression)
-        return true;
-    for (const char* kind :
-         {"KoCallVar", "KoCallAddress", "KoCallField", "KoCallFx", "KoBinary", "KoQuestion"})
-        if (expression->isA(kind))
-            return true;
-    return false;
+    return !expression ||
+           isAnyKind<KoCallVar, KoCallAddress, KoCallField, KoCallFx, KoBinary, KoQuestion>(expression);
 }

@@ -43,33 +43,33 @@ KoAssignment::~KoAssignment() {
 bool hasSideEffects(KoExpression* e) {
     if (!e)
         return false;
-    if (e->isA("KoCallFx") || e->isA("KoAssignment") || e->isA("KoModifyingUnary"))
+    if (isKind<KoCallFx>(e) || isKind<KoAssignment>(e) || isKind<KoModifyingUnary>(e))
         return true;
-    if (e->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(e)) {
         auto* access = static_cast<KoCallAddress*>(e);
         return hasSideEffects(access->baseExpression()) || hasSideEffects(access->index());
     }
-    if (e->isA("KoCallField"))
+    if (isKind<KoCallField>(e))
         return hasSideEffects(static_cast<KoCallField*>(e)->structureExpression());
-    if (e->isA("KoCast"))
+    if (isKind<KoCast>(e))
         return hasSideEffects(static_cast<KoCast*>(e)->operand());
-    if (e->isA("KoBinary"))
+    if (isKind<KoBinary>(e))
         return hasSideEffects(static_cast<KoBinary*>(e)->left()) ||
                hasSideEffects(static_cast<KoBinary*>(e)->right());
-    if (e->isA("KoUnary"))
+    if (isKind<KoUnary>(e))
         return hasSideEffects(static_cast<KoUnary*>(e)->operand());
-    if (e->isA("KoQuestion")) {
+    if (isKind<KoQuestion>(e)) {
         auto* question = static_cast<KoQuestion*>(e);
         return hasSideEffects(question->condition()) || hasSideEffects(question->thenExpression()) ||
                hasSideEffects(question->elseExpression());
     }
-    if (e->isA("KoInitList")) {
+    if (isKind<KoInitList>(e)) {
         for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
             if (hasSideEffects(element))
                 return true;
         return false;
     }
-    if (e->isA("KoSP")) {
+    if (isKind<KoSP>(e)) {
         for (KoExpression* term : static_cast<KoSP*>(e)->terms())
             if (hasSideEffects(term))
                 return true;
@@ -82,21 +82,12 @@ namespace {
 
 // The operators C writes as compound assignments.
 bool isCompoundOperator(KoExpression* e) {
-    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoLShift", "KoRShift",
-                             "KoAnd", "KoXor", "KoOr"})
-        if (e->isA(kind))
-            return true;
-    return false;
+    return isAnyKind<KoAdd, KoMinus, KoMult, KoDiv, KoModulo, KoLShift, KoRShift, KoAnd, KoXor, KoOr>(e);
 }
 
 // Parents in which an assignment must be parenthesised to keep its meaning.
 bool needsParentheses(KoExpression* parent) {
-    if (!parent)
-        return false;
-    for (const char* kind : {"KoBinary", "KoReference", "KoQuestion", "KoCast", "KoCallAddress", "KoSP"})
-        if (parent->isA(kind))
-            return true;
-    return false;
+    return isAnyKind<KoBinary, KoReference, KoQuestion, KoCast, KoCallAddress, KoSP>(parent);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 // "(u)+(v)%w" would take only v into the remainder.
 std::string operandText(KoExpression* operand, bool cSource) {
     std::string text = cSource ? cText(operand) : labelText(operand);
-    return operand->isA("KoSP") ? "(" + text + ")" : text;
+    return isKind<KoSP>(operand) ? "(" + text + ")" : text;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ bool KoCall::refersToArgumentOrFileLevel() {
     if (!definition)
         return false;
     KoBlock* scope = definition->scope();
-    return definition->storageClass() == KoDef::Argument || (scope && scope->isA("KoFile"));
+    return definition->storageClass() == KoDef::Argument || (scope && isKind<KoFile>(scope));
 }
 
 RWTPtrDlist<KoCall> KoCall::getCalls() {
@@ -45,5 +45,5 @@ void KoCall::accept(KoVisitor& visitor) {
 }
 
 bool KoCall::isAssignmentTarget() {
-    return parent_ && parent_->isA("KoCall") && parent_->isA("KoAssignment") && parent_->assigns(this);
+    return parent_ && isKind<KoCall>(parent_) && isKind<KoAssignment>(parent_) && parent_->assigns(this);
 }

@@ -46,12 +46,12 @@ struct Address {
 // Regroups sums and differences whose leftmost operand is a reference. The operator nodes whose operands
 // moved elsewhere are collected in `dropped`. False, with nothing changed, for any other form.
 bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>& dropped) {
-    if (e->isA("KoCall")) {
+    if (isKind<KoCall>(e)) {
         address = {e, nullptr};
         return true;
     }
-    const bool sum = e->isA("KoAdd");
-    if (!sum && !e->isA("KoMinus"))
+    const bool sum = isKind<KoAdd>(e);
+    if (!sum && !isKind<KoMinus>(e))
         return false;
     auto* operation = static_cast<KoBinary*>(e);
     if (!operation->left() || !operation->right() || !normalizeAddress(operation->left(), address, dropped))
@@ -86,14 +86,14 @@ KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer) {
 }
 
 KoCall* KoCallAddress::base() const {
-    return base_ && base_->isA("KoCall") ? static_cast<KoCall*>(base_) : nullptr;
+    return base_ && isKind<KoCall>(base_) ? static_cast<KoCall*>(base_) : nullptr;
 }
 
 namespace {
 
 // Assignments parenthesise themselves under an element access.
 bool parenthesiseBase(KoExpression* base) {
-    return !bindsAsPostfixOperand(base) && !base->isA("KoAssignment");
+    return !bindsAsPostfixOperand(base) && !isKind<KoAssignment>(base);
 }
 
 std::ostream& printBase(std::ostream& os, KoExpression* base) {
@@ -107,7 +107,7 @@ std::ostream& printBase(std::ostream& os, KoExpression* base) {
 } // namespace
 
 bool KoCallAddress::isDereference() const {
-    if (!index_ || !index_->isA("KoCste"))
+    if (!index_ || !isKind<KoCste>(index_))
         return false;
     auto* constant = static_cast<KoCste*>(index_);
     return constant->value() == 0 && constant->enumeratorName().empty() &&

@@ -25,7 +25,7 @@ KoCallField::~KoCallField() {
 }
 
 KoCall* KoCallField::structure() const {
-    return structure_ && structure_->isA("KoCall") ? static_cast<KoCall*>(structure_) : nullptr;
+    return structure_ && isKind<KoCall>(structure_) ? static_cast<KoCall*>(structure_) : nullptr;
 }
 
 std::ostream& KoCallField::printSource(std::ostream& os) {

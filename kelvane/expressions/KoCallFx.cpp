@@ -38,7 +38,7 @@ KoCallFx::~KoCallFx() {
 }
 
 KoCall* KoCallFx::function() const {
-    return function_ && function_->isA("KoCall") ? static_cast<KoCall*>(function_) : nullptr;
+    return function_ && isKind<KoCall>(function_) ? static_cast<KoCall*>(function_) : nullptr;
 }
 
 std::string KoCallFx::functionName() const {
@@ -49,7 +49,7 @@ std::string KoCallFx::functionName() const {
 // needs ("((fn)p)(x)" must not become "(fn) p(x)"), so the C text prints the called expression itself.
 // A call through a dereferenced pointer keeps the dereference: fp[0](x) is no C for a function pointer.
 std::ostream& KoCallFx::printSource(std::ostream& os) {
-    if (function_ && function_->isA("KoCallAddress") &&
+    if (function_ && isKind<KoCallAddress>(function_) &&
         static_cast<KoCallAddress*>(function_)->isDereference()) {
         static_cast<KoCallAddress*>(function_)->printDereference(os);
     } else if (function_ && !bindsAsPostfixOperand(function_)) {
@@ -71,7 +71,7 @@ std::ostream& KoCallFx::printSource(std::ostream& os) {
 }
 
 RWCString& KoCallFx::appendLabel(RWCString& label) {
-    if (function_ && !function_->isA("KoCallVar"))
+    if (function_ && !isKind<KoCallVar>(function_))
         label.append("(").append(functionName()).append(")");
     else
         label.append(functionName());

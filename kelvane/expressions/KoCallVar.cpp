@@ -42,7 +42,7 @@ const RWCString& KoCallVar::variableName() const {
 // statements that keep their block apart, such as return), from the block it was written in.
 KoDef* KoCallVar::lookUp(std::string_view name) const {
     KoInstruction* from = container_ ? container_->container() : nullptr;
-    while (from && !from->isA("KoBlock"))
+    while (from && !isKind<KoBlock>(from))
         from = from->container();
     KoBlock* block = from ? static_cast<KoBlock*>(from) : scope_;
     return block ? block->findDefinition(name, nullptr) : nullptr;
@@ -50,18 +50,18 @@ KoDef* KoCallVar::lookUp(std::string_view name) const {
 
 void KoCallVar::bind(KoDef* definition) {
     definition_ = definition;
-    if (definition->isA("KoDefVar"))
+    if (isKind<KoDefVar>(definition))
         static_cast<KoDefVar*>(definition)->addUse(this);
-    else if (definition->isA("KoDefFx"))
+    else if (isKind<KoDefFx>(definition))
         static_cast<KoDefFx*>(definition)->addReference(this);
 }
 
 void KoCallVar::unbind() {
     if (!definition_)
         return;
-    if (definition_->isA("KoDefVar"))
+    if (isKind<KoDefVar>(definition_))
         static_cast<KoDefVar*>(definition_)->uses().remove(this);
-    else if (definition_->isA("KoDefFx"))
+    else if (isKind<KoDefFx>(definition_))
         static_cast<KoDefFx*>(definition_)->removeReference(this);
     definition_ = nullptr;
 }

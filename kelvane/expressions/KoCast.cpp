@@ -31,7 +31,7 @@ namespace {
 
 // Operands that a cast would otherwise bind only partly: the n-ary forms print without outer parentheses.
 bool parenthesiseOperand(KoExpression* operand) {
-    return operand->isA("KoSP");
+    return isKind<KoSP>(operand);
 }
 
 } // namespace

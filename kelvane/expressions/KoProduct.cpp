@@ -32,10 +32,10 @@ void KoProduct::accept(KoVisitor& visitor) {
 }
 
 void KoProduct::addTerm(KoExpression* term, int exponent) {
-    if (term && (term->isA("KoMult") || term->isA("KoDiv"))) {
+    if (term && (isKind<KoMult>(term) || isKind<KoDiv>(term))) {
         auto* operation = static_cast<KoBinary*>(term);
         addTerm(operation->left(), exponent);
-        addTerm(operation->right(), term->isA("KoMult") ? exponent : -exponent);
+        addTerm(operation->right(), isKind<KoMult>(term) ? exponent : -exponent);
         return;
     }
     appendTerm(term, exponent);

@@ -71,7 +71,7 @@ std::ostream& KoBlock::printSource(std::ostream& os) {
     DeclarationSections::printDefinitions(*this, os);
     for (KoInstruction* statement : statements_) {
         statement->printSource(os);
-        if (!statement->isA("KoBlock") && !statement->isA("KoConditional"))
+        if (!isKind<KoBlock>(statement) && !isKind<KoConditional>(statement))
             os << " ;";
         os << "\n";
     }
@@ -157,7 +157,7 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
     for (KoInstruction* scope = this; scope; scope = scope->container()) {
         if (scope == stop)
             return nullptr;
-        if (!scope->isA("KoBlock"))
+        if (!isKind<KoBlock>(scope))
             continue;
         auto* block = static_cast<KoBlock*>(scope);
         if (KoDef* definition = block->definitionIndex_.find(block->definitions_, identifier))

@@ -12,9 +12,9 @@ KO_DEFINE_INSTANCE_LIST(KoCallProc)
 KoCallProc::KoCallProc(const RWCString& procedureName, KoInstruction* container,
                        const RWTPtrDlist<KoExpression>& arguments)
     : KoInstruction(container), arguments_(arguments) {
-    if (container && container->isA("KoBlock")) {
+    if (container && isKind<KoBlock>(container)) {
         KoDef* found = static_cast<KoBlock*>(container)->findDefinition(procedureName.str(), nullptr);
-        if (found && found->isA("KoDefProc"))
+        if (found && isKind<KoDefProc>(found))
             definition_ = static_cast<KoDefProc*>(found);
     }
     if (definition_)

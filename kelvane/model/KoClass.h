@@ -1,5 +1,5 @@
-// The identity every model class carries: its class name, an isA test that answers for the class and
-// then asks its base, and a process-wide list of its live instances.
+// The identity every model class carries: its class name, its kind and the kinds it answers for (its own
+// and its base's, see model/KoKind.h), and a process-wide list of its live instances.
 //
 //   class KoBreak : public KoInstruction {
 //   public:
@@ -15,6 +15,7 @@
 #pragma once
 
 #include "model/KoInstanceList.h"
+#include "model/KoKind.h"
 
 #include <string_view>
 
@@ -22,13 +23,19 @@
 #define KO_CLASS(Class, Base)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName || Base::isA(name); }
+    bool isA(std::string_view name) const override { return name == staticClassName || Base::isA(name); }    \
+    static constexpr KoKindSet staticKinds = Base::staticKinds.with(KoKind::Class);                          \
+    KoKind kind() const override { return KoKind::Class; }                                                   \
+    bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
 
-// A family base (statement, expression, definition, type) answers only for its own name.
+// A family base (statement, expression, definition, type) answers only for its own kind.
 #define KO_FAMILY_BASE(Class)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName; }
+    bool isA(std::string_view name) const override { return name == staticClassName; }                       \
+    static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::Class);                                \
+    KoKind kind() const override { return KoKind::Class; }                                                   \
+    bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
 
 // The slot is the object's own position in its class's list; only the list reads or writes it.
 #define KO_INSTANCE_LIST(Class)                                                                              \

@@ -34,7 +34,7 @@ std::ostream& KoComment::printSource(std::ostream& os) {
 }
 
 void KoComment::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 

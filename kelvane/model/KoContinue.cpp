@@ -21,7 +21,7 @@ KoContinue::~KoContinue() {
 }
 
 void KoContinue::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 

@@ -16,7 +16,7 @@ KoInstruction::KoInstruction(const KoInstruction& other)
 }
 
 KoInstruction::~KoInstruction() {
-    if (container_ && container_->isA("KoBlock"))
+    if (container_ && isKind<KoBlock>(container_))
         static_cast<KoBlock*>(container_)->instructions().remove(this);
     instanceList().remove(this);
 }

@@ -16,7 +16,6 @@ public:
     virtual ~KoLink() = default;
 
     virtual std::string_view className() const { return "KoLink"; }
-    virtual bool isA(std::string_view name) const { return name == "KoLink"; }
     // The name the diagram gave the link; empty until then.
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

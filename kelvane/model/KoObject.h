@@ -30,6 +30,10 @@ public:
 
     virtual std::string_view className() const { return staticClassName; }
     virtual bool isA(std::string_view name) const { return name == staticClassName; }
+    static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::KoObject);
+    virtual KoKind kind() const { return KoKind::KoObject; }
+    // Whether the node is of the kind or derives from it (below its family base); see model/KoKind.h.
+    virtual bool hasKind(KoKind kind) const { return staticKinds.contains(kind); }
     virtual std::ostream& dump(std::ostream& os);
     // Calls the visitor's operation for the node's kind; a plain node has none.
     virtual void accept(KoVisitor&) {}

@@ -81,7 +81,7 @@ void KoProject::linkDeclarations() {
         KoBlock* scope = declaration->scope();
         KoInstruction* around = scope ? scope->container() : nullptr;
         KoDef* found = nullptr;
-        if (around && around->isA("KoBlock"))
+        if (around && isKind<KoBlock>(around))
             found = static_cast<KoBlock*>(around)->findDefinition(declaration->identifier().str(), nullptr);
         declaration->setDefinition(found);
     }

@@ -49,7 +49,7 @@ std::ostream& KoReturn::printSource(std::ostream& os) {
 }
 
 void KoReturn::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 

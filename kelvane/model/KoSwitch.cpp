@@ -60,7 +60,7 @@ std::ostream& KoSwitch::printSource(std::ostream& os) {
 }
 
 void KoSwitch::setContainer(KoInstruction* container) {
-    enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    enclosingBlock_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
     if (cases_)
         cases_->setContainer(container);

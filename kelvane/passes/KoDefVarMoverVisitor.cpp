@@ -38,7 +38,7 @@ namespace {
 bool isConstant(KoExpression* initializer) {
     bool constant = true;
     KoModelWalk::expressions(initializer, [&](KoExpression* e) {
-        if (e->isA("KoCall") || e->isA("KoSP"))
+        if (isKind<KoCall>(e) || isKind<KoSP>(e))
             constant = false;
     });
     return constant;
@@ -63,7 +63,7 @@ public:
     void block(KoBlock* b, bool mayHold) {
         path_.push_back({b, mayHold});
         for (KoDef* definition : b->definitions())
-            if (definition->isA("KoDefVar"))
+            if (isKind<KoDefVar>(definition))
                 expression(static_cast<KoDefVar*>(definition)->initializer());
         for (KoInstruction* s : b->instructions())
             statement(s);
@@ -78,26 +78,26 @@ private:
     void statement(KoInstruction* s) {
         if (!s)
             return;
-        if (s->isA("KoBlock")) {
+        if (isKind<KoBlock>(s)) {
             block(static_cast<KoBlock*>(s), true);
-        } else if (s->isA("KoIfThenElse")) {
+        } else if (isKind<KoIfThenElse>(s)) {
             auto* branch = static_cast<KoIfThenElse*>(s);
             expression(branch->condition());
             block(branch->thenBlock(), true);
             block(branch->elseBlock(), true);
-        } else if (s->isA("KoIfThen")) {
+        } else if (isKind<KoIfThen>(s)) {
             auto* branch = static_cast<KoIfThen*>(s);
             expression(branch->condition());
             block(branch->thenBlock(), true);
-        } else if (s->isA("KoLoop")) {
+        } else if (isKind<KoLoop>(s)) {
             auto* loop = static_cast<KoLoop*>(s);
-            if (s->isA("KoFor")) {
+            if (isKind<KoFor>(s)) {
                 statement(static_cast<KoFor*>(s)->init());
                 statement(static_cast<KoFor*>(s)->step());
             }
             expression(loop->condition());
             block(loop->body(), false);
-        } else if (s->isA("KoSwitch")) {
+        } else if (isKind<KoSwitch>(s)) {
             auto* selection = static_cast<KoSwitch*>(s);
             expression(selection->selector());
             if (selection->cases())
@@ -118,7 +118,7 @@ private:
     }
 
     void reference(KoExpression* e) {
-        if (!e->isA("KoCallVar") || KoModelWalk::variableOf(static_cast<KoCallVar*>(e)) != variable_)
+        if (!isKind<KoCallVar>(e) || KoModelWalk::variableOf(static_cast<KoCallVar*>(e)) != variable_)
             return;
         ++found_;
         if (found_ == 1) {
@@ -179,7 +179,7 @@ void KoDefVarMoverVisitor::visitKoDefVar(KoDefVar* definition) {
     if (storage != KoDef::NoStorage && storage != KoDef::Register)
         return;
     KoInstruction* home = definition->container();
-    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject"))
+    if (!home || !isKind<KoBlock>(home) || isKind<KoFile>(home) || isKind<KoProject>(home))
         return;
     if (definition->initializer() && !isConstant(definition->initializer()))
         return;

@@ -25,31 +25,31 @@ void KoFunctionCallChecker::visitBlock(KoBlock* block) {
 void KoFunctionCallChecker::visitKoInstruction(KoInstruction* s) {
     if (!s)
         return;
-    if (s->isA("KoExprInstr")) {
+    if (isKind<KoExprInstr>(s)) {
         for (KoExpression* e : static_cast<KoExprInstr*>(s)->expressions())
             visitKoExpression(e);
-    } else if (s->isA("KoBlock")) {
+    } else if (isKind<KoBlock>(s)) {
         visitBlock(static_cast<KoBlock*>(s));
-    } else if (s->isA("KoIfThenElse")) {
+    } else if (isKind<KoIfThenElse>(s)) {
         auto* i = static_cast<KoIfThenElse*>(s);
         visitKoExpression(i->condition());
         visitBlock(i->thenBlock());
         visitBlock(i->elseBlock());
-    } else if (s->isA("KoIfThen")) {
+    } else if (isKind<KoIfThen>(s)) {
         auto* i = static_cast<KoIfThen*>(s);
         visitKoExpression(i->condition());
         visitBlock(i->thenBlock());
-    } else if (s->isA("KoFor")) {
+    } else if (isKind<KoFor>(s)) {
         auto* loop = static_cast<KoFor*>(s);
         visitKoInstruction(loop->init());
         visitKoExpression(loop->condition());
         visitKoInstruction(loop->step());
         visitBlock(loop->body());
-    } else if (s->isA("KoLoop")) {
+    } else if (isKind<KoLoop>(s)) {
         auto* loop = static_cast<KoLoop*>(s);
         visitKoExpression(loop->condition());
         visitBlock(loop->body());
-    } else if (s->isA("KoCallProc")) {
+    } else if (isKind<KoCallProc>(s)) {
         callFound_ = true;
     }
 }
@@ -57,38 +57,38 @@ void KoFunctionCallChecker::visitKoInstruction(KoInstruction* s) {
 void KoFunctionCallChecker::visitKoExpression(KoExpression* e) {
     if (!e)
         return;
-    if (e->isA("KoUnary")) {
+    if (isKind<KoUnary>(e)) {
         visitKoExpression(static_cast<KoUnary*>(e)->operand());
-    } else if (e->isA("KoBinary")) {
+    } else if (isKind<KoBinary>(e)) {
         visitKoExpression(static_cast<KoBinary*>(e)->left());
         visitKoExpression(static_cast<KoBinary*>(e)->right());
-    } else if (e->isA("KoQuestion")) {
+    } else if (isKind<KoQuestion>(e)) {
         auto* q = static_cast<KoQuestion*>(e);
         visitKoExpression(q->condition());
         visitKoExpression(q->thenExpression());
         visitKoExpression(q->elseExpression());
-    } else if (e->isA("KoCall")) {
+    } else if (isKind<KoCall>(e)) {
         visitKoCall(static_cast<KoCall*>(e));
     }
 }
 
 void KoFunctionCallChecker::visitKoCall(KoCall* r) {
-    if (!r || r->isA("KoCallVar"))
+    if (!r || isKind<KoCallVar>(r))
         return;
-    if (r->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(r)) {
         // A base that is no reference (a call's result, say) is looked at as an expression.
         visitKoExpression(static_cast<KoCallAddress*>(r)->baseExpression());
         visitKoExpression(static_cast<KoCallAddress*>(r)->index());
-    } else if (r->isA("KoCallField")) {
+    } else if (isKind<KoCallField>(r)) {
         visitKoExpression(static_cast<KoCallField*>(r)->structureExpression());
-    } else if (r->isA("KoCallFx") || r->isA("KoCallProc")) {
+    } else if (isKind<KoCallFx>(r) || isKind<KoCallProc>(r)) {
         callFound_ = true;
-    } else if (r->isA("KoAssignment")) {
+    } else if (isKind<KoAssignment>(r)) {
         visitKoExpression(static_cast<KoAssignment*>(r)->right());
         visitKoCall(static_cast<KoAssignment*>(r)->left());
-    } else if (r->isA("KoModifyingUnary")) {
+    } else if (isKind<KoModifyingUnary>(r)) {
         visitKoCall(static_cast<KoModifyingUnary*>(r)->operand());
-    } else if (r->isA("KoCast")) {
+    } else if (isKind<KoCast>(r)) {
         visitKoExpression(static_cast<KoCast*>(r)->operand());
     }
 }

@@ -33,42 +33,42 @@ void expressions(KoExpression* e, const std::function<void(KoExpression*)>& visi
     if (!e)
         return;
     visit(e);
-    if (e->isA("KoBinary")) {
+    if (isKind<KoBinary>(e)) {
         auto* binary = static_cast<KoBinary*>(e);
         expressions(binary->left(), visit);
         expressions(binary->right(), visit);
-    } else if (e->isA("KoUnary")) {
+    } else if (isKind<KoUnary>(e)) {
         expressions(static_cast<KoUnary*>(e)->operand(), visit);
-    } else if (e->isA("KoQuestion")) {
+    } else if (isKind<KoQuestion>(e)) {
         auto* question = static_cast<KoQuestion*>(e);
         expressions(question->condition(), visit);
         expressions(question->thenExpression(), visit);
         expressions(question->elseExpression(), visit);
-    } else if (e->isA("KoAssignment")) {
+    } else if (isKind<KoAssignment>(e)) {
         auto* assignment = static_cast<KoAssignment*>(e);
         expressions(assignment->left(), visit);
         expressions(assignment->right(), visit);
-    } else if (e->isA("KoCallAddress")) {
+    } else if (isKind<KoCallAddress>(e)) {
         auto* access = static_cast<KoCallAddress*>(e);
         expressions(access->baseExpression(), visit);
         expressions(access->index(), visit);
-    } else if (e->isA("KoCallField")) {
+    } else if (isKind<KoCallField>(e)) {
         expressions(static_cast<KoCallField*>(e)->structureExpression(), visit);
-    } else if (e->isA("KoCallFx")) {
+    } else if (isKind<KoCallFx>(e)) {
         auto* call = static_cast<KoCallFx*>(e);
         expressions(call->calledExpression(), visit);
         for (KoExpression* argument : call->arguments())
             expressions(argument, visit);
-    } else if (e->isA("KoModifyingUnary")) {
+    } else if (isKind<KoModifyingUnary>(e)) {
         expressions(static_cast<KoModifyingUnary*>(e)->operand(), visit);
-    } else if (e->isA("KoCast")) {
+    } else if (isKind<KoCast>(e)) {
         expressions(static_cast<KoCast*>(e)->operand(), visit);
-    } else if (e->isA("KoSizeOf")) {
+    } else if (isKind<KoSizeOf>(e)) {
         expressions(static_cast<KoSizeOf*>(e)->operand(), visit);
-    } else if (e->isA("KoSP")) {
+    } else if (isKind<KoSP>(e)) {
         for (KoExpression* term : static_cast<KoSP*>(e)->terms())
             expressions(term, visit);
-    } else if (e->isA("KoInitList")) {
+    } else if (isKind<KoInitList>(e)) {
         for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
             expressions(element, visit);
     }
@@ -81,36 +81,36 @@ void statements(KoInstruction* s, const std::function<void(KoExpression*)>& visi
     if (visitStatement)
         visitStatement(s);
     auto block = [&](KoBlock* b) { statements(b, visitExpression, visitStatement); };
-    if (s->isA("KoBlock")) {
+    if (isKind<KoBlock>(s)) {
         auto* b = static_cast<KoBlock*>(s);
         for (KoDef* definition : b->definitions())
-            if (definition->isA("KoDefVar"))
+            if (isKind<KoDefVar>(definition))
                 statements(definition, visitExpression, visitStatement);
         for (KoInstruction* statement : b->instructions())
             statements(statement, visitExpression, visitStatement);
-    } else if (s->isA("KoDefVar")) {
+    } else if (isKind<KoDefVar>(s)) {
         expressions(static_cast<KoDefVar*>(s)->initializer(), visitExpression);
-    } else if (s->isA("KoExprInstr")) {
+    } else if (isKind<KoExprInstr>(s)) {
         for (KoExpression* e : static_cast<KoExprInstr*>(s)->expressions())
             expressions(e, visitExpression);
-    } else if (s->isA("KoIfThenElse")) {
+    } else if (isKind<KoIfThenElse>(s)) {
         auto* i = static_cast<KoIfThenElse*>(s);
         expressions(i->condition(), visitExpression);
         block(i->thenBlock());
         block(i->elseBlock());
-    } else if (s->isA("KoIfThen")) {
+    } else if (isKind<KoIfThen>(s)) {
         auto* i = static_cast<KoIfThen*>(s);
         expressions(i->condition(), visitExpression);
         block(i->thenBlock());
-    } else if (s->isA("KoLoop")) {
+    } else if (isKind<KoLoop>(s)) {
         auto* loop = static_cast<KoLoop*>(s);
-        if (s->isA("KoFor")) {
+        if (isKind<KoFor>(s)) {
             statements(static_cast<KoFor*>(s)->init(), visitExpression, visitStatement);
             statements(static_cast<KoFor*>(s)->step(), visitExpression, visitStatement);
         }
         expressions(loop->condition(), visitExpression);
         block(loop->body());
-    } else if (s->isA("KoSwitch")) {
+    } else if (isKind<KoSwitch>(s)) {
         auto* sw = static_cast<KoSwitch*>(s);
         expressions(sw->selector(), visitExpression);
         if (sw->cases())
@@ -120,20 +120,20 @@ void statements(KoInstruction* s, const std::function<void(KoExpression*)>& visi
                         expressions(label->expression(), visitExpression);
                 block(group->body());
             }
-    } else if (s->isA("KoReturn")) {
+    } else if (isKind<KoReturn>(s)) {
         expressions(static_cast<KoReturn*>(s)->expression(), visitExpression);
     }
 }
 
 KoCallVar* rootVariable(KoExpression* reference) {
     while (reference) {
-        if (reference->isA("KoCallVar"))
+        if (isKind<KoCallVar>(reference))
             return static_cast<KoCallVar*>(reference);
-        if (reference->isA("KoCallAddress"))
+        if (isKind<KoCallAddress>(reference))
             reference = static_cast<KoCallAddress*>(reference)->baseExpression();
-        else if (reference->isA("KoCallField"))
+        else if (isKind<KoCallField>(reference))
             reference = static_cast<KoCallField*>(reference)->structureExpression();
-        else if (reference->isA("KoCast"))
+        else if (isKind<KoCast>(reference))
             reference = static_cast<KoCast*>(reference)->operand();
         else
             return nullptr;
@@ -142,7 +142,7 @@ KoCallVar* rootVariable(KoExpression* reference) {
 }
 
 KoDefVar* variableOf(KoCallVar* reference) {
-    if (!reference || !reference->definition() || !reference->definition()->isA("KoDefVar"))
+    if (!reference || !reference->definition() || !isKind<KoDefVar>(reference->definition()))
         return nullptr;
     return static_cast<KoDefVar*>(reference->definition());
 }

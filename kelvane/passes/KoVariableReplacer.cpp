@@ -41,32 +41,32 @@ void KoVariableReplacer::visitBlock(KoBlock* block) {
 void KoVariableReplacer::visitKoInstruction(KoInstruction* s) {
     if (!s)
         return;
-    if (s->isA("KoExprInstr")) {
+    if (isKind<KoExprInstr>(s)) {
         RWTPtrDlist<KoExpression> expressions = static_cast<KoExprInstr*>(s)->expressions();
         for (KoExpression* e : expressions)
             visitKoExpression(e);
-    } else if (s->isA("KoBlock")) {
+    } else if (isKind<KoBlock>(s)) {
         visitBlock(static_cast<KoBlock*>(s));
-    } else if (s->isA("KoIfThenElse")) {
+    } else if (isKind<KoIfThenElse>(s)) {
         auto* i = static_cast<KoIfThenElse*>(s);
         visitKoExpression(i->condition());
         visitBlock(i->thenBlock());
         visitBlock(i->elseBlock());
-    } else if (s->isA("KoIfThen")) {
+    } else if (isKind<KoIfThen>(s)) {
         auto* i = static_cast<KoIfThen*>(s);
         visitKoExpression(i->condition());
         visitBlock(i->thenBlock());
-    } else if (s->isA("KoFor")) {
+    } else if (isKind<KoFor>(s)) {
         auto* loop = static_cast<KoFor*>(s);
         visitKoInstruction(loop->init());
         visitKoExpression(loop->condition());
         visitKoInstruction(loop->step());
         visitBlock(loop->body());
-    } else if (s->isA("KoLoop")) {
+    } else if (isKind<KoLoop>(s)) {
         auto* loop = static_cast<KoLoop*>(s);
         visitKoExpression(loop->condition());
         visitBlock(loop->body());
-    } else if (s->isA("KoSwitch")) {
+    } else if (isKind<KoSwitch>(s)) {
         auto* sw = static_cast<KoSwitch*>(s);
         visitKoExpression(sw->selector());
         if (sw->cases())
@@ -76,7 +76,7 @@ void KoVariableReplacer::visitKoInstruction(KoInstruction* s) {
                     for (KoSwitchLabel* label : group->labels()->labels())
                         visitKoExpression(label->expression());
             }
-    } else if (s->isA("KoReturn")) {
+    } else if (isKind<KoReturn>(s)) {
         visitKoExpression(static_cast<KoReturn*>(s)->expression());
     }
 }
@@ -84,21 +84,21 @@ void KoVariableReplacer::visitKoInstruction(KoInstruction* s) {
 void KoVariableReplacer::visitKoExpression(KoExpression* e) {
     if (!e)
         return;
-    if (e->isA("KoUnary")) {
+    if (isKind<KoUnary>(e)) {
         visitKoExpression(static_cast<KoUnary*>(e)->operand());
-    } else if (e->isA("KoBinary")) {
+    } else if (isKind<KoBinary>(e)) {
         visitKoExpression(static_cast<KoBinary*>(e)->left());
         visitKoExpression(static_cast<KoBinary*>(e)->right());
-    } else if (e->isA("KoQuestion")) {
+    } else if (isKind<KoQuestion>(e)) {
         auto* q = static_cast<KoQuestion*>(e);
         visitKoExpression(q->condition());
         visitKoExpression(q->thenExpression());
         visitKoExpression(q->elseExpression());
-    } else if (e->isA("KoInitList")) {
+    } else if (isKind<KoInitList>(e)) {
         RWTPtrDlist<KoExpression> elements = static_cast<KoInitList*>(e)->elements();
         for (KoExpression* element : elements)
             visitKoExpression(element);
-    } else if (e->isA("KoCall")) {
+    } else if (isKind<KoCall>(e)) {
         visitKoCall(static_cast<KoCall*>(e));
     }
 }
@@ -106,14 +106,14 @@ void KoVariableReplacer::visitKoExpression(KoExpression* e) {
 void KoVariableReplacer::visitKoCall(KoCall* r) {
     if (!r)
         return;
-    if (r->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(r)) {
         replaceRead(r);
-    } else if (r->isA("KoCallAddress")) {
+    } else if (isKind<KoCallAddress>(r)) {
         auto* access = static_cast<KoCallAddress*>(r);
         if (replaceRead(access))
             return;
         KoExpression* base = access->baseExpression();
-        if (base && base->isA("KoCall") &&
+        if (base && isKind<KoCall>(base) &&
             KoExactComparator::instance().sameCall(static_cast<KoCall*>(base), variable_)) {
             visitKoExpression(access->index());
             replaceElementBase(access);
@@ -121,19 +121,19 @@ void KoVariableReplacer::visitKoCall(KoCall* r) {
             visitKoExpression(base);
             visitKoExpression(access->index());
         }
-    } else if (r->isA("KoCallField")) {
+    } else if (isKind<KoCallField>(r)) {
         if (!replaceRead(r))
             visitKoExpression(static_cast<KoCallField*>(r)->structureExpression());
-    } else if (r->isA("KoCallFx")) {
+    } else if (isKind<KoCallFx>(r)) {
         RWTPtrDlist<KoExpression> arguments = static_cast<KoCallFx*>(r)->arguments();
         for (KoExpression* argument : arguments)
             visitKoExpression(argument);
-    } else if (r->isA("KoModifyingUnary")) {
+    } else if (isKind<KoModifyingUnary>(r)) {
         visitKoCall(static_cast<KoModifyingUnary*>(r)->operand());
-    } else if (r->isA("KoCast")) {
+    } else if (isKind<KoCast>(r)) {
         if (!replaceRead(r))
             visitKoExpression(static_cast<KoCast*>(r)->operand());
-    } else if (r->isA("KoAssignment")) {
+    } else if (isKind<KoAssignment>(r)) {
         visitKoCall(static_cast<KoAssignment*>(r)->left());
         visitKoExpression(static_cast<KoAssignment*>(r)->right());
     }
@@ -144,26 +144,26 @@ bool KoVariableReplacer::replaceable(KoCall* node) const {
     KoExpression* part = node;
     while (part->parent()) {
         KoExpression* parent = part->parent();
-        if (parent->isA("KoModifyingUnary") || parent->isA("KoReference") || parent->isA("KoSizeOf"))
+        if (isKind<KoModifyingUnary>(parent) || isKind<KoReference>(parent) || isKind<KoSizeOf>(parent))
             return false;
-        if (parent->isA("KoAssignment") && static_cast<KoAssignment*>(parent)->left() == part)
+        if (isKind<KoAssignment>(parent) && static_cast<KoAssignment*>(parent)->left() == part)
             return false;
         bool holdsPart =
-            (parent->isA("KoCallField") &&
+            (isKind<KoCallField>(parent) &&
              static_cast<KoCallField*>(parent)->structureExpression() == part) ||
-            (parent->isA("KoCallAddress") && static_cast<KoCallAddress*>(parent)->baseExpression() == part);
+            (isKind<KoCallAddress>(parent) && static_cast<KoCallAddress*>(parent)->baseExpression() == part);
         if (!holdsPart)
             break;
         part = parent;
     }
     KoExpression* parent = node->parent();
-    if (parent && parent->isA("KoCallField") && !replacement_->isA("KoCall"))
+    if (parent && isKind<KoCallField>(parent) && !isKind<KoCall>(replacement_))
         return false;
     KoInstruction* statement = node->container();
     if (!statement)
         return false;
     // The copy binds its names again where it stands: they must name the same variables there.
-    KoInstruction* around = statement->isA("KoBlock") ? statement : statement->container();
+    KoInstruction* around = isKind<KoBlock>(statement) ? statement : statement->container();
     return KoAssignmentSafety::sameBindings(replacementReads_, KoAssignmentSafety::blockAround(around));
 }
 

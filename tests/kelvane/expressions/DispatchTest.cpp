@@ -141,9 +141,9 @@ TEST(ExpressionDispatch, EachKindCallsItsOperation) {
         e->accept(visitor);
         EXPECT_EQ(visitor.seen, c.operation) << e->className();
         EXPECT_TRUE(e->isA(c.isA)) << e->className();
-        EXPECT_TRUE(e->isA("KoExpression"));
-        EXPECT_FALSE(e->isA("KoObject"));
-        EXPECT_FALSE(e->isA("KoInstruction"));
+        EXPECT_TRUE(isKind<KoExpression>(e));
+        EXPECT_FALSE(isKind<KoObject>(e));
+        EXPECT_FALSE(isKind<KoInstruction>(e));
         delete e;
     }
 }

@@ -60,7 +60,7 @@ TEST_P(Forms, ChainsBecomeOneForm) {
     KoExpression* result = buildForms(s, GetParam().build(s));
     EXPECT_EQ(result->className(), GetParam().formClass);
     EXPECT_EQ(cTextOf(result), GetParam().cText);
-    if (result->isA("KoSP")) {
+    if (isKind<KoSP>(result)) {
         EXPECT_EQ(signsOf(result), GetParam().signs);
         for (KoExpression* term : static_cast<KoSP*>(result)->terms())
             EXPECT_EQ(term->parent(), result);
@@ -289,9 +289,9 @@ TEST(SumBuilder, BuildsFormsInConditions) {
     s.body->addInstruction(loop);
     KoSumBuilder sums;
     s.body->accept(sums);
-    EXPECT_TRUE(condition->left()->isA("KoSum"));
+    EXPECT_TRUE(isKind<KoSum>(condition->left()));
     EXPECT_EQ(condition->left()->parent(), condition);
-    ASSERT_TRUE(loop->condition()->isA("KoSum"));
+    ASSERT_TRUE(isKind<KoSum>(loop->condition()));
     EXPECT_EQ(loop->condition()->container(), loop);
     EXPECT_EQ(loop->condition()->parent(), nullptr);
     EXPECT_EQ(cTextOf(loop->condition()), "(a)+(b)");

@@ -216,13 +216,13 @@ TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
     auto* call = new KoCallProc("p", block, {});
     ::testing::internal::GetCapturedStderr();
     for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
-        EXPECT_TRUE(definition->isA("KoDef")) << definition->className();
+        EXPECT_TRUE(isKind<KoDef>(definition)) << definition->className();
         EXPECT_TRUE(definition->isA(definition->className())) << definition->className();
-        EXPECT_FALSE(definition->isA("KoInstruction")) << definition->className();
+        EXPECT_FALSE(isKind<KoInstruction>(definition)) << definition->className();
     }
     EXPECT_EQ(procedure->className(), "KoDefProc");
-    EXPECT_TRUE(call->isA("KoCallProc"));
-    EXPECT_TRUE(call->isA("KoInstruction"));
+    EXPECT_TRUE(isKind<KoCallProc>(call));
+    EXPECT_TRUE(isKind<KoInstruction>(call));
     delete call;
     delete procedure;
     delete function;

@@ -296,11 +296,11 @@ TEST(Project, FileClosesItsInput) {
 TEST(Project, FilesAndProjectsAnswerAsBlocks) {
     ProgramBuilder program;
     KoFile* file = program.addFile("a.c");
-    EXPECT_TRUE(file->isA("KoFile"));
-    EXPECT_TRUE(file->isA("KoBlock"));
-    EXPECT_TRUE(program.project->isA("KoProject"));
-    EXPECT_TRUE(program.project->isA("KoBlock"));
-    EXPECT_FALSE(program.project->isA("KoFile"));
+    EXPECT_TRUE(isKind<KoFile>(file));
+    EXPECT_TRUE(isKind<KoBlock>(file));
+    EXPECT_TRUE(isKind<KoProject>(program.project));
+    EXPECT_TRUE(isKind<KoBlock>(program.project));
+    EXPECT_FALSE(isKind<KoFile>(program.project));
     struct Recorder : KoVisitor {
         std::string called;
         void visitKoFile(KoFile*) override { called += "File "; }

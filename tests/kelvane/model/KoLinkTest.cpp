@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -99,8 +100,7 @@ TEST(KoLink, IsNoModelNode) {
     link(context, &a, &b);
     KoLink* l = a.outputs().first();
     EXPECT_EQ(l->className(), "KoLink");
-    EXPECT_TRUE(l->isA("KoLink"));
-    EXPECT_FALSE(l->isA("KoObject"));
+    static_assert(!std::is_base_of_v<KoObject, KoLink>);
     EXPECT_EQ(l->routeColumn(), -1);
     EXPECT_EQ(l->routeLane(), -1);
     EXPECT_EQ(l->outPort(), 0);

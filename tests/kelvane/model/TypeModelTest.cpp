@@ -76,11 +76,11 @@ TEST_F(TypeModel, EveryClassAnswersForItselfItsBasesAndKoTypeButNotKoObject) {
         KoType* type = c.build();
         EXPECT_EQ(type->className(), c.className);
         EXPECT_TRUE(type->isA(c.className)) << c.className;
-        EXPECT_TRUE(type->isA("KoType")) << c.className;
-        EXPECT_FALSE(type->isA("KoObject")) << c.className;
+        EXPECT_TRUE(isKind<KoType>(type)) << c.className;
+        EXPECT_FALSE(isKind<KoObject>(type)) << c.className;
         for (const char* base : c.isA)
             EXPECT_TRUE(type->isA(base)) << c.className << " as " << base;
-        EXPECT_FALSE(type->isA("KoInstruction")) << c.className;
+        EXPECT_FALSE(isKind<KoInstruction>(type)) << c.className;
         KoType::release(type);
     }
 }
