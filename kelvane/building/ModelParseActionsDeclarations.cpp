@@ -7,8 +7,8 @@
 // no owner that lets go can then delete a type a declaration still names.
 #include "building/ModelParseActions.h"
 
+#include "building/KoCallList.h"
 #include "building/ModelParseActionsHandles.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoCsteFloat.h"

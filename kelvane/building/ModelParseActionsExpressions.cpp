@@ -6,8 +6,8 @@
 // syntax error at that construct.
 #include "building/ModelParseActions.h"
 
+#include "building/KoCallList.h"
 #include "building/ModelParseActionsHandles.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"

@@ -1,9 +1,10 @@
 #include "diagram/ProgramDiagrams.h"
 
+#include "common/OutputProgress.h"
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DrawingContext.h"
-#include "driver/OutputProgress.h"
+#include "diagram/NodeDrawing.h"
 #include "model/KoDefFx.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
@@ -37,7 +38,7 @@ void writeFileDiagrams(KoFile& file, DrawingContext& context) {
             continue;
         reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
                           {prefix, name});
-        definition->layout(context);
+        NodeDrawing::layout(*definition, context);
         reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
                           {prefix, name});
         context.setFunctionName(name);

@@ -1,7 +1,5 @@
 #include "expressions/ExpressionText.h"
 
-#include "diagram/SvgText.h"
-#include "driver/TextServices.h"
 #include "expressions/KoExpression.h"
 #include "model/KoObject.h"
 #include "model/ScratchText.h"
@@ -36,14 +34,6 @@ bool runsTogether(char before, char after) {
 }
 
 } // namespace
-
-std::string svgCText(KoExpression* expression) {
-    return svgText(cText(expression));
-}
-
-std::string svgText(std::string_view text) {
-    return svgUtf8(escapeXml(text));
-}
 
 // The shortest "%g" form with six significant digits in the "C" locale, as a stream's default; without
 // building a stream for every number of a diagram.

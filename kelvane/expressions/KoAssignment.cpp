@@ -131,41 +131,6 @@ std::ostream& KoAssignment::dump(std::ostream& os) {
     return printSource(os) << "\n";
 }
 
-// The target is placed by its own layout, right of the right side's box, once the right side stands on
-// the grid; the assignment then takes over the target's cell.
-void KoAssignment::layout(DrawingContext& context) {
-    right_->getName(context);
-    left_->getName(context);
-    connect(context, right_, left_);
-    KoLink* link = left_->inputs().last();
-    if (link && link->source() && link->source() == link->requestedSource())
-        link->source()->layout(context);
-    left_->layout(context);
-    setCell(left_->row(), left_->column());
-    setCellSize(left_->widthCells(), left_->heightCells());
-    splitX_ = left_->splitX();
-}
-
-SvgWriter& KoAssignment::drawSvg(SvgWriter& os) {
-    right_->drawSvg(os);
-    return left_->drawSvg(os);
-}
-
-SvgWriter& KoAssignment::drawLinks(SvgWriter& os) {
-    return left_ ? left_->drawLinks(os) : os;
-}
-
-const RWCString& KoAssignment::getName(DrawingContext& context) {
-    if (!left_)
-        return KoObject::getName(context);
-    name_ = left_->getName(context);
-    return name_;
-}
-
-KoObject* KoAssignment::diagramNode() {
-    return right_ ? right_->diagramNode() : nullptr;
-}
-
 void KoAssignment::setContainer(KoInstruction* container) {
     KoCall::setContainer(container);
     if (left_)

@@ -1,7 +1,5 @@
 #include "expressions/KoCallAddress.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoCste.h"
@@ -10,8 +8,6 @@
 #include "model/KoVisitor.h"
 
 #include <vector>
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoCallAddress)
 
@@ -150,37 +146,6 @@ RWCString& KoCallAddress::appendLabel(RWCString& label) {
 std::ostream& KoCallAddress::dump(std::ostream& os) {
     os << className() << "(Element) ";
     return printSource(os) << "\n";
-}
-
-SvgWriter& KoCallAddress::drawSvg(SvgWriter& os) {
-    if (!isAssignmentTarget() && representative_ != this)
-        return os;
-    const int x = x_ + cellWidth / 6;
-    const int y = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    const double innerWidth = w / 2.0 - 3;
-    const double innerHeight = h - (cellHeight * 4) / 6.0;
-    const char* const box = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
-    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << box;
-    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
-       << "\" height=\"" << defaultFloat(innerHeight) << box;
-    os << "<rect x=\"" << defaultFloat(x + w / 2.0 + 1) << "\" y=\"" << y + 6 << "\" width=\""
-       << defaultFloat(innerWidth) << "\" height=\"" << defaultFloat(innerHeight) << box;
-    if (refersToArgumentOrFileLevel()) {
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
-           << line;
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
-           << y + h - 4 << line;
-    }
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgCText(this) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }
 
 void KoCallAddress::setContainer(KoInstruction* container) {

@@ -1,6 +1,5 @@
 #include "expressions/KoCallVar.h"
 
-#include "diagram/SvgText.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
@@ -84,33 +83,4 @@ void KoCallVar::accept(KoVisitor& visitor) {
 
 std::ostream& KoCallVar::dump(std::ostream& os) {
     return os << className() << "(" << variableName() << ")\n";
-}
-
-SvgWriter& KoCallVar::drawSvg(SvgWriter& os) {
-    if (!isAssignmentTarget() && representative_ != this)
-        return os;
-    const int x = x_ + 45 / 6;
-    const int y = y_ + 32 / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>";
-    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>";
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
-    if (refersToArgumentOrFileLevel()) {
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
-           << line << "\n";
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
-           << y + h - 4 << line << "\n";
-    } else {
-        os << "\n";
-    }
-    ScratchText text;
-    printText(text.stream());
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgUtf8(text.str()) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }

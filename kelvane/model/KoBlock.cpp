@@ -196,26 +196,3 @@ std::string_view KoBlock::TypedefName::operator()(const KoTaggedType* type) cons
 std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) const {
     return definition->identifier().str();
 }
-
-void KoBlock::layout(DrawingContext& context) {
-    for (KoDef* definition : definitions_)
-        if (!definition->identifier().isNull())
-            definition->layout(context);
-    for (KoInstruction* statement : statements_)
-        statement->layout(context);
-}
-
-SvgWriter& KoBlock::drawSvg(SvgWriter& os) {
-    for (KoDef* definition : definitions_)
-        if (!definition->identifier().isNull())
-            definition->drawDefinition(os) << "\n";
-    for (KoInstruction* statement : statements_)
-        statement->drawSvg(os) << "\n";
-    return os;
-}
-
-SvgWriter& KoBlock::drawLinks(SvgWriter& os) {
-    for (KoInstruction* statement : statements_)
-        statement->drawLinks(os);
-    return os;
-}

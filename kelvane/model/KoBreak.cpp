@@ -1,6 +1,5 @@
 #include "model/KoBreak.h"
 
-#include "diagram/StatementBox.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 
@@ -32,16 +31,4 @@ void KoBreak::accept(KoVisitor& visitor) {
 
 std::ostream& KoBreak::dump(std::ostream& os) {
     return os << className() << "(break)\n";
-}
-
-SvgWriter& KoBreak::drawSvg(SvgWriter& os) {
-    return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "break");
-}
-
-// One cell wide: the label length stays 0.
-void KoBreak::layout(DrawingContext& context) {
-    widthCells_ = 1;
-    heightCells_ = 1;
-    getName(context);
-    placeOnGrid(context);
 }

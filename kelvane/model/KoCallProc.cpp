@@ -56,17 +56,6 @@ std::ostream& KoCallProc::printSource(std::ostream& os) {
     return os << ")";
 }
 
-SvgWriter& KoCallProc::drawSvg(SvgWriter& os) {
-    std::ostringstream text;
-    printText(text);
-    os << "<g>\n";
-    os << "<rect x=\"" << x_ - 10 << "\" y=\"" << y_ - 10
-       << "\" rx=\"5\" ry=\"5\" width=\"20\" height=\"20\" style=\"fill:black; "
-          "stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x_ << "\" y=\"" << y_ << "\">" << text.str() << "</text>\n";
-    return os << "</g>\n";
-}
-
 std::ostream& KoCallProc::dump(std::ostream& os) {
     os << className() << "(Instruction) ";
     return printSource(os) << "\n";

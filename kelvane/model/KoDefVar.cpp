@@ -114,14 +114,3 @@ std::ostream& KoDefVar::printSource(std::ostream& os) {
     }
     return os;
 }
-
-SvgWriter& KoDefVar::drawDefinition(SvgWriter& os) {
-    const char* typeWord = "void";
-    if (type_ && isKind<KoQualifiedType>(type_)) {
-        KoType* qualified = static_cast<KoQualifiedType*>(type_)->type();
-        if (qualified && isKind<KoBasicType>(qualified))
-            typeWord = static_cast<KoBasicType*>(qualified)->name();
-    }
-    os << "<!--declare," << commentWord() << "," << typeWord << "," << identifier_ << "-->";
-    return os;
-}

@@ -1,6 +1,6 @@
 #include "model/KoFile.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDefFx.h"
 #include "model/KoEnum.h"

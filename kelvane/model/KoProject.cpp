@@ -2,7 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"

@@ -1,6 +1,6 @@
 #include "passes/KoAssignmentRemover.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoAssignmentRemoverVisitor.h"
 #include "passes/KoFunctionCallChecker.h"

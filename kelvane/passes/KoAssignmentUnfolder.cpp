@@ -1,6 +1,6 @@
 #include "passes/KoAssignmentUnfolder.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoFunctionCallChecker.h"
 #include "passes/KoNCAssignmentUnfolder.h"

@@ -1,6 +1,6 @@
 #include "passes/KoNCAssignmentUnfolder.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"

@@ -1,7 +1,7 @@
 #include "passes/KoOiuForProfiler.h"
 #include "passes/InstanceSnapshot.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoFor.h"
 #include "passes/KoOiuForVisitor.h"
 

@@ -1,7 +1,7 @@
 #include "passes/KoOiuIfProfiler.h"
 #include "passes/InstanceSnapshot.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoConditional.h"
 #include "passes/KoOiuIfVisitor.h"
 

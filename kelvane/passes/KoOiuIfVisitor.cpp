@@ -1,7 +1,7 @@
 #include "passes/KoOiuIfVisitor.h"
 
 #include "RWCString.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"

@@ -2,7 +2,7 @@
 // structures, unions and enumerations registered in the block that declares them, and scopes.
 #include "ParsingFixture.h"
 
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"

@@ -2,7 +2,7 @@
 // compound assignments, constants, string literals and the calls recorded in the call list.
 #include "ParsingFixture.h"
 
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "TestSupport/CurrentScratchFolder.h"
+#include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
 #include "parser/Parser.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // show them.
 #include "expressions/ExpressionText.h"
 #include "ExpressionBuilders.h"
+#include "diagram/SvgText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 // that carries the builders through a function body.
 #include "ExpressionBuilders.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoProduct.h"
 #include "expressions/KoProductBuilder.h"
 #include "expressions/KoSum.h"
@@ -177,10 +180,10 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
     layoutBlockDiagram(*s.body, context);
     context.setCurrentBlock(s.body);
     auto drawn = [&](KoSP& form) {
-        form.layout(context);
+        NodeDrawing::layout(form, context);
         form.setPosition(135, 96);
         SvgWriter svg(context);
-        form.drawSvg(svg);
+        NodeDrawing::draw(form, svg);
         return svg.text();
     };
     KoSum sum;

@@ -1,6 +1,9 @@
 #include "KindNames.h"
 #include "CompileCheck.h"
 #include "TypeBuilders.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "model/DeclarationList.h"
@@ -44,7 +47,7 @@ protected:
     static std::string comment(KoDef* definition) {
         DrawingContext context;
         SvgWriter out(context);
-        definition->drawDefinition(out);
+        NodeDrawing::drawDefinition(*definition, out);
         return out.text();
     }
 

@@ -1,8 +1,10 @@
 #include "CompileCheck.h"
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
+#include "common/OutputProgress.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/ProgramDiagrams.h"
-#include "driver/OutputProgress.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
 #include "model/KoDefProc.h"
@@ -15,7 +17,8 @@ namespace {
 
 using B = ProgramBuilder;
 
-// A definition that records the progress line standing while it is printed or laid out.
+// A definition that records the progress line standing while it is printed or laid out (the diagram
+// lays a function out through its first visit).
 class ProgressSpy : public KoDefFx {
 public:
     ProgressSpy(KoBlock* file, const char* name) : KoDefFx(name, file, {}, KoDef::NoStorage, nullptr) {
@@ -26,9 +29,10 @@ public:
         duringSource = readFile("progress_file.txt");
         return KoDefFx::printSource(os);
     }
-    void layout(DrawingContext& context) override {
-        duringLayout = readFile("progress_file.txt");
-        KoDefFx::layout(context);
+    void accept(KoVisitor& visitor) override {
+        if (duringLayout.empty())
+            duringLayout = readFile("progress_file.txt");
+        KoDefFx::accept(visitor);
     }
     std::string duringSource;
     std::string duringLayout;

@@ -1,5 +1,8 @@
 #include "KindNames.h"
 #include "TypeBuilders.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoForwardingVisitor.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +148,7 @@ TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
     auto* namedCopy = static_cast<KoTaggedType*>(named->clone());
     EXPECT_EQ(namedCopy->type(), qualified);
     EXPECT_EQ(namedCopy->name(), "T");
-    EXPECT_TRUE(namedCopy->getName(context).str().starts_with("S")) << "a copy is a fresh node";
+    EXPECT_TRUE(NodeDrawing::name(*namedCopy, context).str().starts_with("S")) << "a copy is a fresh node";
 }
 
 TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "TestSupport/CurrentScratchFolder.h"
+#include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "passes/KoSubstVisitor.h"
+#include "expressions/KoSubstVisitor.h"
 
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
