@@ -1,9 +1,11 @@
 #include "ReadsAcrossWrites.h"
 
+#include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "Conversion.h"
 #include "DiagramFunction.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -102,34 +104,76 @@ bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vec
     return false;
 }
 
+// Takes the ends `late` off the line; at least one end stays. A branch left alone becomes the line's end.
+void leaveEnds(LinePart& line, const std::vector<std::pair<LineEnd, size_t>>& late) {
+    auto isLate = [&](const std::string& block, int32_t port) {
+        for (const auto& [end, user] : late)
+            if (end.block == block && end.port == port)
+                return true;
+        return false;
+    };
+    if (!line.dst_block.empty() && isLate(line.dst_block, line.dst_port)) {
+        line.dst_block.clear();
+        line.dst_port = 0;
+        line.dst_ref = false;
+    }
+    std::erase_if(line.branch, [&](const BranchEntry& b) { return isLate(b.dst_block, b.dst_port); });
+    if (line.dst_block.empty() && line.branch.size() == 1) {
+        const BranchEntry only = line.branch.front();
+        line.branch.clear();
+        line.dst_block = only.dst_block;
+        line.dst_port = only.dst_port;
+        line.dst_ref = only.dst_ref;
+        line.points.insert(line.points.end(), only.points.begin(), only.points.end());
+    }
+}
+
 } // namespace
 
-void reportReadsAcrossWrites(Conversion& model) {
+void separateReadsAcrossWrites(Conversion& model) {
     std::unordered_map<std::string, SystemFlow> flows;
-    for (size_t i = 0; i < model.elements.size(); ++i) {
+    // The reads and lines added below need no look at.
+    const size_t count = model.elements.size();
+    for (size_t i = 0; i < count; ++i) {
         if (model.elements[i].kind != LINE || model.elements[i].line->src_block.empty())
             continue;
         const std::string system = model.elements[i].system.str();
         const SystemFlow& flow = flows.try_emplace(system, model, system).first->second;
         const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
-        if (!read)
+        if (!read ||
+            blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
             continue;
-        const BlockPart& r = *std::as_const(model.elements[*read]).block;
-        if (blockTypeOf(r.block_type) != BlockType::DataStoreRead)
-            continue;
+        const BlockPart r = *std::as_const(model.elements[*read]).block;
         const std::vector<size_t> writes = flow.writesAfter(r);
         if (writes.empty())
             continue;
-        for (const LineEnd& end : endsOf(*model.elements[i].line)) {
-            const std::optional<size_t> user = flow.block(end.block);
-            if (!user || !afterAWrite(model, flow, writes, *user))
-                continue;
+        std::vector<std::pair<LineEnd, size_t>> late;
+        const std::vector<LineEnd> ends = endsOf(*model.elements[i].line);
+        for (const LineEnd& end : ends)
+            if (const std::optional<size_t> user = flow.block(end.block);
+                user && afterAWrite(model, flow, writes, *user))
+                late.emplace_back(end, *user);
+        if (late.empty())
+            continue;
+        if (late.size() == ends.size()) {
             const std::string diagram = model.diagramOf(system);
             model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
                                     "the read of \"" + r.data_store_name.str() +
-                                        "\" feeds statements on both sides of a write of it; those after "
-                                        "the write take the value from before it");
-            break;
+                                        "\" feeds only statements after a write of it, which take the value "
+                                        "from before it");
+            continue;
+        }
+        leaveEnds(*model.elements[i].line, late);
+        const SharedText inSystem = model.elements[i].system;
+        const std::string sourceFile = model.elements[*read].source_file;
+        for (const auto& [end, user] : late) {
+            // Where the user's statement starts reading: after every block of the statements above it.
+            const std::array<int32_t, 4> at = model.elements[user].block->position;
+            const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
+                                                r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+            model.elements[again].source_file = sourceFile;
+            model.elements[again].block->move_below = model.elements[user].block->move_below;
+            model.elements[addLine(model, again, user, 1, end.port)].source_file = sourceFile;
         }
     }
 }

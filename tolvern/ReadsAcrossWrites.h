@@ -5,6 +5,7 @@
 
 class Conversion;
 
-// Reports every data store read whose line reaches a block of a statement below a write of the same store in
-// the same system that it does not feed.
-void reportReadsAcrossWrites(Conversion& model);
+// Gives the statements below a write that a read of the same store in the same system feeds, without feeding
+// the write, a read of their own beside the block it feeds: a source block is ordered by its place, so it
+// runs after every statement above. A read that feeds only such statements is reported.
+void separateReadsAcrossWrites(Conversion& model);
