@@ -9,6 +9,7 @@
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "LoopExits.h"
+#include "ReadsAcrossWrites.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -172,6 +173,8 @@ void addFallThroughBodies(Conversion& model) {
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
+    // While every line still joins the blocks the analyser drew and before the priorities are set.
+    separateReadsAcrossWrites(model);
     const std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model);
     addFallThroughBodies(model);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a

@@ -148,7 +148,8 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const TestSupport::RunResult run =
         TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
                                  fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c",
-                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c"});
+                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c",
+                                 fixtures + "reads.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -194,6 +195,13 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"loops.c: smooth: agree", ""},
         {"loops.c: calls: agree", ""},
         {"loops.c: pick: agree", ""},
+        {"reads.c: read_across_write: agree", ""},
+        {"reads.c: read_across_constant_write: agree", ""},
+        {"reads.c: read_across_two_writes: agree", ""},
+        {"reads.c: read_across_write_in_loop: agree", ""},
+        {"reads.c: read_after_write_in_branch: agree", ""},
+        {"reads.c: read_after_nested_write: agree", ""},
+        {"reads.c: read_before_write: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

@@ -1,0 +1,179 @@
+#include "ReadsAcrossWrites.h"
+
+#include "BlockFactory.h"
+#include "BlockTypes.h"
+#include "Conversion.h"
+#include "DiagramFunction.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct LineEnd {
+    std::string block;
+    int32_t port = 0;
+};
+
+std::vector<LineEnd> endsOf(const LinePart& l) {
+    std::vector<LineEnd> ends;
+    if (!l.dst_block.empty())
+        ends.push_back({l.dst_block, l.dst_port});
+    for (const BranchEntry& b : l.branch)
+        if (!b.dst_block.empty())
+            ends.push_back({b.dst_block, b.dst_port});
+    return ends;
+}
+
+// The blocks, lines and data flow of one system.
+class SystemFlow {
+public:
+    SystemFlow(Conversion& model, const std::string& system) : model_(model) {
+        for (size_t i : model.elementsOfSystem(system)) {
+            const Element& e = model.elements[i];
+            if (e.kind == BLOCK)
+                blocks_.emplace(e.block->name, i);
+            else if (e.kind == LINE && !e.line->src_block.empty())
+                for (const LineEnd& end : endsOf(*e.line))
+                    users_[e.line->src_block].push_back(end.block);
+        }
+    }
+
+    std::optional<size_t> block(const std::string& name) const {
+        const auto found = blocks_.find(name);
+        return found == blocks_.end() ? std::nullopt : std::optional<size_t>(found->second);
+    }
+
+    // Whether `from` feeds `to`, through any number of blocks.
+    bool feeds(const std::string& from, const std::string& to) const {
+        std::vector<std::string> open{from};
+        std::unordered_set<std::string> seen{from};
+        while (!open.empty()) {
+            const std::string at = std::move(open.back());
+            open.pop_back();
+            if (at == to)
+                return true;
+            const auto users = users_.find(at);
+            if (users == users_.end())
+                continue;
+            for (const std::string& user : users->second)
+                if (seen.insert(user).second)
+                    open.push_back(user);
+        }
+        return false;
+    }
+
+    // The writes of the read's store in the system that do not run before it: in its row or below.
+    std::vector<size_t> writesAfter(const BlockPart& read) const {
+        std::vector<size_t> writes;
+        for (const auto& [name, i] : blocks_) {
+            const BlockPart& b = *std::as_const(model_.elements[i]).block;
+            if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
+                b.data_store_name.str() != read.data_store_name.str())
+                continue;
+            if (b.move_below == read.move_below ? b.position[TOP] >= read.position[TOP] : b.move_below)
+                writes.push_back(i);
+        }
+        return writes;
+    }
+
+private:
+    Conversion& model_;
+    std::unordered_map<std::string, size_t> blocks_;
+    std::unordered_map<std::string, std::vector<std::string>> users_;
+};
+
+// Whether the end `user` of a read belongs to a statement after one of the writes: below it and not feeding
+// it. A loop's step and condition move below the body later, so they follow every write of the body and
+// precede none.
+bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vector<size_t>& writes,
+                 size_t user) {
+    const BlockPart& u = *model.elements[user].block;
+    for (size_t w : writes) {
+        const BlockPart& write = *model.elements[w].block;
+        const bool below =
+            u.move_below == write.move_below ? u.position[TOP] > write.position[TOP] : u.move_below;
+        if (below && !flow.feeds(u.name, write.name))
+            return true;
+    }
+    return false;
+}
+
+// Takes the ends `late` off the line; at least one end stays. A branch left alone becomes the line's end.
+void leaveEnds(LinePart& line, const std::vector<std::pair<LineEnd, size_t>>& late) {
+    auto isLate = [&](const std::string& block, int32_t port) {
+        for (const auto& [end, user] : late)
+            if (end.block == block && end.port == port)
+                return true;
+        return false;
+    };
+    if (!line.dst_block.empty() && isLate(line.dst_block, line.dst_port)) {
+        line.dst_block.clear();
+        line.dst_port = 0;
+        line.dst_ref = false;
+    }
+    std::erase_if(line.branch, [&](const BranchEntry& b) { return isLate(b.dst_block, b.dst_port); });
+    if (line.dst_block.empty() && line.branch.size() == 1) {
+        const BranchEntry only = line.branch.front();
+        line.branch.clear();
+        line.dst_block = only.dst_block;
+        line.dst_port = only.dst_port;
+        line.dst_ref = only.dst_ref;
+        line.points.insert(line.points.end(), only.points.begin(), only.points.end());
+    }
+}
+
+} // namespace
+
+void separateReadsAcrossWrites(Conversion& model) {
+    std::unordered_map<std::string, SystemFlow> flows;
+    // The reads and lines added below need no look at.
+    const size_t count = model.elements.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (model.elements[i].kind != LINE || model.elements[i].line->src_block.empty())
+            continue;
+        const std::string system = model.elements[i].system.str();
+        const SystemFlow& flow = flows.try_emplace(system, model, system).first->second;
+        const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
+        if (!read ||
+            blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
+            continue;
+        const BlockPart r = *std::as_const(model.elements[*read]).block;
+        const std::vector<size_t> writes = flow.writesAfter(r);
+        if (writes.empty())
+            continue;
+        std::vector<std::pair<LineEnd, size_t>> late;
+        const std::vector<LineEnd> ends = endsOf(*model.elements[i].line);
+        for (const LineEnd& end : ends)
+            if (const std::optional<size_t> user = flow.block(end.block);
+                user && afterAWrite(model, flow, writes, *user))
+                late.emplace_back(end, *user);
+        if (late.empty())
+            continue;
+        if (late.size() == ends.size()) {
+            const std::string diagram = model.diagramOf(system);
+            model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
+                                    "the read of \"" + r.data_store_name.str() +
+                                        "\" feeds only statements after a write of it, which take the value "
+                                        "from before it");
+            continue;
+        }
+        leaveEnds(*model.elements[i].line, late);
+        const SharedText inSystem = model.elements[i].system;
+        const std::string sourceFile = model.elements[*read].source_file;
+        for (const auto& [end, user] : late) {
+            // Where the user's statement starts reading: after every block of the statements above it.
+            const std::array<int32_t, 4> at = model.elements[user].block->position;
+            const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
+                                                r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+            model.elements[again].source_file = sourceFile;
+            model.elements[again].block->move_below = model.elements[user].block->move_below;
+            model.elements[addLine(model, again, user, 1, end.port)].source_file = sourceFile;
+        }
+    }
+}
