@@ -25,6 +25,8 @@ KoCallVar::KoCallVar(const KoCallVar& other)
 }
 
 KoCallVar::~KoCallVar() {
+    if (program().tearingDown())
+        return;
     unbind();
     instanceList().remove(this);
 }

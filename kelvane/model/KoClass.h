@@ -1,5 +1,5 @@
 // The identity every model class carries: its class name, an isA test that answers for the class and
-// then asks its base, and a process-wide list of its live instances.
+// then asks its base, and a list of its live instances kept by the node's program (KoProgram).
 //
 //   class KoBreak : public KoInstruction {
 //   public:
@@ -11,10 +11,11 @@
 //
 // Constructors (the copy constructor included) append the object to instanceList() and the destructor
 // removes it; each class does so for its own list, so an object is listed under its class and every base
-// up to its family base.
+// up to its family base. The class needs an entry in model/KoListedClasses.def.
 #pragma once
 
 #include "model/KoInstanceList.h"
+#include "model/KoProgram.h"
 
 #include <string_view>
 
@@ -30,17 +31,13 @@
     std::string_view className() const override { return staticClassName; }                                  \
     bool isA(std::string_view name) const override { return name == staticClassName; }
 
-// The slot is the object's own position in its class's list; only the list reads or writes it.
+// The slot is the object's own position in its class's list; only the list reads or writes it. The list is
+// the one of the node's own program.
 #define KO_INSTANCE_LIST(Class)                                                                              \
-    static KoInstanceList<Class>& instanceList();                                                            \
+    static constexpr KoListId listId = KoListId::Class;                                                      \
+    KoInstanceList<Class>& instanceList() { return program().list<Class>(); }                                \
     KoInstanceSlot<Class> instanceSlot_;
 
-// The list is never destroyed: the model lives until the program ends, and emptying every list on the
-// way out would only cost time.
-#define KO_DEFINE_INSTANCE_LIST(Class)                                                                       \
-    KoInstanceList<Class>& Class::instanceList()                                                             \
-    {                                                                                                        \
-        static KoInstanceList<Class>& list = *new KoInstanceList<Class>;                                     \
-        return list;                                                                                         \
-    }
+// Nothing is left to define out of line; the macro stays so that every listed class says so in one place.
+#define KO_DEFINE_INSTANCE_LIST(Class)
 // clang-format on

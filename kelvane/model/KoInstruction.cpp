@@ -16,6 +16,8 @@ KoInstruction::KoInstruction(const KoInstruction& other)
 }
 
 KoInstruction::~KoInstruction() {
+    if (program().tearingDown())
+        return;
     if (container_ && container_->isA("KoBlock"))
         static_cast<KoBlock*>(container_)->instructions().remove(this);
     instanceList().remove(this);

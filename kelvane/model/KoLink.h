@@ -1,6 +1,6 @@
 // One data-flow connection of a diagram: a value leaves its source through an output port and enters its
 // target through an input port. Links are made by KoObject::connect, routed and drawn by the grid, and
-// never freed.
+// freed with the nodes' program.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "expressions/KoCall.h"
 #include "model/KoBlock.h"
 #include "model/KoLink.h"
+#include "model/KoProgram.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,11 +19,17 @@
 
 using namespace DiagramGeometry;
 
-KoObject::KoObject() = default;
+KoObject::KoObject() : program_(&KoProgram::current()) {
+    program_->nodes().append(this);
+}
 
-KoObject::KoObject(const KoObject&) : KoObject() {}
+KoObject::KoObject(const KoObject& other) : program_(other.program_) {
+    program_->nodes().append(this);
+}
 
-KoObject::~KoObject() = default;
+KoObject::~KoObject() {
+    program_->nodes().remove(this);
+}
 
 std::ostream& KoObject::dump(std::ostream& os) {
     return os << className() << "(Object)\n";
@@ -52,8 +59,9 @@ void KoObject::connect(DrawingContext& context, KoObject* from, KoObject* to) {
     if (from->isA("KoCall") && !from->isA("KoCallFx"))
         if (KoCall* representative = static_cast<KoCall*>(from)->representative())
             from = representative;
-    auto* link = new KoLink(static_cast<int>(from->outputs_.entries()),
-                            static_cast<int>(to->inputs_.entries()), from, requested, to);
+    KoLink* link = program_->keep(std::make_unique<KoLink>(static_cast<int>(from->outputs_.entries()),
+                                                           static_cast<int>(to->inputs_.entries()), from,
+                                                           requested, to));
     to->inputs_.append(link);
     from->outputs_.append(link);
     link->assignName(context);

@@ -14,16 +14,22 @@
 #include <string_view>
 
 class KoLink;
+class KoProgram;
 
 class KoObject {
 public:
     static constexpr std::string_view staticClassName = "KoObject";
 
+    // The node belongs to the current program (KoProgram::Scope).
     KoObject();
-    // A copy starts as a fresh node: no name, no links, no grid position, no box size.
+    // A copy starts as a fresh node of the same program: no name, no links, no grid position, no box size.
     KoObject(const KoObject& other);
     KoObject& operator=(const KoObject&) = delete;
     virtual ~KoObject();
+
+    // The program the node belongs to. While it frees its nodes (program().tearingDown()), a destructor
+    // returns before it touches another node.
+    KoProgram& program() const { return *program_; }
 
     // Nodes are equal only when they are the same object.
     bool operator==(const KoObject& other) const { return this == &other; }
@@ -98,13 +104,19 @@ public:
     const KoLinkList& inputs() const { return inputs_; }
     const KoLinkList& outputs() const { return outputs_; }
 
+    // The node's position in its program's list of nodes; only the list reads or writes it.
+    KoInstanceSlot<KoObject> instanceSlot_;
+
+private:
+    KoProgram* program_;
+
 protected:
     RWCString name_; // the node name, empty until getName
     int x_ = 0;      // pixel position of the node's grid cell
     int y_ = 0;
     int column_ = 0;
     int row_ = 0;
-    KoLinkList inputs_;  // links ending here, in connection order; the links are never freed
+    KoLinkList inputs_;  // links ending here, in connection order; the program owns them
     KoLinkList outputs_; // links starting here
     int widthCells_ = 0;
     int heightCells_ = 0;

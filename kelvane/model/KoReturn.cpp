@@ -23,6 +23,8 @@ KoReturn::KoReturn(const KoReturn& other)
 }
 
 KoReturn::~KoReturn() {
+    if (program().tearingDown())
+        return;
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);

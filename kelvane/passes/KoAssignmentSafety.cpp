@@ -256,7 +256,7 @@ bool isIntExpression(KoExpression* e) {
     if (isPlainIntConstant(e))
         return true;
     if (e->isA("KoCallVar") || e->isA("KoCallAddress"))
-        return strippedType(referenceType(e)) == KoType::intType;
+        return strippedType(referenceType(e)) == e->program().types().intType;
     if (e->isA("KoQuestion"))
         return isIntExpression(static_cast<KoQuestion*>(e)->thenExpression()) &&
                isIntExpression(static_cast<KoQuestion*>(e)->elseExpression());
@@ -323,7 +323,7 @@ KoType* castTypeFor(KoType* variableType, KoExpression* value) {
     KoType* stripped = strippedType(variableType);
     if (!stripped || stripped->isA("KoStructure") || stripped->isA("KoUnion"))
         return nullptr;
-    if (stripped == KoType::intType && isIntExpression(value))
+    if (stripped == stripped->program().types().intType && isIntExpression(value))
         return nullptr;
     if (value && value->isA("KoCallVar")) {
         KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));

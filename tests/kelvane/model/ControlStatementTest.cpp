@@ -1,5 +1,6 @@
 // Identity, containers, copies and ownership of the control statements.
 #include "ControlBuilders.h"
+#include "TestProgram.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "model/KoIfElseIfElse.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 template <class T> bool isLive(T* object) {
-    return T::instanceList().contains(object);
+    return testProgram().list<T>().contains(object);
 }
 
 } // namespace

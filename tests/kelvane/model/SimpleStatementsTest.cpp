@@ -1,4 +1,5 @@
 #include "ModelBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
@@ -123,11 +124,11 @@ TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies) {
     EXPECT_EQ(copied->container(), copy);
     EXPECT_EQ(x->container(), statement);
     delete copy;
-    EXPECT_TRUE(KoExpression::instanceList().contains(x));
-    EXPECT_FALSE(KoExpression::instanceList().contains(copied));
+    EXPECT_TRUE(testProgram().list<KoExpression>().contains(x));
+    EXPECT_FALSE(testProgram().list<KoExpression>().contains(copied));
     EXPECT_EQ(source(statement), "(x)");
     delete block;
-    EXPECT_FALSE(KoExpression::instanceList().contains(x));
+    EXPECT_FALSE(testProgram().list<KoExpression>().contains(x));
 }
 
 TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack) {
