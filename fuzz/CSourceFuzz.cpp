@@ -3,8 +3,9 @@
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
 
+#include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
+#include "model/KoDefProc.h"
 #include "model/KoFile.h"
 #include "model/KoProgram.h"
 #include "parser/Parser.h"

@@ -5,7 +5,8 @@
 #include "ConstantText.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
+#include "ShiftBlocks.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::string castDataType(const std::string& type) {
     return "";
 }
 
-// The operator of a Logic or RelationalOperator block, told by the group's caption.
+// The operator of a Logic, Math or RelationalOperator block, told by the group's caption.
 std::string operatorOf(const std::string& caption, BlockType type) {
     const CaptionRow* row = captionRow(caption);
     return row && blockTypeOf(row->blockType) == type ? std::string(row->operatorName) : std::string();
@@ -74,13 +75,16 @@ std::string lineText(Conversion& model) {
     return "line " + std::to_string(model.tagRecord(0).source_line);
 }
 
-// A break ends a case body, which the model keeps; a loop's break has no block that could end the loop.
-void reportBreak(Conversion& model) {
+// A break or continue makes no block of its own: a break directly in a case body ends it, which the
+// switch's model keeps, and every other one is built into its loop once every diagram has been read.
+void noteExit(Conversion& model, bool isBreak) {
     const std::string diagram = model.currentSystem();
-    model.diagramsWithBreak.insert(diagram);
-    if (!model.isCaseBody(diagram))
-        model.warnNotKept("the break (" + lineText(model) +
-                          ") is not kept: the loop's model runs on as if it were not there");
+    if (isBreak)
+        model.diagramsWithBreak.insert(diagram);
+    const TagRecord& box = model.tagRecord(1);
+    const std::array<int32_t, 4> at = boxPosition(box);
+    model.loopExits.push_back(
+        {diagram, model.current_source_file, model.tagRecord(0).source_line, isBreak, at[LEFT], at[TOP]});
 }
 
 // A return in the diagram of a branch or loop body is joined with the function's output, or reported,
@@ -88,19 +92,16 @@ void reportBreak(Conversion& model) {
 void noteReturnInBody(Conversion& model) {
     const std::string diagram = model.currentSystem();
     if (isStatementBody(diagram, model.current_source_file))
-        model.bodiesWithReturn.push_back({diagram, model.current_source_file, model.tagRecord(0).source_line});
+        model.bodiesWithReturn.push_back(
+            {diagram, model.current_source_file, model.tagRecord(0).source_line});
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {
     // The START and STOP boxes of every diagram compute nothing: their empty subsystems lose nothing.
     if (caption == "START" || caption == "STOP")
         return;
-    if (caption == "Continue")
-        model.warnNotKept("the continue (" + lineText(model) +
-                          ") is not kept: the rest of the loop body runs as if it were not there");
-    else
-        model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
-                          ") has no block; an empty subsystem stands for it and drives nothing");
+    model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
+                      ") has no block; an empty subsystem stands for it and drives nothing");
 }
 
 } // namespace
@@ -153,7 +154,7 @@ void buildBlockGroup(Conversion& model) {
 
         // The node's label, the text just before its caption.
         if (row->makesNoBlock) {
-            reportBreak(model);
+            noteExit(model, true);
             return;
         }
         const BlockType type = blockTypeOf(b.block->block_type);
@@ -198,6 +199,7 @@ void buildBlockGroup(Conversion& model) {
             break;
         }
         case BlockType::Logic:
+        case BlockType::Math:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
             if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
@@ -210,7 +212,17 @@ void buildBlockGroup(Conversion& model) {
         b.block->name = model.makeUniqueName(b.block->name);
     }
 
-    if (b.block->block_type.empty()) {
+    if (b.block->block_type.empty() && caption == "Continue") {
+        noteExit(model, false);
+        return;
+    }
+    if (b.block->block_type.empty() && (caption == "LShift" || caption == "RShift")) {
+        b.block->block_type = "SubSystem";
+        b.block->name = model.makeUniqueName(caption);
+        addShiftContents(model, b, caption == "LShift");
+        model.shiftNodes.push_back(
+            {b.block->name, b.system.str(), model.current_source_file, model.tagRecord(0).source_line});
+    } else if (b.block->block_type.empty()) {
         reportUnknownNode(model, caption);
         b.block->block_type = "SubSystem";
         b.block->name = model.makeUniqueName(caption);
@@ -237,22 +249,8 @@ void buildBlockGroup(Conversion& model) {
     std::vector<size_t> argumentBlocks;
     for (int32_t k = 0; k < count; ++k) {
         const std::string text = decodeEntities(arguments[k]);
-        Element a;
-        a.kind = BLOCK;
-        a.source_file = model.current_source_file;
-        a.system = model.currentSystem();
-        a.generated = true;
-        if (const OperandValue operand = operandValue(model, text, "the argument"); operand.constant) {
-            a.block->block_type = "Constant";
-            a.block->name = "Constant";
-            a.block->value = *operand.constant;
-        } else {
-            a.block->block_type = "DataStoreRead";
-            a.block->name = "DataStore";
-            a.block->data_store_name = operand.store;
-        }
-        // Either feeds the call through its one output.
-        a.block->ports[OUT_PORTS] = 1;
+        // It feeds the call through its one output.
+        Element a = operandElement(model, text, "the argument", model.currentSystem());
         a.block->name = model.makeUniqueName(a.block->name);
         a.block->port = k + 1;
         const int32_t h = box.height / count;

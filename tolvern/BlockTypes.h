@@ -19,11 +19,13 @@ enum class BlockType {
     If,
     Inport,
     Logic,
+    Math,
     Memory,
     Merge,
     Outport,
     Product,
     RelationalOperator,
+    Rounding,
     Selector,
     SubSystem,
     Sum,
@@ -69,7 +71,7 @@ struct CaptionRow {
     std::string_view blockType;
     std::string_view becomes;
     std::string_view inputs;
-    // Logic and RelationalOperator blocks: their operator.
+    // Logic, RelationalOperator and Math blocks: their operator.
     std::string_view operatorName;
     bool makesNoBlock;
 };

@@ -58,6 +58,33 @@ public:
         int32_t line = 0;
     };
     std::vector<ReturnInBody> bodiesWithReturn;
+    // The break and continue nodes of every diagram, in the order they were read, with the top left of
+    // their boxes: what the model must leave the rest of a loop pass or the loop at.
+    struct LoopExit {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        bool isBreak = false;
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    std::vector<LoopExit> loopExits;
+    // The systems that hold a loop's body: the contents of each "While Subsystem".
+    std::unordered_set<std::string> loopBodies;
+    // The shift nodes read, by block name: a count that is no constant C defines is reported once the
+    // links are known.
+    struct ShiftNode {
+        std::string name;
+        std::string system;
+        std::string sourceFile;
+        int32_t line = 0;
+    };
+    std::vector<ShiftNode> shiftNodes;
+    // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
+    // the system they sit in: a warning about what they hold names the diagram around them.
+    std::unordered_map<std::string, std::string> generatedSystems;
+    // The diagram that holds `system`: the system itself unless the converter made it.
+    std::string diagramOf(const std::string& system) const;
     // Whether the diagram is the body of a case of some switch read so far.
     bool isCaseBody(const std::string& diagram) const;
 

@@ -3,7 +3,7 @@
 #include "BlockFactory.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -26,25 +26,17 @@ Element tokenBlock(Conversion& model, const std::string& token, const SharedText
         b.block_type = b.name = "RelationalOperator";
         b.operator_name = token == "!=" ? "~=" : token;
         b.ports = {2, 1};
-    } else if (const OperandValue operand = operandValue(model, token, "the condition operand");
-               operand.constant) {
-        b.block_type = b.name = "Constant";
-        b.value = *operand.constant;
-        // A constant feeds its consumer through an output of its own.
-        b.ports = {0, 1};
     } else {
-        b.block_type = "DataStoreRead";
-        b.name = "DataStore";
-        b.data_store_name = operand.store;
-        b.ports = {0, 1};
+        // A constant, a read or an operand's subsystem feeds its consumer through an output of its own.
+        return operandElement(model, token, "the condition operand", system);
     }
     return e;
 }
 
 } // namespace
 
-void buildExpressionBlocks(Conversion& model, const SharedText& system,
-                           std::vector<SplitExpression>& expressions) {
+std::vector<size_t> buildExpressionBlocks(Conversion& model, const SharedText& system,
+                                          std::vector<SplitExpression>& expressions) {
     int32_t lowest = -2;
     for (size_t i = 0; i < expressions.size(); ++i) {
         std::vector<int32_t>& rows = expressions[i].rows;
@@ -55,6 +47,7 @@ void buildExpressionBlocks(Conversion& model, const SharedText& system,
             lowest = *std::max_element(rows.begin(), rows.end());
     }
     int32_t running = 0;
+    std::vector<size_t> blocks;
     for (const SplitExpression& e : expressions)
         for (size_t k = 0; k < e.tokens.size(); ++k) {
             Element block = tokenBlock(model, e.tokens[k], system);
@@ -63,8 +56,9 @@ void buildExpressionBlocks(Conversion& model, const SharedText& system,
             const int32_t top = e.rows[k] * 50 + 15;
             block.block->position = {left, top, left + 30, top + 20};
             block.block->port = ++running;
-            model.appendElement(std::move(block));
+            blocks.push_back(model.appendElement(std::move(block)));
         }
+    return blocks;
 }
 
 ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vector<std::string>& conditions,
@@ -84,8 +78,7 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     model.elements[result.index].block->ports[OUT_PORTS] = result.count;
     const std::string inside = model.elements[result.index].block->system_key;
 
-    const size_t first = model.elements.size();
-    buildExpressionBlocks(model, inside, expressions);
+    const std::vector<size_t> blocks = buildExpressionBlocks(model, inside, expressions);
     const size_t firstOutport = model.elements.size();
     for (size_t i = 0; i < expressions.size(); ++i) {
         const SplitExpression& e = expressions[i];
@@ -98,12 +91,13 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     for (size_t i = 0; i < expressions.size(); ++i) {
         const SplitExpression& e = expressions[i];
         for (size_t k = 0; k < e.tokens.size(); ++k) {
-            const size_t source = first + before + k;
+            const size_t source = blocks[before + k];
             const int32_t consumer = e.consumers[k];
             // Only the result has no consumer; a token a malformed text leaves over stays unwired.
             if (consumer < 0 && k + 1 != e.tokens.size())
                 continue;
-            const size_t destination = consumer < 0 ? firstOutport + i : first + before + consumer;
+            const size_t destination =
+                consumer < 0 ? firstOutport + i : blocks[before + static_cast<size_t>(consumer)];
             const int32_t step = model.elements[destination].block->position[LEFT] -
                                  model.elements[source].block->position[RIGHT] - 20;
             addLine(model, source, destination, 1, e.ports[k] == 0 ? 1 : e.ports[k], {{step, 0}});

@@ -26,6 +26,7 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
                                              int32_t y, int32_t width, int32_t height);
 
 // Appends the blocks of the split conditions to `system`, in condition and token order, stacking each
-// condition two rows below the lowest row of the one before (the rows are changed in place).
-void buildExpressionBlocks(Conversion& model, const SharedText& system,
-                           std::vector<SplitExpression>& expressions);
+// condition two rows below the lowest row of the one before (the rows are changed in place). Returns the
+// index of each token's block, in the same order: an operand's subsystem appends its contents before it.
+std::vector<size_t> buildExpressionBlocks(Conversion& model, const SharedText& system,
+                                          std::vector<SplitExpression>& expressions);

@@ -5,16 +5,9 @@
 #include "ElementModel.h"
 #include "ForHeader.h"
 #include "LoopFrame.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
 
 namespace {
-
-size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
-                  int32_t y) {
-    const OperandValue operand = operandValue(model, value, "the start value");
-    return operand.constant ? addConstant(model, *operand.constant, system, x, y)
-                            : addDataStoreRW(model, "DataStoreRead", operand.store, system, 0, 0, 0, x, y);
-}
 
 // A header part the model cannot express is left out of the loop, and the user told so.
 void reportPart(Conversion& model, const GroupRecords& group, const std::string& part,
@@ -29,7 +22,7 @@ void reportPart(Conversion& model, const GroupRecords& group, const std::string&
 
 void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t x, int32_t y) {
     const std::string system = model.currentSystem();
-    const size_t value = valueBlock(model, init.value, system, x, y);
+    const size_t value = addOperandBlock(model, init.value, "the start value", system, x, y);
     const size_t write = addDataStoreRW(model, "DataStoreWrite", init.variable, system, 0, 0, 0, x + 180, y);
     addLine(model, value, write, 1, 1);
 }
@@ -38,7 +31,8 @@ void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t
 void addStep(Conversion& model, const ForStep& step, const std::string& body, int32_t x, int32_t y) {
     const size_t read = addDataStoreRW(model, "DataStoreRead", step.variable, body, 0, 0, 0, x, y);
     const std::array<int32_t, 4> r = model.elements[read].block->position;
-    const size_t operand = valueBlock(model, step.operand, body, x, r[BOTTOM] + 20);
+    const size_t operand =
+        addOperandBlock(model, step.operand, "the step's operand", body, x, r[BOTTOM] + 20);
     const bool sum = step.operation == '+' || step.operation == '-';
     const std::string signs = step.operation == '+'   ? "++"
                               : step.operation == '-' ? "+-"

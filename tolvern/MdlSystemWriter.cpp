@@ -431,6 +431,11 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
+    case BlockType::Math:
+    case BlockType::Rounding:
+        // rem truncates toward zero, as C's %; pow and floor compute a shift.
+        line(10, "Operator", quoted(b.operator_name));
+        break;
     case BlockType::RelationalOperator:
         line(10, "Operator", quoted(b.operator_name));
         line(10, "InputSameDT", "off");
@@ -493,7 +498,8 @@ void MdlSystemWriter::writeLine(size_t index) {
         if (!b.dst_block.empty())
             branches.push_back(b);
     if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
-        model_.console.warnAbout(l.system.str(), functionOfDiagram(l.system, l.source_file),
+        model_.console.warnAbout(model_.diagramOf(l.system),
+                                 functionOfDiagram(model_.diagramOf(l.system), l.source_file),
                                  "a connection from \"" + l.line->src_block +
                                      "\" ends at no block and is left out");
     if (!l.line->branch.empty() && branches.empty())

@@ -4,9 +4,11 @@
 #include "BlockFactory.h"
 #include "Cancellation.h"
 #include "ReturnBranches.h"
+#include "ShiftBlocks.h"
 #include "StatementCopy.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
+#include "LoopExits.h"
 #include "TagRecords.h"
 
 #include <algorithm>
@@ -77,7 +79,8 @@ void fixSubSystem(Conversion& model, size_t at) {
     // A call of a function no listed diagram draws is an empty stub: its output would be driven by nothing.
     if (children.empty() && !block.callee.empty() && block.ports[OUT_PORTS] > 0) {
         const Element& call = model.elements[at];
-        model.console.warnAbout(call.system.str(), functionOfDiagram(call.system, call.source_file),
+        const std::string diagram = model.diagramOf(call.system);
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, call.source_file),
                                 "the call of \"" + block.callee.str() +
                                     "\" has no diagram to model it; its output is driven by nothing");
     }
@@ -169,8 +172,12 @@ void addFallThroughBodies(Conversion& model) {
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
-    joinReturningBranches(model);
+    const std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model);
     addFallThroughBodies(model);
+    // After the case bodies that fall through were given the bodies they run on into: a continue in a
+    // case body leaves those too.
+    keepLoopExits(model, returns);
+    reportShiftCounts(model);
     fixupElements(model);
     model.console.say("done\n");
 }

@@ -5,21 +5,9 @@
 #include "ControlBlocks.h"
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
 
 #include <utility>
-
-namespace {
-
-// A value of the expression: a Constant when it is a number, else a read of the data store it names.
-size_t valueBlock(Conversion& model, const std::string& value, const std::string& system, int32_t x,
-                  int32_t y) {
-    const OperandValue operand = operandValue(model, value, "the value");
-    return operand.constant ? addConstant(model, *operand.constant, system, x, y)
-                            : addDataStoreRW(model, "DataStoreRead", operand.store, system, 0, 0, 0, x, y);
-}
-
-} // namespace
 
 void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     if (group.shown(3) != "If" || group.caption() != "Question")
@@ -44,11 +32,13 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 
-    const size_t first = valueBlock(model, joinedText(group, whenTrue), system, frameX, top + 5);
+    const size_t first =
+        addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =
         buildExpressionSubsystem(model, {joinedText(group, condition)}, "Switch Expression\\nSubsystem",
                                  system, frameX, (top + bottom - 20) / 2, 30, 20);
-    const size_t third = valueBlock(model, joinedText(group, otherwise), system, frameX, bottom - 25);
+    const size_t third =
+        addOperandBlock(model, joinedText(group, otherwise), "the value", system, frameX, bottom - 25);
 
     addLine(model, first, chooser, 1, 1, {{30, 0}});
     if (control.count > 0)

@@ -25,12 +25,6 @@ std::optional<size_t> blockIn(Conversion& model, const std::string& name, const 
     return std::nullopt;
 }
 
-bool isStartOrStop(const Conversion& model, size_t i) {
-    const std::string& name = model.elements[i].block->name;
-    const std::string plain = name.substr(0, name.find('#'));
-    return typeOf(model, i) == BlockType::SubSystem && (plain == "START" || plain == "STOP");
-}
-
 class Joiner {
 public:
     explicit Joiner(Conversion& model) : model_(model) {
@@ -85,8 +79,7 @@ public:
             if (model_.elements[i].kind != BLOCK)
                 continue;
             const BlockPart& b = *model_.elements[i].block;
-            if (own.count(b.name) || isStartOrStop(model_, i) ||
-                typeOf(model_, i) == BlockType::DataStoreMemory ||
+            if (own.count(b.name) || isStartOrStop(b) || typeOf(model_, i) == BlockType::DataStoreMemory ||
                 b.position[TOP] <= chooserBlock.position[TOP])
                 continue;
             rest.insert(b.name);
@@ -122,6 +115,7 @@ public:
         model_.elements[otherwise].source_file = model_.elements[action].source_file;
         model_.elements[otherwise].block->ports[IFACTION_PORTS] = 1;
         const SharedText restSystem = model_.elements[otherwise].block->system_key.str();
+        model_.generatedSystems.emplace(restSystem.str(), system.str());
         addActionPort(model_, restSystem, "else");
         const int32_t elsePort = ++model_.elements[*chooser].block->ports[OUT_PORTS];
         addLine(model_, *chooser, otherwise, elsePort, IFACTION_PORT);
@@ -189,19 +183,15 @@ private:
 
 } // namespace
 
-void joinReturningBranches(Conversion& model) {
+std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
+    std::vector<Conversion::ReturnInBody> left;
     if (model.bodiesWithReturn.empty())
-        return;
+        return left;
     Joiner joiner(model);
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
-    for (const Conversion::ReturnInBody& r : bodies) {
-        if (joiner.handled(r.diagram) || joiner.join(r.diagram))
-            continue;
-        model.console.warnAbout(r.diagram, functionOfDiagram(r.diagram, r.sourceFile),
-                                "the return (line " + std::to_string(r.line) +
-                                    ") inside a loop, a case or a branch the rest of the function does not "
-                                    "follow is not kept: the function's output takes the value of its last "
-                                    "return");
-    }
+    for (const Conversion::ReturnInBody& r : bodies)
+        if (!joiner.handled(r.diagram) && !joiner.join(r.diagram))
+            left.push_back(r);
+    return left;
 }

@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <utility>
 
-namespace {
-
 bool isStartOrStop(const BlockPart& block) {
     const std::string name = block.name.substr(0, block.name.find('#'));
     return blockTypeOf(block.block_type) == BlockType::SubSystem && (name == "START" || name == "STOP");
 }
+
+namespace {
 
 // The lowest block bottom of the system, 0 when it holds none.
 int32_t bottomOf(Conversion& model, const std::string& system) {

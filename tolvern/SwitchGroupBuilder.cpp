@@ -4,7 +4,7 @@
 #include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
-#include "OperandText.h"
+#include "OperandBlocks.h"
 
 #include <utility>
 
@@ -80,8 +80,6 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
             (conditions.empty() ? "" : ",") + (body.values.size() > 1 ? "[" + values + "]" : values);
         actions.push_back({body.body, "case"});
     }
-    if (conditions.empty())
-        model.warnNotKept("the switch has no case but its default; its SwitchCase block holds no case");
     actions.insert(actions.end(), defaults.begin(), defaults.end());
     Conversion::SwitchBodies bodies{model.currentSystem(), model.current_source_file, {}};
     for (const CaseBody& body : drawing.bodies)
@@ -91,6 +89,21 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
 
     const int32_t frameX = group[1].x;
     const int32_t frameY = group[1].y;
+    // A switch with nothing but its default always runs that body: an If whose condition is 1 runs it, as
+    // a SwitchCase block needs a case.
+    if (conditions.empty() && actions.size() == 1) {
+        Element always = controlBlock(model, group, "If", "If", true);
+        always.block->ports = {1, 1};
+        always.block->num_inputs = 1;
+        always.block->position = {frameX + 80, frameY, frameX + 180, frameY + 50};
+        const size_t chooser = model.appendElement(std::move(always));
+        const size_t one = addConstant(model, "1", model.currentSystem(), frameX, frameY + 15);
+        addLine(model, one, chooser, 1, 1);
+        addActionBranches(model, chooser, "If Action\\nSubsystem", {{actions.front().body, "then"}});
+        return;
+    }
+    if (conditions.empty())
+        model.warnNotKept("the switch has no case but its default; its SwitchCase block holds no case");
     Element switchCase = controlBlock(model, group, "SwitchCase", "Switch Case", true);
     switchCase.block->ports[IN_PORTS] = 1;
     switchCase.block->ports[OUT_PORTS] = outputs;
@@ -98,9 +111,8 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     switchCase.block->case_conditions = "{" + conditions + "}";
     const size_t chooser = model.appendElement(std::move(switchCase));
 
-    Element read = controlBlock(model, group, "DataStoreRead", "DataStore", false);
-    read.block->data_store_name = operandValue(model, drawing.expression, "the switch expression").store;
-    read.block->ports = {0, 1};
+    Element read = operandElement(model, drawing.expression, "the switch expression", model.currentSystem());
+    read.block->name = model.makeUniqueName(read.block->name);
     const int32_t top = (frameY + frameY + 50 * outputs - 20) / 2;
     read.block->position = {frameX, top, frameX + 30, top + 20};
     read.block->port = 1;

@@ -22,7 +22,7 @@ namespace {
 template <class Item, class Matches>
 Item* findOutwards(KoBlock* from, RWTPtrDlist<Item>& (KoBlock::*list)(), Matches matches) {
     for (KoInstruction* statement = from; statement; statement = statement->container()) {
-        if (!statement->isA("KoBlock"))
+        if (!isKind<KoBlock>(statement))
             continue;
         for (Item* item : (static_cast<KoBlock*>(statement)->*list)())
             if (matches(item))
@@ -36,7 +36,7 @@ Item* findOutwards(KoBlock* from, RWTPtrDlist<Item>& (KoBlock::*list)(), Matches
 KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
     for (KoInstruction* statement = block ? block->container() : nullptr; statement;
          statement = statement->container())
-        if (statement->isA("KoBlock"))
+        if (isKind<KoBlock>(statement))
             return static_cast<KoBlock*>(statement);
     return nullptr;
 }
@@ -44,7 +44,7 @@ KoBlock* ModelParseActions::enclosingBlock(KoBlock* block) {
 // Both are asked for every identifier the scanner reads: each block looks up through its own index.
 KoTaggedType* ModelParseActions::findTypedef(std::string_view name) const {
     for (KoInstruction* statement = currentScope(); statement; statement = statement->container())
-        if (statement->isA("KoBlock"))
+        if (isKind<KoBlock>(statement))
             if (KoTaggedType* found = static_cast<KoBlock*>(statement)->findTypedef(name))
                 return found;
     return nullptr;
@@ -67,7 +67,7 @@ KoEnum* ModelParseActions::findEnumeration(std::string_view tag) const {
 
 KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) const {
     for (KoInstruction* statement = currentScope(); statement; statement = statement->container())
-        if (statement->isA("KoBlock"))
+        if (isKind<KoBlock>(statement))
             if (KoEnumValue* found = static_cast<KoBlock*>(statement)->findEnumerator(name))
                 return found;
     return nullptr;
@@ -75,7 +75,7 @@ KoEnumValue* ModelParseActions::findEnumValue(std::string_view name) const {
 
 void ModelParseActions::followFile() {
     KoBlock* file = currentScope();
-    while (file && !file->isA("KoFile") && enclosingBlock(file))
+    while (file && !isKind<KoFile>(file) && enclosingBlock(file))
         file = enclosingBlock(file);
     if (file == file_)
         return;

@@ -7,8 +7,8 @@
 // no owner that lets go can then delete a type a declaration still names.
 #include "building/ModelParseActions.h"
 
+#include "building/KoCallList.h"
 #include "building/ModelParseActionsHandles.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
 #include "expressions/KoCsteFloat.h"
@@ -40,9 +40,9 @@ namespace {
 
 // The integer a constant of a bit width or an enumerator value stands for.
 int32_t integerValue(KoExpression* constant) {
-    if (constant && constant->isA("KoCste"))
+    if (constant && isKind<KoCste>(constant))
         return static_cast<KoCste*>(constant)->value();
-    if (constant && constant->isA("KoCsteFloat")) {
+    if (constant && isKind<KoCsteFloat>(constant)) {
         float value = static_cast<KoCsteFloat*>(constant)->value();
         if (!std::isfinite(value) || value <= static_cast<float>(std::numeric_limits<int32_t>::min()) ||
             value >= static_cast<float>(std::numeric_limits<int32_t>::max()))

@@ -6,8 +6,8 @@
 // syntax error at that construct.
 #include "building/ModelParseActions.h"
 
+#include "building/KoCallList.h"
 #include "building/ModelParseActionsHandles.h"
-#include "driver/KoCallList.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"
@@ -98,7 +98,7 @@ KoExpression* makeBinary(BinaryOp op, KoExpression* left, KoExpression* right) {
 
 // The operand as a reference the model can assign or step, null when it is none.
 KoCall* asReference(KoExpression* operand) {
-    return operand && operand->isA("KoCall") ? static_cast<KoCall*>(operand) : nullptr;
+    return operand && isKind<KoCall>(operand) ? static_cast<KoCall*>(operand) : nullptr;
 }
 
 } // namespace
@@ -141,11 +141,11 @@ ParseExpr* ModelParseActions::unary(UnaryOp op, ParseExpr* operand) {
         return handle(new KoReference(value));
     case UnaryOp::Minus:
         // A negative literal stays one constant.
-        if (value->isA("KoCste")) {
+        if (isKind<KoCste>(value)) {
             static_cast<KoCste*>(value)->negate();
             return handle(value);
         }
-        if (value->isA("KoCsteFloat")) {
+        if (isKind<KoCsteFloat>(value)) {
             static_cast<KoCsteFloat*>(value)->negate();
             return handle(value);
         }

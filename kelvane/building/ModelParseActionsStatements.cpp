@@ -76,8 +76,8 @@ ParseStmt* ModelParseActions::labelledStatement(const RWCString& label, int line
 }
 
 void ModelParseActions::addStatementTo(KoBlock* block, KoInstruction* placed) {
-    auto group = placed && placed->isA("KoBlock") ? labelledGroups_.find(static_cast<KoBlock*>(placed))
-                                                  : labelledGroups_.end();
+    auto group = placed && isKind<KoBlock>(placed) ? labelledGroups_.find(static_cast<KoBlock*>(placed))
+                                                   : labelledGroups_.end();
     if (group == labelledGroups_.end()) {
         block->addInstruction(placed);
         return;

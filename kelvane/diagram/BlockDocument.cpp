@@ -4,6 +4,8 @@
 #include "diagram/DiagramGeometry.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
+#include "diagram/NodeBox.h"
+#include "diagram/NodeDrawing.h"
 #include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/KoLink.h"
@@ -49,7 +51,7 @@ SvgWriter& drawBlockFrame(KoBlock& block, SvgWriter& os) {
            << "\">START</text>\n";
         os << "</g>\n";
     }
-    block.drawSvg(os);
+    NodeDrawing::draw(block, os);
     if (simulink)
         return os;
 
@@ -75,7 +77,7 @@ SvgWriter& drawBlockFrame(KoBlock& block, SvgWriter& os) {
             continue;
         int n = os.context().nextElementNumber();
         os << "<g id=\"O" << n << "O" << flowNumber << "a0p0"
-           << kindAndNumber(node->getId(os.context()).str()) << "a0p0\">\n";
+           << kindAndNumber(NodeBox::id(*node, os.context()).str()) << "a0p0\">\n";
         int yC = node->y() + cellHeight / 2;
         int xE = node->x() + cellWidth / 6;
         os << "<g>\n";

@@ -2,6 +2,7 @@
 
 #include "diagram/DrawingContext.h"
 #include "diagram/KoBlockNodeCollector.h"
+#include "diagram/NodeDrawing.h"
 #include "model/KoBlock.h"
 
 void layoutBlockDiagram(KoBlock& block, DrawingContext& context) {
@@ -10,7 +11,7 @@ void layoutBlockDiagram(KoBlock& block, DrawingContext& context) {
     const int startNumber = context.nextElementNumber();
     BlockLayout& layout = context.newLayout(block);
     layout.startNumber = startNumber;
-    block.layout(context);
+    NodeDrawing::layout(block, context);
     layout.grid.addChannels();
     layout.grid.routeAll();
     layout.grid.computeCoordinates();
@@ -21,7 +22,7 @@ void layoutBlockDiagram(KoBlock& block, DrawingContext& context) {
     KoBlockNodeCollector collector;
     block.accept(collector);
     for (KoObject* element : collector.elements())
-        if (KoObject* node = element->diagramNode())
+        if (KoObject* node = NodeDrawing::diagramNode(*element))
             layout.flowNodes.append(node);
     context.setCurrentBlock(saved);
 }

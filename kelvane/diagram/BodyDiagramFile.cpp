@@ -3,6 +3,7 @@
 #include "diagram/BlockDocument.h"
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 
 bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {

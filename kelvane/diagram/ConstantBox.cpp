@@ -1,6 +1,7 @@
 #include "diagram/ConstantBox.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/NodeBox.h"
 #include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoObject.h"
@@ -13,7 +14,7 @@ SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std
     const int y = node.y() + cellHeight / 6;
     const int w = ((node.widthCells() * 6 - 2) * cellWidth) / 6;
     const int h = ((node.heightCells() * 6 - 2) * cellHeight) / 6;
-    std::string id = node.getId(os.context()).str();
+    std::string id = NodeBox::id(node, os.context()).str();
     if (!constantIdentifier.empty())
         id += std::string("|") + (negative ? "n" : "p") + constantIdentifier;
     os << "<g id=\"" << svgAttribute(id) << "\">\n";
@@ -24,7 +25,7 @@ SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
        << boxText << "</text>\n";
-    node.drawCaption(os);
+    NodeBox::drawCaption(node, os);
     return os << "</g>\n";
 }
 

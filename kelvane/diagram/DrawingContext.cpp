@@ -3,6 +3,7 @@
 #include "PathUtil.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
+#include "diagram/NodeBox.h"
 #include "model/KoObject.h"
 
 #include <iostream>
@@ -72,7 +73,7 @@ DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) {
     std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
     BodyDiagramNames names;
     names.filePath = outputPrefix_.str() + tail;
-    KoObject::uniqueSvgPath(names.filePath, fileNames_);
+    NodeBox::uniqueSvgPath(names.filePath, fileNames_);
     // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
     // file actually chosen; probing another folder for it could name a different file.
     names.linkTarget = PathUtil::fileName(names.filePath);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "RWCString.h"
+#include "common/DiagramOptions.h"
 #include "diagram/DiagramFileNames.h"
-#include "diagram/DiagramOptions.h"
 
 #include <memory>
 #include <string>

@@ -22,24 +22,20 @@ void KoBlockNodeCollector::visitKoBlock(KoBlock* block) {
 }
 
 void KoBlockNodeCollector::visitKoInstruction(KoInstruction* statement) {
-    if (statement->isA("KoBlock")) {
+    if (isKind<KoBlock>(statement)) {
         visitKoBlock(static_cast<KoBlock*>(statement));
         return;
     }
-    if (statement->isA("KoExprInstr")) {
+    if (isKind<KoExprInstr>(statement)) {
         visitKoExprInstr(static_cast<KoExprInstr*>(statement));
         return;
     }
     // An if statement stands on the flow line through the chain the grouper built for it.
-    if (statement->isA("KoConditional")) {
+    if (isKind<KoConditional>(statement)) {
         if (KoIfElseIfElse* chain = static_cast<KoConditional*>(statement)->chain())
             add(chain);
         return;
     }
-    for (const char* kind :
-         {"KoLoop", "KoSwitch", "KoBreak", "KoReturn", "KoContinue", "KoComment", "KoUnkown"})
-        if (statement->isA(kind)) {
-            add(statement);
-            return;
-        }
+    if (isAnyKind<KoLoop, KoSwitch, KoBreak, KoReturn, KoContinue, KoComment, KoUnkown>(statement))
+        add(statement);
 }

@@ -1,6 +1,7 @@
 #include "diagram/KoGrid.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/LinkDrawing.h"
 #include "expressions/KoCall.h"
 #include "model/KoComment.h"
 #include "model/KoLink.h"
@@ -143,7 +144,7 @@ void KoGrid::routeAll() {
 }
 
 KoObject* KoGrid::linkOwner(KoObject* node) {
-    if (!node->outputs().isEmpty() || !node->isA("KoCall"))
+    if (!node->outputs().isEmpty() || !isKind<KoCall>(node))
         return node;
     auto* call = static_cast<KoCall*>(node);
     if (call->isAssignmentTarget() && call->parent())
@@ -398,30 +399,30 @@ SvgWriter& KoGrid::drawNodeLinks(SvgWriter& os, KoObject* node) {
         int dstY =
             static_cast<int>((yOffset(target->row()) + (inputSlot(link) + 2) / 6.0) * cellHeight + topMargin);
         int dstX = static_cast<int>((xOffset(target->column()) + 1 / 6.0) * cellWidth + leftMargin_);
-        os << "<g id=\"" << link->getId(os.context(), previous) << "\">\n";
+        os << "<g id=\"" << LinkDrawing::id(*link, os.context(), previous) << "\">\n";
         dstY += target->offsetY();
         srcY += node->className() == "KoAssignment" ? target->offsetY() : node->offsetY();
         if (!previous) {
             int srcX = static_cast<int>(
                 (xOffset(node->column()) + (6 * node->widthCells() - 1) / 6.0) * cellWidth + leftMargin_);
             if (srcY == dstY) {
-                KoLink::drawSegment(os, srcX, srcY, dstX, dstY);
+                LinkDrawing::drawSegment(os, srcX, srcY, dstX, dstY);
             } else {
                 // Only a routed link leaves its source off level; a lane is always set for it.
                 int x = laneX >= 0 ? laneX : (srcX + dstX) / 2;
-                KoLink::drawSegment(os, srcX, srcY, x, srcY);
-                KoLink::drawSegment(os, x, srcY, x, dstY);
-                KoLink::drawSegment(os, x, dstY, dstX, dstY);
+                LinkDrawing::drawSegment(os, srcX, srcY, x, srcY);
+                LinkDrawing::drawSegment(os, x, srcY, x, dstY);
+                LinkDrawing::drawSegment(os, x, dstY, dstX, dstY);
             }
         } else {
             os << "<g>\n";
-            KoLink::drawSegment(os, laneX, jointY, laneX, dstY);
+            LinkDrawing::drawSegment(os, laneX, jointY, laneX, dstY);
             os << "<circle cx=\"" << laneX << "\" cy=\"" << jointY
                << "\" r=\"2\" style=\"fill:rgb(0,0,0);stroke:rgb(0,0,0);stroke-width:1\"/>\n";
             os << "</g>\n";
-            KoLink::drawSegment(os, laneX, dstY, dstX, dstY);
+            LinkDrawing::drawSegment(os, laneX, dstY, dstX, dstY);
         }
-        KoLink::drawArrow(os, dstX, dstY, dstX - 6, dstY - 3, dstX - 6, dstY + 3);
+        LinkDrawing::drawArrow(os, dstX, dstY, dstX - 6, dstY - 3, dstX - 6, dstY + 3);
         jointY = std::max({jointY, srcY, dstY});
         os << "</g>\n";
         previous = link;

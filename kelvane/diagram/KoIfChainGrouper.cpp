@@ -67,12 +67,12 @@ void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement) {
         KoInstruction* only = elseBlock && elseBlock->instructions().entries() == 1
                                   ? elseBlock->instructions().first()
                                   : nullptr;
-        if (only && only->isA("KoIfThen")) {
+        if (only && isKind<KoIfThen>(only)) {
             auto* next = static_cast<KoIfThen*>(only);
             chain->addBranch(next->thenBlock(), next->condition(), next->getLine());
             break;
         }
-        if (only && only->isA("KoIfThenElse")) {
+        if (only && isKind<KoIfThenElse>(only)) {
             auto* next = static_cast<KoIfThenElse*>(only);
             chain->addBranch(next->thenBlock(), next->condition(), next->ifLine());
             elseBlock = next->elseBlock();

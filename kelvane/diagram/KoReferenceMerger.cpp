@@ -20,7 +20,7 @@ KoInstruction* enclosingBlock(KoCall* reference) {
 bool insideCallOrQuestion(KoCall* reference) {
     KoExpression* current = reference;
     for (KoExpression* up = current->parent(); up && up != current; up = current->parent()) {
-        if (up->isA("KoCallFx") || up->isA("KoQuestion"))
+        if (isKind<KoCallFx>(up) || isKind<KoQuestion>(up))
             return true;
         current = up;
     }
@@ -44,7 +44,7 @@ void KoReferenceMerger::insert(KoCall* reference) {
         return;
     // Loop and if conditions are drawn by their statement.
     KoInstruction* statement = reference->container();
-    if (statement && (statement->isA("KoLoop") || statement->isA("KoConditional")))
+    if (statement && (isKind<KoLoop>(statement) || isKind<KoConditional>(statement)))
         return;
     KoInstruction* block = enclosingBlock(reference);
     if (branchOffLink_)

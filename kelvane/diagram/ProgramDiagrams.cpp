@@ -1,9 +1,10 @@
 #include "diagram/ProgramDiagrams.h"
 
+#include "common/OutputProgress.h"
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DrawingContext.h"
-#include "driver/OutputProgress.h"
+#include "diagram/NodeDrawing.h"
 #include "model/KoDefFx.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
@@ -30,14 +31,14 @@ void writeFileDiagrams(KoFile& file, DrawingContext& context) {
     const std::string& prefix = context.outputPrefix().str();
     RWTPtrDlist<KoDef> functions = file.definitions();
     for (KoDef* definition : functions) {
-        if (!definition->isA("KoDefFx") || !static_cast<KoDefFx*>(definition)->body())
+        if (!isKind<KoDefFx>(definition) || !static_cast<KoDefFx*>(definition)->body())
             continue;
         const std::string name = definition->identifier().str();
         if (name.empty())
             continue;
         reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
                           {prefix, name});
-        definition->layout(context);
+        NodeDrawing::layout(*definition, context);
         reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
                           {prefix, name});
         context.setFunctionName(name);

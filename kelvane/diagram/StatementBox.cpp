@@ -1,6 +1,7 @@
 #include "diagram/StatementBox.h"
 
 #include "diagram/DiagramGeometry.h"
+#include "diagram/NodeBox.h"
 #include "diagram/SvgText.h"
 #include "model/KoObject.h"
 
@@ -11,7 +12,7 @@ SvgWriter& drawStatementBox(SvgWriter& os, KoObject& node, StatementBoxStyle sty
     const int y = node.y() + cellHeight / 6;
     const int w = node.pixelWidth();
     const int h = node.pixelHeight();
-    os << "<g id=\"" << svgAttribute(node.getId(os.context()).str()) << "\">\n";
+    os << "<g id=\"" << svgAttribute(NodeBox::id(node, os.context()).str()) << "\">\n";
     if (style == StatementBoxStyle::Rounded)
         os << "<rect x=\"" << x << "\" y=\"" << y << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\""
            << h << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
@@ -22,6 +23,6 @@ SvgWriter& drawStatementBox(SvgWriter& os, KoObject& node, StatementBoxStyle sty
        << (style == StatementBoxStyle::Rounded ? "fill:black" : "fill:white")
        << ";font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;text-anchor:middle\">"
        << text << "</text>\n";
-    node.drawCaption(os);
+    NodeBox::drawCaption(node, os);
     return os << "</g>\n";
 }

@@ -2,7 +2,8 @@
 
 #include "CodePage.h"
 #include "XmlText.h"
-#include "driver/TextServices.h"
+#include "common/TextServices.h"
+#include "expressions/ExpressionText.h"
 
 std::string svgUtf8(std::string_view text) {
     if (text.empty())
@@ -23,4 +24,12 @@ std::string svgUtf8(std::string_view text) {
 
 std::string svgAttribute(std::string_view text) {
     return XmlText::escapeAttribute(svgUtf8(text));
+}
+
+std::string svgText(std::string_view text) {
+    return svgUtf8(escapeXml(text));
+}
+
+std::string svgCText(KoExpression* expression) {
+    return svgText(cText(expression));
 }

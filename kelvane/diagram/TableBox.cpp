@@ -1,7 +1,8 @@
 #include "diagram/TableBox.h"
 
+#include "common/TextServices.h"
+#include "diagram/NodeBox.h"
 #include "diagram/SvgText.h"
-#include "driver/TextServices.h"
 #include "expressions/KoExpression.h"
 #include "model/KoInstruction.h"
 #include "model/KoObject.h"
@@ -17,7 +18,7 @@ constexpr std::string_view textStyle =
 } // namespace
 
 SvgWriter& openGroup(SvgWriter& os, KoObject& node) {
-    return os << "<g id=\"" << svgAttribute(node.getId(os.context()).str()) << "\">\n";
+    return os << "<g id=\"" << svgAttribute(NodeBox::id(node, os.context()).str()) << "\">\n";
 }
 
 SvgWriter& closeGroup(SvgWriter& os) {

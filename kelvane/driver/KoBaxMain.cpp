@@ -1,11 +1,11 @@
 #include "driver/KoBaxMain.h"
 
+#include "building/KoCallList.h"
+#include "common/OutputProgress.h"
 #include "driver/CommandLine.h"
-#include "driver/KoCallList.h"
 #include "driver/KoCompiler.h"
 #include "driver/KoGenerator.h"
 #include "driver/OptimisationPasses.h"
-#include "driver/OutputProgress.h"
 #include "driver/ProgressFiles.h"
 #include "model/KoProgram.h"
 #include "model/KoProject.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "RWCString.h"
-#include "diagram/DiagramOptions.h"
+#include "common/DiagramOptions.h"
 #include "driver/PassSelection.h"
 
 #include <vector>

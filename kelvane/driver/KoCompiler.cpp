@@ -2,7 +2,7 @@
 
 #include "InputFile.h"
 #include "building/ModelParseActions.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoFile.h"
 #include "model/KoProject.h"
 #include "parser/Parser.h"

@@ -31,7 +31,7 @@ std::string KoGenerator::prototypeList(const std::vector<KoFile*>& files) {
     std::ostringstream list;
     for (KoFile* file : files) {
         for (KoDef* definition : file->definitions()) {
-            if (!definition->isA("KoDefFx"))
+            if (!isKind<KoDefFx>(definition))
                 continue;
             auto* function = static_cast<KoDefFx*>(definition);
             if (!function->body())

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "RWCString.h"
-#include "diagram/DiagramOptions.h"
+#include "common/DiagramOptions.h"
 #include "model/KoFile.h"
 
 #include <string>

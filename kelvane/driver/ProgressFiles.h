@@ -2,7 +2,7 @@
 // dprogress_file.txt, both in the current folder. A failure to open either is ignored.
 #pragma once
 
-#include "driver/ProgressSink.h"
+#include "common/ProgressSink.h"
 
 #include <memory>
 

@@ -1,7 +1,5 @@
 #include "expressions/ExpressionText.h"
 
-#include "diagram/SvgText.h"
-#include "driver/TextServices.h"
 #include "expressions/KoExpression.h"
 #include "model/KoObject.h"
 #include "model/ScratchText.h"
@@ -37,14 +35,6 @@ bool runsTogether(char before, char after) {
 
 } // namespace
 
-std::string svgCText(KoExpression* expression) {
-    return svgText(cText(expression));
-}
-
-std::string svgText(std::string_view text) {
-    return svgUtf8(escapeXml(text));
-}
-
 // The shortest "%g" form with six significant digits in the "C" locale, as a stream's default; without
 // building a stream for every number of a diagram.
 std::string defaultFloat(double value) {
@@ -65,11 +55,6 @@ std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string
 }
 
 bool bindsAsPostfixOperand(KoExpression* expression) {
-    if (!expression)
-        return true;
-    for (const char* kind :
-         {"KoCallVar", "KoCallAddress", "KoCallField", "KoCallFx", "KoBinary", "KoQuestion"})
-        if (expression->isA(kind))
-            return true;
-    return false;
+    return !expression ||
+           isAnyKind<KoCallVar, KoCallAddress, KoCallField, KoCallFx, KoBinary, KoQuestion>(expression);
 }

@@ -1,4 +1,4 @@
-// Texts of expressions on their way into the optimised C source and into the diagrams.
+// Texts of expressions: their C text and box labels.
 #pragma once
 
 #include <ostream>
@@ -12,13 +12,6 @@ class KoObject;
 std::string cText(KoExpression* expression);
 // The node's box label (appendLabel on an empty string); empty for a missing node.
 std::string labelText(KoObject* node);
-
-// The C text as a diagram shows it: escaped for XML and in UTF-8. C text is printed plain everywhere and
-// escaped only where it enters a diagram (here and in the table boxes' value cells), so printing has no
-// mode.
-std::string svgCText(KoExpression* expression);
-// A text of the ANSI code page escaped for XML and converted to UTF-8.
-std::string svgText(std::string_view text);
 
 // A number as a stream writes it by default (six significant digits, no trailing zeros), always with
 // the "C" locale's decimal point.

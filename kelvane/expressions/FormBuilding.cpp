@@ -33,10 +33,10 @@ void restoreParents(KoExpression* node, const KoSP* form) {
         else
             restoreParents(operand, form);
     };
-    if (node->isA("KoBinary")) {
+    if (isKind<KoBinary>(node)) {
         restore(static_cast<KoBinary*>(node)->left());
         restore(static_cast<KoBinary*>(node)->right());
-    } else if (node->isA("KoUnary")) {
+    } else if (isKind<KoUnary>(node)) {
         restore(static_cast<KoUnary*>(node)->operand());
     }
 }
@@ -49,10 +49,10 @@ void collectDissolved(KoExpression* node, const KoSP* form, std::vector<KoExpres
         if (operand && operand->parent() != form)
             collectDissolved(operand, form, dissolved);
     };
-    if (node->isA("KoBinary")) {
+    if (isKind<KoBinary>(node)) {
         collect(static_cast<KoBinary*>(node)->left());
         collect(static_cast<KoBinary*>(node)->right());
-    } else if (node->isA("KoUnary")) {
+    } else if (isKind<KoUnary>(node)) {
         collect(static_cast<KoUnary*>(node)->operand());
     }
 }
@@ -64,10 +64,10 @@ bool installForm(KoBinary* chain, KoSP* form) {
         std::vector<KoExpression*> dissolved;
         collectDissolved(chain, form, dissolved);
         for (KoExpression* node : dissolved) {
-            if (node->isA("KoBinary")) {
+            if (isKind<KoBinary>(node)) {
                 static_cast<KoBinary*>(node)->setLeft(nullptr);
                 static_cast<KoBinary*>(node)->setRight(nullptr);
-            } else if (node->isA("KoUnary")) {
+            } else if (isKind<KoUnary>(node)) {
                 static_cast<KoUnary*>(node)->setOperand(nullptr);
             }
         }

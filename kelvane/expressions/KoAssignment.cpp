@@ -45,33 +45,33 @@ KoAssignment::~KoAssignment() {
 bool hasSideEffects(KoExpression* e) {
     if (!e)
         return false;
-    if (e->isA("KoCallFx") || e->isA("KoAssignment") || e->isA("KoModifyingUnary"))
+    if (isKind<KoCallFx>(e) || isKind<KoAssignment>(e) || isKind<KoModifyingUnary>(e))
         return true;
-    if (e->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(e)) {
         auto* access = static_cast<KoCallAddress*>(e);
         return hasSideEffects(access->baseExpression()) || hasSideEffects(access->index());
     }
-    if (e->isA("KoCallField"))
+    if (isKind<KoCallField>(e))
         return hasSideEffects(static_cast<KoCallField*>(e)->structureExpression());
-    if (e->isA("KoCast"))
+    if (isKind<KoCast>(e))
         return hasSideEffects(static_cast<KoCast*>(e)->operand());
-    if (e->isA("KoBinary"))
+    if (isKind<KoBinary>(e))
         return hasSideEffects(static_cast<KoBinary*>(e)->left()) ||
                hasSideEffects(static_cast<KoBinary*>(e)->right());
-    if (e->isA("KoUnary"))
+    if (isKind<KoUnary>(e))
         return hasSideEffects(static_cast<KoUnary*>(e)->operand());
-    if (e->isA("KoQuestion")) {
+    if (isKind<KoQuestion>(e)) {
         auto* question = static_cast<KoQuestion*>(e);
         return hasSideEffects(question->condition()) || hasSideEffects(question->thenExpression()) ||
                hasSideEffects(question->elseExpression());
     }
-    if (e->isA("KoInitList")) {
+    if (isKind<KoInitList>(e)) {
         for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
             if (hasSideEffects(element))
                 return true;
         return false;
     }
-    if (e->isA("KoSP")) {
+    if (isKind<KoSP>(e)) {
         for (KoExpression* term : static_cast<KoSP*>(e)->terms())
             if (hasSideEffects(term))
                 return true;
@@ -84,21 +84,12 @@ namespace {
 
 // The operators C writes as compound assignments.
 bool isCompoundOperator(KoExpression* e) {
-    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoLShift", "KoRShift",
-                             "KoAnd", "KoXor", "KoOr"})
-        if (e->isA(kind))
-            return true;
-    return false;
+    return isAnyKind<KoAdd, KoMinus, KoMult, KoDiv, KoModulo, KoLShift, KoRShift, KoAnd, KoXor, KoOr>(e);
 }
 
 // Parents in which an assignment must be parenthesised to keep its meaning.
 bool needsParentheses(KoExpression* parent) {
-    if (!parent)
-        return false;
-    for (const char* kind : {"KoBinary", "KoReference", "KoQuestion", "KoCast", "KoCallAddress", "KoSP"})
-        if (parent->isA(kind))
-            return true;
-    return false;
+    return isAnyKind<KoBinary, KoReference, KoQuestion, KoCast, KoCallAddress, KoSP>(parent);
 }
 
 } // namespace
@@ -140,41 +131,6 @@ RWCString& KoAssignment::appendLabel(RWCString& label) {
 std::ostream& KoAssignment::dump(std::ostream& os) {
     os << className() << "(Assignment) ";
     return printSource(os) << "\n";
-}
-
-// The target is placed by its own layout, right of the right side's box, once the right side stands on
-// the grid; the assignment then takes over the target's cell.
-void KoAssignment::layout(DrawingContext& context) {
-    right_->getName(context);
-    left_->getName(context);
-    connect(context, right_, left_);
-    KoLink* link = left_->inputs().last();
-    if (link && link->source() && link->source() == link->requestedSource())
-        link->source()->layout(context);
-    left_->layout(context);
-    setCell(left_->row(), left_->column());
-    setCellSize(left_->widthCells(), left_->heightCells());
-    splitX_ = left_->splitX();
-}
-
-SvgWriter& KoAssignment::drawSvg(SvgWriter& os) {
-    right_->drawSvg(os);
-    return left_->drawSvg(os);
-}
-
-SvgWriter& KoAssignment::drawLinks(SvgWriter& os) {
-    return left_ ? left_->drawLinks(os) : os;
-}
-
-const RWCString& KoAssignment::getName(DrawingContext& context) {
-    if (!left_)
-        return KoObject::getName(context);
-    name_ = left_->getName(context);
-    return name_;
-}
-
-KoObject* KoAssignment::diagramNode() {
-    return right_ ? right_->diagramNode() : nullptr;
 }
 
 void KoAssignment::setContainer(KoInstruction* container) {

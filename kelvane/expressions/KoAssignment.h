@@ -27,14 +27,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    // Links the right side to the target and stands in the target's cell.
-    void layout(DrawingContext& context) override;
-    // The right side's boxes, then the target's.
-    SvgWriter& drawSvg(SvgWriter& os) override;
-    SvgWriter& drawLinks(SvgWriter& os) override;
-    // The target's name.
-    const RWCString& getName(DrawingContext& context) override;
-    KoObject* diagramNode() override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     bool assigns(const KoExpression* operand) const override { return operand && operand == left_; }

@@ -1,13 +1,9 @@
 #include "expressions/KoBinary.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
 #include "model/ScratchText.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoBinary)
 
@@ -17,7 +13,7 @@ namespace {
 // "(u)+(v)%w" would take only v into the remainder.
 std::string operandText(KoExpression* operand, bool cSource) {
     std::string text = cSource ? cText(operand) : labelText(operand);
-    return operand->isA("KoSP") ? "(" + text + ")" : text;
+    return isKind<KoSP>(operand) ? "(" + text + ")" : text;
 }
 
 } // namespace
@@ -79,34 +75,6 @@ RWCString& KoBinary::appendLabel(RWCString& label) {
 std::ostream& KoBinary::dump(std::ostream& os) {
     os << className() << "(Binary " << symbol() << ") ";
     return printSource(os) << "\n";
-}
-
-void KoBinary::layout(DrawingContext& context) {
-    widthCells_ = 1;
-    left_->getName(context);
-    right_->getName(context);
-    connect(context, left_, this);
-    connect(context, right_, this);
-    placeOnGrid(context);
-}
-
-SvgWriter& KoBinary::drawSvg(SvgWriter& os) {
-    left_->drawSvg(os);
-    right_->drawSvg(os);
-    const int x0 = x_ + cellWidth / 6;
-    const int y0 = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5)
-       << "\" rx=\"" << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
-       << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 + 4
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgText(symbol()) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }
 
 void KoBinary::setContainer(KoInstruction* container) {

@@ -1,6 +1,6 @@
 // Base of the eighteen binary C operators (the classes of KoBinaryOperators.def): holds the two operands
-// and does the work (C text, box label, the operator ellipse of the diagram, layout, container
-// propagation, copying); each operator class adds its symbol, its class name and its visit operation.
+// and does the work (C text, box label, container propagation, copying); each operator class adds its
+// symbol, its class name and its visit operation. The diagram draws every one as an ellipse.
 #pragma once
 
 #include "expressions/KoExpression.h"
@@ -17,9 +17,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    // The operands' boxes, then a white ellipse with the symbol.
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     // The left operand's references, then the right operand's.
     RWTPtrDlist<KoCall> getCalls() override;

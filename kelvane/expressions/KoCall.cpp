@@ -1,6 +1,5 @@
 #include "expressions/KoCall.h"
 
-#include "diagram/KoGrid.h"
 #include "model/KoBlock.h"
 #include "model/KoDef.h"
 #include "model/KoLink.h"
@@ -22,10 +21,6 @@ KoCall::~KoCall() {
     instanceList().remove(this);
 }
 
-SvgWriter& KoCall::drawSvg(SvgWriter& os) {
-    return os << className();
-}
-
 std::ostream& KoCall::dump(std::ostream& os) {
     os << className() << "(Call) ";
     return printSource(os) << "\n";
@@ -36,50 +31,7 @@ bool KoCall::refersToArgumentOrFileLevel() {
     if (!definition)
         return false;
     KoBlock* scope = definition->scope();
-    return definition->storageClass() == KoDef::Argument || (scope && scope->isA("KoFile"));
-}
-
-const RWCString& KoCall::getName(DrawingContext& context) {
-    if (refersToArgumentOrFileLevel()) {
-        if (name_.isNull()) {
-            const char* letter = getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
-            name_ = letter + std::to_string(context.nextElementNumber());
-        }
-        return name_;
-    }
-    return KoObject::getName(context);
-}
-
-KoObject* KoCall::diagramNode() {
-    if (inputs_.isEmpty())
-        return !representative_ || representative_ == this ? this : nullptr;
-    return KoObject::diagramNode();
-}
-
-void KoCall::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    computeSize();
-    KoGrid* grid = context.currentGrid();
-    if (!grid)
-        return;
-    if (!isAssignmentTarget()) {
-        if (representative_ != this)
-            return;
-        column_ = 0;
-        row_ = grid->rowCount();
-        grid->place(this);
-        return;
-    }
-    KoLink* input = inputs_.first();
-    if (!input || !input->source())
-        return;
-    KoObject* source = input->source();
-    int m = 0;
-    for (KoLink* link : source->outputs())
-        m = std::max(m, link->target()->column() - 1);
-    column_ = std::max(source->column(), m) + 1;
-    row_ = input->outPort() == 0 ? source->row() : grid->rowCount();
-    grid->place(this);
+    return definition->storageClass() == KoDef::Argument || (scope && isKind<KoFile>(scope));
 }
 
 RWTPtrDlist<KoCall> KoCall::getCalls() {
@@ -93,5 +45,5 @@ void KoCall::accept(KoVisitor& visitor) {
 }
 
 bool KoCall::isAssignmentTarget() {
-    return parent_ && parent_->isA("KoCall") && parent_->isA("KoAssignment") && parent_->assigns(this);
+    return parent_ && isKind<KoCall>(parent_) && isKind<KoAssignment>(parent_) && parent_->assigns(this);
 }

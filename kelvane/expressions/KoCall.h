@@ -1,6 +1,6 @@
 // Base of the operand-like expressions: variable references, calls, member and element accesses, casts,
-// assignments, increments and decrements. Adds the naming of their boxes (V for parameters, P for
-// file-level names), the representative drawn in place of repeated reads, and their grid placement.
+// assignments, increments and decrements. Adds whether a reference names a parameter or a file-level
+// variable and the representative the diagram draws in place of repeated reads.
 #pragma once
 
 #include "expressions/KoExpression.h"
@@ -18,15 +18,7 @@ public:
     ~KoCall() override;
 
     KoExpression* clone() const override { return new KoCall(*this); }
-    // A bare KoCall writes its class name as plain text.
-    SvgWriter& drawSvg(SvgWriter& os) override;
     std::ostream& dump(std::ostream& os) override;
-    // Sizes the box; a read that is its own representative starts a new grid row, an assigned variable
-    // stands right of its source.
-    void layout(DrawingContext& context) override;
-    // "V" and a number for a parameter, "P" and a number for a file-level name, else the usual name.
-    const RWCString& getName(DrawingContext& context) override;
-    KoObject* diagramNode() override;
     RWTPtrDlist<KoCall> getCalls() override;
     void accept(KoVisitor& visitor) override;
 
@@ -42,10 +34,9 @@ public:
     // the same construct, or null for a read that gets no box.
     KoCall* representative() const { return representative_; }
     void setRepresentative(KoCall* representative) { representative_ = representative; }
-
-protected:
     // A parameter or a file-level definition: such references are named V or P and drawn with bars.
     bool refersToArgumentOrFileLevel();
 
+protected:
     KoCall* representative_ = nullptr; // not owned
 };

@@ -1,7 +1,5 @@
 #include "expressions/KoCallAddress.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoCste.h"
@@ -10,8 +8,6 @@
 #include "model/KoVisitor.h"
 
 #include <vector>
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoCallAddress)
 
@@ -52,12 +48,12 @@ struct Address {
 // Regroups sums and differences whose leftmost operand is a reference. The operator nodes whose operands
 // moved elsewhere are collected in `dropped`. False, with nothing changed, for any other form.
 bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>& dropped) {
-    if (e->isA("KoCall")) {
+    if (isKind<KoCall>(e)) {
         address = {e, nullptr};
         return true;
     }
-    const bool sum = e->isA("KoAdd");
-    if (!sum && !e->isA("KoMinus"))
+    const bool sum = isKind<KoAdd>(e);
+    if (!sum && !isKind<KoMinus>(e))
         return false;
     auto* operation = static_cast<KoBinary*>(e);
     if (!operation->left() || !operation->right() || !normalizeAddress(operation->left(), address, dropped))
@@ -92,14 +88,14 @@ KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer) {
 }
 
 KoCall* KoCallAddress::base() const {
-    return base_ && base_->isA("KoCall") ? static_cast<KoCall*>(base_) : nullptr;
+    return base_ && isKind<KoCall>(base_) ? static_cast<KoCall*>(base_) : nullptr;
 }
 
 namespace {
 
 // Assignments parenthesise themselves under an element access.
 bool parenthesiseBase(KoExpression* base) {
-    return !bindsAsPostfixOperand(base) && !base->isA("KoAssignment");
+    return !bindsAsPostfixOperand(base) && !isKind<KoAssignment>(base);
 }
 
 std::ostream& printBase(std::ostream& os, KoExpression* base) {
@@ -113,7 +109,7 @@ std::ostream& printBase(std::ostream& os, KoExpression* base) {
 } // namespace
 
 bool KoCallAddress::isDereference() const {
-    if (!index_ || !index_->isA("KoCste"))
+    if (!index_ || !isKind<KoCste>(index_))
         return false;
     auto* constant = static_cast<KoCste*>(index_);
     return constant->value() == 0 && constant->enumeratorName().empty() &&
@@ -152,37 +148,6 @@ RWCString& KoCallAddress::appendLabel(RWCString& label) {
 std::ostream& KoCallAddress::dump(std::ostream& os) {
     os << className() << "(Element) ";
     return printSource(os) << "\n";
-}
-
-SvgWriter& KoCallAddress::drawSvg(SvgWriter& os) {
-    if (!isAssignmentTarget() && representative_ != this)
-        return os;
-    const int x = x_ + cellWidth / 6;
-    const int y = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    const double innerWidth = w / 2.0 - 3;
-    const double innerHeight = h - (cellHeight * 4) / 6.0;
-    const char* const box = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
-    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << box;
-    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
-       << "\" height=\"" << defaultFloat(innerHeight) << box;
-    os << "<rect x=\"" << defaultFloat(x + w / 2.0 + 1) << "\" y=\"" << y + 6 << "\" width=\""
-       << defaultFloat(innerWidth) << "\" height=\"" << defaultFloat(innerHeight) << box;
-    if (refersToArgumentOrFileLevel()) {
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
-           << line;
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
-           << y + h - 4 << line;
-    }
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgCText(this) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }
 
 void KoCallAddress::setContainer(KoInstruction* container) {

@@ -33,7 +33,6 @@ public:
     // The access written as a dereference, "(*" base ")": a pointer to a function cannot be subscripted.
     std::ostream& printDereference(std::ostream& os);
     std::ostream& dump(std::ostream& os) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     KoBlock* getScope() override;

@@ -21,7 +21,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     KoBlock* getScope() override;
     KoDef* getDefinition() override;

@@ -27,8 +27,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     // A call stands for no variable.

@@ -1,6 +1,5 @@
 #include "expressions/KoCallVar.h"
 
-#include "diagram/SvgText.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
@@ -45,7 +44,7 @@ const RWCString& KoCallVar::variableName() const {
 // statements that keep their block apart, such as return), from the block it was written in.
 KoDef* KoCallVar::lookUp(std::string_view name) const {
     KoInstruction* from = container_ ? container_->container() : nullptr;
-    while (from && !from->isA("KoBlock"))
+    while (from && !isKind<KoBlock>(from))
         from = from->container();
     KoBlock* block = from ? static_cast<KoBlock*>(from) : scope_;
     return block ? block->findDefinition(name, nullptr) : nullptr;
@@ -53,18 +52,18 @@ KoDef* KoCallVar::lookUp(std::string_view name) const {
 
 void KoCallVar::bind(KoDef* definition) {
     definition_ = definition;
-    if (definition->isA("KoDefVar"))
+    if (isKind<KoDefVar>(definition))
         static_cast<KoDefVar*>(definition)->addUse(this);
-    else if (definition->isA("KoDefFx"))
+    else if (isKind<KoDefFx>(definition))
         static_cast<KoDefFx*>(definition)->addReference(this);
 }
 
 void KoCallVar::unbind() {
     if (!definition_)
         return;
-    if (definition_->isA("KoDefVar"))
+    if (isKind<KoDefVar>(definition_))
         static_cast<KoDefVar*>(definition_)->uses().remove(this);
-    else if (definition_->isA("KoDefFx"))
+    else if (isKind<KoDefFx>(definition_))
         static_cast<KoDefFx*>(definition_)->removeReference(this);
     definition_ = nullptr;
 }
@@ -86,33 +85,4 @@ void KoCallVar::accept(KoVisitor& visitor) {
 
 std::ostream& KoCallVar::dump(std::ostream& os) {
     return os << className() << "(" << variableName() << ")\n";
-}
-
-SvgWriter& KoCallVar::drawSvg(SvgWriter& os) {
-    if (!isAssignmentTarget() && representative_ != this)
-        return os;
-    const int x = x_ + 45 / 6;
-    const int y = y_ + 32 / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>";
-    const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>";
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
-    if (refersToArgumentOrFileLevel()) {
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + 4 << "\" x2=\"" << x + w - 4 << "\" y2=\"" << y + 4
-           << line << "\n";
-        os << "<line x1=\"" << x + 4 << "\" y1=\"" << y + h - 4 << "\" x2=\"" << x + w - 4 << "\" y2=\""
-           << y + h - 4 << line << "\n";
-    } else {
-        os << "\n";
-    }
-    ScratchText text;
-    printText(text.stream());
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgUtf8(text.str()) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }

@@ -22,7 +22,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(variableName().str()); }
-    SvgWriter& drawSvg(SvgWriter& os) override;
     KoBlock* getScope() override { return scope_; }
     KoDef* getDefinition() override { return definition_; }
 

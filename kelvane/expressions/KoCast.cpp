@@ -1,12 +1,8 @@
 #include "expressions/KoCast.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoType.h"
 #include "model/KoVisitor.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoCast)
 
@@ -37,7 +33,7 @@ namespace {
 
 // Operands that a cast would otherwise bind only partly: the n-ary forms print without outer parentheses.
 bool parenthesiseOperand(KoExpression* operand) {
-    return operand->isA("KoSP");
+    return isKind<KoSP>(operand);
 }
 
 } // namespace
@@ -65,34 +61,6 @@ RWCString& KoCast::appendLabel(RWCString& label) {
 std::ostream& KoCast::dump(std::ostream& os) {
     os << className() << "(Cast) ";
     return printSource(os) << "\n";
-}
-
-void KoCast::layout(DrawingContext& context) {
-    labelLen_ = type_ ? type_->labelLength() : 2;
-    if (operand_) {
-        operand_->getName(context);
-        connect(context, operand_, this);
-    }
-    placeOnGrid(context);
-}
-
-SvgWriter& KoCast::drawSvg(SvgWriter& os) {
-    if (operand_)
-        operand_->drawSvg(os);
-    const int x = x_ + cellWidth / 6;
-    const int y = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    std::string type = type_ ? type_->sourceText() : std::string();
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
-       << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgText("(" + type + ")") << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }
 
 void KoCast::setContainer(KoInstruction* container) {

@@ -21,9 +21,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    // The box is as wide as the type's label; the operand feeds it.
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
 

@@ -1,6 +1,5 @@
 #include "expressions/KoCste.h"
 
-#include "diagram/ConstantBox.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoEnumValue.h"
 #include "model/KoVisitor.h"
@@ -75,23 +74,6 @@ RWCString& KoCste::appendLabel(RWCString& label) {
 std::ostream& KoCste::dump(std::ostream& os) {
     os << className() << "(Constant " << value_ << ") ";
     return printSource(os) << "\n";
-}
-
-void KoCste::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    placeOnGrid(context);
-}
-
-SvgWriter& KoCste::drawSvg(SvgWriter& os) {
-    return drawConstantBox(os, *this, valueText(), constantIdentifier(), value_ < 0);
-}
-
-const RWCString& KoCste::getName(DrawingContext& context) {
-    if (constantIdentifier().empty())
-        return KoExpression::getName(context);
-    if (name_.isNull())
-        name_ = "C" + std::to_string(context.nextElementNumber());
-    return name_;
 }
 
 void KoCste::accept(KoVisitor& visitor) {

@@ -29,10 +29,6 @@ public:
     // The enumerator, else the value in decimal.
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
-    // "C" and a number for a constant identifier, else the usual name.
-    const RWCString& getName(DrawingContext& context) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 
@@ -56,10 +52,10 @@ public:
     // The literal as written in the source (its literal part for a constant identifier), empty for a
     // value made by a pass or taken from an enumerator.
     const std::string& sourceText() const { return sourceText_; }
-
-private:
     // The enumerator or the number, as labels and boxes show the constant.
     std::string valueText() const;
+
+private:
     // Sets the literal and the identifier from a token text; returns the literal to evaluate.
     std::string takeToken(std::string_view text);
 

@@ -1,6 +1,5 @@
 #include "expressions/KoCsteFloat.h"
 
-#include "diagram/ConstantBox.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoVisitor.h"
@@ -53,23 +52,6 @@ RWCString& KoCsteFloat::appendLabel(RWCString& label) {
 std::ostream& KoCsteFloat::dump(std::ostream& os) {
     os << className() << "(Float " << defaultFloat(value_) << ") ";
     return printSource(os) << "\n";
-}
-
-void KoCsteFloat::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    placeOnGrid(context);
-}
-
-SvgWriter& KoCsteFloat::drawSvg(SvgWriter& os) {
-    return drawConstantBox(os, *this, defaultFloat(value_), constantIdentifier_, value_ < 0);
-}
-
-const RWCString& KoCsteFloat::getName(DrawingContext& context) {
-    if (constantIdentifier_.empty())
-        return KoExpression::getName(context);
-    if (name_.isNull())
-        name_ = "C" + std::to_string(context.nextElementNumber());
-    return name_;
 }
 
 void KoCsteFloat::accept(KoVisitor& visitor) {

@@ -22,10 +22,6 @@ public:
     // The value with six decimals ("%f"), which sizes the box.
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    // The box shows the value in the short form the converter reads (six significant digits).
-    SvgWriter& drawSvg(SvgWriter& os) override;
-    const RWCString& getName(DrawingContext& context) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -1,6 +1,5 @@
 #include "expressions/KoCsteString.h"
 
-#include "diagram/ConstantBox.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoVisitor.h"
 
@@ -24,15 +23,6 @@ std::ostream& KoCsteString::printSource(std::ostream& os) {
 
 std::ostream& KoCsteString::dump(std::ostream& os) {
     return os << className() << "(String) " << text_ << "\n";
-}
-
-void KoCsteString::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    placeOnGrid(context);
-}
-
-SvgWriter& KoCsteString::drawSvg(SvgWriter& os) {
-    return drawConstantBox(os, *this, ConstantFill::White, svgText(text_), std::string(), false);
 }
 
 void KoCsteString::accept(KoVisitor& visitor) {

@@ -21,9 +21,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    // A white box whose text is always escaped.
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -1,8 +1,8 @@
 #include "expressions/KoExpression.h"
 
 #include "expressions/KoExprCopyVisitor.h"
+#include "expressions/KoSubstVisitor.h"
 #include "model/KoInstruction.h"
-#include "passes/KoSubstVisitor.h"
 #include "model/KoVisitor.h"
 
 #include <iostream>

@@ -1,11 +1,7 @@
 #include "expressions/KoModifyingUnary.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoVisitor.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoModifyingUnary)
 
@@ -58,23 +54,4 @@ RWCString& KoModifyingUnary::appendWrapped(RWCString& label, std::string_view op
     if (!operand_)
         return label;
     return label.append(opening).append(labelText(operand_)).append(closing);
-}
-
-SvgWriter& KoModifyingUnary::drawBox(SvgWriter& os) {
-    if (!isAssignmentTarget() && representative_ != this)
-        return os;
-    const int x0 = x_ + cellWidth / 6;
-    const int y0 = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\"" << h
-       << "\" style=\"fill:" << (refersToArgumentOrFileLevel() ? "white" : "yellow")
-       << "; stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgCText(this) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }

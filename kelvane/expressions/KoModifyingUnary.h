@@ -32,9 +32,6 @@ protected:
     // The operator classes' C text and label: opening text, the operand's text, closing text.
     std::ostream& printWrapped(std::ostream& os, std::string_view opening, std::string_view closing);
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
-    // The operator classes' drawing: a rounded box showing the C text, white for a parameter or a
-    // file-level variable, yellow otherwise; nothing for a read drawn from another reference's box.
-    SvgWriter& drawBox(SvgWriter& os);
 
     KoCall* operand_; // owned
 };

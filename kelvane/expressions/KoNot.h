@@ -17,7 +17,5 @@ public:
     KoExpression* clone() const override { return new KoNot(*this); }
     std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "!(", ")"); }
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "!(", ")"); }
-    void layout(DrawingContext& context) override { layoutOperator(context); }
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawOperator(os, "!"); }
     void accept(KoVisitor& visitor) override;
 };

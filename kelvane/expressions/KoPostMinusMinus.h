@@ -17,6 +17,5 @@ public:
     KoExpression* clone() const override { return new KoPostMinusMinus(*this); }
     std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "((", ")--)"); }
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "((", ")--)"); }
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawBox(os); }
     void accept(KoVisitor& visitor) override;
 };

@@ -17,8 +17,6 @@ public:
     // "(" or "1/(" for the first factor, "*(" or "/(" for the others.
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    // A white triangle pointing right with the marks; no middle text.
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void accept(KoVisitor& visitor) override;
     // A multiplication adds both operands with the exponent, a division its right operand with the
     // opposite exponent; anything else, negations included, becomes a factor.

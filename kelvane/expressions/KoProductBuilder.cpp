@@ -5,8 +5,8 @@
 #include "expressions/KoProduct.h"
 
 void KoProductBuilder::visitKoBinary(KoBinary* operation) {
-    const bool multiply = operation->isA("KoMult");
-    if (!multiply && !operation->isA("KoDiv"))
+    const bool multiply = isKind<KoMult>(operation);
+    if (!multiply && !isKind<KoDiv>(operation))
         return;
     auto* product = new KoProduct;
     product->addTerm(operation->left(), 1);

@@ -19,7 +19,5 @@ public:
     // "&" and the operand's C text.
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "&", ""); }
-    void layout(DrawingContext& context) override { layoutOperator(context); }
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawOperator(os, "&amp;"); }
     void accept(KoVisitor& visitor) override;
 };

@@ -20,9 +20,6 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
     std::ostream& dump(std::ostream& os) override;
-    // A box two cells wide fed by every term in order.
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     void setContainer(KoInstruction* container) override;
     // The terms' references in term order.
     RWTPtrDlist<KoCall> getCalls() override;
@@ -48,12 +45,6 @@ protected:
     // term's text, ")".
     std::string joinTerms(bool cSource, const char* firstPositive, const char* firstNegative,
                           const char* positive, const char* negative);
-    // The vertical offset of the mark of term i.
-    int markOffset(int i) const;
-    // The box group: the terms' boxes, the group start, then `shape`, one mark per term at
-    // (x0 + w/8, y0 + markOffset(i) + markDrop), the middle text when there is one, the caption.
-    SvgWriter& drawForm(SvgWriter& os, const std::string& shape, const char* positiveMark,
-                        const char* negativeMark, int markDrop, const char* middleText);
 
     RWTPtrDlist<KoExpression> terms_; // owned
     std::vector<int> signs_;

@@ -1,12 +1,8 @@
 #include "expressions/KoSizeOf.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "model/KoType.h"
 #include "model/KoVisitor.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoSizeOf)
 
@@ -57,36 +53,6 @@ RWCString& KoSizeOf::appendLabel(RWCString& label) {
 std::ostream& KoSizeOf::dump(std::ostream& os) {
     os << className() << "(SizeOf) ";
     return printSource(os) << "\n";
-}
-
-void KoSizeOf::layout(DrawingContext& context) {
-    labelLen_ = 8 + (type_ ? type_->labelLength() : 0);
-    if (operand_) {
-        operand_->getName(context);
-        connect(context, operand_, this);
-    }
-    placeOnGrid(context);
-}
-
-SvgWriter& KoSizeOf::drawSvg(SvgWriter& os) {
-    if (operand_)
-        operand_->drawSvg(os);
-    const int x = x_ + cellWidth / 6;
-    const int y = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    std::string text = "sizeof";
-    if (type_)
-        text += "(" + type_->sourceText() + ")";
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
-       << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << svgText(text) << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }
 
 void KoSizeOf::setContainer(KoInstruction* container) {

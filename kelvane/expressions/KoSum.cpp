@@ -23,13 +23,13 @@ void KoSum::accept(KoVisitor& visitor) {
 }
 
 void KoSum::addTerm(KoExpression* term, int sign) {
-    if (term && (term->isA("KoAdd") || term->isA("KoMinus"))) {
+    if (term && (isKind<KoAdd>(term) || isKind<KoMinus>(term))) {
         auto* operation = static_cast<KoBinary*>(term);
         addTerm(operation->left(), sign);
-        addTerm(operation->right(), term->isA("KoAdd") ? sign : -sign);
+        addTerm(operation->right(), isKind<KoAdd>(term) ? sign : -sign);
         return;
     }
-    if (term && term->isA("KoUminus")) {
+    if (term && isKind<KoUminus>(term)) {
         addTerm(static_cast<KoUnary*>(term)->operand(), -sign);
         return;
     }

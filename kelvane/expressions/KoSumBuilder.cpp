@@ -5,8 +5,8 @@
 #include "expressions/KoSum.h"
 
 void KoSumBuilder::visitKoBinary(KoBinary* operation) {
-    const bool add = operation->isA("KoAdd");
-    if (!add && !operation->isA("KoMinus")) {
+    const bool add = isKind<KoAdd>(operation);
+    if (!add && !isKind<KoMinus>(operation)) {
         visitKoExpression(operation->left());
         visitKoExpression(operation->right());
         return;

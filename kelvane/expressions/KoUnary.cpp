@@ -1,12 +1,8 @@
 #include "expressions/KoUnary.h"
 
-#include "diagram/DiagramGeometry.h"
-#include "diagram/SvgText.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCall.h"
 #include "model/KoVisitor.h"
-
-using namespace DiagramGeometry;
 
 KO_DEFINE_INSTANCE_LIST(KoUnary)
 
@@ -71,28 +67,4 @@ RWCString& KoUnary::appendWrapped(RWCString& label, std::string_view opening, st
     if (!operand_)
         return label;
     return label.append(opening).append(labelText(operand_)).append(closing);
-}
-
-void KoUnary::layoutOperator(DrawingContext& context) {
-    widthCells_ = 1;
-    operand_->getName(context);
-    connect(context, operand_, this);
-    placeOnGrid(context);
-}
-
-SvgWriter& KoUnary::drawOperator(SvgWriter& os, std::string_view boxText) {
-    operand_->drawSvg(os);
-    const int x0 = x_ + cellWidth / 6;
-    const int y0 = y_ + cellHeight / 6;
-    const int w = pixelWidth_;
-    const int h = pixelHeight_;
-    os << "<g id=\"" << svgAttribute(getId(os.context()).str()) << "\">\n";
-    os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w << "\" height=\"" << h
-       << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2
-       << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
-          "text-anchor:middle\">"
-       << boxText << "</text>\n";
-    drawCaption(os);
-    return os << "</g>\n";
 }

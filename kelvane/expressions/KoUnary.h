@@ -33,11 +33,6 @@ protected:
     // The operator classes' C text and label: opening text, the operand's text, closing text.
     std::ostream& printWrapped(std::ostream& os, std::string_view opening, std::string_view closing);
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
-    // The operator classes' layout: a one-cell box fed by the operand.
-    void layoutOperator(DrawingContext& context);
-    // The operator classes' drawing: the operand's boxes, then a yellow box showing `boxText`, which is
-    // written as it stands (already fit for XML).
-    SvgWriter& drawOperator(SvgWriter& os, std::string_view boxText);
 
     KoExpression* operand_; // owned
 };

@@ -33,11 +33,11 @@ void DeclarationList::finish() {
 
 const KoType* DeclarationList::untaggedSpecifier(const KoType* type, std::string* specifierText) {
     while (type) {
-        if (type->isA("KoPointer"))
+        if (isKind<KoPointer>(type))
             type = static_cast<const KoPointer*>(type)->pointee();
-        else if (type->isA("KoLtdArray"))
+        else if (isKind<KoLtdArray>(type))
             type = static_cast<const KoLtdArray*>(type)->elementType();
-        else if (type->isA("KoSignature"))
+        else if (isKind<KoSignature>(type))
             type = static_cast<const KoSignature*>(type)->resultType();
         else
             break;
@@ -45,7 +45,7 @@ const KoType* DeclarationList::untaggedSpecifier(const KoType* type, std::string
     if (!type)
         return nullptr;
     const KoType* specifier = type;
-    while (specifier && specifier->isA("KoQualifiedType"))
+    while (specifier && isKind<KoQualifiedType>(specifier))
         specifier = static_cast<const KoQualifiedType*>(specifier)->type();
     if (!specifier)
         return nullptr;

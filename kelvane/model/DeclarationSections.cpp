@@ -53,7 +53,7 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
     }
     for (KoDef* definition : block.definitions()) {
         const KoType* result =
-            definition->isA("KoDefFx") ? static_cast<KoDefFx*>(definition)->resultType() : nullptr;
+            isKind<KoDefFx>(definition) ? static_cast<KoDefFx*>(definition)->resultType() : nullptr;
         if (buildsOn(definition->getType()) || buildsOn(result))
             return true;
         addUntaggedMembers(definition->getType());
@@ -83,7 +83,7 @@ void collectNeeds(const KoType* type, bool byValue, std::vector<const KoType*>& 
             type = static_cast<const KoQualifiedType*>(type)->type();
         } else if (kind == "KoLtdArray") {
             type = static_cast<const KoLtdArray*>(type)->elementType();
-        } else if (type->isA("KoPointer")) {
+        } else if (isKind<KoPointer>(type)) {
             type = static_cast<const KoPointer*>(type)->pointee();
             byValue = false;
         } else if (kind == "KoSignature") {
@@ -217,13 +217,13 @@ void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& befor
             continue;
         std::string text = sourceText(definition);
         // A function definition ends with its body's brace; C has no empty declaration after it.
-        if (definition->isA("KoDefProc") ||
-            (definition->isA("KoDefFx") && static_cast<KoDefFx*>(definition)->body())) {
+        if (isKind<KoDefProc>(definition) ||
+            (isKind<KoDefFx>(definition) && static_cast<KoDefFx*>(definition)->body())) {
             list.finish();
             os << text << "\n";
             continue;
         }
-        KoType* declared = definition->isA("KoDefVar") ? definition->getType() : nullptr;
+        KoType* declared = isKind<KoDefVar>(definition) ? definition->getType() : nullptr;
         list.add(std::string(definition->storageWord()) + " ", declared, text);
     }
 }

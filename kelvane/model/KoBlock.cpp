@@ -69,7 +69,7 @@ std::ostream& KoBlock::printSource(std::ostream& os) {
     DeclarationSections::printDefinitions(*this, os);
     for (KoInstruction* statement : statements_) {
         statement->printSource(os);
-        if (!statement->isA("KoBlock") && !statement->isA("KoConditional"))
+        if (!isKind<KoBlock>(statement) && !isKind<KoConditional>(statement))
             os << " ;";
         os << "\n";
     }
@@ -155,7 +155,7 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
     for (KoInstruction* scope = this; scope; scope = scope->container()) {
         if (scope == stop)
             return nullptr;
-        if (!scope->isA("KoBlock"))
+        if (!isKind<KoBlock>(scope))
             continue;
         auto* block = static_cast<KoBlock*>(scope);
         if (KoDef* definition = block->definitionIndex_.find(block->definitions_, identifier))
@@ -188,27 +188,4 @@ std::string_view KoBlock::TypedefName::operator()(const KoTaggedType* type) cons
 
 std::string_view KoBlock::DefinitionName::operator()(const KoDef* definition) const {
     return definition->identifier().str();
-}
-
-void KoBlock::layout(DrawingContext& context) {
-    for (KoDef* definition : definitions_)
-        if (!definition->identifier().isNull())
-            definition->layout(context);
-    for (KoInstruction* statement : statements_)
-        statement->layout(context);
-}
-
-SvgWriter& KoBlock::drawSvg(SvgWriter& os) {
-    for (KoDef* definition : definitions_)
-        if (!definition->identifier().isNull())
-            definition->drawDefinition(os) << "\n";
-    for (KoInstruction* statement : statements_)
-        statement->drawSvg(os) << "\n";
-    return os;
-}
-
-SvgWriter& KoBlock::drawLinks(SvgWriter& os) {
-    for (KoInstruction* statement : statements_)
-        statement->drawLinks(os);
-    return os;
 }

@@ -67,11 +67,6 @@ public:
     // The first enumerator of that name among this block's own enumerations; null when there is none.
     KoEnumValue* findEnumerator(std::string_view name);
 
-    // Lays out the block's statements on the grid of its diagram (diagram/BlockLayout).
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
-    SvgWriter& drawLinks(SvgWriter& os) override;
-
 protected:
     // Records that this block lists definitions whose container may be another block, so that the
     // teardown of that block hands them here.

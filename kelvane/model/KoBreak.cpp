@@ -1,6 +1,5 @@
 #include "model/KoBreak.h"
 
-#include "diagram/StatementBox.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 
@@ -24,7 +23,7 @@ KoBreak::~KoBreak() {
 }
 
 void KoBreak::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
@@ -34,16 +33,4 @@ void KoBreak::accept(KoVisitor& visitor) {
 
 std::ostream& KoBreak::dump(std::ostream& os) {
     return os << className() << "(break)\n";
-}
-
-SvgWriter& KoBreak::drawSvg(SvgWriter& os) {
-    return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "break");
-}
-
-// One cell wide: the label length stays 0.
-void KoBreak::layout(DrawingContext& context) {
-    widthCells_ = 1;
-    heightCells_ = 1;
-    getName(context);
-    placeOnGrid(context);
 }

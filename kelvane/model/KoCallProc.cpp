@@ -12,9 +12,9 @@ KO_DEFINE_INSTANCE_LIST(KoCallProc)
 KoCallProc::KoCallProc(const RWCString& procedureName, KoInstruction* container,
                        const RWTPtrDlist<KoExpression>& arguments)
     : KoInstruction(container), arguments_(arguments) {
-    if (container && container->isA("KoBlock")) {
+    if (container && isKind<KoBlock>(container)) {
         KoDef* found = static_cast<KoBlock*>(container)->findDefinition(procedureName.str(), nullptr);
-        if (found && found->isA("KoDefProc"))
+        if (found && isKind<KoDefProc>(found))
             definition_ = static_cast<KoDefProc*>(found);
     }
     if (definition_)
@@ -56,17 +56,6 @@ std::ostream& KoCallProc::printSource(std::ostream& os) {
         separator = ",";
     }
     return os << ")";
-}
-
-SvgWriter& KoCallProc::drawSvg(SvgWriter& os) {
-    std::ostringstream text;
-    printText(text);
-    os << "<g>\n";
-    os << "<rect x=\"" << x_ - 10 << "\" y=\"" << y_ - 10
-       << "\" rx=\"5\" ry=\"5\" width=\"20\" height=\"20\" style=\"fill:black; "
-          "stroke:black;stroke-width:1\"/>\n";
-    os << "<text x=\"" << x_ << "\" y=\"" << y_ << "\">" << text.str() << "</text>\n";
-    return os << "</g>\n";
 }
 
 std::ostream& KoCallProc::dump(std::ostream& os) {

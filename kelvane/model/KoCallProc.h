@@ -22,7 +22,6 @@ public:
     KoInstruction* clone() const override { return new KoCallProc(*this); }
     // "name(a,b)"; an unbound call writes nothing.
     std::ostream& printSource(std::ostream& os) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
     std::ostream& dump(std::ostream& os) override;
     virtual std::ostream& printText(std::ostream& os) { return printSource(os); }
     virtual KoDef* getDefinition() { return nullptr; }

@@ -31,7 +31,7 @@ std::ostream& KoCases::printSource(std::ostream& os) {
 }
 
 void KoCases::setContainer(KoInstruction* container) {
-    enclosingBlock_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    enclosingBlock_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
     for (KoCase* group : caseGroups_)
         if (group->body())

@@ -1,5 +1,6 @@
-// The identity every model class carries: its class name, an isA test that answers for the class and
-// then asks its base, and a list of its live instances kept by the node's program (KoProgram).
+// The identity every model class carries: its class name, its kind and the kinds it answers for (its own
+// and its base's, see model/KoKind.h), and a list of its live instances kept by the node's program
+// (KoProgram).
 //
 //   class KoBreak : public KoInstruction {
 //   public:
@@ -16,6 +17,7 @@
 
 #include "model/KoInstanceList.h"
 #include "model/KoProgram.h"
+#include "model/KoKind.h"
 
 #include <string_view>
 
@@ -23,13 +25,17 @@
 #define KO_CLASS(Class, Base)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName || Base::isA(name); }
+    static constexpr KoKindSet staticKinds = Base::staticKinds.with(KoKind::Class);                          \
+    KoKind kind() const override { return KoKind::Class; }                                                   \
+    bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
 
-// A family base (statement, expression, definition, type) answers only for its own name.
+// A family base (statement, expression, definition, type) answers only for its own kind.
 #define KO_FAMILY_BASE(Class)                                                                                \
     static constexpr std::string_view staticClassName = #Class;                                              \
     std::string_view className() const override { return staticClassName; }                                  \
-    bool isA(std::string_view name) const override { return name == staticClassName; }
+    static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::Class);                                \
+    KoKind kind() const override { return KoKind::Class; }                                                   \
+    bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
 
 // The slot is the object's own position in its class's list; only the list reads or writes it. The list is
 // the one of the node's own program.

@@ -5,6 +5,7 @@
 #include "model/KoInstruction.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class KoBlock;
@@ -27,20 +28,19 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    // Cuts the text into lines and places the comment at the start of a new grid row.
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
     const RWCString& text() const { return text_; }
     int startsLine() const { return linePosition_; }
     int lineNumber() const { return lineNumber_; }
+    // The text cut into lines as the diagram shows it; empty until the diagram sets it.
     const std::vector<std::string>& lines() const { return lines_; }
+    void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
 private:
     KoBlock* block_; // the block listing the comment, not owned
     RWCString text_; // ANSI code page, possibly several lines
     int linePosition_;
     int lineNumber_;
-    std::vector<std::string> lines_; // filled by layout
+    std::vector<std::string> lines_; // set by the diagram's layout
 };

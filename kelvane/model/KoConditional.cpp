@@ -1,6 +1,5 @@
 #include "model/KoConditional.h"
 
-#include "diagram/KoIfChainGrouper.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfElseIfElse.h"
@@ -41,27 +40,6 @@ void KoConditional::accept(KoVisitor& visitor) {
 
 std::ostream& KoConditional::dump(std::ostream& os) {
     return os << className() << "(Conditional)\n";
-}
-
-KoObject* KoConditional::diagramNode() {
-    return chain_;
-}
-
-// The function's preparation groups every chain before its body is laid out; grouping here as well keeps
-// a block laid out on its own from losing its ifs.
-void KoConditional::layoutChain(DrawingContext& context) {
-    if (!chain_) {
-        KoIfChainGrouper grouper;
-        grouper.visitKoInstruction(this);
-    }
-    if (chain_)
-        chain_->layout(context);
-}
-
-SvgWriter& KoConditional::drawChain(SvgWriter& os) {
-    if (chain_)
-        chain_->drawSvg(os);
-    return os;
 }
 
 std::ostream& printBranch(std::ostream& os, KoBlock* branch) {

@@ -23,8 +23,6 @@ public:
     RWTPtrDlist<KoExpression> getExpressions() override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    // The chain's box stands for the statement on the flow line.
-    KoObject* diagramNode() override;
 
     KoExpression* condition() const { return condition_; }
     // Stores the condition and nothing else: the old one is not deleted, the new one keeps its container.
@@ -33,10 +31,6 @@ public:
     void setChain(KoIfElseIfElse* chain) { chain_ = chain; }
 
 protected:
-    // Lays out and draws the chain; a statement that was never grouped is grouped here first.
-    void layoutChain(DrawingContext& context);
-    SvgWriter& drawChain(SvgWriter& os);
-
     KoIfElseIfElse* chain_ = nullptr; // not owned; null for an if that continues another one's chain
     KoExpression* condition_;         // owned
 };

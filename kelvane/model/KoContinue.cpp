@@ -1,6 +1,5 @@
 #include "model/KoContinue.h"
 
-#include "diagram/StatementBox.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
 
@@ -24,7 +23,7 @@ KoContinue::~KoContinue() {
 }
 
 void KoContinue::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
@@ -34,16 +33,4 @@ void KoContinue::accept(KoVisitor& visitor) {
 
 std::ostream& KoContinue::dump(std::ostream& os) {
     return os << className() << "(continue)\n";
-}
-
-SvgWriter& KoContinue::drawSvg(SvgWriter& os) {
-    return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "continue");
-}
-
-void KoContinue::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    widthCells_ = 1;
-    heightCells_ = 1;
-    getName(context);
-    placeOnGrid(context);
 }

@@ -21,8 +21,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append("continue"); }
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
 

@@ -22,7 +22,7 @@ KoDef::~KoDef() {
     if (KoBlock* block = scope()) {
         block->definitions().remove(this);
         // The project lists the file-level definitions of all files once they are linked.
-        if (KoInstruction* around = block->container(); around && around->isA("KoProject"))
+        if (KoInstruction* around = block->container(); around && isKind<KoProject>(around))
             static_cast<KoBlock*>(around)->definitions().remove(this);
     }
     instanceList().remove(this);
@@ -49,7 +49,7 @@ KoType* KoDef::getType() {
 }
 
 KoBlock* KoDef::scope() const {
-    return container_ && container_->isA("KoBlock") ? static_cast<KoBlock*>(container_) : nullptr;
+    return container_ && isKind<KoBlock>(container_) ? static_cast<KoBlock*>(container_) : nullptr;
 }
 
 const char* KoDef::storageWord() const {

@@ -28,8 +28,6 @@ public:
     std::ostream& dump(std::ostream& os) override;
     // The declared type; a plain declaration declares void.
     virtual KoType* getType();
-    // What the block diagram shows for the definition; a plain declaration shows nothing.
-    virtual SvgWriter& drawDefinition(SvgWriter& os) { return os; }
 
     const RWCString& identifier() const { return identifier_; }
     int storageClass() const { return storageClass_; }

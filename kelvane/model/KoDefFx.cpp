@@ -1,8 +1,5 @@
 #include "model/KoDefFx.h"
 
-#include "diagram/BlockDocument.h"
-#include "diagram/BlockLayout.h"
-#include "diagram/FunctionDiagramPreparation.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBlock.h"
@@ -58,25 +55,5 @@ std::ostream& KoDefFx::printSource(std::ostream& os) {
         os << "(void)";
     if (body_)
         body_->printSource(os);
-    return os;
-}
-
-void KoDefFx::layout(DrawingContext& context) {
-    if (body_)
-        prepareBodyForDrawing(body_, context);
-    context.setCurrentBlock(body_);
-    if (body_)
-        layoutBlockDiagram(*body_, context);
-}
-
-SvgWriter& KoDefFx::drawLinks(SvgWriter& os) {
-    if (body_)
-        body_->drawLinks(os);
-    return os;
-}
-
-SvgWriter& KoDefFx::drawDefinition(SvgWriter& os) {
-    if (body_)
-        drawBlockFrame(*body_, os);
     return os;
 }

@@ -30,14 +30,8 @@ public:
     // The storage word, " ", the result type and " " (or "void "), the identifier, the parameters (or
     // "(void)") and the body's C text; a prototype ends with its parameters.
     std::ostream& printSource(std::ostream& os) override;
-    // Rewrites the body for drawing (sums, products, read representatives, if chains) and lays it out as
-    // one block diagram; a prototype lays out nothing.
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawLinks(SvgWriter& os) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
-    // The body's frame.
-    SvgWriter& drawDefinition(SvgWriter& os) override;
 
     KoBlock* body() const { return body_; }
     void setBody(KoBlock* body) { body_ = body; }

@@ -1,6 +1,5 @@
 #include "model/KoDefProc.h"
 
-#include "diagram/KoReferenceMerger.h"
 #include "expressions/KoCall.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
@@ -8,7 +7,6 @@
 #include "model/KoCallProc.h"
 #include "model/KoSignature.h"
 #include "model/KoVisitor.h"
-#include "passes/KoReferenceCollector.h"
 
 KO_DEFINE_INSTANCE_LIST(KoDefProc)
 
@@ -51,37 +49,10 @@ std::ostream& KoDefProc::printSource(std::ostream& os) {
     return os << ";";
 }
 
-namespace {
-
-// One box under the other, 40 pixels apart, from y = 20.
-void stackBoxes(const RWTPtrDlist<KoCall>& references, int x) {
-    int y = 20;
-    for (KoCall* reference : references) {
-        reference->setPosition(x, y);
-        y += 40;
-    }
-}
-
-} // namespace
-
-// The read references of the function-definition code stand on the left, the written ones on the right.
-void KoDefProc::layout(DrawingContext& context) {
-    stackBoxes(KoReferenceMerger::shared().calls(), 20);
-    stackBoxes(KoReferenceCollector::shared().calls(), 480);
-    if (body_)
-        body_->layout(context);
-}
-
 void KoDefProc::accept(KoVisitor& visitor) {
     visitor.visitKoDefProc(this);
 }
 
 KoType* KoDefProc::getType() {
     return program().voidSignature();
-}
-
-SvgWriter& KoDefProc::drawDefinition(SvgWriter& os) {
-    if (body_)
-        body_->drawSvg(os);
-    return os;
 }

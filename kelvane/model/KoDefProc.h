@@ -25,10 +25,8 @@ public:
     KoInstruction* clone() const override { return new KoDefProc(*this); }
     // The result type or "void ", the identifier, the parameters or "(void)", the body or ";".
     std::ostream& printSource(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override;
-    SvgWriter& drawDefinition(SvgWriter& os) override;
 
     // Builds the shared void(void) signature once; later calls keep it.
 

@@ -25,9 +25,9 @@ KoDefVar::KoDefVar(const KoDefVar& other)
     if (other.initialization_ && initializer_) {
         // The copy's own target: a reference to the copy, not to the variable it was copied from.
         auto* target = static_cast<KoCall*>(other.initialization_->left()->clone());
-        if (target->isA("KoCallVar")) {
+        if (isKind<KoCallVar>(target)) {
             auto* reference = static_cast<KoCallVar*>(target);
-            if (KoDef* bound = reference->definition(); bound && bound->isA("KoDefVar"))
+            if (KoDef* bound = reference->definition(); bound && isKind<KoDefVar>(bound))
                 static_cast<KoDefVar*>(bound)->uses().remove(reference);
             reference->setDefinition(this);
             addUse(reference);
@@ -114,16 +114,5 @@ std::ostream& KoDefVar::printSource(std::ostream& os) {
         os << " = ";
         value->printSource(os);
     }
-    return os;
-}
-
-SvgWriter& KoDefVar::drawDefinition(SvgWriter& os) {
-    const char* typeWord = "void";
-    if (type_ && type_->isA("KoQualifiedType")) {
-        KoType* qualified = static_cast<KoQualifiedType*>(type_)->type();
-        if (qualified && qualified->isA("KoBasicType"))
-            typeWord = static_cast<KoBasicType*>(qualified)->name();
-    }
-    os << "<!--declare," << commentWord() << "," << typeWord << "," << identifier_ << "-->";
     return os;
 }

@@ -37,8 +37,6 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
-    // The declare comment: <!--declare,<storage>,<basic type or void>,<identifier>-->.
-    SvgWriter& drawDefinition(SvgWriter& os) override;
     virtual KoAssignment* getInitialization() { return initialization_; }
 
     KoExpression* initializer() const;

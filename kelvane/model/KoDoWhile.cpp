@@ -37,7 +37,3 @@ void KoDoWhile::accept(KoVisitor& visitor) {
 std::ostream& KoDoWhile::dump(std::ostream& os) {
     return os << className() << "(do while)\n";
 }
-
-void KoDoWhile::layout(DrawingContext& context) {
-    layoutThirds(context);
-}

@@ -63,25 +63,6 @@ RWCString& KoExprInstr::appendLabel(RWCString& label) {
     return label.append(")");
 }
 
-void KoExprInstr::layout(DrawingContext& context) {
-    for (KoExpression* expression : expressions_) {
-        expression->getName(context);
-        expression->layout(context);
-    }
-}
-
-SvgWriter& KoExprInstr::drawSvg(SvgWriter& os) {
-    for (KoExpression* expression : expressions_)
-        expression->drawSvg(os);
-    return os;
-}
-
-SvgWriter& KoExprInstr::drawLinks(SvgWriter& os) {
-    for (KoExpression* expression : expressions_)
-        expression->drawLinks(os);
-    return os;
-}
-
 void KoExprInstr::addExpression(KoExpression* expression) {
     expressions_.append(expression);
     expression->setContainer(this);

@@ -22,9 +22,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
-    SvgWriter& drawLinks(SvgWriter& os) override;
 
     // Appends a further comma-separated expression.
     void addExpression(KoExpression* expression);

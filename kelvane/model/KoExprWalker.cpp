@@ -47,7 +47,7 @@ void KoExprWalker::visitKoCall(KoCall* reference) {
 }
 
 void KoExprWalker::visitOperand(KoExpression* operand) {
-    if (operand && operand->isA("KoCall"))
+    if (operand && isKind<KoCall>(operand))
         visitKoCall(static_cast<KoCall*>(operand));
     else
         visitKoExpression(operand);

@@ -1,6 +1,6 @@
 #include "model/KoFile.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDefFx.h"
 #include "model/KoEnum.h"
@@ -35,7 +35,7 @@ KoFile::~KoFile() {
 }
 
 KoProject* KoFile::project() const {
-    return container_ && container_->isA("KoProject") ? static_cast<KoProject*>(container_) : nullptr;
+    return container_ && isKind<KoProject>(container_) ? static_cast<KoProject*>(container_) : nullptr;
 }
 
 void KoFile::accept(KoVisitor& visitor) {
@@ -75,11 +75,11 @@ std::ostream& KoFile::printSource(std::ostream& os) {
     DeclarationSections::printDefinitions(*this, os, reportSection);
     reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒６(block)", {name});
     for (KoInstruction* statement : instructions()) {
-        if (statement->isA("KoDef") && definitions().contains(static_cast<KoDef*>(statement)))
+        if (isKind<KoDef>(statement) && definitions().contains(static_cast<KoDef*>(statement)))
             continue;
         statement->printSource(os);
         // Outside functions C has no empty declaration: a comment stands alone.
-        os << (statement->isA("KoComment") ? "\n" : " ;\n");
+        os << (isKind<KoComment>(statement) ? "\n" : " ;\n");
     }
     reportOutputStage("ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
     return os;

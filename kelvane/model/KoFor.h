@@ -22,8 +22,6 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoInstruction* init() const { return init_; }
     KoInstruction* step() const { return step_; }

@@ -27,10 +27,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     int getLine() override;
-    // Sizes the box, starts a grid row with it and lays out every branch body as a diagram of its own.
-    void layout(DrawingContext& context) override;
-    // The table box; each branch body's document is written to its own file on the way.
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     // `condition` is null for the final else branch; `line` is that of the branch's if (or else) keyword.
     void addBranch(KoBlock* body, KoExpression* condition, int line);
@@ -38,12 +34,14 @@ public:
     KoBlock* branchBody(int index) const { return bodies_.at(index); }
     KoExpression* branchCondition(int index) const { return conditions_.at(index); }
     int branchLine(int index) const { return lines_.at(index); }
-    // The condition of a branch as shown, cut at each "||"; filled by layout.
+    // The condition of a branch as shown, cut at each "||"; filled by cutConditions.
     const std::vector<std::string>& conditionPieces(int index) const { return conditionPieces_.at(index); }
+    // Cuts every branch's box text at each "||".
+    void cutConditions();
+    // Whether the conditions were cut since the last branch was added.
+    bool hasConditionPieces() const { return conditionPieces_.size() == bodies_.size(); }
 
 private:
-    void cutConditions();
-
     std::vector<KoBlock*> bodies_;          // not owned
     std::vector<KoExpression*> conditions_; // not owned; null for the final else branch
     std::vector<int> lines_;

@@ -23,8 +23,6 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override { layoutChain(context); }
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawChain(os); }
 
     KoBlock* thenBlock() const { return thenBlock_; }
 

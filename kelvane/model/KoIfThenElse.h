@@ -27,8 +27,6 @@ public:
     std::ostream& dump(std::ostream& os) override;
     // The line of the if keyword; the statement base's own line stays 0.
     int getLine() override { return ifLine_; }
-    void layout(DrawingContext& context) override { layoutChain(context); }
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawChain(os); }
 
     KoBlock* thenBlock() const { return thenBlock_; }
     KoBlock* elseBlock() const { return elseBlock_; }

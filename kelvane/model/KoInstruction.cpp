@@ -18,7 +18,7 @@ KoInstruction::KoInstruction(const KoInstruction& other)
 KoInstruction::~KoInstruction() {
     if (program().tearingDown())
         return;
-    if (container_ && container_->isA("KoBlock"))
+    if (container_ && isKind<KoBlock>(container_))
         static_cast<KoBlock*>(container_)->instructions().remove(this);
     instanceList().remove(this);
 }

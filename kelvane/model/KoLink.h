@@ -1,14 +1,13 @@
 // One data-flow connection of a diagram: a value leaves its source through an output port and enters its
-// target through an input port. Links are made by KoObject::connect, routed and drawn by the grid, and
-// freed with the nodes' program.
+// target through an input port. Links are made by the diagram stage (NodeBox::connect), routed and drawn
+// by the grid, and freed with the nodes' program.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-class DrawingContext;
 class KoObject;
-class SvgWriter;
 
 class KoLink {
 public:
@@ -17,14 +16,9 @@ public:
     virtual ~KoLink() = default;
 
     virtual std::string_view className() const { return "KoLink"; }
-    virtual bool isA(std::string_view name) const { return name == "KoLink"; }
-    // Names the link "L" and the next element number, and returns the name.
-    virtual const std::string& assignName(DrawingContext& context);
-
-    // The element id; drawn as a branch of `branchOrigin` (when not null) the source part names that link.
-    std::string getId(DrawingContext& context, const KoLink* branchOrigin);
-
+    // The name the diagram gave the link; empty until then.
     const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
     KoObject* source() const { return source_; }
     KoObject* target() const { return target_; }
     KoObject* requestedSource() const { return requestedSource_; }
@@ -37,9 +31,6 @@ public:
         routeColumn_ = column;
         routeLane_ = lane;
     }
-
-    static SvgWriter& drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2);
-    static SvgWriter& drawArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);
 
 private:
     std::string name_;

@@ -35,14 +35,6 @@ public:
 protected:
     // The body's C text; a missing body prints as an empty block.
     std::ostream& printBody(std::ostream& os);
-    // Sizes the While and Do While box: "exp" and the condition side by side, three rows high.
-    void layoutThirds(DrawingContext& context);
-    // Starts a grid row with the box, sized from the label fields, and lays the body out on its own.
-    void placeBox(DrawingContext& context);
-    // The While and Do While box: title, one condition row and the body row, each a third of the box.
-    SvgWriter& drawThirds(SvgWriter& os, std::string_view title);
-    // Writes the body's document to the file named for the box.
-    void writeBody(const std::string& path, DrawingContext& context);
 
     KoExpression* condition_; // owned
     KoBlock* body_;           // owned; its container is the loop's container

@@ -1,13 +1,12 @@
-// Root of every node of the analyser's model: class identity, the node's name and element id, its box on
-// the diagram grid and the data-flow links to and from it.
+// Root of every node of the analyser's model: class identity, the node's box on the diagram grid and the
+// data-flow links to and from it. The diagram stage lays the box out and draws it; the node only holds
+// what that stage records on it.
 #pragma once
 
 #include "RWCString.h"
 #include "RWTPtrDlist.h"
-#include "diagram/DrawingContext.h"
-#include "diagram/SvgWriter.h"
 #include "model/KoClass.h"
-#include "model/KoLinkList.h"
+#include "model/KoDiagramBox.h"
 
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 
 class KoLink;
 class KoProgram;
+class KoVisitor;
 
 class KoObject {
 public:
@@ -35,98 +35,59 @@ public:
     bool operator==(const KoObject& other) const { return this == &other; }
 
     virtual std::string_view className() const { return staticClassName; }
-    virtual bool isA(std::string_view name) const { return name == staticClassName; }
-    // Writes the node's SVG elements; a plain node writes nothing.
-    virtual SvgWriter& drawSvg(SvgWriter& os) { return os; }
+    static constexpr KoKindSet staticKinds = KoKindSet().with(KoKind::KoObject);
+    virtual KoKind kind() const { return KoKind::KoObject; }
+    // Whether the node is of the kind or derives from it (below its family base); see model/KoKind.h.
+    virtual bool hasKind(KoKind kind) const { return staticKinds.contains(kind); }
     virtual std::ostream& dump(std::ostream& os);
-    // Sizes and names the node, connects its operands and places it on the current block's grid.
-    virtual void layout(DrawingContext&) {}
-    virtual SvgWriter& drawLinks(SvgWriter& os) { return os; }
-    virtual void placeOnGrid(DrawingContext& context);
+    // Calls the visitor's operation for the node's kind; a plain node has none.
+    virtual void accept(KoVisitor&) {}
     // Appends the node's box text to the label and returns it.
     virtual RWCString& appendLabel(RWCString& label) { return label; }
     virtual int getLine() { return 0; }
-    // The node name ("S" and a number unless a class names its nodes otherwise), assigned on first call.
-    virtual const RWCString& getName(DrawingContext& context);
-    // The node a statement's flow-line connector points to, or null.
-    virtual KoObject* diagramNode();
-
-    // Creates a data-flow link from `from` to `to`; called on the target.
-    void connect(DrawingContext& context, KoObject* from, KoObject* to);
-    // The node's element id: name, port counts and position, then "|", the source file and "|", the line.
-    RWCString getId(DrawingContext& context);
 
     // Length of the box text plus 2.
     int labelLength();
-    // Derives the cell size, the split of a two-part box and the pixel size from the label fields.
-    void computeSize();
-    // The caption under the box: the class name without its two-letter prefix.
-    SvgWriter& drawCaption(SvgWriter& os);
-    SvgWriter& drawText(SvgWriter& os, std::string_view text);
 
-    using BodyDiagramNames = DrawingContext::BodyDiagramNames;
-    // A path ending in ".svg" whose file exists becomes stem_1.svg, stem_2.svg ... (the first free one).
-    static std::string& uniqueSvgPath(std::string& path);
-    // The same, asking a run's record of the names it has taken instead of the file system.
-    static std::string& uniqueSvgPath(std::string& path, DiagramFileNames& names);
-    // Makes `name` unique among the diagrams in the options' model folder and leaves it as a bare file name.
-    static std::string& subDiagramPath(std::string& name, const DiagramOptions& options);
-
-    // Diagram fields, read and written by the grid and the block diagram.
-    int x() const { return x_; }
-    int y() const { return y_; }
+    // What the diagram stage records on the node; the model itself never reads it.
+    KoDiagramBox& box() { return box_; }
+    const KoDiagramBox& box() const { return box_; }
+    // Shorthands of the box fields the grid and the block diagram read and write.
+    int x() const { return box_.x; }
+    int y() const { return box_.y; }
     void setPosition(int x, int y) {
-        x_ = x;
-        y_ = y;
+        box_.x = x;
+        box_.y = y;
     }
-    void setY(int y) { y_ = y; }
-    int column() const { return column_; }
-    int row() const { return row_; }
+    void setY(int y) { box_.y = y; }
+    int column() const { return box_.column; }
+    int row() const { return box_.row; }
     void setCell(int row, int column) {
-        row_ = row;
-        column_ = column;
+        box_.row = row;
+        box_.column = column;
     }
-    int widthCells() const { return widthCells_; }
-    int heightCells() const { return heightCells_; }
+    int widthCells() const { return box_.widthCells; }
+    int heightCells() const { return box_.heightCells; }
     void setCellSize(int width, int height) {
-        widthCells_ = width;
-        heightCells_ = height;
+        box_.widthCells = width;
+        box_.heightCells = height;
     }
-    int pixelWidth() const { return pixelWidth_; }
-    int pixelHeight() const { return pixelHeight_; }
-    int splitX() const { return splitX_; }
-    int offsetX() const { return offsetX_; }
-    int offsetY() const { return offsetY_; }
+    int pixelWidth() const { return box_.pixelWidth; }
+    int pixelHeight() const { return box_.pixelHeight; }
+    int splitX() const { return box_.splitX; }
+    int offsetX() const { return box_.offsetX; }
+    int offsetY() const { return box_.offsetY; }
     void setOffset(int x, int y) {
-        offsetX_ = x;
-        offsetY_ = y;
+        box_.offsetX = x;
+        box_.offsetY = y;
     }
-    const KoLinkList& inputs() const { return inputs_; }
-    const KoLinkList& outputs() const { return outputs_; }
+    const KoLinkList& inputs() const { return box_.inputs; }
+    const KoLinkList& outputs() const { return box_.outputs; }
 
     // The node's position in its program's list of nodes; only the list reads or writes it.
     KoInstanceSlot<KoObject> instanceSlot_;
 
 private:
     KoProgram* program_;
-
-protected:
-    RWCString name_; // the node name, empty until getName
-    int x_ = 0;      // pixel position of the node's grid cell
-    int y_ = 0;
-    int column_ = 0;
-    int row_ = 0;
-    KoLinkList inputs_;  // links ending here, in connection order; the program owns them
-    KoLinkList outputs_; // links starting here
-    int widthCells_ = 0;
-    int heightCells_ = 0;
-    int labelLen_ = 0;
-    int labelParts_ = 1; // 2 for a box split into two parts side by side
-    int firstPartLen_ = 0;
-    int secondPartLen_ = 0;
-    int splitX_ = 0;
-    int pixelWidth_ = 0;
-    int pixelHeight_ = 0;
-    int offsetX_ = 0; // how far the row adjustment moved the node
-    int offsetY_ = 0;
+    KoDiagramBox box_;
 };

@@ -30,7 +30,7 @@ std::ostream& KoPointer::printDeclaration(const RWCString& name, std::ostream& o
     if (!composesDeclarator())
         return KoType::printDeclaration(name, os);
     RWCString declarator = starText() + std::string(name.str());
-    if (!pointee_->isA("KoPointer"))
+    if (!isKind<KoPointer>(pointee_))
         declarator = "(" + declarator.str() + ")";
     return pointee_->printDeclaration(declarator, os);
 }

@@ -2,7 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"
@@ -83,7 +83,7 @@ void KoProject::linkDeclarations() {
         KoBlock* scope = declaration->scope();
         KoInstruction* around = scope ? scope->container() : nullptr;
         KoDef* found = nullptr;
-        if (around && around->isA("KoBlock"))
+        if (around && isKind<KoBlock>(around))
             found = static_cast<KoBlock*>(around)->findDefinition(declaration->identifier().str(), nullptr);
         declaration->setDefinition(found);
     }

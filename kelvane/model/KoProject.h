@@ -2,7 +2,7 @@
 // every declaration to its definition across files, and the writers of the run's outputs.
 #pragma once
 
-#include "diagram/DiagramOptions.h"
+#include "common/DiagramOptions.h"
 #include "model/KoBlock.h"
 
 #include <string>

@@ -1,6 +1,5 @@
 #include "model/KoReturn.h"
 
-#include "diagram/StatementBox.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoVisitor.h"
@@ -52,7 +51,7 @@ std::ostream& KoReturn::printSource(std::ostream& os) {
 }
 
 void KoReturn::setContainer(KoInstruction* container) {
-    block_ = container && container->isA("KoBlock") ? static_cast<KoBlock*>(container) : nullptr;
+    block_ = container && isKind<KoBlock>(container) ? static_cast<KoBlock*>(container) : nullptr;
     adoptExpressions();
 }
 
@@ -66,26 +65,4 @@ std::ostream& KoReturn::dump(std::ostream& os) {
 
 RWCString& KoReturn::appendLabel(RWCString& label) {
     return label.append("return");
-}
-
-const RWCString& KoReturn::getName(DrawingContext& context) {
-    if (name_.isNull() && expression_)
-        name_ = "R" + std::to_string(context.nextElementNumber());
-    return KoObject::getName(context);
-}
-
-void KoReturn::layout(DrawingContext& context) {
-    labelLen_ = labelLength();
-    getName(context);
-    if (expression_) {
-        expression_->getName(context);
-        connect(context, expression_, this);
-    }
-    placeOnGrid(context);
-}
-
-SvgWriter& KoReturn::drawSvg(SvgWriter& os) {
-    if (expression_)
-        expression_->drawSvg(os);
-    return drawStatementBox(os, *this, StatementBoxStyle::Rounded, "return");
 }

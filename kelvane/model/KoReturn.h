@@ -23,10 +23,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    // "R" and a number for a return with a value, else the usual name.
-    const RWCString& getName(DrawingContext& context) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoBlock* block() const { return block_; }
     KoExpression* expression() const { return expression_; }

@@ -29,10 +29,6 @@ public:
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    // Sizes the table, starts a grid row with it and lays out every group's statements on their own.
-    void layout(DrawingContext& context) override;
-    // The table box; each group's document is written to its own file on the way.
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     KoExpression* expression() const { return expression_; }
     // Stores the expression and nothing else: the old one is not deleted, the new one keeps its container.

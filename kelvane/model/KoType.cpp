@@ -70,13 +70,13 @@ void KoType::release(KoType* type) {
 }
 
 bool KoType::isBasicType(const KoType* type, const KoBasicType* basic) {
-    while (type && type->isA("KoQualifiedType"))
+    while (type && isKind<KoQualifiedType>(type))
         type = static_cast<const KoQualifiedType*>(type)->type();
     if (!type || !basic)
         return false;
     if (type == basic)
         return true;
-    return type->isA("KoBasicType") && static_cast<const KoBasicType*>(type)->name() == basic->name();
+    return isKind<KoBasicType>(type) && static_cast<const KoBasicType*>(type)->name() == basic->name();
 }
 
 std::ostream& KoType::printComponent(const KoType* component, std::ostream& os) {

@@ -1,6 +1,5 @@
 #include "model/KoUnkown.h"
 
-#include "diagram/StatementBox.h"
 #include "model/KoVisitor.h"
 
 KO_DEFINE_INSTANCE_LIST(KoUnkown)
@@ -28,15 +27,4 @@ void KoUnkown::accept(KoVisitor& visitor) {
 
 std::ostream& KoUnkown::dump(std::ostream& os) {
     return os << className() << "(unknown)\n";
-}
-
-void KoUnkown::layout(DrawingContext& context) {
-    widthCells_ = 2;
-    heightCells_ = 1;
-    getName(context);
-    placeOnGrid(context);
-}
-
-SvgWriter& KoUnkown::drawSvg(SvgWriter& os) {
-    return drawStatementBox(os, *this, StatementBoxStyle::Unreadable, "UNKNOWN!");
 }

@@ -19,8 +19,6 @@ public:
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(text_.str()); }
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override;
 
     const RWCString& text() const { return text_; }
     // A goto ("goto L") or a label ("L:"), kept as its text so that the optimised source jumps as the

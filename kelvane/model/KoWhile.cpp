@@ -35,7 +35,3 @@ void KoWhile::accept(KoVisitor& visitor) {
 std::ostream& KoWhile::dump(std::ostream& os) {
     return os << className() << "(while)\n";
 }
-
-void KoWhile::layout(DrawingContext& context) {
-    layoutThirds(context);
-}

@@ -17,6 +17,4 @@ public:
     std::ostream& printSource(std::ostream& os) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;
-    void layout(DrawingContext& context) override;
-    SvgWriter& drawSvg(SvgWriter& os) override { return drawThirds(os, "While"); }
 };

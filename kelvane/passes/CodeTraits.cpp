@@ -34,49 +34,49 @@ void scanExpression(KoExpression* e, bool topLevel, CodeTraits& traits);
 void scanStatement(KoInstruction* s, CodeTraits& traits) {
     if (!s)
         return;
-    if (s->isA("KoBlock")) {
+    if (isKind<KoBlock>(s)) {
         auto* block = static_cast<KoBlock*>(s);
         for (KoDef* definition : block->definitions())
-            if (definition->isA("KoDefVar") && static_cast<KoDefVar*>(definition)->initializer())
+            if (isKind<KoDefVar>(definition) && static_cast<KoDefVar*>(definition)->initializer())
                 traits.initialisedDefinitions = true;
         for (KoInstruction* statement : block->instructions())
             scanStatement(statement, traits);
-    } else if (s->isA("KoExprInstr")) {
+    } else if (isKind<KoExprInstr>(s)) {
         for (KoExpression* e : static_cast<KoExprInstr*>(s)->expressions())
             scanExpression(e, true, traits);
-    } else if (s->isA("KoIfThen")) {
+    } else if (isKind<KoIfThen>(s)) {
         auto* statement = static_cast<KoIfThen*>(s);
         scanExpression(statement->condition(), false, traits);
         scanStatement(statement->thenBlock(), traits);
-    } else if (s->isA("KoIfThenElse")) {
+    } else if (isKind<KoIfThenElse>(s)) {
         auto* statement = static_cast<KoIfThenElse*>(s);
         scanExpression(statement->condition(), false, traits);
         scanStatement(statement->thenBlock(), traits);
         scanStatement(statement->elseBlock(), traits);
-    } else if (s->isA("KoLoop")) {
+    } else if (isKind<KoLoop>(s)) {
         auto* loop = static_cast<KoLoop*>(s);
         scanExpression(loop->condition(), false, traits);
         scanStatement(loop->body(), traits);
-        if (s->isA("KoFor")) {
+        if (isKind<KoFor>(s)) {
             scanStatement(static_cast<KoFor*>(s)->init(), traits);
             scanStatement(static_cast<KoFor*>(s)->step(), traits);
         }
-    } else if (s->isA("KoSwitch")) {
+    } else if (isKind<KoSwitch>(s)) {
         auto* statement = static_cast<KoSwitch*>(s);
         scanExpression(statement->selector(), false, traits);
         if (statement->cases())
             for (KoCase* group : statement->cases()->caseGroups())
                 scanStatement(group->body(), traits);
-    } else if (s->isA("KoReturn")) {
+    } else if (isKind<KoReturn>(s)) {
         traits.jumps = true;
         scanExpression(static_cast<KoReturn*>(s)->expression(), false, traits);
-    } else if (s->isA("KoBreak") || s->isA("KoContinue")) {
+    } else if (isKind<KoBreak>(s) || isKind<KoContinue>(s)) {
         traits.jumps = true;
-    } else if (s->isA("KoUnkown")) {
+    } else if (isKind<KoUnkown>(s)) {
         traits.unknown = true;
-    } else if (s->isA("KoCallProc")) {
+    } else if (isKind<KoCallProc>(s)) {
         traits.calls = true;
-    } else if (s->isA("KoComment")) {
+    } else if (isKind<KoComment>(s)) {
         // A comment does nothing.
     } else {
         traits.otherKinds = true;
@@ -86,61 +86,61 @@ void scanStatement(KoInstruction* s, CodeTraits& traits) {
 void scanExpression(KoExpression* e, bool topLevel, CodeTraits& traits) {
     if (!e)
         return;
-    if (e->isA("KoCallFx")) {
+    if (isKind<KoCallFx>(e)) {
         traits.calls = true;
         return;
     }
-    if (e->isA("KoAssignment")) {
+    if (isKind<KoAssignment>(e)) {
         auto* assignment = static_cast<KoAssignment*>(e);
         if (!topLevel)
             traits.embeddedWrites = true;
         // The target's own parts (its subscript) are read; the target itself is written.
         KoCall* target = assignment->left();
-        if (target && target->isA("KoCallAddress")) {
+        if (target && isKind<KoCallAddress>(target)) {
             if (accessesThroughPointer(target))
                 traits.pointerAccess = true;
             scanExpression(static_cast<KoCallAddress*>(target)->baseExpression(), false, traits);
             scanExpression(static_cast<KoCallAddress*>(target)->index(), false, traits);
-        } else if (target && !target->isA("KoCallVar")) {
+        } else if (target && !isKind<KoCallVar>(target)) {
             scanExpression(target, false, traits);
         }
         scanExpression(assignment->right(), false, traits);
         return;
     }
-    if (e->isA("KoModifyingUnary")) {
+    if (isKind<KoModifyingUnary>(e)) {
         if (!topLevel)
             traits.embeddedWrites = true;
         KoCall* operand = static_cast<KoModifyingUnary*>(e)->operand();
-        if (operand && !operand->isA("KoCallVar"))
+        if (operand && !isKind<KoCallVar>(operand))
             scanExpression(operand, false, traits);
         return;
     }
-    if (e->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(e)) {
         if (accessesThroughPointer(e))
             traits.pointerAccess = true;
         scanExpression(static_cast<KoCallAddress*>(e)->baseExpression(), false, traits);
         scanExpression(static_cast<KoCallAddress*>(e)->index(), false, traits);
-    } else if (e->isA("KoCallField")) {
+    } else if (isKind<KoCallField>(e)) {
         scanExpression(static_cast<KoCallField*>(e)->structureExpression(), false, traits);
-    } else if (e->isA("KoCast")) {
+    } else if (isKind<KoCast>(e)) {
         scanExpression(static_cast<KoCast*>(e)->operand(), false, traits);
-    } else if (e->isA("KoBinary")) {
+    } else if (isKind<KoBinary>(e)) {
         scanExpression(static_cast<KoBinary*>(e)->left(), false, traits);
         scanExpression(static_cast<KoBinary*>(e)->right(), false, traits);
-    } else if (e->isA("KoReference")) {
+    } else if (isKind<KoReference>(e)) {
         traits.pointerAccess = true;
         scanExpression(static_cast<KoUnary*>(e)->operand(), false, traits);
-    } else if (e->isA("KoUnary")) {
+    } else if (isKind<KoUnary>(e)) {
         scanExpression(static_cast<KoUnary*>(e)->operand(), false, traits);
-    } else if (e->isA("KoQuestion")) {
+    } else if (isKind<KoQuestion>(e)) {
         auto* question = static_cast<KoQuestion*>(e);
         scanExpression(question->condition(), false, traits);
         scanExpression(question->thenExpression(), false, traits);
         scanExpression(question->elseExpression(), false, traits);
-    } else if (e->isA("KoSP")) {
+    } else if (isKind<KoSP>(e)) {
         for (KoExpression* term : static_cast<KoSP*>(e)->terms())
             scanExpression(term, false, traits);
-    } else if (e->isA("KoInitList")) {
+    } else if (isKind<KoInitList>(e)) {
         for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
             scanExpression(element, false, traits);
     }
@@ -148,8 +148,8 @@ void scanExpression(KoExpression* e, bool topLevel, CodeTraits& traits) {
 }
 
 KoType* unqualified(KoType* type) {
-    while (type && (type->isA("KoQualifiedType") || type->isA("KoTaggedType"))) {
-        if (type->isA("KoQualifiedType"))
+    while (type && (isKind<KoQualifiedType>(type) || isKind<KoTaggedType>(type))) {
+        if (isKind<KoQualifiedType>(type))
             type = static_cast<KoQualifiedType*>(type)->type();
         else
             type = static_cast<KoTaggedType*>(type)->type();
@@ -185,23 +185,23 @@ CodeTraits CodeTraits::ofExpression(KoExpression* expression, bool topLevel) {
 // Every subscript must step into an array the program defines: a[i][j] needs a to be an array of arrays,
 // while p[i] for a pointer p, or r[i][j] for an array of pointers r, may reach anything.
 bool accessesThroughPointer(KoExpression* access) {
-    if (!access || !access->isA("KoCallAddress"))
+    if (!access || !isKind<KoCallAddress>(access))
         return false;
     int depth = 0;
     KoExpression* root = access;
-    while (root && root->isA("KoCallAddress")) {
+    while (root && isKind<KoCallAddress>(root)) {
         ++depth;
         root = static_cast<KoCallAddress*>(root)->baseExpression();
     }
-    if (!root || !root->isA("KoCallVar"))
+    if (!root || !isKind<KoCallVar>(root))
         return true;
     KoDef* definition = static_cast<KoCallVar*>(root)->definition();
-    if (!definition || !definition->isA("KoDefVar") || definition->storageClass() == KoDef::Argument)
+    if (!definition || !isKind<KoDefVar>(definition) || definition->storageClass() == KoDef::Argument)
         return true;
     KoType* type = static_cast<KoDefVar*>(definition)->type();
     for (; depth > 0; --depth) {
         type = unqualified(type);
-        if (!type || !type->isA("KoLtdArray"))
+        if (!type || !isKind<KoLtdArray>(type))
             return true;
         type = static_cast<KoLtdArray*>(type)->elementType();
     }

@@ -69,7 +69,7 @@ KoCste* IntegerConstant::makeNode() const {
 }
 
 std::optional<IntegerConstant> integerConstant(const KoExpression* expression) {
-    if (!expression || !expression->isA("KoCste"))
+    if (!expression || !isKind<KoCste>(expression))
         return std::nullopt;
     const auto* constant = static_cast<const KoCste*>(expression);
     std::string_view text = constant->sourceText();

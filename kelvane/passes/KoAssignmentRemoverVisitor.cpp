@@ -24,7 +24,7 @@ namespace {
 bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
     bool reads = false;
     KoModelWalk::statements(statement, [&](KoExpression* e) {
-        if (e->isA("KoCallVar") && static_cast<KoCallVar*>(e)->definition() == variable &&
+        if (isKind<KoCallVar>(e) && static_cast<KoCallVar*>(e)->definition() == variable &&
             !(static_cast<KoCallVar*>(e)->isAssignmentTarget() && !e->parent()->parent()))
             reads = true;
     });
@@ -49,7 +49,7 @@ void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
     // Only a store to a plain local whose address is never taken can be dead; parameters, globals,
     // statics, elements, members and volatiles are read where this scan cannot see.
     KoCall* left = assignment->left();
-    if (!left || !left->isA("KoCallVar"))
+    if (!left || !isKind<KoCallVar>(left))
         return;
     KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(left));
     if (!KoAssignmentSafety::isPlainLocal(variable, false))
@@ -59,7 +59,7 @@ void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
         return;
 
     KoInstruction* statement = assignment->container();
-    if (!statement || !statement->container() || !statement->container()->isA("KoBlock"))
+    if (!statement || !statement->container() || !isKind<KoBlock>(statement->container()))
         return;
     KoNCConstantAreaGetter getter(left);
     if (!getter.scanForward(static_cast<KoBlock*>(statement->container()), statement) || getter.jumped())

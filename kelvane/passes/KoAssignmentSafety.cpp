@@ -27,9 +27,9 @@ namespace KoAssignmentSafety {
 
 KoType* strippedType(KoType* type) {
     for (int depth = 0; type && depth < 64; ++depth) {
-        if (type->isA("KoQualifiedType"))
+        if (isKind<KoQualifiedType>(type))
             type = static_cast<KoQualifiedType*>(type)->type();
-        else if (type->isA("KoTaggedType"))
+        else if (isKind<KoTaggedType>(type))
             type = static_cast<KoTaggedType*>(type)->type();
         else
             return type;
@@ -39,12 +39,12 @@ KoType* strippedType(KoType* type) {
 
 bool isVolatile(KoType* type) {
     for (int depth = 0; type && depth < 64; ++depth) {
-        if (type->isA("KoQualifiedType")) {
+        if (isKind<KoQualifiedType>(type)) {
             auto* qualified = static_cast<KoQualifiedType*>(type);
             if (qualified->qualifier() & KoQualifiedType::Volatile)
                 return true;
             type = qualified->type();
-        } else if (type->isA("KoTaggedType")) {
+        } else if (isKind<KoTaggedType>(type)) {
             type = static_cast<KoTaggedType*>(type)->type();
         } else {
             return false;
@@ -59,9 +59,9 @@ namespace {
 KoType* memberType(KoType* aggregate, const RWCString& name) {
     aggregate = strippedType(aggregate);
     const RWTPtrDlist<KoField>* members = nullptr;
-    if (aggregate && aggregate->isA("KoStructure"))
+    if (aggregate && isKind<KoStructure>(aggregate))
         members = &static_cast<KoStructure*>(aggregate)->fields();
-    else if (aggregate && aggregate->isA("KoUnion"))
+    else if (aggregate && isKind<KoUnion>(aggregate))
         members = &static_cast<KoUnion*>(aggregate)->fields();
     if (members)
         for (KoField* member : *members)
@@ -81,14 +81,14 @@ bool addressTaken(KoDefVar* variable) {
         bool known = true;
         for (;;) {
             KoExpression* parent = node->parent();
-            if (parent && parent->isA("KoCallField") &&
+            if (parent && isKind<KoCallField>(parent) &&
                 static_cast<KoCallField*>(parent)->structureExpression() == node) {
                 type = known ? strippedType(memberType(type, static_cast<KoCallField*>(parent)->fieldName()))
                              : nullptr;
                 known = type != nullptr;
-            } else if (parent && parent->isA("KoCallAddress") &&
+            } else if (parent && isKind<KoCallAddress>(parent) &&
                        static_cast<KoCallAddress*>(parent)->baseExpression() == node &&
-                       (!known || type->isA("KoLtdArray"))) {
+                       (!known || isKind<KoLtdArray>(type))) {
                 type = known ? strippedType(static_cast<KoLtdArray*>(type)->elementType()) : nullptr;
                 known = type != nullptr;
             } else {
@@ -97,11 +97,11 @@ bool addressTaken(KoDefVar* variable) {
             node = parent;
         }
         KoExpression* parent = node->parent();
-        if (parent && parent->isA("KoReference"))
+        if (parent && isKind<KoReference>(parent))
             return true;
-        bool usedAsElementBase = parent && parent->isA("KoCallAddress") &&
+        bool usedAsElementBase = parent && isKind<KoCallAddress>(parent) &&
                                  static_cast<KoCallAddress*>(parent)->baseExpression() == node;
-        if ((!known || type->isA("KoLtdArray")) && !usedAsElementBase)
+        if ((!known || isKind<KoLtdArray>(type)) && !usedAsElementBase)
             return true;
     }
     return false;
@@ -116,10 +116,10 @@ bool isPlainLocal(KoDefVar* variable, bool allowParameter) {
     if (!automatic)
         return false;
     KoInstruction* scope = variable->container();
-    if (!scope || !scope->isA("KoBlock") || scope->isA("KoFile") || scope->isA("KoProject"))
+    if (!scope || !isKind<KoBlock>(scope) || isKind<KoFile>(scope) || isKind<KoProject>(scope))
         return false;
     KoType* type = strippedType(variable->getType());
-    if (!type || type->isA("KoLtdArray") || isVolatile(variable->getType()))
+    if (!type || isKind<KoLtdArray>(type) || isVolatile(variable->getType()))
         return false;
     return !addressTaken(variable);
 }
@@ -132,16 +132,16 @@ void noteWrite(Effects& effects, KoExpression* target) {
     KoDefVar* variable = KoModelWalk::variableOf(root);
     if (variable)
         effects.written.insert(variable);
-    if (!target || !target->isA("KoCallVar") || !isPlainLocal(variable))
+    if (!target || !isKind<KoCallVar>(target) || !isPlainLocal(variable))
         effects.writesMemory = true;
 }
 
 void noteExpression(Effects& effects, KoExpression* e) {
-    if (e->isA("KoAssignment"))
+    if (isKind<KoAssignment>(e))
         noteWrite(effects, static_cast<KoAssignment*>(e)->left());
-    else if (e->isA("KoModifyingUnary"))
+    else if (isKind<KoModifyingUnary>(e))
         noteWrite(effects, static_cast<KoModifyingUnary*>(e)->operand());
-    else if (e->isA("KoCallFx") || e->isA("KoCallProc"))
+    else if (isKind<KoCallFx>(e) || isKind<KoCallProc>(e))
         effects.calls = true;
 }
 
@@ -162,9 +162,9 @@ Effects effectsOf(KoInstruction* statement) {
     KoModelWalk::statements(
         statement, [&](KoExpression* e) { noteExpression(effects, e); },
         [&](KoInstruction* s) {
-            if (s->isA("KoUnkown"))
+            if (isKind<KoUnkown>(s))
                 effects.barrier = true;
-            else if (s->isA("KoCallProc"))
+            else if (isKind<KoCallProc>(s))
                 effects.calls = true;
         });
     return effects;
@@ -173,7 +173,7 @@ Effects effectsOf(KoInstruction* statement) {
 Reads readsOf(KoExpression* expression) {
     Reads reads;
     KoModelWalk::expressions(expression, [&](KoExpression* e) {
-        if (e->isA("KoCallVar")) {
+        if (isKind<KoCallVar>(e)) {
             auto* reference = static_cast<KoCallVar*>(e);
             KoDefVar* variable = KoModelWalk::variableOf(reference);
             if (variable) {
@@ -183,14 +183,14 @@ Reads readsOf(KoExpression* expression) {
                     reads.memory = true;
                 if (isVolatile(variable->getType()))
                     reads.readsVolatile = true;
-            } else if (!reference->definition() || !reference->definition()->isA("KoDefFx")) {
+            } else if (!reference->definition() || !isKind<KoDefFx>(reference->definition())) {
                 reads.memory = true;
             }
-        } else if (e->isA("KoCallAddress") || e->isA("KoCallField") || e->isA("KoCallFx")) {
+        } else if (isKind<KoCallAddress>(e) || isKind<KoCallField>(e) || isKind<KoCallFx>(e)) {
             reads.memory = true;
-            if (e->isA("KoCallFx"))
+            if (isKind<KoCallFx>(e))
                 reads.hasSideEffects = true;
-        } else if (e->isA("KoAssignment") || e->isA("KoModifyingUnary")) {
+        } else if (isKind<KoAssignment>(e) || isKind<KoModifyingUnary>(e)) {
             reads.hasSideEffects = true;
         }
     });
@@ -218,17 +218,17 @@ bool sameBindings(const Reads& reads, KoBlock* block) {
 KoType* referenceType(KoExpression* reference) {
     if (!reference)
         return nullptr;
-    if (reference->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(reference)) {
         KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(reference));
         return variable ? variable->getType() : nullptr;
     }
-    if (reference->isA("KoCast"))
+    if (isKind<KoCast>(reference))
         return static_cast<KoCast*>(reference)->type();
-    if (reference->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(reference)) {
         KoType* base = strippedType(referenceType(static_cast<KoCallAddress*>(reference)->baseExpression()));
-        if (base && base->isA("KoLtdArray"))
+        if (base && isKind<KoLtdArray>(base))
             return static_cast<KoLtdArray*>(base)->elementType();
-        if (base && base->isA("KoPointer") && !base->isA("KoFNPointer"))
+        if (base && isKind<KoPointer>(base) && !isKind<KoFNPointer>(base))
             return static_cast<KoPointer*>(base)->pointee();
     }
     return nullptr;
@@ -237,7 +237,7 @@ KoType* referenceType(KoExpression* reference) {
 namespace {
 
 bool isPlainIntConstant(KoExpression* value) {
-    if (!value || !value->isA("KoCste"))
+    if (!value || !isKind<KoCste>(value))
         return false;
     auto* constant = static_cast<KoCste*>(value);
     if (constant->value() < 0 || !constant->enumeratorName().empty())
@@ -255,29 +255,27 @@ bool isIntExpression(KoExpression* e) {
         return false;
     if (isPlainIntConstant(e))
         return true;
-    if (e->isA("KoCallVar") || e->isA("KoCallAddress"))
+    if (isKind<KoCallVar>(e) || isKind<KoCallAddress>(e))
         return strippedType(referenceType(e)) == e->program().types().intType;
-    if (e->isA("KoQuestion"))
+    if (isKind<KoQuestion>(e))
         return isIntExpression(static_cast<KoQuestion*>(e)->thenExpression()) &&
                isIntExpression(static_cast<KoQuestion*>(e)->elseExpression());
-    for (const char* kind : {"KoLower", "KoGreater", "KoLowerEq", "KoGreaterEq", "KoEqual", "KoNotEqual",
-                             "KoAndAnd", "KoOrOr", "KoNot"})
-        if (e->isA(kind))
-            return true;
-    if (e->isA("KoUminus") || e->isA("KoComplement"))
+    if (isAnyKind<KoLower, KoGreater, KoLowerEq, KoGreaterEq, KoEqual, KoNotEqual>(e) ||
+        isAnyKind<KoAndAnd, KoOrOr, KoNot>(e))
+        return true;
+    if (isKind<KoUminus>(e) || isKind<KoComplement>(e))
         return isIntExpression(static_cast<KoUnary*>(e)->operand());
-    for (const char* kind : {"KoAdd", "KoMinus", "KoMult", "KoDiv", "KoModulo", "KoAnd", "KoOr", "KoXor"})
-        if (e->isA(kind))
-            return isIntExpression(static_cast<KoBinary*>(e)->left()) &&
-                   isIntExpression(static_cast<KoBinary*>(e)->right());
+    if (isAnyKind<KoAdd, KoMinus, KoMult, KoDiv, KoModulo, KoAnd, KoOr, KoXor>(e))
+        return isIntExpression(static_cast<KoBinary*>(e)->left()) &&
+               isIntExpression(static_cast<KoBinary*>(e)->right());
     // A shift has the promoted type of its left operand.
-    if (e->isA("KoLShift") || e->isA("KoRShift"))
+    if (isKind<KoLShift>(e) || isKind<KoRShift>(e))
         return isIntExpression(static_cast<KoBinary*>(e)->left());
     return false;
 }
 
 KoType* unqualified(KoType* type) {
-    while (type && type->isA("KoQualifiedType"))
+    while (type && isKind<KoQualifiedType>(type))
         type = static_cast<KoQualifiedType*>(type)->type();
     return type;
 }
@@ -288,16 +286,16 @@ bool canStandFor(KoDefVar* variable, KoExpression* value) {
     KoType* type = strippedType(variable->getType());
     if (!type || !value)
         return false;
-    if (type->isA("KoBasicType"))
+    if (isKind<KoBasicType>(type))
         return static_cast<KoBasicType*>(type)->name() != "void";
-    if (type->isA("KoEnum"))
+    if (isKind<KoEnum>(type))
         return true;
-    if (type->isA("KoPointer")) {
+    if (isKind<KoPointer>(type)) {
         auto* pointee = static_cast<KoPointer*>(type)->pointee();
-        return !type->isA("KoFNPointer") && (!pointee || !pointee->composesDeclarator());
+        return !isKind<KoFNPointer>(type) && (!pointee || !pointee->composesDeclarator());
     }
-    if (type->isA("KoStructure") || type->isA("KoUnion"))
-        return value->isA("KoCallVar");
+    if (isKind<KoStructure>(type) || isKind<KoUnion>(type))
+        return isKind<KoCallVar>(value);
     return false;
 }
 
@@ -307,7 +305,7 @@ namespace {
 // qualified type without qualifiers; such a wrapper is kept, so that the cast prints as a cast read back
 // from the printed source does.
 KoType* castableType(KoType* type) {
-    while (type && type->isA("KoQualifiedType")) {
+    while (type && isKind<KoQualifiedType>(type)) {
         auto* qualified = static_cast<KoQualifiedType*>(type);
         if (qualified->qualifier() == 0)
             return type;
@@ -321,21 +319,21 @@ KoType* castableType(KoType* type) {
 KoType* castTypeFor(KoType* variableType, KoExpression* value) {
     KoType* type = castableType(variableType);
     KoType* stripped = strippedType(variableType);
-    if (!stripped || stripped->isA("KoStructure") || stripped->isA("KoUnion"))
+    if (!stripped || isKind<KoStructure>(stripped) || isKind<KoUnion>(stripped))
         return nullptr;
     if (stripped == stripped->program().types().intType && isIntExpression(value))
         return nullptr;
-    if (value && value->isA("KoCallVar")) {
+    if (value && isKind<KoCallVar>(value)) {
         KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));
         if (source && (unqualified(source->getType()) == unqualified(type) ||
-                       (stripped->isA("KoBasicType") && strippedType(source->getType()) == stripped)))
+                       (isKind<KoBasicType>(stripped) && strippedType(source->getType()) == stripped)))
             return nullptr;
     }
     return type;
 }
 
 KoBlock* blockAround(KoInstruction* statement) {
-    while (statement && !statement->isA("KoBlock"))
+    while (statement && !isKind<KoBlock>(statement))
         statement = statement->container();
     return static_cast<KoBlock*>(statement);
 }

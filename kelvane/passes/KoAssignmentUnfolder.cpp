@@ -2,7 +2,7 @@
 
 #include "model/KoProgram.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoFunctionCallChecker.h"
 #include "passes/KoNCAssignmentUnfolder.h"

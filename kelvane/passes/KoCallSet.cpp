@@ -57,11 +57,11 @@ void KoCallSet::intersect(const KoCallSet& other) {
 }
 
 bool KoCallSet::contains(KoCall* reference) const {
-    if (!reference || !reference->isA("KoCallAddress"))
+    if (!reference || !isKind<KoCallAddress>(reference))
         return true;
     auto* access = static_cast<KoCallAddress*>(reference);
     for (KoCall* element : calls_) {
-        if (!element->isA("KoCallAddress"))
+        if (!isKind<KoCallAddress>(element))
             continue;
         auto* elementAccess = static_cast<KoCallAddress*>(element);
         if (KoComparator::instance().sameCallAddress(elementAccess, access) &&

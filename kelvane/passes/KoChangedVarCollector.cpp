@@ -44,7 +44,7 @@ void KoChangedVarCollector::visitKoLoop(KoLoop* loop) {
 void KoChangedVarCollector::visitKoExpression(KoExpression* expression) {
     if (!expression || KoKindDispatch::expression(*this, expression))
         return;
-    if (expression->isA("KoSizeOf"))
+    if (isKind<KoSizeOf>(expression))
         visitKoSizeOf(static_cast<KoSizeOf*>(expression));
 }
 
@@ -52,15 +52,15 @@ void KoChangedVarCollector::visitKoExpression(KoExpression* expression) {
 void KoChangedVarCollector::visitKoCall(KoCall* reference) {
     if (!reference)
         return;
-    if (reference->isA("KoModifyingUnary"))
+    if (isKind<KoModifyingUnary>(reference))
         visitKoModifyingUnary(static_cast<KoModifyingUnary*>(reference));
-    else if (reference->isA("KoCast"))
+    else if (isKind<KoCast>(reference))
         visitKoCast(static_cast<KoCast*>(reference));
-    else if (reference->isA("KoCallAddress"))
+    else if (isKind<KoCallAddress>(reference))
         visitKoCallAddress(static_cast<KoCallAddress*>(reference));
-    else if (reference->isA("KoCallField"))
+    else if (isKind<KoCallField>(reference))
         visitKoCallField(static_cast<KoCallField*>(reference));
-    else if (reference->isA("KoAssignment"))
+    else if (isKind<KoAssignment>(reference))
         visitKoAssignment(static_cast<KoAssignment*>(reference));
     else
         insert(reference);

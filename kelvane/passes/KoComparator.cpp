@@ -77,15 +77,15 @@ bool KoComparator::sameInstruction(KoInstruction* a, KoInstruction* b) const {
         return a == b;
     if (a->className() != b->className())
         return false;
-    if (a->isA("KoDef"))
+    if (isKind<KoDef>(a))
         return sameDef(static_cast<KoDef*>(a), static_cast<KoDef*>(b));
-    if (a->isA("KoExprInstr"))
+    if (isKind<KoExprInstr>(a))
         return sameExprInstr(static_cast<KoExprInstr*>(a), static_cast<KoExprInstr*>(b));
-    if (a->isA("KoBlock"))
+    if (isKind<KoBlock>(a))
         return sameBlock(static_cast<KoBlock*>(a), static_cast<KoBlock*>(b));
-    if (a->isA("KoConditional"))
+    if (isKind<KoConditional>(a))
         return sameConditional(static_cast<KoConditional*>(a), static_cast<KoConditional*>(b));
-    if (a->isA("KoLoop"))
+    if (isKind<KoLoop>(a))
         return sameLoop(static_cast<KoLoop*>(a), static_cast<KoLoop*>(b));
     return false;
 }
@@ -95,11 +95,11 @@ bool KoComparator::sameDef(KoDef* a, KoDef* b) const {
         return a == b;
     if (a->className() != b->className())
         return false;
-    if (a->isA("KoDefVar"))
+    if (isKind<KoDefVar>(a))
         return sameDefVar(static_cast<KoDefVar*>(a), static_cast<KoDefVar*>(b));
-    if (a->isA("KoDefFx"))
+    if (isKind<KoDefFx>(a))
         return sameDefFx(static_cast<KoDefFx*>(a), static_cast<KoDefFx*>(b));
-    if (a->isA("KoDefProc"))
+    if (isKind<KoDefProc>(a))
         return sameDefProc(static_cast<KoDefProc*>(a), static_cast<KoDefProc*>(b));
     return false;
 }
@@ -130,9 +130,9 @@ bool KoComparator::sameBlock(KoBlock* a, KoBlock* b) const {
 bool KoComparator::sameConditional(KoConditional* a, KoConditional* b) const {
     if (a->className() != b->className() || !sameExpression(a->condition(), b->condition()))
         return false;
-    if (a->isA("KoIfThen"))
+    if (isKind<KoIfThen>(a))
         return sameIfThen(static_cast<KoIfThen*>(a), static_cast<KoIfThen*>(b));
-    if (a->isA("KoIfThenElse"))
+    if (isKind<KoIfThenElse>(a))
         return sameIfThenElse(static_cast<KoIfThenElse*>(a), static_cast<KoIfThenElse*>(b));
     return false;
 }
@@ -149,11 +149,11 @@ bool KoComparator::sameLoop(KoLoop* a, KoLoop* b) const {
     if (a->className() != b->className() || !sameExpression(a->condition(), b->condition()) ||
         !sameBlock(a->body(), b->body()))
         return false;
-    if (a->isA("KoWhile"))
+    if (isKind<KoWhile>(a))
         return sameWhile(static_cast<KoWhile*>(a), static_cast<KoWhile*>(b));
-    if (a->isA("KoDoWhile"))
+    if (isKind<KoDoWhile>(a))
         return sameDoWhile(static_cast<KoDoWhile*>(a), static_cast<KoDoWhile*>(b));
-    if (a->isA("KoFor"))
+    if (isKind<KoFor>(a))
         return sameFor(static_cast<KoFor*>(a), static_cast<KoFor*>(b));
     return false;
 }
@@ -177,21 +177,21 @@ bool KoComparator::sameExpression(KoExpression* a, KoExpression* b) const {
         return a == b;
     if (a->className() != b->className())
         return false;
-    if (a->isA("KoCste"))
+    if (isKind<KoCste>(a))
         return sameCste(static_cast<KoCste*>(a), static_cast<KoCste*>(b));
-    if (a->isA("KoCsteFloat"))
+    if (isKind<KoCsteFloat>(a))
         return sameCsteFloat(static_cast<KoCsteFloat*>(a), static_cast<KoCsteFloat*>(b));
-    if (a->isA("KoCsteString"))
+    if (isKind<KoCsteString>(a))
         return sameCsteString(static_cast<KoCsteString*>(a), static_cast<KoCsteString*>(b));
-    if (a->isA("KoUnary"))
+    if (isKind<KoUnary>(a))
         return sameUnary(static_cast<KoUnary*>(a), static_cast<KoUnary*>(b));
-    if (a->isA("KoBinary"))
+    if (isKind<KoBinary>(a))
         return sameBinary(static_cast<KoBinary*>(a), static_cast<KoBinary*>(b));
-    if (a->isA("KoQuestion"))
+    if (isKind<KoQuestion>(a))
         return sameQuestion(static_cast<KoQuestion*>(a), static_cast<KoQuestion*>(b));
-    if (a->isA("KoInitList"))
+    if (isKind<KoInitList>(a))
         return sameInitList(static_cast<KoInitList*>(a), static_cast<KoInitList*>(b));
-    if (a->isA("KoCall"))
+    if (isKind<KoCall>(a))
         return sameCall(static_cast<KoCall*>(a), static_cast<KoCall*>(b));
     return false;
 }
@@ -232,19 +232,19 @@ bool KoComparator::sameCall(KoCall* a, KoCall* b) const {
         return a == b;
     if (a->className() != b->className())
         return false;
-    if (a->isA("KoCallVar"))
+    if (isKind<KoCallVar>(a))
         return sameCallVar(static_cast<KoCallVar*>(a), static_cast<KoCallVar*>(b));
-    if (a->isA("KoCallAddress"))
+    if (isKind<KoCallAddress>(a))
         return sameCallAddress(static_cast<KoCallAddress*>(a), static_cast<KoCallAddress*>(b));
-    if (a->isA("KoCallField"))
+    if (isKind<KoCallField>(a))
         return sameCallField(static_cast<KoCallField*>(a), static_cast<KoCallField*>(b));
-    if (a->isA("KoCallFx"))
+    if (isKind<KoCallFx>(a))
         return sameCallFx(static_cast<KoCallFx*>(a), static_cast<KoCallFx*>(b));
-    if (a->isA("KoModifyingUnary"))
+    if (isKind<KoModifyingUnary>(a))
         return sameModifyingUnary(static_cast<KoModifyingUnary*>(a), static_cast<KoModifyingUnary*>(b));
-    if (a->isA("KoCast"))
+    if (isKind<KoCast>(a))
         return sameCast(static_cast<KoCast*>(a), static_cast<KoCast*>(b));
-    if (a->isA("KoAssignment"))
+    if (isKind<KoAssignment>(a))
         return sameAssignment(static_cast<KoAssignment*>(a), static_cast<KoAssignment*>(b));
     return false;
 }

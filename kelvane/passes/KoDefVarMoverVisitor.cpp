@@ -4,16 +4,9 @@
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
 #include "model/KoBlock.h"
-#include "model/KoCase.h"
-#include "model/KoCases.h"
 #include "model/KoDefVar.h"
-#include "model/KoFor.h"
-#include "model/KoIfThen.h"
-#include "model/KoIfThenElse.h"
 #include "model/KoLoop.h"
-#include "model/KoSwitch.h"
-#include "model/KoSwitchLabel.h"
-#include "model/KoSwitchLabels.h"
+#include "model/KoModelWalker.h"
 #include "passes/KoAssignmentSafety.h"
 #include "passes/KoDefVarMover.h"
 #include "passes/KoModelWalk.h"
@@ -38,7 +31,7 @@ namespace {
 bool isConstant(KoExpression* initializer) {
     bool constant = true;
     KoModelWalk::expressions(initializer, [&](KoExpression* e) {
-        if (e->isA("KoCall") || e->isA("KoSP"))
+        if (isKind<KoCall>(e) || isKind<KoSP>(e))
             constant = false;
     });
     return constant;
@@ -56,69 +49,41 @@ using Path = std::vector<Step>;
 // hold branch and body blocks) and narrows the path that every reference to the variable lies on.
 // Conditions, selectors, case labels, loop headers and returns belong to the block around their
 // statement; the initialiser of a definition to the block that declares it.
-class UseFinder {
+class UseFinder : private KoModelWalker {
 public:
     explicit UseFinder(KoDefVar* variable) : variable_(variable) {}
 
-    void block(KoBlock* b, bool mayHold) {
-        path_.push_back({b, mayHold});
-        for (KoDef* definition : b->definitions())
-            if (definition->isA("KoDefVar"))
-                expression(static_cast<KoDefVar*>(definition)->initializer());
-        for (KoInstruction* s : b->instructions())
-            statement(s);
-        path_.pop_back();
-    }
+    void find(KoBlock* declaring) { walk(declaring); }
 
     // The blocks that enclose every use found, outermost first.
     const Path& common() const { return common_; }
     size_t found() const { return found_; }
 
 private:
-    void statement(KoInstruction* s) {
-        if (!s)
-            return;
-        if (s->isA("KoBlock")) {
-            block(static_cast<KoBlock*>(s), true);
-        } else if (s->isA("KoIfThenElse")) {
-            auto* branch = static_cast<KoIfThenElse*>(s);
-            expression(branch->condition());
-            block(branch->thenBlock(), true);
-            block(branch->elseBlock(), true);
-        } else if (s->isA("KoIfThen")) {
-            auto* branch = static_cast<KoIfThen*>(s);
-            expression(branch->condition());
-            block(branch->thenBlock(), true);
-        } else if (s->isA("KoLoop")) {
-            auto* loop = static_cast<KoLoop*>(s);
-            if (s->isA("KoFor")) {
-                statement(static_cast<KoFor*>(s)->init());
-                statement(static_cast<KoFor*>(s)->step());
-            }
-            expression(loop->condition());
-            block(loop->body(), false);
-        } else if (s->isA("KoSwitch")) {
-            auto* selection = static_cast<KoSwitch*>(s);
-            expression(selection->selector());
-            if (selection->cases())
-                for (KoCase* group : selection->cases()->caseGroups()) {
-                    if (group->labels())
-                        for (KoSwitchLabel* label : group->labels()->labels())
-                            expression(label->expression());
-                    block(group->body(), false);
-                }
-        } else {
-            // Statements without nested blocks: expression statements, returns and the like.
-            KoModelWalk::statements(s, [this](KoExpression* e) { reference(e); });
+    bool enter(KoInstruction* s) override {
+        if (auto* b = kindCast<KoBlock>(s)) {
+            KoInstruction* holder = statements_.empty() ? nullptr : statements_.back();
+            auto* loop = kindCast<KoLoop>(holder);
+            bool body = (loop && loop->body() == b) || isKind<KoSwitch>(holder);
+            path_.push_back({b, !body});
         }
+        statements_.push_back(s);
+        return true;
     }
 
-    void expression(KoExpression* e) {
-        KoModelWalk::expressions(e, [this](KoExpression* each) { reference(each); });
+    void leave(KoInstruction* s) override {
+        statements_.pop_back();
+        if (isKind<KoBlock>(s))
+            path_.pop_back();
+    }
+
+    bool enter(KoExpression* e) override {
+        reference(e);
+        return true;
     }
 
     void reference(KoExpression* e) {
-        if (!e->isA("KoCallVar") || KoModelWalk::variableOf(static_cast<KoCallVar*>(e)) != variable_)
+        if (!isKind<KoCallVar>(e) || KoModelWalk::variableOf(static_cast<KoCallVar*>(e)) != variable_)
             return;
         ++found_;
         if (found_ == 1) {
@@ -134,6 +99,7 @@ private:
 
     KoDefVar* variable_;
     Path path_;
+    std::vector<KoInstruction*> statements_; // the statements entered and not yet left, outermost first
     Path common_;
     size_t found_ = 0;
 };
@@ -179,7 +145,7 @@ void KoDefVarMoverVisitor::visitKoDefVar(KoDefVar* definition) {
     if (storage != KoDef::NoStorage && storage != KoDef::Register)
         return;
     KoInstruction* home = definition->container();
-    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject"))
+    if (!home || !isKind<KoBlock>(home) || isKind<KoFile>(home) || isKind<KoProject>(home))
         return;
     if (definition->initializer() && !isConstant(definition->initializer()))
         return;
@@ -197,7 +163,7 @@ void KoDefVarMoverVisitor::visitKoDefVar(KoDefVar* definition) {
     if (uses == 0)
         return;
     UseFinder finder(definition);
-    finder.block(static_cast<KoBlock*>(home), true);
+    finder.find(static_cast<KoBlock*>(home));
     // A use the walk did not meet stands where the model does not say; leave the definition be.
     if (finder.found() != uses)
         return;

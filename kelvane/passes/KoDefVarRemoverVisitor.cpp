@@ -21,7 +21,7 @@ void KoDefVarRemoverVisitor::visitKoDefVar(KoDefVar* definition) {
     if (storage != KoDef::NoStorage && storage != KoDef::Register)
         return;
     KoInstruction* home = definition->container();
-    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject") ||
+    if (!home || !isKind<KoBlock>(home) || isKind<KoFile>(home) || isKind<KoProject>(home) ||
         KoAssignmentSafety::isVolatile(definition->getType()))
         return;
     if (KoExpression* initializer = definition->initializer()) {

@@ -19,13 +19,13 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         definition->initializer() || KoAssignmentSafety::isVolatile(definition->getType()))
         return;
     KoInstruction* home = definition->container();
-    if (!home || !home->isA("KoBlock") || home->isA("KoFile") || home->isA("KoProject"))
+    if (!home || !isKind<KoBlock>(home) || isKind<KoFile>(home) || isKind<KoProject>(home))
         return;
     auto* block = static_cast<KoBlock*>(home);
 
     KoType* element = definition->getType();
     int levels = 0;
-    while (element && element->isA("KoLtdArray")) {
+    while (element && isKind<KoLtdArray>(element)) {
         element = static_cast<KoLtdArray*>(element)->elementType();
         ++levels;
     }
@@ -39,14 +39,14 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         KoExpression* reached = use;
         for (int level = 0; level < levels; ++level) {
             KoExpression* parent = reached->parent();
-            if (!parent || !parent->isA("KoCallAddress") ||
+            if (!parent || !isKind<KoCallAddress>(parent) ||
                 static_cast<KoCallAddress*>(parent)->baseExpression() != reached)
                 return;
             accesses.push_back(static_cast<KoCallAddress*>(parent));
             reached = parent;
         }
         // The element's address would outlive the array it points into.
-        if (reached->parent() && reached->parent()->isA("KoReference"))
+        if (reached->parent() && isKind<KoReference>(reached->parent()))
             return;
         auto* complete = static_cast<KoCallAddress*>(reached);
         if (!model)

@@ -29,10 +29,10 @@ KoAssignment* soleAssignment(KoBlock* branch) {
     if (!branch || branch->hasDeclarations() || branch->instructions().entries() != 1)
         return nullptr;
     KoInstruction* statement = branch->instructions().first();
-    if (!statement->isA("KoExprInstr"))
+    if (!isKind<KoExprInstr>(statement))
         return nullptr;
     auto& expressions = static_cast<KoExprInstr*>(statement)->expressions();
-    if (expressions.entries() != 1 || !expressions.first()->isA("KoAssignment"))
+    if (expressions.entries() != 1 || !isKind<KoAssignment>(expressions.first()))
         return nullptr;
     return static_cast<KoAssignment*>(expressions.first());
 }
@@ -43,7 +43,7 @@ bool sameValueType(KoExpression* a, KoExpression* b) {
     if (KoAssignmentSafety::castTypeFor(intType, a) == nullptr &&
         KoAssignmentSafety::castTypeFor(intType, b) == nullptr)
         return true;
-    if (a->isA("KoCallVar") && b->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(a) && isKind<KoCallVar>(b)) {
         KoDefVar* x = KoModelWalk::variableOf(static_cast<KoCallVar*>(a));
         KoDefVar* y = KoModelWalk::variableOf(static_cast<KoCallVar*>(b));
         return x && y && x->getType() == y->getType();
@@ -56,10 +56,10 @@ bool castable(KoType* type) {
     KoType* stripped = KoAssignmentSafety::strippedType(type);
     if (!stripped)
         return false;
-    if (stripped->isA("KoBasicType") || stripped->isA("KoEnum") || stripped->isA("KoStructure") ||
-        stripped->isA("KoUnion"))
+    if (isKind<KoBasicType>(stripped) || isKind<KoEnum>(stripped) || isKind<KoStructure>(stripped) ||
+        isKind<KoUnion>(stripped))
         return true;
-    if (stripped->isA("KoPointer") && !stripped->isA("KoFNPointer")) {
+    if (isKind<KoPointer>(stripped) && !isKind<KoFNPointer>(stripped)) {
         KoType* pointee = static_cast<KoPointer*>(stripped)->pointee();
         return !pointee || !pointee->composesDeclarator();
     }
@@ -96,7 +96,7 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
         targetType = nullptr;
 
     KoInstruction* holder = statement->container();
-    if (!holder || !holder->isA("KoBlock"))
+    if (!holder || !isKind<KoBlock>(holder))
         return;
     auto* block = static_cast<KoBlock*>(holder);
     size_t position = block->instructions().index(statement);

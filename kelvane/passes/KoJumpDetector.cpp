@@ -155,6 +155,6 @@ void KoJumpDetector::visitKoCallAddress(KoCallAddress* access) {
 }
 
 void KoJumpDetector::visitKoCall(KoCall* reference) {
-    if (reference->isA("KoCallField"))
+    if (isKind<KoCallField>(reference))
         visit(static_cast<KoCallField*>(reference)->structureExpression());
 }

@@ -1,8 +1,8 @@
-// Plain recursive walks over every expression node of a statement or an expression, by kind tests, for
-// the conservative questions the assignment passes ask before they change anything: what a piece of code
-// writes, whether it calls, whether it holds a statement kept only as text. Unlike the visitors these
-// walks look everywhere: conditions, loop headers, case labels, call arguments, sizeof operands and the
-// initialisers of the variables that nested blocks define.
+// Walks over every node of a statement or an expression (model/KoModelWalker), for the conservative
+// questions the assignment passes ask before they change anything: what a piece of code writes, whether
+// it calls, whether it holds a statement kept only as text. Unlike the visitors these walks look
+// everywhere: conditions, loop headers, case labels, call arguments, sizeof operands and the initialisers
+// of the variables that nested blocks define.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "passes/KoNCAssignmentUnfolder.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"
@@ -33,7 +33,7 @@ int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
     int reads = 0;
     for (KoInstruction* statement : statements)
         KoModelWalk::statements(statement, [&](KoExpression* e) {
-            if (e->isA("KoCallVar") && static_cast<KoCallVar*>(e)->definition() == variable &&
+            if (isKind<KoCallVar>(e) && static_cast<KoCallVar*>(e)->definition() == variable &&
                 !static_cast<KoCallVar*>(e)->isAssignmentTarget())
                 ++reads;
         });
@@ -60,7 +60,7 @@ void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     // Only a plain local can be followed: nothing but its own assignments changes it.
     KoCall* left = assignment->left();
     KoExpression* value = assignment->right();
-    if (!left || !value || !left->isA("KoCallVar"))
+    if (!left || !value || !isKind<KoCallVar>(left))
         return;
     KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(left));
     if (!KoAssignmentSafety::isPlainLocal(variable) || !KoAssignmentSafety::canStandFor(variable, value))
@@ -69,7 +69,7 @@ void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     if (reads.readsVolatile || reads.hasSideEffects || reads.variables.count(variable))
         return;
     KoInstruction* statement = assignment->container();
-    if (!statement || !statement->container() || !statement->container()->isA("KoBlock"))
+    if (!statement || !statement->container() || !isKind<KoBlock>(statement->container()))
         return;
 
     progress("最適化(KoNCAssignmentUnfolder)(0)にエラーが発生しました。");
@@ -135,9 +135,9 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
 
     if (!stopper)
         return;
-    if (stopper->isA("KoBlock")) {
+    if (isKind<KoBlock>(stopper)) {
         unfold(assignment, static_cast<KoBlock*>(stopper), nullptr);
-    } else if (stopper->isA("KoConditional")) {
+    } else if (isKind<KoConditional>(stopper)) {
         auto* conditional = static_cast<KoConditional*>(stopper);
         KoNCUsedVarCollector targetReads(&KoComparator::instance());
         left->accept(targetReads);
@@ -150,10 +150,10 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
             KoAssignmentSafety::interferes(KoAssignmentSafety::effectsOf(conditional->condition()), variable,
                                            KoAssignmentSafety::readsOf(value)))
             return;
-        if (stopper->isA("KoIfThenElse")) {
+        if (isKind<KoIfThenElse>(stopper)) {
             unfold(assignment, static_cast<KoIfThenElse*>(stopper)->thenBlock(), nullptr);
             unfold(assignment, static_cast<KoIfThenElse*>(stopper)->elseBlock(), nullptr);
-        } else if (stopper->isA("KoIfThen")) {
+        } else if (isKind<KoIfThen>(stopper)) {
             unfold(assignment, static_cast<KoIfThen*>(stopper)->thenBlock(), nullptr);
         }
     }

@@ -38,7 +38,7 @@ void KoNCChangedVarCollector::visit(KoInstruction* statement) {
 
 // Variables and calls: only as assignment targets; call arguments are not visited.
 void KoNCChangedVarCollector::visitKoCall(KoCall* reference) {
-    if (reference->isA("KoCallField")) {
+    if (isKind<KoCallField>(reference)) {
         visitKoCallField(static_cast<KoCallField*>(reference));
         return;
     }

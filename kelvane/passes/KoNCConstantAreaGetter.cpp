@@ -31,7 +31,7 @@ using KoAssignmentSafety::Effects;
 
 KoNCConstantAreaGetter::KoNCConstantAreaGetter(KoCall* target, KoExpression* value)
     : target_(target), value_(value), scopeLimit_(KoScopeFinder::scopeOfCall(target)) {
-    if (target && target->isA("KoCallVar"))
+    if (target && isKind<KoCallVar>(target))
         targetVariable_ = KoModelWalk::variableOf(static_cast<KoCallVar*>(target));
     if (value)
         valueReads_ = KoAssignmentSafety::readsOf(value);
@@ -55,7 +55,7 @@ bool KoNCConstantAreaGetter::scanForward(KoBlock* block, KoInstruction* statemen
     jumped_ = 0;
     cleanStop_ = false;
     ranToEnd_ = false;
-    if (!block || !block->isA("KoBlock"))
+    if (!block || !isKind<KoBlock>(block))
         return false;
     RWTPtrDlist<KoInstruction> snapshot = block->instructions();
     size_t start = 0;
@@ -80,7 +80,7 @@ bool KoNCConstantAreaGetter::scanForward(KoBlock* block, KoInstruction* statemen
     // A plain nested block continues in the block around it; a branch, a loop body or a function body
     // ends the area: what follows it may run without this assignment having run.
     KoInstruction* outer = block->container();
-    if (outer && outer->isA("KoBlock") && static_cast<KoBlock*>(outer)->instructions().contains(block))
+    if (outer && isKind<KoBlock>(outer) && static_cast<KoBlock*>(outer)->instructions().contains(block))
         return scanForward(static_cast<KoBlock*>(outer), block);
     return true;
 }
@@ -148,10 +148,10 @@ void KoNCConstantAreaGetter::visitKoExprInstr(KoExprInstr* statement) {
     // A plain assignment of the target is the clean stop the expression rules find; any other write of
     // it (s.f = 1, x++, y = x = 1) ends the area here.
     bool assignsTarget = false;
-    if (statement->expressions().entries() == 1 && statement->expressions().first()->isA("KoAssignment")) {
+    if (statement->expressions().entries() == 1 && isKind<KoAssignment>(statement->expressions().first())) {
         KoCall* left = static_cast<KoAssignment*>(statement->expressions().first())->left();
         assignsTarget =
-            left && left->isA("KoCallVar") && KoExactComparator::instance().sameCall(left, target_);
+            left && isKind<KoCallVar>(left) && KoExactComparator::instance().sameCall(left, target_);
     }
     if (interferes(KoAssignmentSafety::effectsOf(statement), !assignsTarget)) {
         jumpStop();
@@ -201,10 +201,10 @@ void KoNCConstantAreaGetter::visitKoConditional(KoConditional* statement) {
         return;
     }
     bool passes = true;
-    if (statement->isA("KoIfThenElse")) {
+    if (isKind<KoIfThenElse>(statement)) {
         auto* branches = static_cast<KoIfThenElse*>(statement);
         passes = nestedScanPasses(branches->thenBlock()) && nestedScanPasses(branches->elseBlock());
-    } else if (statement->isA("KoIfThen")) {
+    } else if (isKind<KoIfThen>(statement)) {
         passes = nestedScanPasses(static_cast<KoIfThen*>(statement)->thenBlock());
     } else {
         passes = false;
@@ -221,7 +221,7 @@ void KoNCConstantAreaGetter::visitKoLoop(KoLoop* loop) {
     area_.append(loop);
     KoInstruction* header = nullptr;
     KoInstruction* step = nullptr;
-    if (loop->isA("KoFor")) {
+    if (isKind<KoFor>(loop)) {
         header = static_cast<KoFor*>(loop)->init();
         step = static_cast<KoFor*>(loop)->step();
     }

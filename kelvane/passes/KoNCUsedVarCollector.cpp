@@ -42,7 +42,7 @@ void KoNCUsedVarCollector::insertRead(KoCall* reference) {
 }
 
 void KoNCUsedVarCollector::visitKoCall(KoCall* reference) {
-    if (reference->isA("KoCallField"))
+    if (isKind<KoCallField>(reference))
         visitKoCallField(static_cast<KoCallField*>(reference));
 }
 

@@ -29,7 +29,7 @@ KoOcsIfVisitor::~KoOcsIfVisitor() {
 
 bool KoOcsIfVisitor::replace(KoConditional* statement, KoBlock* kept, KoBlock* dropped) {
     KoInstruction* container = statement->container();
-    if (!container || !container->isA("KoBlock"))
+    if (!container || !isKind<KoBlock>(container))
         return false;
     auto* block = static_cast<KoBlock*>(container);
     if (!block->instructions().contains(statement))

@@ -26,13 +26,13 @@ namespace {
 
 KoType* unwrap(KoType* type) {
     while (type) {
-        if (type->isA("KoBasicType") || type->isA("KoStructure") || type->isA("KoUnion"))
+        if (isKind<KoBasicType>(type) || isKind<KoStructure>(type) || isKind<KoUnion>(type))
             return type;
-        if (type->isA("KoQualifiedType"))
+        if (isKind<KoQualifiedType>(type))
             type = static_cast<KoQualifiedType*>(type)->type();
-        else if (type->isA("KoLtdArray"))
+        else if (isKind<KoLtdArray>(type))
             type = static_cast<KoLtdArray*>(type)->elementType();
-        else if (type->isA("KoTaggedType"))
+        else if (isKind<KoTaggedType>(type))
             type = static_cast<KoTaggedType*>(type)->type();
         else
             return nullptr;
@@ -82,19 +82,19 @@ KoOerVisitor::~KoOerVisitor() {
 KoType* KoOerVisitor::variableType(KoExpression* reference) {
     if (!reference)
         return nullptr;
-    if (reference->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(reference)) {
         KoDef* definition = static_cast<KoCallVar*>(reference)->definition();
         return definition ? unwrap(definition->getType()) : nullptr;
     }
-    if (reference->isA("KoCallAddress"))
+    if (isKind<KoCallAddress>(reference))
         return variableType(static_cast<KoCallAddress*>(reference)->baseExpression());
-    if (reference->isA("KoCallField")) {
+    if (isKind<KoCallField>(reference)) {
         auto* access = static_cast<KoCallField*>(reference);
         KoType* holder = variableType(access->structureExpression());
         const RWTPtrDlist<KoField>* fields = nullptr;
-        if (holder && holder->isA("KoStructure"))
+        if (holder && isKind<KoStructure>(holder))
             fields = &static_cast<KoStructure*>(holder)->fields();
-        else if (holder && holder->isA("KoUnion"))
+        else if (holder && isKind<KoUnion>(holder))
             fields = &static_cast<KoUnion*>(holder)->fields();
         if (!fields)
             return nullptr;
@@ -121,9 +121,9 @@ bool KoOerVisitor::replace(KoExpression* node, KoExpression* replacement) {
 void KoOerVisitor::visitKoMult(KoMult* node) {
     KoExpression* left = node->left();
     KoExpression* right = node->right();
-    if (left && right && left->isA("KoCste") && right->isA("KoCall"))
+    if (left && right && isKind<KoCste>(left) && isKind<KoCall>(right))
         std::swap(left, right);
-    if (!left || !right || !left->isA("KoCall") || !right->isA("KoCste"))
+    if (!left || !right || !isKind<KoCall>(left) || !isKind<KoCste>(right))
         return;
     const int width = unsignedWidth(variableType(left));
     std::optional<uint32_t> factor = intFactor(right);
@@ -139,7 +139,7 @@ void KoOerVisitor::visitKoMult(KoMult* node) {
 void KoOerVisitor::visitKoDiv(KoDiv* node) {
     KoExpression* left = node->left();
     KoExpression* right = node->right();
-    if (!left || !right || !left->isA("KoCall") || !right->isA("KoCste"))
+    if (!left || !right || !isKind<KoCall>(left) || !isKind<KoCste>(right))
         return;
     const int width = unsignedWidth(variableType(left));
     std::optional<uint32_t> divisor = intFactor(right);

@@ -3,7 +3,7 @@
 #include "model/KoProgram.h"
 #include "passes/InstanceSnapshot.h"
 
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "model/KoFor.h"
 #include "passes/KoOiuForVisitor.h"
 

@@ -56,7 +56,7 @@ bool namesDeclaredIn(KoBlock* body, KoBlock* scope) {
 
 void KoOiuForVisitor::visitKoFor(KoFor* first) {
     KoInstruction* container = first->container();
-    if (!container || !container->isA("KoBlock"))
+    if (!container || !isKind<KoBlock>(container))
         return;
     auto* block = static_cast<KoBlock*>(container);
     const RWTPtrDlist<KoInstruction> statements = block->instructions();
@@ -64,7 +64,7 @@ void KoOiuForVisitor::visitKoFor(KoFor* first) {
     if (position == RWTPtrDlist<KoInstruction>::npos || position + 1 >= statements.entries())
         return;
     KoInstruction* next = statements.at(position + 1);
-    if (!next->isA("KoFor"))
+    if (!isKind<KoFor>(next))
         return;
     auto* second = static_cast<KoFor*>(next);
     if (!first->body() || !second->body() || !canFuse(first, second))

@@ -1,7 +1,7 @@
 #include "passes/KoOiuIfVisitor.h"
 
 #include "RWCString.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
@@ -32,12 +32,12 @@ std::string sourceText(KoExpression* expression) {
 }
 
 KoBlock* thenOf(KoConditional* statement) {
-    return statement->isA("KoIfThenElse") ? static_cast<KoIfThenElse*>(statement)->thenBlock()
-                                          : static_cast<KoIfThen*>(statement)->thenBlock();
+    return isKind<KoIfThenElse>(statement) ? static_cast<KoIfThenElse*>(statement)->thenBlock()
+                                           : static_cast<KoIfThen*>(statement)->thenBlock();
 }
 
 KoBlock* elseOf(KoConditional* statement) {
-    return statement->isA("KoIfThenElse") ? static_cast<KoIfThenElse*>(statement)->elseBlock() : nullptr;
+    return isKind<KoIfThenElse>(statement) ? static_cast<KoIfThenElse*>(statement)->elseBlock() : nullptr;
 }
 
 bool declares(KoBlock* block) {
@@ -81,7 +81,7 @@ void KoOiuIfVisitor::visit(KoConditional* first, std::string_view prefix) {
 
 bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
     KoInstruction* container = first->container();
-    if (!container || !container->isA("KoBlock"))
+    if (!container || !isKind<KoBlock>(container))
         return false;
     auto* block = static_cast<KoBlock*>(container);
     const RWTPtrDlist<KoInstruction> statements = block->instructions();
@@ -90,8 +90,8 @@ bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
         return false;
     step(prefix, "(in if1)");
     KoInstruction* next = statements.at(position + 1);
-    const bool secondHasElse = next->isA("KoIfThenElse");
-    if (!next->isA("KoIfThen") && !secondHasElse)
+    const bool secondHasElse = isKind<KoIfThenElse>(next);
+    if (!isKind<KoIfThen>(next) && !secondHasElse)
         return false;
     auto* second = static_cast<KoConditional*>(next);
     step(prefix, secondHasElse ? "(in elseif2)" : "(in if2)");
@@ -100,7 +100,7 @@ bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
     if (!sameExpression(first->condition(), second->condition()) ||
         sourceText(first->condition()) != sourceText(second->condition()))
         return false;
-    const bool firstHasElse = first->isA("KoIfThenElse");
+    const bool firstHasElse = isKind<KoIfThenElse>(first);
     KoBlock* a = thenOf(first);
     KoBlock* b = thenOf(second);
     KoBlock* c = elseOf(first);

@@ -31,13 +31,13 @@ void unite(KoOiuVisitor::CallList& destination, const KoOiuVisitor::CallList& so
 
 // The variable an element access starts from: a in a[i][j].
 KoExpression* rootOf(KoExpression* access) {
-    while (access && access->isA("KoCallAddress"))
+    while (access && isKind<KoCallAddress>(access))
         access = static_cast<KoCallAddress*>(access)->baseExpression();
     return access;
 }
 
 bool sameName(KoExpression* a, KoExpression* b) {
-    return a && b && a->isA("KoCallVar") && b->isA("KoCallVar") &&
+    return a && b && isKind<KoCallVar>(a) && isKind<KoCallVar>(b) &&
            static_cast<KoCallVar*>(a)->variableName() == static_cast<KoCallVar*>(b)->variableName();
 }
 
@@ -62,13 +62,13 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoBlock* block) {
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoInstruction* statement) {
     std::cout << "Start GetChangedVariables KoInstruction\n";
-    if (statement->isA("KoBlock"))
+    if (isKind<KoBlock>(statement))
         return GetChangedVariables(static_cast<KoBlock*>(statement));
-    if (statement->isA("KoLoop"))
+    if (isKind<KoLoop>(statement))
         return GetChangedVariables(static_cast<KoLoop*>(statement));
-    if (statement->isA("KoConditional"))
+    if (isKind<KoConditional>(statement))
         return GetChangedVariables(static_cast<KoConditional*>(statement));
-    if (statement->isA("KoExprInstr"))
+    if (isKind<KoExprInstr>(statement))
         return GetChangedVariables(static_cast<KoExprInstr*>(statement));
     std::cout << "Changed Instruction Throw Part\n";
     unsupported(statement);
@@ -77,9 +77,9 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoInstruction* statemen
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoConditional* statement) {
     std::cout << "Start GetChangedVariables KoConditional\n";
     CallList result = GetChangedVariables(statement->condition());
-    if (statement->isA("KoIfThen")) {
+    if (isKind<KoIfThen>(statement)) {
         unite(result, GetChangedVariables(static_cast<KoIfThen*>(statement)->thenBlock()));
-    } else if (statement->isA("KoIfThenElse")) {
+    } else if (isKind<KoIfThenElse>(statement)) {
         unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->thenBlock()));
         unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->elseBlock()));
     } else {
@@ -95,7 +95,7 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoLoop* loop) {
     if (loop->body())
         result = GetChangedVariables(loop->body());
     unite(result, GetChangedVariables(loop->condition()));
-    if (loop->isA("KoFor")) {
+    if (isKind<KoFor>(loop)) {
         auto* forLoop = static_cast<KoFor*>(loop);
         if (forLoop->init())
             unite(result, GetChangedVariables(forLoop->init()));
@@ -111,7 +111,7 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExprInstr* statement)
     std::cout << "Right expression is " << statement->className() << "\n";
     CallList result;
     for (KoExpression* expression : statement->expressions()) {
-        if (!expression->isA("KoCall"))
+        if (!isKind<KoCall>(expression))
             unsupported(expression);
         unite(result, GetChangedVariables(static_cast<KoCall*>(expression)));
     }
@@ -123,33 +123,33 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExpression* expressio
     CallList result;
     if (!expression)
         return result;
-    if (expression->isA("KoBinary")) {
+    if (isKind<KoBinary>(expression)) {
         std::cout << "\tMode Binary\n";
         std::cout << "\tThis class is " << expression->className() << "\n";
         auto* binary = static_cast<KoBinary*>(expression);
-        if (!binary->left()->isA("KoCallVar"))
+        if (!isKind<KoCallVar>(binary->left()))
             unite(result, GetChangedVariables(binary->left()));
-        if (!binary->right()->isA("KoCallVar"))
+        if (!isKind<KoCallVar>(binary->right()))
             unite(result, GetChangedVariables(binary->right()));
         return result;
     }
-    if (expression->isA("KoCste") || expression->isA("KoCsteFloat") || expression->isA("KoCallVar"))
+    if (isKind<KoCste>(expression) || isKind<KoCsteFloat>(expression) || isKind<KoCallVar>(expression))
         return result;
     // A value may write: y = x-- writes x as well as y, a[i++] writes i.
-    if (expression->isA("KoAssignment"))
+    if (isKind<KoAssignment>(expression))
         return GetChangedVariables(static_cast<KoAssignment*>(expression));
-    if (expression->isA("KoModifyingUnary"))
+    if (isKind<KoModifyingUnary>(expression))
         return GetChangedVariables(static_cast<KoModifyingUnary*>(expression));
-    if (expression->isA("KoCast"))
+    if (isKind<KoCast>(expression))
         return GetChangedVariables(static_cast<KoCast*>(expression));
-    if (expression->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(expression)) {
         auto* access = static_cast<KoCallAddress*>(expression);
-        if (access->baseExpression() && !access->baseExpression()->isA("KoCallVar"))
+        if (access->baseExpression() && !isKind<KoCallVar>(access->baseExpression()))
             unite(result, GetChangedVariables(access->baseExpression()));
         unite(result, GetChangedVariables(access->index()));
         return result;
     }
-    if (expression->isA("KoCallField"))
+    if (isKind<KoCallField>(expression))
         return GetChangedVariables(static_cast<KoCallField*>(expression)->structureExpression());
     // Calls may write anything; the other kinds are not supported.
     std::cout << "Changed Expression Throw Part\n";
@@ -158,21 +158,21 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExpression* expressio
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCall* reference) {
     CallList result;
-    if (reference->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(reference)) {
         result.append(reference);
-    } else if (reference->isA("KoCallAddress")) {
+    } else if (isKind<KoCallAddress>(reference)) {
         result.append(reference);
         auto* access = static_cast<KoCallAddress*>(reference);
-        if (access->baseExpression() && !access->baseExpression()->isA("KoCallVar"))
+        if (access->baseExpression() && !isKind<KoCallVar>(access->baseExpression()))
             unite(result, GetChangedVariables(access->baseExpression()));
         unite(result, GetChangedVariables(access->index()));
-    } else if (reference->isA("KoCste")) {
+    } else if (isKind<KoCste>(reference)) {
         // A constant writes nothing.
-    } else if (reference->isA("KoModifyingUnary")) {
+    } else if (isKind<KoModifyingUnary>(reference)) {
         return GetChangedVariables(static_cast<KoModifyingUnary*>(reference));
-    } else if (reference->isA("KoAssignment")) {
+    } else if (isKind<KoAssignment>(reference)) {
         return GetChangedVariables(static_cast<KoAssignment*>(reference));
-    } else if (reference->isA("KoCast")) {
+    } else if (isKind<KoCast>(reference)) {
         return GetChangedVariables(static_cast<KoCast*>(reference));
     } else {
         unsupported(reference);
@@ -185,7 +185,7 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoAssignment* assignmen
     std::cout << "Left expression is " << assignment->className() << "\n";
     std::cout << "Right expression is " << assignment->className() << "\n";
     CallList result;
-    if (assignment->left()->isA("KoCallVar"))
+    if (isKind<KoCallVar>(assignment->left()))
         result.append(assignment->left());
     else
         result = GetChangedVariables(assignment->left());
@@ -207,14 +207,14 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCast* cast) {
 
 KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoExpression* expression) {
     CallList result;
-    if (expression->isA("KoBinary")) {
+    if (isKind<KoBinary>(expression)) {
         auto* binary = static_cast<KoBinary*>(expression);
         result = GetUsedVariables(binary->left());
         unite(result, GetUsedVariables(binary->right()));
-    } else if (expression->isA("KoCall")) {
+    } else if (isKind<KoCall>(expression)) {
         std::cout << expression->className() << "\n";
         result = GetUsedVariables(static_cast<KoCall*>(expression));
-    } else if (!expression->isA("KoCste")) {
+    } else if (!isKind<KoCste>(expression)) {
         std::cout << "Used Expression Throw Part\n";
         unsupported(expression);
     }
@@ -223,19 +223,19 @@ KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoExpression* expression) 
 
 KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoCall* reference) {
     CallList result;
-    if (reference->isA("KoCallVar")) {
+    if (isKind<KoCallVar>(reference)) {
         result.append(reference);
-    } else if (reference->isA("KoCallAddress")) {
+    } else if (isKind<KoCallAddress>(reference)) {
         auto* access = static_cast<KoCallAddress*>(reference);
         result.append(reference);
         KoExpression* base = access->baseExpression();
-        if (!base || !base->isA("KoCall"))
+        if (!base || !isKind<KoCall>(base))
             unsupported(base ? base : reference);
         unite(result, GetUsedVariables(static_cast<KoCall*>(base)));
         // The subscript is read too: a[i] > 0 changes when i does.
         if (access->index())
             unite(result, GetUsedVariables(access->index()));
-    } else if (!reference->isA("KoCste")) {
+    } else if (!isKind<KoCste>(reference)) {
         unsupported(reference);
     }
     return result;
@@ -249,10 +249,10 @@ int KoOiuVisitor::HasCommonVariable(const CallList& a, const CallList& b) {
 }
 
 int KoOiuVisitor::ContainsVariable(const CallList& list, KoCall* variable) {
-    const bool variableIsAccess = variable->isA("KoCallAddress");
+    const bool variableIsAccess = isKind<KoCallAddress>(variable);
     const bool variableThroughPointer = accessesThroughPointer(variable);
     for (KoCall* element : list) {
-        const bool elementIsAccess = element->isA("KoCallAddress");
+        const bool elementIsAccess = isKind<KoCallAddress>(element);
         if (!elementIsAccess && !variableIsAccess) {
             if (sameName(element, variable))
                 return 1;
@@ -286,18 +286,18 @@ int KoOiuVisitor::sameExpression(KoExpression* a, KoExpression* b) {
         return a == b ? 1 : 0;
     if (a->className() != b->className())
         return 0;
-    if (a->isA("KoBinary")) {
+    if (isKind<KoBinary>(a)) {
         auto* x = static_cast<KoBinary*>(a);
         auto* y = static_cast<KoBinary*>(b);
         return sameExpression(x->left(), y->left()) && sameExpression(x->right(), y->right()) ? 1 : 0;
     }
-    if (a->isA("KoUnary"))
+    if (isKind<KoUnary>(a))
         return sameExpression(static_cast<KoUnary*>(a)->operand(), static_cast<KoUnary*>(b)->operand());
-    if (a->isA("KoCallVar"))
+    if (isKind<KoCallVar>(a))
         return sameName(a, b) ? 1 : 0;
-    if (a->isA("KoCallAddress"))
+    if (isKind<KoCallAddress>(a))
         return sameCallAddress(a, b);
-    if (a->isA("KoCallField")) {
+    if (isKind<KoCallField>(a)) {
         auto* x = static_cast<KoCallField*>(a);
         auto* y = static_cast<KoCallField*>(b);
         return x->fieldName() == y->fieldName() &&
@@ -305,19 +305,19 @@ int KoOiuVisitor::sameExpression(KoExpression* a, KoExpression* b) {
                    ? 1
                    : 0;
     }
-    if (a->isA("KoModifyingUnary"))
+    if (isKind<KoModifyingUnary>(a))
         return sameExpression(static_cast<KoModifyingUnary*>(a)->operand(),
                               static_cast<KoModifyingUnary*>(b)->operand());
-    if (a->isA("KoAssignment")) {
+    if (isKind<KoAssignment>(a)) {
         auto* x = static_cast<KoAssignment*>(a);
         auto* y = static_cast<KoAssignment*>(b);
         return sameExpression(x->left(), y->left()) && sameExpression(x->right(), y->right()) ? 1 : 0;
     }
-    if (a->isA("KoCast"))
+    if (isKind<KoCast>(a))
         return sameExpression(static_cast<KoCast*>(a)->operand(), static_cast<KoCast*>(b)->operand());
-    if (a->isA("KoCste"))
+    if (isKind<KoCste>(a))
         return static_cast<KoCste*>(a)->value() == static_cast<KoCste*>(b)->value() ? 1 : 0;
-    if (a->isA("KoCsteFloat"))
+    if (isKind<KoCsteFloat>(a))
         return static_cast<KoCsteFloat*>(a)->value() == static_cast<KoCsteFloat*>(b)->value() ? 1 : 0;
     return 0;
 }

@@ -69,7 +69,7 @@ void KoOxpReplaceVisitor::visitKoAssignment(KoAssignment* node) {
     std::cout << " KoOxpReplaceVisitor pass KoAssignment & piVisited \n";
     if (!expression_ || node->right() != expression_)
         return;
-    if (node->container() && node->container()->isA("KoDef"))
+    if (node->container() && isKind<KoDef>(node->container()))
         return;
     KoExpression* constant = takeOver();
     node->setRight(constant);
@@ -107,10 +107,10 @@ void KoOxpReplaceVisitor::removeExpression(KoExpression* node) {
     std::cout << " KoOxpReplaceVisitor pass KoExpression * piExp \n";
     if (!node)
         return;
-    if (node->isA("KoBinary")) {
+    if (isKind<KoBinary>(node)) {
         removeExpression(static_cast<KoBinary*>(node)->left());
         removeExpression(static_cast<KoBinary*>(node)->right());
-    } else if (node->isA("KoUnary")) {
+    } else if (isKind<KoUnary>(node)) {
         removeExpression(static_cast<KoUnary*>(node)->operand());
     } else {
         removed_->insert(node);

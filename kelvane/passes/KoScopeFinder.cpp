@@ -14,15 +14,15 @@
 KoInstruction* KoScopeFinder::scopeOfCall(KoCall* reference) {
     if (!reference)
         return nullptr;
-    if (reference->isA("KoCallVar"))
+    if (isKind<KoCallVar>(reference))
         return scopeOfCallVar(static_cast<KoCallVar*>(reference));
-    if (reference->isA("KoCallAddress")) {
+    if (isKind<KoCallAddress>(reference)) {
         auto* access = static_cast<KoCallAddress*>(reference);
         return innermost(scopeOf(access->baseExpression()), scopeOf(access->index()));
     }
-    if (reference->isA("KoCallField"))
+    if (isKind<KoCallField>(reference))
         return scopeOf(static_cast<KoCallField*>(reference)->structureExpression());
-    if (reference->isA("KoCallFx")) {
+    if (isKind<KoCallFx>(reference)) {
         KoInstruction* scope = nullptr;
         for (KoExpression* argument : static_cast<KoCallFx*>(reference)->arguments())
             scope = innermost(scope, scopeOf(argument));
@@ -34,23 +34,23 @@ KoInstruction* KoScopeFinder::scopeOfCall(KoCall* reference) {
 KoInstruction* KoScopeFinder::scopeOf(KoExpression* e) {
     if (!e)
         return nullptr;
-    if (e->isA("KoUnary"))
+    if (isKind<KoUnary>(e))
         return scopeOf(static_cast<KoUnary*>(e)->operand());
-    if (e->isA("KoBinary"))
+    if (isKind<KoBinary>(e))
         return innermost(scopeOf(static_cast<KoBinary*>(e)->left()),
                          scopeOf(static_cast<KoBinary*>(e)->right()));
-    if (e->isA("KoQuestion")) {
+    if (isKind<KoQuestion>(e)) {
         auto* q = static_cast<KoQuestion*>(e);
         return innermost(scopeOf(q->condition()),
                          innermost(scopeOf(q->thenExpression()), scopeOf(q->elseExpression())));
     }
-    if (e->isA("KoInitList")) {
+    if (isKind<KoInitList>(e)) {
         KoInstruction* scope = nullptr;
         for (KoExpression* element : static_cast<KoInitList*>(e)->elements())
             scope = innermost(scope, scopeOf(element));
         return scope;
     }
-    if (e->isA("KoCall"))
+    if (isKind<KoCall>(e))
         return scopeOfCall(static_cast<KoCall*>(e));
     return nullptr;
 }
@@ -59,13 +59,13 @@ KoInstruction* KoScopeFinder::scopeOfCallVar(KoCallVar* reference) {
     KoInstruction* block = reference->container() ? reference->container()->container() : nullptr;
     KoDef* definition = reference->definition();
     while (block) {
-        if (block->isA("KoBlock")) {
+        if (isKind<KoBlock>(block)) {
             if (definition && static_cast<KoBlock*>(block)->definitions().contains(definition))
                 return definition->storageClass() == KoDef::Argument && block->container()
                            ? block->container()
                            : block;
             KoInstruction* outer = block->container();
-            if (!outer || outer->isA("KoConditional") || outer->isA("KoLoop"))
+            if (!outer || isKind<KoConditional>(outer) || isKind<KoLoop>(outer))
                 return block;
         }
         block = block->container();

@@ -21,7 +21,7 @@ void KoSimpleAssignmentChecker::visit(KoExpression* expression) {
 // are visited) is not, and leaves the answer at no.
 void KoSimpleAssignmentChecker::visitKoAssignment(KoAssignment* assignment) {
     KoInstruction* statement = assignment->container();
-    if (statement && statement->isA("KoExprInstr") && !assignment->parent()) {
+    if (statement && isKind<KoExprInstr>(statement) && !assignment->parent()) {
         auto& expressions = static_cast<KoExprInstr*>(statement)->expressions();
         if (expressions.entries() == 1 && expressions.first() == assignment) {
             simple_ = true;
@@ -66,7 +66,7 @@ void KoSimpleAssignmentChecker::visitKoCallAddress(KoCallAddress* access) {
 }
 
 void KoSimpleAssignmentChecker::visitKoCall(KoCall* reference) {
-    if (reference->isA("KoCallField"))
+    if (isKind<KoCallField>(reference))
         visit(static_cast<KoCallField*>(reference)->structureExpression());
 }
 

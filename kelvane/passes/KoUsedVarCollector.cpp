@@ -34,9 +34,9 @@ KoUsedVarCollector::KoUsedVarCollector(const KoComparator* comparator) : KoCallS
 void KoUsedVarCollector::visitKoInstruction(KoInstruction* statement) {
     if (!statement || KoKindDispatch::statement(*this, statement))
         return;
-    if (statement->isA("KoCallProc"))
+    if (isKind<KoCallProc>(statement))
         visitKoCallProc(static_cast<KoCallProc*>(statement));
-    else if (statement->isA("KoReturn"))
+    else if (isKind<KoReturn>(statement))
         visitKoReturn(static_cast<KoReturn*>(statement));
     // break, continue and comments read nothing.
 }
@@ -53,14 +53,14 @@ void KoUsedVarCollector::visitKoLoop(KoLoop* loop) {
 void KoUsedVarCollector::visitKoExpression(KoExpression* expression) {
     if (!expression || KoKindDispatch::expression(*this, expression))
         return;
-    if (expression->isA("KoSizeOf"))
+    if (isKind<KoSizeOf>(expression))
         visitKoSizeOf(static_cast<KoSizeOf*>(expression));
 }
 
 void KoUsedVarCollector::visitKoCall(KoCall* reference) {
     if (!reference || KoKindDispatch::reference(*this, reference))
         return;
-    if (reference->isA("KoCast"))
+    if (isKind<KoCast>(reference))
         visitKoCast(static_cast<KoCast*>(reference));
 }
 

@@ -2,141 +2,46 @@
 
 #include "expressions/KoAdd.h"
 #include "expressions/KoAssignment.h"
-#include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoCallFx.h"
-#include "expressions/KoCast.h"
-#include "expressions/KoInitList.h"
-#include "expressions/KoModifyingUnary.h"
-#include "expressions/KoQuestion.h"
-#include "expressions/KoUnary.h"
 #include "model/KoBlock.h"
-#include "model/KoCase.h"
-#include "model/KoCases.h"
-#include "model/KoExprInstr.h"
-#include "model/KoFor.h"
-#include "model/KoIfThen.h"
-#include "model/KoIfThenElse.h"
-#include "model/KoLoop.h"
-#include "model/KoReturn.h"
-#include "model/KoSwitch.h"
-#include "model/KoSwitchLabel.h"
-#include "model/KoSwitchLabels.h"
 #include "passes/KoExactComparator.h"
 
 KoVariableReplacer::KoVariableReplacer(KoCall* variable, KoExpression* replacement, bool dryRun)
-    : variable_(variable), replacement_(replacement), dryRun_(dryRun),
+    : KoModelWalker(Parts::Snapshot), variable_(variable), replacement_(replacement), dryRun_(dryRun),
       replacementReads_(KoAssignmentSafety::readsOf(replacement)) {}
 
-void KoVariableReplacer::visitBlock(KoBlock* block) {
-    if (!block)
-        return;
+bool KoVariableReplacer::enter(KoInstruction* statement) {
     // Definitions keep their initialisers.
-    RWTPtrDlist<KoInstruction> statements = block->instructions();
-    for (KoInstruction* statement : statements)
-        visitKoInstruction(statement);
+    return !isKind<KoDef>(statement);
 }
 
-void KoVariableReplacer::visitKoInstruction(KoInstruction* s) {
-    if (!s)
-        return;
-    if (s->isA("KoExprInstr")) {
-        RWTPtrDlist<KoExpression> expressions = static_cast<KoExprInstr*>(s)->expressions();
-        for (KoExpression* e : expressions)
-            visitKoExpression(e);
-    } else if (s->isA("KoBlock")) {
-        visitBlock(static_cast<KoBlock*>(s));
-    } else if (s->isA("KoIfThenElse")) {
-        auto* i = static_cast<KoIfThenElse*>(s);
-        visitKoExpression(i->condition());
-        visitBlock(i->thenBlock());
-        visitBlock(i->elseBlock());
-    } else if (s->isA("KoIfThen")) {
-        auto* i = static_cast<KoIfThen*>(s);
-        visitKoExpression(i->condition());
-        visitBlock(i->thenBlock());
-    } else if (s->isA("KoFor")) {
-        auto* loop = static_cast<KoFor*>(s);
-        visitKoInstruction(loop->init());
-        visitKoExpression(loop->condition());
-        visitKoInstruction(loop->step());
-        visitBlock(loop->body());
-    } else if (s->isA("KoLoop")) {
-        auto* loop = static_cast<KoLoop*>(s);
-        visitKoExpression(loop->condition());
-        visitBlock(loop->body());
-    } else if (s->isA("KoSwitch")) {
-        auto* sw = static_cast<KoSwitch*>(s);
-        visitKoExpression(sw->selector());
-        if (sw->cases())
-            for (KoCase* group : sw->cases()->caseGroups()) {
-                visitBlock(group->body());
-                if (group->labels())
-                    for (KoSwitchLabel* label : group->labels()->labels())
-                        visitKoExpression(label->expression());
-            }
-    } else if (s->isA("KoReturn")) {
-        visitKoExpression(static_cast<KoReturn*>(s)->expression());
-    }
-}
-
-void KoVariableReplacer::visitKoExpression(KoExpression* e) {
-    if (!e)
-        return;
-    if (e->isA("KoUnary")) {
-        visitKoExpression(static_cast<KoUnary*>(e)->operand());
-    } else if (e->isA("KoBinary")) {
-        visitKoExpression(static_cast<KoBinary*>(e)->left());
-        visitKoExpression(static_cast<KoBinary*>(e)->right());
-    } else if (e->isA("KoQuestion")) {
-        auto* q = static_cast<KoQuestion*>(e);
-        visitKoExpression(q->condition());
-        visitKoExpression(q->thenExpression());
-        visitKoExpression(q->elseExpression());
-    } else if (e->isA("KoInitList")) {
-        RWTPtrDlist<KoExpression> elements = static_cast<KoInitList*>(e)->elements();
-        for (KoExpression* element : elements)
-            visitKoExpression(element);
-    } else if (e->isA("KoCall")) {
-        visitKoCall(static_cast<KoCall*>(e));
-    }
-}
-
-void KoVariableReplacer::visitKoCall(KoCall* r) {
-    if (!r)
-        return;
-    if (r->isA("KoCallVar")) {
-        replaceRead(r);
-    } else if (r->isA("KoCallAddress")) {
-        auto* access = static_cast<KoCallAddress*>(r);
+bool KoVariableReplacer::enter(KoExpression* e) {
+    // Sizes are not rewritten, nor are the parts a sum or product form holds.
+    if (isAnyKind<KoSizeOf, KoSP>(e))
+        return false;
+    if (isAnyKind<KoCallVar, KoCallField, KoCast>(e))
+        return !replaceRead(static_cast<KoCall*>(e));
+    if (auto* access = kindCast<KoCallAddress>(e)) {
         if (replaceRead(access))
-            return;
+            return false;
         KoExpression* base = access->baseExpression();
-        if (base && base->isA("KoCall") &&
-            KoExactComparator::instance().sameCall(static_cast<KoCall*>(base), variable_)) {
-            visitKoExpression(access->index());
-            replaceElementBase(access);
-        } else {
-            visitKoExpression(base);
-            visitKoExpression(access->index());
-        }
-    } else if (r->isA("KoCallField")) {
-        if (!replaceRead(r))
-            visitKoExpression(static_cast<KoCallField*>(r)->structureExpression());
-    } else if (r->isA("KoCallFx")) {
-        RWTPtrDlist<KoExpression> arguments = static_cast<KoCallFx*>(r)->arguments();
-        for (KoExpression* argument : arguments)
-            visitKoExpression(argument);
-    } else if (r->isA("KoModifyingUnary")) {
-        visitKoCall(static_cast<KoModifyingUnary*>(r)->operand());
-    } else if (r->isA("KoCast")) {
-        if (!replaceRead(r))
-            visitKoExpression(static_cast<KoCast*>(r)->operand());
-    } else if (r->isA("KoAssignment")) {
-        visitKoCall(static_cast<KoAssignment*>(r)->left());
-        visitKoExpression(static_cast<KoAssignment*>(r)->right());
+        if (!isKind<KoCall>(base) ||
+            !KoExactComparator::instance().sameCall(static_cast<KoCall*>(base), variable_))
+            return true;
+        walk(access->index());
+        replaceElementBase(access);
+        return false;
     }
+    if (auto* call = kindCast<KoCallFx>(e)) {
+        // The called function stays what it is.
+        RWTPtrDlist<KoExpression> arguments = call->arguments();
+        for (KoExpression* argument : arguments)
+            walk(argument);
+        return false;
+    }
+    return true;
 }
 
 bool KoVariableReplacer::replaceable(KoCall* node) const {
@@ -144,26 +49,26 @@ bool KoVariableReplacer::replaceable(KoCall* node) const {
     KoExpression* part = node;
     while (part->parent()) {
         KoExpression* parent = part->parent();
-        if (parent->isA("KoModifyingUnary") || parent->isA("KoReference") || parent->isA("KoSizeOf"))
+        if (isKind<KoModifyingUnary>(parent) || isKind<KoReference>(parent) || isKind<KoSizeOf>(parent))
             return false;
-        if (parent->isA("KoAssignment") && static_cast<KoAssignment*>(parent)->left() == part)
+        if (isKind<KoAssignment>(parent) && static_cast<KoAssignment*>(parent)->left() == part)
             return false;
         bool holdsPart =
-            (parent->isA("KoCallField") &&
+            (isKind<KoCallField>(parent) &&
              static_cast<KoCallField*>(parent)->structureExpression() == part) ||
-            (parent->isA("KoCallAddress") && static_cast<KoCallAddress*>(parent)->baseExpression() == part);
+            (isKind<KoCallAddress>(parent) && static_cast<KoCallAddress*>(parent)->baseExpression() == part);
         if (!holdsPart)
             break;
         part = parent;
     }
     KoExpression* parent = node->parent();
-    if (parent && parent->isA("KoCallField") && !replacement_->isA("KoCall"))
+    if (parent && isKind<KoCallField>(parent) && !isKind<KoCall>(replacement_))
         return false;
     KoInstruction* statement = node->container();
     if (!statement)
         return false;
     // The copy binds its names again where it stands: they must name the same variables there.
-    KoInstruction* around = statement->isA("KoBlock") ? statement : statement->container();
+    KoInstruction* around = isKind<KoBlock>(statement) ? statement : statement->container();
     return KoAssignmentSafety::sameBindings(replacementReads_, KoAssignmentSafety::blockAround(around));
 }
 

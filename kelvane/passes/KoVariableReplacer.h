@@ -1,6 +1,6 @@
 // Replaces the reads of one variable in statements by copies of an expression: a read x becomes a clone
 // of the expression, an element access x[i] whose base is x becomes the element access built from
-// (expression) + i. It picks its way by class tests after the first accept. Writes, the operands of
+// (expression) + i. Reached through accept, it walks on by itself. Writes, the operands of
 // ++, -- and &, and the initialisers of definitions are never rewritten.
 //
 // In a dry run nothing changes: the replacer only counts the reads it would replace and those it could
@@ -8,24 +8,24 @@
 #pragma once
 
 #include "model/KoForwardingVisitor.h"
+#include "model/KoModelWalker.h"
 #include "passes/KoAssignmentSafety.h"
 
-class KoCallProc;
+class KoCallAddress;
 
-class KoVariableReplacer : public KoForwardingVisitor {
+class KoVariableReplacer : public KoForwardingVisitor, private KoModelWalker {
 public:
     KoVariableReplacer(KoCall* variable, KoExpression* replacement, bool dryRun = false);
 
     int replaced() const { return replaced_; }
     int refused() const { return refused_; }
 
-    void visitKoInstruction(KoInstruction* statement) override;
-    void visitKoExpression(KoExpression* expression) override;
-    void visitKoCall(KoCall* reference) override;
-    virtual void visitKoCallProc(KoCallProc*) {}
+    void visitKoInstruction(KoInstruction* statement) override { walk(statement); }
+    void visitKoExpression(KoExpression* expression) override { walk(expression); }
 
 private:
-    void visitBlock(KoBlock* block);
+    bool enter(KoInstruction* statement) override;
+    bool enter(KoExpression* expression) override;
     // The reference rule; true when the node was the variable (replaced or refused).
     bool replaceRead(KoCall* node);
     void replaceElementBase(KoCallAddress* access);

@@ -145,28 +145,46 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 // Each function of the fixtures either agrees with its C or is reported with the construct it holds.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
-    const TestSupport::RunResult run = TestSupport::runProgram(
-        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
-         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c"});
+    const TestSupport::RunResult run =
+        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
+                                 fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c",
+                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
         {"returns.c: clamped: agree", ""},
         {"returns.c: steps: agree", ""},
-        {"returns.c: either: warned", "the return (line"},
+        {"returns.c: either: agree", ""},
         {"returns.c: fall_through: agree", ""},
         {"switches.c: chain: agree", ""},
         {"switches.c: into_branch: agree", ""},
         {"switches.c: default_in_the_middle: agree", ""},
         {"switches.c: into_loop: agree", ""},
-        {"returns.c: doubling: warned", "the break (line"},
-        {"returns.c: skip_three: warned", "the continue (line"},
+        {"returns.c: doubling: agree", ""},
+        {"returns.c: skip_three: agree", ""},
+        {"exits.c: first_big: agree", ""},
+        {"exits.c: nested: agree", ""},
+        {"exits.c: countdown_skip: agree", ""},
+        {"exits.c: in_switch: agree", ""},
+        {"exits.c: until_found: agree", ""},
+        {"exits.c: first_square_above: agree", ""},
+        {"exits.c: case_return: agree", ""},
+        {"exits.c: both_branches: agree", ""},
+        {"exits.c: pair_sum: agree", ""},
         {"operands.c: negated: agree", ""},
         {"operands.c: labels: agree", ""},
-        {"operands.c: operands: warned", "the condition operand \"(b*2)\""},
+        {"operands.c: operands: agree", ""},
+        {"operands.c: choices: agree", ""},
+        {"operands.c: arithmetic: agree", ""},
+        {"operators.c: remainder_of: agree", ""},
+        {"operators.c: shifted: agree", ""},
+        {"operators.c: halved: agree", ""},
+        {"operators.c: shifted_by: warned", "the shift (line"},
+        {"returns.c: first_above: agree", ""},
         {"operands.c: enumerators: warned", "the case label \"GREEN\""},
-        {"operands.c: default_only: warned", "no case but its default"},
-        {"operands.c: called_start: warned", "the start value \"h(n)\""},
+        {"operands.c: default_only: agree", ""},
+        {"operands.c: switch_on_sum: agree", ""},
+        {"operands.c: called_start: agree", ""},
         {"loops.c: larger: agree", ""},
         {"loops.c: triangle: agree", ""},
         {"loops.c: countdown: agree", ""},
@@ -175,6 +193,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"loops.c: accumulate: agree", ""},
         {"loops.c: smooth: agree", ""},
         {"loops.c: calls: agree", ""},
+        {"loops.c: pick: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

@@ -439,6 +439,22 @@ public:
                         v = step_.integers ? toInteger(v / u) : v / u;
                 }
                 put(v);
+            } else if (t == "Math") {
+                const std::string op = s.text("Operator");
+                if (op == "pow") {
+                    put(std::pow(value(1), value(2)));
+                } else if (op == "rem") {
+                    const double divisor = value(2);
+                    if (divisor == 0)
+                        stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" takes a remainder by zero");
+                    put(std::fmod(value(1), divisor));
+                } else {
+                    stop(EvaluationResult::Status::Unsupported, "math function " + op);
+                }
+            } else if (t == "Rounding") {
+                if (s.text("Operator") != "floor")
+                    stop(EvaluationResult::Status::Unsupported, "rounding " + s.text("Operator"));
+                put(std::floor(value(1)));
             } else if (t == "Gain") {
                 double gain = 0;
                 if (!parseNumber(s.text("Gain"), gain))

@@ -1,8 +1,8 @@
 // Runs one function's subsystem of a converted model for one step, as the model means it: the blocks the
-// converter writes (ports, constants, sums, products, gains, relational and logic operators, If,
-// SwitchCase and Switch with their action subsystems, Merge, While and For iterator subsystems, data
-// stores, calls) in the order their data and their priorities give. It exists to compare a model with the
-// C it was made from, so everything it cannot run is named rather than guessed.
+// converter writes (ports, constants, sums, products, gains, math functions (rem, pow), floor, relational and
+// logic operators, If, SwitchCase and Switch with their action subsystems, Merge, While and For iterator
+// subsystems, data stores, calls) in the order their data and their priorities give. It exists to compare a
+// model with the C it was made from, so everything it cannot run is named rather than guessed.
 #pragma once
 
 #include "MdlReader.h"

@@ -123,16 +123,22 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
 }
 
 TEST(BlockGroupBuilder, ArgumentsAreTheTextsAfterTheirPortLabels) {
-    // An argument that merely contains "Param" is no port label; a call takes any number of arguments.
+    // An argument that merely contains "Param" is no port label; a call takes any number of arguments, and
+    // an argument that calls a function is a subsystem computing it.
     std::vector<std::string> arguments{"getParam(k)"};
     for (int i = 2; i <= 12; ++i)
         arguments.push_back("a" + std::to_string(i));
     Conversion model = readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "g", arguments)}});
     ASSERT_TRUE(blockNamed(model, "g"));
     EXPECT_EQ(blockNamed(model, "g")->block->ports[IN_PORTS], 12);
-    EXPECT_EQ(blockNamed(model, "DataStore")->block->data_store_name, "getParam(k)");
+    ASSERT_TRUE(blockNamed(model, "getParam"));
+    EXPECT_EQ(blockNamed(model, "getParam")->block->callee, "getParam");
+    EXPECT_EQ(blockNamed(model, "getParam")->system.str(),
+              blockNamed(model, "Operand\\nSubsystem")->block->system_key.str());
+    EXPECT_EQ(blockNamed(model, "DataStore")->block->data_store_name, "k");
     EXPECT_EQ(blockNamed(model, "DataStore#12")->block->data_store_name, "a12");
-    EXPECT_EQ(linesOf(model).size(), 12u);
+    // The twelve arguments, and inside the first one the read of k into the call and the call's result.
+    EXPECT_EQ(linesOf(model).size(), 14u);
 }
 
 TEST(BlockGroupBuilder, SomeNodesBuildNothing) {

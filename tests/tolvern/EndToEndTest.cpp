@@ -77,7 +77,7 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
-                                           "do_while", "for", "nested"),
+                                           "do_while", "for", "nested", "loop_exit"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -109,9 +109,10 @@ TEST(EndToEnd, ControlStatementsConvertWithoutWarnings) {
 TEST(EndToEnd, WithoutTraceStandardErrorHoldsOnlyTheWarnings) {
     const std::string fixture = FIXTURES + "/branches";
     TempDir traced, quiet;
-    RunResult full = runTolvern({fixture + "/svg", traced / "model.mdl", fixture + "/input_files"}, traced.path());
-    RunResult run =
-        runTolvern({"--no-trace", fixture + "/svg", quiet / "model.mdl", fixture + "/input_files"}, quiet.path());
+    RunResult full =
+        runTolvern({fixture + "/svg", traced / "model.mdl", fixture + "/input_files"}, traced.path());
+    RunResult run = runTolvern(
+        {"--no-trace", fixture + "/svg", quiet / "model.mdl", fixture + "/input_files"}, quiet.path());
     EXPECT_EQ(run.exitCode, full.exitCode);
     EXPECT_EQ(run.out, full.out);
     EXPECT_EQ(run.err.find("Starting parse"), std::string::npos);

@@ -3,7 +3,7 @@
 #include "ParsingFixture.h"
 #include "TestProgram.h"
 
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
@@ -29,7 +29,7 @@ namespace {
 
 // The type under its qualifier: the parser wraps every type specifier in one.
 KoType* unqualified(KoType* type) {
-    return type && type->isA("KoQualifiedType") ? static_cast<KoQualifiedType*>(type)->type() : type;
+    return type && isKind<KoQualifiedType>(type) ? static_cast<KoQualifiedType*>(type)->type() : type;
 }
 
 std::vector<std::string> texts(const RWTPtrDlist<KoDef>& definitions) {
@@ -53,14 +53,14 @@ TEST_F(DeclarationParsing, DeclaratorsShareTheDeclarationsStorageClassAndBaseTyp
     EXPECT_EQ(a->container(), file);
 
     // int is the built-in type object itself.
-    ASSERT_TRUE(a->type()->isA("KoQualifiedType"));
+    ASSERT_TRUE(isKind<KoQualifiedType>(a->type()));
     EXPECT_EQ(unqualified(a->type()), testProgram().types().intType);
     // b is an array of 4 pointers to the very same base type.
-    ASSERT_TRUE(b->type()->isA("KoLtdArray"));
+    ASSERT_TRUE(isKind<KoLtdArray>(b->type()));
     auto* array = static_cast<KoLtdArray*>(b->type());
-    ASSERT_TRUE(array->dimension() && array->dimension()->isA("KoCste"));
+    ASSERT_TRUE(array->dimension() && isKind<KoCste>(array->dimension()));
     EXPECT_EQ(static_cast<KoCste*>(array->dimension())->value(), 4);
-    ASSERT_TRUE(array->elementType()->isA("KoPointer"));
+    ASSERT_TRUE(isKind<KoPointer>(array->elementType()));
     EXPECT_EQ(static_cast<KoPointer*>(array->elementType())->pointee(), a->type());
 }
 
@@ -166,7 +166,7 @@ TEST_F(DeclarationParsing, NestedStructuresAreDefinedInnermostFirst) {
     KoDefVar* s = variable(file, "s");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->storageClass(), KoDef::Static);
-    ASSERT_TRUE(unqualified(s->type())->isA("KoStructure"));
+    ASSERT_TRUE(isKind<KoStructure>(unqualified(s->type())));
     EXPECT_EQ(static_cast<KoStructure*>(unqualified(s->type()))->fields().first()->name(), "c");
 }
 
@@ -177,7 +177,7 @@ TEST_F(DeclarationParsing, StructureRefersToItselfThroughItsTag) {
     KoTaggedStructure* node = file->structures().first();
     ASSERT_EQ(node->fields().entries(), 2u);
     KoField* next = node->fields().last();
-    ASSERT_TRUE(next->type()->isA("KoPointer"));
+    ASSERT_TRUE(isKind<KoPointer>(next->type()));
     EXPECT_EQ(unqualified(static_cast<KoPointer*>(next->type())->pointee()), node);
     EXPECT_EQ(collapseBlanks(node->definitionText()), "struct node { int v; struct node* next; }");
     EXPECT_EQ(unqualified(static_cast<KoPointer*>(variable(file, "head")->type())->pointee()), node);
@@ -225,7 +225,7 @@ TEST_F(DeclarationParsing, TypedefsNameTheirTypes) {
     KoTaggedType* t = file->typedefs().first();
     EXPECT_EQ(t->name(), "T");
     EXPECT_EQ(unqualified(t->type()), testProgram().types().intType);
-    EXPECT_TRUE(file->typedefs().at(1)->type()->isA("KoPointer"));
+    EXPECT_TRUE(isKind<KoPointer>(file->typedefs().at(1)->type()));
     // A variable of a typedef type holds the typedef.
     EXPECT_EQ(unqualified(variable(file, "t")->type()), t);
     EXPECT_EQ(texts(file->definitions()), (std::vector<std::string>{"T t", "PT p", "Point origin"}));
@@ -254,15 +254,15 @@ TEST_F(DeclarationParsing, InitializerBecomesTheDefinitionsInitialization) {
     ASSERT_TRUE(x && x->getInitialization());
     EXPECT_EQ(x->initializer(), x->getInitialization()->right());
     EXPECT_EQ(x->initializer()->container(), x);
-    ASSERT_TRUE(x->getInitialization()->left()->isA("KoCallVar"));
+    ASSERT_TRUE(isKind<KoCallVar>(x->getInitialization()->left()));
     EXPECT_EQ(static_cast<KoCallVar*>(x->getInitialization()->left())->definition(), x);
 
     KoDefVar* a = variable(file, "a");
-    ASSERT_TRUE(a->initializer() && a->initializer()->isA("KoInitList"));
+    ASSERT_TRUE(a->initializer() && isKind<KoInitList>(a->initializer()));
     auto elements = static_cast<KoInitList*>(a->initializer())->elements();
     ASSERT_EQ(elements.entries(), 2u);
-    EXPECT_TRUE(elements.first()->isA("KoCste"));
-    EXPECT_TRUE(elements.last()->isA("KoInitList"));
+    EXPECT_TRUE(isKind<KoCste>(elements.first()));
+    EXPECT_TRUE(isKind<KoInitList>(elements.last()));
 }
 
 TEST_F(DeclarationParsing, MembersOfEveryKind) {

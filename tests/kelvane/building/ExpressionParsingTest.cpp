@@ -2,7 +2,7 @@
 // compound assignments, constants, string literals and the calls recorded in the call list.
 #include "ParsingFixture.h"
 
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoBinary.h"
 #include "expressions/KoCallAddress.h"
@@ -44,7 +44,7 @@ protected:
         KoFile* file = parse(std::string(declarations) + "void t(void)\n{\n" + source + ";\n}\n");
         KoDefFx* t = function(file, "t");
         if (!t || !t->body() || t->body()->instructions().entries() != 1 ||
-            !t->body()->instructions().first()->isA("KoExprInstr"))
+            !isKind<KoExprInstr>(t->body()->instructions().first()))
             return nullptr;
         return static_cast<KoExprInstr*>(t->body()->instructions().first())->expressions().first();
     }
@@ -112,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(ReferencesAndCalls, ExpressionParsing, ::testing::Value
 
 TEST_F(ExpressionModel, NegativeLiteralsStayConstants) {
     KoExpression* integer = expression("-5");
-    ASSERT_TRUE(integer && integer->isA("KoCste"));
+    ASSERT_TRUE(integer && isKind<KoCste>(integer));
     EXPECT_EQ(static_cast<KoCste*>(integer)->value(), -5);
     KoExpression* floating = expression("-2.5");
-    ASSERT_TRUE(floating && floating->isA("KoCsteFloat"));
+    ASSERT_TRUE(floating && isKind<KoCsteFloat>(floating));
     EXPECT_EQ(static_cast<KoCsteFloat*>(floating)->value(), -2.5f);
     KoExpression* negated = expression("-x");
-    ASSERT_TRUE(negated && negated->isA("KoUminus"));
+    ASSERT_TRUE(negated && isKind<KoUminus>(negated));
 }
 
 TEST_F(ExpressionModel, ConstantsKeepTheirValuesAndTexts) {
@@ -130,18 +130,18 @@ TEST_F(ExpressionModel, ConstantsKeepTheirValuesAndTexts) {
                                                                 {"__vandor_ci4_0x10", 16}};
     for (const auto& [source, value] : cases) {
         KoExpression* constant = expression(source);
-        ASSERT_TRUE(constant && constant->isA("KoCste")) << source;
+        ASSERT_TRUE(constant && isKind<KoCste>(constant)) << source;
         EXPECT_EQ(static_cast<KoCste*>(constant)->value(), value) << source;
     }
     KoExpression* floating = expression("__vandor_cf1_2P5");
-    ASSERT_TRUE(floating && floating->isA("KoCsteFloat"));
+    ASSERT_TRUE(floating && isKind<KoCsteFloat>(floating));
     EXPECT_EQ(static_cast<KoCsteFloat*>(floating)->value(), 2.5f);
 }
 
 TEST_F(ExpressionModel, EnumeratorIsAConstantWithItsValueAndName) {
     KoFile* file = parse("enum { LOW = 2, HIGH };\nint v = HIGH;\n");
     KoExpression* value = variable(file, "v")->initializer();
-    ASSERT_TRUE(value && value->isA("KoCste"));
+    ASSERT_TRUE(value && isKind<KoCste>(value));
     EXPECT_EQ(static_cast<KoCste*>(value)->value(), 3);
     EXPECT_EQ(static_cast<KoCste*>(value)->enumeratorName(), "HIGH");
 }
@@ -152,12 +152,12 @@ TEST_F(ExpressionModel, CompoundAssignmentAssignsTheOperationOnACopyOfItsTarget)
         {"<<=", "KoLShift"}, {">>=", "KoRShift"}, {"&=", "KoAnd"},  {"^=", "KoXor"}, {"|=", "KoOr"}};
     for (const auto& [op, operation] : operators) {
         KoExpression* parsed = expression(std::string("arr[i] ") + op + " 2");
-        ASSERT_TRUE(parsed && parsed->isA("KoAssignment")) << op;
+        ASSERT_TRUE(parsed && isKind<KoAssignment>(parsed)) << op;
         auto* assignment = static_cast<KoAssignment*>(parsed);
         ASSERT_EQ(assignment->right()->className(), operation) << op;
         auto* right = static_cast<KoBinary*>(assignment->right());
         // Two separate arr[i] nodes: the target and the operation's left operand.
-        ASSERT_TRUE(right->left()->isA("KoCallAddress")) << op;
+        ASSERT_TRUE(isKind<KoCallAddress>(right->left())) << op;
         EXPECT_NE(right->left(), assignment->left()) << op;
         EXPECT_EQ(text(right->left()), text(assignment->left())) << op;
     }
@@ -168,13 +168,13 @@ TEST_F(ExpressionModel, CompoundAssignmentAssignsTheOperationOnACopyOfItsTarget)
 
 TEST_F(ExpressionModel, AdjacentStringLiteralsJoinWhateverTheirLength) {
     KoExpression* joined = expression("\"ab\" \"cd\"");
-    ASSERT_TRUE(joined && joined->isA("KoCsteString"));
+    ASSERT_TRUE(joined && isKind<KoCsteString>(joined));
     EXPECT_STREQ(static_cast<KoCsteString*>(joined)->text(), "\"ab\"\"cd\"");
 
     std::string first = "\"" + std::string(3000, 'x') + "\"";
     std::string second = "\"" + std::string(3000, 'y') + "\"";
     KoExpression* longJoined = expression(first + "\n" + second);
-    ASSERT_TRUE(longJoined && longJoined->isA("KoCsteString"));
+    ASSERT_TRUE(longJoined && isKind<KoCsteString>(longJoined));
     EXPECT_EQ(std::string(static_cast<KoCsteString*>(longJoined)->text()), first + second);
 }
 
@@ -190,12 +190,12 @@ TEST_F(ExpressionModel, CallsOfDeclaredFunctionsGoToTheCallListInTheOrderComplet
 
 TEST_F(ExpressionModel, ReferencesAreBoundToTheirDefinitions) {
     KoExpression* parsed = expression("a = x");
-    ASSERT_TRUE(parsed && parsed->isA("KoAssignment"));
+    ASSERT_TRUE(parsed && isKind<KoAssignment>(parsed));
     auto* assignment = static_cast<KoAssignment*>(parsed);
-    ASSERT_TRUE(assignment->left()->isA("KoCallVar"));
+    ASSERT_TRUE(isKind<KoCallVar>(assignment->left()));
     KoDef* a = static_cast<KoCallVar*>(assignment->left())->definition();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->identifier(), "a");
     EXPECT_EQ(assignment->container(), assignment->left()->container());
-    EXPECT_TRUE(assignment->container()->isA("KoExprInstr"));
+    EXPECT_TRUE(isKind<KoExprInstr>(assignment->container()));
 }

@@ -48,7 +48,7 @@ TEST_F(ModelTeardownTest, LargeModelIsFreedWithoutSearchingEveryBlock) {
     KoDefVar* global = variable(file, "g0");
     std::vector<KoDef*> functions;
     for (KoDef* definition : file->definitions())
-        if (definition->isA("KoDefFx"))
+        if (isKind<KoDefFx>(definition))
             functions.push_back(definition);
     const auto address = reinterpret_cast<std::uintptr_t>(file);
     delete file;

@@ -74,14 +74,14 @@ std::vector<std::string> ParsingFixture::statementTexts(KoBlock* block) {
 KoDefFx* ParsingFixture::function(KoBlock* block, std::string_view name) {
     KoDefFx* found = nullptr;
     for (KoDef* definition : block->definitions())
-        if (definition->isA("KoDefFx") && definition->identifier().str() == name)
+        if (isKind<KoDefFx>(definition) && definition->identifier().str() == name)
             found = static_cast<KoDefFx*>(definition);
     return found;
 }
 
 KoDefVar* ParsingFixture::variable(KoBlock* block, std::string_view name) {
     for (KoDef* definition : block->definitions())
-        if (definition->isA("KoDefVar") && definition->identifier().str() == name)
+        if (isKind<KoDefVar>(definition) && definition->identifier().str() == name)
             return static_cast<KoDefVar*>(definition);
     return nullptr;
 }

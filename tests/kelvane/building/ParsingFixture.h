@@ -5,8 +5,8 @@
 
 #include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
+#include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
 #include "parser/Parser.h"
 
 #include <gtest/gtest.h>

@@ -39,7 +39,7 @@ TEST_P(RejectedConstruct, IsASyntaxErrorInItsOwnLine) {
     EXPECT_EQ(errorLines(), (std::vector<int>{6}));
     KoBlock* body = function(file, "t")->body();
     ASSERT_EQ(body->instructions().entries(), 3u);
-    EXPECT_TRUE(body->instructions().at(1)->isA("KoUnkown"));
+    EXPECT_TRUE(isKind<KoUnkown>(body->instructions().at(1)));
     EXPECT_EQ(statementTexts(body), (std::vector<std::string>{"(a = 1)", "", "(b = 2)"}));
     EXPECT_EQ(looseExpressions(), looseBefore);
 }
@@ -62,9 +62,9 @@ TEST_F(SyntaxErrorModel, BrokenStatementBecomesOnePlaceholder) {
 TEST_F(SyntaxErrorModel, PlaceholderHoldsNoTextOfAnAssemblerBlock) {
     KoBlock* body = parseBody("int x, y;\nasm { mov a, b } ;\nx = ;\ny = 1;");
     ASSERT_EQ(body->instructions().entries(), 2u);
-    ASSERT_TRUE(body->instructions().first()->isA("KoUnkown"));
+    ASSERT_TRUE(isKind<KoUnkown>(body->instructions().first()));
     EXPECT_EQ(static_cast<KoUnkown*>(body->instructions().first())->text().strip(), "asm { mov a, b } ;");
-    ASSERT_TRUE(body->instructions().last()->isA("KoUnkown"));
+    ASSERT_TRUE(isKind<KoUnkown>(body->instructions().last()));
     EXPECT_TRUE(static_cast<KoUnkown*>(body->instructions().last())->text().isNull());
 }
 

@@ -81,13 +81,13 @@ class StatementModel : public ParsingFixture {};
 TEST_F(StatementModel, IfBodiesAreAlwaysBlocks) {
     KoBlock* block = parseBody("int c, x, y;\nif (c) x = 1; else { y = 2; }");
     ASSERT_EQ(block->instructions().entries(), 1u);
-    ASSERT_TRUE(block->instructions().first()->isA("KoIfThenElse"));
+    ASSERT_TRUE(isKind<KoIfThenElse>(block->instructions().first()));
     auto* branch = static_cast<KoIfThenElse*>(block->instructions().first());
     EXPECT_EQ(branch->container(), block);
     // The single statement got a block of its own, the compound statement is its own block.
     ASSERT_EQ(branch->thenBlock()->className(), KoBlock::staticClassName);
     ASSERT_EQ(branch->thenBlock()->instructions().entries(), 1u);
-    EXPECT_TRUE(branch->thenBlock()->instructions().first()->isA("KoExprInstr"));
+    EXPECT_TRUE(isKind<KoExprInstr>(branch->thenBlock()->instructions().first()));
     ASSERT_EQ(branch->elseBlock()->instructions().entries(), 1u);
     EXPECT_EQ(printed(branch->elseBlock()->instructions().first()), "(y = 2)");
 }
@@ -96,10 +96,10 @@ TEST_F(StatementModel, ForLoopWithoutPartsTestsTheConstantOne) {
     KoBlock* block = parseBody("for (;;) ;");
     ASSERT_EQ(block->instructions().entries(), 1u);
     auto* loop = static_cast<KoFor*>(block->instructions().first());
-    ASSERT_TRUE(loop->isA("KoFor"));
+    ASSERT_TRUE(isKind<KoFor>(loop));
     EXPECT_EQ(loop->init(), nullptr);
     EXPECT_EQ(loop->step(), nullptr);
-    ASSERT_TRUE(loop->condition() && loop->condition()->isA("KoCste"));
+    ASSERT_TRUE(loop->condition() && isKind<KoCste>(loop->condition()));
     EXPECT_EQ(static_cast<KoCste*>(loop->condition())->value(), 1);
     ASSERT_NE(loop->body(), nullptr);
     EXPECT_TRUE(loop->body()->instructions().isEmpty());
@@ -110,7 +110,7 @@ TEST_F(StatementModel, CaseGroupsHaveBlocksOfTheirOwn) {
                                "switch (x) { case 1: case 2: y = 1; break; default: }\n"
                                "y = 3;");
     ASSERT_EQ(block->instructions().entries(), 2u);
-    ASSERT_TRUE(block->instructions().first()->isA("KoSwitch"));
+    ASSERT_TRUE(isKind<KoSwitch>(block->instructions().first()));
     auto* choice = static_cast<KoSwitch*>(block->instructions().first());
     const auto& groups = choice->cases()->caseGroups();
     ASSERT_EQ(groups.entries(), 2u);
@@ -169,7 +169,7 @@ TEST_F(StatementModel, CommentsStayInTheBlockTheyAreWrittenIn) {
                                         "if (x) { /* inner */ ; (x = 2) ; }",
                                         "switch(x) { case 1: { /* in case */ ; break ; } }"}));
     auto* comment = static_cast<KoComment*>(body->instructions().at(2));
-    ASSERT_TRUE(comment->isA("KoComment"));
+    ASSERT_TRUE(isKind<KoComment>(comment));
     EXPECT_EQ(comment->startsLine(), 2);
     EXPECT_EQ(comment->block(), body);
 }
@@ -182,7 +182,7 @@ TEST_F(StatementModel, InnerBlocksScopeTheirDefinitions) {
     KoDefVar* outer = variable(block, "x");
     ASSERT_TRUE(outer);
     auto* inner = static_cast<KoBlock*>(block->instructions().at(1));
-    ASSERT_TRUE(inner->isA("KoBlock"));
+    ASSERT_TRUE(isKind<KoBlock>(inner));
     KoDefVar* shadowing = variable(inner, "x");
     ASSERT_TRUE(shadowing);
     EXPECT_EQ(inner->container(), block);

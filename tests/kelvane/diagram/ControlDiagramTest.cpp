@@ -6,6 +6,8 @@
 #include "XmlLint.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"

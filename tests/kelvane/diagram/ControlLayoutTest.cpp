@@ -1,8 +1,11 @@
 // Box sizes and placement of the control statements' table boxes.
 #include "ControlBuilders.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
 #include "diagram/KoIfChainGrouper.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoOrOr.h"
 #include "model/KoIfElseIfElse.h"
 
@@ -71,7 +74,7 @@ TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
     chain.addBranch(newBlock(body), var("a", body), 10);
     chain.addBranch(newBlock(body), var("b", body), 11);
     chain.addBranch(newBlock(body), nullptr, 12);
-    chain.layout(context);
+    NodeDrawing::layout(chain, context);
     EXPECT_EQ(chain.heightCells(), 9);
     // "statement 3" and "exp3" beside the one-letter conditions.
     EXPECT_EQ(chain.widthCells(), 2);
@@ -87,7 +90,7 @@ TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
     chain.addBranch(newBlock(body), var("p||q||r", body), 10);
     chain.addBranch(newBlock(body), var("p|q", body), 11);
     chain.addBranch(newBlock(body), var("||", body), 12);
-    chain.layout(context);
+    NodeDrawing::layout(chain, context);
     EXPECT_EQ(chain.conditionPieces(0), (std::vector<std::string>{"p", "||q", "||r"}));
     EXPECT_EQ(chain.conditionPieces(1), std::vector<std::string>{"p|q"});
     // A condition without any text left still takes one line.
@@ -101,7 +104,7 @@ TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine) {
     KoBlock* body = newBlock();
     KoIfElseIfElse chain(body);
     chain.addBranch(newBlock(body), new KoOrOr(var("p", body), var("q", body)), 10);
-    chain.layout(context);
+    NodeDrawing::layout(chain, context);
     RWCString label;
     chain.branchCondition(0)->appendLabel(label);
     ASSERT_NE(label.index("||"), RWCString::npos) << label;

@@ -2,6 +2,9 @@
 // each run's record is its own.
 #include "diagram/DiagramFileNames.h"
 #include "TestSupport/CurrentScratchFolder.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeBox.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoObject.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +41,10 @@ TEST_F(DiagramFileNamesTest, ARunSeesTheListingAndItsOwnFiles) {
     EXPECT_TRUE(names.writtenInRun((folder / "svg" / "prog_main_1.svg").string()));
 
     std::string path = "svg/prog_main.svg";
-    EXPECT_EQ(KoObject::uniqueSvgPath(path, names), "svg/prog_main_2.svg");
+    EXPECT_EQ(NodeBox::uniqueSvgPath(path, names), "svg/prog_main_2.svg");
     // Without the record only the file system answers, and prog_main_1.svg was never created.
     path = "svg/prog_main.svg";
-    EXPECT_EQ(KoObject::uniqueSvgPath(path), "svg/prog_main_1.svg");
+    EXPECT_EQ(NodeBox::uniqueSvgPath(path), "svg/prog_main_1.svg");
 }
 
 TEST_F(DiagramFileNamesTest, EachRunHasARecordOfItsOwn) {

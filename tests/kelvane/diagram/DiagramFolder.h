@@ -5,7 +5,9 @@
 #include "TestSupport/ScratchFolder.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/KoIfChainGrouper.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 
 #include <filesystem>

@@ -1,8 +1,11 @@
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
 #include "ReviewedDiagram.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/FunctionDiagramPreparation.h"
+#include "diagram/NodeDrawing.h"
 #include "diagram/ProgramDiagrams.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
@@ -113,10 +116,10 @@ TEST_F(FunctionDiagram, APrototypeLaysOutNothingAndLeavesNoCurrentBlock) {
     KoFile* file = program.addFile("prog.c");
     KoDefFx* prototype = B::function(file, "f", typeSpecifier("int"), {}, KoDef::NoStorage, false);
     context.setCurrentBlock(file);
-    prototype->layout(context);
+    NodeDrawing::layout(*prototype, context);
     EXPECT_EQ(context.currentBlock(), nullptr);
     SvgWriter drawn(context);
-    prototype->drawDefinition(drawn);
+    NodeDrawing::drawDefinition(*prototype, drawn);
     EXPECT_EQ(drawn.text(), "");
 }
 

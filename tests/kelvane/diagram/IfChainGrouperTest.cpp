@@ -4,7 +4,10 @@
 #include "DiagramFolder.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/KoIfChainGrouper.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoDefFx.h"
 #include "model/KoIfElseIfElse.h"
 
@@ -175,10 +178,10 @@ TEST(IfChainGrouper, ElseBranchesContinueTheChainWithoutChainsOfTheirOwn) {
 TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain) {
     KoBlock* body = newBlock();
     KoIfThen* statement = addIf(body, 10, var("a", body), newBlock(body));
-    EXPECT_EQ(statement->diagramNode(), nullptr);
+    EXPECT_EQ(NodeDrawing::diagramNode(*statement), nullptr);
     KoIfChainGrouper grouper;
     body->accept(grouper);
-    EXPECT_EQ(statement->diagramNode(), statement->chain());
+    EXPECT_EQ(NodeDrawing::diagramNode(*statement), statement->chain());
     delete body;
 }
 
@@ -192,7 +195,7 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
     KoDefFx function("main", nullptr, RWTPtrDlist<KoCallVar>(), 0, nullptr);
     function.setBody(body);
     DiagramFolder folder("function");
-    function.layout(context);
+    NodeDrawing::layout(function, context);
 
     EXPECT_EQ(describe(first->chain()), "a@10 b@11 else@12");
     EXPECT_EQ(second->chain(), nullptr);

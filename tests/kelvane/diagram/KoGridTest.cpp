@@ -1,8 +1,11 @@
-#include "diagram/BlockLayout.h"
 #include "diagram/KoGrid.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/LinkDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoComment.h"
@@ -197,7 +200,7 @@ TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes) {
     EXPECT_GE(crossing->routeLane(), 0);
     EXPECT_LE(grid.channelWidth(1), 1);
     std::string svg = drawnLinks(grid);
-    EXPECT_NE(svg.find(crossing->getId(context, nullptr)), std::string::npos);
+    EXPECT_NE(svg.find(LinkDrawing::id(*crossing, context, nullptr)), std::string::npos);
     EXPECT_EQ(svg.find("\"-1\""), std::string::npos) << svg;
 }
 

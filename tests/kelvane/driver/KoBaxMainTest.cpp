@@ -1,8 +1,8 @@
 #include "driver/KoBaxMain.h"
+#include "common/OutputProgress.h"
+#include "common/TextServices.h"
 #include "driver/CommandLine.h"
-#include "driver/OutputProgress.h"
 #include "driver/ProgressFiles.h"
-#include "driver/TextServices.h"
 
 #include "TestSupport/CurrentScratchFolder.h"
 #include "TestSupport/Files.h"

@@ -1,7 +1,7 @@
 // The parsing stage records function headers and calls in the call list the driver hands it.
 #include "driver/KoCompiler.h"
 #include "TestProgram.h"
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 #include "model/KoDefProc.h"
 #include "model/KoProject.h"
 #include "model/KoType.h"

@@ -2,7 +2,10 @@
 // assignment itself draws nothing of its own and answers for the target.
 #include "ExpressionBuilders.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoLink.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +25,7 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     s.statement(assignment);
     layoutBlockDiagram(*s.body, context);
 
-    EXPECT_EQ(assignment->getName(context), x->getName(context));
+    EXPECT_EQ(NodeDrawing::name(*assignment, context), NodeDrawing::name(*x, context));
     ASSERT_EQ(x->inputs().entries(), 1u);
     KoLink* link = x->inputs().first();
     EXPECT_EQ(link->source(), five);
@@ -33,10 +36,10 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     EXPECT_EQ(assignment->row(), x->row());
     EXPECT_TRUE(context.gridOf(s.body)->holds(x));
     EXPECT_TRUE(context.gridOf(s.body)->holds(five));
-    EXPECT_EQ(assignment->diagramNode(), five);
+    EXPECT_EQ(NodeDrawing::diagramNode(*assignment), five);
 
     SvgWriter svg(context);
-    assignment->drawSvg(svg);
+    NodeDrawing::draw(*assignment, svg);
     const std::string text = svg.text();
     EXPECT_LT(text.find(">Cste<"), text.find(">CallVar<"));
     EXPECT_EQ(text.find(">Assignment<"), std::string::npos);

@@ -1,6 +1,10 @@
 // Constants: the evaluation of literals and of the constant identifiers of the prepared sources, their
 // C texts (which keep the literal as written), labels, names and boxes.
 #include "ExpressionBuilders.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgText.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/ExpressionText.h"
 #include "expressions/KoCsteFunct.h"
 #include "model/KoEnumValue.h"
@@ -209,9 +213,9 @@ protected:
 
     std::string drawn(KoExpression& constant) {
         constant.setPosition(135, 96);
-        constant.layout(context);
+        NodeDrawing::layout(constant, context);
         SvgWriter svg(context);
-        constant.drawSvg(svg);
+        NodeDrawing::draw(constant, svg);
         return svg.text();
     }
 
@@ -227,7 +231,7 @@ constexpr const char* captionStyle =
 TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
     KoCste constant(0);
     constant.parseHex("__vandor_ci3_0x10");
-    EXPECT_EQ(constant.getName(context).str(), "C1");
+    EXPECT_EQ(NodeDrawing::name(constant, context).str(), "C1");
     constant.negate();
     EXPECT_EQ(drawn(constant), std::string("<g id=\"C1l0r0w1h1x135y96|prog|0|n__vandor_ci3_0x10\">\n"
                                            "<rect x=\"142\" y=\"101\" width=\"30\" height=\"21\" "
@@ -239,7 +243,7 @@ TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
 
 TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
     KoCsteFloat* constant = floating("12.3456789");
-    EXPECT_EQ(constant->getName(context).str(), "S1");
+    EXPECT_EQ(NodeDrawing::name(*constant, context).str(), "S1");
     std::string svg = drawn(*constant);
     EXPECT_NE(svg.find("<g id=\"S1l0r0w1h1x135y96|prog|0\">"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill:yellow"), std::string::npos);

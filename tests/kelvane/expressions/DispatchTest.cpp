@@ -1,5 +1,6 @@
 // Every expression kind's accept calls its one visit operation; member accesses and initialiser lists
 // arrive at the shared operations of their base kinds.
+#include "KindNames.h"
 #include "ExpressionBuilders.h"
 #include "expressions/KoProduct.h"
 #include "expressions/KoSum.h"
@@ -140,10 +141,10 @@ TEST(ExpressionDispatch, EachKindCallsItsOperation) {
         RecordingVisitor visitor;
         e->accept(visitor);
         EXPECT_EQ(visitor.seen, c.operation) << e->className();
-        EXPECT_TRUE(e->isA(c.isA)) << e->className();
-        EXPECT_TRUE(e->isA("KoExpression"));
-        EXPECT_FALSE(e->isA("KoObject"));
-        EXPECT_FALSE(e->isA("KoInstruction"));
+        EXPECT_TRUE(hasKindNamed(e, c.isA)) << e->className();
+        EXPECT_TRUE(isKind<KoExpression>(e));
+        EXPECT_FALSE(isKind<KoObject>(e));
+        EXPECT_FALSE(isKind<KoInstruction>(e));
         delete e;
     }
 }

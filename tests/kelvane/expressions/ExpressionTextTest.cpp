@@ -3,6 +3,7 @@
 #include "expressions/ExpressionText.h"
 #include "ExpressionBuilders.h"
 #include "TestProgram.h"
+#include "diagram/SvgText.h"
 
 #include <gtest/gtest.h>
 

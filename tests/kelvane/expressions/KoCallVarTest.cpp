@@ -1,7 +1,10 @@
-#include "diagram/BlockLayout.h"
 #include "expressions/KoCallVar.h"
 #include "ModelBuilders.h"
+#include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
@@ -21,11 +24,11 @@ KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoS
 
 std::string drawnBox(DrawingContext& context, KoCallVar* read, KoBlock* block) {
     context.setCurrentBlock(block);
-    read->layout(context);
+    NodeDrawing::layout(*read, context);
     context.setCurrentBlock(nullptr);
     read->setPosition(100, 200);
     SvgWriter os(context);
-    read->drawSvg(os);
+    NodeDrawing::draw(*read, os);
     std::string svg = os.text();
     return svg.substr(svg.find('\n') + 1);
 }
@@ -89,7 +92,7 @@ TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
     EXPECT_EQ(os.str(), "undeclared");
     RWCString label;
     EXPECT_EQ(read->appendLabel(label), "undeclared");
-    EXPECT_EQ(read->getName(context), "S1");
+    EXPECT_EQ(NodeDrawing::name(*read, context), "S1");
     delete read;
     delete block;
 }
@@ -102,8 +105,8 @@ TEST(KoCallVar, ParameterReadsAreNamedVAndDrawnWithBars) {
     layoutBlockDiagram(*body, context); // gives the block a grid
     KoCallVar* parameter = newRead("a", body);
     KoCallVar* local = newRead("n", body);
-    EXPECT_EQ(parameter->getName(context), "V4"); // the empty diagram took 1 to 3
-    EXPECT_EQ(local->getName(context), "S5");
+    EXPECT_EQ(NodeDrawing::name(*parameter, context), "V4"); // the empty diagram took 1 to 3
+    EXPECT_EQ(NodeDrawing::name(*local, context), "S5");
     EXPECT_EQ(
         drawnBox(context, parameter, body),
         "<rect x=\"107\" y=\"205\" width=\"30\" height=\"21\" style=\"fill:white; "
@@ -135,15 +138,15 @@ TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
     auto* unmerged = new KoCallVar("x", block);
-    first->layout(context);
-    again->layout(context);
-    unmerged->layout(context);
+    NodeDrawing::layout(*first, context);
+    NodeDrawing::layout(*again, context);
+    NodeDrawing::layout(*unmerged, context);
     context.setCurrentBlock(nullptr);
     EXPECT_EQ(context.gridOf(block)->rowCount(), 1);
     EXPECT_EQ(context.gridOf(block)->row(0).nodeAt(0), first);
     SvgWriter os(context);
-    again->drawSvg(os);
-    unmerged->drawSvg(os);
+    NodeDrawing::draw(*again, os);
+    NodeDrawing::draw(*unmerged, os);
     EXPECT_EQ(os.text(), "");
     EXPECT_FALSE(again->isAssignmentTarget());
     delete first;

@@ -3,6 +3,9 @@
 #include "ExpressionBuilders.h"
 #include "TestProgram.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoProduct.h"
 #include "expressions/KoProductBuilder.h"
 #include "expressions/KoSum.h"
@@ -58,7 +61,7 @@ TEST_P(Forms, ChainsBecomeOneForm) {
     KoExpression* result = buildForms(s, GetParam().build(s));
     EXPECT_EQ(result->className(), GetParam().formClass);
     EXPECT_EQ(cTextOf(result), GetParam().cText);
-    if (result->isA("KoSP")) {
+    if (isKind<KoSP>(result)) {
         EXPECT_EQ(signsOf(result), GetParam().signs);
         for (KoExpression* term : static_cast<KoSP*>(result)->terms())
             EXPECT_EQ(term->parent(), result);
@@ -178,10 +181,10 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
     layoutBlockDiagram(*s.body, context);
     context.setCurrentBlock(s.body);
     auto drawn = [&](KoSP& form) {
-        form.layout(context);
+        NodeDrawing::layout(form, context);
         form.setPosition(135, 96);
         SvgWriter svg(context);
-        form.drawSvg(svg);
+        NodeDrawing::draw(form, svg);
         return svg.text();
     };
     KoSum sum;
@@ -287,9 +290,9 @@ TEST(SumBuilder, BuildsFormsInConditions) {
     s.body->addInstruction(loop);
     KoSumBuilder sums;
     s.body->accept(sums);
-    EXPECT_TRUE(condition->left()->isA("KoSum"));
+    EXPECT_TRUE(isKind<KoSum>(condition->left()));
     EXPECT_EQ(condition->left()->parent(), condition);
-    ASSERT_TRUE(loop->condition()->isA("KoSum"));
+    ASSERT_TRUE(isKind<KoSum>(loop->condition()));
     EXPECT_EQ(loop->condition()->container(), loop);
     EXPECT_EQ(loop->condition()->parent(), nullptr);
     EXPECT_EQ(cTextOf(loop->condition()), "(a)+(b)");

@@ -1,4 +1,5 @@
 // Identity, containers, copies and ownership of the control statements.
+#include "KindNames.h"
 #include "ControlBuilders.h"
 #include "TestProgram.h"
 #include "diagram/KoIfChainGrouper.h"
@@ -50,9 +51,9 @@ TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases) {
     };
     for (const Expectation& e : table) {
         for (const std::string& name : e.is)
-            EXPECT_TRUE(e.node->isA(name)) << e.node->className() << " is " << name;
+            EXPECT_TRUE(hasKindNamed(e.node, name)) << e.node->className() << " is " << name;
         for (const std::string& name : e.isNot)
-            EXPECT_FALSE(e.node->isA(name)) << e.node->className() << " is not " << name;
+            EXPECT_FALSE(hasKindNamed(e.node, name)) << e.node->className() << " is not " << name;
     }
     EXPECT_EQ(labels->className(), "KoObject");
 }

@@ -1,6 +1,10 @@
+#include "KindNames.h"
 #include "CompileCheck.h"
 #include "TestProgram.h"
 #include "TypeBuilders.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "model/DeclarationList.h"
@@ -44,7 +48,7 @@ protected:
     static std::string comment(KoDef* definition) {
         DrawingContext context;
         SvgWriter out(context);
-        definition->drawDefinition(out);
+        NodeDrawing::drawDefinition(*definition, out);
         return out.text();
     }
 
@@ -215,13 +219,13 @@ TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
     auto* call = new KoCallProc("p", block, {});
     ::testing::internal::GetCapturedStderr();
     for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
-        EXPECT_TRUE(definition->isA("KoDef")) << definition->className();
-        EXPECT_TRUE(definition->isA(definition->className())) << definition->className();
-        EXPECT_FALSE(definition->isA("KoInstruction")) << definition->className();
+        EXPECT_TRUE(isKind<KoDef>(definition)) << definition->className();
+        EXPECT_TRUE(hasKindNamed(definition, definition->className())) << definition->className();
+        EXPECT_FALSE(isKind<KoInstruction>(definition)) << definition->className();
     }
     EXPECT_EQ(procedure->className(), "KoDefProc");
-    EXPECT_TRUE(call->isA("KoCallProc"));
-    EXPECT_TRUE(call->isA("KoInstruction"));
+    EXPECT_TRUE(isKind<KoCallProc>(call));
+    EXPECT_TRUE(isKind<KoInstruction>(call));
     delete call;
     delete procedure;
     delete function;

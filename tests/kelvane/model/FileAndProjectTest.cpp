@@ -2,8 +2,10 @@
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
 #include "TestProgram.h"
+#include "common/OutputProgress.h"
+#include "diagram/DrawingContext.h"
 #include "diagram/ProgramDiagrams.h"
-#include "driver/OutputProgress.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoCste.h"
 #include "model/KoDefProc.h"
@@ -16,7 +18,8 @@ namespace {
 
 using B = ProgramBuilder;
 
-// A definition that records the progress line standing while it is printed or laid out.
+// A definition that records the progress line standing while it is printed or laid out (the diagram
+// lays a function out through its first visit).
 class ProgressSpy : public KoDefFx {
 public:
     ProgressSpy(KoBlock* file, const char* name) : KoDefFx(name, file, {}, KoDef::NoStorage, nullptr) {
@@ -27,9 +30,10 @@ public:
         duringSource = readFile("progress_file.txt");
         return KoDefFx::printSource(os);
     }
-    void layout(DrawingContext& context) override {
-        duringLayout = readFile("progress_file.txt");
-        KoDefFx::layout(context);
+    void accept(KoVisitor& visitor) override {
+        if (duringLayout.empty())
+            duringLayout = readFile("progress_file.txt");
+        KoDefFx::accept(visitor);
     }
     std::string duringSource;
     std::string duringLayout;
@@ -293,11 +297,11 @@ TEST(Project, FileClosesItsInput) {
 TEST(Project, FilesAndProjectsAnswerAsBlocks) {
     ProgramBuilder program;
     KoFile* file = program.addFile("a.c");
-    EXPECT_TRUE(file->isA("KoFile"));
-    EXPECT_TRUE(file->isA("KoBlock"));
-    EXPECT_TRUE(program.project->isA("KoProject"));
-    EXPECT_TRUE(program.project->isA("KoBlock"));
-    EXPECT_FALSE(program.project->isA("KoFile"));
+    EXPECT_TRUE(isKind<KoFile>(file));
+    EXPECT_TRUE(isKind<KoBlock>(file));
+    EXPECT_TRUE(isKind<KoProject>(program.project));
+    EXPECT_TRUE(isKind<KoBlock>(program.project));
+    EXPECT_FALSE(isKind<KoFile>(program.project));
     struct Recorder : KoVisitor {
         std::string called;
         void visitKoFile(KoFile*) override { called += "File "; }

@@ -1,6 +1,9 @@
 #include "model/KoComment.h"
 #include "ModelBuilders.h"
 #include "building/CommentFlush.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/StringFunctions.h"
 
@@ -13,10 +16,10 @@ namespace {
 // A comment laid out without a diagram, placed at a given position.
 std::string drawn(KoComment& comment, int x, int y) {
     DrawingContext context;
-    comment.layout(context);
+    NodeDrawing::layout(comment, context);
     comment.setPosition(x, y);
     SvgWriter os(context);
-    comment.drawSvg(os);
+    NodeDrawing::draw(comment, os);
     std::string svg = os.text();
     return svg.substr(svg.find('\n') + 1); // without the group line and its id
 }
@@ -38,7 +41,7 @@ TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
     };
     for (const Case& c : cases) {
         KoComment comment(nullptr, c.text, 0, 1);
-        comment.layout(context);
+        NodeDrawing::layout(comment, context);
         EXPECT_EQ(comment.lines(), c.lines) << c.text;
         EXPECT_EQ(comment.heightCells(), c.heightCells) << c.text;
         EXPECT_EQ(comment.widthCells(), 1);
@@ -102,7 +105,7 @@ TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "a\nb", 2, 7);
     block->addInstruction(comment);
-    comment->layout(context);
+    NodeDrawing::layout(*comment, context);
     auto* copy = static_cast<KoComment*>(comment->clone());
     EXPECT_EQ(copy->text(), "a\nb");
     EXPECT_EQ(copy->startsLine(), 2);

@@ -1,12 +1,18 @@
 #include "model/KoLink.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/LinkDrawing.h"
+#include "diagram/NodeBox.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/KoComment.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -23,7 +29,7 @@ TEST(ElementId, NodeIdHoldsNamePortsPositionFileAndLine) {
     ASSERT_TRUE(context.setSourcePath("a"));
     skipNumbers(context, 2);
     TestNode node;
-    EXPECT_EQ(node.getId(context), "S3l0r0w1h1x0y0|a|0");
+    EXPECT_EQ(NodeBox::id(node, context), "S3l0r0w1h1x0y0|a|0");
 
     TestNode first("S4");
     TestNode second("S5");
@@ -34,7 +40,7 @@ TEST(ElementId, NodeIdHoldsNamePortsPositionFileAndLine) {
     link(context, &busy, &sink);
     busy.setPosition(180, 128);
     ASSERT_TRUE(context.setSourcePath("C:\\src\\prog"));
-    EXPECT_EQ(busy.getId(context), "R7l2r1w1h1x180y128|prog|0");
+    EXPECT_EQ(NodeBox::id(busy, context), "R7l2r1w1h1x180y128|prog|0");
 }
 
 TEST(ElementId, LinkIdNamesBothEndsAndPorts) {
@@ -48,12 +54,12 @@ TEST(ElementId, LinkIdNamesBothEndsAndPorts) {
     skipNumbers(second, 8);
     link(second, &s4, &r7);
     KoLink* l9 = s4.outputs().last();
-    EXPECT_EQ(l9->getId(second, nullptr), "L9S4a1p1R7a0p0");
+    EXPECT_EQ(LinkDrawing::id(*l9, second, nullptr), "L9S4a1p1R7a0p0");
     DrawingContext third;
     skipNumbers(third, 14);
     link(third, &s4, &s12);
     KoLink* l15 = s4.outputs().last();
-    EXPECT_EQ(l15->getId(third, l9), "L15L9a1p2S12a0p0");
+    EXPECT_EQ(LinkDrawing::id(*l15, third, l9), "L15L9a1p2S12a0p0");
 }
 
 TEST(ElementId, KindAndNumberReadsTheLeadingLetterAndDigits) {
@@ -69,9 +75,9 @@ TEST(ElementId, FileNameIsEscapedInTheIdAttribute) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "x", 0, 1);
     block->addInstruction(comment);
-    comment->layout(context);
+    NodeDrawing::layout(*comment, context);
     SvgWriter os(context);
-    comment->drawSvg(os);
+    NodeDrawing::draw(*comment, os);
     EXPECT_NE(os.text().find("|a&amp;&lt;&quot;b|0\">"), std::string::npos) << os.text();
     delete block;
 }
@@ -79,8 +85,8 @@ TEST(ElementId, FileNameIsEscapedInTheIdAttribute) {
 TEST(KoLink, SegmentAndArrowElements) {
     DrawingContext context;
     SvgWriter os(context);
-    KoLink::drawSegment(os, 1, 2, 3, 4);
-    KoLink::drawArrow(os, 10, 20, 4, 17, 4, 23);
+    LinkDrawing::drawSegment(os, 1, 2, 3, 4);
+    LinkDrawing::drawArrow(os, 10, 20, 4, 17, 4, 23);
     EXPECT_EQ(os.text(),
               "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n"
               "<polygon style=\"fill:green;stroke:black;stroke-width:3\"\n"
@@ -94,8 +100,7 @@ TEST(KoLink, IsNoModelNode) {
     link(context, &a, &b);
     KoLink* l = a.outputs().first();
     EXPECT_EQ(l->className(), "KoLink");
-    EXPECT_TRUE(l->isA("KoLink"));
-    EXPECT_FALSE(l->isA("KoObject"));
+    static_assert(!std::is_base_of_v<KoObject, KoLink>);
     EXPECT_EQ(l->routeColumn(), -1);
     EXPECT_EQ(l->routeLane(), -1);
     EXPECT_EQ(l->outPort(), 0);

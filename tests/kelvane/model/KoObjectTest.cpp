@@ -1,9 +1,14 @@
+#include "KindNames.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
 #include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
+#include "common/DiagramOptions.h"
 #include "diagram/BlockLayout.h"
-#include "diagram/DiagramOptions.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeBox.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
@@ -22,7 +27,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase) {
+TEST(KoObject, KindTestsAnswerForTheClassAndItsBasesUpToTheFamilyBase) {
     KoBlock* block = newBlock();
     auto* ret = new KoReturn(block, nullptr);
     auto* read = new KoCallVar("x", block);
@@ -53,7 +58,7 @@ TEST(KoObject, IsAAnswersForTheClassAndItsBasesUpToTheFamilyBase) {
         {&node, "KoInstruction", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.node->isA(c.name), c.expected) << c.node->className() << " isA " << c.name;
+        EXPECT_EQ(hasKindNamed(c.node, c.name), c.expected) << c.node->className() << " is " << c.name;
     EXPECT_EQ(ret->className(), "KoReturn");
     EXPECT_EQ(function->className(), "KoDefFx");
     delete read;
@@ -81,11 +86,11 @@ TEST(KoObject, NamesAndLinksDrawFromOneCounter) {
     DrawingContext context;
     TestNode a;
     TestNode b;
-    EXPECT_EQ(a.getName(context), "S1");
+    EXPECT_EQ(NodeDrawing::name(a, context), "S1");
     link(context, &a, &b);
     EXPECT_EQ(a.outputs().first()->name(), "L2");
-    EXPECT_EQ(a.getName(context), "S1");
-    EXPECT_EQ(b.getName(context), "S3");
+    EXPECT_EQ(NodeDrawing::name(a, context), "S1");
+    EXPECT_EQ(NodeDrawing::name(b, context), "S3");
 }
 
 TEST(KoObject, BoxWidthGrowsWithTheLabel) {
@@ -107,13 +112,13 @@ TEST(KoObject, BoxWidthGrowsWithTheLabel) {
 TEST(KoObject, TwoPartBoxSplitsByThePartLengths) {
     TestNode node("", 2, 1);
     node.setLabel(0, 2, 7, 1);
-    node.computeSize();
+    NodeBox::computeSize(node);
     EXPECT_EQ(node.widthCells(), 2);
     EXPECT_EQ(node.splitX(), 65);
 
     TestNode empty;
     empty.setLabel(0, 2, 0, 0);
-    empty.computeSize();
+    NodeBox::computeSize(empty);
     EXPECT_EQ(empty.splitX(), 0);
 }
 
@@ -132,7 +137,7 @@ TEST(KoObject, CopyStartsWithoutNameLinksOrPosition) {
     KoBlock* block = newBlock();
     auto* comment = new KoComment(block, "x", 0, 3);
     block->addInstruction(comment);
-    comment->getName(context);
+    NodeDrawing::name(*comment, context);
     TestNode other;
     link(context, &other, comment);
     comment->setPosition(10, 20);
@@ -141,7 +146,7 @@ TEST(KoObject, CopyStartsWithoutNameLinksOrPosition) {
     EXPECT_EQ(copy->x(), 0);
     EXPECT_EQ(copy->widthCells(), 0);
     DrawingContext nextDiagram;
-    EXPECT_EQ(copy->getName(nextDiagram), "S1");
+    EXPECT_EQ(NodeDrawing::name(*copy, nextDiagram), "S1");
     delete copy;
     delete block;
 }
@@ -174,7 +179,7 @@ TEST_F(Placement, NodeStandsRightOfItsRightmostSourceOnTheTopmostRow) {
     TestNode target;
     link(context, &left, &target);
     link(context, &right, &target);
-    target.placeOnGrid(context);
+    NodeBox::placeOnGrid(target, context);
     EXPECT_EQ(target.column(), 5);
     EXPECT_EQ(target.row(), 1);
     EXPECT_EQ(grid().row(1).nodeAt(5), &target);
@@ -185,10 +190,10 @@ TEST_F(Placement, NodeFedByABranchedValueStartsANewRow) {
     source.at(grid(), 0, 0);
     TestNode first;
     link(context, &source, &first);
-    first.placeOnGrid(context);
+    NodeBox::placeOnGrid(first, context);
     TestNode second;
     link(context, &source, &second);
-    second.placeOnGrid(context);
+    NodeBox::placeOnGrid(second, context);
     EXPECT_EQ(first.row(), 0);
     EXPECT_EQ(first.column(), 1);
     EXPECT_EQ(second.row(), 1);
@@ -199,7 +204,7 @@ TEST_F(Placement, NodeWithoutSourcesStartsANewRowInColumnZero) {
     TestNode earlier;
     earlier.at(grid(), 0, 0);
     TestNode node;
-    node.placeOnGrid(context);
+    NodeBox::placeOnGrid(node, context);
     EXPECT_EQ(node.row(), 1);
     EXPECT_EQ(node.column(), 0);
 }
@@ -218,11 +223,11 @@ TEST_F(Placement, HeightGrowsWithTheNumberOfInputs) {
             link(context, sources.back().get(), &node);
         }
         node.setCellSize(0, 0);
-        node.placeOnGrid(context);
+        NodeBox::placeOnGrid(node, context);
         EXPECT_EQ(node.heightCells(), c.cells) << c.inputs << " inputs";
     }
     TestNode tall("", 1, 4);
-    tall.placeOnGrid(context);
+    NodeBox::placeOnGrid(tall, context);
     EXPECT_EQ(tall.heightCells(), 4);
 }
 
@@ -233,7 +238,7 @@ TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone) {
     occupant.at(grid(), 0, 1);
     auto* read = new KoCallVar("x", block);
     auto* ret = new KoReturn(block, read);
-    ret->layout(context);
+    NodeDrawing::layout(*ret, context);
     ASSERT_EQ(ret->inputs().entries(), 1u);
     EXPECT_EQ(ret->inputs().first()->source(), read);
     EXPECT_EQ(grid().row(0).nodeAt(1), &occupant);
@@ -247,15 +252,15 @@ TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative) {
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
     auto* ret = new KoReturn(block, again);
-    first->layout(context);
-    ret->layout(context);
+    NodeDrawing::layout(*first, context);
+    NodeDrawing::layout(*ret, context);
     KoLink* input = ret->inputs().first();
     EXPECT_EQ(input->source(), first);
     EXPECT_EQ(input->requestedSource(), again);
     EXPECT_EQ(ret->row(), first->row());
     EXPECT_EQ(ret->column(), 1);
-    EXPECT_EQ(ret->diagramNode(), first);
-    EXPECT_EQ(again->diagramNode(), nullptr);
+    EXPECT_EQ(NodeDrawing::diagramNode(*ret), first);
+    EXPECT_EQ(NodeDrawing::diagramNode(*again), nullptr);
     delete ret;
     delete first;
     delete again;
@@ -289,7 +294,7 @@ TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber) {
     };
     for (const Case& c : cases) {
         std::string path = c.path;
-        EXPECT_EQ(KoObject::uniqueSvgPath(path), c.expected);
+        EXPECT_EQ(NodeBox::uniqueSvgPath(path), c.expected);
     }
 }
 
@@ -297,15 +302,15 @@ TEST_F(DiagramFiles, UniqueSvgPathTakesTheFirstFreeNumber) {
 TEST_F(DiagramFiles, UniqueSvgPathCountsAnUnreadableDiagramAsTaken) {
     fs::create_symlink(folder / "nowhere", folder / "prog_main_5.svg");
     std::string path = "prog_main_5.svg";
-    EXPECT_EQ(KoObject::uniqueSvgPath(path), "prog_main_5_1.svg");
+    EXPECT_EQ(NodeBox::uniqueSvgPath(path), "prog_main_5_1.svg");
 }
 
 TEST_F(DiagramFiles, SubDiagramPathWithoutAModelFolderLooksInTheCurrentFolder) {
     touch("_main_7.svg");
     std::string name = "_main_7.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(name, {}), "_main_7_1.svg");
+    EXPECT_EQ(NodeBox::subDiagramPath(name, {}), "_main_7_1.svg");
     std::string free = "_main_8.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(free, {}), "_main_8.svg");
+    EXPECT_EQ(NodeBox::subDiagramPath(free, {}), "_main_8.svg");
 }
 
 TEST_F(DiagramFiles, SubDiagramPathLooksInTheModelsSvgFolder) {
@@ -315,9 +320,9 @@ TEST_F(DiagramFiles, SubDiagramPathLooksInTheModelsSvgFolder) {
     model.modelFolder = (folder / "m").string();
     model.modelName = "car";
     std::string name = "_main_7.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(name, model), "_main_7_1.svg");
+    EXPECT_EQ(NodeBox::subDiagramPath(name, model), "_main_7_1.svg");
     std::string free = "_main_8.svg";
-    EXPECT_EQ(KoObject::subDiagramPath(free, model), "_main_8.svg");
+    EXPECT_EQ(NodeBox::subDiagramPath(free, model), "_main_8.svg");
 }
 
 TEST_F(DiagramFiles, BodyDiagramNamesAgreeOnTheFreeFileName) {
@@ -374,10 +379,10 @@ TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox) {
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);
-    brk->layout(context);
+    NodeDrawing::layout(*brk, context);
     brk->setPosition(100, 200);
     SvgWriter os(context);
-    brk->drawCaption(os);
+    NodeBox::drawCaption(*brk, os);
     EXPECT_EQ(os.text(), "<text x=\"122\" y=\"237\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;"
                          "font-weight:normal;font-style:normal;text-anchor:middle\">Break</text>\n");
     delete block;

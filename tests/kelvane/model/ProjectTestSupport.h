@@ -5,7 +5,7 @@
 #include "TestSupport/CurrentScratchFolder.h"
 #include "TestSupport/Files.h"
 #include "XmlLint.h"
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 #include "driver/ProgressFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 #include "ModelBuilders.h"
 #include "TestProgram.h"
 #include "diagram/BlockLayout.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
 #include "model/KoContinue.h"
@@ -66,7 +69,7 @@ TEST(SimpleStatements, BoxSizes) {
         EXPECT_EQ(statement->pixelWidth(), c.width) << c.caption;
         EXPECT_EQ(statement->pixelHeight(), 21) << c.caption;
         SvgWriter os(context);
-        statement->drawSvg(os);
+        NodeDrawing::draw(*statement, os);
         EXPECT_NE(os.text().find(std::string(">") + c.caption + "</text>\n</g>\n"), std::string::npos)
             << os.text();
         delete block;
@@ -81,8 +84,8 @@ TEST(SimpleStatements, ReturnIsNamedRWithAValue) {
     auto* bare = new KoReturn(block, nullptr);
     block->addInstruction(withValue);
     block->addInstruction(bare);
-    EXPECT_EQ(withValue->getName(context), "R1");
-    EXPECT_EQ(bare->getName(context), "S2");
+    EXPECT_EQ(NodeDrawing::name(*withValue, context), "R1");
+    EXPECT_EQ(NodeDrawing::name(*bare, context), "S2");
     EXPECT_EQ(value->container(), withValue);
     delete block;
     delete value;
@@ -97,7 +100,7 @@ TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
     block->addInstruction(text);
     layoutBlockDiagram(*block, context);
     SvgWriter os(context);
-    text->drawSvg(os);
+    NodeDrawing::draw(*text, os);
     EXPECT_EQ(
         os.text(),
         "<g id=\"S2l0r0w1h1x135y96|u|3\">\n"
@@ -155,7 +158,7 @@ TEST(SimpleStatements, ExpressionStatementDrawsOnlyItsExpressions) {
     block->addInstruction(newExpressionStatement(block, {newRead("a", block), newRead("b", block)}));
     layoutBlockDiagram(*block, context);
     SvgWriter os(context);
-    block->drawSvg(os);
+    NodeDrawing::draw(*block, os);
     std::string svg = os.text();
     EXPECT_EQ(svg.find("<g id=\"S"), 0u);
     EXPECT_NE(svg.find(">a</text>"), std::string::npos);

@@ -1,5 +1,9 @@
+#include "KindNames.h"
 #include "TestProgram.h"
 #include "TypeBuilders.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
 #include "model/KoForwardingVisitor.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +86,12 @@ TEST_F(TypeModel, EveryClassAnswersForItselfItsBasesAndKoTypeButNotKoObject) {
     for (const TypeClass& c : typeClasses) {
         KoType* type = c.build();
         EXPECT_EQ(type->className(), c.className);
-        EXPECT_TRUE(type->isA(c.className)) << c.className;
-        EXPECT_TRUE(type->isA("KoType")) << c.className;
-        EXPECT_FALSE(type->isA("KoObject")) << c.className;
+        EXPECT_TRUE(hasKindNamed(type, c.className)) << c.className;
+        EXPECT_TRUE(isKind<KoType>(type)) << c.className;
+        EXPECT_FALSE(isKind<KoObject>(type)) << c.className;
         for (const char* base : c.isA)
-            EXPECT_TRUE(type->isA(base)) << c.className << " as " << base;
-        EXPECT_FALSE(type->isA("KoInstruction")) << c.className;
+            EXPECT_TRUE(hasKindNamed(type, base)) << c.className << " as " << base;
+        EXPECT_FALSE(isKind<KoInstruction>(type)) << c.className;
         KoType::release(type);
     }
 }
@@ -155,7 +159,7 @@ TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
     auto* namedCopy = static_cast<KoTaggedType*>(named->clone());
     EXPECT_EQ(namedCopy->type(), qualified);
     EXPECT_EQ(namedCopy->name(), "T");
-    EXPECT_TRUE(namedCopy->getName(context).str().starts_with("S")) << "a copy is a fresh node";
+    EXPECT_TRUE(NodeDrawing::name(*namedCopy, context).str().starts_with("S")) << "a copy is a fresh node";
 }
 
 TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {

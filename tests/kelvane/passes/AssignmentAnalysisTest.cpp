@@ -54,7 +54,7 @@ std::string texts(const KoCallSet& set) {
 
 KoAssignment* firstAssignment(KoInstruction* statement) {
     KoExpression* expression = AssignmentPassFixture::expressionOf(statement);
-    return expression && expression->isA("KoAssignment") ? static_cast<KoAssignment*>(expression) : nullptr;
+    return expression && isKind<KoAssignment>(expression) ? static_cast<KoAssignment*>(expression) : nullptr;
 }
 
 TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {

@@ -82,7 +82,7 @@ KoFile* AssignmentPassFixture::parse(const std::string& source) {
 KoBlock* AssignmentPassFixture::parseFunction(const std::string& source) {
     KoFile* file = parse(source);
     for (KoDef* definition : file->definitions())
-        if (definition->isA("KoDefFx") && definition->identifier().str() == "f" &&
+        if (isKind<KoDefFx>(definition) && definition->identifier().str() == "f" &&
             static_cast<KoDefFx*>(definition)->body())
             return static_cast<KoDefFx*>(definition)->body();
     ADD_FAILURE() << "no function f in " << source;
@@ -118,13 +118,13 @@ std::string AssignmentPassFixture::statements(KoBlock* block) {
 
 KoDefVar* AssignmentPassFixture::variable(KoBlock* block, const std::string& name) {
     for (KoDef* definition : block->definitions())
-        if (definition->isA("KoDefVar") && definition->identifier().str() == name)
+        if (isKind<KoDefVar>(definition) && definition->identifier().str() == name)
             return static_cast<KoDefVar*>(definition);
     return nullptr;
 }
 
 KoExpression* AssignmentPassFixture::expressionOf(KoInstruction* statement) {
-    if (!statement || !statement->isA("KoExprInstr") ||
+    if (!statement || !isKind<KoExprInstr>(statement) ||
         static_cast<KoExprInstr*>(statement)->expressions().isEmpty())
         return nullptr;
     return static_cast<KoExprInstr*>(statement)->expressions().first();

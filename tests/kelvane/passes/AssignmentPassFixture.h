@@ -7,8 +7,8 @@
 
 #include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
+#include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
-#include "driver/KoCallList.h"
 
 #include <gtest/gtest.h>
 

@@ -60,7 +60,7 @@ TEST_P(ConstantAreaTest, FollowsTheFirstAssignment) {
     ASSERT_TRUE(body);
     KoInstruction* first = body->instructions().first();
     auto* assignment = static_cast<KoAssignment*>(expressionOf(first));
-    ASSERT_TRUE(assignment && assignment->isA("KoAssignment"));
+    ASSERT_TRUE(assignment && isKind<KoAssignment>(assignment));
 
     KoNCConstantAreaGetter getter(assignment->left(), c.withValue ? assignment->right() : nullptr);
     ASSERT_TRUE(getter.scanForward(body, first));

@@ -138,7 +138,7 @@ namespace {
 
 KoIfThen* firstIf(KoBlock* body) {
     for (KoInstruction* statement : body->instructions())
-        if (statement->isA("KoIfThen"))
+        if (isKind<KoIfThen>(statement))
             return static_cast<KoIfThen*>(statement);
     return nullptr;
 }

@@ -1,12 +1,15 @@
+#include "PassModel.h"
+#include "diagram/DrawingContext.h"
+#include "diagram/KoReferenceMerger.h"
+#include "diagram/NodeDrawing.h"
+#include "diagram/SvgWriter.h"
+#include "expressions/KoQuestion.h"
 #include "model/KoCallProc.h"
 #include "model/KoDefProc.h"
-#include "passes/KoExactComparator.h"
 #include "model/KoIfThen.h"
-#include "expressions/KoQuestion.h"
-#include "passes/KoReferenceCollector.h"
-#include "diagram/KoReferenceMerger.h"
 #include "model/KoWhile.h"
-#include "PassModel.h"
+#include "passes/KoExactComparator.h"
+#include "passes/KoReferenceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +138,7 @@ TEST(ReferenceSets, AProcedureLayoutStacksTheBoxesOfTheSharedSets) {
 
     KoDefProc procedure("p", body.block, nullptr, {}, KoDef::NoStorage, nullptr, nullptr);
     DrawingContext context;
-    procedure.layout(context);
+    NodeDrawing::layout(procedure, context);
     EXPECT_EQ(std::make_pair(read->x(), read->y()), std::make_pair(20, 20));
     EXPECT_EQ(std::make_pair(otherRead->x(), otherRead->y()), std::make_pair(20, 60));
     EXPECT_EQ(std::make_pair(written->x(), written->y()), std::make_pair(480, 20));

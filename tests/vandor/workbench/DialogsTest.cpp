@@ -272,6 +272,11 @@ TEST_F(WorkbenchDialogs, GenerationFromTheWindowOpensTheMainDiagramAndMakesTheMo
     generate->fileCombo()->setCurrentText("ALL");
     generate->startGeneration();
     EXPECT_TRUE(generate->running());
+    // The progress window is open from the start, before the worker has reported a step.
+    CProgressDlg* progress = CProgressDlg::instance();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    saveShot(*progress, "generation-progress-at-start.png");
     // While it runs, the window does not close and OK starts nothing more.
     generate->close();
     generate->startGeneration();

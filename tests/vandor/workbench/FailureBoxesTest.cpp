@@ -44,6 +44,8 @@ protected:
         while ((CModelGenerateDlg::instance() || CProgressDlg::instance()) && timer.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_EQ(CModelGenerateDlg::instance(), nullptr);
+        // However the generation ended, its progress window has gone with it.
+        ASSERT_EQ(CProgressDlg::instance(), nullptr);
         // A box that follows its window.
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 20);

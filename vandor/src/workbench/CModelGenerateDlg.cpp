@@ -32,21 +32,22 @@ public:
         : owner_(owner), editorPath_(std::move(editorPath)), workingFolder_(std::move(workingFolder)),
           state_(std::make_shared<State>()) {}
 
+    // Opens the progress window on the UI thread before the work starts, so that it is there and painted
+    // from the first step on. A progress window that is open already belongs to someone else (a converter
+    // still running): no texts then.
+    void openWindow() {
+        if (CProgressDlg* dialog = CProgressDlg::create(owner_)) {
+            state_->own = dialog;
+            dialog->show();
+            dialog->raise();
+        }
+    }
     void progress(const std::string& text) override {
         QString shown = fromAnsi(text);
-        QWidget* owner = owner_;
         std::shared_ptr<State> state = state_;
         QMetaObject::invokeMethod(
-            owner,
-            [owner, state, shown] {
-                if (!state->started) {
-                    state->started = true;
-                    // A progress window that is open already belongs to someone else: no texts then.
-                    if (CProgressDlg* dialog = CProgressDlg::create(owner)) {
-                        state->own = dialog;
-                        dialog->show();
-                    }
-                }
+            owner_,
+            [state, shown] {
                 if (state->own)
                     state->own->setText(shown);
             },
@@ -76,7 +77,6 @@ public:
 private:
     // Touched on the UI thread only.
     struct State {
-        bool started = false;
         QPointer<CProgressDlg> own;
     };
     QWidget* owner_;
@@ -159,15 +159,16 @@ void CModelGenerateDlg::startGeneration() {
     editorPath_ = app->editorPath.str();
     if (worker_.joinable())
         worker_.join();
+    auto reporter = std::make_shared<WindowReporter>(this, editorPath_, request.workingFolder);
+    reporter->openWindow();
     worker_ = std::thread([this, request = std::move(request), simulink = app->simulinkModelFolder.str(),
-                           tolvern = app->tolvernPath] {
-        Except3_guard([&] { generationThread(request, simulink, tolvern); });
+                           tolvern = app->tolvernPath, reporter] {
+        Except3_guard([&] { generationThread(request, simulink, tolvern, *reporter); });
     });
 }
 
 void CModelGenerateDlg::generationThread(GenerationRequest request, std::string simulinkFolder,
-                                         std::string tolvernPath) {
-    WindowReporter reporter(this, editorPath_, request.workingFolder);
+                                         std::string tolvernPath, GenerationReporter& reporter) {
     GenerationResult result = runModelGeneration(request, reporter);
     if (CLumasetApp* app = CLumasetApp::instance())
         app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
@@ -184,6 +185,8 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
         converter.svgFolder = PathUtil::join({request.modelFolder, request.modelName, "SVG"});
         converter.mdlPath = PathUtil::join(simulinkFolder, request.modelName + ".mdl");
     }
+    // Whichever way the generation ended, its window goes before the converter's can open.
+    reporter.progressDone();
     QMetaObject::invokeMethod(
         this,
         [this, convert, converter] {

@@ -31,7 +31,8 @@ protected:
 
 private:
     explicit CModelGenerateDlg(QWidget* parent);
-    void generationThread(GenerationRequest request, std::string simulinkFolder, std::string tolvernPath);
+    void generationThread(GenerationRequest request, std::string simulinkFolder, std::string tolvernPath,
+                          GenerationReporter& reporter);
 
     QComboBox* fileCombo_;
     std::vector<std::string> files_;

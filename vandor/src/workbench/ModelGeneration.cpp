@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "FileSystem.h"
+#include "FolderClearing.h"
 #include "HandOffFiles.h"
 #include "PathUtil.h"
 #include "ProfileFile.h"
@@ -112,9 +113,12 @@ bool Generation::clearWorkFolders() {
             reporter_.message(ansi("フォルダを作成できません: ") + folder);
             return false;
         }
-        for (const std::string& name : filesOf(folder, "*"))
-            if (name != defineHeaderName)
-                TextFile::removeFile(PathUtil::join(folder, name));
+        // Thousands of diagrams are deleted in the background; the folder is empty at once.
+        if (!FolderClearing::emptyFolder(folder, {defineHeaderName})) {
+            reporter_.progressDone();
+            reporter_.message(ansi("フォルダを空にできません: ") + folder);
+            return false;
+        }
     }
     // A model whose settings were written by hand has no Define header yet; every prepared file
     // includes it.

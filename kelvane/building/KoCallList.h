@@ -5,8 +5,8 @@
 #pragma once
 
 #include "RWCString.h"
-#include "diagram/DiagramOptions.h"
-#include "driver/KoCallListEntry.h"
+#include "building/KoCallListEntry.h"
+#include "common/DiagramOptions.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "driver/TextServices.h"
+#include "common/TextServices.h"
 
 #include "CodePage.h"
 #include "XmlText.h"

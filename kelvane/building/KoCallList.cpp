@@ -1,4 +1,4 @@
-#include "driver/KoCallList.h"
+#include "building/KoCallList.h"
 
 #include "PathUtil.h"
 #include "TextFile.h"

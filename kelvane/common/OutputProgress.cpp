@@ -1,7 +1,7 @@
-#include "driver/OutputProgress.h"
+#include "common/OutputProgress.h"
 
 #include "CodePage.h"
-#include "driver/ProgressSink.h"
+#include "common/ProgressSink.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "passes/KoSubstVisitor.h"
+#include "expressions/KoSubstVisitor.h"
 
 #include "expressions/KoAdd.h"
 #include "expressions/KoAnd.h"
@@ -56,7 +56,7 @@ bool KoSubstVisitor::holds(KoExpression* child) const {
 }
 
 bool KoSubstVisitor::replacementIsReference() const {
-    return replacement_ && replacement_->isA("KoCall");
+    return replacement_ && isKind<KoCall>(replacement_);
 }
 
 void KoSubstVisitor::placeUnder(KoExpression* node, KoInstruction* container) {
@@ -227,7 +227,7 @@ void KoSubstVisitor::visitKoCallAddress(KoCallAddress* node) {
 }
 
 void KoSubstVisitor::visitKoCall(KoCall* node) {
-    if (node->isA("KoCallField"))
+    if (isKind<KoCallField>(node))
         visitKoCallField(static_cast<KoCallField*>(node));
 }
 
@@ -276,7 +276,7 @@ void KoSubstVisitor::visitKoProduct(KoProduct* node) {
 }
 
 void KoSubstVisitor::visitKoExpression(KoExpression* node) {
-    if (node->isA("KoInitList"))
+    if (isKind<KoInitList>(node))
         visitKoInitList(static_cast<KoInitList*>(node));
 }
 

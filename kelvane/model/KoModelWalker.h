@@ -1,0 +1,39 @@
+// The walk over statements and expressions: a node first, then its parts, in the order C evaluates
+// them where it has one. A subclass looks at each node on the way in and decides whether its parts are
+// walked; leaving a statement is reported after its parts.
+//
+// Parts, in order: a block's variable definitions, then its statements; a definition's initialiser; an
+// expression statement's expressions; an if's condition, then block, else block; a for's init, condition,
+// step and body; another loop's condition and body; a switch's selector, then each case group's labels
+// and body; a return's value; an operator's operands, left to right; an element access's base and index;
+// a member access's structure; a call's called expression and arguments; the operand of a cast or sizeof;
+// the terms of a sum or product; the elements of an initialiser list. Other nodes have no parts.
+#pragma once
+
+class KoExpression;
+class KoInstruction;
+
+class KoModelWalker {
+public:
+    virtual ~KoModelWalker() = default;
+
+    void walk(KoInstruction* statement);
+    void walk(KoExpression* expression);
+
+protected:
+    // Whether the parts lists are copied before they are walked, so that the walk may replace or remove
+    // the part it is at.
+    enum class Parts { Live, Snapshot };
+    explicit KoModelWalker(Parts parts = Parts::Live) : snapshot_(parts == Parts::Snapshot) {}
+
+    // Called on the way into a node; false leaves its parts out.
+    virtual bool enter(KoInstruction*) { return true; }
+    virtual bool enter(KoExpression*) { return true; }
+    // Called after the parts of a statement that was entered.
+    virtual void leave(KoInstruction*) {}
+
+private:
+    template <class List> void walkEach(const List& parts);
+
+    bool snapshot_;
+};

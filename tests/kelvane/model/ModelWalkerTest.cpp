@@ -1,0 +1,89 @@
+// The order in which the walker enters and leaves statements and expressions, and what leaving a node's
+// parts out skips.
+#include "ControlBuilders.h"
+#include "model/KoModelWalker.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records a variable or constant by its text, any other node by its class, and a statement it leaves as
+// "/" and its class. Leaves out the parts of the nodes of class `pruned`.
+class RecordingWalker : public KoModelWalker {
+public:
+    explicit RecordingWalker(std::string pruned = "") : pruned_(std::move(pruned)) {}
+
+    std::vector<std::string> seen;
+
+private:
+    bool enter(KoInstruction* statement) override {
+        seen.emplace_back(statement->className());
+        return statement->className() != pruned_;
+    }
+    bool enter(KoExpression* expression) override {
+        std::ostringstream text;
+        if (isAnyKind<KoCallVar, KoCste>(expression))
+            expression->printSource(text);
+        else
+            text << expression->className();
+        seen.push_back(text.str());
+        return text.str() != pruned_;
+    }
+    void leave(KoInstruction* statement) override {
+        seen.push_back("/" + std::string(statement->className()));
+    }
+
+    std::string pruned_;
+};
+
+} // namespace
+
+TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
+    KoBlock* block = newBlock();
+    addFor(block, 1, assign(block, "i", num(0)), var("n", block),
+           assign(block, "i", new KoAdd(var("i", block), num(1))), newBody(block, {}));
+    KoBlock* body = static_cast<KoFor*>(block->instructions().first())->body();
+    addIfElse(body, 2, 3, var("a", body), newBody(body, {assign(body, "b", num(1))}), newBlock(body));
+    addSwitch(block, 4, var("k", block), {{{{5, num(7)}}, newBody(block, {assign(block, "c", num(3))})}});
+    RecordingWalker walker;
+    walker.walk(block);
+    // clang-format off
+    const std::vector<std::string> expected = {
+        "KoBlock", "KoFor",
+        "KoExprInstr", "KoAssignment", "i", "0", "/KoExprInstr",               // init
+        "n",                                                                   // condition
+        "KoExprInstr", "KoAssignment", "i", "KoAdd", "i", "1", "/KoExprInstr", // step
+        "KoBlock", "KoIfThenElse", "a",                                        // body
+        "KoBlock", "KoExprInstr", "KoAssignment", "b", "1", "/KoExprInstr", "/KoBlock",
+        "KoBlock", "/KoBlock",
+        "/KoIfThenElse", "/KoBlock", "/KoFor",
+        "KoSwitch", "k", "7",                                                  // selector, label
+        "KoBlock", "KoExprInstr", "KoAssignment", "c", "3", "/KoExprInstr", "/KoBlock", "/KoSwitch",
+        "/KoBlock",
+    };
+    // clang-format on
+    EXPECT_EQ(walker.seen, expected);
+    delete block;
+}
+
+TEST(KoModelWalker, LeavesOutThePartsOfANodeItIsToldToAndGoesOn) {
+    KoBlock* block = newBlock();
+    block->addInstruction(assign(block, "x", new KoAdd(var("a", block), num(1))));
+    addIf(block, 2, var("c", block), newBody(block, {assign(block, "y", num(2))}));
+    RecordingWalker skipSum("KoAdd");
+    skipSum.walk(block);
+    EXPECT_EQ(skipSum.seen, (std::vector<std::string>{"KoBlock", "KoExprInstr", "KoAssignment", "x", "KoAdd",
+                                                      "/KoExprInstr", "KoIfThen", "c", "KoBlock",
+                                                      "KoExprInstr", "KoAssignment", "y", "2", "/KoExprInstr",
+                                                      "/KoBlock", "/KoIfThen", "/KoBlock"}));
+    // A statement left unentered is not left either.
+    RecordingWalker skipIf("KoIfThen");
+    skipIf.walk(block);
+    EXPECT_EQ(skipIf.seen, (std::vector<std::string>{"KoBlock", "KoExprInstr", "KoAssignment", "x", "KoAdd",
+                                                     "a", "1", "/KoExprInstr", "KoIfThen", "/KoBlock"}));
+    delete block;
+}
