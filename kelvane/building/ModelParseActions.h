@@ -12,6 +12,7 @@
 // the parameters of a prototype), which would otherwise linger in the instance lists the passes walk.
 #pragma once
 
+#include "model/KoProgram.h"
 #include "parser/ParseActions.h"
 
 #include <cstdint>
@@ -35,8 +36,10 @@ class KoType;
 
 class ModelParseActions : public ParseActions {
 public:
-    // Function headers and calls are recorded in `callList`, which must outlive the actions.
-    explicit ModelParseActions(KoCallList& callList) : callList_(callList) {}
+    // The nodes go into `program`, which is the current program while the actions live. Function headers
+    // and calls are recorded in `callList`. Both must outlive the actions.
+    ModelParseActions(KoProgram& program, KoCallList& callList)
+        : program_(program), building_(program), callList_(callList) {}
     ModelParseActions(const ModelParseActions&) = delete;
     ModelParseActions& operator=(const ModelParseActions&) = delete;
 
@@ -123,6 +126,9 @@ public:
     void setCurrentScope(KoBlock* block) { currentScope_ = block; }
 
 private:
+    KoProgram& program_;
+    KoProgram::Scope building_;
+
     // The block that encloses `block`, or null above the file.
     static KoBlock* enclosingBlock(KoBlock* block);
     // Name look-ups from the current scope outwards, innermost first; null when nothing is visible.
@@ -167,7 +173,7 @@ private:
     std::vector<KoDefVar*> pendingParameters_; // owned until a block adopts them or they are dropped
     std::vector<OpenAggregate> openAggregates_;
     KoBlock* file_ = nullptr; // the file the tags below belong to, not owned
-    // Incomplete types of tags not yet defined, by tag; owned by the model, never freed.
+    // Incomplete types of tags not yet defined, by tag; owned by the program.
     std::map<std::string, KoTaggedStructure*> unseenStructures_;
     std::map<std::string, KoTaggedUnion*> unseenUnions_;
     std::map<std::string, KoEnum*> unseenEnumerations_;

@@ -64,11 +64,12 @@ KoArgDatas* parameterList(const ParseParamList& parameters) {
 // --- Types -------------------------------------------------------------------------------------------
 
 ParseType* ModelParseActions::basicType(const RWCString& name) {
-    return handle(KoBasicType::named(name));
+    return handle(program_.basicType(name));
 }
 
 ParseType* ModelParseActions::voidType() {
-    return handle(KoType::voidType ? KoType::voidType : KoBasicType::named("void"));
+    KoBasicType* builtIn = program_.types().voidType;
+    return handle(builtIn ? builtIn : program_.basicType("void"));
 }
 
 ParseType* ModelParseActions::typedefType(const RWCString& name) {
@@ -76,7 +77,7 @@ ParseType* ModelParseActions::typedefType(const RWCString& name) {
         return handle(type);
     // The scanner returns a typedef name only for a visible typedef; should it not be found, the name
     // still prints as written.
-    return handle(KoBasicType::named(name));
+    return handle(program_.basicType(name));
 }
 
 ParseType* ModelParseActions::qualifiedType(int qualifiers, int storageClass, ParseType* type) {

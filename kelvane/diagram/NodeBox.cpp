@@ -13,9 +13,11 @@
 #include "expressions/KoCall.h"
 #include "model/KoLink.h"
 #include "model/KoObject.h"
+#include "model/KoProgram.h"
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <utility>
 
 using namespace DiagramGeometry;
@@ -47,8 +49,8 @@ void connect(DrawingContext& context, KoObject* from, KoObject* to) {
     if (isKind<KoCall>(from) && !isKind<KoCallFx>(from))
         if (KoCall* representative = static_cast<KoCall*>(from)->representative())
             from = representative;
-    auto* link = new KoLink(static_cast<int>(from->outputs().entries()),
-                            static_cast<int>(to->inputs().entries()), from, requested, to);
+    KoLink* link = from->program().keep(std::make_unique<KoLink>(
+        static_cast<int>(from->outputs().entries()), static_cast<int>(to->inputs().entries()), from, requested, to));
     to->box().inputs.append(link);
     from->box().outputs.append(link);
     LinkDrawing::assignName(*link, context);

@@ -7,9 +7,8 @@
 #include "driver/KoGenerator.h"
 #include "driver/OptimisationPasses.h"
 #include "driver/ProgressFiles.h"
-#include "model/KoDefProc.h"
+#include "model/KoProgram.h"
 #include "model/KoProject.h"
-#include "model/KoType.h"
 
 #include <iostream>
 #include <string>
@@ -49,23 +48,25 @@ bool KoBaxMain::run() {
     ProgressScope reporting(progress);
     progress.clearStage();
     const DiagramOptions options = diagramOptions();
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    KoProgram program;
+    KoProgram::Scope analysis(program);
+    program.createBasicTypes();
+    program.createVoidSignature();
 
     // A syntax error does not stop the run: the passes and every output still work on what was built.
     KoCallList callList;
     KoCompiler compiler;
-    KoProject* project = compiler.compileAll(fileList_, callList);
+    KoProject* project = compiler.compileAll(program, fileList_, callList);
 
     reportOutputStage("ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
-    OptimisationPasses::run(passes_, std::cerr);
+    OptimisationPasses::run(program, passes_, std::cerr);
     std::cout << "Registry\n";
 
     KoGenerator::writeOptimizedSources(*project, options);
     reportOutputStage("ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
     KoGenerator::writeSvg(*project, options);
     callList.write(options);
-    KoGenerator::writeFuncFile(options);
+    KoGenerator::writeFuncFile(program, options);
 
     progress.clearStage();
     return !compiler.failed();

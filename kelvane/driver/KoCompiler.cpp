@@ -24,8 +24,9 @@ void reportUnreadableSource(const std::string& path) {
 
 } // namespace
 
-KoProject* KoCompiler::compileAll(const std::vector<RWCString>& paths, KoCallList& callList) {
-    ModelParseActions actions(callList);
+KoProject* KoCompiler::compileAll(KoProgram& program, const std::vector<RWCString>& paths,
+                                  KoCallList& callList) {
+    ModelParseActions actions(program, callList);
     // Traced on standard error; string literals follow the locale's code page.
     Parser parser(actions);
     auto* project = new KoProject(RWTPtrDlist<KoFile>());

@@ -8,15 +8,16 @@
 #include <vector>
 
 class KoCallList;
+class KoProgram;
 class KoProject;
 
 class KoCompiler {
 public:
     // Parses the sources in list order into a new project and binds every declaration to its definition
     // across the files. A syntax error does not stop the loop; a source that cannot be read is reported in
-    // the error list and left out. Function headers and calls are appended to `callList`. The project is
-    // the caller's; a run keeps it, like the rest of the model, until the process ends.
-    KoProject* compileAll(const std::vector<RWCString>& paths, KoCallList& callList);
+    // the error list and left out. Function headers and calls are appended to `callList`. The project and
+    // the rest of the model belong to `program`.
+    KoProject* compileAll(KoProgram& program, const std::vector<RWCString>& paths, KoCallList& callList);
 
     // Whether a source could not be read.
     bool skippedSources() const { return skippedSources_; }

@@ -7,6 +7,7 @@
 #include "diagram/ProgramDiagrams.h"
 #include "model/KoArgDatas.h"
 #include "model/KoDefFx.h"
+#include "model/KoProgram.h"
 #include "model/KoProject.h"
 #include "model/KoType.h"
 
@@ -57,10 +58,10 @@ std::string KoGenerator::funcFilePath(const RWCString& modelName, const RWCStrin
     return PathUtil::join({modelFolder.str(), modelName.str(), modelName.str() + ".func"});
 }
 
-void KoGenerator::writeFuncFile(const DiagramOptions& options) {
+void KoGenerator::writeFuncFile(KoProgram& program, const DiagramOptions& options) {
     std::string path = funcFilePath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
-    const auto& live = KoFile::instanceList();
+    const auto& live = program.list<KoFile>();
     TextFile::write(path, prototypeList(std::vector<KoFile*>(live.begin(), live.end())),
                     TextFile::Mode::Append, path == unnamedFuncFileName);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class KoProgram;
 class KoProject;
 
 class KoGenerator {
@@ -20,7 +21,7 @@ public:
     // Appends one prototype per function with a body at the top level of each live file. The list goes to
     // <model folder>/<model name>/<model name>.func, or, without a model name, to temp.func in the
     // current folder. A file that cannot be opened is skipped.
-    static void writeFuncFile(const DiagramOptions& options);
+    static void writeFuncFile(KoProgram& program, const DiagramOptions& options);
 
     // The prototype lines of these files: "<result type> <name>(<parameters>);".
     static std::string prototypeList(const std::vector<KoFile*>& files);

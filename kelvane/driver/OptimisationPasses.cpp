@@ -66,9 +66,9 @@ void registerPasses(const PassSelection& selection, std::ostream& messages) {
     KoAssignmentUnfolder::instance().setMode(static_cast<int>(selection.unfoldMode()));
 }
 
-void run(const PassSelection& selection, std::ostream& messages) {
+void run(KoProgram& program, const PassSelection& selection, std::ostream& messages) {
     registerPasses(selection, messages);
-    KoBaxProfilerRegister::instance().run(std::cout);
+    KoBaxProfilerRegister::instance().run(program, std::cout);
 }
 
 } // namespace OptimisationPasses

@@ -7,6 +7,7 @@
 #include <ostream>
 
 class KoProfiler;
+class KoProgram;
 
 namespace OptimisationPasses {
 
@@ -19,6 +20,6 @@ void registerPasses(const PassSelection& selection, std::ostream& messages);
 
 // Registers the selection and runs the register; the register and the passes write their depth and
 // count lines to standard output.
-void run(const PassSelection& selection, std::ostream& messages);
+void run(KoProgram& program, const PassSelection& selection, std::ostream& messages);
 
 } // namespace OptimisationPasses

@@ -35,6 +35,8 @@ KoAssignment::KoAssignment(const KoAssignment& other)
 }
 
 KoAssignment::~KoAssignment() {
+    if (program().tearingDown())
+        return;
     delete left_;
     delete right_;
     instanceList().remove(this);

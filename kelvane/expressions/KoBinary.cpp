@@ -37,6 +37,8 @@ KoBinary::KoBinary(const KoBinary& other)
 }
 
 KoBinary::~KoBinary() {
+    if (program().tearingDown())
+        return;
     delete left_;
     delete right_;
     instanceList().remove(this);

@@ -30,6 +30,8 @@ KoCallAddress::KoCallAddress(const KoCallAddress& other)
 }
 
 KoCallAddress::~KoCallAddress() {
+    if (program().tearingDown())
+        return;
     delete base_;
     delete index_;
     instanceList().remove(this);

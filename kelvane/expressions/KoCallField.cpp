@@ -20,6 +20,8 @@ KoCallField::KoCallField(const KoCallField& other)
 }
 
 KoCallField::~KoCallField() {
+    if (program().tearingDown())
+        return;
     delete structure_;
     instanceList().remove(this);
 }

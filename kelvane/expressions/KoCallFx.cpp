@@ -32,6 +32,8 @@ KoCallFx::KoCallFx(const KoCallFx& other)
 }
 
 KoCallFx::~KoCallFx() {
+    if (program().tearingDown())
+        return;
     arguments_.clearAndDestroy();
     delete function_;
     instanceList().remove(this);

@@ -24,6 +24,8 @@ KoCallVar::KoCallVar(const KoCallVar& other)
 }
 
 KoCallVar::~KoCallVar() {
+    if (program().tearingDown())
+        return;
     unbind();
     instanceList().remove(this);
 }

@@ -23,6 +23,8 @@ KoCast::KoCast(const KoCast& other)
 }
 
 KoCast::~KoCast() {
+    if (program().tearingDown())
+        return;
     delete operand_;
     instanceList().remove(this);
 }

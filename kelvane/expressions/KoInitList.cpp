@@ -19,6 +19,8 @@ KoInitList::KoInitList(const KoInitList& other) : KoExpression(other) {
 }
 
 KoInitList::~KoInitList() {
+    if (program().tearingDown())
+        return;
     elements_.clearAndDestroy();
     instanceList().remove(this);
 }

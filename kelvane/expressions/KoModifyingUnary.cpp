@@ -19,6 +19,8 @@ KoModifyingUnary::KoModifyingUnary(const KoModifyingUnary& other)
 }
 
 KoModifyingUnary::~KoModifyingUnary() {
+    if (program().tearingDown())
+        return;
     delete operand_;
     instanceList().remove(this);
 }

@@ -25,6 +25,8 @@ KoQuestion::KoQuestion(const KoQuestion& other)
 }
 
 KoQuestion::~KoQuestion() {
+    if (program().tearingDown())
+        return;
     delete condition_;
     delete thenExpression_;
     delete elseExpression_;

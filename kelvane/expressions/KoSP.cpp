@@ -16,6 +16,8 @@ KoSP::KoSP(const KoSP& other) : KoExpression(other), signs_(other.signs_) {
 }
 
 KoSP::~KoSP() {
+    if (program().tearingDown())
+        return;
     terms_.clearAndDestroy();
     signs_.clear();
     instanceList().remove(this);

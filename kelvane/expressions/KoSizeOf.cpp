@@ -26,6 +26,8 @@ KoSizeOf::KoSizeOf(const KoSizeOf& other)
 }
 
 KoSizeOf::~KoSizeOf() {
+    if (program().tearingDown())
+        return;
     delete operand_;
     instanceList().remove(this);
 }

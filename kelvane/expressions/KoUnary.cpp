@@ -20,6 +20,8 @@ KoUnary::KoUnary(const KoUnary& other)
 }
 
 KoUnary::~KoUnary() {
+    if (program().tearingDown())
+        return;
     delete operand_;
     instanceList().remove(this);
 }

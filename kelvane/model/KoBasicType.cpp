@@ -2,9 +2,6 @@
 
 #include "model/KoVisitor.h"
 
-#include <map>
-#include <string>
-
 KO_DEFINE_INSTANCE_LIST(KoBasicType)
 
 KoBasicType::KoBasicType() {
@@ -21,16 +18,6 @@ KoBasicType::KoBasicType(const KoBasicType& other) : KoType(other), name_(other.
 
 KoBasicType::~KoBasicType() {
     instanceList().remove(this);
-}
-
-KoBasicType* KoBasicType::named(const RWCString& name) {
-    static std::map<std::string, KoBasicType*> byName;
-    KoBasicType*& type = byName[name.str()];
-    if (!type) {
-        type = new KoBasicType(name);
-        type->makePermanent();
-    }
-    return type;
 }
 
 void KoBasicType::accept(KoVisitor& visitor) {

@@ -14,11 +14,6 @@ public:
     KoBasicType(const KoBasicType& other);
     ~KoBasicType() override;
 
-    // The one basic type of this name for the whole run, made on first use and never deleted. The
-    // built-in types are the ones of their names, so the parser's "unsigned char" is
-    // KoType::unsignedCharType and passes that compare types by identity see the same object.
-    static KoBasicType* named(const RWCString& name);
-
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoBasicType(*this); }
     std::ostream& printSource(std::ostream& os) const override;

@@ -9,10 +9,6 @@
 
 KO_DEFINE_INSTANCE_LIST(KoBlock)
 
-namespace {
-unsigned long long blocksMade = 0;
-}
-
 void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<KoInstruction>& destination) {
     destination.clear();
     for (KoInstruction* statement : source)
@@ -20,17 +16,17 @@ void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<K
 }
 
 KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), serial_(++blocksMade), statements_(statements) {
+    : KoInstruction(container), serial_(program().nextBlockSerial()), statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);
 }
 
 KoBlock::KoBlock(const KoBlock& other)
-    : KoInstruction(other), serial_(++blocksMade), structures_(other.structures_), unions_(other.unions_),
-      typedefs_(other.typedefs_), definitions_(other.definitions_) {
+    : KoInstruction(other), serial_(program().nextBlockSerial()), structures_(other.structures_),
+      unions_(other.unions_), typedefs_(other.typedefs_), definitions_(other.definitions_) {
     copyInstructionList(other.statements_, statements_);
-    sharingBlocks().emplace(other.serial_, const_cast<KoBlock*>(&other));
+    program().sharingBlocks().emplace(other.serial_, const_cast<KoBlock*>(&other));
     shareDefinitions();
     for (KoDef* definition : definitions_)
         definition->setContainer(this);
@@ -40,12 +36,14 @@ KoBlock::KoBlock(const KoBlock& other)
 }
 
 KoBlock::~KoBlock() {
+    if (program().tearingDown())
+        return;
     for (size_t n = statements_.entries(); n > 0; --n)
         delete statements_.removeFirst();
     instanceList().remove(this);
     // A copy shares its definitions with the block it was copied from and is their container; give them
     // back to another block that lists them (the first made), so that none is left pointing here.
-    auto& sharing = sharingBlocks();
+    auto& sharing = program().sharingBlocks();
     sharing.erase(serial_);
     for (KoDef* definition : definitions_) {
         if (definition->container() != this)
@@ -167,12 +165,7 @@ KoDef* KoBlock::findDefinition(std::string_view identifier, const KoBlock* stop)
 }
 
 void KoBlock::shareDefinitions() {
-    sharingBlocks().emplace(serial_, this);
-}
-
-std::map<unsigned long long, KoBlock*>& KoBlock::sharingBlocks() {
-    static auto& blocks = *new std::map<unsigned long long, KoBlock*>;
-    return blocks;
+    program().sharingBlocks().emplace(serial_, this);
 }
 
 bool KoBlock::lists(KoDef* definition) {

@@ -80,9 +80,6 @@ private:
         std::string_view operator()(const KoTaggedType* type) const;
     };
 
-    // The blocks that share definitions, by creation number: the only places a teardown must look for
-    // another holder, so that freeing a model stays linear in its size.
-    static std::map<unsigned long long, KoBlock*>& sharingBlocks();
     bool lists(KoDef* definition);
 
     unsigned long long serial_;                           // creation order among blocks

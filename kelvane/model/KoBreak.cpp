@@ -15,6 +15,8 @@ KoBreak::KoBreak(const KoBreak& other) : KoInstruction(nullptr), block_(other.bl
 }
 
 KoBreak::~KoBreak() {
+    if (program().tearingDown())
+        return;
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);

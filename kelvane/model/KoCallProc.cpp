@@ -32,6 +32,8 @@ KoCallProc::KoCallProc(const KoCallProc& other) : KoInstruction(other), definiti
 }
 
 KoCallProc::~KoCallProc() {
+    if (program().tearingDown())
+        return;
     if (definition_)
         definition_->calls().remove(this);
     instanceList().remove(this);

@@ -5,6 +5,8 @@
 #include "model/KoSwitchLabels.h"
 
 KoCase::~KoCase() {
+    if (program().tearingDown())
+        return;
     delete labels_;
     delete body_;
 }

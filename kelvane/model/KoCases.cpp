@@ -16,6 +16,8 @@ KoCases::KoCases(const KoCases& other) : KoInstruction(nullptr), enclosingBlock_
 }
 
 KoCases::~KoCases() {
+    if (program().tearingDown())
+        return;
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);

@@ -1,5 +1,6 @@
 // The identity every model class carries: its class name, its kind and the kinds it answers for (its own
-// and its base's, see model/KoKind.h), and a process-wide list of its live instances.
+// and its base's, see model/KoKind.h), and a list of its live instances kept by the node's program
+// (KoProgram).
 //
 //   class KoBreak : public KoInstruction {
 //   public:
@@ -11,10 +12,11 @@
 //
 // Constructors (the copy constructor included) append the object to instanceList() and the destructor
 // removes it; each class does so for its own list, so an object is listed under its class and every base
-// up to its family base.
+// up to its family base. The class needs an entry in model/KoListedClasses.def.
 #pragma once
 
 #include "model/KoInstanceList.h"
+#include "model/KoProgram.h"
 #include "model/KoKind.h"
 
 #include <string_view>
@@ -35,17 +37,13 @@
     KoKind kind() const override { return KoKind::Class; }                                                   \
     bool hasKind(KoKind kind) const override { return staticKinds.contains(kind); }
 
-// The slot is the object's own position in its class's list; only the list reads or writes it.
+// The slot is the object's own position in its class's list; only the list reads or writes it. The list is
+// the one of the node's own program.
 #define KO_INSTANCE_LIST(Class)                                                                              \
-    static KoInstanceList<Class>& instanceList();                                                            \
+    static constexpr KoListId listId = KoListId::Class;                                                      \
+    KoInstanceList<Class>& instanceList() { return program().list<Class>(); }                                \
     KoInstanceSlot<Class> instanceSlot_;
 
-// The list is never destroyed: the model lives until the program ends, and emptying every list on the
-// way out would only cost time.
-#define KO_DEFINE_INSTANCE_LIST(Class)                                                                       \
-    KoInstanceList<Class>& Class::instanceList()                                                             \
-    {                                                                                                        \
-        static KoInstanceList<Class>& list = *new KoInstanceList<Class>;                                     \
-        return list;                                                                                         \
-    }
+// Nothing is left to define out of line; the macro stays so that every listed class says so in one place.
+#define KO_DEFINE_INSTANCE_LIST(Class)
 // clang-format on

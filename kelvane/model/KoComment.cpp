@@ -21,6 +21,8 @@ KoComment::KoComment(const KoComment& other)
 }
 
 KoComment::~KoComment() {
+    if (program().tearingDown())
+        return;
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);

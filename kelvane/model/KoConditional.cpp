@@ -21,6 +21,8 @@ KoConditional::KoConditional(const KoConditional& other)
 }
 
 KoConditional::~KoConditional() {
+    if (program().tearingDown())
+        return;
     delete condition_;
     instanceList().remove(this);
 }

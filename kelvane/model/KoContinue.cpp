@@ -15,6 +15,8 @@ KoContinue::KoContinue(const KoContinue& other) : KoInstruction(nullptr), block_
 }
 
 KoContinue::~KoContinue() {
+    if (program().tearingDown())
+        return;
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);

@@ -17,6 +17,8 @@ KoDef::KoDef(const KoDef& other)
 }
 
 KoDef::~KoDef() {
+    if (program().tearingDown())
+        return;
     if (KoBlock* block = scope()) {
         block->definitions().remove(this);
         // The project lists the file-level definitions of all files once they are linked.
@@ -28,9 +30,10 @@ KoDef::~KoDef() {
 
 std::ostream& KoDef::printSource(std::ostream& os) {
     os << storageWord() << " ";
-    if (!KoType::voidType)
+    KoBasicType* voidType = program().types().voidType;
+    if (!voidType)
         return os << "void " << identifier_;
-    return KoType::voidType->printDeclaration(identifier_, os);
+    return voidType->printDeclaration(identifier_, os);
 }
 
 void KoDef::accept(KoVisitor& visitor) {
@@ -42,7 +45,7 @@ std::ostream& KoDef::dump(std::ostream& os) {
 }
 
 KoType* KoDef::getType() {
-    return KoType::voidType;
+    return program().types().voidType;
 }
 
 KoBlock* KoDef::scope() const {
@@ -81,7 +84,7 @@ const char* KoDef::commentWord() const {
 
 RWTPtrDlist<KoDef> KoDef::boundDeclarations() const {
     RWTPtrDlist<KoDef> bound;
-    for (KoDef* declaration : instanceList())
+    for (KoDef* declaration : program().list<KoDef>())
         if (declaration->definition_ == this)
             bound.append(declaration);
     return bound;

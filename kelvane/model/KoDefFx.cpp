@@ -27,6 +27,8 @@ KoDefFx::KoDefFx(const KoDefFx& other)
 }
 
 KoDefFx::~KoDefFx() {
+    if (program().tearingDown())
+        return;
     KoType::release(type_);
     // A copy lists the references of the function it was copied from; those stay bound to that one.
     for (KoCallVar* reference : references_)

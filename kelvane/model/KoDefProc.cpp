@@ -25,20 +25,13 @@ KoDefProc::KoDefProc(const KoDefProc& other)
 }
 
 KoDefProc::~KoDefProc() {
+    if (program().tearingDown())
+        return;
     delete body_;
     for (KoCallProc* call : calls_)
         call->setDefinition(nullptr);
     calls_.clear();
     instanceList().remove(this);
-}
-
-void KoDefProc::createVoidSignature() {
-    if (voidSignature)
-        return;
-    RWTPtrDlist<KoType> parameters;
-    parameters.append(KoType::voidType);
-    voidSignature = new KoSignature(parameters, KoType::voidType);
-    KoType::hold(voidSignature);
 }
 
 std::ostream& KoDefProc::printSource(std::ostream& os) {
@@ -61,5 +54,5 @@ void KoDefProc::accept(KoVisitor& visitor) {
 }
 
 KoType* KoDefProc::getType() {
-    return voidSignature;
+    return program().voidSignature();
 }

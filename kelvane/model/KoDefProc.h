@@ -29,8 +29,6 @@ public:
     KoType* getType() override;
 
     // Builds the shared void(void) signature once; later calls keep it.
-    static void createVoidSignature();
-    inline static KoSignature* voidSignature = nullptr;
 
     void addCall(KoCallProc* call) { calls_.append(call); }
     RWTPtrDlist<KoCallProc>& calls() { return calls_; }

@@ -42,6 +42,8 @@ KoDefVar::KoDefVar(const KoDefVar& other)
 }
 
 KoDefVar::~KoDefVar() {
+    if (program().tearingDown())
+        return;
     if (initialization_)
         delete initialization_;
     else

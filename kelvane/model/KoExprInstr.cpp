@@ -18,6 +18,8 @@ KoExprInstr::KoExprInstr(const KoExprInstr& other) : KoInstruction(other) {
 }
 
 KoExprInstr::~KoExprInstr() {
+    if (program().tearingDown())
+        return;
     expressions_.clearAndDestroy();
     instanceList().remove(this);
 }

@@ -28,7 +28,7 @@ KoFile::KoFile(const KoFile& other) : KoBlock(other), fileName_(other.fileName_)
 
 KoFile::~KoFile() {
     instanceList().remove(this);
-    if (KoProject* owner = project())
+    if (KoProject* owner = program().tearingDown() ? nullptr : project())
         owner->removeFile(this);
     if (handle_)
         std::fclose(handle_);

@@ -22,6 +22,8 @@ KoFor::KoFor(const KoFor& other)
 }
 
 KoFor::~KoFor() {
+    if (program().tearingDown())
+        return;
     delete init_;
     delete step_;
     instanceList().remove(this);

@@ -19,6 +19,8 @@ KoIfThen::KoIfThen(const KoIfThen& other)
 }
 
 KoIfThen::~KoIfThen() {
+    if (program().tearingDown())
+        return;
     delete thenBlock_;
     instanceList().remove(this);
 }

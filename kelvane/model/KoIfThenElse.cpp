@@ -21,6 +21,8 @@ KoIfThenElse::KoIfThenElse(const KoIfThenElse& other)
 }
 
 KoIfThenElse::~KoIfThenElse() {
+    if (program().tearingDown())
+        return;
     delete thenBlock_;
     delete elseBlock_;
     instanceList().remove(this);

@@ -15,6 +15,12 @@
 
 template <class T> class KoInstanceList;
 
+// What a program needs to hold lists of different classes in one table and free them.
+class KoInstanceListBase {
+public:
+    virtual ~KoInstanceListBase() = default;
+};
+
 // An object's position in the instance list of class T. A copy of an object is another instance, so a
 // copied slot starts out unlisted.
 template <class T> class KoInstanceSlot {
@@ -34,7 +40,7 @@ concept KoSlotted = requires(T* item) {
     { item->T::instanceSlot_ } -> std::same_as<KoInstanceSlot<T>&>;
 };
 
-template <class T> class KoInstanceList {
+template <class T> class KoInstanceList : public KoInstanceListBase {
 public:
     // Walks the live entries in order; entries appended during the walk are reached too.
     class Iterator {

@@ -16,6 +16,8 @@ KoInstruction::KoInstruction(const KoInstruction& other)
 }
 
 KoInstruction::~KoInstruction() {
+    if (program().tearingDown())
+        return;
     if (container_ && isKind<KoBlock>(container_))
         static_cast<KoBlock*>(container_)->instructions().remove(this);
     instanceList().remove(this);

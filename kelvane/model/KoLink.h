@@ -1,6 +1,6 @@
 // One data-flow connection of a diagram: a value leaves its source through an output port and enters its
 // target through an input port. Links are made by the diagram stage (NodeBox::connect), routed and drawn
-// by the grid, and never freed.
+// by the grid, and freed with the nodes' program.
 #pragma once
 
 #include <string>

@@ -20,6 +20,8 @@ KoLoop::KoLoop(const KoLoop& other)
 }
 
 KoLoop::~KoLoop() {
+    if (program().tearingDown())
+        return;
     delete condition_;
     delete body_;
     instanceList().remove(this);

@@ -16,6 +16,10 @@ KoLtdArray::KoLtdArray(const KoLtdArray& other)
 }
 
 KoLtdArray::~KoLtdArray() {
+    if (program().tearingDown()) {
+        (void)dimension_.release(); // the program deletes it
+        return;
+    }
     release(element_);
     instanceList().remove(this);
 }

@@ -1,12 +1,20 @@
 #include "model/KoObject.h"
 
+#include "model/KoProgram.h"
+
 #include <iostream>
 
-KoObject::KoObject() = default;
+KoObject::KoObject() : program_(&KoProgram::current()) {
+    program_->nodes().append(this);
+}
 
-KoObject::KoObject(const KoObject&) : KoObject() {}
+KoObject::KoObject(const KoObject& other) : program_(other.program_) {
+    program_->nodes().append(this);
+}
 
-KoObject::~KoObject() = default;
+KoObject::~KoObject() {
+    program_->nodes().remove(this);
+}
 
 std::ostream& KoObject::dump(std::ostream& os) {
     return os << className() << "(Object)\n";

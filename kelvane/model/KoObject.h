@@ -13,17 +13,23 @@
 #include <string_view>
 
 class KoLink;
+class KoProgram;
 class KoVisitor;
 
 class KoObject {
 public:
     static constexpr std::string_view staticClassName = "KoObject";
 
+    // The node belongs to the current program (KoProgram::Scope).
     KoObject();
-    // A copy starts as a fresh node: no name, no links, no grid position, no box size.
+    // A copy starts as a fresh node of the same program: no name, no links, no grid position, no box size.
     KoObject(const KoObject& other);
     KoObject& operator=(const KoObject&) = delete;
     virtual ~KoObject();
+
+    // The program the node belongs to. While it frees its nodes (program().tearingDown()), a destructor
+    // returns before it touches another node.
+    KoProgram& program() const { return *program_; }
 
     // Nodes are equal only when they are the same object.
     bool operator==(const KoObject& other) const { return this == &other; }
@@ -78,6 +84,10 @@ public:
     const KoLinkList& inputs() const { return box_.inputs; }
     const KoLinkList& outputs() const { return box_.outputs; }
 
+    // The node's position in its program's list of nodes; only the list reads or writes it.
+    KoInstanceSlot<KoObject> instanceSlot_;
+
 private:
+    KoProgram* program_;
     KoDiagramBox box_;
 };

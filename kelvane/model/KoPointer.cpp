@@ -12,6 +12,8 @@ KoPointer::KoPointer(const KoPointer& other)
 }
 
 KoPointer::~KoPointer() {
+    if (program().tearingDown())
+        return;
     release(pointee_);
     instanceList().remove(this);
 }

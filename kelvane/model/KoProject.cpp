@@ -28,6 +28,8 @@ KoProject::KoProject(const KoProject& other) : KoBlock(other), options_(other.op
 }
 
 KoProject::~KoProject() {
+    if (program().tearingDown())
+        return;
     while (KoFile* file = files_.removeFirst())
         delete file;
     instanceList().remove(this);
@@ -77,7 +79,7 @@ void KoProject::linkDeclarations() {
         for (KoDef* definition : file->definitions())
             if (definition->storageClass() == KoDef::NoStorage)
                 collected.append(definition);
-    for (KoDef* declaration : KoDef::instanceList()) {
+    for (KoDef* declaration : program().list<KoDef>()) {
         KoBlock* scope = declaration->scope();
         KoInstruction* around = scope ? scope->container() : nullptr;
         KoDef* found = nullptr;

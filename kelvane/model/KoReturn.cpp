@@ -22,6 +22,8 @@ KoReturn::KoReturn(const KoReturn& other)
 }
 
 KoReturn::~KoReturn() {
+    if (program().tearingDown())
+        return;
     if (block_)
         block_->instructions().remove(this);
     instanceList().remove(this);

@@ -16,6 +16,8 @@ KoSignature::KoSignature(const KoSignature& other)
 }
 
 KoSignature::~KoSignature() {
+    if (program().tearingDown())
+        return;
     for (KoType* parameter : parameters_)
         release(parameter);
     parameters_.clear();

@@ -23,6 +23,8 @@ KoStructure::KoStructure(const KoStructure& other) : KoType(other) {
 }
 
 KoStructure::~KoStructure() {
+    if (program().tearingDown())
+        return;
     for (KoField* member : members_)
         release(member);
     members_.clear();

@@ -29,6 +29,8 @@ KoSwitch::KoSwitch(const KoSwitch& other)
 }
 
 KoSwitch::~KoSwitch() {
+    if (program().tearingDown())
+        return;
     if (enclosingBlock_)
         enclosingBlock_->instructions().remove(this);
     instanceList().remove(this);

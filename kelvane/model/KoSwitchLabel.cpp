@@ -3,6 +3,8 @@
 #include "expressions/KoExpression.h"
 
 KoSwitchLabel::~KoSwitchLabel() {
+    if (program().tearingDown())
+        return;
     delete expression_;
 }
 

@@ -3,6 +3,8 @@
 #include "model/KoSwitchLabel.h"
 
 KoSwitchLabels::~KoSwitchLabels() {
+    if (program().tearingDown())
+        return;
     labels_.clearAndDestroy();
 }
 

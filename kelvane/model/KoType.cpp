@@ -69,20 +69,6 @@ void KoType::release(KoType* type) {
         delete type;
 }
 
-void KoType::createBasicTypes() {
-    intType = KoBasicType::named("int");
-    charType = KoBasicType::named("char");
-    shortType = KoBasicType::named("short");
-    longType = KoBasicType::named("long");
-    voidType = KoBasicType::named("void");
-    unsignedCharType = KoBasicType::named("unsigned char");
-    unsignedIntType = KoBasicType::named("unsigned int");
-    unsignedShortType = KoBasicType::named("unsigned short");
-    unsignedLongType = KoBasicType::named("unsigned long");
-    floatType = KoBasicType::named("float");
-    doubleType = KoBasicType::named("double");
-}
-
 bool KoType::isBasicType(const KoType* type, const KoBasicType* basic) {
     while (type && isKind<KoQualifiedType>(type))
         type = static_cast<const KoQualifiedType*>(type)->type();

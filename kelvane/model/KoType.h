@@ -7,7 +7,7 @@
 // `int *a, *b;` belongs to both pointers; the built-in void type to every signature), so an owner holds a
 // component with KoType::hold and lets go of it with KoType::release, and the last holder to let go
 // deletes it. Typedef names, qualified types, members, enumerations and declarations only refer to their
-// types. Basic types are one object per name for the whole run and are never deleted.
+// types. Basic types are one object per name for the whole program (KoProgram::basicType) and go with it.
 #pragma once
 
 #include "model/KoObject.h"
@@ -59,26 +59,13 @@ public:
     int holders() const { return holders_; }
     bool isPermanent() const { return permanent_; }
 
-    // The built-in basic types, the basic types of their names (KoBasicType::named). Repeated calls keep
-    // the same objects.
-    static void createBasicTypes();
-    inline static KoBasicType* intType = nullptr;
-    inline static KoBasicType* charType = nullptr;
-    inline static KoBasicType* shortType = nullptr;
-    inline static KoBasicType* longType = nullptr;
-    inline static KoBasicType* voidType = nullptr;
-    inline static KoBasicType* unsignedCharType = nullptr;
-    inline static KoBasicType* unsignedIntType = nullptr;
-    inline static KoBasicType* unsignedShortType = nullptr;
-    inline static KoBasicType* unsignedLongType = nullptr;
-    inline static KoBasicType* floatType = nullptr;
-    inline static KoBasicType* doubleType = nullptr;
-
     // True when `type`, seen through its qualifiers, is a basic type of the same name as `basic`: the
     // same answer for the parser's type, a copy of it and the built-in object.
     static bool isBasicType(const KoType* type, const KoBasicType* basic);
 
 protected:
+    // The program keeps its basic types whoever lets go of them.
+    friend class KoProgram;
     void makePermanent() { permanent_ = true; }
     // Writes the C text of a component, "void" for a missing one.
     static std::ostream& printComponent(const KoType* component, std::ostream& os);

@@ -23,6 +23,8 @@ KoUnion::KoUnion(const KoUnion& other) : KoType(other) {
 }
 
 KoUnion::~KoUnion() {
+    if (program().tearingDown())
+        return;
     for (KoField* member : members_)
         release(member);
     members_.clear();

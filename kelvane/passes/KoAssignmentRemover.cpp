@@ -1,5 +1,7 @@
 #include "passes/KoAssignmentRemover.h"
 
+#include "model/KoProgram.h"
+
 #include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoAssignmentRemoverVisitor.h"
@@ -14,7 +16,7 @@ KoAssignmentRemover& KoAssignmentRemover::instance() {
     return *pass;
 }
 
-int KoAssignmentRemover::profile() {
+int KoAssignmentRemover::run(KoProgram& program) {
     reportProgress("最適化(KoAssignmentRemover)中にエラーが発生しました。");
     setModified(0);
     int result = 0;
@@ -22,7 +24,7 @@ int KoAssignmentRemover::profile() {
         // The statements are deleted with the visitor, after the walk: deleting one deletes its
         // assignment, which leaves the list being walked.
         KoAssignmentRemoverVisitor visitor(*this);
-        const auto& live = KoAssignment::instanceList();
+        const auto& live = program.list<KoAssignment>();
         std::vector<KoAssignment*> assignments(live.begin(), live.end());
         for (KoAssignment* assignment : assignments) {
             KoSimpleAssignmentChecker simple;

@@ -8,7 +8,7 @@ class KoAssignmentRemover : public KoProfiler {
 public:
     static KoAssignmentRemover& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // Statements removed since the process started.
     static unsigned optimizationCount() { return optimizationCount_; }

@@ -256,7 +256,7 @@ bool isIntExpression(KoExpression* e) {
     if (isPlainIntConstant(e))
         return true;
     if (isKind<KoCallVar>(e) || isKind<KoCallAddress>(e))
-        return strippedType(referenceType(e)) == KoType::intType;
+        return strippedType(referenceType(e)) == e->program().types().intType;
     if (isKind<KoQuestion>(e))
         return isIntExpression(static_cast<KoQuestion*>(e)->thenExpression()) &&
                isIntExpression(static_cast<KoQuestion*>(e)->elseExpression());
@@ -321,7 +321,7 @@ KoType* castTypeFor(KoType* variableType, KoExpression* value) {
     KoType* stripped = strippedType(variableType);
     if (!stripped || isKind<KoStructure>(stripped) || isKind<KoUnion>(stripped))
         return nullptr;
-    if (stripped == KoType::intType && isIntExpression(value))
+    if (stripped == stripped->program().types().intType && isIntExpression(value))
         return nullptr;
     if (value && isKind<KoCallVar>(value)) {
         KoDefVar* source = KoModelWalk::variableOf(static_cast<KoCallVar*>(value));

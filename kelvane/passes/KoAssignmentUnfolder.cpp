@@ -1,5 +1,7 @@
 #include "passes/KoAssignmentUnfolder.h"
 
+#include "model/KoProgram.h"
+
 #include "common/OutputProgress.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoFunctionCallChecker.h"
@@ -13,12 +15,12 @@ KoAssignmentUnfolder& KoAssignmentUnfolder::instance() {
     return *pass;
 }
 
-int KoAssignmentUnfolder::profile() {
+int KoAssignmentUnfolder::run(KoProgram& program) {
     reportProgress("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
     setModified(0);
     KoNCAssignmentUnfolder visitor(*this);
     // The pass creates and deletes no assignment, so the snapshot stays valid.
-    const auto& live = KoAssignment::instanceList();
+    const auto& live = program.list<KoAssignment>();
     std::vector<KoAssignment*> assignments(live.begin(), live.end());
     for (KoAssignment* assignment : assignments) {
         KoFunctionCallChecker calls;

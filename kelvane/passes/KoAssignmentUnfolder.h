@@ -9,7 +9,7 @@ class KoAssignmentUnfolder : public KoProfiler {
 public:
     static KoAssignmentUnfolder& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // 0 "All", 1 "Only Constant", 2 "Except Array": chosen on the command line; every mode unfolds alike.
     int mode() const { return mode_; }

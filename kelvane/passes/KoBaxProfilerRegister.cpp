@@ -10,7 +10,7 @@ KoBaxProfilerRegister& KoBaxProfilerRegister::instance() {
     return *theRegister;
 }
 
-int KoBaxProfilerRegister::run(std::ostream& trace) {
+int KoBaxProfilerRegister::run(KoProgram& program, std::ostream& trace) {
     const std::vector<KoProfiler*> passes(profilers_.begin(), profilers_.end());
     const size_t n = passes.size();
     trace << "MaxDepth = " << n << "\n";
@@ -25,7 +25,7 @@ int KoBaxProfilerRegister::run(std::ostream& trace) {
     while (p < n) {
         KoProfiler* pass = passes[p];
         if (p < firstTier) {
-            if (pass->profile() == 1)
+            if (pass->run(program) == 1)
                 firstChanged = true;
             trace << "CurDepth(a) = " << p << "\n";
             ++p;
@@ -42,7 +42,7 @@ int KoBaxProfilerRegister::run(std::ostream& trace) {
             firstChanged = false;
             continue;
         }
-        if (pass->profile() == 1)
+        if (pass->run(program) == 1)
             secondChanged = true;
         trace << "CurDepth(b) = " << p << "\n";
         ++p;

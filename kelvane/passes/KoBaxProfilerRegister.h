@@ -10,6 +10,7 @@
 #include <ostream>
 
 class KoProfiler;
+class KoProgram;
 
 class KoBaxProfilerRegister {
 public:
@@ -32,8 +33,8 @@ public:
     void setCount1(int count) { count1_ = count; }
     void setCount2(int count) { count2_ = count; }
 
-    // Runs the passes to the fixpoint, writing the depth lines to `trace`. Always 0.
-    int run(std::ostream& trace = std::cout);
+    // Runs the passes over the program to the fixpoint, writing the depth lines to `trace`. Always 0.
+    int run(KoProgram& program, std::ostream& trace = std::cout);
 
 private:
     int count1_ = 0;

@@ -1,5 +1,7 @@
 #include "passes/KoDefVarMover.h"
 
+#include "model/KoProgram.h"
+
 #include "model/KoDefVar.h"
 #include "passes/KoDefVarMoverVisitor.h"
 
@@ -11,10 +13,10 @@ KoDefVarMover& KoDefVarMover::instance() {
     return *pass;
 }
 
-int KoDefVarMover::profile() {
+int KoDefVarMover::run(KoProgram& program) {
     setModified(0);
     KoDefVarMoverVisitor visitor(*this);
-    const auto& live = KoDefVar::instanceList();
+    const auto& live = program.list<KoDefVar>();
     std::vector<KoDefVar*> definitions(live.begin(), live.end());
     for (KoDefVar* definition : definitions)
         definition->accept(visitor);

@@ -7,7 +7,7 @@ class KoDefVarMover : public KoProfiler {
 public:
     static KoDefVarMover& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // Definitions moved since the process started.
     static unsigned optimizationCount() { return optimizationCount_; }

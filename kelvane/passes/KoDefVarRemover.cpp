@@ -1,5 +1,7 @@
 #include "passes/KoDefVarRemover.h"
 
+#include "model/KoProgram.h"
+
 #include "model/KoDefVar.h"
 #include "passes/KoDefVarRemoverVisitor.h"
 
@@ -11,13 +13,13 @@ KoDefVarRemover& KoDefVarRemover::instance() {
     return *pass;
 }
 
-int KoDefVarRemover::profile() {
+int KoDefVarRemover::run(KoProgram& program) {
     setModified(0);
     int result = 0;
     {
         // The definitions are deleted with the visitor, after the walk over the live list.
         KoDefVarRemoverVisitor visitor(*this);
-        const auto& live = KoDefVar::instanceList();
+        const auto& live = program.list<KoDefVar>();
         std::vector<KoDefVar*> definitions(live.begin(), live.end());
         for (KoDefVar* definition : definitions)
             definition->accept(visitor);

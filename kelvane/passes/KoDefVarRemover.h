@@ -8,7 +8,7 @@ class KoDefVarRemover : public KoProfiler {
 public:
     static KoDefVarRemover& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // Definitions collected since the process started.
     static unsigned optimizationCount() { return optimizationCount_; }

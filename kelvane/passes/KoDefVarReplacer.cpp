@@ -1,5 +1,7 @@
 #include "passes/KoDefVarReplacer.h"
 
+#include "model/KoProgram.h"
+
 #include "model/KoDefVar.h"
 #include "passes/KoDefVarReplacerVisitor.h"
 
@@ -11,11 +13,11 @@ KoDefVarReplacer& KoDefVarReplacer::instance() {
     return *pass;
 }
 
-int KoDefVarReplacer::profile() {
+int KoDefVarReplacer::run(KoProgram& program) {
     setModified(0);
     KoDefVarReplacerVisitor visitor(*this);
     // The pass creates references and deletes element accesses, never definitions.
-    const auto& live = KoDefVar::instanceList();
+    const auto& live = program.list<KoDefVar>();
     std::vector<KoDefVar*> definitions(live.begin(), live.end());
     for (KoDefVar* definition : definitions)
         definition->accept(visitor);

@@ -8,7 +8,7 @@ class KoDefVarReplacer : public KoProfiler {
 public:
     static KoDefVarReplacer& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // Arrays replaced since the process started.
     static unsigned optimizationCount() { return optimizationCount_; }

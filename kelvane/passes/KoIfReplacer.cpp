@@ -1,5 +1,7 @@
 #include "passes/KoIfReplacer.h"
 
+#include "model/KoProgram.h"
+
 #include "model/KoIfThenElse.h"
 #include "passes/KoIfReplacerVisitor.h"
 
@@ -11,13 +13,13 @@ KoIfReplacer& KoIfReplacer::instance() {
     return *pass;
 }
 
-int KoIfReplacer::profile() {
+int KoIfReplacer::run(KoProgram& program) {
     setModified(0);
     int result = 0;
     {
         // The replaced if statements stay in the model until the visitor goes, after the walk.
         KoIfReplacerVisitor visitor(*this);
-        const auto& live = KoIfThenElse::instanceList();
+        const auto& live = program.list<KoIfThenElse>();
         std::vector<KoIfThenElse*> statements(live.begin(), live.end());
         for (KoIfThenElse* statement : statements)
             statement->accept(visitor);

@@ -8,7 +8,7 @@ class KoIfReplacer : public KoProfiler {
 public:
     static KoIfReplacer& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
     // If statements replaced since the process started.
     static unsigned optimizationCount() { return optimizationCount_; }

@@ -39,8 +39,9 @@ KoAssignment* soleAssignment(KoBlock* branch) {
 
 // Whether both values certainly have one type: int, or the declared type of two variables.
 bool sameValueType(KoExpression* a, KoExpression* b) {
-    if (KoAssignmentSafety::castTypeFor(KoType::intType, a) == nullptr &&
-        KoAssignmentSafety::castTypeFor(KoType::intType, b) == nullptr)
+    KoBasicType* intType = a->program().types().intType;
+    if (KoAssignmentSafety::castTypeFor(intType, a) == nullptr &&
+        KoAssignmentSafety::castTypeFor(intType, b) == nullptr)
         return true;
     if (isKind<KoCallVar>(a) && isKind<KoCallVar>(b)) {
         KoDefVar* x = KoModelWalk::variableOf(static_cast<KoCallVar*>(a));

@@ -1,4 +1,6 @@
 #include "passes/KoOcsProfiler.h"
+
+#include "model/KoProgram.h"
 #include "passes/InstanceSnapshot.h"
 
 #include "model/KoConditional.h"
@@ -11,12 +13,12 @@ KoOcsProfiler& KoOcsProfiler::instance() {
     return *pass;
 }
 
-int KoOcsProfiler::profile() {
+int KoOcsProfiler::run(KoProgram& program) {
     int changed = 0;
     {
         // Inner if statements come first in the list; the visitor deletes what it removed only when it
         // goes, after the whole list was walked.
-        const RWTPtrDlist<KoConditional> statements = instanceSnapshot(KoConditional::instanceList());
+        const RWTPtrDlist<KoConditional> statements = instanceSnapshot(program.list<KoConditional>());
         KoOcsIfVisitor visitor;
         setModified(0);
         for (KoConditional* statement : statements)

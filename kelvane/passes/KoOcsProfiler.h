@@ -8,7 +8,7 @@ class KoOcsProfiler : public KoProfiler {
 public:
     static KoOcsProfiler& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
 private:
     KoOcsProfiler() = default;

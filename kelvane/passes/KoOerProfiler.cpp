@@ -1,5 +1,7 @@
 #include "passes/KoOerProfiler.h"
 
+#include "model/KoProgram.h"
+
 #include "expressions/KoDiv.h"
 #include "expressions/KoMult.h"
 #include "passes/InstanceSnapshot.h"
@@ -12,18 +14,18 @@ KoOerProfiler& KoOerProfiler::instance() {
     return *pass;
 }
 
-int KoOerProfiler::profile() {
+int KoOerProfiler::run(KoProgram& program) {
     int changed = 0;
     {
         // The visitor deletes the replaced nodes when it goes, after both lists were walked; the shifts
         // made in this run are not in the copies.
         KoOerVisitor visitor;
-        const RWTPtrDlist<KoMult> products = instanceSnapshot(KoMult::instanceList());
+        const RWTPtrDlist<KoMult> products = instanceSnapshot(program.list<KoMult>());
         setModified(0);
         for (KoMult* product : products)
             product->accept(visitor);
         const int productsChanged = modified();
-        const RWTPtrDlist<KoDiv> quotients = instanceSnapshot(KoDiv::instanceList());
+        const RWTPtrDlist<KoDiv> quotients = instanceSnapshot(program.list<KoDiv>());
         setModified(0);
         for (KoDiv* quotient : quotients)
             quotient->accept(visitor);

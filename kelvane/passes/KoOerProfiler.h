@@ -8,7 +8,7 @@ class KoOerProfiler : public KoProfiler {
 public:
     static KoOerProfiler& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
 private:
     KoOerProfiler() = default;

@@ -44,11 +44,12 @@ KoType* unwrap(KoType* type) {
 int unsignedWidth(KoType* type) {
     if (!type)
         return 0;
-    if (KoType::isBasicType(type, KoType::unsignedCharType))
+    const KoBuiltInTypes& builtIn = type->program().types();
+    if (KoType::isBasicType(type, builtIn.unsignedCharType))
         return 8;
-    if (KoType::isBasicType(type, KoType::unsignedShortType))
+    if (KoType::isBasicType(type, builtIn.unsignedShortType))
         return 16;
-    if (KoType::isBasicType(type, KoType::unsignedLongType))
+    if (KoType::isBasicType(type, builtIn.unsignedLongType))
         return 32;
     return 0;
 }

@@ -1,4 +1,6 @@
 #include "passes/KoOiuForProfiler.h"
+
+#include "model/KoProgram.h"
 #include "passes/InstanceSnapshot.h"
 
 #include "common/OutputProgress.h"
@@ -12,11 +14,11 @@ KoOiuForProfiler& KoOiuForProfiler::instance() {
     return *pass;
 }
 
-int KoOiuForProfiler::profile() {
+int KoOiuForProfiler::run(KoProgram& program) {
     setModified(0);
     reportOutputStage("最適化(KoOiuFor)中にエラーが発生しました。", {});
     // A fusion deletes a loop of the copy, so the walk stops at the first one.
-    RWTPtrDlist<KoFor> loops = instanceSnapshot(KoFor::instanceList());
+    RWTPtrDlist<KoFor> loops = instanceSnapshot(program.list<KoFor>());
     while (!modified() && !loops.isEmpty()) {
         KoOiuForVisitor visitor;
         loops.removeFirst()->accept(visitor);

@@ -8,7 +8,7 @@ class KoOiuForProfiler : public KoProfiler {
 public:
     static KoOiuForProfiler& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
 private:
     KoOiuForProfiler() = default;

@@ -46,7 +46,7 @@ bool namesDeclaredIn(KoBlock* body, KoBlock* scope) {
     std::set<std::string> declared;
     for (KoDef* definition : scope->definitions())
         declared.insert(definition->identifier().str());
-    for (KoCallVar* reference : KoCallVar::instanceList())
+    for (KoCallVar* reference : body->program().list<KoCallVar>())
         if (declared.count(reference->variableName().str()) && within(reference->container(), body))
             return true;
     return false;

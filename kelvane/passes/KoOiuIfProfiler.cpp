@@ -1,4 +1,6 @@
 #include "passes/KoOiuIfProfiler.h"
+
+#include "model/KoProgram.h"
 #include "passes/InstanceSnapshot.h"
 
 #include "common/OutputProgress.h"
@@ -12,9 +14,9 @@ KoOiuIfProfiler& KoOiuIfProfiler::instance() {
     return *pass;
 }
 
-int KoOiuIfProfiler::profile() {
+int KoOiuIfProfiler::run(KoProgram& program) {
     // A merge deletes a statement of the copy, so the walk stops at the first one.
-    const RWTPtrDlist<KoConditional> statements = instanceSnapshot(KoConditional::instanceList());
+    const RWTPtrDlist<KoConditional> statements = instanceSnapshot(program.list<KoConditional>());
     KoOiuIfVisitor visitor;
     setModified(0);
     reportOutputStage("最適化(KoOiuIf)中にエラーが発生しました。", {});

@@ -8,7 +8,7 @@ class KoOiuIfProfiler : public KoProfiler {
 public:
     static KoOiuIfProfiler& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
 private:
     KoOiuIfProfiler() = default;

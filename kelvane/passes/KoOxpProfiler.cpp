@@ -1,5 +1,7 @@
 #include "passes/KoOxpProfiler.h"
 
+#include "model/KoProgram.h"
+
 #include "expressions/KoExpression.h"
 #include "model/KoInstruction.h"
 #include "passes/InstanceSnapshot.h"
@@ -13,11 +15,11 @@ KoOxpProfiler& KoOxpProfiler::instance() {
     return *pass;
 }
 
-int KoOxpProfiler::profile() {
+int KoOxpProfiler::run(KoProgram& program) {
     // Operands are listed before the operators that hold them, so nested constant expressions fold
     // bottom-up in one walk. Constants made in this run are not in the copy; the nodes a fold deletes
     // are skipped.
-    const RWTPtrDlist<KoExpression> expressions = instanceSnapshot(KoExpression::instanceList());
+    const RWTPtrDlist<KoExpression> expressions = instanceSnapshot(program.list<KoExpression>());
     std::unordered_set<const KoExpression*> removed;
     setModified(0);
     for (KoExpression* expression : expressions) {

@@ -10,7 +10,7 @@ class KoOxpProfiler : public virtual KoProfiler {
 public:
     static KoOxpProfiler& instance();
 
-    int profile() override;
+    int run(KoProgram& program) override;
 
 private:
     KoOxpProfiler() = default;

@@ -3,6 +3,8 @@
 // report a change only when it really made one, or the repetition never ends.
 #pragma once
 
+class KoProgram;
+
 class KoProfiler {
 public:
     KoProfiler() = default;
@@ -10,8 +12,9 @@ public:
     KoProfiler& operator=(const KoProfiler&) = delete;
     virtual ~KoProfiler() = default;
 
-    // Runs the pass once: 1 when the model was changed, 0 when not. Only 1 counts as a change.
-    virtual int profile() = 0;
+    // Runs the pass once over the program: 1 when the model was changed, 0 when not. Only 1 counts as a
+    // change.
+    virtual int run(KoProgram& program) = 0;
 
     // Set to 0 at the start of each run and to 1 by whatever changes the model.
     KoProfiler& setModified(int value) {

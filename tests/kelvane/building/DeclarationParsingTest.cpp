@@ -1,6 +1,7 @@
 // Declarations parsed into the model: definitions with their storage classes and types, typedefs,
 // structures, unions and enumerations registered in the block that declares them, and scopes.
 #include "ParsingFixture.h"
+#include "TestProgram.h"
 
 #include "building/KoCallList.h"
 #include "expressions/KoAssignment.h"
@@ -53,7 +54,7 @@ TEST_F(DeclarationParsing, DeclaratorsShareTheDeclarationsStorageClassAndBaseTyp
 
     // int is the built-in type object itself.
     ASSERT_TRUE(isKind<KoQualifiedType>(a->type()));
-    EXPECT_EQ(unqualified(a->type()), KoType::intType);
+    EXPECT_EQ(unqualified(a->type()), testProgram().types().intType);
     // b is an array of 4 pointers to the very same base type.
     ASSERT_TRUE(isKind<KoLtdArray>(b->type()));
     auto* array = static_cast<KoLtdArray*>(b->type());
@@ -95,12 +96,12 @@ TEST_F(DeclarationParsing, QualifiersAndBasicTypeTexts) {
     EXPECT_EQ(qualifier("b"), KoQualifiedType::ConstVolatile);
     EXPECT_EQ(qualifier("c"), KoQualifiedType::None);
     // The parser's basic types are the built-in objects of their names.
-    EXPECT_EQ(unqualified(variable(file, "c")->type()), KoType::unsignedCharType);
+    EXPECT_EQ(unqualified(variable(file, "c")->type()), testProgram().types().unsignedCharType);
     EXPECT_EQ(static_cast<KoBasicType*>(unqualified(variable(file, "d")->type()))->name(), "long long");
 }
 
 TEST_F(DeclarationParsing, FunctionPointerParametersBelongToNoBlock) {
-    size_t variablesBefore = KoDefVar::instanceList().entries();
+    size_t variablesBefore = testProgram().list<KoDefVar>().entries();
     KoFile* file = parse("int (*fp)(int x), y;\nint g(int c);\n");
     KoDefVar* fp = variable(file, "fp");
     ASSERT_TRUE(fp && fp->arguments());
@@ -108,7 +109,7 @@ TEST_F(DeclarationParsing, FunctionPointerParametersBelongToNoBlock) {
     EXPECT_EQ(fp->arguments()->arguments().first()->name(), "x");
     EXPECT_EQ(printed(variable(file, "y")), "int y");
     // Only fp and y are left: the parameters x and c were let go with their declarations.
-    EXPECT_EQ(KoDefVar::instanceList().entries(), variablesBefore + 2);
+    EXPECT_EQ(testProgram().list<KoDefVar>().entries(), variablesBefore + 2);
     EXPECT_EQ(file->definitions().entries(), 3u);
 }
 
@@ -143,7 +144,7 @@ TEST_F(DeclarationParsing, FunctionsWithoutParametersOrResultType) {
     ASSERT_TRUE(f && g && h);
     // (void) is one unnamed parameter of type void; () an empty list.
     ASSERT_EQ(f->parameters()->arguments().entries(), 1u);
-    EXPECT_EQ(unqualified(f->parameters()->arguments().first()->type()), KoType::voidType);
+    EXPECT_EQ(unqualified(f->parameters()->arguments().first()->type()), testProgram().types().voidType);
     EXPECT_TRUE(f->parameters()->arguments().first()->name().isNull());
     EXPECT_EQ(g->parameters()->arguments().entries(), 0u);
     EXPECT_EQ(h->resultType(), nullptr);
@@ -223,7 +224,7 @@ TEST_F(DeclarationParsing, TypedefsNameTheirTypes) {
     ASSERT_EQ(file->typedefs().entries(), 3u);
     KoTaggedType* t = file->typedefs().first();
     EXPECT_EQ(t->name(), "T");
-    EXPECT_EQ(unqualified(t->type()), KoType::intType);
+    EXPECT_EQ(unqualified(t->type()), testProgram().types().intType);
     EXPECT_TRUE(isKind<KoPointer>(file->typedefs().at(1)->type()));
     // A variable of a typedef type holds the typedef.
     EXPECT_EQ(unqualified(variable(file, "t")->type()), t);

@@ -2,6 +2,7 @@
 // block still listing it (a copy's original, the project), and leaves none pointing at itself. The
 // large model makes a teardown that searches every block for every definition run for minutes.
 #include "ParsingFixture.h"
+#include "TestProgram.h"
 
 #include "model/KoBlock.h"
 #include "model/KoDefFx.h"
@@ -19,7 +20,7 @@ class ModelTeardownTest : public ParsingFixture {
 protected:
     // Whether a live definition still names the block at `address` as its container.
     static bool anyDefinitionIn(std::uintptr_t address) {
-        for (KoDef* definition : KoDef::instanceList())
+        for (KoDef* definition : testProgram().list<KoDef>())
             if (reinterpret_cast<std::uintptr_t>(definition->container()) == address)
                 return true;
         return false;

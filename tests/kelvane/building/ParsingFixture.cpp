@@ -1,4 +1,5 @@
 #include "ParsingFixture.h"
+#include "TestProgram.h"
 
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
@@ -19,8 +20,8 @@ using namespace TestSupport;
 
 void ParsingFixture::SetUp() {
     folder = scratch_.path();
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
 }
 
 KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {

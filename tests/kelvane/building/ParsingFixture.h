@@ -3,6 +3,7 @@
 // (error_list.txt and the progress file are written there).
 #pragma once
 
+#include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
@@ -34,8 +35,8 @@ public:
 protected:
     void SetUp() override;
 
-    // Writes the source to `name` in the scratch folder and parses it into a new file, which stays alive
-    // (the model is never freed). The parser's result is kept in `result`.
+    // Writes the source to `name` in the scratch folder and parses it into a new file of the test's
+    // program, which stays alive until the test ends. The parser's result is kept in `result`.
     KoFile* parse(const std::string& source, const std::string& name = "input.c");
     // Parses the source as the body of "void f(void)" and returns that body.
     KoBlock* parseBody(const std::string& statements);
@@ -45,7 +46,7 @@ protected:
 
     // What the test's parses recorded: function headers and calls.
     KoCallList callList;
-    ModelParseActions actions{callList};
+    ModelParseActions actions{testProgram(), callList};
     Parser::Result result = Parser::Accepted;
     // Whether a parse of this test reported a syntax error.
     bool syntaxErrorFlag = false;

@@ -1,6 +1,7 @@
 // What the model cannot hold and what the grammar cannot read: reported as syntax errors, replaced by
 // placeholders, never a crash, and nothing half-built left in the model.
 #include "ParsingFixture.h"
+#include "TestProgram.h"
 
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
@@ -18,7 +19,7 @@ namespace {
 // Live expressions that belong to no statement and no other expression.
 size_t looseExpressions() {
     size_t loose = 0;
-    for (KoExpression* expression : KoExpression::instanceList())
+    for (KoExpression* expression : testProgram().list<KoExpression>())
         if (!expression->container() && !expression->parent())
             ++loose;
     return loose;

@@ -1,5 +1,6 @@
 // The parsing stage records function headers and calls in the call list the driver hands it.
 #include "driver/KoCompiler.h"
+#include "TestProgram.h"
 #include "building/KoCallList.h"
 #include "model/KoDefProc.h"
 #include "model/KoProject.h"
@@ -14,8 +15,8 @@
 class KoCompilerTest : public testing::Test {
 protected:
     KoCompilerTest() {
-        KoType::createBasicTypes();
-        KoDefProc::createVoidSignature();
+        testProgram().createBasicTypes();
+        testProgram().createVoidSignature();
     }
 
     TestSupport::CurrentScratchFolder scratch_{"kelvane-compiler"};
@@ -27,7 +28,7 @@ TEST_F(KoCompilerTest, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
 
     KoCallList first;
     KoCompiler compiler;
-    KoProject* project = compiler.compileAll({"a.c", "work/b.c"}, first);
+    KoProject* project = compiler.compileAll(testProgram(), {"a.c", "work/b.c"}, first);
     ASSERT_NE(project, nullptr);
     EXPECT_FALSE(compiler.failed());
     EXPECT_EQ(project->files().entries(), 2u);
@@ -38,7 +39,7 @@ TEST_F(KoCompilerTest, RecordsTheCallsOfEveryFileInTheListItIsGiven) {
 
     // Another compilation keeps a list of its own, numbered from 1 again.
     KoCallList second;
-    KoCompiler().compileAll({"work/b.c"}, second);
+    KoCompiler().compileAll(testProgram(), {"work/b.c"}, second);
     EXPECT_EQ(second.text(), "1,g,0,b.c,1\n");
     EXPECT_EQ(first.entries().size(), 3u);
 }
@@ -52,11 +53,11 @@ TEST_F(KoCompilerTest, FailsOnlyForItsOwnSyntaxErrorsAndUnreadableSources) {
     testing::internal::CaptureStdout();
     KoCallList calls;
     KoCompiler broken;
-    broken.compileAll({"bad.c"}, calls);
+    broken.compileAll(testProgram(), {"bad.c"}, calls);
     KoCompiler missing;
-    missing.compileAll({"none.c"}, calls);
+    missing.compileAll(testProgram(), {"none.c"}, calls);
     KoCompiler clean;
-    clean.compileAll({"good.c"}, calls);
+    clean.compileAll(testProgram(), {"good.c"}, calls);
     testing::internal::GetCapturedStdout();
 
     EXPECT_TRUE(broken.syntaxErrorFlag());

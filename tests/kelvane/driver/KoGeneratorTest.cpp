@@ -1,5 +1,6 @@
 #include "driver/KoGenerator.h"
 #include "DriverTestSupport.h"
+#include "TestProgram.h"
 #include "model/KoArgData.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
@@ -16,7 +17,7 @@
 namespace {
 
 KoQualifiedType* typeNamed(const char* name) {
-    return new KoQualifiedType(KoQualifiedType::None, KoBasicType::named(name));
+    return new KoQualifiedType(KoQualifiedType::None, testProgram().basicType(name));
 }
 
 KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* parameters, bool withBody) {
@@ -31,7 +32,7 @@ KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* pa
 } // namespace
 
 TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody) {
-    KoType::createBasicTypes();
+    testProgram().createBasicTypes();
     auto* project = new KoProject({});
     auto* first = new KoFile("WORK/a.c", project, nullptr);
     auto* second = new KoFile("WORK/b.c", project, nullptr);
@@ -63,7 +64,7 @@ TEST(KoGenerator, PrototypeListPathFollowsTheModel) {
 
 // Another live project is left alone: the outputs are those of the project handed over.
 TEST(KoGenerator, WritesTheProjectItIsGivenWhereTheOptionsSay) {
-    KoType::createBasicTypes();
+    testProgram().createBasicTypes();
     ScratchFolder scratch;
     fs::create_directories(scratch / "models/car/SVG");
     KoProject other({});

@@ -4,6 +4,7 @@
 // variable after each; both lines must agree.
 #include "ExpressionBuilders.h"
 #include "Process.h"
+#include "TestProgram.h"
 #include "TestSupport/ScratchFolder.h"
 #include "model/KoEnumValue.h"
 #include "model/KoTaggedType.h"
@@ -28,11 +29,9 @@ struct CompileCase {
     std::function<KoExpression*(Scope&)> build;
 };
 
-KoEnumValue red("RED", 2);
-
 KoCste* enumerator() {
     auto* constant = new KoCste(0);
-    constant->setEnumValue(&red);
+    constant->setEnumValue(new KoEnumValue("RED", 2));
     return constant;
 }
 
@@ -147,7 +146,7 @@ const CompileCase cases[] = {
      }},
     {"SizeOf", "sizeof(int) + sizeof x",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoSizeOf(KoBasicType::named("int")), new KoSizeOf(s.var("x")));
+         return new KoAdd(new KoSizeOf(testProgram().basicType("int")), new KoSizeOf(s.var("x")));
      }},
     {"Conditional", "c ? x : y > 0 ? y : -y",
      [](Scope& s) -> KoExpression* {

@@ -1,6 +1,7 @@
 // Deep copies: which node each kind becomes, and that a copy is a tree of its own, with its operands'
 // parents and containers attached and its variable uses recorded.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ const CopyCase copyCases[] = {
          return KoCallAddress::makeElementAccess(new KoQuestion(s.var("c"), s.var("p"), s.var("q")));
      },
      "(c ? p : q)[0]", "KoCallAddress"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); },
+    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram().basicType("int")); },
      "sizeof(int)", "KoSizeOf"},
     {"SizeOfExpression",
      [](Scope& s) -> KoExpression* { return new KoSizeOf(new KoPostPlusPlus(s.var("x"))); }, "sizeof(x)",

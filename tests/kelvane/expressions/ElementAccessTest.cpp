@@ -1,6 +1,7 @@
 // Element accesses made from pointer expressions: the regrouped forms, and the fallback that keeps any
 // other pointer expression whole as the base.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,16 @@ class ElementAccess : public ::testing::TestWithParam<AccessCase> {};
 TEST_P(ElementAccess, IsBuiltFromThePointerExpression) {
     Scope s;
     KoExpression* pointer = GetParam().pointer(s);
-    const size_t binariesBefore = KoBinary::instanceList().entries();
-    const size_t expressionsBefore = KoExpression::instanceList().entries();
+    const size_t binariesBefore = testProgram().list<KoBinary>().entries();
+    const size_t expressionsBefore = testProgram().list<KoExpression>().entries();
     KoCallAddress* access = KoCallAddress::makeElementAccess(pointer);
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(cTextOf(access), GetParam().cText);
     EXPECT_EQ(access->baseExpression()->className(), GetParam().baseClass);
     EXPECT_EQ(access->baseExpression()->parent(), access);
     EXPECT_EQ(access->index()->parent(), access);
-    EXPECT_LE(KoBinary::instanceList().entries(), binariesBefore);
-    EXPECT_LE(KoExpression::instanceList().entries(), expressionsBefore + 2);
+    EXPECT_LE(testProgram().list<KoBinary>().entries(), binariesBefore);
+    EXPECT_LE(testProgram().list<KoExpression>().entries(), expressionsBefore + 2);
     delete access;
 }
 

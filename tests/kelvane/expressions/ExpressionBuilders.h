@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expressions/KoAdd.h"
+#include "TestProgram.h"
 #include "expressions/KoAnd.h"
 #include "expressions/KoAndAnd.h"
 #include "expressions/KoAssignment.h"
@@ -74,14 +75,14 @@ inline std::string labelOf(KoObject* node) {
 
 // A variable declared in `block` with the storage class given (KoDef::Argument for a parameter).
 inline KoDefVar* declare(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage) {
-    auto* definition =
-        new KoDefVar(block, name, KoBasicType::named("int"), RWTPtrDlist<KoCallVar>(), storageClass, nullptr);
+    auto* definition = new KoDefVar(block, name, testProgram().basicType("int"), RWTPtrDlist<KoCallVar>(),
+                                    storageClass, nullptr);
     block->addDefinition(definition);
     return definition;
 }
 
 inline KoQualifiedType* typeNamed(const char* name, int qualifier = KoQualifiedType::None) {
-    return new KoQualifiedType(qualifier, KoBasicType::named(name));
+    return new KoQualifiedType(qualifier, testProgram().basicType(name));
 }
 
 inline KoCste* decimal(const char* text) {

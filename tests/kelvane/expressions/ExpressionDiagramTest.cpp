@@ -3,6 +3,7 @@
 // with reviewed files.
 #include "ExpressionBuilders.h"
 #include "ReviewedDiagram.h"
+#include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "XmlLint.h"
 #include "common/OutputProgress.h"
@@ -88,8 +89,6 @@ TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"bx='1',by='0'"});
 }
 
-KoEnumValue red("RED", 2);
-
 const DiagramCase diagramCases[] = {
     // y = x: the read's box feeds the target's box.
     {"assignment.svg", [](Scope& s) { s.statement(new KoAssignment(s.var("y"), s.var("x"))); }},
@@ -121,7 +120,7 @@ const DiagramCase diagramCases[] = {
          auto* extracted = new KoCste(0);
          extracted->parseHex("__vandor_ci3_0x10");
          auto* enumerator = new KoCste(0);
-         enumerator->setEnumValue(&red);
+         enumerator->setEnumValue(new KoEnumValue("RED", 2));
          s.statement(new KoAssignment(s.var("a"), extracted));
          s.statement(new KoAssignment(s.var("b"), negated(decimal("7"))));
          s.statement(new KoAssignment(s.var("c"), floating("__vandor_cf4_2P5en3")));
@@ -155,7 +154,7 @@ const DiagramCase diagramCases[] = {
     {"cast_sizeof.svg",
      [](Scope& s) {
          s.statement(new KoAssignment(s.var("y"), new KoCast(s.var("c"), typeNamed("unsigned char"))));
-         s.statement(new KoAssignment(s.var("z"), new KoSizeOf(KoBasicType::named("int"))));
+         s.statement(new KoAssignment(s.var("z"), new KoSizeOf(testProgram().basicType("int"))));
          s.statement(new KoAssignment(s.var("w"), new KoSizeOf(s.var("x"))));
      }},
     {"question.svg",

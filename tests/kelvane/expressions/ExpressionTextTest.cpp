@@ -2,6 +2,7 @@
 // show them.
 #include "expressions/ExpressionText.h"
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 #include "diagram/SvgText.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ const TextCase textCases[] = {
      "( unsigned char) c", "( unsigned char) c"},
     {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("x")); }, "sizeof(x)",
      "sizeof(x)"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(KoBasicType::named("int")); },
+    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram().basicType("int")); },
      "sizeof(int)", "sizeof(int)"},
     {"Conditional",
      [](Scope& s) -> KoExpression* {

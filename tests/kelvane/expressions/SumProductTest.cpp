@@ -1,6 +1,7 @@
 // The sum and product forms: what the builders make of operator chains, the forms' texts, and the walk
 // that carries the builders through a function body.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
@@ -310,7 +311,7 @@ TEST(SumBuilder, LeavesAChainWholeWhereItCannotBePutInPlace) {
     EXPECT_EQ(negation->operand()->parent(), negation);
     EXPECT_EQ(chain->right()->parent(), chain);
     EXPECT_EQ(cTextOf(chain), "(-(a)+b)");
-    EXPECT_TRUE(KoSum::instanceList().isEmpty());
+    EXPECT_TRUE(testProgram().list<KoSum>().isEmpty());
     delete chain;
 }
 

@@ -1,4 +1,5 @@
 #include "CompileCheck.h"
+#include "TestProgram.h"
 #include "model/KoBlock.h"
 #include "model/KoDef.h"
 #include "model/KoDefProc.h"
@@ -11,8 +12,8 @@
 
 // A block declares its own types; its C text must keep them, or the function body no longer compiles.
 TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     auto* point = new KoTaggedStructure(
         listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
@@ -47,8 +48,8 @@ TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
 
 // A structure may hold an enumeration declared after it in the source lists; the C text must still compile.
 TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     KoEnum* light = enumOf("light", {{"RED", 0}, {"GREEN", 1}});
     block->addStructure(
@@ -67,8 +68,8 @@ TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
 
 // Structures are listed before unions, but a structure may hold a union (or a later structure) by value.
 TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     auto* word = new KoTaggedUnion(
         listOf<KoField>({new KoField("whole", typeSpecifier("unsigned int")),
@@ -101,8 +102,8 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
 // Typedefs are listed before structures, but one may hold a structure by value; structures in turn may use
 // typedef names, so the two kinds are written in the order they need each other.
 TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOther) {
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
     auto* block = new KoBlock(nullptr, {});
     auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "p");
     auto* pair = new KoTaggedType("P2", arrayOf(typeSpecifier(point), "2"));

@@ -1,6 +1,7 @@
 // Identity, containers, copies and ownership of the control statements.
 #include "KindNames.h"
 #include "ControlBuilders.h"
+#include "TestProgram.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "model/KoIfElseIfElse.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 template <class T> bool isLive(T* object) {
-    return T::instanceList().contains(object);
+    return testProgram().list<T>().contains(object);
 }
 
 } // namespace

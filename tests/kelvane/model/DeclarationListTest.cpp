@@ -1,5 +1,6 @@
 #include "model/DeclarationList.h"
 #include "CompileCheck.h"
+#include "TestProgram.h"
 #include "TypeBuilders.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 class Declarations : public ::testing::Test {
 protected:
-    void SetUp() override { KoType::createBasicTypes(); }
+    void SetUp() override { testProgram().createBasicTypes(); }
 
     // Adds the declaration of `name` as a variable definition without storage class writes it.
     void declare(DeclarationList& list, KoType* type, const char* name, const std::string& lead = "  ") {

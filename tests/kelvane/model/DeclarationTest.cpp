@@ -1,5 +1,6 @@
 #include "KindNames.h"
 #include "CompileCheck.h"
+#include "TestProgram.h"
 #include "TypeBuilders.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
@@ -25,8 +26,8 @@ namespace {
 class Declaration : public ::testing::Test {
 protected:
     void SetUp() override {
-        KoType::createBasicTypes();
-        KoDefProc::createVoidSignature();
+        testProgram().createBasicTypes();
+        testProgram().createVoidSignature();
         block = new KoBlock(nullptr, {});
     }
     void TearDown() override { delete block; }
@@ -87,8 +88,9 @@ const VariableCase variableCases[] = {
      "   int i [10]", "<!--declare,auto,void,i-->"},
     {"a structure is declared void", [] { return typeSpecifier(new KoTaggedStructure({}, "s")); },
      KoDef::NoStorage, nullptr, "   struct s i", "<!--declare,auto,void,i-->"},
-    {"a typedef name is declared void", [] { return typeSpecifier(new KoTaggedType("T", KoType::intType)); },
-     KoDef::NoStorage, nullptr, "   T i", "<!--declare,auto,void,i-->"},
+    {"a typedef name is declared void",
+     [] { return typeSpecifier(new KoTaggedType("T", testProgram().types().intType)); }, KoDef::NoStorage,
+     nullptr, "   T i", "<!--declare,auto,void,i-->"},
     {"an unknown storage code is auto", [] { return typeSpecifier("int"); }, 9, nullptr, "   int i",
      "<!--declare,auto,int,i-->"},
     {"a variable without type", [] { return nullptr; }, KoDef::NoStorage, nullptr, "  void i",
@@ -234,10 +236,10 @@ TEST_F(Declaration, ProceduresShareTheVoidSignature) {
     auto* second = new KoDefProc("q", block, nullptr, {}, 0, nullptr, nullptr);
     EXPECT_EQ(first->getType(), second->getType());
     EXPECT_EQ(first->getType()->sourceText(), "void(*) (void)");
-    KoSignature* shared = KoDefProc::voidSignature;
-    KoDefProc::createVoidSignature();
-    EXPECT_EQ(KoDefProc::voidSignature, shared);
-    EXPECT_EQ(KoDef(block, "d", 0).getType(), KoType::voidType);
+    KoSignature* shared = testProgram().voidSignature();
+    testProgram().createVoidSignature();
+    EXPECT_EQ(testProgram().voidSignature(), shared);
+    EXPECT_EQ(KoDef(block, "d", 0).getType(), testProgram().types().voidType);
     delete first;
     delete second;
 }
@@ -323,10 +325,10 @@ TEST_F(Declaration, ACopiedFunctionSharesItsTypeAndBothCanGo) {
     EXPECT_EQ(copy->body(), nullptr);
     EXPECT_EQ(type->holders(), 2);
     delete function;
-    EXPECT_TRUE(KoType::instanceList().contains(type));
+    EXPECT_TRUE(testProgram().list<KoType>().contains(type));
     EXPECT_EQ(copy->getType()->sourceText(), " int(*) ( int)");
     delete copy;
-    EXPECT_FALSE(KoType::instanceList().contains(type));
+    EXPECT_FALSE(testProgram().list<KoType>().contains(type));
 }
 
 TEST_F(Declaration, DefinitionsReachTheirVisitOperation) {

@@ -1,6 +1,7 @@
 #include "CompileCheck.h"
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
+#include "TestProgram.h"
 #include "common/OutputProgress.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/ProgramDiagrams.h"
@@ -257,11 +258,11 @@ TEST(Project, OwnsItsFilesAndForgetsAFileThatGoes) {
     KoFile* first = program.addFile("a.c");
     KoFile* second = program.addFile("b.c");
     EXPECT_EQ(first->project(), program.project);
-    EXPECT_TRUE(KoFile::instanceList().contains(first));
+    EXPECT_TRUE(testProgram().list<KoFile>().contains(first));
     delete first;
     EXPECT_EQ(program.project->files().entries(), 1u);
     delete program.project;
-    EXPECT_FALSE(KoFile::instanceList().contains(second));
+    EXPECT_FALSE(testProgram().list<KoFile>().contains(second));
 }
 
 // The debug dumps are numbered per project: another project's dumps start from 1 again.

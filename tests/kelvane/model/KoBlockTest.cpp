@@ -1,4 +1,5 @@
 #include "model/KoBlock.h"
+#include "TestProgram.h"
 #include "model/KoBreak.h"
 #include "model/KoContinue.h"
 #include "model/KoDefVar.h"
@@ -144,9 +145,9 @@ TEST(KoBlock, DeletingABlockDeletesItsStatements) {
     block->addInstruction(brk);
     block->addInstruction(nullptr);
     EXPECT_EQ(block->instructions().entries(), 1u);
-    size_t breaks = KoBreak::instanceList().entries();
+    size_t breaks = testProgram().list<KoBreak>().entries();
     delete block;
-    EXPECT_EQ(KoBreak::instanceList().entries(), breaks - 1);
+    EXPECT_EQ(testProgram().list<KoBreak>().entries(), breaks - 1);
 }
 
 TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock) {

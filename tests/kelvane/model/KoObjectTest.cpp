@@ -1,6 +1,7 @@
 #include "KindNames.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "common/DiagramOptions.h"
 #include "diagram/BlockLayout.h"
@@ -70,15 +71,15 @@ TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases) {
     KoBlock* block = newBlock();
     auto* brk = new KoBreak(block);
     block->addInstruction(brk);
-    EXPECT_TRUE(KoBreak::instanceList().contains(brk));
-    EXPECT_TRUE(KoInstruction::instanceList().contains(brk));
+    EXPECT_TRUE(testProgram().list<KoBreak>().contains(brk));
+    EXPECT_TRUE(testProgram().list<KoInstruction>().contains(brk));
     KoInstruction* copy = brk->clone();
-    EXPECT_TRUE(KoBreak::instanceList().contains(static_cast<KoBreak*>(copy)));
+    EXPECT_TRUE(testProgram().list<KoBreak>().contains(static_cast<KoBreak*>(copy)));
     delete copy;
     delete block;
-    EXPECT_FALSE(KoBreak::instanceList().contains(brk));
-    EXPECT_FALSE(KoInstruction::instanceList().contains(brk));
-    EXPECT_FALSE(KoBlock::instanceList().contains(block));
+    EXPECT_FALSE(testProgram().list<KoBreak>().contains(brk));
+    EXPECT_FALSE(testProgram().list<KoInstruction>().contains(brk));
+    EXPECT_FALSE(testProgram().list<KoBlock>().contains(block));
 }
 
 TEST(KoObject, NamesAndLinksDrawFromOneCounter) {

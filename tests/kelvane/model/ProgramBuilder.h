@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expressions/KoAssignment.h"
+#include "TestProgram.h"
 #include "model/KoBlock.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoDefFx.h"
@@ -19,7 +20,7 @@
 class ProgramBuilder {
 public:
     ProgramBuilder() {
-        KoType::createBasicTypes();
+        testProgram().createBasicTypes();
         project = new KoProject({});
     }
 

@@ -1,4 +1,5 @@
 #include "ModelBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
@@ -126,11 +127,11 @@ TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies) {
     EXPECT_EQ(copied->container(), copy);
     EXPECT_EQ(x->container(), statement);
     delete copy;
-    EXPECT_TRUE(KoExpression::instanceList().contains(x));
-    EXPECT_FALSE(KoExpression::instanceList().contains(copied));
+    EXPECT_TRUE(testProgram().list<KoExpression>().contains(x));
+    EXPECT_FALSE(testProgram().list<KoExpression>().contains(copied));
     EXPECT_EQ(source(statement), "(x)");
     delete block;
-    EXPECT_FALSE(KoExpression::instanceList().contains(x));
+    EXPECT_FALSE(testProgram().list<KoExpression>().contains(x));
 }
 
 TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/KoArgData.h"
+#include "TestProgram.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
 #include "model/KoBitField.h"
@@ -46,7 +47,7 @@ template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
 
 // The specifier of a declaration: `name` wrapped in a qualifier of `code`.
 inline KoQualifiedType* typeSpecifier(const char* name, int code = KoQualifiedType::None) {
-    return new KoQualifiedType(code, KoBasicType::named(name));
+    return new KoQualifiedType(code, testProgram().basicType(name));
 }
 
 inline KoQualifiedType* typeSpecifier(KoType* type, int code = KoQualifiedType::None) {

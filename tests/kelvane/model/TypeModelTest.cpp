@@ -1,4 +1,5 @@
 #include "KindNames.h"
+#include "TestProgram.h"
 #include "TypeBuilders.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
@@ -14,7 +15,7 @@ namespace {
 
 class TypeModel : public ::testing::Test {
 protected:
-    void SetUp() override { KoType::createBasicTypes(); }
+    void SetUp() override { testProgram().createBasicTypes(); }
 };
 
 // Records the visit operation a node's accept calls.
@@ -44,12 +45,18 @@ struct TypeClass {
 
 const TypeClass typeClasses[] = {
     {[] { return new KoBasicType("int"); }, "KoBasicType", {}, "visitKoBasicType "},
-    {[] { return new KoTaggedType("T", KoType::intType); }, "KoTaggedType", {}, "visitKoTaggedType "},
+    {[] { return new KoTaggedType("T", testProgram().types().intType); },
+     "KoTaggedType",
+     {},
+     "visitKoTaggedType "},
     {[] { return typeSpecifier("int"); }, "KoQualifiedType", {}, "visitKoQualifiedType "},
     {[] { return new KoEnumValue("A", 0); }, "KoEnumValue", {}, "visitKoEnumValue "},
     {[] { return enumOf("e", {}); }, "KoEnum", {}, "visitKoEnum "},
-    {[] { return new KoField("f", KoType::intType); }, "KoField", {"KoTaggedType"}, "visitKoField "},
-    {[] { return new KoBitField(KoType::intType, 1, "b"); },
+    {[] { return new KoField("f", testProgram().types().intType); },
+     "KoField",
+     {"KoTaggedType"},
+     "visitKoField "},
+    {[] { return new KoBitField(testProgram().types().intType, 1, "b"); },
      "KoBitField",
      {"KoField", "KoTaggedType"},
      "visitKoBitField "},
@@ -60,14 +67,17 @@ const TypeClass typeClasses[] = {
      "KoTaggedStructure",
      {"KoStructure"},
      "visitKoTaggedStructure "},
-    {[] { return new KoPointer(KoType::intType); }, "KoPointer", {}, "visitKoType "},
-    {[] { return new KoFNPointer(KoType::intType, 2); }, "KoFNPointer", {"KoPointer"}, "visitKoType "},
-    {[] { return arrayOf(KoType::intType, "2"); }, "KoLtdArray", {}, "visitKoType "},
-    {[] { return new KoSignature({}, KoType::intType); }, "KoSignature", {}, "visitKoType "},
+    {[] { return new KoPointer(testProgram().types().intType); }, "KoPointer", {}, "visitKoType "},
+    {[] { return new KoFNPointer(testProgram().types().intType, 2); },
+     "KoFNPointer",
+     {"KoPointer"},
+     "visitKoType "},
+    {[] { return arrayOf(testProgram().types().intType, "2"); }, "KoLtdArray", {}, "visitKoType "},
+    {[] { return new KoSignature({}, testProgram().types().intType); }, "KoSignature", {}, "visitKoType "},
 };
 
 size_t liveTypes() {
-    return KoType::instanceList().entries();
+    return testProgram().list<KoType>().entries();
 }
 
 } // namespace
@@ -98,42 +108,43 @@ TEST_F(TypeModel, AcceptCallsTheOperationOfItsKindEvenInAForwardingVisitor) {
 
 TEST_F(TypeModel, ObjectsJoinTheListsOfTheirClassAndBasesAndLeaveThemWhenDeleted) {
     auto* type = new KoTaggedStructure({}, "s");
-    EXPECT_TRUE(KoTaggedStructure::instanceList().contains(type));
-    EXPECT_TRUE(KoStructure::instanceList().contains(type));
-    EXPECT_TRUE(KoType::instanceList().contains(type));
+    EXPECT_TRUE(testProgram().list<KoTaggedStructure>().contains(type));
+    EXPECT_TRUE(testProgram().list<KoStructure>().contains(type));
+    EXPECT_TRUE(testProgram().list<KoType>().contains(type));
     KoType* copy = type->clone();
-    EXPECT_TRUE(KoTaggedStructure::instanceList().contains(static_cast<KoTaggedStructure*>(copy)));
+    EXPECT_TRUE(testProgram().list<KoTaggedStructure>().contains(static_cast<KoTaggedStructure*>(copy)));
     delete type;
-    EXPECT_FALSE(KoStructure::instanceList().contains(type));
-    EXPECT_FALSE(KoType::instanceList().contains(type));
+    EXPECT_FALSE(testProgram().list<KoStructure>().contains(type));
+    EXPECT_FALSE(testProgram().list<KoType>().contains(type));
     delete copy;
 }
 
 TEST_F(TypeModel, BuiltInBasicTypesAreTheBasicTypesOfTheirNames) {
-    EXPECT_EQ(KoType::voidType->sourceText(), "void");
-    EXPECT_EQ(KoType::unsignedShortType->sourceText(), "unsigned short");
-    EXPECT_EQ(KoBasicType::named("unsigned char"), KoType::unsignedCharType);
-    EXPECT_EQ(KoBasicType::named("int"), KoType::intType);
-    EXPECT_NE(KoBasicType::named("long int"), KoType::longType);
+    EXPECT_EQ(testProgram().types().voidType->sourceText(), "void");
+    EXPECT_EQ(testProgram().types().unsignedShortType->sourceText(), "unsigned short");
+    EXPECT_EQ(testProgram().basicType("unsigned char"), testProgram().types().unsignedCharType);
+    EXPECT_EQ(testProgram().basicType("int"), testProgram().types().intType);
+    EXPECT_NE(testProgram().basicType("long int"), testProgram().types().longType);
 
-    KoBasicType* before = KoType::doubleType;
-    KoType::createBasicTypes();
-    EXPECT_EQ(KoType::doubleType, before);
+    KoBasicType* before = testProgram().types().doubleType;
+    testProgram().createBasicTypes();
+    EXPECT_EQ(testProgram().types().doubleType, before);
 }
 
 TEST_F(TypeModel, AnUnsignedCharTestAnswersAlikeForParsedCopiedAndBuiltInTypes) {
     KoQualifiedType* parsed = typeSpecifier("unsigned char");
-    KoType* copied = KoType::unsignedCharType->clone();
+    KoType* copied = testProgram().types().unsignedCharType->clone();
     KoQualifiedType* constant = typeSpecifier("unsigned char", KoQualifiedType::Const);
-    EXPECT_EQ(parsed->type(), KoType::unsignedCharType);
-    EXPECT_TRUE(KoType::isBasicType(parsed, KoType::unsignedCharType));
-    EXPECT_TRUE(KoType::isBasicType(copied, KoType::unsignedCharType));
-    EXPECT_TRUE(KoType::isBasicType(constant, KoType::unsignedCharType));
-    EXPECT_TRUE(KoType::isBasicType(KoType::unsignedCharType, KoType::unsignedCharType));
-    EXPECT_FALSE(KoType::isBasicType(typeSpecifier("char"), KoType::unsignedCharType));
-    EXPECT_FALSE(
-        KoType::isBasicType(new KoPointer(typeSpecifier("unsigned char")), KoType::unsignedCharType));
-    EXPECT_FALSE(KoType::isBasicType(nullptr, KoType::unsignedCharType));
+    EXPECT_EQ(parsed->type(), testProgram().types().unsignedCharType);
+    EXPECT_TRUE(KoType::isBasicType(parsed, testProgram().types().unsignedCharType));
+    EXPECT_TRUE(KoType::isBasicType(copied, testProgram().types().unsignedCharType));
+    EXPECT_TRUE(KoType::isBasicType(constant, testProgram().types().unsignedCharType));
+    EXPECT_TRUE(
+        KoType::isBasicType(testProgram().types().unsignedCharType, testProgram().types().unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(typeSpecifier("char"), testProgram().types().unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(new KoPointer(typeSpecifier("unsigned char")),
+                                     testProgram().types().unsignedCharType));
+    EXPECT_FALSE(KoType::isBasicType(nullptr, testProgram().types().unsignedCharType));
 }
 
 TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
@@ -190,7 +201,8 @@ TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEn
     KoEnumValue* enumerator = enumeration->enumerators().first();
     delete enumeration;
     delete enumerationCopy;
-    EXPECT_TRUE(KoEnumValue::instanceList().contains(enumerator)) << "an enumeration does not own its list";
+    EXPECT_TRUE(testProgram().list<KoEnumValue>().contains(enumerator))
+        << "an enumeration does not own its list";
 }
 
 TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
@@ -198,7 +210,7 @@ TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
     auto* structure = new KoStructure(listOf<KoField>({member}));
     EXPECT_EQ(structure->fields().first(), member);
     delete structure;
-    EXPECT_FALSE(KoField::instanceList().contains(member));
+    EXPECT_FALSE(testProgram().list<KoField>().contains(member));
 }
 
 TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
@@ -208,21 +220,22 @@ TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
     auto* b = new KoPointer(specifier);
     EXPECT_EQ(specifier->holders(), 2);
     delete a;
-    EXPECT_TRUE(KoQualifiedType::instanceList().contains(specifier));
+    EXPECT_TRUE(testProgram().list<KoQualifiedType>().contains(specifier));
     EXPECT_EQ(b->sourceText(), " int*");
     delete b;
-    EXPECT_FALSE(KoQualifiedType::instanceList().contains(specifier));
+    EXPECT_FALSE(testProgram().list<KoQualifiedType>().contains(specifier));
 }
 
 TEST_F(TypeModel, BasicTypesSurviveEveryOwner) {
     size_t before = liveTypes();
-    auto* signature = new KoSignature(listOf<KoType>({KoType::voidType}), KoType::voidType);
-    auto* pointer = new KoPointer(KoType::charType);
+    auto* signature =
+        new KoSignature(listOf<KoType>({testProgram().types().voidType}), testProgram().types().voidType);
+    auto* pointer = new KoPointer(testProgram().types().charType);
     delete signature;
     delete pointer;
     EXPECT_EQ(liveTypes(), before);
-    EXPECT_EQ(KoType::voidType->sourceText(), "void");
-    EXPECT_EQ(KoType::charType->sourceText(), "char");
+    EXPECT_EQ(testProgram().types().voidType->sourceText(), "void");
+    EXPECT_EQ(testProgram().types().charType->sourceText(), "char");
 }
 
 TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
@@ -234,7 +247,7 @@ TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
     }
     EXPECT_EQ(parameter->name(), "a");
     delete parameter;
-    EXPECT_TRUE(KoType::instanceList().contains(type));
+    EXPECT_TRUE(testProgram().list<KoType>().contains(type));
 }
 
 TEST_F(TypeModel, AnArrayDimensionCanBeReplaced) {

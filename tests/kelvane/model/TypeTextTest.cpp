@@ -1,3 +1,4 @@
+#include "TestProgram.h"
 #include "TypeBuilders.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ const TypeText typeTexts[] = {
      "const char x", "const char", "const char"},
     {"both qualifiers", [] { return typeSpecifier("int", KoQualifiedType::ConstVolatile); },
      "const volatile int", "const volatile int x", "const volatile int", "const volatile int"},
-    {"a basic type without qualifier", [] { return KoBasicType::named("unsigned long"); }, "unsigned long",
-     "unsigned long x", "unsigned long", "unsigned long"},
+    {"a basic type without qualifier", [] { return testProgram().basicType("unsigned long"); },
+     "unsigned long", "unsigned long x", "unsigned long", "unsigned long"},
     {"a pointer", [] { return new KoPointer(typeSpecifier("char")); }, " char*", " char* x", " char*",
      " char*"},
     {"a pointer to a pointer", [] { return new KoPointer(new KoPointer(typeSpecifier("char"))); }, " char**",
@@ -64,11 +65,14 @@ const TypeText typeTexts[] = {
                                 typeSpecifier("int"));
      },
      " int(*) ( int ,  char)", " int x ( int ,  char)", " int(*) ( int ,  char)", ""},
-    {"a signature without parameters", [] { return new KoSignature({}, KoType::intType); }, "int(*) ()",
-     "int x ()", "int(*) ()", ""},
+    {"a signature without parameters", [] { return new KoSignature({}, testProgram().types().intType); },
+     "int(*) ()", "int x ()", "int(*) ()", ""},
     {"the void(void) signature",
-     [] { return new KoSignature(listOf<KoType>({KoType::voidType}), KoType::voidType); }, "void(*) (void)",
-     "void x (void)", "void(*) (void)", ""},
+     [] {
+         return new KoSignature(listOf<KoType>({testProgram().types().voidType}),
+                                testProgram().types().voidType);
+     },
+     "void(*) (void)", "void x (void)", "void(*) (void)", ""},
     {"a pointer to a signature",
      [] {
          return new KoPointer(new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int")));
@@ -120,7 +124,7 @@ const TypeText typeTexts[] = {
     {"a bit-field", [] { return new KoBitField(typeSpecifier("unsigned int"), 3, "flags"); },
      " unsigned int flags:3", " unsigned int flags:3 x", nullptr, "flags"},
     {"an unnamed bit-field has nothing between the blank and the colon",
-     [] { return new KoBitField(KoType::intType, 4, ""); }, "int :4", "int :4 x", nullptr, ""},
+     [] { return new KoBitField(testProgram().types().intType, 4, ""); }, "int :4", "int :4 x", nullptr, ""},
     {"an enumerator", [] { return new KoEnumValue("RED", 0); }, "RED=0", "RED=0 x", nullptr, ""},
     {"a negative enumerator", [] { return new KoEnumValue("MINUS", -1); }, "MINUS=-1", "MINUS=-1 x", nullptr,
      ""},
@@ -140,7 +144,7 @@ const TypeText typeTexts[] = {
 
 class TypeTexts : public ::testing::TestWithParam<TypeText> {
 protected:
-    void SetUp() override { KoType::createBasicTypes(); }
+    void SetUp() override { testProgram().createBasicTypes(); }
 };
 
 } // namespace
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
-    KoType::createBasicTypes();
+    testProgram().createBasicTypes();
     std::ostringstream text;
     parameters({{typeSpecifier("int"), "a"}, {new KoPointer(typeSpecifier("char")), "b"}})->printSource(text);
     EXPECT_EQ(text.str(), "( int a ,  char* b)");
@@ -177,9 +181,9 @@ TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
 }
 
 TEST(ParameterTexts, KeepTheirNameAfterTheParserFreesItsString) {
-    KoType::createBasicTypes();
+    testProgram().createBasicTypes();
     auto* name = new char[6]{'c', 'o', 'u', 'n', 't', '\0'};
-    KoArgData parameter(KoType::intType, name);
+    KoArgData parameter(testProgram().types().intType, name);
     delete[] name;
     std::ostringstream text;
     parameter.printSource(text);

@@ -1,4 +1,5 @@
 #include "AssignmentPassFixture.h"
+#include "TestProgram.h"
 
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
@@ -45,8 +46,8 @@ std::string collapse(const std::string& text) {
 
 void AssignmentPassFixture::SetUp() {
     folder = scratch_.path();
-    KoType::createBasicTypes();
-    KoDefProc::createVoidSignature();
+    testProgram().createBasicTypes();
+    testProgram().createVoidSignature();
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
@@ -58,7 +59,7 @@ void AssignmentPassFixture::SetUp() {
 
 int AssignmentPassFixture::settle(KoProfiler& pass) {
     int changes = 0;
-    while (pass.profile() == 1 && changes < 100)
+    while (pass.run(testProgram()) == 1 && changes < 100)
         ++changes;
     return changes;
 }

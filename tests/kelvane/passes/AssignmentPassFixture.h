@@ -5,6 +5,7 @@
 // test's own code.
 #pragma once
 
+#include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
@@ -46,7 +47,7 @@ protected:
     KoFile* parse(const std::string& source);
 
     KoCallList callList;
-    ModelParseActions actions{callList};
+    ModelParseActions actions{testProgram(), callList};
     std::filesystem::path folder;
 
 private:

@@ -1,6 +1,7 @@
 // The assignment passes on small function bodies: what each leaves of the body when run to its
 // fixpoint, with the unsound rewrites refused.
 #include "AssignmentPassFixture.h"
+#include "TestProgram.h"
 
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
@@ -34,7 +35,7 @@ protected:
         std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
         settle(pass);
         // The fixpoint is one: a further run changes nothing.
-        EXPECT_EQ(pass.profile(), 0);
+        EXPECT_EQ(pass.run(testProgram()), 0);
         std::cout.rdbuf(out);
         return AssignmentPassFixture::statements(body);
     }
@@ -136,7 +137,9 @@ TEST_F(PassTest, UnfoldingThenRemovalLeavesTheValue) {
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     for (int sweep = 0; sweep < 10; ++sweep)
-        if (KoAssignmentUnfolder::instance().profile() + KoAssignmentRemover::instance().profile() == 0)
+        if (KoAssignmentUnfolder::instance().run(testProgram()) +
+                KoAssignmentRemover::instance().run(testProgram()) ==
+            0)
             break;
     std::cout.rdbuf(out);
     EXPECT_EQ(statements(body), "(g = ((b+1)*2))");

@@ -1,4 +1,5 @@
 #include "expressions/KoCast.h"
+#include "TestProgram.h"
 #include "expressions/KoCsteFloat.h"
 #include "expressions/KoCsteString.h"
 #include "model/KoDoWhile.h"
@@ -106,8 +107,9 @@ const ExpressionCase expressionCases[] = {
      false, false},
     {"int_cast_and_char_cast",
      [](Body& b) {
-         return std::pair<KoExpression*, KoExpression*>(new KoCast(b.v("x"), KoBasicType::named("int")),
-                                                        new KoCast(b.v("x"), KoBasicType::named("char")));
+         return std::pair<KoExpression*, KoExpression*>(
+             new KoCast(b.v("x"), testProgram().basicType("int")),
+             new KoCast(b.v("x"), testProgram().basicType("char")));
      },
      true, true},
     {"x_plus_equal_1_and_x_equal_x_plus_1",

@@ -1,6 +1,7 @@
 // The definition passes on small functions: moving a definition into the block that holds its uses,
 // turning an array used as one element into a variable, and collecting unused locals.
 #include "AssignmentPassFixture.h"
+#include "TestProgram.h"
 
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
@@ -29,7 +30,7 @@ protected:
         std::ostringstream quiet;
         std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
         settle(pass);
-        EXPECT_EQ(pass.profile(), 0);
+        EXPECT_EQ(pass.run(testProgram()), 0);
         std::cout.rdbuf(out);
         return printed(body);
     }

@@ -1,4 +1,5 @@
 #include "PassFixture.h"
+#include "TestProgram.h"
 
 #include "model/KoBlock.h"
 #include "passes/KoOcsProfiler.h"
@@ -23,7 +24,7 @@ void PassFixture::SetUp() {
 
 int PassFixture::runOnce(KoProfiler& pass) {
     testing::internal::CaptureStdout();
-    int result = pass.profile();
+    int result = pass.run(testProgram());
     trace = testing::internal::GetCapturedStdout();
     return result;
 }

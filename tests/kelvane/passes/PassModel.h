@@ -4,6 +4,7 @@
 #pragma once
 
 #include "expressions/KoAdd.h"
+#include "TestProgram.h"
 #include "expressions/KoAssignment.h"
 #include "model/KoBasicType.h"
 #include "model/KoBlock.h"
@@ -67,7 +68,7 @@ public:
 
     static KoDefVar* declare(KoBlock* scope, const char* name) {
         auto* definition =
-            new KoDefVar(scope, name, KoBasicType::named("int"), {}, KoDef::NoStorage, nullptr);
+            new KoDefVar(scope, name, testProgram().basicType("int"), {}, KoDef::NoStorage, nullptr);
         scope->addDefinition(definition);
         return definition;
     }

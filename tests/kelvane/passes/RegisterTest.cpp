@@ -1,4 +1,5 @@
 // The pass register's two-tier fixpoint, with passes that change the model on scripted calls.
+#include "TestProgram.h"
 #include "passes/KoBaxProfilerRegister.h"
 #include "passes/KoProfiler.h"
 
@@ -16,7 +17,7 @@ public:
     ScriptedPass(std::string name, std::vector<int> results, std::string& log)
         : name_(std::move(name)), results_(std::move(results)), log_(log) {}
 
-    int profile() override {
+    int run(KoProgram&) override {
         log_ += name_;
         int result = calls_ < results_.size() ? results_[calls_] : 0;
         ++calls_;
@@ -57,7 +58,7 @@ TEST_P(RegisterRun, RepeatsTheTiersUntilASweepChangesNothing) {
     passRegister.setCount1(c.count1);
     passRegister.setCount2(static_cast<int>(c.scripts.size()) - c.count1);
     std::ostringstream trace;
-    EXPECT_EQ(passRegister.run(trace), 0);
+    EXPECT_EQ(passRegister.run(testProgram(), trace), 0);
 
     EXPECT_EQ(log, c.calls);
     std::ostringstream expected;

@@ -1,6 +1,7 @@
 // Shift replacement: products and quotients of unsigned char, unsigned short and unsigned long values
 // by powers of two become shifts where the shift means the same.
 #include "PassFixture.h"
+#include "TestProgram.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
@@ -66,23 +67,23 @@ TEST_F(PassFixture, ShiftReplacementKeepsWhatItCouldNotReplace) {
     KoBlock* body = parseBody("unsigned char c; int x; x = c * 4;");
     ASSERT_TRUE(body);
     KoMult* product = nullptr;
-    for (KoMult* candidate : KoMult::instanceList())
+    for (KoMult* candidate : testProgram().list<KoMult>())
         product = candidate;
     ASSERT_TRUE(product);
     // Taken out of its statement: no holder to put a shift into.
     product->setParent(nullptr);
     product->setContainerField(nullptr);
     const unsigned before = KoOerVisitor::rewrites();
-    const size_t shifts = KoLShift::instanceList().entries();
+    const size_t shifts = testProgram().list<KoLShift>().entries();
     testing::internal::CaptureStderr();
     {
         KoOerVisitor visitor;
         product->accept(visitor);
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(KoMult::instanceList().contains(product));
+    EXPECT_TRUE(testProgram().list<KoMult>().contains(product));
     EXPECT_EQ(KoOerVisitor::rewrites(), before);
-    EXPECT_EQ(KoLShift::instanceList().entries(), shifts);
+    EXPECT_EQ(testProgram().list<KoLShift>().entries(), shifts);
 }
 
 TEST_F(PassFixture, ShiftsPrintWhatTheProductsPrint) {

@@ -1,4 +1,6 @@
 #include "PassModel.h"
+#include "TestProgram.h"
+#include "model/KoCases.h"
 #include "expressions/KoCast.h"
 #include "expressions/KoInitList.h"
 #include "expressions/KoMult.h"
@@ -185,7 +187,7 @@ const SubstitutionCase substitutionCases[] = {
     {"initialiser_of_a_definition",
      [](Body& b) {
          auto* definition =
-             new KoDefVar(b.block, "d", KoBasicType::named("int"), {}, KoDef::NoStorage, b.v("x"));
+             new KoDefVar(b.block, "d", testProgram().basicType("int"), {}, KoDef::NoStorage, b.v("x"));
          b.block->addDefinition(definition);
          return Substitution{definition, acceptor(definition), definition->initializer(), b.v("y"), nullptr,
                              definition};
@@ -217,7 +219,7 @@ const SubstitutionCase substitutionCases[] = {
      "((c ? x : z))"},
     {"operand_of_a_cast",
      [](Body& b) {
-         auto* cast = new KoCast(b.v("x"), KoBasicType::named("char"));
+         auto* cast = new KoCast(b.v("x"), testProgram().basicType("char"));
          KoExprInstr* statement = b.statement(cast);
          return Substitution{statement, acceptor(cast), cast->operand(), b.v("y"), cast, statement};
      },

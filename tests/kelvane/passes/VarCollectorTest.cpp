@@ -1,4 +1,5 @@
 #include "model/KoBreak.h"
+#include "TestProgram.h"
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "expressions/KoCast.h"
@@ -110,11 +111,14 @@ const CollectorCase collectorCases[] = {
      },
      "k y", "x"},
     {"cast_of_x",
-     [](Body& b) -> KoInstruction* { return b.statement(new KoCast(b.v("x"), KoBasicType::named("int"))); },
+     [](Body& b) -> KoInstruction* {
+         return b.statement(new KoCast(b.v("x"), testProgram().basicType("int")));
+     },
      "x", "x"},
     {"return_x", [](Body& b) { return append(b, new KoReturn(b.block, b.v("x"))); }, "x", ""},
     {"sizeof_int",
-     [](Body& b) -> KoInstruction* { return b.statement(new KoSizeOf(KoBasicType::named("int"))); }, "", ""},
+     [](Body& b) -> KoInstruction* { return b.statement(new KoSizeOf(testProgram().basicType("int"))); }, "",
+     ""},
     {"bare_return", [](Body& b) { return append(b, new KoReturn(b.block, nullptr)); }, "", ""},
     {"break", [](Body& b) { return append(b, new KoBreak(b.block)); }, "", ""},
     {"comment", [](Body& b) { return append(b, new KoComment(b.block, "note", 0, 1)); }, "", ""},

@@ -1,0 +1,115 @@
+// The program model of one analysis. Every node made while the program is the current one (and every copy
+// of such a node) belongs to it: the program keeps the live nodes of each listed class in creation order,
+// which is the order the passes walk them in, holds the state the model shares across nodes (the basic
+// types, the void signature, the blocks that share definitions) and frees whatever is left of the model
+// when it ends.
+//
+//   KoProgram program;
+//   KoProgram::Scope building(program);      // nodes made from here on belong to `program`
+//   for (KoFor* loop : program.list<KoFor>()) ...
+#pragma once
+
+#include "RWCString.h"
+#include "model/KoInstanceList.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KoBasicType;
+class KoBlock;
+class KoLink;
+class KoObject;
+class KoSignature;
+
+// One entry per class with an instance list.
+enum class KoListId : unsigned {
+#define KO_LISTED_CLASS(Class) Class,
+#include "model/KoListedClasses.def"
+#undef KO_LISTED_CLASS
+#define KO_BINARY_OPERATOR(Kind, operatorSymbol) Kind,
+#include "expressions/KoBinaryOperators.def"
+#undef KO_BINARY_OPERATOR
+    count
+};
+
+// The built-in basic types of a program, null until KoProgram::createBasicTypes.
+struct KoBuiltInTypes {
+    KoBasicType* intType = nullptr;
+    KoBasicType* charType = nullptr;
+    KoBasicType* shortType = nullptr;
+    KoBasicType* longType = nullptr;
+    KoBasicType* voidType = nullptr;
+    KoBasicType* unsignedCharType = nullptr;
+    KoBasicType* unsignedIntType = nullptr;
+    KoBasicType* unsignedShortType = nullptr;
+    KoBasicType* unsignedLongType = nullptr;
+    KoBasicType* floatType = nullptr;
+    KoBasicType* doubleType = nullptr;
+};
+
+class KoProgram {
+public:
+    KoProgram();
+    // Frees every node still alive, and the links between them.
+    ~KoProgram();
+    KoProgram(const KoProgram&) = delete;
+    KoProgram& operator=(const KoProgram&) = delete;
+
+    // Makes a program the one new nodes belong to while the scope lives; the one before comes back after.
+    class Scope {
+    public:
+        explicit Scope(KoProgram& program);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        KoProgram* previous_;
+    };
+    // The program of the innermost scope; a node made without one is a fault of the caller.
+    static KoProgram& current();
+
+    // Every live node, in creation order.
+    KoInstanceList<KoObject>& nodes() { return nodes_; }
+    // The live instances of class T (one with KO_INSTANCE_LIST), in creation order.
+    template <class T> KoInstanceList<T>& list() {
+        std::unique_ptr<KoInstanceListBase>& entry = lists_[static_cast<size_t>(T::listId)];
+        if (!entry)
+            entry = std::make_unique<KoInstanceList<T>>();
+        return static_cast<KoInstanceList<T>&>(*entry);
+    }
+    // True while the program frees its nodes: a destructor then leaves every other node alone, the ones it
+    // holds included, since the program deletes each of them itself.
+    bool tearingDown() const { return tearingDown_; }
+
+    // The links of the diagrams live as long as the nodes they join.
+    KoLink* keep(std::unique_ptr<KoLink> link);
+
+    // The basic type of that name, made on first request; one object per name, so that passes may compare
+    // types by identity.
+    KoBasicType* basicType(const RWCString& name);
+    // Names the built-in basic types (types()); repeated calls keep the same objects.
+    void createBasicTypes();
+    const KoBuiltInTypes& types() const { return types_; }
+    // The signature of a function without parameters and result, made once the basic types exist.
+    void createVoidSignature();
+    KoSignature* voidSignature() const { return voidSignature_; }
+
+    // The blocks that may hold shared definitions, by serial number, so the first made comes first.
+    std::map<unsigned long long, KoBlock*>& sharingBlocks() { return sharingBlocks_; }
+    unsigned long long nextBlockSerial() { return ++blocksMade_; }
+
+private:
+    KoInstanceList<KoObject> nodes_;
+    std::array<std::unique_ptr<KoInstanceListBase>, static_cast<size_t>(KoListId::count)> lists_;
+    std::vector<std::unique_ptr<KoLink>> links_;
+    std::map<std::string, KoBasicType*> basicTypes_;
+    KoBuiltInTypes types_;
+    KoSignature* voidSignature_ = nullptr;
+    std::map<unsigned long long, KoBlock*> sharingBlocks_;
+    unsigned long long blocksMade_ = 0;
+    bool tearingDown_ = false;
+};
