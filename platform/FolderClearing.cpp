@@ -1,12 +1,12 @@
 #include "FolderClearing.h"
 
+#include "FileSystem.h"
 #include "PathUtil.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <dirent.h>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -15,31 +15,6 @@
 
 namespace FolderClearing {
 namespace {
-
-struct DirectoryEntry {
-    std::string name;
-    bool isFolder; // a real folder: symbolic links are deleted, never followed
-};
-
-std::vector<DirectoryEntry> entriesOf(const std::string& folder) {
-    std::vector<DirectoryEntry> entries;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat status {};
-            isFolder = ::lstat(PathUtil::join(folder, name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        }
-        entries.push_back({std::move(name), isFolder});
-    }
-    ::closedir(dir);
-    return entries;
-}
 
 // Deletes the folders queued to it one after the other. At program end it stops between two files; what
 // is left is found again by the next clearing beside it.
@@ -90,7 +65,7 @@ private:
     }
 
     void removeTree(const std::string& folder) {
-        for (const DirectoryEntry& entry : entriesOf(folder)) {
+        for (const FileSystem::Entry& entry : FileSystem::listEntries(folder)) {
             if (stopRequested())
                 return;
             std::string path = PathUtil::join(folder, entry.name);
@@ -129,12 +104,12 @@ std::string asidePrefix(const std::string& name) {
 
 void queueLeftovers(const std::string& parent, const std::string& name) {
     const std::string prefix = asidePrefix(name);
-    for (const DirectoryEntry& entry : entriesOf(parent))
+    for (const FileSystem::Entry& entry : FileSystem::listEntries(parent))
         if (entry.isFolder && entry.name.compare(0, prefix.size(), prefix) == 0)
             deleter().queue(PathUtil::join(parent, entry.name));
 }
 
-bool kept(const DirectoryEntry& entry, const std::vector<std::string>& keep) {
+bool kept(const FileSystem::Entry& entry, const std::vector<std::string>& keep) {
     return entry.isFolder || std::find(keep.begin(), keep.end(), entry.name) != keep.end();
 }
 
@@ -142,7 +117,7 @@ bool kept(const DirectoryEntry& entry, const std::vector<std::string>& keep) {
 // owner in a folder of ours).
 bool emptyInPlace(const std::string& folder, const std::vector<std::string>& keep) {
     bool emptied = true;
-    for (const DirectoryEntry& entry : entriesOf(folder))
+    for (const FileSystem::Entry& entry : FileSystem::listEntries(folder))
         if (!kept(entry, keep) && ::unlink(PathUtil::join(folder, entry.name).c_str()) != 0)
             emptied = false;
     return emptied;
@@ -182,7 +157,7 @@ bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep
         return emptyInPlace(folder, keep);
     }
     std::vector<std::string> moved;
-    for (const DirectoryEntry& entry : entriesOf(aside))
+    for (const FileSystem::Entry& entry : FileSystem::listEntries(aside))
         if (kept(entry, keep))
             moved.push_back(entry.name);
     if (!moveEntries(aside, folder, moved)) {
