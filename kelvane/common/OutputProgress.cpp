@@ -3,30 +3,6 @@
 #include "CodePage.h"
 #include "common/ProgressSink.h"
 
-namespace {
-
-ProgressSink* currentSink = nullptr;
-
-} // namespace
-
-ProgressScope::ProgressScope(ProgressSink& sink) : previous_(currentSink) {
-    currentSink = &sink;
-}
-
-ProgressScope::~ProgressScope() {
-    currentSink = previous_;
-}
-
-void reportProgress(std::string_view line) {
-    if (currentSink)
-        currentSink->stage(line);
-}
-
-void reportDebugProgress(std::string_view line) {
-    if (currentSink)
-        currentSink->debug(line);
-}
-
 std::string outputStageText(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
     std::string text;
     const std::string_view* name = names.begin();
@@ -45,7 +21,7 @@ std::string outputStageText(std::string_view utf8Template, std::initializer_list
     return text;
 }
 
-void reportOutputStage(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
-    if (currentSink)
-        currentSink->stage(outputStageText(utf8Template, names));
+void reportOutputStage(ProgressSink& sink, std::string_view utf8Template,
+                       std::initializer_list<std::string_view> names) {
+    sink.stage(outputStageText(utf8Template, names));
 }

@@ -1,11 +1,12 @@
 // What the drawing of a run's diagrams shares: the options, the source file and function being drawn, the
-// block whose grid is being filled, the layouts of the blocks being drawn, the element counter and the
-// diagram file names the run has taken. The writer of the diagrams makes one from the options and hands it
-// down through layout and drawing; nothing else holds this state.
+// block whose grid is being filled, the layouts of the blocks being drawn, the element counter, the
+// diagram file names the run has taken and the sink of the progress lines. The writer of the diagrams makes
+// one from the options and hands it down through layout and drawing; nothing else holds this state.
 #pragma once
 
 #include "RWCString.h"
 #include "common/DiagramOptions.h"
+#include "common/ProgressSink.h"
 #include "diagram/DiagramFileNames.h"
 
 #include <memory>
@@ -81,7 +82,13 @@ public:
     DiagramWriter* diagramWriter() const { return diagramWriter_; }
     void setDiagramWriter(DiagramWriter* writer) { diagramWriter_ = writer; }
 
+    // Where the drawing's progress lines go; nowhere until set.
+    ProgressSink& progress() const { return *progress_; }
+    void setProgress(ProgressSink& progress) { progress_ = &progress; }
+
 private:
+    NoProgress noProgress_;
+    ProgressSink* progress_ = &noProgress_;
     DiagramOptions options_;
     int leftMargin_;
     RWCString sourcePath_;

@@ -11,7 +11,8 @@
 void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
     if (!body)
         return;
-    KoReferenceMerger merger(&KoExactComparator::instance(), branchOffLink);
+    const KoExactComparator exact;
+    KoReferenceMerger merger(&exact, branchOffLink);
     body->accept(merger);
 }
 

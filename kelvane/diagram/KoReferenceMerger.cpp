@@ -5,7 +5,7 @@
 #include "expressions/KoModifyingUnary.h"
 #include "model/KoBlock.h"
 #include "model/KoInstruction.h"
-#include "passes/KoExactComparator.h"
+#include "passes/KoComparator.h"
 
 namespace {
 
@@ -33,11 +33,6 @@ KoReferenceMerger::KoReferenceMerger(const KoComparator* comparator) : KoUsedVar
 
 KoReferenceMerger::KoReferenceMerger(const KoComparator* comparator, bool branchOffLink)
     : KoUsedVarCollector(comparator), branchOffLink_(branchOffLink) {}
-
-KoReferenceMerger& KoReferenceMerger::shared() {
-    static KoReferenceMerger merger(&KoExactComparator::instance());
-    return merger;
-}
 
 void KoReferenceMerger::insert(KoCall* reference) {
     if (!reference || insideCallOrQuestion(reference))

@@ -21,10 +21,6 @@ public:
     void visitKoCallField(KoCallField* access) override;
     void visitKoModifyingUnary(KoModifyingUnary* reference) override;
 
-    // The merger of the function-definition code, on the exact comparator. Nothing runs it over a model;
-    // a procedure's layout places a box for each of its elements.
-    static KoReferenceMerger& shared();
-
 private:
     bool branchOffLink_ = false;
 };

@@ -11,8 +11,9 @@
 
 #include <string>
 
-void writeProgramDiagrams(KoProject& project, const DiagramOptions& options) {
+void writeProgramDiagrams(KoProject& project, const DiagramOptions& options, ProgressSink& progress) {
     DrawingContext context(options);
+    context.setProgress(progress);
     writeProgramDiagrams(project, context);
 }
 
@@ -21,7 +22,7 @@ void writeProgramDiagrams(KoProject& project, DrawingContext& context) {
     for (KoFile* file : project.files()) {
         if (!context.beginFile(file->fileName().str()))
             continue;
-        reportOutputStage("ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
+        reportOutputStage(context.progress(), "ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
                           {KoProject::stem(file->fileName().str())});
         writeFileDiagrams(*file, context);
     }
@@ -36,10 +37,12 @@ void writeFileDiagrams(KoFile& file, DrawingContext& context) {
         const std::string name = definition->identifier().str();
         if (name.empty())
             continue;
-        reportOutputStage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
+        reportOutputStage(context.progress(),
+                          "ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。",
                           {prefix, name});
         NodeDrawing::layout(*definition, context);
-        reportOutputStage("ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
+        reportOutputStage(context.progress(),
+                          "ファイル(%s)の関数(%s)\nのＳＶＧファイル作成中にエラーが発生しました。",
                           {prefix, name});
         context.setFunctionName(name);
 

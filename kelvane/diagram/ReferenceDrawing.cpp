@@ -1,7 +1,6 @@
 // Variable reads and writes, element and member accesses, increments, function calls and assignments.
 #include "diagram/KindDrawing.h"
 
-#include "common/OutputProgress.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
@@ -206,7 +205,8 @@ void layoutFunctionCall(KoCallFx& call, DrawingContext& context) {
             NodeBox::connect(context, argument, &call);
         }
         NodeBox::placeOnGrid(call, context);
-        reportDebugProgress("bx='" + std::to_string(box.column) + "',by='" + std::to_string(box.row) + "'");
+        context.progress().debug("bx='" + std::to_string(box.column) + "',by='" + std::to_string(box.row) +
+                                 "'");
         return;
     }
     box.labelParts = 2;

@@ -6,7 +6,6 @@
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/FunctionDiagramPreparation.h"
-#include "diagram/KoReferenceMerger.h"
 #include "diagram/NodeBox.h"
 #include "diagram/NodeDrawing.h"
 #include "diagram/StatementBox.h"
@@ -27,7 +26,6 @@
 #include "model/KoReturn.h"
 #include "model/KoUnkown.h"
 #include "model/StringFunctions.h"
-#include "passes/KoReferenceCollector.h"
 
 #include <algorithm>
 #include <optional>
@@ -222,23 +220,7 @@ SvgWriter& drawFunctionDefinition(KoDefFx& function, SvgWriter& os) {
     return os;
 }
 
-namespace {
-
-// One box under the other, 40 pixels apart, from y = 20.
-void stackBoxes(const RWTPtrDlist<KoCall>& references, int x) {
-    int y = 20;
-    for (KoCall* reference : references) {
-        reference->setPosition(x, y);
-        y += 40;
-    }
-}
-
-} // namespace
-
-// The read references of the function-definition code stand on the left, the written ones on the right.
 void layoutProcedure(KoDefProc& procedure, DrawingContext& context) {
-    stackBoxes(KoReferenceMerger::shared().calls(), 20);
-    stackBoxes(KoReferenceCollector::shared().calls(), 480);
     if (procedure.body())
         NodeDrawing::layout(*procedure.body(), context);
 }

@@ -2,6 +2,7 @@
 
 #include "building/KoCallList.h"
 #include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "driver/CommandLine.h"
 #include "driver/KoCompiler.h"
 #include "driver/KoGenerator.h"
@@ -12,11 +13,6 @@
 
 #include <iostream>
 #include <string>
-
-KoBaxMain& KoBaxMain::instance() {
-    static KoBaxMain* driver = new KoBaxMain;
-    return *driver;
-}
 
 int KoBaxMain::parseArgs(int argc, const char* const* argv) {
     std::vector<std::string> arguments(argv, argv + argc);
@@ -45,9 +41,9 @@ void KoBaxMain::apply(const RunRequest& request) {
 
 bool KoBaxMain::run() {
     ProgressFiles progress;
-    ProgressScope reporting(progress);
     progress.clearStage();
-    const DiagramOptions options = diagramOptions();
+    RunContext context(std::cout, progress);
+    context.diagramOptions = diagramOptions();
     KoProgram program;
     KoProgram::Scope analysis(program);
     program.createBasicTypes();
@@ -55,18 +51,18 @@ bool KoBaxMain::run() {
 
     // A syntax error does not stop the run: the passes and every output still work on what was built.
     KoCallList callList;
-    KoCompiler compiler;
+    KoCompiler compiler(progress);
     KoProject* project = compiler.compileAll(program, fileList_, callList);
 
-    reportOutputStage("ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
-    OptimisationPasses::run(program, passes_, std::cerr);
+    reportOutputStage(progress, "ノルヴェテスト最適化中にエラーが発生しました。KoBaxMain-1", {});
+    OptimisationPasses::run(program, passes_, context, std::cerr);
     std::cout << "Registry\n";
 
-    KoGenerator::writeOptimizedSources(*project, options);
-    reportOutputStage("ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
-    KoGenerator::writeSvg(*project, options);
-    callList.write(options);
-    KoGenerator::writeFuncFile(program, options);
+    KoGenerator::writeOptimizedSources(*project, context);
+    reportOutputStage(progress, "ノルヴェテスト最適化処理完了しました。KoBaxMain-2", {});
+    KoGenerator::writeSvg(*project, context);
+    callList.write(context.diagramOptions);
+    KoGenerator::writeFuncFile(program, context.diagramOptions);
 
     progress.clearStage();
     return !compiler.failed();

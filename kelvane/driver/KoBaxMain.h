@@ -1,4 +1,4 @@
-// The analyser's driver and settings singleton: the run's configuration from the command line and the
+// The analyser's driver: the run's configuration from the command line and the
 // model settings file, and the run sequence itself, which hands each stage's result to the next: the
 // compiler's project and the diagram options to the writers, progress to the files the workbench reads.
 #pragma once
@@ -13,9 +13,6 @@ struct RunRequest;
 
 class KoBaxMain {
 public:
-    // The one driver, created on first use and never freed.
-    static KoBaxMain& instance();
-
     // Reads the command line (and in the workbench's form the model settings) into the driver. 0 to go
     // on; 1 when the process must end with exit code 1 after the usage text or an error message.
     int parseArgs(int argc, const char* const* argv);
@@ -52,8 +49,6 @@ public:
     DiagramOptions diagramOptions() const;
 
 private:
-    KoBaxMain() = default;
-
     RWCString modelName_;
     RWCString modelFolder_;
     std::vector<RWCString> fileList_;

@@ -40,7 +40,7 @@ KoProject* KoCompiler::compileAll(KoProgram& program, const std::vector<RWCStrin
         auto* file = new KoFile(path, project, nullptr);
         actions.setCurrentScope(file);
         std::cout << "Compiling " << path << " ... ";
-        reportOutputStage("%sにおいて構文解析中にエラーが発生しました。", {path.str()});
+        reportOutputStage(*progress_, "%sにおいて構文解析中にエラーが発生しました。", {path.str()});
         parser.parse();
         project->addFile(file);
     }

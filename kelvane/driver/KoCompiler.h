@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RWCString.h"
+#include "common/ProgressSink.h"
 
 #include <vector>
 
@@ -13,6 +14,10 @@ class KoProject;
 
 class KoCompiler {
 public:
+    // Reports each source's parsing to `progress`.
+    explicit KoCompiler(ProgressSink& progress) : progress_(&progress) {}
+    // Reports nothing.
+    KoCompiler() = default;
     // Parses the sources in list order into a new project and binds every declaration to its definition
     // across the files. A syntax error does not stop the loop; a source that cannot be read is reported in
     // the error list and left out. Function headers and calls are appended to `callList`. The project and
@@ -27,6 +32,8 @@ public:
     bool failed() const { return syntaxErrorFlag_ || skippedSources_; }
 
 private:
+    NoProgress noProgress_;
+    ProgressSink* progress_ = &noProgress_;
     bool skippedSources_ = false;
     bool syntaxErrorFlag_ = false;
 };

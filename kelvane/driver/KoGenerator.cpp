@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "common/RunContext.h"
 #include "diagram/DiagramWriter.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/ProgramDiagrams.h"
@@ -13,12 +14,13 @@
 
 #include <sstream>
 
-void KoGenerator::writeOptimizedSources(KoProject& project, const DiagramOptions& options) {
-    project.writeOptimizedSources(options);
+void KoGenerator::writeOptimizedSources(KoProject& project, const RunContext& run) {
+    project.writeOptimizedSources(run.diagramOptions, run.progress());
 }
 
-void KoGenerator::writeSvg(KoProject& project, const DiagramOptions& options) {
-    DrawingContext context(options);
+void KoGenerator::writeSvg(KoProject& project, const RunContext& run) {
+    DrawingContext context(run.diagramOptions);
+    context.setProgress(run.progress());
     // The files are written while the next diagrams are drawn; all of them before the run goes on. A
     // diagram that cannot be written is skipped without a message, as when written at once.
     DiagramWriter writer;

@@ -11,13 +11,15 @@
 
 class KoProgram;
 class KoProject;
+class RunContext;
 
 class KoGenerator {
 public:
-    // Each file's optimised source to its path with "new" appended.
-    static void writeOptimizedSources(KoProject& project, const DiagramOptions& options);
+    // Each file's optimised source to its path with "new" appended, with the context's diagram options
+    // and progress.
+    static void writeOptimizedSources(KoProject& project, const RunContext& context);
     // Every function's diagram, under the model folder when there is one.
-    static void writeSvg(KoProject& project, const DiagramOptions& options);
+    static void writeSvg(KoProject& project, const RunContext& context);
     // Appends one prototype per function with a body at the top level of each live file. The list goes to
     // <model folder>/<model name>/<model name>.func, or, without a model name, to temp.func in the
     // current folder. A file that cannot be opened is skipped.

@@ -1,56 +1,45 @@
 #include "driver/OptimisationPasses.h"
 
-#include "passes/KoAssignmentRemover.h"
-#include "passes/KoAssignmentUnfolder.h"
+#include "common/RunContext.h"
 #include "passes/KoBaxProfilerRegister.h"
-#include "passes/KoDefVarMover.h"
-#include "passes/KoDefVarReplacer.h"
-#include "passes/KoIfReplacer.h"
-#include "passes/KoOcsProfiler.h"
-#include "passes/KoOerProfiler.h"
-#include "passes/KoOiuForProfiler.h"
-#include "passes/KoOiuIfProfiler.h"
-#include "passes/KoOxpProfiler.h"
-
-#include <iostream>
 
 namespace OptimisationPasses {
 
-KoProfiler* passObject(Pass pass) {
+KoProfiler* PassSet::object(Pass pass) {
     switch (pass) {
     case Pass::OxpProfiler:
-        return &KoOxpProfiler::instance();
+        return &oxp_;
     case Pass::OcsProfiler:
-        return &KoOcsProfiler::instance();
+        return &ocs_;
     case Pass::OerProfiler:
-        return &KoOerProfiler::instance();
+        return &oer_;
     case Pass::OiuIfProfiler:
-        return &KoOiuIfProfiler::instance();
+        return &oiuIf_;
     case Pass::OiuForProfiler:
-        return &KoOiuForProfiler::instance();
+        return &oiuFor_;
     case Pass::AssignmentUnfolder:
-        return &KoAssignmentUnfolder::instance();
+        return &assignmentUnfolder_;
     case Pass::AssignmentRemover:
-        return &KoAssignmentRemover::instance();
+        return &assignmentRemover_;
     case Pass::DefVarMover:
-        return &KoDefVarMover::instance();
+        return &defVarMover_;
     case Pass::DefVarReplacer:
-        return &KoDefVarReplacer::instance();
+        return &defVarReplacer_;
     case Pass::IfReplacer:
-        return &KoIfReplacer::instance();
+        return &ifReplacer_;
     }
     return nullptr;
 }
 
-void registerPasses(const PassSelection& selection, std::ostream& messages) {
-    KoBaxProfilerRegister& passRegister = KoBaxProfilerRegister::instance();
+void registerPasses(const PassSelection& selection, PassSet& passes, KoBaxProfilerRegister& passRegister,
+                    std::ostream& messages) {
     passRegister.clear();
     int count1 = 0;
     int count2 = selection.count2();
     int position = 0;
     for (Pass pass : selection.passes()) {
         const bool firstTier = position++ < selection.count1();
-        KoProfiler* object = passObject(pass);
+        KoProfiler* object = passes.object(pass);
         if (!object) {
             messages << "pass not run (not built in): " << passClassName(pass) << "\n";
             if (pass == Pass::IfReplacer || pass == Pass::OerProfiler)
@@ -63,12 +52,14 @@ void registerPasses(const PassSelection& selection, std::ostream& messages) {
     }
     passRegister.setCount1(count1);
     passRegister.setCount2(count2);
-    KoAssignmentUnfolder::instance().setMode(static_cast<int>(selection.unfoldMode()));
 }
 
-void run(KoProgram& program, const PassSelection& selection, std::ostream& messages) {
-    registerPasses(selection, messages);
-    KoBaxProfilerRegister::instance().run(program, std::cout);
+void run(KoProgram& program, const PassSelection& selection, RunContext& context, std::ostream& messages) {
+    PassSet passes;
+    KoBaxProfilerRegister passRegister;
+    registerPasses(selection, passes, passRegister, messages);
+    context.unfoldMode = static_cast<int>(selection.unfoldMode());
+    passRegister.run(program, context);
 }
 
 } // namespace OptimisationPasses

@@ -1,6 +1,7 @@
 #include "model/KoFile.h"
 
 #include "common/OutputProgress.h"
+#include "common/ProgressSink.h"
 #include "model/DeclarationSections.h"
 #include "model/KoDefFx.h"
 #include "model/KoEnum.h"
@@ -48,24 +49,34 @@ std::ostream& KoFile::dump(std::ostream& os) {
 }
 
 std::ostream& KoFile::printSource(std::ostream& os) {
+    NoProgress none;
+    return printSource(os, none);
+}
+
+std::ostream& KoFile::printSource(std::ostream& os, ProgressSink& progress) {
     const std::string name = fileName_.str();
     // The parser keeps file-level declarations in the definition list only, so they are written here too.
-    auto reportSection = [&name](DeclarationSections::Section section) {
+    auto reportSection = [&name, &progress](DeclarationSections::Section section) {
         switch (section) {
         case DeclarationSections::Section::Typedefs:
-            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒１(type)", {name});
+            reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒１(type)",
+                              {name});
             break;
         case DeclarationSections::Section::Structures:
-            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒２(struct)", {name});
+            reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒２(struct)",
+                              {name});
             break;
         case DeclarationSections::Section::Unions:
-            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒３(union)", {name});
+            reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒３(union)",
+                              {name});
             break;
         case DeclarationSections::Section::Enumerations:
-            reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒４(enum)", {name});
+            reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒４(enum)",
+                              {name});
             break;
         case DeclarationSections::Section::Definitions:
             reportOutputStage(
+                progress,
                 "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
                 {name});
             break;
@@ -73,7 +84,7 @@ std::ostream& KoFile::printSource(std::ostream& os) {
     };
     DeclarationSections::printTypes(*this, os, reportSection);
     DeclarationSections::printDefinitions(*this, os, reportSection);
-    reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒６(block)", {name});
+    reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒６(block)", {name});
     for (KoInstruction* statement : instructions()) {
         if (isKind<KoDef>(statement) && definitions().contains(static_cast<KoDef*>(statement)))
             continue;
@@ -81,6 +92,6 @@ std::ostream& KoFile::printSource(std::ostream& os) {
         // Outside functions C has no empty declaration: a comment stands alone.
         os << (isKind<KoComment>(statement) ? "\n" : " ;\n");
     }
-    reportOutputStage("ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
+    reportOutputStage(progress, "ファイル(%s)の最適化ソース作成完了しました。⇒７？", {name});
     return os;
 }

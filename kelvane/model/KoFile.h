@@ -9,6 +9,7 @@
 #include <string>
 
 class KoProject;
+class ProgressSink;
 
 class KoFile : public KoBlock {
 public:
@@ -24,7 +25,10 @@ public:
 
     KoInstruction* clone() const override { return new KoFile(*this); }
     // The optimised source: typedefs, structures, unions, enumerations, the file-level definitions and
-    // the statements, each followed by " ;" and a line break, with a progress line before each section.
+    // the statements, each followed by " ;" and a line break, with a progress line to `progress` before
+    // each section.
+    std::ostream& printSource(std::ostream& os, ProgressSink& progress);
+    // The same without progress lines.
     std::ostream& printSource(std::ostream& os) override;
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;

@@ -3,6 +3,7 @@
 #include "PathUtil.h"
 #include "TextFile.h"
 #include "common/OutputProgress.h"
+#include "common/ProgressSink.h"
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"
@@ -57,19 +58,25 @@ std::string KoProject::stem(const std::string& fileName) {
 }
 
 std::ostream& KoProject::printSource(std::ostream& os) {
-    for (KoFile* file : files_) {
-        std::string name = stem(file->fileName().str());
-        reportOutputStage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒(KoProject)", {name});
-        std::ostringstream source;
-        file->printSource(source);
-        TextFile::write(file->fileName().str() + "new", source.str());
-    }
+    NoProgress none;
+    writeSources(none);
     return os;
 }
 
-void KoProject::writeOptimizedSources(const DiagramOptions& options) {
+void KoProject::writeSources(ProgressSink& progress) {
+    for (KoFile* file : files_) {
+        std::string name = stem(file->fileName().str());
+        reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒(KoProject)",
+                          {name});
+        std::ostringstream source;
+        file->printSource(source, progress);
+        TextFile::write(file->fileName().str() + "new", source.str());
+    }
+}
+
+void KoProject::writeOptimizedSources(const DiagramOptions& options, ProgressSink& progress) {
     options_ = options;
-    printSource(std::cout);
+    writeSources(progress);
 }
 
 void KoProject::linkDeclarations() {

@@ -8,6 +8,7 @@
 #include <string>
 
 class KoFile;
+class ProgressSink;
 
 class KoProject : public KoBlock {
 public:
@@ -23,8 +24,9 @@ public:
     KoInstruction* clone() const override { return new KoProject(*this); }
     // Writes each file's optimised source to its name with "new" appended; `os` is returned untouched.
     std::ostream& printSource(std::ostream& os) override;
-    // Takes the options for the project's outputs, then writes the optimised sources as printSource does.
-    void writeOptimizedSources(const DiagramOptions& options);
+    // Takes the options for the project's outputs, then writes the optimised sources as printSource does,
+    // with the progress lines to `progress`.
+    void writeOptimizedSources(const DiagramOptions& options, ProgressSink& progress);
     void accept(KoVisitor& visitor) override;
     // Writes "alldisp.<n>.txt" with the debug text of every file, n counting this project's dumps from 1;
     // `os` is returned untouched.
@@ -47,6 +49,8 @@ public:
     static std::string stem(const std::string& fileName);
 
 private:
+    void writeSources(ProgressSink& progress);
+
     RWTPtrDlist<KoFile> files_; // owned
     DiagramOptions options_;
     int dumps_ = 0; // dumps written so far

@@ -2,28 +2,22 @@
 
 #include "model/KoProgram.h"
 
-#include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoAssignmentRemoverVisitor.h"
 #include "passes/KoFunctionCallChecker.h"
 #include "passes/KoSimpleAssignmentChecker.h"
 
-#include <iostream>
 #include <vector>
 
-KoAssignmentRemover& KoAssignmentRemover::instance() {
-    static KoAssignmentRemover* pass = new KoAssignmentRemover;
-    return *pass;
-}
-
-int KoAssignmentRemover::run(KoProgram& program) {
-    reportProgress("最適化(KoAssignmentRemover)中にエラーが発生しました。");
+int KoAssignmentRemover::run(KoProgram& program, RunContext& context) {
+    context.progress().stage("最適化(KoAssignmentRemover)中にエラーが発生しました。");
     setModified(0);
     int result = 0;
     {
         // The statements are deleted with the visitor, after the walk: deleting one deletes its
         // assignment, which leaves the list being walked.
-        KoAssignmentRemoverVisitor visitor(*this);
+        KoAssignmentRemoverVisitor visitor(*this, context);
         const auto& live = program.list<KoAssignment>();
         std::vector<KoAssignment*> assignments(live.begin(), live.end());
         for (KoAssignment* assignment : assignments) {
@@ -37,8 +31,9 @@ int KoAssignmentRemover::run(KoProgram& program) {
                 continue;
             assignment->accept(visitor);
         }
-        std::cout << "Call of AssignmentRemover optimizations : " << optimizationCount_ << "\n";
-        reportProgress("最適化(KoAssignmentRemover)後にエラーが発生しました。");
+        context.trace() << "Call of AssignmentRemover optimizations : " << context.counts.assignmentRemovals
+                        << "\n";
+        context.progress().stage("最適化(KoAssignmentRemover)後にエラーが発生しました。");
         result = modified();
     }
     return result;

@@ -6,14 +6,5 @@
 
 class KoAssignmentRemover : public KoProfiler {
 public:
-    static KoAssignmentRemover& instance();
-
-    int run(KoProgram& program) override;
-
-    // Statements removed since the process started.
-    static unsigned optimizationCount() { return optimizationCount_; }
-    static void countRemoval() { ++optimizationCount_; }
-
-private:
-    inline static unsigned optimizationCount_ = 0;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,10 +1,10 @@
 #include "passes/KoAssignmentRemoverVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
-#include "passes/KoAssignmentRemover.h"
 #include "passes/KoAssignmentSafety.h"
 #include "passes/KoExactComparator.h"
 #include "passes/KoModelWalk.h"
@@ -30,7 +30,8 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
     });
     if (reads)
         return true;
-    KoNCUsedVarCollector used(&KoComparator::instance());
+    const KoComparator plain;
+    KoNCUsedVarCollector used(&plain);
     statement->accept(used);
     used.intersect(target);
     return !used.isEmpty();
@@ -39,9 +40,9 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
 } // namespace
 
 void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
-    KoNCUsedVarCollector read(&KoExactComparator::instance());
+    KoNCUsedVarCollector read(&exact_);
     assignment->accept(read);
-    KoNCChangedVarCollector written(&KoComparator::instance());
+    KoNCChangedVarCollector written(&plain_);
     assignment->accept(written);
     if (!(read * written).isEmpty())
         return;
@@ -74,5 +75,5 @@ void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
         return;
     removedStatements_.append(statement);
     pass_.setModified(1);
-    KoAssignmentRemover::countRemoval();
+    ++context_.counts.assignmentRemovals;
 }

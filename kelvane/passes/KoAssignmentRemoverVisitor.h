@@ -5,14 +5,16 @@
 #pragma once
 
 #include "model/KoForwardingVisitor.h"
+#include "passes/KoExactComparator.h"
 
 #include "RWTPtrDlist.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoAssignmentRemoverVisitor : public KoForwardingVisitor {
 public:
-    explicit KoAssignmentRemoverVisitor(KoProfiler& pass) : pass_(pass) {}
+    KoAssignmentRemoverVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     KoAssignmentRemoverVisitor(const KoAssignmentRemoverVisitor&) = delete;
     KoAssignmentRemoverVisitor& operator=(const KoAssignmentRemoverVisitor&) = delete;
     // Deletes the statements found.
@@ -24,5 +26,8 @@ public:
 
 private:
     KoProfiler& pass_;
+    RunContext& context_;
+    KoComparator plain_;
+    KoExactComparator exact_;
     RWTPtrDlist<KoInstruction> removedStatements_; // owned
 };

@@ -2,23 +2,17 @@
 
 #include "model/KoProgram.h"
 
-#include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "passes/KoFunctionCallChecker.h"
 #include "passes/KoNCAssignmentUnfolder.h"
 
-#include <iostream>
 #include <vector>
 
-KoAssignmentUnfolder& KoAssignmentUnfolder::instance() {
-    static KoAssignmentUnfolder* pass = new KoAssignmentUnfolder;
-    return *pass;
-}
-
-int KoAssignmentUnfolder::run(KoProgram& program) {
-    reportProgress("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
+int KoAssignmentUnfolder::run(KoProgram& program, RunContext& context) {
+    context.progress().stage("最適化(KoAssignmentUnfolder)中にエラーが発生しました。");
     setModified(0);
-    KoNCAssignmentUnfolder visitor(*this);
+    KoNCAssignmentUnfolder visitor(*this, context);
     // The pass creates and deletes no assignment, so the snapshot stays valid.
     const auto& live = program.list<KoAssignment>();
     std::vector<KoAssignment*> assignments(live.begin(), live.end());
@@ -28,7 +22,7 @@ int KoAssignmentUnfolder::run(KoProgram& program) {
         if (!calls.callFound())
             assignment->accept(visitor);
     }
-    std::cout << "Call of AssignmentUnfolder optimizations : " << optimizationCount_ << "\n";
-    reportProgress("最適化(KoAssignmentUnfolder)後にエラーが発生しました。");
+    context.trace() << "Call of AssignmentUnfolder optimizations : " << context.counts.unfoldings << "\n";
+    context.progress().stage("最適化(KoAssignmentUnfolder)後にエラーが発生しました。");
     return modified();
 }

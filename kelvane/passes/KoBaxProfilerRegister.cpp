@@ -1,16 +1,13 @@
 #include "passes/KoBaxProfilerRegister.h"
 
+#include "common/RunContext.h"
 #include "passes/KoProfiler.h"
 
 #include <algorithm>
 #include <vector>
 
-KoBaxProfilerRegister& KoBaxProfilerRegister::instance() {
-    static KoBaxProfilerRegister* theRegister = new KoBaxProfilerRegister;
-    return *theRegister;
-}
-
-int KoBaxProfilerRegister::run(KoProgram& program, std::ostream& trace) {
+int KoBaxProfilerRegister::run(KoProgram& program, RunContext& context) {
+    std::ostream& trace = context.trace();
     const std::vector<KoProfiler*> passes(profilers_.begin(), profilers_.end());
     const size_t n = passes.size();
     trace << "MaxDepth = " << n << "\n";
@@ -25,7 +22,7 @@ int KoBaxProfilerRegister::run(KoProgram& program, std::ostream& trace) {
     while (p < n) {
         KoProfiler* pass = passes[p];
         if (p < firstTier) {
-            if (pass->run(program) == 1)
+            if (pass->run(program, context) == 1)
                 firstChanged = true;
             trace << "CurDepth(a) = " << p << "\n";
             ++p;
@@ -42,7 +39,7 @@ int KoBaxProfilerRegister::run(KoProgram& program, std::ostream& trace) {
             firstChanged = false;
             continue;
         }
-        if (pass->run(program) == 1)
+        if (pass->run(program, context) == 1)
             secondChanged = true;
         trace << "CurDepth(b) = " << p << "\n";
         ++p;

@@ -6,17 +6,12 @@
 
 #include "RWTPtrDlist.h"
 
-#include <iostream>
-#include <ostream>
-
 class KoProfiler;
 class KoProgram;
+class RunContext;
 
 class KoBaxProfilerRegister {
 public:
-    // The one register, created on first use and never freed.
-    static KoBaxProfilerRegister& instance();
-
     KoBaxProfilerRegister() = default;
     KoBaxProfilerRegister(const KoBaxProfilerRegister&) = delete;
     KoBaxProfilerRegister& operator=(const KoBaxProfilerRegister&) = delete;
@@ -33,8 +28,9 @@ public:
     void setCount1(int count) { count1_ = count; }
     void setCount2(int count) { count2_ = count; }
 
-    // Runs the passes over the program to the fixpoint, writing the depth lines to `trace`. Always 0.
-    int run(KoProgram& program, std::ostream& trace = std::cout);
+    // Runs the passes over the program to the fixpoint, writing the depth lines to the context's trace.
+    // Always 0.
+    int run(KoProgram& program, RunContext& context);
 
 private:
     int count1_ = 0;

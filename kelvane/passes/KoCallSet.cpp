@@ -64,8 +64,8 @@ bool KoCallSet::contains(KoCall* reference) const {
         if (!isKind<KoCallAddress>(element))
             continue;
         auto* elementAccess = static_cast<KoCallAddress*>(element);
-        if (KoComparator::instance().sameCallAddress(elementAccess, access) &&
-            !KoExactComparator::instance().sameCallAddress(elementAccess, access))
+        if (KoComparator().sameCallAddress(elementAccess, access) &&
+            !KoExactComparator().sameCallAddress(elementAccess, access))
             return false;
     }
     return true;

@@ -51,11 +51,6 @@ template <class T, class Same> bool sameLists(const RWTPtrDlist<T>& a, const RWT
 
 } // namespace
 
-KoComparator& KoComparator::instance() {
-    static KoComparator comparator;
-    return comparator;
-}
-
 bool KoComparator::sameExpressions(const RWTPtrDlist<KoExpression>& a,
                                    const RWTPtrDlist<KoExpression>& b) const {
     return sameLists(a, b, [this](KoExpression* x, KoExpression* y) { return sameExpression(x, y); });

@@ -2,7 +2,7 @@
 // same condition, the same loop header. Definitions of one class count as the same without a closer
 // look, and a subscripted reference a[i] is taken as its array a; KoExactComparator also compares the
 // subscripts. Every nested comparison is a virtual call, so a derived comparator's rule holds at every
-// depth. The comparators have no state; one shared instance of each serves every pass.
+// depth. The comparators have no state: a pass makes the ones it needs.
 #pragma once
 
 #include "RWTPtrDlist.h"
@@ -41,9 +41,6 @@ class KoWhile;
 
 class KoComparator {
 public:
-    // The shared plain comparator.
-    static KoComparator& instance();
-
     KoComparator() = default;
     virtual ~KoComparator() = default;
 

@@ -2,24 +2,19 @@
 
 #include "model/KoProgram.h"
 
+#include "common/RunContext.h"
 #include "model/KoDefVar.h"
 #include "passes/KoDefVarMoverVisitor.h"
 
-#include <iostream>
 #include <vector>
 
-KoDefVarMover& KoDefVarMover::instance() {
-    static KoDefVarMover* pass = new KoDefVarMover;
-    return *pass;
-}
-
-int KoDefVarMover::run(KoProgram& program) {
+int KoDefVarMover::run(KoProgram& program, RunContext& context) {
     setModified(0);
-    KoDefVarMoverVisitor visitor(*this);
+    KoDefVarMoverVisitor visitor(*this, context);
     const auto& live = program.list<KoDefVar>();
     std::vector<KoDefVar*> definitions(live.begin(), live.end());
     for (KoDefVar* definition : definitions)
         definition->accept(visitor);
-    std::cout << "Call of DefVarMover optimizations : " << optimizationCount_ << "\n";
+    context.trace() << "Call of DefVarMover optimizations : " << context.counts.definitionMoves << "\n";
     return modified();
 }

@@ -5,14 +5,5 @@
 
 class KoDefVarMover : public KoProfiler {
 public:
-    static KoDefVarMover& instance();
-
-    int run(KoProgram& program) override;
-
-    // Definitions moved since the process started.
-    static unsigned optimizationCount() { return optimizationCount_; }
-    static void countMove() { ++optimizationCount_; }
-
-private:
-    inline static unsigned optimizationCount_ = 0;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,5 +1,6 @@
 #include "passes/KoDefVarMoverVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCste.h"
@@ -8,7 +9,6 @@
 #include "model/KoLoop.h"
 #include "model/KoModelWalker.h"
 #include "passes/KoAssignmentSafety.h"
-#include "passes/KoDefVarMover.h"
 #include "passes/KoModelWalk.h"
 #include "passes/KoProfiler.h"
 
@@ -184,5 +184,5 @@ void KoDefVarMoverVisitor::visitKoDefVar(KoDefVar* definition) {
     destination->definitions().prepend(definition);
     definition->setContainer(destination);
     pass_.setModified(1);
-    KoDefVarMover::countMove();
+    ++context_.counts.definitionMoves;
 }

@@ -8,10 +8,11 @@
 #include "model/KoVisitor.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoDefVarMoverVisitor : public KoVisitor {
 public:
-    explicit KoDefVarMoverVisitor(KoProfiler& pass) : pass_(pass) {}
+    KoDefVarMoverVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
 
     void visitKoDefVar(KoDefVar* definition) override;
     // Whether a is b or encloses it through the containers.
@@ -19,4 +20,5 @@ public:
 
 private:
     KoProfiler& pass_;
+    RunContext& context_;
 };

@@ -6,14 +6,5 @@
 
 class KoDefVarRemover : public KoProfiler {
 public:
-    static KoDefVarRemover& instance();
-
-    int run(KoProgram& program) override;
-
-    // Definitions collected since the process started.
-    static unsigned optimizationCount() { return optimizationCount_; }
-    static void countRemoval() { ++optimizationCount_; }
-
-private:
-    inline static unsigned optimizationCount_ = 0;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,11 +1,11 @@
 #include "passes/KoDefVarRemoverVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
 #include "passes/KoAssignmentSafety.h"
-#include "passes/KoDefVarRemover.h"
 #include "passes/KoProfiler.h"
 
 KoDefVarRemoverVisitor::~KoDefVarRemoverVisitor() {
@@ -33,5 +33,5 @@ void KoDefVarRemoverVisitor::visitKoDefVar(KoDefVar* definition) {
         return;
     unusedDefinitions_.append(definition);
     pass_.setModified(1);
-    KoDefVarRemover::countRemoval();
+    ++context_.counts.definitionRemovals;
 }

@@ -8,10 +8,11 @@
 #include "RWTPtrDlist.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoDefVarRemoverVisitor : public KoVisitor {
 public:
-    explicit KoDefVarRemoverVisitor(KoProfiler& pass) : pass_(pass) {}
+    KoDefVarRemoverVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     KoDefVarRemoverVisitor(const KoDefVarRemoverVisitor&) = delete;
     KoDefVarRemoverVisitor& operator=(const KoDefVarRemoverVisitor&) = delete;
     // Deletes the definitions collected.
@@ -23,5 +24,6 @@ public:
 
 private:
     KoProfiler& pass_;
+    RunContext& context_;
     RWTPtrDlist<KoDefVar> unusedDefinitions_; // owned
 };

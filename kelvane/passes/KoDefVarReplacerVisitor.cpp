@@ -1,5 +1,6 @@
 #include "passes/KoDefVarReplacerVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
@@ -7,7 +8,6 @@
 #include "model/KoLtdArray.h"
 #include "passes/KoAssignmentSafety.h"
 #include "passes/KoChangedVarCollector.h"
-#include "passes/KoDefVarReplacer.h"
 #include "passes/KoExactComparator.h"
 #include "passes/KoProfiler.h"
 #include "passes/KoUsedVarCollector.h"
@@ -51,16 +51,16 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         auto* complete = static_cast<KoCallAddress*>(reached);
         if (!model)
             model = complete;
-        else if (!KoExactComparator::instance().sameExpression(complete, model))
+        else if (!exact_.sameExpression(complete, model))
             return;
     }
     if (!model)
         return;
 
-    KoUsedVarCollector reads(&KoExactComparator::instance());
+    KoUsedVarCollector reads(&exact_);
     reads.visitKoCall(model->base());
     reads.visitKoExpression(model->index());
-    KoChangedVarCollector writes(&KoExactComparator::instance());
+    KoChangedVarCollector writes(&exact_);
     for (KoInstruction* statement : block->instructions())
         writes.visitKoInstruction(statement);
     if (!(reads * writes).isEmpty())
@@ -85,5 +85,5 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         delete access;
     definition->setType(element);
     pass_.setModified(1);
-    KoDefVarReplacer::countReplacement();
+    ++context_.counts.arrayReplacements;
 }

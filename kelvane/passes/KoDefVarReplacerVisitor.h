@@ -5,15 +5,19 @@
 #pragma once
 
 #include "model/KoVisitor.h"
+#include "passes/KoExactComparator.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoDefVarReplacerVisitor : public KoVisitor {
 public:
-    explicit KoDefVarReplacerVisitor(KoProfiler& pass) : pass_(pass) {}
+    KoDefVarReplacerVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
 
     void visitKoDefVar(KoDefVar* definition) override;
 
 private:
     KoProfiler& pass_;
+    RunContext& context_;
+    KoExactComparator exact_;
 };

@@ -6,9 +6,6 @@
 
 class KoExactComparator : public KoComparator {
 public:
-    // The shared exact comparator.
-    static KoExactComparator& instance();
-
     ~KoExactComparator() override = default;
 
     bool sameCallAddress(KoCallAddress* a, KoCallAddress* b) const override;

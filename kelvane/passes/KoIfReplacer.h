@@ -6,14 +6,5 @@
 
 class KoIfReplacer : public KoProfiler {
 public:
-    static KoIfReplacer& instance();
-
-    int run(KoProgram& program) override;
-
-    // If statements replaced since the process started.
-    static unsigned optimizationCount() { return optimizationCount_; }
-    static void countReplacement() { ++optimizationCount_; }
-
-private:
-    inline static unsigned optimizationCount_ = 0;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,5 +1,6 @@
 #include "passes/KoIfReplacerVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallVar.h"
@@ -14,7 +15,6 @@
 #include "model/KoPointer.h"
 #include "passes/KoAssignmentSafety.h"
 #include "passes/KoExactComparator.h"
-#include "passes/KoIfReplacer.h"
 #include "passes/KoModelWalk.h"
 #include "passes/KoProfiler.h"
 
@@ -83,7 +83,7 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
     KoAssignment* second = soleAssignment(statement->elseBlock());
     if (!first || !second || !first->left() || !second->left() || !first->right() || !second->right())
         return;
-    if (!KoExactComparator::instance().sameCall(first->left(), second->left()))
+    if (!KoExactComparator().sameCall(first->left(), second->left()))
         return;
     // The target is evaluated once either way; the condition must not change what the target names.
     KoExpression* condition = statement->condition();
@@ -114,5 +114,5 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
 
     replacedIfs_.append(statement);
     pass_.setModified(1);
-    KoIfReplacer::countReplacement();
+    ++context_.counts.ifReplacements;
 }

@@ -9,10 +9,11 @@
 #include "RWTPtrDlist.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoIfReplacerVisitor : public KoForwardingVisitor {
 public:
-    explicit KoIfReplacerVisitor(KoProfiler& pass) : pass_(pass) {}
+    KoIfReplacerVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     KoIfReplacerVisitor(const KoIfReplacerVisitor&) = delete;
     KoIfReplacerVisitor& operator=(const KoIfReplacerVisitor&) = delete;
     // Deletes the replaced if statements.
@@ -22,5 +23,6 @@ public:
 
 private:
     KoProfiler& pass_;
+    RunContext& context_;
     RWTPtrDlist<KoIfThenElse> replacedIfs_; // owned
 };

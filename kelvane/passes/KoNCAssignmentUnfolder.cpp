@@ -1,6 +1,6 @@
 #include "passes/KoNCAssignmentUnfolder.h"
 
-#include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "expressions/KoAssignment.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoCast.h"
@@ -9,7 +9,6 @@
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
 #include "passes/KoAssignmentSafety.h"
-#include "passes/KoAssignmentUnfolder.h"
 #include "passes/KoExactComparator.h"
 #include "passes/KoModelWalk.h"
 #include "passes/KoNCChangedVarCollector.h"
@@ -22,10 +21,6 @@
 #include <vector>
 
 namespace {
-
-void progress(const char* text) {
-    reportProgress(text);
-}
 
 // The reads of the variable in the statements: every reference bound to it that is not the target of an
 // assignment, in initialisers and sizeof operands too.
@@ -43,17 +38,17 @@ int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
 } // namespace
 
 void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
-    progress("最適化(KoNCAssignmentUnfolder)(i)にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i)にエラーが発生しました。");
     KoSimpleAssignmentChecker simple;
     assignment->accept(simple);
-    progress("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
-    KoNCChangedVarCollector written(&KoComparator::instance());
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
+    KoNCChangedVarCollector written(&plain_);
     assignment->accept(written);
-    KoNCUsedVarCollector read(&KoExactComparator::instance());
+    KoNCUsedVarCollector read(&exact_);
     assignment->accept(read);
     if (!(written * read).isEmpty())
         return;
-    progress("最適化(KoNCAssignmentUnfolder)(i2)後にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i2)後にエラーが発生しました。");
     if (!simple.result())
         return;
 
@@ -72,9 +67,9 @@ void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     if (!statement || !statement->container() || !isKind<KoBlock>(statement->container()))
         return;
 
-    progress("最適化(KoNCAssignmentUnfolder)(0)にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(0)にエラーが発生しました。");
     unfold(assignment, static_cast<KoBlock*>(statement->container()), statement);
-    progress("最適化(KoNCAssignmentUnfolder)(2)にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(2)にエラーが発生しました。");
 }
 
 void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, KoInstruction* statement) {
@@ -102,7 +97,7 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
         effects.barrier |= more.barrier;
     }
     effects.written.erase(variable);
-    progress("最適化(KoNCAssignmentUnfolder)(1)にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(1)にエラーが発生しました。");
     if (KoAssignmentSafety::interferes(effects, nullptr, KoAssignmentSafety::readsOf(value)))
         return;
     int expected = readsOf(variable, rewritten);
@@ -125,13 +120,13 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
     for (KoInstruction* s : rewritten)
         s->accept(replacer);
     KoInstruction* stopper = count < getter.area().entries() ? getter.area().at(count) : nullptr;
-    progress("最適化(KoNCAssignmentUnfolder)(delete(rep))にエラーが発生しました。");
+    context_.progress().stage("最適化(KoNCAssignmentUnfolder)(delete(rep))にエラーが発生しました。");
     delete copy;
     if (replacer.replaced() == 0)
         return;
     pass_.setModified(1);
-    KoAssignmentUnfolder::countRewrite();
-    reportDebugProgress("最適化(KoNCAssignmentUnfolder)にて置き換えしました。");
+    ++context_.counts.unfoldings;
+    context_.progress().debug("最適化(KoNCAssignmentUnfolder)にて置き換えしました。");
 
     if (!stopper)
         return;
@@ -139,9 +134,9 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
         unfold(assignment, static_cast<KoBlock*>(stopper), nullptr);
     } else if (isKind<KoConditional>(stopper)) {
         auto* conditional = static_cast<KoConditional*>(stopper);
-        KoNCUsedVarCollector targetReads(&KoComparator::instance());
+        KoNCUsedVarCollector targetReads(&plain_);
         left->accept(targetReads);
-        KoNCChangedVarCollector conditionWrites(&KoComparator::instance());
+        KoNCChangedVarCollector conditionWrites(&plain_);
         if (conditional->condition())
             conditional->condition()->accept(conditionWrites);
         KoCallSet targetWrite = conditionWrites;

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "model/KoForwardingVisitor.h"
+#include "passes/KoExactComparator.h"
 
 class KoProfiler;
+class RunContext;
 
 class KoNCAssignmentUnfolder : public KoForwardingVisitor {
 public:
-    explicit KoNCAssignmentUnfolder(KoProfiler& pass) : pass_(pass) {}
+    KoNCAssignmentUnfolder(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
 
     void visitKoAssignment(KoAssignment* assignment) override;
     // Unfolds the assignment into the statements of `block` after `statement` (from the block's start,
@@ -19,4 +21,7 @@ public:
 
 private:
     KoProfiler& pass_; // set modified on every real replacement
+    RunContext& context_;
+    KoComparator plain_;
+    KoExactComparator exact_;
 };

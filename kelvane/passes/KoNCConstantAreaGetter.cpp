@@ -90,9 +90,9 @@ bool KoNCConstantAreaGetter::interferes(const Effects& effects, bool countTarget
 }
 
 bool KoNCConstantAreaGetter::headerClashes(KoInstruction* written, KoExpression* condition) const {
-    KoNCUsedVarCollector reads(&KoComparator::instance());
+    KoNCUsedVarCollector reads(&plain_);
     target_->accept(reads);
-    KoNCChangedVarCollector writes(&KoComparator::instance());
+    KoNCChangedVarCollector writes(&plain_);
     if (written)
         written->accept(writes);
     if (condition)
@@ -150,8 +150,7 @@ void KoNCConstantAreaGetter::visitKoExprInstr(KoExprInstr* statement) {
     bool assignsTarget = false;
     if (statement->expressions().entries() == 1 && isKind<KoAssignment>(statement->expressions().first())) {
         KoCall* left = static_cast<KoAssignment*>(statement->expressions().first())->left();
-        assignsTarget =
-            left && isKind<KoCallVar>(left) && KoExactComparator::instance().sameCall(left, target_);
+        assignsTarget = left && isKind<KoCallVar>(left) && exact_.sameCall(left, target_);
     }
     if (interferes(KoAssignmentSafety::effectsOf(statement), !assignsTarget)) {
         jumpStop();
@@ -178,14 +177,14 @@ void KoNCConstantAreaGetter::visitKoSwitch(KoSwitch* statement) {
         jumpStop();
         return;
     }
-    KoNCUsedVarCollector reads(&KoComparator::instance());
+    KoNCUsedVarCollector reads(&plain_);
     target_->accept(reads);
     statement->accept(reads);
-    KoNCChangedVarCollector writes(&KoComparator::instance());
+    KoNCChangedVarCollector writes(&plain_);
     statement->accept(writes);
     KoCallSet targetWrite = writes;
     targetWrite.intersect(target_);
-    KoJumpDetector jumps(&KoComparator::instance());
+    KoJumpDetector jumps(&plain_);
     statement->accept(jumps);
     if (!(reads * writes).isEmpty() || !targetWrite.isEmpty() || jumps.jumpFound())
         jumpStop();
@@ -243,32 +242,32 @@ void KoNCConstantAreaGetter::visitKoCall(KoCall*) {
 }
 
 void KoNCConstantAreaGetter::visitKoAssignment(KoAssignment* assignment) {
-    KoNCChangedVarCollector written(&KoComparator::instance());
+    KoNCChangedVarCollector written(&plain_);
     assignment->accept(written);
     if (written.entries() > 1) {
         jumpStop();
         return;
     }
-    KoNCUsedVarCollector targetReads(&KoComparator::instance());
+    KoNCUsedVarCollector targetReads(&plain_);
     target_->accept(targetReads);
     if (!(targetReads * written).isEmpty()) {
         jumpStop();
         return;
     }
-    KoNCUsedVarCollector reads(&KoComparator::instance());
+    KoNCUsedVarCollector reads(&plain_);
     assignment->accept(reads);
     if (!(reads * written).isEmpty()) {
         jumpStop();
         return;
     }
-    if (KoExactComparator::instance().sameCall(assignment->left(), target_))
+    if (exact_.sameCall(assignment->left(), target_))
         stop();
     else
         pass();
 }
 
 void KoNCConstantAreaGetter::visitKoModifyingUnary(KoModifyingUnary* reference) {
-    if (KoExactComparator::instance().sameCall(reference->operand(), target_))
+    if (exact_.sameCall(reference->operand(), target_))
         jumpStop();
     else
         pass();

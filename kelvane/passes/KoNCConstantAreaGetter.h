@@ -10,6 +10,7 @@
 
 #include "model/KoForwardingVisitor.h"
 #include "passes/KoAssignmentSafety.h"
+#include "passes/KoExactComparator.h"
 
 #include "RWTPtrDlist.h"
 
@@ -83,4 +84,6 @@ private:
     bool cleanStop_ = false;
     bool ranToEnd_ = false;
     bool reachedScopeEnd_ = false;
+    KoComparator plain_;
+    KoExactComparator exact_;
 };

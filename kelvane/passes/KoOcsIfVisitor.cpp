@@ -1,12 +1,13 @@
 #include "passes/KoOcsIfVisitor.h"
 
+#include "common/RunContext.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
 #include "passes/BlockTransplant.h"
 #include "passes/CodeTraits.h"
 #include "passes/IntegerConstant.h"
-#include "passes/KoOcsProfiler.h"
+#include "passes/KoProfiler.h"
 
 #include <optional>
 
@@ -50,8 +51,8 @@ bool KoOcsIfVisitor::replace(KoConditional* statement, KoBlock* kept, KoBlock* d
 void KoOcsIfVisitor::removed(KoConditional* statement) {
     // Out of its block: it must not reach back into a block that may be deleted before it.
     statement->setContainer(nullptr);
-    KoOcsProfiler::instance().setModified(1);
-    ++replacements_;
+    pass_.setModified(1);
+    ++context_.counts.foldedIfs;
     removedIfs_.append(statement);
 }
 

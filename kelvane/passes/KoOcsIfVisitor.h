@@ -7,10 +7,13 @@
 #include "model/KoVisitor.h"
 
 class KoBlock;
+class KoProfiler;
+class RunContext;
 
 class KoOcsIfVisitor : public virtual KoVisitor {
 public:
-    KoOcsIfVisitor() = default;
+    // Reports a replacement to `pass` and counts it in the context.
+    KoOcsIfVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     KoOcsIfVisitor(const KoOcsIfVisitor&) = delete;
     KoOcsIfVisitor& operator=(const KoOcsIfVisitor&) = delete;
     // Deletes the removed statements with the branches still attached to them.
@@ -19,9 +22,6 @@ public:
     void visitKoIfThen(KoIfThen* statement) override;
     void visitKoIfThenElse(KoIfThenElse* statement) override;
 
-    // Every if statement replaced or removed, over all runs.
-    static unsigned replacements() { return replacements_; }
-
 private:
     // Puts the statements of `kept` (null: nothing) in the place of `statement`; false when the
     // statement is not where it can be replaced, or `dropped` holds a label.
@@ -29,5 +29,6 @@ private:
     void removed(KoConditional* statement);
 
     RWTPtrDlist<KoConditional> removedIfs_; // owned
-    inline static unsigned replacements_ = 0;
+    KoProfiler& pass_;
+    RunContext& context_;
 };

@@ -6,10 +6,5 @@
 
 class KoOcsProfiler : public KoProfiler {
 public:
-    static KoOcsProfiler& instance();
-
-    int run(KoProgram& program) override;
-
-private:
-    KoOcsProfiler() = default;
+    int run(KoProgram& program, RunContext& context) override;
 };

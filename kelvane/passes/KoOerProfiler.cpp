@@ -2,24 +2,18 @@
 
 #include "model/KoProgram.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoDiv.h"
 #include "expressions/KoMult.h"
 #include "passes/InstanceSnapshot.h"
 #include "passes/KoOerVisitor.h"
 
-#include <iostream>
-
-KoOerProfiler& KoOerProfiler::instance() {
-    static KoOerProfiler* pass = new KoOerProfiler;
-    return *pass;
-}
-
-int KoOerProfiler::run(KoProgram& program) {
+int KoOerProfiler::run(KoProgram& program, RunContext& context) {
     int changed = 0;
     {
         // The visitor deletes the replaced nodes when it goes, after both lists were walked; the shifts
         // made in this run are not in the copies.
-        KoOerVisitor visitor;
+        KoOerVisitor visitor(*this, context);
         const RWTPtrDlist<KoMult> products = instanceSnapshot(program.list<KoMult>());
         setModified(0);
         for (KoMult* product : products)
@@ -31,6 +25,6 @@ int KoOerProfiler::run(KoProgram& program) {
             quotient->accept(visitor);
         changed = productsChanged || modified() ? 1 : 0;
     }
-    std::cout << "Call of oer optimizations : " << KoOerVisitor::rewrites() << "\n";
+    context.trace() << "Call of oer optimizations : " << context.counts.shiftRewrites << "\n";
     return changed;
 }

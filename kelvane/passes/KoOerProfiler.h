@@ -6,10 +6,5 @@
 
 class KoOerProfiler : public KoProfiler {
 public:
-    static KoOerProfiler& instance();
-
-    int run(KoProgram& program) override;
-
-private:
-    KoOerProfiler() = default;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,5 +1,6 @@
 #include "passes/KoOerVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoCallVar.h"
@@ -18,7 +19,7 @@
 #include "model/KoType.h"
 #include "model/KoUnion.h"
 #include "passes/IntegerConstant.h"
-#include "passes/KoOerProfiler.h"
+#include "passes/KoProfiler.h"
 
 #include <optional>
 
@@ -113,8 +114,8 @@ bool KoOerVisitor::replace(KoExpression* node, KoExpression* replacement) {
         return false;
     }
     replaced_.append(node);
-    KoOerProfiler::instance().setModified(1);
-    ++rewrites_;
+    pass_.setModified(1);
+    ++context_.counts.shiftRewrites;
     return true;
 }
 

@@ -10,11 +10,14 @@
 
 #include <cstdint>
 
+class KoProfiler;
 class KoType;
+class RunContext;
 
 class KoOerVisitor : public KoVisitor {
 public:
-    KoOerVisitor() = default;
+    // Reports a rewrite to `pass` and counts it in the context.
+    KoOerVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     KoOerVisitor(const KoOerVisitor&) = delete;
     KoOerVisitor& operator=(const KoOerVisitor&) = delete;
     // Deletes the replaced nodes.
@@ -27,15 +30,13 @@ public:
     // no basic type, structure or union.
     static KoType* variableType(KoExpression* reference);
 
-    // Every rewrite made, over all runs.
-    static unsigned rewrites() { return rewrites_; }
-
 private:
     // Puts `replacement` in the place of `node`; false (and the replacement deleted) when it could not.
     bool replace(KoExpression* node, KoExpression* replacement);
 
     RWTPtrDlist<KoExpression> replaced_; // owned
-    inline static unsigned rewrites_ = 0;
+    KoProfiler& pass_;
+    RunContext& context_;
 };
 
 // The exponent k with 2^k = value (modulo 2^32), looking no further than `limit`; -1 when there is none.

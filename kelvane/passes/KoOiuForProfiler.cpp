@@ -4,26 +4,20 @@
 #include "passes/InstanceSnapshot.h"
 
 #include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "model/KoFor.h"
 #include "passes/KoOiuForVisitor.h"
 
-#include <iostream>
-
-KoOiuForProfiler& KoOiuForProfiler::instance() {
-    static KoOiuForProfiler* pass = new KoOiuForProfiler;
-    return *pass;
-}
-
-int KoOiuForProfiler::run(KoProgram& program) {
+int KoOiuForProfiler::run(KoProgram& program, RunContext& context) {
     setModified(0);
-    reportOutputStage("最適化(KoOiuFor)中にエラーが発生しました。", {});
+    reportOutputStage(context.progress(), "最適化(KoOiuFor)中にエラーが発生しました。", {});
     // A fusion deletes a loop of the copy, so the walk stops at the first one.
     RWTPtrDlist<KoFor> loops = instanceSnapshot(program.list<KoFor>());
     while (!modified() && !loops.isEmpty()) {
-        KoOiuForVisitor visitor;
+        KoOiuForVisitor visitor(*this, context);
         loops.removeFirst()->accept(visitor);
     }
-    std::cout << "Call of oiuFor optimizations : " << KoOiuForVisitor::fusions() << "\n";
-    reportOutputStage("最適化(KoOiuFor)後にエラーが発生しました。", {});
+    context.trace() << "Call of oiuFor optimizations : " << context.counts.loopFusions << "\n";
+    reportOutputStage(context.progress(), "最適化(KoOiuFor)後にエラーが発生しました。", {});
     return modified();
 }

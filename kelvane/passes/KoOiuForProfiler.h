@@ -6,10 +6,5 @@
 
 class KoOiuForProfiler : public KoProfiler {
 public:
-    static KoOiuForProfiler& instance();
-
-    int run(KoProgram& program) override;
-
-private:
-    KoOiuForProfiler() = default;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -1,5 +1,6 @@
 #include "passes/KoOiuForVisitor.h"
 
+#include "common/RunContext.h"
 #include "expressions/KoCallVar.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
@@ -10,7 +11,7 @@
 #include "passes/KoChangedVarCollector.h"
 #include "passes/KoComparator.h"
 #include "passes/KoExactComparator.h"
-#include "passes/KoOiuForProfiler.h"
+#include "passes/KoProfiler.h"
 #include "passes/KoUsedVarCollector.h"
 
 #include <set>
@@ -87,8 +88,8 @@ void KoOiuForVisitor::visitKoFor(KoFor* first) {
             target->addInstruction(statement);
     }
     delete second;
-    KoOiuForProfiler::instance().setModified(1);
-    ++fusions_;
+    pass_.setModified(1);
+    ++context_.counts.loopFusions;
 }
 
 bool KoOiuForVisitor::canFuse(KoFor* first, KoFor* second) {
@@ -117,7 +118,8 @@ bool KoOiuForVisitor::canFuse(KoFor* first, KoFor* second) {
         return false;
 
     // No array accessed in both loops through different subscripts.
-    const KoComparator* exact = &KoExactComparator::instance();
+    const KoExactComparator exactComparator;
+    const KoComparator* exact = &exactComparator;
     KoChangedVarCollector ca(exact);
     KoUsedVarCollector ua(exact);
     KoChangedVarCollector cb(exact);
@@ -130,7 +132,8 @@ bool KoOiuForVisitor::canFuse(KoFor* first, KoFor* second) {
         return false;
 
     // Dependences, with an array taken as one variable.
-    const KoComparator* plain = &KoComparator::instance();
+    const KoComparator plainComparator;
+    const KoComparator* plain = &plainComparator;
     KoUsedVarCollector header(plain); // read by the first header
     KoUsedVarCollector initReads(plain);
     KoUsedVarCollector r1(plain);

@@ -7,15 +7,19 @@
 
 #include "model/KoVisitor.h"
 
+class KoProfiler;
+class RunContext;
+
 class KoOiuForVisitor : public KoVisitor {
 public:
-    void visitKoFor(KoFor* first) override;
+    // Reports a fusion to `pass` and counts it in the context.
+    KoOiuForVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
 
-    // Every fusion made, over all runs.
-    static unsigned fusions() { return fusions_; }
+    void visitKoFor(KoFor* first) override;
 
 private:
     bool canFuse(KoFor* first, KoFor* second);
 
-    inline static unsigned fusions_ = 0;
+    KoProfiler& pass_;
+    RunContext& context_;
 };

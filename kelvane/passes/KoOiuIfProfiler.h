@@ -6,10 +6,5 @@
 
 class KoOiuIfProfiler : public KoProfiler {
 public:
-    static KoOiuIfProfiler& instance();
-
-    int run(KoProgram& program) override;
-
-private:
-    KoOiuIfProfiler() = default;
+    int run(KoProgram& program, RunContext& context) override;
 };

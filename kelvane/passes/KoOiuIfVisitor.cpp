@@ -2,12 +2,13 @@
 
 #include "RWCString.h"
 #include "common/OutputProgress.h"
+#include "common/RunContext.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
 #include "passes/CodeTraits.h"
-#include "passes/KoOiuIfProfiler.h"
+#include "passes/KoProfiler.h"
 
 #include <iostream>
 #include <sstream>
@@ -16,12 +17,12 @@
 namespace {
 
 // Leaves the step behind in the progress file, so that a crash names it.
-void step(std::string_view prefix, std::string_view point) {
+void step(ProgressSink& progress, std::string_view prefix, std::string_view point) {
     std::string text = "最適化(KoOiuIf)";
     text += prefix;
     text += point;
     text += "にエラーが発生しました。";
-    reportOutputStage(text, {});
+    reportOutputStage(progress, text, {});
 }
 
 std::string sourceText(KoExpression* expression) {
@@ -67,16 +68,16 @@ void KoOiuIfVisitor::visitKoIfThenElse(KoIfThenElse* first) {
 
 void KoOiuIfVisitor::visit(KoConditional* first, std::string_view prefix) {
     try {
-        step(prefix, "(in init)");
+        step(context_.progress(), prefix, "(in init)");
         if (tryMerge(first, prefix)) {
-            KoOiuIfProfiler::instance().setModified(1);
-            ++merges_;
+            pass_.setModified(1);
+            ++context_.counts.ifMerges;
         }
     } catch (const RWCString& className) {
-        std::cout << "(DEBUG)STOP OiuIfVisitor >> " << className << "\n";
+        context_.trace() << "(DEBUG)STOP OiuIfVisitor >> " << className << "\n";
         return;
     }
-    step(prefix, "(out all)");
+    step(context_.progress(), prefix, "(out all)");
 }
 
 bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
@@ -88,13 +89,13 @@ bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
     const size_t position = statements.index(first);
     if (position == RWTPtrDlist<KoInstruction>::npos || position + 1 >= statements.entries())
         return false;
-    step(prefix, "(in if1)");
+    step(context_.progress(), prefix, "(in if1)");
     KoInstruction* next = statements.at(position + 1);
     const bool secondHasElse = isKind<KoIfThenElse>(next);
     if (!isKind<KoIfThen>(next) && !secondHasElse)
         return false;
     auto* second = static_cast<KoConditional*>(next);
-    step(prefix, secondHasElse ? "(in elseif2)" : "(in if2)");
+    step(context_.progress(), prefix, secondHasElse ? "(in elseif2)" : "(in if2)");
 
     // Equal conditions: the same structure and the same C text, so that 1 and 1u are told apart.
     if (!sameExpression(first->condition(), second->condition()) ||
@@ -113,22 +114,23 @@ bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
     if (holdsUnknownStatement(b) || (d && holdsUnknownStatement(d)))
         return false;
 
-    step(prefix, secondHasElse ? "(in elseif3)" : "(in if3)");
+    step(context_.progress(), prefix, secondHasElse ? "(in elseif3)" : "(in if3)");
     // The condition is evaluated once after the merge: it must read only, and the first statement's
     // branches must not write what it reads.
     CallList used = GetUsedVariables(first->condition());
-    step(prefix, secondHasElse ? "(in elseif3_2)" : "(in if3)");
+    step(context_.progress(), prefix, secondHasElse ? "(in elseif3_2)" : "(in if3)");
     CallList changedThen = GetChangedVariables(a);
     CallList changedElse;
     if (firstHasElse) {
-        step(prefix, secondHasElse ? "(in elseif3_3)" : "(in if3)");
+        step(context_.progress(), prefix, secondHasElse ? "(in elseif3_3)" : "(in if3)");
         changedElse = GetChangedVariables(c);
     }
-    step(prefix, secondHasElse ? (firstHasElse ? "(in elseif3_4)" : "(in elseif3_3)") : "(in if3)");
+    step(context_.progress(), prefix,
+         secondHasElse ? (firstHasElse ? "(in elseif3_4)" : "(in elseif3_3)") : "(in if3)");
     if (HasCommonVariable(used, changedThen) || HasCommonVariable(used, changedElse))
         return false;
 
-    step(prefix, secondHasElse ? "(in elseif4)" : "(in if4)");
+    step(context_.progress(), prefix, secondHasElse ? "(in elseif4)" : "(in if4)");
     if (!firstHasElse && secondHasElse) {
         // if (k) A; if (k) B else D: the second statement takes A in front of B and stays.
         prependStatements(b, a);
@@ -139,9 +141,9 @@ bool KoOiuIfVisitor::tryMerge(KoConditional* first, std::string_view prefix) {
             AppendBlock(c, d);
         delete second;
     }
-    step(prefix, secondHasElse ? "(out elseif4)" : "(out if4)");
-    step(prefix, secondHasElse ? "(out elseif3)" : "(out if3)");
-    step(prefix, secondHasElse ? "(out elseif2)" : "(out if2)");
-    step(prefix, "(out if1)");
+    step(context_.progress(), prefix, secondHasElse ? "(out elseif4)" : "(out if4)");
+    step(context_.progress(), prefix, secondHasElse ? "(out elseif3)" : "(out if3)");
+    step(context_.progress(), prefix, secondHasElse ? "(out elseif2)" : "(out if2)");
+    step(context_.progress(), prefix, "(out if1)");
     return true;
 }

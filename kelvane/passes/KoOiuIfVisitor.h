@@ -8,20 +8,23 @@
 
 #include <string_view>
 
+class KoProfiler;
+class RunContext;
+
 class KoOiuIfVisitor : public KoOiuVisitor {
 public:
+    // Reports a merge to `pass` and counts it in the context.
+    KoOiuIfVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
     ~KoOiuIfVisitor() override = default;
 
     void visitKoIfThen(KoIfThen* first) override;
     void visitKoIfThenElse(KoIfThenElse* first) override;
-
-    // Every merge made, over all runs.
-    static unsigned merges() { return merges_; }
 
 private:
     void visit(KoConditional* first, std::string_view prefix);
     // True when it merged.
     bool tryMerge(KoConditional* first, std::string_view prefix);
 
-    inline static unsigned merges_ = 0;
+    KoProfiler& pass_;
+    RunContext& context_;
 };

@@ -10,12 +10,7 @@
 
 #include <unordered_set>
 
-KoOxpProfiler& KoOxpProfiler::instance() {
-    static KoOxpProfiler* pass = new KoOxpProfiler;
-    return *pass;
-}
-
-int KoOxpProfiler::run(KoProgram& program) {
+int KoOxpProfiler::run(KoProgram& program, RunContext&) {
     // Operands are listed before the operators that hold them, so nested constant expressions fold
     // bottom-up in one walk. Constants made in this run are not in the copy; the nodes a fold deletes
     // are skipped.
@@ -30,7 +25,7 @@ int KoOxpProfiler::run(KoProgram& program) {
         if (evaluation.notFoldable)
             continue;
         removed.insert(expression);
-        KoOxpReplaceVisitor replacement(&removed, expression,
+        KoOxpReplaceVisitor replacement(*this, &removed, expression,
                                         IntegerConstant{evaluation.value, evaluation.isUnsigned});
         if (KoExpression* parent = expression->parent())
             parent->accept(replacement);

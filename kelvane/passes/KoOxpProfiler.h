@@ -8,10 +8,5 @@
 
 class KoOxpProfiler : public virtual KoProfiler {
 public:
-    static KoOxpProfiler& instance();
-
-    int run(KoProgram& program) override;
-
-private:
-    KoOxpProfiler() = default;
+    int run(KoProgram& program, RunContext& context) override;
 };

@@ -27,20 +27,20 @@
 #include "model/KoDef.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
-#include "passes/KoOxpProfiler.h"
+#include "passes/KoProfiler.h"
 
 #include <iostream>
 
-KoOxpReplaceVisitor::KoOxpReplaceVisitor(std::unordered_set<const KoExpression*>* removed,
+KoOxpReplaceVisitor::KoOxpReplaceVisitor(KoProfiler& pass, std::unordered_set<const KoExpression*>* removed,
                                          KoExpression* expression, IntegerConstant value)
-    : removed_(removed), expression_(expression), value_(value) {}
+    : pass_(pass), removed_(removed), expression_(expression), value_(value) {}
 
 KoExpression* KoOxpReplaceVisitor::takeOver() {
     KoExpression* constant = value_.makeNode();
     removeExpression(expression_);
     delete expression_;
     expression_ = nullptr;
-    KoOxpProfiler::instance().setModified(1);
+    pass_.setModified(1);
     return constant;
 }
 

@@ -9,11 +9,14 @@
 
 #include <unordered_set>
 
+class KoProfiler;
+
 class KoOxpReplaceVisitor : public virtual KoVisitor {
 public:
-    // `removed` collects the nodes deleted with the folded one, which the pass must not visit any more.
-    KoOxpReplaceVisitor(std::unordered_set<const KoExpression*>* removed, KoExpression* expression,
-                        IntegerConstant value);
+    // `removed` collects the nodes deleted with the folded one, which the pass must not visit any more;
+    // a replacement is reported to `pass`.
+    KoOxpReplaceVisitor(KoProfiler& pass, std::unordered_set<const KoExpression*>* removed,
+                        KoExpression* expression, IntegerConstant value);
 
     void visitKoIfThen(KoIfThen* node) override;
     void visitKoIfThenElse(KoIfThenElse* node) override;
@@ -51,6 +54,7 @@ private:
     // Deletes the folded node and gives back the new constant.
     KoExpression* takeOver();
 
+    KoProfiler& pass_;
     std::unordered_set<const KoExpression*>* removed_; // the pass's, not owned
     KoExpression* expression_;
     IntegerConstant value_;

@@ -5,11 +5,6 @@
 KoReferenceCollector::KoReferenceCollector(const KoComparator* comparator)
     : KoChangedVarCollector(comparator) {}
 
-KoReferenceCollector& KoReferenceCollector::shared() {
-    static KoReferenceCollector collector(&KoComparator::instance());
-    return collector;
-}
-
 void KoReferenceCollector::insert(KoCall* reference) {
     if (reference)
         calls_.append(reference);

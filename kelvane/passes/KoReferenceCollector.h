@@ -9,8 +9,4 @@ public:
     explicit KoReferenceCollector(const KoComparator* comparator);
 
     void insert(KoCall* reference) override;
-
-    // The collector of the function-definition code, on the plain comparator. Nothing runs it over a
-    // model; a procedure's layout places a box for each of its elements.
-    static KoReferenceCollector& shared();
 };

@@ -27,8 +27,7 @@ bool KoVariableReplacer::enter(KoExpression* e) {
         if (replaceRead(access))
             return false;
         KoExpression* base = access->baseExpression();
-        if (!isKind<KoCall>(base) ||
-            !KoExactComparator::instance().sameCall(static_cast<KoCall*>(base), variable_))
+        if (!isKind<KoCall>(base) || !KoExactComparator().sameCall(static_cast<KoCall*>(base), variable_))
             return true;
         walk(access->index());
         replaceElementBase(access);
@@ -82,7 +81,7 @@ bool KoVariableReplacer::putInPlace(KoExpression* node, KoExpression* replacemen
 }
 
 bool KoVariableReplacer::replaceRead(KoCall* node) {
-    if (node->isAssignmentTarget() || !KoExactComparator::instance().sameCall(node, variable_))
+    if (node->isAssignmentTarget() || !KoExactComparator().sameCall(node, variable_))
         return false;
     if (!replaceable(node)) {
         ++refused_;

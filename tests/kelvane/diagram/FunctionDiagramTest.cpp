@@ -78,14 +78,14 @@ protected:
 TEST_F(FunctionDiagram, RepeatedReadsShareOneBoxWithTheBranchOffLinkSetting) {
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    writeProgramDiagrams(*program.project, branchOffLink());
+    writeProgramDiagrams(*program.project, branchOffLink(), progressFiles);
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_merged.svg");
 }
 
 TEST_F(FunctionDiagram, RepeatedReadsHaveBoxesOfTheirOwnWithoutTheSetting) {
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    writeProgramDiagrams(*program.project, {});
+    writeProgramDiagrams(*program.project, {}, progressFiles);
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_apart.svg");
 }
 
@@ -94,14 +94,14 @@ TEST_F(FunctionDiagram, TheSimulinkFormatDrawsOnlyTheContents) {
     simulink.fSimulink = true;
     ProgramBuilder program;
     buildClamp(program.addFile("prog.c"));
-    writeProgramDiagrams(*program.project, simulink);
+    writeProgramDiagrams(*program.project, simulink, progressFiles);
     expectMatchesFixture("prog_clamp.svg", "prog_clamp_simulink.svg");
 }
 
 TEST_F(FunctionDiagram, ASumOfOneVariableTwiceDrawsOneBoxWithTwoLinks) {
     ProgramBuilder program;
     buildTotal(program.addFile("prog.c"));
-    writeProgramDiagrams(*program.project, branchOffLink());
+    writeProgramDiagrams(*program.project, branchOffLink(), progressFiles);
     std::string diagram = readFile("prog_total.svg");
     EXPECT_EQ(count(diagram, "<g id=\"V"), 1u) << "both reads of the parameter n feed from one box";
     EXPECT_NE(diagram.find("xlink:href=\"prog_total_4.svg\""), std::string::npos);

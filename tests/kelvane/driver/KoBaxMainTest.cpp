@@ -1,5 +1,4 @@
 #include "driver/KoBaxMain.h"
-#include "common/OutputProgress.h"
 #include "common/TextServices.h"
 #include "driver/CommandLine.h"
 #include "driver/ProgressFiles.h"
@@ -21,8 +20,7 @@ TEST(KoBaxMain, HandsTheRunsSettingsToTheWritersAsDiagramOptions) {
     request.settings.modelFolder = "/m";
     request.settings.fSimulink = true;
     request.settings.branchOffLink = true;
-    KoBaxMain& driver = KoBaxMain::instance();
-    EXPECT_EQ(&driver, &KoBaxMain::instance());
+    KoBaxMain driver;
     driver.apply(request);
     DiagramOptions options = driver.diagramOptions();
     EXPECT_EQ(options.modelName.str(), "car");
@@ -78,35 +76,4 @@ TEST_F(ProgressFileTest, PlantedLinksAreNotFollowed) {
     progress.stage("stage");
     progress.debug("stage");
     EXPECT_EQ(TestSupport::readFile(folder / "victim"), "kept");
-}
-
-namespace {
-
-class RecordedProgress : public ProgressSink {
-public:
-    void stage(std::string_view line) override { stages.emplace_back(line); }
-    void debug(std::string_view line) override { debugLines.emplace_back(line); }
-    std::vector<std::string> stages;
-    std::vector<std::string> debugLines;
-};
-
-} // namespace
-
-TEST_F(ProgressFileTest, StagesReachOnlyTheSinkOfTheInnermostScope) {
-    reportProgress("before any scope");
-    {
-        ProgressScope run(progress);
-        {
-            RecordedProgress inner;
-            ProgressScope nested(inner);
-            reportProgress("inner");
-            reportDebugProgress("inner debug");
-            EXPECT_EQ(inner.stages, std::vector<std::string>{"inner"});
-            EXPECT_EQ(inner.debugLines, std::vector<std::string>{"inner debug"});
-        }
-        reportProgress("outer");
-    }
-    reportProgress("after the scope");
-    EXPECT_EQ(TestSupport::readFile(folder / "progress_file.txt"), "outer\n");
-    EXPECT_FALSE(fs::exists(folder / "dprogress_file.txt"));
 }

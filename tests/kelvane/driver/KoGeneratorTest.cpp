@@ -1,6 +1,7 @@
 #include "driver/KoGenerator.h"
 #include "DriverTestSupport.h"
 #include "TestProgram.h"
+#include "common/RunContext.h"
 #include "model/KoArgData.h"
 #include "model/KoArgDatas.h"
 #include "model/KoBasicType.h"
@@ -76,11 +77,11 @@ TEST(KoGenerator, WritesTheProjectItIsGivenWhereTheOptionsSay) {
     given.addFile(written);
     function(written, "g", nullptr, nullptr, true);
 
-    DiagramOptions options;
-    options.modelFolder = (scratch / "models").string();
-    options.modelName = "car";
-    KoGenerator::writeOptimizedSources(given, options);
-    KoGenerator::writeSvg(given, options);
+    RunContext run;
+    run.diagramOptions.modelFolder = (scratch / "models").string();
+    run.diagramOptions.modelName = "car";
+    KoGenerator::writeOptimizedSources(given, run);
+    KoGenerator::writeSvg(given, run);
     EXPECT_EQ(readFile(scratch / "b.cnew"), "  void g(void){\n}\n\n");
     EXPECT_TRUE(fs::exists(scratch / "models/car/SVG/b_g.svg"));
     EXPECT_FALSE(fs::exists(scratch / "a.cnew"));

@@ -6,7 +6,6 @@
 #include "TestProgram.h"
 #include "TestSupport/CurrentScratchFolder.h"
 #include "XmlLint.h"
-#include "common/OutputProgress.h"
 #include "common/ProgressSink.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
@@ -83,7 +82,7 @@ TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     Scope s;
     s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {new KoMinus(s.var("a"), s.var("b"))})));
     DebugLog log;
-    ProgressScope reporting(log);
+    context.setProgress(log);
     prepareBodyForDrawing(s.body, context);
     layoutBlockDiagram(*s.body, context);
     EXPECT_EQ(log.lines, std::vector<std::string>{"bx='1',by='0'"});

@@ -81,7 +81,7 @@ class ProjectOutput : public InTemporaryFolder {};
 TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
     ProgramBuilder program;
     buildSample(program, "prog.c");
-    program.project->writeOptimizedSources({});
+    program.project->writeOptimizedSources({}, progressFiles);
     std::string source = readFile("prog.cnew");
     EXPECT_EQ(source, "enum  {IDLE=0,BUSY=1} ;\n"
                       "typedef  unsigned int UINT ;\n"
@@ -108,7 +108,7 @@ TEST_F(ProjectOutput, ReportsEachSourceStageBeforeItAndCompletionAfterIt) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     auto* spy = new ProgressSpy(file, "main");
-    program.project->writeOptimizedSources({});
+    program.project->writeOptimizedSources({}, progressFiles);
     EXPECT_EQ(spy->duringSource,
               stage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
                     {"prog.c"}));
@@ -119,7 +119,7 @@ TEST_F(ProjectOutput, ReportsEachDiagramStageNamingFileAndFunctionOnTheFirstLine
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
     auto* spy = new ProgressSpy(file, "main");
-    writeProgramDiagrams(*program.project, {});
+    writeProgramDiagrams(*program.project, {}, progressFiles);
     EXPECT_EQ(
         spy->duringLayout,
         stage("ファイル(%s)の関数(%s)のＳＶＧファイル作成準備中にエラーが発生しました。", {"prog", "main"}));
@@ -136,7 +136,7 @@ TEST_F(ProjectOutput, WritesDiagramsIntoTheModelsSvgFolder) {
     fs::create_directories("models/car/WORK");
     ProgramBuilder program;
     buildSample(program, "models/car/WORK/engine.c");
-    program.project->writeOptimizedSources(model);
+    program.project->writeOptimizedSources(model, progressFiles);
     DrawingContext context(model);
     writeProgramDiagrams(*program.project, context);
     EXPECT_TRUE(fs::exists("models/car/WORK/engine.cnew"));
@@ -172,8 +172,8 @@ TEST_F(ProjectOutput, AFileOfPrototypesAndVariablesWritesItsSourceAndNoDiagram) 
     KoFile* file = program.addFile("decl.c");
     B::variable(file, "x", typeSpecifier("int"));
     B::function(file, "f", typeSpecifier("int"), {"a"}, KoDef::Extern, false);
-    program.project->writeOptimizedSources({});
-    writeProgramDiagrams(*program.project, {});
+    program.project->writeOptimizedSources({}, progressFiles);
+    writeProgramDiagrams(*program.project, {}, progressFiles);
     EXPECT_EQ(readFile("decl.cnew"), "   int x ;\nextern  int f( int a) ;\n");
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
         EXPECT_NE(entry.path().extension(), ".svg") << entry.path();
@@ -184,13 +184,13 @@ TEST_F(ProjectOutput, TwoFunctionsOfOneNameKeepTheirDiagramsAndARunReplacesTheLa
     KoFile* file = program.addFile("prog.c");
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(1));
     B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(2));
-    writeProgramDiagrams(*program.project, {});
+    writeProgramDiagrams(*program.project, {}, progressFiles);
     ASSERT_TRUE(fs::exists("prog_main.svg"));
     ASSERT_TRUE(fs::exists("prog_main_1.svg"));
     EXPECT_NE(readFile("prog_main.svg"), readFile("prog_main_1.svg"));
     EXPECT_FALSE(fs::exists("prog_main_2.svg"));
 
-    writeProgramDiagrams(*program.project, {});
+    writeProgramDiagrams(*program.project, {}, progressFiles);
     EXPECT_FALSE(fs::exists("prog_main_2.svg")) << "the files of an earlier run are replaced, not renamed";
 }
 
@@ -203,7 +203,7 @@ TEST_F(ProjectOutput, AFunctionNamedLikeABodyDiagramDoesNotOverwriteIt) {
     B::giveBack(loopBody, new KoCste(7));
     body->addInstruction(new KoWhile(11, B::read("go", body), loopBody, body));
     B::giveBack(B::function(file, "main_12", nullptr, {})->body(), new KoCste(3));
-    writeProgramDiagrams(*program.project, {});
+    writeProgramDiagrams(*program.project, {}, progressFiles);
 
     ASSERT_TRUE(fs::exists("prog_main_12.svg"));
     ASSERT_TRUE(fs::exists("prog_main_12_1.svg"));

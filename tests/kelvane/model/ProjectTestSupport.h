@@ -5,7 +5,6 @@
 #include "TestSupport/CurrentScratchFolder.h"
 #include "TestSupport/Files.h"
 #include "XmlLint.h"
-#include "common/OutputProgress.h"
 #include "driver/ProgressFiles.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,6 @@ protected:
     const fs::path startFolder = fs::current_path();
     fs::path folder;
     ProgressFiles progressFiles;
-    ProgressScope reporting{progressFiles};
 
 private:
     // Made after the progress files, as the folder became current only after they were, and gone

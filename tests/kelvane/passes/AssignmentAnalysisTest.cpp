@@ -15,6 +15,10 @@
 
 namespace {
 
+// The comparators have no state: one of each serves every test here.
+const KoComparator plainComparator;
+const KoExactComparator exactComparator;
+
 const char* const locals = "int a[4]; int b[4]; int i; int j; int n; int x; int y; int z; struct pair s; "
                            "struct pair t;";
 
@@ -64,14 +68,14 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
     ASSERT_EQ(body->instructions().entries(), 1u);
     KoInstruction* statement = body->instructions().first();
 
-    KoNCChangedVarCollector written(&KoExactComparator::instance());
+    KoNCChangedVarCollector written(&exactComparator);
     statement->accept(written);
     EXPECT_EQ(texts(written), c.written);
-    KoNCUsedVarCollector read(&KoExactComparator::instance());
+    KoNCUsedVarCollector read(&exactComparator);
     statement->accept(read);
     EXPECT_EQ(texts(read), c.read);
 
-    KoJumpDetector jumps(&KoComparator::instance());
+    KoJumpDetector jumps(&plainComparator);
     statement->accept(jumps);
     EXPECT_EQ(jumps.jumpFound(), c.jump);
 

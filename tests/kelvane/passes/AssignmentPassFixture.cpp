@@ -50,16 +50,17 @@ void AssignmentPassFixture::SetUp() {
     testProgram().createVoidSignature();
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
-    for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
-             &KoAssignmentUnfolder::instance(), &KoAssignmentRemover::instance(), &KoIfReplacer::instance(),
-             &KoDefVarMover::instance(), &KoDefVarReplacer::instance()})
-        settle(*pass);
+    settle(KoAssignmentUnfolder());
+    settle(KoAssignmentRemover());
+    settle(KoIfReplacer());
+    settle(KoDefVarMover());
+    settle(KoDefVarReplacer());
     std::cout.rdbuf(out);
 }
 
 int AssignmentPassFixture::settle(KoProfiler& pass) {
     int changes = 0;
-    while (pass.run(testProgram()) == 1 && changes < 100)
+    while (pass.run(testProgram(), context) == 1 && changes < 100)
         ++changes;
     return changes;
 }

@@ -9,6 +9,7 @@
 #include "TestSupport/CurrentScratchFolder.h"
 #include "building/KoCallList.h"
 #include "building/ModelParseActions.h"
+#include "common/RunContext.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ public:
     static KoDefVar* variable(KoBlock* block, const std::string& name);
     // The expression of an expression statement.
     static KoExpression* expressionOf(KoInstruction* statement);
-    // Runs the pass until it reports no change; the number of runs that changed something.
-    static int settle(KoProfiler& pass);
+    // Runs the pass in the fixture's context until it reports no change; the number of runs that changed
+    // something.
+    int settle(KoProfiler& pass);
+    int settle(KoProfiler&& pass) { return settle(pass); }
 
 protected:
     void SetUp() override;
@@ -46,6 +49,7 @@ protected:
     KoBlock* parseBody(const std::string& locals, const std::string& statements);
     KoFile* parse(const std::string& source);
 
+    RunContext context;
     KoCallList callList;
     ModelParseActions actions{testProgram(), callList};
     std::filesystem::path folder;

@@ -27,7 +27,7 @@ struct PassCase {
 class PassTest : public AssignmentPassFixture {
 protected:
     // Runs the pass to its fixpoint over the body and returns its statements.
-    std::string run(KoProfiler& pass, const char* statements, const char* extraLocals = "") {
+    std::string run(KoProfiler&& pass, const char* statements, const char* extraLocals = "") {
         KoBlock* body = parseBody(std::string(locals) + extraLocals, statements);
         if (!body)
             return "";
@@ -35,7 +35,7 @@ protected:
         std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
         settle(pass);
         // The fixpoint is one: a further run changes nothing.
-        EXPECT_EQ(pass.run(testProgram()), 0);
+        EXPECT_EQ(pass.run(testProgram(), context), 0);
         std::cout.rdbuf(out);
         return AssignmentPassFixture::statements(body);
     }
@@ -77,7 +77,7 @@ const PassCase unfoldCases[] = {
 class UnfoldTest : public PassTest, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(UnfoldTest, RewritesTheReads) {
-    EXPECT_EQ(run(KoAssignmentUnfolder::instance(), GetParam().statements), GetParam().result);
+    EXPECT_EQ(run(KoAssignmentUnfolder(), GetParam().statements), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, UnfoldTest, ::testing::ValuesIn(unfoldCases),
@@ -85,16 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Bodies, UnfoldTest, ::testing::ValuesIn(unfoldCases),
 
 TEST_F(PassTest, EveryUnfoldModeUnfoldsAlike) {
     for (int mode : {1, 2, 0}) {
-        KoAssignmentUnfolder::instance().setMode(mode);
-        EXPECT_EQ(run(KoAssignmentUnfolder::instance(), "x = b + 1; y = x;"), "(x = (b+1)) | (y = (b+1))")
-            << mode;
+        context.unfoldMode = mode;
+        EXPECT_EQ(run(KoAssignmentUnfolder(), "x = b + 1; y = x;"), "(x = (b+1)) | (y = (b+1))") << mode;
     }
 }
 
 TEST_F(PassTest, UnfoldingCountsItsRewrites) {
-    unsigned before = KoAssignmentUnfolder::optimizationCount();
-    run(KoAssignmentUnfolder::instance(), "x = b + 1; y = x; z = x;");
-    EXPECT_EQ(KoAssignmentUnfolder::optimizationCount(), before + 1);
+    const unsigned before = context.counts.unfoldings;
+    run(KoAssignmentUnfolder(), "x = b + 1; y = x; z = x;");
+    EXPECT_EQ(context.counts.unfoldings, before + 1);
 }
 
 // Removal
@@ -125,7 +124,7 @@ const PassCase removeCases[] = {
 class RemoveTest : public PassTest, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(RemoveTest, DeletesOnlyDeadStores) {
-    EXPECT_EQ(run(KoAssignmentRemover::instance(), GetParam().statements), GetParam().result);
+    EXPECT_EQ(run(KoAssignmentRemover(), GetParam().statements), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, RemoveTest, ::testing::ValuesIn(removeCases),
@@ -137,8 +136,8 @@ TEST_F(PassTest, UnfoldingThenRemovalLeavesTheValue) {
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     for (int sweep = 0; sweep < 10; ++sweep)
-        if (KoAssignmentUnfolder::instance().run(testProgram()) +
-                KoAssignmentRemover::instance().run(testProgram()) ==
+        if (KoAssignmentUnfolder().run(testProgram(), context) +
+                KoAssignmentRemover().run(testProgram(), context) ==
             0)
             break;
     std::cout.rdbuf(out);
@@ -168,14 +167,14 @@ const PassCase ifCases[] = {
 class IfTest : public PassTest, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(IfTest, ReplacesBySelection) {
-    EXPECT_EQ(run(KoIfReplacer::instance(), GetParam().statements), GetParam().result);
+    EXPECT_EQ(run(KoIfReplacer(), GetParam().statements), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, IfTest, ::testing::ValuesIn(ifCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PassTest, LongTargetCastsBothArms) {
-    EXPECT_EQ(run(KoIfReplacer::instance(), "if (k) d = -1; else d = u;", "long long d;"),
+    EXPECT_EQ(run(KoIfReplacer(), "if (k) d = -1; else d = u;", "long long d;"),
               "(d = (k ? ( long long) -1 : ( long long) u))");
 }
 

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The comparators have no state: one of each serves every test here.
+const KoComparator plainComparator;
+const KoExactComparator exactComparator;
+
 class CallSets : public testing::Test {
 protected:
     // A set on the comparator holding the references in order, inserted one by one.
@@ -18,7 +22,7 @@ protected:
         return set;
     }
     KoCallSet plainSetOf(std::initializer_list<KoCall*> references) {
-        return setOf(KoComparator::instance(), references);
+        return setOf(plainComparator, references);
     }
 
     Body body;
@@ -27,8 +31,8 @@ protected:
 TEST_F(CallSets, TheComparatorDecidesWhichReferencesAreOneElement) {
     KoCallSet plain = plainSetOf({body.v("x"), body.at("a", "i"), body.v("x"), body.at("a", "j")});
     EXPECT_EQ(cTexts(plain.calls()), "x a[i]");
-    KoCallSet exact = setOf(KoExactComparator::instance(),
-                            {body.v("x"), body.at("a", "i"), body.v("x"), body.at("a", "j")});
+    KoCallSet exact =
+        setOf(exactComparator, {body.v("x"), body.at("a", "i"), body.v("x"), body.at("a", "j")});
     EXPECT_EQ(cTexts(exact.calls()), "x a[i] a[j]");
 }
 
@@ -75,9 +79,9 @@ TEST_F(CallSets, RemoveTakesOutOneSameElement) {
 }
 
 TEST_F(CallSets, ACopyIsOnTheSameComparator) {
-    KoCallSet exact = setOf(KoExactComparator::instance(), {body.at("a", "i")});
+    KoCallSet exact = setOf(exactComparator, {body.at("a", "i")});
     KoCallSet copy(exact);
-    EXPECT_EQ(copy.comparator(), &KoExactComparator::instance());
+    EXPECT_EQ(copy.comparator(), &exactComparator);
     KoCallAddress* otherElement = body.at("a", "j");
     body.statement(otherElement);
     copy.insert(otherElement);
@@ -93,7 +97,7 @@ TEST_F(CallSets, AnElementOfTheSameArrayWithAnotherSubscriptClashes) {
     EXPECT_FALSE(plainSetOf({body.at("a", "i")}).contains(aj));
     EXPECT_TRUE(plainSetOf({body.at("a", "j")}).contains(aj));
     EXPECT_TRUE(plainSetOf({body.at("b", "i")}).contains(aj));
-    EXPECT_TRUE(setOf(KoExactComparator::instance(), {body.at("a", "i")}).contains(x));
+    EXPECT_TRUE(setOf(exactComparator, {body.at("a", "i")}).contains(x));
     EXPECT_TRUE(plainSetOf({}).contains(x));
 }
 

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The comparators have no state: one of each serves every test here.
+const KoComparator plainComparator;
+const KoExactComparator exactComparator;
+
 template <class Node> struct SamenessCase {
     const char* name;
     std::function<std::pair<Node*, Node*>(Body&)> build;
@@ -150,8 +154,8 @@ class ExpressionSameness : public testing::TestWithParam<ExpressionCase> {};
 TEST_P(ExpressionSameness, FollowsTheComparisonOfItsKind) {
     Body body;
     auto [a, b] = GetParam().build(body);
-    EXPECT_EQ(KoComparator::instance().sameExpression(a, b), GetParam().samePlain);
-    EXPECT_EQ(KoExactComparator::instance().sameExpression(a, b), GetParam().sameExact);
+    EXPECT_EQ(plainComparator.sameExpression(a, b), GetParam().samePlain);
+    EXPECT_EQ(exactComparator.sameExpression(a, b), GetParam().sameExact);
     if (a && b)
         body.statement({a, b}); // the body owns them from here
 }
@@ -240,8 +244,8 @@ class StatementSameness : public testing::TestWithParam<StatementCase> {};
 TEST_P(StatementSameness, FollowsTheComparisonOfItsKind) {
     Body body;
     auto [a, b] = GetParam().build(body);
-    EXPECT_EQ(KoComparator::instance().sameInstruction(a, b), GetParam().samePlain);
-    EXPECT_EQ(KoExactComparator::instance().sameInstruction(a, b), GetParam().sameExact);
+    EXPECT_EQ(plainComparator.sameInstruction(a, b), GetParam().samePlain);
+    EXPECT_EQ(exactComparator.sameInstruction(a, b), GetParam().sameExact);
 }
 
 INSTANTIATE_TEST_SUITE_P(Comparators, StatementSameness, testing::ValuesIn(statementCases),
@@ -253,7 +257,7 @@ TEST(Comparators, ReferencesToVariablesOfOneNameInDifferentScopesDiffer) {
     Body::declare(inner, "x");
     KoCallVar* outerX = body.v("x");
     KoCallVar* innerX = body.v("x", inner);
-    EXPECT_FALSE(KoComparator::instance().sameCall(outerX, innerX));
+    EXPECT_FALSE(plainComparator.sameCall(outerX, innerX));
     body.statement({outerX});
     body.statement({innerX}, inner);
 }
@@ -262,8 +266,8 @@ TEST(Comparators, TwoUnboundReferencesOfOneNameAreTheSame) {
     Body body;
     KoCallVar* first = body.v("undeclared");
     KoCallVar* second = body.v("undeclared");
-    EXPECT_TRUE(KoExactComparator::instance().sameCall(first, second));
-    EXPECT_FALSE(KoExactComparator::instance().sameCall(first, body.v("other")));
+    EXPECT_TRUE(exactComparator.sameCall(first, second));
+    EXPECT_FALSE(exactComparator.sameCall(first, body.v("other")));
 }
 
 } // namespace

@@ -29,10 +29,10 @@ class ConstantCondition : public PassFixture, public ::testing::WithParamInterfa
 TEST_P(ConstantCondition, KeepsTheSelectedBranchInPlace) {
     KoBlock* body = parseBody(std::string("int a; int b; int x; ") + GetParam().source);
     ASSERT_TRUE(body);
-    runOnce(KoOcsProfiler::instance());
+    runOnce(KoOcsProfiler());
     EXPECT_EQ(joined(texts(body)), GetParam().expected);
     // The result is a fixpoint.
-    EXPECT_EQ(runOnce(KoOcsProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOcsProfiler()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PassFixture, ConstantConditionsCountEveryRemovedStatement) {
     KoBlock* body = parseBody("int a; int b; if (1) { if (0) { a = 1; } b = 2; }");
-    EXPECT_EQ(runOnce(KoOcsProfiler::instance()), 1);
+    EXPECT_EQ(runOnce(KoOcsProfiler()), 1);
     EXPECT_EQ(texts(body), std::vector<std::string>({"(b = 2)"}));
     EXPECT_NE(trace.find("Call of ocs optimizations : "), std::string::npos);
     const std::string line = trace.substr(trace.rfind("Call of ocs optimizations : "));
-    EXPECT_EQ(runOnce(KoOcsProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOcsProfiler()), 0);
     // The count is process-wide and did not move.
     EXPECT_EQ(trace, line);
 }
@@ -68,7 +68,7 @@ TEST_F(PassFixture, ConstantConditionsKeepBranchesWithLabels) {
     KoBlock* body = parseBody("int a; goto skip; if (0) { skip: a = 1; } a = 2;");
     ASSERT_TRUE(body);
     const std::string before = text(body);
-    runOnce(KoOcsProfiler::instance());
+    runOnce(KoOcsProfiler());
     EXPECT_EQ(text(body), before);
 }
 

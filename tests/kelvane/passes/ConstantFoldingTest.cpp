@@ -30,7 +30,7 @@ class Folding : public PassFixture, public ::testing::WithParamInterface<FoldCas
 TEST_P(Folding, FoldsInOneRunWhatCDefines) {
     KoBlock* body = parseBody(std::string("int x; int a; int *p; ") + GetParam().source);
     ASSERT_TRUE(body);
-    runOnce(KoOxpProfiler::instance());
+    runOnce(KoOxpProfiler());
     std::vector<std::string> statements = texts(body);
     ASSERT_FALSE(statements.empty());
     EXPECT_EQ(statements.back(), GetParam().expected);
@@ -71,24 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PassFixture, FoldingWritesItsTraceAndReportsOnlyChanges) {
     // What earlier tests of the process left (settled by the fixture) still writes its own lines in
     // front of this test's.
-    EXPECT_EQ(runOnce(KoOxpProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 0);
     const std::string earlier = trace;
     KoBlock* body = parseBody("int x; x = 1 + 2;");
-    EXPECT_EQ(runOnce(KoOxpProfiler::instance()), 1);
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 1);
     EXPECT_EQ(trace, earlier + " KoOxpEXPRESSION pass KoAdd &piExp \n"
                                " KoOxpReplaceVisitor pass KoAssignment & piVisited \n"
                                " KoOxpReplaceVisitor pass KoExpression * piExp \n"
                                " KoOxpReplaceVisitor pass KoExpression * piExp \n"
                                " KoOxpReplaceVisitor pass KoExpression * piExp \n");
     EXPECT_EQ(texts(body), std::vector<std::string>({"(x = 3)"}));
-    EXPECT_EQ(runOnce(KoOxpProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 0);
     EXPECT_EQ(trace, earlier);
 }
 
 TEST_F(PassFixture, FoldingLeavesInitialisersReturnsAndArgumentsAlone) {
     KoBlock* body = parseBody("int a = 1 + 2; int f(int); f(1 + 2); return 1 + 2;");
     const std::string before = text(body);
-    EXPECT_EQ(runOnce(KoOxpProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 0);
     EXPECT_EQ(text(body), before);
 }
 
@@ -125,7 +125,7 @@ TEST_F(PassFixture, FoldedValuesAreWhatGccComputes) {
         program += "    r = " + expression + ";\n    printf(\"%lld\\n\", r);\n";
     program += "    return 0;\n}\n";
     KoFile* file = parse(program, "values.c");
-    runToFixpoint(KoOxpProfiler::instance());
+    runToFixpoint(KoOxpProfiler());
     std::ostringstream folded;
     file->printSource(folded);
     EXPECT_EQ(folded.str().find(" - "), std::string::npos) << folded.str();

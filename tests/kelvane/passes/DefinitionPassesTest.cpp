@@ -23,14 +23,14 @@ struct DefinitionCase {
 
 class DefinitionTest : public AssignmentPassFixture {
 protected:
-    std::string run(KoProfiler& pass, const char* function) {
+    std::string run(KoProfiler&& pass, const char* function) {
         KoBlock* body = parseFunction(function);
         if (!body)
             return "";
         std::ostringstream quiet;
         std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
         settle(pass);
-        EXPECT_EQ(pass.run(testProgram()), 0);
+        EXPECT_EQ(pass.run(testProgram(), context), 0);
         std::cout.rdbuf(out);
         return printed(body);
     }
@@ -84,7 +84,7 @@ const DefinitionCase moveCases[] = {
 class MoveTest : public DefinitionTest, public ::testing::WithParamInterface<DefinitionCase> {};
 
 TEST_P(MoveTest, NarrowsTheScope) {
-    EXPECT_EQ(run(KoDefVarMover::instance(), GetParam().function), GetParam().result);
+    EXPECT_EQ(run(KoDefVarMover(), GetParam().function), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, MoveTest, ::testing::ValuesIn(moveCases),
@@ -119,7 +119,7 @@ const DefinitionCase arrayCases[] = {
 class ArrayTest : public DefinitionTest, public ::testing::WithParamInterface<DefinitionCase> {};
 
 TEST_P(ArrayTest, ReplacesTheArrayByItsElement) {
-    EXPECT_EQ(run(KoDefVarReplacer::instance(), GetParam().function), GetParam().result);
+    EXPECT_EQ(run(KoDefVarReplacer(), GetParam().function), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, ArrayTest, ::testing::ValuesIn(arrayCases),
@@ -137,7 +137,7 @@ const DefinitionCase unusedCases[] = {
 class UnusedTest : public DefinitionTest, public ::testing::WithParamInterface<DefinitionCase> {};
 
 TEST_P(UnusedTest, DeletesOnlyHarmlessLocals) {
-    EXPECT_EQ(run(KoDefVarRemover::instance(), GetParam().function), GetParam().result);
+    EXPECT_EQ(run(KoDefVarRemover(), GetParam().function), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, UnusedTest, ::testing::ValuesIn(unusedCases),
@@ -148,7 +148,7 @@ TEST_F(DefinitionTest, GlobalsAndExternsStay) {
     ASSERT_TRUE(file);
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
-    settle(KoDefVarRemover::instance());
+    settle(KoDefVarRemover());
     std::cout.rdbuf(out);
     EXPECT_TRUE(variable(file, "g"));
     EXPECT_TRUE(variable(file, "e"));

@@ -42,7 +42,7 @@ protected:
 TEST_P(IfMerging, MergesOnlyWhatMeansTheSame) {
     KoBlock* body = parseCase(GetParam().source);
     ASSERT_TRUE(body);
-    runToFixpoint(KoOiuIfProfiler::instance());
+    runToFixpoint(KoOiuIfProfiler());
     EXPECT_EQ(joined(texts(body)), GetParam().expected);
 }
 
@@ -105,7 +105,7 @@ TEST_P(IfMergingStop, NamesTheUnsupportedKindAndMergesNothing) {
     KoBlock* body = parseBody(std::string("int a; int b; int x; int f(void); ") + GetParam().source);
     ASSERT_TRUE(body);
     const std::string before = text(body);
-    EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOiuIfProfiler()), 0);
     EXPECT_NE(trace.find(std::string("(DEBUG)STOP OiuIfVisitor >> ") + GetParam().className + "\n"),
               std::string::npos)
         << trace;
@@ -123,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PassFixture, IfMergingCountsOneMergePerRunAndTracesEachVisit) {
     KoBlock* body =
         parseBody("int a; int b; int c; int x; if (x) { a = 1; } if (x) { b = 2; } if (x) { c = 3; }");
-    EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 1);
+    EXPECT_EQ(runOnce(KoOiuIfProfiler()), 1);
     EXPECT_EQ(texts(body).size(), 2u);
     EXPECT_EQ(trace.find("START IF PROFILE\n"), 0u) << trace;
     EXPECT_NE(trace.find("END IF PROFILE\nCall of oiuIf optimizations : "), std::string::npos) << trace;
-    EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 1);
-    EXPECT_EQ(runOnce(KoOiuIfProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOiuIfProfiler()), 1);
+    EXPECT_EQ(runOnce(KoOiuIfProfiler()), 0);
     EXPECT_EQ(texts(body).size(), 1u);
 }
 

@@ -32,7 +32,7 @@ TEST_P(LoopFusion, FusesOnlyIndependentBodies) {
                               "int a[10]; int b[10]; int c[10]; void f(int); " +
                               std::string(GetParam().source));
     ASSERT_TRUE(body);
-    runToFixpoint(KoOiuForProfiler::instance());
+    runToFixpoint(KoOiuForProfiler());
     EXPECT_EQ(joined(texts(body)), GetParam().expected);
 }
 
@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PassFixture, LoopFusionMakesOneFusionPerRun) {
     KoBlock* body = parseBody("int i; int n; int x; int y; int z; for (i = 0; i < n; i++) x = 1; "
                               "for (i = 0; i < n; i++) y = 2; for (i = 0; i < n; i++) z = 3;");
-    EXPECT_EQ(runOnce(KoOiuForProfiler::instance()), 1);
+    EXPECT_EQ(runOnce(KoOiuForProfiler()), 1);
     EXPECT_EQ(texts(body).size(), 2u);
     EXPECT_NE(trace.find("Call of oiuFor optimizations : "), std::string::npos);
-    EXPECT_EQ(runOnce(KoOiuForProfiler::instance()), 1);
-    EXPECT_EQ(runOnce(KoOiuForProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOiuForProfiler()), 1);
+    EXPECT_EQ(runOnce(KoOiuForProfiler()), 0);
 }
 
 } // namespace

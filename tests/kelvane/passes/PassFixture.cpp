@@ -11,20 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 void PassFixture::SetUp() {
     ParsingFixture::SetUp();
-    for (KoProfiler* pass : std::initializer_list<KoProfiler*>{
-             &KoOxpProfiler::instance(), &KoOerProfiler::instance(), &KoOcsProfiler::instance(),
-             &KoOiuIfProfiler::instance(), &KoOiuForProfiler::instance()})
-        runToFixpoint(*pass);
+    runToFixpoint(KoOxpProfiler());
+    runToFixpoint(KoOerProfiler());
+    runToFixpoint(KoOcsProfiler());
+    runToFixpoint(KoOiuIfProfiler());
+    runToFixpoint(KoOiuForProfiler());
     trace.clear();
 }
 
 int PassFixture::runOnce(KoProfiler& pass) {
     testing::internal::CaptureStdout();
-    int result = pass.run(testProgram());
+    int result = pass.run(testProgram(), context);
     trace = testing::internal::GetCapturedStdout();
     return result;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ParsingFixture.h"
+#include "common/RunContext.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +16,18 @@ class PassFixture : public ParsingFixture {
 protected:
     void SetUp() override;
 
-    // Runs the pass once with standard output captured into `trace`; its result.
+    // Runs the pass once in the fixture's context with standard output captured into `trace`; its
+    // result.
     int runOnce(KoProfiler& pass);
+    int runOnce(KoProfiler&& pass) { return runOnce(pass); }
     // Runs the pass until it reports no change (at most `limit` times); how often it changed the model.
     int runToFixpoint(KoProfiler& pass, int limit = 20);
+    int runToFixpoint(KoProfiler&& pass, int limit = 20) { return runToFixpoint(pass, limit); }
     // The body's statements as printed, one string each.
     std::vector<std::string> texts(KoBlock* body) { return statementTexts(body); }
     // The whole body as printed, blanks collapsed.
     static std::string text(KoBlock* body);
 
+    RunContext context;
     std::string trace;
 };

@@ -7,11 +7,6 @@
 #include "driver/OptimisationPasses.h"
 #include "driver/PassSelection.h"
 #include "passes/KoBaxProfilerRegister.h"
-#include "passes/KoOcsProfiler.h"
-#include "passes/KoOerProfiler.h"
-#include "passes/KoOiuForProfiler.h"
-#include "passes/KoOiuIfProfiler.h"
-#include "passes/KoOxpProfiler.h"
 
 #include <gtest/gtest.h>
 
@@ -25,37 +20,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<KoProfiler*> registered() {
-    const RWTPtrDlist<KoProfiler>& list = KoBaxProfilerRegister::instance().profilers();
+std::vector<KoProfiler*> registered(KoBaxProfilerRegister& passRegister) {
+    const RWTPtrDlist<KoProfiler>& list = passRegister.profilers();
     return std::vector<KoProfiler*>(list.begin(), list.end());
 }
 
 TEST(PassRegistration, FillsTheRegisterInTheLettersOrderWithTheirTiers) {
+    using OptimisationPasses::registerPasses;
+    OptimisationPasses::PassSet passes;
+    KoBaxProfilerRegister passRegister;
     PassSelection selection;
     selection.addLetters("wxcba");
     std::ostringstream messages;
-    OptimisationPasses::registerPasses(selection, messages);
+    registerPasses(selection, passes, passRegister, messages);
     EXPECT_EQ(messages.str(), "");
-    EXPECT_EQ(registered(),
-              (std::vector<KoProfiler*>{&KoOxpProfiler::instance(), &KoOcsProfiler::instance(),
-                                        &KoOerProfiler::instance(), &KoOiuIfProfiler::instance(),
-                                        &KoOiuForProfiler::instance()}));
+    EXPECT_EQ(registered(passRegister),
+              (std::vector<KoProfiler*>{passes.object(Pass::OxpProfiler), passes.object(Pass::OcsProfiler),
+                                        passes.object(Pass::OerProfiler), passes.object(Pass::OiuIfProfiler),
+                                        passes.object(Pass::OiuForProfiler)}));
     // The tiers are positions: the shift pass, a second-tier letter, stands among the first four.
-    EXPECT_EQ(KoBaxProfilerRegister::instance().count1(), 4);
-    EXPECT_EQ(KoBaxProfilerRegister::instance().count2(), 1);
+    EXPECT_EQ(passRegister.count1(), 4);
+    EXPECT_EQ(passRegister.count2(), 1);
 
     // The settings form's order: b, a, c; a repeated letter registers its pass again.
     PassSelection settings;
     settings.addLetters("bacc");
-    OptimisationPasses::registerPasses(settings, messages);
-    EXPECT_EQ(registered(),
-              (std::vector<KoProfiler*>{&KoOiuIfProfiler::instance(), &KoOiuForProfiler::instance(),
-                                        &KoOerProfiler::instance(), &KoOerProfiler::instance()}));
-    EXPECT_EQ(KoBaxProfilerRegister::instance().count1(), 2);
-    EXPECT_EQ(KoBaxProfilerRegister::instance().count2(), 2);
+    registerPasses(settings, passes, passRegister, messages);
+    EXPECT_EQ(
+        registered(passRegister),
+        (std::vector<KoProfiler*>{passes.object(Pass::OiuIfProfiler), passes.object(Pass::OiuForProfiler),
+                                  passes.object(Pass::OerProfiler), passes.object(Pass::OerProfiler)}));
+    EXPECT_EQ(passRegister.count1(), 2);
+    EXPECT_EQ(passRegister.count2(), 2);
 
-    OptimisationPasses::registerPasses(PassSelection(), messages);
-    EXPECT_TRUE(registered().empty());
+    registerPasses(PassSelection(), passes, passRegister, messages);
+    EXPECT_TRUE(registered(passRegister).empty());
 }
 
 // kelvane -f f.c wxcba: the register's depth lines and each pass's count line on standard output, and

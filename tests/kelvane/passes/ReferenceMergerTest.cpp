@@ -1,11 +1,7 @@
 #include "PassModel.h"
-#include "diagram/DrawingContext.h"
 #include "diagram/KoReferenceMerger.h"
-#include "diagram/NodeDrawing.h"
-#include "diagram/SvgWriter.h"
 #include "expressions/KoQuestion.h"
 #include "model/KoCallProc.h"
-#include "model/KoDefProc.h"
 #include "model/KoIfThen.h"
 #include "model/KoWhile.h"
 #include "passes/KoExactComparator.h"
@@ -14,6 +10,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The comparators have no state: one of each serves every test here.
+const KoComparator plainComparator;
+const KoExactComparator exactComparator;
 
 KoAssignment* firstAssignment(KoExprInstr* statement) {
     return static_cast<KoAssignment*>(statement->expressions().first());
@@ -29,7 +29,7 @@ KoCall* rightOperand(KoExprInstr* statement) {
 
 // Runs a merger on the exact comparator over the body, as a function's layout does.
 std::string merge(Body& body, bool branchOffLink) {
-    KoReferenceMerger merger(&KoExactComparator::instance(), branchOffLink);
+    KoReferenceMerger merger(&exactComparator, branchOffLink);
     body.block->accept(merger);
     return cTexts(merger.calls());
 }
@@ -109,7 +109,7 @@ TEST(ReferenceMerger, ReadsShownInsideACallOrAConditionalOrByAConditionGetNoBox)
 TEST(ReferenceMerger, WithoutTheSettingEveryReadHasItsOwnBox) {
     Body body;
     KoExprInstr* statement = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("a"))));
-    KoReferenceMerger merger(&KoExactComparator::instance());
+    KoReferenceMerger merger(&exactComparator);
     body.block->accept(merger);
     EXPECT_EQ(rightOperand(statement)->representative(), rightOperand(statement));
 }
@@ -119,35 +119,9 @@ TEST(ReferenceCollector, KeepsEveryWrittenReference) {
     body.statement(Body::assign(body.v("x"), Body::number(1)));
     body.statement(Body::assign(body.v("x"), body.v("y")));
     body.statement(new KoPostPlusPlus(body.v("i")));
-    KoReferenceCollector collector(&KoComparator::instance());
+    KoReferenceCollector collector(&plainComparator);
     body.block->accept(collector);
     EXPECT_EQ(cTexts(collector.calls()), "x x i");
-}
-
-// The sets of the function-definition code are empty in a run; a procedure's layout stacks a box for
-// each of their elements, reads on the left and writes on the right.
-TEST(ReferenceSets, AProcedureLayoutStacksTheBoxesOfTheSharedSets) {
-    Body body;
-    KoCallVar* read = body.v("a");
-    KoCallVar* otherRead = body.v("b");
-    KoCallVar* written = body.v("x");
-    body.statement({read, otherRead, written});
-    KoReferenceMerger::shared().insert(read);
-    KoReferenceMerger::shared().insert(otherRead);
-    KoReferenceCollector::shared().insert(written);
-
-    KoDefProc procedure("p", body.block, nullptr, {}, KoDef::NoStorage, nullptr, nullptr);
-    DrawingContext context;
-    NodeDrawing::layout(procedure, context);
-    EXPECT_EQ(std::make_pair(read->x(), read->y()), std::make_pair(20, 20));
-    EXPECT_EQ(std::make_pair(otherRead->x(), otherRead->y()), std::make_pair(20, 60));
-    EXPECT_EQ(std::make_pair(written->x(), written->y()), std::make_pair(480, 20));
-
-    KoReferenceMerger::shared().remove(read);
-    KoReferenceMerger::shared().remove(otherRead);
-    KoReferenceCollector::shared().remove(written);
-    EXPECT_TRUE(KoReferenceMerger::shared().isEmpty());
-    EXPECT_TRUE(KoReferenceCollector::shared().isEmpty());
 }
 
 } // namespace

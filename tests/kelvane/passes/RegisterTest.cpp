@@ -1,5 +1,6 @@
 // The pass register's two-tier fixpoint, with passes that change the model on scripted calls.
 #include "TestProgram.h"
+#include "common/RunContext.h"
 #include "passes/KoBaxProfilerRegister.h"
 #include "passes/KoProfiler.h"
 
@@ -17,7 +18,7 @@ public:
     ScriptedPass(std::string name, std::vector<int> results, std::string& log)
         : name_(std::move(name)), results_(std::move(results)), log_(log) {}
 
-    int run(KoProgram&) override {
+    int run(KoProgram&, RunContext&) override {
         log_ += name_;
         int result = calls_ < results_.size() ? results_[calls_] : 0;
         ++calls_;
@@ -58,7 +59,9 @@ TEST_P(RegisterRun, RepeatsTheTiersUntilASweepChangesNothing) {
     passRegister.setCount1(c.count1);
     passRegister.setCount2(static_cast<int>(c.scripts.size()) - c.count1);
     std::ostringstream trace;
-    EXPECT_EQ(passRegister.run(testProgram(), trace), 0);
+    NoProgress noProgress;
+    RunContext context(trace, noProgress);
+    EXPECT_EQ(passRegister.run(testProgram(), context), 0);
 
     EXPECT_EQ(log, c.calls);
     std::ostringstream expected;
@@ -108,7 +111,6 @@ TEST(Register, KeepsPassesItDoesNotOwnInOrder) {
     EXPECT_EQ(passRegister.profilers().at(1), &a);
     passRegister.clear();
     EXPECT_TRUE(passRegister.profilers().isEmpty());
-    EXPECT_EQ(&KoBaxProfilerRegister::instance(), &KoBaxProfilerRegister::instance());
 }
 
 } // namespace

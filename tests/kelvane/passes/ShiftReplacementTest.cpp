@@ -36,11 +36,11 @@ TEST_P(ShiftReplacement, RewritesOnlyWhatMeansTheSame) {
                               "int i; int x; unsigned char a[10]; typedef unsigned long ul; ul v; ") +
                   GetParam().source);
     ASSERT_TRUE(body);
-    runOnce(KoOerProfiler::instance());
+    runOnce(KoOerProfiler());
     std::vector<std::string> statements = texts(body);
     ASSERT_FALSE(statements.empty());
     EXPECT_EQ(statements.back(), GetParam().expected);
-    EXPECT_EQ(runOnce(KoOerProfiler::instance()), 0);
+    EXPECT_EQ(runOnce(KoOerProfiler()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"x = c * 4L;", "(x = (c*4L))"}, ShiftCase{"x = sizeof(c * 4);", "(x = sizeof((c<<2)))"}),
     [](const auto& info) { return caseNameFromText(info.param.source); });
 
+// Two runs in one process share nothing: each counts only its own rewrites.
+TEST_F(PassFixture, EachRunCountsItsOwnRewrites) {
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(parseBody("unsigned char c; int x; x = c * 4;"));
+        std::ostringstream trace;
+        NoProgress noProgress;
+        RunContext own(trace, noProgress);
+        KoOerProfiler().run(testProgram(), own);
+        EXPECT_EQ(trace.str(), "Call of oer optimizations : 1\n") << "run " << run;
+    }
+}
+
 // A product that cannot be put in its place stays, whole and alive.
 TEST_F(PassFixture, ShiftReplacementKeepsWhatItCouldNotReplace) {
     KoBlock* body = parseBody("unsigned char c; int x; x = c * 4;");
@@ -73,16 +85,16 @@ TEST_F(PassFixture, ShiftReplacementKeepsWhatItCouldNotReplace) {
     // Taken out of its statement: no holder to put a shift into.
     product->setParent(nullptr);
     product->setContainerField(nullptr);
-    const unsigned before = KoOerVisitor::rewrites();
     const size_t shifts = testProgram().list<KoLShift>().entries();
     testing::internal::CaptureStderr();
     {
-        KoOerVisitor visitor;
+        KoOerProfiler pass;
+        KoOerVisitor visitor(pass, context);
         product->accept(visitor);
     }
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(testProgram().list<KoMult>().contains(product));
-    EXPECT_EQ(KoOerVisitor::rewrites(), before);
+    EXPECT_EQ(context.counts.shiftRewrites, 0u);
     EXPECT_EQ(testProgram().list<KoLShift>().entries(), shifts);
 }
 
@@ -100,7 +112,7 @@ TEST_F(PassFixture, ShiftsPrintWhatTheProductsPrint) {
         "    }\n"
         "    printf(\"%ld\\n\", sum);\n    return 0;\n}\n";
     KoFile* file = parse(program, "shifts.c");
-    EXPECT_EQ(runOnce(KoOerProfiler::instance()), 1);
+    EXPECT_EQ(runOnce(KoOerProfiler()), 1);
     std::ostringstream shifted;
     file->printSource(shifted);
     EXPECT_NE(shifted.str().find("<<"), std::string::npos) << shifted.str();

@@ -24,6 +24,10 @@
 
 namespace {
 
+// The comparators have no state: one of each serves every test here.
+const KoComparator plainComparator;
+const KoExactComparator exactComparator;
+
 struct CollectorCase {
     const char* name;
     // Appends the statement to the body and returns it.
@@ -129,10 +133,10 @@ class VariableCollectors : public testing::TestWithParam<CollectorCase> {};
 TEST_P(VariableCollectors, FindWhatTheStatementReadsAndWrites) {
     Body body;
     KoInstruction* statement = GetParam().build(body);
-    KoUsedVarCollector used(&KoExactComparator::instance());
+    KoUsedVarCollector used(&exactComparator);
     used.visitKoInstruction(statement);
     EXPECT_EQ(cTexts(used.calls()), GetParam().used);
-    KoChangedVarCollector changed(&KoExactComparator::instance());
+    KoChangedVarCollector changed(&exactComparator);
     changed.visitKoInstruction(statement);
     EXPECT_EQ(cTexts(changed.calls()), GetParam().changed);
 }
@@ -144,7 +148,7 @@ TEST(VariableCollectors, ThePlainComparatorTakesElementsOfOneArrayAsOne) {
     Body body;
     KoExprInstr* statement =
         body.statement(Body::assign(body.v("x"), new KoAdd(body.at("a", "i"), body.at("a", "j"))));
-    KoUsedVarCollector used(&KoComparator::instance());
+    KoUsedVarCollector used(&plainComparator);
     used.visitKoInstruction(statement);
     EXPECT_EQ(cTexts(used.calls()), "a[i] a i j");
 }
@@ -153,13 +157,13 @@ TEST(VariableCollectors, VisitsAccumulateAndKeepTheFirstOfEqualReferences) {
     Body body;
     KoExprInstr* first = body.statement(Body::assign(body.v("x"), body.v("y")));
     KoExprInstr* second = body.statement(Body::assign(body.v("z"), new KoAdd(body.v("y"), body.v("x"))));
-    KoUsedVarCollector used(&KoExactComparator::instance());
+    KoUsedVarCollector used(&exactComparator);
     used.visitKoBlock(body.block);
     EXPECT_EQ(cTexts(used.calls()), "y x");
     auto* firstY = static_cast<KoAssignment*>(first->expressions().first())->right();
     EXPECT_EQ(used.calls().first(), firstY);
 
-    KoChangedVarCollector changed(&KoExactComparator::instance());
+    KoChangedVarCollector changed(&exactComparator);
     changed.visitKoInstruction(second);
     changed.visitKoInstruction(first);
     EXPECT_EQ(cTexts(changed.calls()), "z x");
@@ -169,10 +173,10 @@ TEST(VariableCollectors, AnExpressionCanBeVisitedOnItsOwn) {
     Body body;
     auto* expression = new KoAdd(body.v("x"), new KoPostPlusPlus(body.v("i")));
     body.statement(expression);
-    KoUsedVarCollector used(&KoExactComparator::instance());
+    KoUsedVarCollector used(&exactComparator);
     used.visitKoExpression(expression);
     EXPECT_EQ(cTexts(used.calls()), "x i");
-    KoChangedVarCollector changed(&KoExactComparator::instance());
+    KoChangedVarCollector changed(&exactComparator);
     changed.visitKoExpression(expression);
     EXPECT_EQ(cTexts(changed.calls()), "x i");
 }
