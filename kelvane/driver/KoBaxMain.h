@@ -1,6 +1,6 @@
-// The analyser's driver: the run's configuration from the command line and the
-// model settings file, and the run sequence itself, which hands each stage's result to the next: the
-// compiler's project and the diagram options to the writers, progress to the files the workbench reads.
+// The analyser's driver, a value main() makes: the run's configuration from the command line and the model
+// settings file, and the run sequence itself, which makes the run's context and hands each stage's result
+// to the next: the compiler's project to the passes and writers, progress to the files the workbench reads.
 #pragma once
 
 #include "RWCString.h"

@@ -14,6 +14,9 @@
 #include <sstream>
 #include <string>
 
+KoOiuIfVisitor::KoOiuIfVisitor(KoProfiler& pass, RunContext& context)
+    : KoOiuVisitor(context.trace()), pass_(pass), context_(context) {}
+
 namespace {
 
 // Leaves the step behind in the progress file, so that a crash names it.

@@ -14,7 +14,7 @@ class RunContext;
 class KoOiuIfVisitor : public KoOiuVisitor {
 public:
     // Reports a merge to `pass` and counts it in the context.
-    KoOiuIfVisitor(KoProfiler& pass, RunContext& context) : pass_(pass), context_(context) {}
+    KoOiuIfVisitor(KoProfiler& pass, RunContext& context);
     ~KoOiuIfVisitor() override = default;
 
     void visitKoIfThen(KoIfThen* first) override;

@@ -45,23 +45,23 @@ bool sameName(KoExpression* a, KoExpression* b) {
 
 void KoOiuVisitor::unsupported(KoObject* node) {
     RWCString name(node->className());
-    std::cout << name << "\n";
+    trace_ << name << "\n";
     throw name;
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoBlock* block) {
-    std::cout << "Start GetChangedVariables KoBlock\n";
+    trace_ << "Start GetChangedVariables KoBlock\n";
     CallList result;
     for (KoInstruction* statement : block->instructions()) {
-        std::cout << "\t\tGetChangedVariables Unite Section Start\n";
+        trace_ << "\t\tGetChangedVariables Unite Section Start\n";
         unite(result, GetChangedVariables(statement));
-        std::cout << "\t\tGetChangedVariables Unite Section End\n";
+        trace_ << "\t\tGetChangedVariables Unite Section End\n";
     }
     return result;
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoInstruction* statement) {
-    std::cout << "Start GetChangedVariables KoInstruction\n";
+    trace_ << "Start GetChangedVariables KoInstruction\n";
     if (isKind<KoBlock>(statement))
         return GetChangedVariables(static_cast<KoBlock*>(statement));
     if (isKind<KoLoop>(statement))
@@ -70,12 +70,12 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoInstruction* statemen
         return GetChangedVariables(static_cast<KoConditional*>(statement));
     if (isKind<KoExprInstr>(statement))
         return GetChangedVariables(static_cast<KoExprInstr*>(statement));
-    std::cout << "Changed Instruction Throw Part\n";
+    trace_ << "Changed Instruction Throw Part\n";
     unsupported(statement);
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoConditional* statement) {
-    std::cout << "Start GetChangedVariables KoConditional\n";
+    trace_ << "Start GetChangedVariables KoConditional\n";
     CallList result = GetChangedVariables(statement->condition());
     if (isKind<KoIfThen>(statement)) {
         unite(result, GetChangedVariables(static_cast<KoIfThen*>(statement)->thenBlock()));
@@ -83,14 +83,14 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoConditional* statemen
         unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->thenBlock()));
         unite(result, GetChangedVariables(static_cast<KoIfThenElse*>(statement)->elseBlock()));
     } else {
-        std::cout << "Changed Expression Condition Part\n";
+        trace_ << "Changed Expression Condition Part\n";
         unsupported(statement);
     }
     return result;
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoLoop* loop) {
-    std::cout << "Start GetChangedVariables KoLoop\n";
+    trace_ << "Start GetChangedVariables KoLoop\n";
     CallList result;
     if (loop->body())
         result = GetChangedVariables(loop->body());
@@ -106,9 +106,9 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoLoop* loop) {
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExprInstr* statement) {
-    std::cout << "Start GetChangedVariables KoExprInstr\n";
-    std::cout << "Left expression is " << statement->className() << "\n";
-    std::cout << "Right expression is " << statement->className() << "\n";
+    trace_ << "Start GetChangedVariables KoExprInstr\n";
+    trace_ << "Left expression is " << statement->className() << "\n";
+    trace_ << "Right expression is " << statement->className() << "\n";
     CallList result;
     for (KoExpression* expression : statement->expressions()) {
         if (!isKind<KoCall>(expression))
@@ -119,13 +119,13 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExprInstr* statement)
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExpression* expression) {
-    std::cout << "Start GetChangedVariables KoExpression\n";
+    trace_ << "Start GetChangedVariables KoExpression\n";
     CallList result;
     if (!expression)
         return result;
     if (isKind<KoBinary>(expression)) {
-        std::cout << "\tMode Binary\n";
-        std::cout << "\tThis class is " << expression->className() << "\n";
+        trace_ << "\tMode Binary\n";
+        trace_ << "\tThis class is " << expression->className() << "\n";
         auto* binary = static_cast<KoBinary*>(expression);
         if (!isKind<KoCallVar>(binary->left()))
             unite(result, GetChangedVariables(binary->left()));
@@ -152,7 +152,7 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoExpression* expressio
     if (isKind<KoCallField>(expression))
         return GetChangedVariables(static_cast<KoCallField*>(expression)->structureExpression());
     // Calls may write anything; the other kinds are not supported.
-    std::cout << "Changed Expression Throw Part\n";
+    trace_ << "Changed Expression Throw Part\n";
     unsupported(expression);
 }
 
@@ -181,9 +181,9 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCall* reference) {
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoAssignment* assignment) {
-    std::cout << "Start GetChangedVariables KoAssignment\n";
-    std::cout << "Left expression is " << assignment->className() << "\n";
-    std::cout << "Right expression is " << assignment->className() << "\n";
+    trace_ << "Start GetChangedVariables KoAssignment\n";
+    trace_ << "Left expression is " << assignment->className() << "\n";
+    trace_ << "Right expression is " << assignment->className() << "\n";
     CallList result;
     if (isKind<KoCallVar>(assignment->left()))
         result.append(assignment->left());
@@ -194,14 +194,14 @@ KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoAssignment* assignmen
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoModifyingUnary* operation) {
-    std::cout << "Start GetChangedVariables KoModifyingUnary\n";
+    trace_ << "Start GetChangedVariables KoModifyingUnary\n";
     return GetChangedVariables(operation->operand());
 }
 
 KoOiuVisitor::CallList KoOiuVisitor::GetChangedVariables(KoCast* cast) {
-    std::cout << "Start GetChangedVariables KoCast\n";
-    std::cout << "Left expression is " << cast->className() << "\n";
-    std::cout << "Right expression is " << cast->className() << "\n";
+    trace_ << "Start GetChangedVariables KoCast\n";
+    trace_ << "Left expression is " << cast->className() << "\n";
+    trace_ << "Right expression is " << cast->className() << "\n";
     return GetChangedVariables(cast->operand());
 }
 
@@ -212,10 +212,10 @@ KoOiuVisitor::CallList KoOiuVisitor::GetUsedVariables(KoExpression* expression) 
         result = GetUsedVariables(binary->left());
         unite(result, GetUsedVariables(binary->right()));
     } else if (isKind<KoCall>(expression)) {
-        std::cout << expression->className() << "\n";
+        trace_ << expression->className() << "\n";
         result = GetUsedVariables(static_cast<KoCall*>(expression));
     } else if (!isKind<KoCste>(expression)) {
-        std::cout << "Used Expression Throw Part\n";
+        trace_ << "Used Expression Throw Part\n";
         unsupported(expression);
     }
     return result;

@@ -13,12 +13,17 @@
 #include "RWTPtrDlist.h"
 #include "model/KoVisitor.h"
 
+#include <iostream>
+#include <ostream>
+
 class KoObject;
 
 class KoOiuVisitor : public KoVisitor {
 public:
     using CallList = RWTPtrDlist<KoCall>;
 
+    // Traces its analyses on `trace`.
+    explicit KoOiuVisitor(std::ostream& trace = std::cout) : trace_(trace) {}
     ~KoOiuVisitor() override = default;
 
     // Variables the statements may write.
@@ -54,5 +59,7 @@ public:
 
 protected:
     // Writes the class name on its own line and throws it.
-    [[noreturn]] static void unsupported(KoObject* node);
+    [[noreturn]] void unsupported(KoObject* node);
+
+    std::ostream& trace_;
 };

@@ -31,10 +31,6 @@
 
 namespace {
 
-void trace(const char* className) {
-    std::cout << " KoOxpEXPRESSION pass " << className << " &piExp \n";
-}
-
 struct Result {
     uint32_t bits;
     bool isUnsigned;

@@ -8,9 +8,14 @@
 #include "model/KoVisitor.h"
 
 #include <cstdint>
+#include <iostream>
+#include <ostream>
 
 class KoOxpEXPRESSION : public virtual KoVisitor {
 public:
+    // Traces each operator it looks at on `trace`.
+    explicit KoOxpEXPRESSION(std::ostream& trace = std::cout) : trace_(trace) {}
+
     void visitKoMult(KoMult* node) override;
     void visitKoDiv(KoDiv* node) override;
     void visitKoModulo(KoModulo* node) override;
@@ -39,6 +44,8 @@ public:
     bool isUnsigned = false; // the type of value: unsigned int, else int
 
 private:
+    void trace(const char* className) { trace_ << " KoOxpEXPRESSION pass " << className << " &piExp \n"; }
+
     enum class Operation {
         Mult,
         Div,
@@ -60,4 +67,5 @@ private:
         OrOr
     };
     void binary(KoBinary* node, const char* className, Operation operation);
+    std::ostream& trace_;
 };

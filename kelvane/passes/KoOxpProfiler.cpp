@@ -2,6 +2,8 @@
 
 #include "model/KoProgram.h"
 
+#include "common/RunContext.h"
+
 #include "expressions/KoExpression.h"
 #include "model/KoInstruction.h"
 #include "passes/InstanceSnapshot.h"
@@ -10,7 +12,7 @@
 
 #include <unordered_set>
 
-int KoOxpProfiler::run(KoProgram& program, RunContext&) {
+int KoOxpProfiler::run(KoProgram& program, RunContext& context) {
     // Operands are listed before the operators that hold them, so nested constant expressions fold
     // bottom-up in one walk. Constants made in this run are not in the copy; the nodes a fold deletes
     // are skipped.
@@ -20,12 +22,12 @@ int KoOxpProfiler::run(KoProgram& program, RunContext&) {
     for (KoExpression* expression : expressions) {
         if (removed.count(expression))
             continue;
-        KoOxpEXPRESSION evaluation;
+        KoOxpEXPRESSION evaluation(context.trace());
         expression->accept(evaluation);
         if (evaluation.notFoldable)
             continue;
         removed.insert(expression);
-        KoOxpReplaceVisitor replacement(*this, &removed, expression,
+        KoOxpReplaceVisitor replacement(*this, context.trace(), &removed, expression,
                                         IntegerConstant{evaluation.value, evaluation.isUnsigned});
         if (KoExpression* parent = expression->parent())
             parent->accept(replacement);

@@ -31,9 +31,10 @@
 
 #include <iostream>
 
-KoOxpReplaceVisitor::KoOxpReplaceVisitor(KoProfiler& pass, std::unordered_set<const KoExpression*>* removed,
+KoOxpReplaceVisitor::KoOxpReplaceVisitor(KoProfiler& pass, std::ostream& trace,
+                                         std::unordered_set<const KoExpression*>* removed,
                                          KoExpression* expression, IntegerConstant value)
-    : pass_(pass), removed_(removed), expression_(expression), value_(value) {}
+    : pass_(pass), trace_(trace), removed_(removed), expression_(expression), value_(value) {}
 
 KoExpression* KoOxpReplaceVisitor::takeOver() {
     KoExpression* constant = value_.makeNode();
@@ -45,7 +46,7 @@ KoExpression* KoOxpReplaceVisitor::takeOver() {
 }
 
 void KoOxpReplaceVisitor::visitKoIfThen(KoIfThen* node) {
-    std::cout << " KoOxpReplaceVisitor pass KoIfThen & piVisited \n";
+    trace_ << " KoOxpReplaceVisitor pass KoIfThen & piVisited \n";
     if (!expression_ || node->condition() != expression_)
         return;
     KoExpression* constant = takeOver();
@@ -55,7 +56,7 @@ void KoOxpReplaceVisitor::visitKoIfThen(KoIfThen* node) {
 }
 
 void KoOxpReplaceVisitor::visitKoIfThenElse(KoIfThenElse* node) {
-    std::cout << " KoOxpReplaceVisitor pass KoIfThenElse & piVisited \n";
+    trace_ << " KoOxpReplaceVisitor pass KoIfThenElse & piVisited \n";
     if (!expression_ || node->condition() != expression_)
         return;
     KoExpression* constant = takeOver();
@@ -66,7 +67,7 @@ void KoOxpReplaceVisitor::visitKoIfThenElse(KoIfThenElse* node) {
 
 // A definition's initialiser is the right side of its initialisation; it is left as written.
 void KoOxpReplaceVisitor::visitKoAssignment(KoAssignment* node) {
-    std::cout << " KoOxpReplaceVisitor pass KoAssignment & piVisited \n";
+    trace_ << " KoOxpReplaceVisitor pass KoAssignment & piVisited \n";
     if (!expression_ || node->right() != expression_)
         return;
     if (node->container() && isKind<KoDef>(node->container()))
@@ -78,7 +79,7 @@ void KoOxpReplaceVisitor::visitKoAssignment(KoAssignment* node) {
 }
 
 void KoOxpReplaceVisitor::replaceBinary(KoBinary* holder) {
-    std::cout << " KoOxpReplaceVisitor pass KoBinary & piBinExp \n";
+    trace_ << " KoOxpReplaceVisitor pass KoBinary & piBinExp \n";
     if (!expression_)
         return;
     const bool isLeft = holder->left() == expression_;
@@ -94,7 +95,7 @@ void KoOxpReplaceVisitor::replaceBinary(KoBinary* holder) {
 }
 
 void KoOxpReplaceVisitor::replaceUnary(KoUnary* holder) {
-    std::cout << " KoOxpReplaceVisitor pass KoUnary & piUnaryExp \n";
+    trace_ << " KoOxpReplaceVisitor pass KoUnary & piUnaryExp \n";
     if (!expression_ || holder->operand() != expression_)
         return;
     KoExpression* constant = takeOver();
@@ -104,7 +105,7 @@ void KoOxpReplaceVisitor::replaceUnary(KoUnary* holder) {
 }
 
 void KoOxpReplaceVisitor::removeExpression(KoExpression* node) {
-    std::cout << " KoOxpReplaceVisitor pass KoExpression * piExp \n";
+    trace_ << " KoOxpReplaceVisitor pass KoExpression * piExp \n";
     if (!node)
         return;
     if (isKind<KoBinary>(node)) {

@@ -7,6 +7,7 @@
 #include "model/KoVisitor.h"
 #include "passes/IntegerConstant.h"
 
+#include <ostream>
 #include <unordered_set>
 
 class KoProfiler;
@@ -14,9 +15,10 @@ class KoProfiler;
 class KoOxpReplaceVisitor : public virtual KoVisitor {
 public:
     // `removed` collects the nodes deleted with the folded one, which the pass must not visit any more;
-    // a replacement is reported to `pass`.
-    KoOxpReplaceVisitor(KoProfiler& pass, std::unordered_set<const KoExpression*>* removed,
-                        KoExpression* expression, IntegerConstant value);
+    // a replacement is reported to `pass` and traced on `trace`.
+    KoOxpReplaceVisitor(KoProfiler& pass, std::ostream& trace,
+                        std::unordered_set<const KoExpression*>* removed, KoExpression* expression,
+                        IntegerConstant value);
 
     void visitKoIfThen(KoIfThen* node) override;
     void visitKoIfThenElse(KoIfThenElse* node) override;
@@ -55,6 +57,7 @@ private:
     KoExpression* takeOver();
 
     KoProfiler& pass_;
+    std::ostream& trace_;
     std::unordered_set<const KoExpression*>* removed_; // the pass's, not owned
     KoExpression* expression_;
     IntegerConstant value_;
