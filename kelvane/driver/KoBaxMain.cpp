@@ -49,7 +49,6 @@ bool KoBaxMain::run() {
     progress.clearStage();
     const DiagramOptions options = diagramOptions();
     KoProgram program;
-    KoProgram::Scope analysis(program);
     program.createBasicTypes();
     program.createVoidSignature();
 

@@ -36,7 +36,7 @@ KoOxpReplaceVisitor::KoOxpReplaceVisitor(std::unordered_set<const KoExpression*>
     : removed_(removed), expression_(expression), value_(value) {}
 
 KoExpression* KoOxpReplaceVisitor::takeOver() {
-    KoExpression* constant = value_.makeNode();
+    KoExpression* constant = value_.makeNode(expression_->program());
     removeExpression(expression_);
     delete expression_;
     expression_ = nullptr;
