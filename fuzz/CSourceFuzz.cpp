@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KoCallList callList;
     ModelParseActions actions(program, callList);
 
-    auto* file = new KoFile("input.c", nullptr, nullptr);
+    auto* file = new KoFile(program, "input.c", nullptr, nullptr);
     actions.setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(actions, ParseOptions{false, false});

@@ -8,7 +8,7 @@ KoComment* flushComment(KoBlock* currentScope, std::string_view commentText, int
     std::string text = trimBlanks(commentText);
     if (text.empty() || !currentScope)
         return nullptr;
-    auto* comment = new KoComment(currentScope, RWCString(text), linePosition, line);
+    auto* comment = new KoComment(currentScope->program(), currentScope, RWCString(text), linePosition, line);
     currentScope->addInstruction(comment);
     return comment;
 }

@@ -99,7 +99,7 @@ void ModelParseActions::addComment(const RWCString& text, int kind, int line) {
 }
 
 ParseStmt* ModelParseActions::openBlock() {
-    auto* block = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    auto* block = new KoBlock(program_, currentScope(), RWTPtrDlist<KoInstruction>());
     currentScope_ = block;
     RWTPtrDlist<KoDef> parameters;
     for (KoDefVar* parameter : pendingParameters_)
@@ -116,11 +116,11 @@ void ModelParseActions::closeBlock() {
 }
 
 void ModelParseActions::openCaseBlock() {
-    currentScope_ = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    currentScope_ = new KoBlock(program_, currentScope(), RWTPtrDlist<KoInstruction>());
 }
 
 ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
-    auto* caseLabels = new KoSwitchLabels;
+    auto* caseLabels = new KoSwitchLabels(program_);
     for (ParseLabel* label : labels)
         caseLabels->add(node(label));
     KoBlock* body = currentScope();
@@ -134,7 +134,7 @@ ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
         delete body;
         body = inner;
     }
-    return handle(new KoCase(caseLabels, body));
+    return handle(new KoCase(program_, caseLabels, body));
 }
 
 void ModelParseActions::addStatement(ParseStmt* statement) {

@@ -36,10 +36,9 @@ class KoType;
 
 class ModelParseActions : public ParseActions {
 public:
-    // The nodes go into `program`, which is the current program while the actions live. Function headers
-    // and calls are recorded in `callList`. Both must outlive the actions.
-    ModelParseActions(KoProgram& program, KoCallList& callList)
-        : program_(program), building_(program), callList_(callList) {}
+    // The nodes go into `program`; function headers and calls are recorded in `callList`. Both must outlive
+    // the actions.
+    ModelParseActions(KoProgram& program, KoCallList& callList) : program_(program), callList_(callList) {}
     ModelParseActions(const ModelParseActions&) = delete;
     ModelParseActions& operator=(const ModelParseActions&) = delete;
 
@@ -127,7 +126,6 @@ public:
 
 private:
     KoProgram& program_;
-    KoProgram::Scope building_;
 
     // The block that encloses `block`, or null above the file.
     static KoBlock* enclosingBlock(KoBlock* block);

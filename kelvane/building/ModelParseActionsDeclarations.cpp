@@ -52,8 +52,8 @@ int32_t integerValue(KoExpression* constant) {
     return 0;
 }
 
-KoArgDatas* parameterList(const ParseParamList& parameters) {
-    auto* list = new KoArgDatas;
+KoArgDatas* parameterList(KoProgram& program, const ParseParamList& parameters) {
+    auto* list = new KoArgDatas(program);
     for (ParseParam* parameter : parameters)
         list->add(node(parameter));
     return list;
@@ -81,7 +81,7 @@ ParseType* ModelParseActions::typedefType(const RWCString& name) {
 }
 
 ParseType* ModelParseActions::qualifiedType(int qualifiers, int storageClass, ParseType* type) {
-    auto* qualified = new KoQualifiedType(qualifiers, node(type));
+    auto* qualified = new KoQualifiedType(program_, qualifiers, node(type));
     qualified->setStorageClass(storageClass);
     return handle(qualified);
 }
@@ -89,37 +89,37 @@ ParseType* ModelParseActions::qualifiedType(int qualifiers, int storageClass, Pa
 ParseType* ModelParseActions::pointerTo(ParseType* pointee, PointerModifier modifier) {
     switch (modifier) {
     case PointerModifier::Near:
-        return handle(new KoFNPointer(node(pointee), KoFNPointer::Near));
+        return handle(new KoFNPointer(program_, node(pointee), KoFNPointer::Near));
     case PointerModifier::Far:
-        return handle(new KoFNPointer(node(pointee), KoFNPointer::Far));
+        return handle(new KoFNPointer(program_, node(pointee), KoFNPointer::Far));
     case PointerModifier::None:
         break;
     }
-    return handle(new KoPointer(node(pointee)));
+    return handle(new KoPointer(program_, node(pointee)));
 }
 
 ParseType* ModelParseActions::arrayOf(ParseType* element, ParseExpr* dimension) {
-    return handle(new KoLtdArray(node(element), dimension ? node(dimension) : nullptr));
+    return handle(new KoLtdArray(program_, node(element), dimension ? node(dimension) : nullptr));
 }
 
 KoTaggedStructure* ModelParseActions::unseenStructure(const RWCString& tag) {
     KoTaggedStructure*& type = unseenStructures_[tag.str()];
     if (!type)
-        type = new KoTaggedStructure(RWTPtrDlist<KoField>(), tag);
+        type = new KoTaggedStructure(program_, RWTPtrDlist<KoField>(), tag);
     return type;
 }
 
 KoTaggedUnion* ModelParseActions::unseenUnion(const RWCString& tag) {
     KoTaggedUnion*& type = unseenUnions_[tag.str()];
     if (!type)
-        type = new KoTaggedUnion(RWTPtrDlist<KoField>(), tag);
+        type = new KoTaggedUnion(program_, RWTPtrDlist<KoField>(), tag);
     return type;
 }
 
 KoEnum* ModelParseActions::unseenEnumeration(const RWCString& tag) {
     KoEnum*& type = unseenEnumerations_[tag.str()];
     if (!type)
-        type = new KoEnum(RWTPtrDlist<KoEnumValue>(), tag);
+        type = new KoEnum(program_, RWTPtrDlist<KoEnumValue>(), tag);
     return type;
 }
 
@@ -129,12 +129,13 @@ void ModelParseActions::declareTag(AggregateKind kind, const RWCString& tag) {
     if (kind == AggregateKind::Struct) {
         // A tag used before its definition names this very structure from now on.
         auto unseen = unseenStructures_.extract(tag.str());
-        auto* structure = unseen ? unseen.mapped() : new KoTaggedStructure(RWTPtrDlist<KoField>(), tag);
+        auto* structure =
+            unseen ? unseen.mapped() : new KoTaggedStructure(program_, RWTPtrDlist<KoField>(), tag);
         currentScope()->addStructure(structure);
         type = structure;
     } else {
         auto unseen = unseenUnions_.extract(tag.str());
-        auto* unionType = unseen ? unseen.mapped() : new KoTaggedUnion(RWTPtrDlist<KoField>(), tag);
+        auto* unionType = unseen ? unseen.mapped() : new KoTaggedUnion(program_, RWTPtrDlist<KoField>(), tag);
         currentScope()->addUnion(unionType);
         type = unionType;
     }
@@ -175,18 +176,18 @@ ParseType* ModelParseActions::defineAggregate(AggregateKind kind, const RWCStrin
         fields.append(node(member));
     if (tag.isNull()) {
         if (kind == AggregateKind::Struct)
-            return handle(new KoStructure(fields));
-        return handle(new KoUnion(fields));
+            return handle(new KoStructure(program_, fields));
+        return handle(new KoUnion(program_, fields));
     }
     // The member list follows "struct tag {", whose type is open; the fallback only keeps the model whole.
     KoType* type = closeAggregate(kind, tag.str());
     if (kind == AggregateKind::Struct) {
-        auto* structure =
-            type ? static_cast<KoTaggedStructure*>(type) : new KoTaggedStructure(RWTPtrDlist<KoField>(), tag);
+        auto* structure = type ? static_cast<KoTaggedStructure*>(type)
+                               : new KoTaggedStructure(program_, RWTPtrDlist<KoField>(), tag);
         return handle(static_cast<KoType*>(complete(structure, fields, currentScope()->structures())));
     }
     auto* unionType =
-        type ? static_cast<KoTaggedUnion*>(type) : new KoTaggedUnion(RWTPtrDlist<KoField>(), tag);
+        type ? static_cast<KoTaggedUnion*>(type) : new KoTaggedUnion(program_, RWTPtrDlist<KoField>(), tag);
     return handle(static_cast<KoType*>(complete(unionType, fields, currentScope()->unions())));
 }
 
@@ -201,7 +202,7 @@ ParseType* ModelParseActions::findAggregate(AggregateKind kind, const RWCString&
 }
 
 ParseMember* ModelParseActions::field(const RWCString& name, ParseType* type) {
-    return handle(new KoField(name, KoType::hold(node(type))));
+    return handle(new KoField(program_, name, KoType::hold(node(type))));
 }
 
 ParseMember* ModelParseActions::bitField(const RWCString& name, ParseType* type, ParseExpr* width) {
@@ -209,11 +210,12 @@ ParseMember* ModelParseActions::bitField(const RWCString& name, ParseType* type,
     int32_t bits = integerValue(constant);
     // Only the width is kept.
     delete constant;
-    return handle(new KoBitField(KoType::hold(node(type)), static_cast<uint32_t>(std::max(bits, 0)), name));
+    return handle(
+        new KoBitField(program_, KoType::hold(node(type)), static_cast<uint32_t>(std::max(bits, 0)), name));
 }
 
 void ModelParseActions::setFieldParameters(ParseMember* field, const ParseParamList& parameters) {
-    node(field)->setArguments(parameterList(parameters));
+    node(field)->setArguments(parameterList(program_, parameters));
 }
 
 ParseEnumerator* ModelParseActions::enumerator(const RWCString& name, ParseExpr* value) {
@@ -226,7 +228,7 @@ ParseEnumerator* ModelParseActions::enumerator(const RWCString& name, ParseExpr*
         // Counting on past the largest value wraps, as the target's 32-bit int does.
         enumCounter_ = static_cast<int32_t>(static_cast<uint32_t>(enumCounter_) + 1u);
     }
-    return handle(new KoEnumValue(name, enumCounter_));
+    return handle(new KoEnumValue(program_, name, enumCounter_));
 }
 
 ParseType* ModelParseActions::defineEnum(const RWCString& tag, const ParseEnumeratorList& enumerators) {
@@ -240,7 +242,7 @@ ParseType* ModelParseActions::defineEnum(const RWCString& tag, const ParseEnumer
         for (KoEnumValue* value : values)
             enumeration->enumerators().append(value);
     } else {
-        enumeration = new KoEnum(values, tag);
+        enumeration = new KoEnum(program_, values, tag);
     }
     currentScope()->addEnum(enumeration);
     enumCounter_ = -1;
@@ -256,41 +258,42 @@ ParseType* ModelParseActions::findEnum(const RWCString& tag) {
 // --- Declarations ------------------------------------------------------------------------------------
 
 ParseDef* ModelParseActions::declareVariable(const RWCString& name, ParseType* type, int storageClass) {
-    auto* variable = new KoDefVar(currentScope(), name, KoType::hold(node(type)), RWTPtrDlist<KoCallVar>(),
-                                  storageClass, nullptr);
+    auto* variable = new KoDefVar(program_, currentScope(), name, KoType::hold(node(type)),
+                                  RWTPtrDlist<KoCallVar>(), storageClass, nullptr);
     currentScope()->addDefinition(variable);
     return handle(static_cast<KoDef*>(variable));
 }
 
 void ModelParseActions::setFunctionPointerParameters(ParseDef* variable, const ParseParamList& parameters) {
-    static_cast<KoDefVar*>(node(variable))->setArguments(parameterList(parameters));
+    static_cast<KoDefVar*>(node(variable))->setArguments(parameterList(program_, parameters));
 }
 
 void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
     auto* definition = static_cast<KoDefVar*>(node(variable));
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
-    definition->setInitialization(currentScope(), new KoCallVar(definition->identifier(), currentScope()),
-                                  value);
+    definition->setInitialization(currentScope(),
+                                  new KoCallVar(program_, definition->identifier(), currentScope()), value);
     value->setContainer(definition);
 }
 
 ParseExpr* ModelParseActions::initializerList(const ParseExprList& elements) {
-    auto* list = new KoInitList;
+    auto* list = new KoInitList(program_);
     for (ParseExpr* element : elements)
         list->addInitializer(node(element));
     return handle(static_cast<KoExpression*>(list));
 }
 
 void ModelParseActions::declareTypedef(const RWCString& name, ParseType* type) {
-    currentScope()->addTypedef(new KoTaggedType(name, KoType::hold(node(type))));
+    currentScope()->addTypedef(new KoTaggedType(program_, name, KoType::hold(node(type))));
 }
 
 ParseParam* ModelParseActions::declareParameter(const RWCString& name, ParseType* type) {
     KoType* declared = KoType::hold(node(type));
-    pendingParameters_.push_back(new KoDefVar(currentScope(), name, declared, RWTPtrDlist<KoCallVar>(),
-                                              StorageClassCode::Parameter, nullptr));
-    return handle(new KoArgData(declared, name));
+    pendingParameters_.push_back(new KoDefVar(program_, currentScope(), name, declared,
+                                              RWTPtrDlist<KoCallVar>(), StorageClassCode::Parameter,
+                                              nullptr));
+    return handle(new KoArgData(program_, declared, name));
 }
 
 void ModelParseActions::dropPendingParameters() {
@@ -303,8 +306,8 @@ void ModelParseActions::dropPendingParameters() {
 
 ParseDef* ModelParseActions::declareFunction(const RWCString& name, const ParseParamList& parameters,
                                              int storageClass) {
-    auto* function =
-        new KoDefFx(name, currentScope(), RWTPtrDlist<KoCallVar>(), storageClass, parameterList(parameters));
+    auto* function = new KoDefFx(program_, name, currentScope(), RWTPtrDlist<KoCallVar>(), storageClass,
+                                 parameterList(program_, parameters));
     callList_.addFunction(name, position().sourcePath(), callListLine());
     currentScope()->addDefinition(function);
     return handle(static_cast<KoDef*>(function));

@@ -54,46 +54,46 @@ using namespace ModelHandles;
 
 namespace {
 
-KoExpression* makeBinary(BinaryOp op, KoExpression* left, KoExpression* right) {
+KoExpression* makeBinary(KoProgram& program, BinaryOp op, KoExpression* left, KoExpression* right) {
     switch (op) {
     case BinaryOp::Mult:
-        return new KoMult(left, right);
+        return new KoMult(program, left, right);
     case BinaryOp::Div:
-        return new KoDiv(left, right);
+        return new KoDiv(program, left, right);
     case BinaryOp::Modulo:
-        return new KoModulo(left, right);
+        return new KoModulo(program, left, right);
     case BinaryOp::Add:
-        return new KoAdd(left, right);
+        return new KoAdd(program, left, right);
     case BinaryOp::Minus:
-        return new KoMinus(left, right);
+        return new KoMinus(program, left, right);
     case BinaryOp::LShift:
-        return new KoLShift(left, right);
+        return new KoLShift(program, left, right);
     case BinaryOp::RShift:
-        return new KoRShift(left, right);
+        return new KoRShift(program, left, right);
     case BinaryOp::Lower:
-        return new KoLower(left, right);
+        return new KoLower(program, left, right);
     case BinaryOp::Greater:
-        return new KoGreater(left, right);
+        return new KoGreater(program, left, right);
     case BinaryOp::LowerEq:
-        return new KoLowerEq(left, right);
+        return new KoLowerEq(program, left, right);
     case BinaryOp::GreaterEq:
-        return new KoGreaterEq(left, right);
+        return new KoGreaterEq(program, left, right);
     case BinaryOp::Equal:
-        return new KoEqual(left, right);
+        return new KoEqual(program, left, right);
     case BinaryOp::NotEqual:
-        return new KoNotEqual(left, right);
+        return new KoNotEqual(program, left, right);
     case BinaryOp::And:
-        return new KoAnd(left, right);
+        return new KoAnd(program, left, right);
     case BinaryOp::Xor:
-        return new KoXor(left, right);
+        return new KoXor(program, left, right);
     case BinaryOp::Or:
-        return new KoOr(left, right);
+        return new KoOr(program, left, right);
     case BinaryOp::AndAnd:
-        return new KoAndAnd(left, right);
+        return new KoAndAnd(program, left, right);
     case BinaryOp::OrOr:
-        return new KoOrOr(left, right);
+        return new KoOrOr(program, left, right);
     }
-    return new KoAdd(left, right);
+    return new KoAdd(program, left, right);
 }
 
 // The operand as a reference the model can assign or step, null when it is none.
@@ -104,11 +104,11 @@ KoCall* asReference(KoExpression* operand) {
 } // namespace
 
 ParseExpr* ModelParseActions::variable(const RWCString& name) {
-    return handle(new KoCallVar(name, currentScope()));
+    return handle(new KoCallVar(program_, name, currentScope()));
 }
 
 ParseExpr* ModelParseActions::elementAccess(ParseExpr* base, ParseExpr* index) {
-    return handle(KoCallAddress::makeElementAccess(new KoAdd(node(base), node(index))));
+    return handle(KoCallAddress::makeElementAccess(new KoAdd(program_, node(base), node(index))));
 }
 
 ParseExpr* ModelParseActions::dereference(ParseExpr* pointer) {
@@ -120,7 +120,7 @@ ParseExpr* ModelParseActions::call(ParseExpr* function, const ParseExprList& arg
     for (ParseExpr* argument : arguments)
         list.append(node(argument));
     KoExpression* called = node(function);
-    auto* result = new KoCallFx(called, currentScope(), list);
+    auto* result = new KoCallFx(program_, called, currentScope(), list);
     if (KoCall* reference = asReference(called))
         if (KoDef* definition = reference->getDefinition())
             callList_.addCall(definition->identifier(), callListLine());
@@ -131,14 +131,14 @@ ParseExpr* ModelParseActions::member(ParseExpr* structure, const RWCString& name
     KoExpression* base = node(structure);
     if (arrow)
         base = KoCallAddress::makeElementAccess(base);
-    return handle(new KoCallField(name, base));
+    return handle(new KoCallField(program_, name, base));
 }
 
 ParseExpr* ModelParseActions::unary(UnaryOp op, ParseExpr* operand) {
     KoExpression* value = node(operand);
     switch (op) {
     case UnaryOp::AddressOf:
-        return handle(new KoReference(value));
+        return handle(new KoReference(program_, value));
     case UnaryOp::Minus:
         // A negative literal stays one constant.
         if (isKind<KoCste>(value)) {
@@ -149,11 +149,11 @@ ParseExpr* ModelParseActions::unary(UnaryOp op, ParseExpr* operand) {
             static_cast<KoCsteFloat*>(value)->negate();
             return handle(value);
         }
-        return handle(new KoUminus(value));
+        return handle(new KoUminus(program_, value));
     case UnaryOp::Complement:
-        return handle(new KoComplement(value));
+        return handle(new KoComplement(program_, value));
     case UnaryOp::Not:
-        return handle(new KoNot(value));
+        return handle(new KoNot(program_, value));
     }
     return handle(value);
 }
@@ -166,35 +166,35 @@ ParseExpr* ModelParseActions::step(StepOp op, ParseExpr* operand) {
     }
     switch (op) {
     case StepOp::PreIncrement:
-        return handle(new KoForePlusPlus(reference));
+        return handle(new KoForePlusPlus(program_, reference));
     case StepOp::PreDecrement:
-        return handle(new KoForeMinusMinus(reference));
+        return handle(new KoForeMinusMinus(program_, reference));
     case StepOp::PostIncrement:
-        return handle(new KoPostPlusPlus(reference));
+        return handle(new KoPostPlusPlus(program_, reference));
     case StepOp::PostDecrement:
-        return handle(new KoPostMinusMinus(reference));
+        return handle(new KoPostMinusMinus(program_, reference));
     }
-    return handle(new KoPostPlusPlus(reference));
+    return handle(new KoPostPlusPlus(program_, reference));
 }
 
 ParseExpr* ModelParseActions::sizeOfExpression(ParseExpr* operand) {
-    return handle(new KoSizeOf(node(operand)));
+    return handle(new KoSizeOf(program_, node(operand)));
 }
 
 ParseExpr* ModelParseActions::sizeOfType(ParseType* type) {
-    return handle(new KoSizeOf(node(type)));
+    return handle(new KoSizeOf(program_, node(type)));
 }
 
 ParseExpr* ModelParseActions::cast(ParseType* type, ParseExpr* operand) {
-    return handle(new KoCast(node(operand), node(type)));
+    return handle(new KoCast(program_, node(operand), node(type)));
 }
 
 ParseExpr* ModelParseActions::binary(BinaryOp op, ParseExpr* left, ParseExpr* right) {
-    return handle(makeBinary(op, node(left), node(right)));
+    return handle(makeBinary(program_, op, node(left), node(right)));
 }
 
 ParseExpr* ModelParseActions::conditional(ParseExpr* condition, ParseExpr* whenTrue, ParseExpr* whenFalse) {
-    return handle(new KoQuestion(node(condition), node(whenTrue), node(whenFalse)));
+    return handle(new KoQuestion(program_, node(condition), node(whenTrue), node(whenFalse)));
 }
 
 ParseExpr* ModelParseActions::assignment(std::optional<BinaryOp> op, ParseExpr* left, ParseExpr* right) {
@@ -207,17 +207,17 @@ ParseExpr* ModelParseActions::assignment(std::optional<BinaryOp> op, ParseExpr* 
     KoExpression* value = node(right);
     // l op= r is l = l op r, with a copy of l as the operator's left operand.
     if (op)
-        value = makeBinary(*op, target->clone(), value);
-    return handle(new KoAssignment(currentScope(), target, value));
+        value = makeBinary(program_, *op, target->clone(), value);
+    return handle(new KoAssignment(program_, currentScope(), target, value));
 }
 
 ParseExpr* ModelParseActions::constant(ConstantKind kind, const RWCString& text) {
     if (kind == ConstantKind::Floating) {
-        auto* floating = new KoCsteFloat(0.0f);
+        auto* floating = new KoCsteFloat(program_, 0.0f);
         floating->parseLiteral(text.str());
         return handle(floating);
     }
-    auto* integer = new KoCste(0);
+    auto* integer = new KoCste(program_, 0);
     switch (kind) {
     case ConstantKind::Decimal:
         integer->parseDecimal(text.str());
@@ -238,14 +238,14 @@ ParseExpr* ModelParseActions::constant(ConstantKind kind, const RWCString& text)
 }
 
 ParseExpr* ModelParseActions::enumConstant(const RWCString& name) {
-    auto* value = new KoCste(0);
+    auto* value = new KoCste(program_, 0);
     if (KoEnumValue* enumerator = findEnumValue(name.str()))
         value->setEnumValue(enumerator);
     return handle(value);
 }
 
 ParseExpr* ModelParseActions::stringLiteral(const RWCString& text) {
-    auto* literal = new KoCsteString;
+    auto* literal = new KoCsteString(program_);
     literal->setText(text.str());
     return handle(literal);
 }

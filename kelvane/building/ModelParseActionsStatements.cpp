@@ -41,13 +41,13 @@ KoBlock* ModelParseActions::bodyBlock(ParseStmt* body) {
         labelledGroups_.erase(static_cast<KoBlock*>(placed));
         return static_cast<KoBlock*>(placed);
     }
-    auto* block = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    auto* block = new KoBlock(program_, currentScope(), RWTPtrDlist<KoInstruction>());
     block->addInstruction(placed);
     return block;
 }
 
 ParseStmt* ModelParseActions::expressionStatement(const ParseExprList& expressions, std::optional<int> line) {
-    auto* made = new KoExprInstr(currentScope(), RWTPtrDlist<KoExpression>());
+    auto* made = new KoExprInstr(program_, currentScope(), RWTPtrDlist<KoExpression>());
     for (ParseExpr* expression : expressions)
         made->addExpression(node(expression));
     if (line)
@@ -56,19 +56,19 @@ ParseStmt* ModelParseActions::expressionStatement(const ParseExprList& expressio
 }
 
 ParseStmt* ModelParseActions::unknownStatement(const RWCString& text, std::optional<int> line) {
-    auto* made = new KoUnkown(currentScope(), text);
+    auto* made = new KoUnkown(program_, currentScope(), text);
     if (line)
         made->setLine(*line);
     return handle(static_cast<KoInstruction*>(made));
 }
 
 ParseStmt* ModelParseActions::labelledStatement(const RWCString& label, int line, ParseStmt* labelled) {
-    auto* mark = new KoUnkown(currentScope(), label);
+    auto* mark = new KoUnkown(program_, currentScope(), label);
     mark->setLine(line);
     KoInstruction* placed = statement(labelled);
     if (!placed)
         return handle(static_cast<KoInstruction*>(mark));
-    auto* group = new KoBlock(currentScope(), RWTPtrDlist<KoInstruction>());
+    auto* group = new KoBlock(program_, currentScope(), RWTPtrDlist<KoInstruction>());
     group->addInstruction(mark);
     addStatementTo(group, placed);
     labelledGroups_.insert(group);
@@ -91,8 +91,8 @@ void ModelParseActions::addStatementTo(KoBlock* block, KoInstruction* placed) {
 
 ParseStmt* ModelParseActions::ifStatement(int ifLine, ParseExpr* condition, ParseStmt* thenPart) {
     KoBlock* thenBlock = bodyBlock(thenPart);
-    return handle(
-        static_cast<KoInstruction*>(new KoIfThen(ifLine, node(condition), thenBlock, currentScope())));
+    return handle(static_cast<KoInstruction*>(
+        new KoIfThen(program_, ifLine, node(condition), thenBlock, currentScope())));
 }
 
 ParseStmt* ModelParseActions::ifElseStatement(int ifLine, int elseLine, ParseExpr* condition,
@@ -100,54 +100,56 @@ ParseStmt* ModelParseActions::ifElseStatement(int ifLine, int elseLine, ParseExp
     KoBlock* thenBlock = bodyBlock(thenPart);
     KoBlock* elseBlock = bodyBlock(elsePart);
     return handle(static_cast<KoInstruction*>(
-        new KoIfThenElse(ifLine, elseLine, node(condition), thenBlock, elseBlock, currentScope())));
+        new KoIfThenElse(program_, ifLine, elseLine, node(condition), thenBlock, elseBlock, currentScope())));
 }
 
 ParseStmt* ModelParseActions::whileStatement(int whileLine, ParseExpr* condition, ParseStmt* body) {
     KoBlock* block = bodyBlock(body);
-    return handle(
-        static_cast<KoInstruction*>(new KoWhile(whileLine, node(condition), block, currentScope())));
+    return handle(static_cast<KoInstruction*>(
+        new KoWhile(program_, whileLine, node(condition), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::doWhileStatement(int doLine, ParseExpr* condition, ParseStmt* body) {
     KoBlock* block = bodyBlock(body);
-    return handle(static_cast<KoInstruction*>(new KoDoWhile(doLine, node(condition), block, currentScope())));
+    return handle(
+        static_cast<KoInstruction*>(new KoDoWhile(program_, doLine, node(condition), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::forStatement(int forLine, ParseStmt* init, ParseExpr* condition,
                                            ParseStmt* step, ParseStmt* body) {
     KoBlock* block = bodyBlock(body);
     // for (;;) loops while the constant 1 holds.
-    KoExpression* test = condition ? node(condition) : new KoCste(1);
+    KoExpression* test = condition ? node(condition) : new KoCste(program_, 1);
     return handle(static_cast<KoInstruction*>(
-        new KoFor(forLine, statement(init), test, statement(step), block, currentScope())));
+        new KoFor(program_, forLine, statement(init), test, statement(step), block, currentScope())));
 }
 
 ParseStmt* ModelParseActions::switchStatement(ParseExpr* selector, const ParseCaseList& cases) {
-    auto* groups = new KoCases(currentScope());
+    auto* groups = new KoCases(program_, currentScope());
     for (ParseCase* group : cases)
         groups->add(node(group));
-    return handle(static_cast<KoInstruction*>(new KoSwitch(node(selector), groups, currentScope())));
+    return handle(
+        static_cast<KoInstruction*>(new KoSwitch(program_, node(selector), groups, currentScope())));
 }
 
 ParseLabel* ModelParseActions::switchLabel(int line, ParseExpr* value) {
-    return handle(new KoSwitchLabel(line, expression(value)));
+    return handle(new KoSwitchLabel(program_, line, expression(value)));
 }
 
 ParseStmt* ModelParseActions::returnStatement(int line, ParseExpr* value) {
-    auto* made = new KoReturn(currentScope(), expression(value));
+    auto* made = new KoReturn(program_, currentScope(), expression(value));
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }
 
 ParseStmt* ModelParseActions::breakStatement(int line) {
-    auto* made = new KoBreak(currentScope());
+    auto* made = new KoBreak(program_, currentScope());
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }
 
 ParseStmt* ModelParseActions::continueStatement(int line) {
-    auto* made = new KoContinue(currentScope());
+    auto* made = new KoContinue(program_, currentScope());
     made->setLine(line);
     return handle(static_cast<KoInstruction*>(made));
 }

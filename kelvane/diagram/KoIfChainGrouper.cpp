@@ -51,7 +51,7 @@ void KoIfChainGrouper::visitKoSwitch(KoSwitch* statement) {
 }
 
 void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement) {
-    auto* chain = new KoIfElseIfElse(statement->container());
+    auto* chain = new KoIfElseIfElse(statement->program(), statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->getLine());
     statement->setChain(chain);
     visitBranches(chain);
@@ -59,7 +59,7 @@ void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement) {
 
 // An else block whose only statement is an if statement continues the chain, braces or not.
 void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement) {
-    auto* chain = new KoIfElseIfElse(statement->container());
+    auto* chain = new KoIfElseIfElse(statement->program(), statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->ifLine());
     KoBlock* elseBlock = statement->elseBlock();
     int elseLine = statement->elseLine();

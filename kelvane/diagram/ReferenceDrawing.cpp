@@ -111,7 +111,7 @@ SvgWriter& drawVariable(KoCallVar& variable, SvgWriter& os) {
         markOuterVariable(variable, os, x, y, w, h, line);
     else
         os << "\n";
-    ScratchText text;
+    ScratchText text(variable.program().scratchTexts());
     variable.printText(text.stream());
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"

@@ -52,16 +52,18 @@ SvgWriter& closeLink(SvgWriter& os) {
 }
 
 std::string sourceText(KoExpression* expression) {
-    ScratchText text;
-    if (expression)
-        expression->printSource(text.stream());
+    if (!expression)
+        return std::string();
+    ScratchText text(expression->program().scratchTexts());
+    expression->printSource(text.stream());
     return escapeXml(text.str());
 }
 
 std::string sourceText(KoInstruction* statement) {
-    ScratchText text;
-    if (statement)
-        statement->printSource(text.stream());
+    if (!statement)
+        return std::string();
+    ScratchText text(statement->program().scratchTexts());
+    statement->printSource(text.stream());
     return escapeXml(text.str());
 }
 

@@ -45,7 +45,6 @@ bool KoBaxMain::run() {
     RunContext context(std::cout, progress);
     context.diagramOptions = diagramOptions();
     KoProgram program;
-    KoProgram::Scope analysis(program);
     program.createBasicTypes();
     program.createVoidSignature();
 

@@ -29,7 +29,7 @@ KoProject* KoCompiler::compileAll(KoProgram& program, const std::vector<RWCStrin
     ModelParseActions actions(program, callList);
     // Traced on standard error; string literals follow the locale's code page.
     Parser parser(actions);
-    auto* project = new KoProject(RWTPtrDlist<KoFile>());
+    auto* project = new KoProject(program, RWTPtrDlist<KoFile>());
     for (const RWCString& path : paths) {
         if (!parser.openFile(path)) {
             reportUnreadableSource(path.str());
@@ -37,7 +37,7 @@ KoProject* KoCompiler::compileAll(KoProgram& program, const std::vector<RWCStrin
             continue;
         }
         // The scanner holds the source in memory, so the file keeps no handle.
-        auto* file = new KoFile(path, project, nullptr);
+        auto* file = new KoFile(program, path, project, nullptr);
         actions.setCurrentScope(file);
         std::cout << "Compiling " << path << " ... ";
         reportOutputStage(*progress_, "%sにおいて構文解析中にエラーが発生しました。", {path.str()});

@@ -9,7 +9,7 @@
 std::string cText(KoExpression* expression) {
     if (!expression)
         return std::string();
-    ScratchText text;
+    ScratchText text(expression->program().scratchTexts());
     expression->printSource(text.stream());
     return text.str();
 }

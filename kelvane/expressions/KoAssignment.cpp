@@ -14,7 +14,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoAssignment)
 
-KoAssignment::KoAssignment(KoCall* left, KoExpression* right) : right_(right), left_(left) {
+KoAssignment::KoAssignment(KoProgram& program, KoCall* left, KoExpression* right)
+    : KoCall(program), right_(right), left_(left) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -22,7 +23,8 @@ KoAssignment::KoAssignment(KoCall* left, KoExpression* right) : right_(right), l
     instanceList().append(this);
 }
 
-KoAssignment::KoAssignment(KoBlock*, KoCall* left, KoExpression* right) : KoAssignment(left, right) {}
+KoAssignment::KoAssignment(KoProgram& program, KoBlock*, KoCall* left, KoExpression* right)
+    : KoAssignment(program, left, right) {}
 
 KoAssignment::KoAssignment(const KoAssignment& other)
     : KoCall(other), right_(other.right_ ? other.right_->clone() : nullptr),

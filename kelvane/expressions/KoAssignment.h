@@ -13,9 +13,9 @@ public:
     KO_INSTANCE_LIST(KoAssignment)
 
     // Takes over both sides and becomes their parent.
-    KoAssignment(KoCall* left, KoExpression* right);
+    KoAssignment(KoProgram& program, KoCall* left, KoExpression* right);
     // The parser's form; the block the assignment is written in is not needed by the node.
-    KoAssignment(KoBlock* scope, KoCall* left, KoExpression* right);
+    KoAssignment(KoProgram& program, KoBlock* scope, KoCall* left, KoExpression* right);
     // Owns clones of both sides.
     KoAssignment(const KoAssignment& other);
     ~KoAssignment() override;

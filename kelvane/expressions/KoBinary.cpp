@@ -18,7 +18,8 @@ std::string operandText(KoExpression* operand, bool cSource) {
 
 } // namespace
 
-KoBinary::KoBinary(KoExpression* left, KoExpression* right) : left_(left), right_(right) {
+KoBinary::KoBinary(KoProgram& program, KoExpression* left, KoExpression* right)
+    : KoExpression(program), left_(left), right_(right) {
     if (left_)
         left_->setParent(this);
     if (right_)
@@ -65,7 +66,7 @@ std::ostream& KoBinary::printSpaced(std::ostream& os) {
 RWCString& KoBinary::appendLabel(RWCString& label) {
     if (!left_ || !right_)
         return label;
-    ScratchText text;
+    ScratchText text(program().scratchTexts());
     text.stream() << "(";
     writeJoined(text.stream(), operandText(left_, false), symbol(), operandText(right_, false));
     text.stream() << ")";

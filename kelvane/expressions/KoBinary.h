@@ -35,7 +35,7 @@ public:
 
 protected:
     // Takes over both operands (either may be null) and becomes their parent.
-    KoBinary(KoExpression* left, KoExpression* right);
+    KoBinary(KoProgram& program, KoExpression* left, KoExpression* right);
     // Clones both operands and becomes the parent of the clones.
     KoBinary(const KoBinary& other);
 

@@ -5,7 +5,10 @@
 // clang-format off
 #define KO_BINARY_OPERATOR(Kind, operatorSymbol)                                                              \
     KO_DEFINE_INSTANCE_LIST(Kind)                                                                            \
-    Kind::Kind(KoExpression* left, KoExpression* right) : KoBinary(left, right) { instanceList().append(this); } \
+    Kind::Kind(KoProgram& program, KoExpression* left, KoExpression* right)                                  \
+        : KoBinary(program, left, right) {                                                                   \
+        instanceList().append(this);                                                                         \
+    }                                                                                                        \
     Kind::Kind(const Kind& other) : KoBinary(other) { instanceList().append(this); }                         \
     Kind::~Kind() { instanceList().remove(this); }                                                           \
     void Kind::accept(KoVisitor& visitor) { visitor.visit##Kind(this); }

@@ -10,7 +10,7 @@
     public:                                                                                                  \
         KO_CLASS(Kind, KoBinary)                                                                             \
         KO_INSTANCE_LIST(Kind)                                                                               \
-        Kind(KoExpression* left, KoExpression* right);                                                       \
+        Kind(KoProgram& program, KoExpression* left, KoExpression* right);                                   \
         Kind(const Kind& other);                                                                             \
         ~Kind() override;                                                                                    \
         KoExpression* clone() const override { return new Kind(*this); }                                     \

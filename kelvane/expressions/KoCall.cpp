@@ -9,7 +9,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCall)
 
-KoCall::KoCall() {
+KoCall::KoCall(KoProgram& program) : KoExpression(program) {
     instanceList().append(this);
 }
 

@@ -13,7 +13,7 @@ public:
     KO_CLASS(KoCall, KoExpression)
     KO_INSTANCE_LIST(KoCall)
 
-    KoCall();
+    KoCall(KoProgram& program);
     KoCall(const KoCall& other);
     ~KoCall() override;
 

@@ -11,7 +11,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallAddress)
 
-KoCallAddress::KoCallAddress(KoExpression* base, KoExpression* index) : base_(base), index_(index) {
+KoCallAddress::KoCallAddress(KoProgram& program, KoExpression* base, KoExpression* index)
+    : KoCall(program), base_(base), index_(index) {
     if (base_)
         base_->setParent(this);
     if (index_)
@@ -61,10 +62,14 @@ bool normalizeAddress(KoExpression* e, Address& address, std::vector<KoBinary*>&
     KoExpression* right = operation->right();
     if (sum)
         address.offset =
-            address.offset ? static_cast<KoExpression*>(new KoAdd(address.offset, right)) : right;
+            address.offset
+                ? static_cast<KoExpression*>(new KoAdd(operation->program(), address.offset, right))
+                : right;
     else
-        address.offset = address.offset ? static_cast<KoExpression*>(new KoMinus(address.offset, right))
-                                        : new KoUminus(right);
+        address.offset =
+            address.offset
+                ? static_cast<KoExpression*>(new KoMinus(operation->program(), address.offset, right))
+                : new KoUminus(operation->program(), right);
     dropped.push_back(operation);
     return true;
 }
@@ -77,8 +82,9 @@ KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer) {
     Address address;
     std::vector<KoBinary*> dropped;
     if (!normalizeAddress(pointer, address, dropped))
-        return new KoCallAddress(pointer, new KoCste(0));
-    auto* access = new KoCallAddress(address.base, address.offset ? address.offset : new KoCste(0));
+        return new KoCallAddress(pointer->program(), pointer, new KoCste(pointer->program(), 0));
+    auto* access = new KoCallAddress(pointer->program(), address.base,
+                                     address.offset ? address.offset : new KoCste(pointer->program(), 0));
     for (KoBinary* operation : dropped) {
         operation->setLeft(nullptr);
         operation->setRight(nullptr);

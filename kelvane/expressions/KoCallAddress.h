@@ -12,7 +12,7 @@ public:
 
     // Takes over both operands (either may be null) and becomes their parent. The base is as a rule a
     // variable reference; a pointer expression of another kind is kept whole as the base.
-    KoCallAddress(KoExpression* base, KoExpression* index);
+    KoCallAddress(KoProgram& program, KoExpression* base, KoExpression* index);
     // Owns clones of both operands.
     KoCallAddress(const KoCallAddress& other);
     ~KoCallAddress() override;

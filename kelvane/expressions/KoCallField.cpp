@@ -4,8 +4,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallField)
 
-KoCallField::KoCallField(const RWCString& fieldName, KoExpression* structure)
-    : structure_(structure), fieldName_(fieldName) {
+KoCallField::KoCallField(KoProgram& program, const RWCString& fieldName, KoExpression* structure)
+    : KoCall(program), structure_(structure), fieldName_(fieldName) {
     if (structure_)
         structure_->setParent(this);
     instanceList().append(this);

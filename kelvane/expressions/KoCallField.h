@@ -11,7 +11,7 @@ public:
     KO_INSTANCE_LIST(KoCallField)
 
     // Takes over the structure expression and becomes its parent.
-    KoCallField(const RWCString& fieldName, KoExpression* structure);
+    KoCallField(KoProgram& program, const RWCString& fieldName, KoExpression* structure);
     // Owns a clone of the structure expression.
     KoCallField(const KoCallField& other);
     ~KoCallField() override;

@@ -9,8 +9,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallFx)
 
-KoCallFx::KoCallFx(KoExpression* function, const RWTPtrDlist<KoExpression>& arguments)
-    : arguments_(arguments), function_(function) {
+KoCallFx::KoCallFx(KoProgram& program, KoExpression* function, const RWTPtrDlist<KoExpression>& arguments)
+    : KoCall(program), arguments_(arguments), function_(function) {
     if (function_)
         function_->setParent(this);
     for (KoExpression* argument : arguments_)
@@ -18,8 +18,9 @@ KoCallFx::KoCallFx(KoExpression* function, const RWTPtrDlist<KoExpression>& argu
     instanceList().append(this);
 }
 
-KoCallFx::KoCallFx(KoExpression* function, KoBlock*, const RWTPtrDlist<KoExpression>& arguments)
-    : KoCallFx(function, arguments) {}
+KoCallFx::KoCallFx(KoProgram& program, KoExpression* function, KoBlock*,
+                   const RWTPtrDlist<KoExpression>& arguments)
+    : KoCallFx(program, function, arguments) {}
 
 KoCallFx::KoCallFx(const KoCallFx& other)
     : KoCall(other), function_(other.function_ ? other.function_->clone() : nullptr) {

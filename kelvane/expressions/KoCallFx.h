@@ -14,9 +14,10 @@ public:
 
     // Takes over the called expression and the arguments (the list itself is copied) and becomes their
     // parent.
-    KoCallFx(KoExpression* function, const RWTPtrDlist<KoExpression>& arguments);
+    KoCallFx(KoProgram& program, KoExpression* function, const RWTPtrDlist<KoExpression>& arguments);
     // The parser's form; the block the call is written in is not needed by the node.
-    KoCallFx(KoExpression* function, KoBlock* scope, const RWTPtrDlist<KoExpression>& arguments);
+    KoCallFx(KoProgram& program, KoExpression* function, KoBlock* scope,
+             const RWTPtrDlist<KoExpression>& arguments);
     // Owns clones of the called expression and of the arguments.
     KoCallFx(const KoCallFx& other);
     ~KoCallFx() override;

@@ -8,7 +8,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallVar)
 
-KoCallVar::KoCallVar(const RWCString& identifier, KoBlock* scope) : scope_(scope) {
+KoCallVar::KoCallVar(KoProgram& program, const RWCString& identifier, KoBlock* scope)
+    : KoCall(program), scope_(scope) {
     if (KoDef* found = lookUp(identifier.str()))
         bind(found);
     else

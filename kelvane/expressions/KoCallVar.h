@@ -10,7 +10,7 @@ public:
     KO_INSTANCE_LIST(KoCallVar)
 
     // Binds to the definition of `identifier` visible from `scope`; an unbound reference keeps the name.
-    KoCallVar(const RWCString& identifier, KoBlock* scope);
+    KoCallVar(KoProgram& program, const RWCString& identifier, KoBlock* scope);
     // The copy is bound to the same definition, as one more use of it.
     KoCallVar(const KoCallVar& other);
     ~KoCallVar() override;

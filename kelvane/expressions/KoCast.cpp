@@ -8,7 +8,8 @@ KO_DEFINE_INSTANCE_LIST(KoCast)
 
 // The hold is never released: declarations refer to types without holding them, so a release could
 // delete a type that one of them still names.
-KoCast::KoCast(KoExpression* operand, KoType* type) : type_(KoType::hold(type)), operand_(operand) {
+KoCast::KoCast(KoProgram& program, KoExpression* operand, KoType* type)
+    : KoCall(program), type_(KoType::hold(type)), operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);

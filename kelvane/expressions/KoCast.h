@@ -12,7 +12,7 @@ public:
 
     // Takes over the operand and becomes its parent. The type is shared, not owned: the cast keeps a
     // hold on it so that no other holder's release deletes it under the cast.
-    KoCast(KoExpression* operand, KoType* type);
+    KoCast(KoProgram& program, KoExpression* operand, KoType* type);
     // Shares the type and owns a clone of the operand.
     KoCast(const KoCast& other);
     ~KoCast() override;

@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoComplement)
 
-KoComplement::KoComplement(KoExpression* operand) : KoUnary(operand) {
+KoComplement::KoComplement(KoProgram& program, KoExpression* operand) : KoUnary(program, operand) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoComplement)
 
     // Takes over the operand and becomes its parent.
-    explicit KoComplement(KoExpression* operand);
+    explicit KoComplement(KoProgram& program, KoExpression* operand);
     // Owns a clone of the operand.
     KoComplement(const KoComplement& other);
     ~KoComplement() override;

@@ -8,7 +8,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCste)
 
-KoCste::KoCste(int32_t value) : value_(value) {
+KoCste::KoCste(KoProgram& program, int32_t value) : KoExpression(program), value_(value) {
     instanceList().append(this);
 }
 

@@ -17,7 +17,7 @@ public:
     KO_CLASS(KoCste, KoExpression)
     KO_INSTANCE_LIST(KoCste)
 
-    explicit KoCste(int32_t value);
+    explicit KoCste(KoProgram& program, int32_t value);
     // Copies the value and the literal as written; not the enumerator or the constant identifier, so a
     // copy prints its literal or number and is drawn as a plain constant.
     KoCste(const KoCste& other);

@@ -11,7 +11,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCsteFloat)
 
-KoCsteFloat::KoCsteFloat(float value) : value_(value) {
+KoCsteFloat::KoCsteFloat(KoProgram& program, float value) : KoExpression(program), value_(value) {
     instanceList().append(this);
 }
 

@@ -12,7 +12,7 @@ public:
     KO_CLASS(KoCsteFloat, KoExpression)
     KO_INSTANCE_LIST(KoCsteFloat)
 
-    explicit KoCsteFloat(float value);
+    explicit KoCsteFloat(KoProgram& program, float value);
     // Copies the value and the literal as written, not the constant identifier.
     KoCsteFloat(const KoCsteFloat& other);
     ~KoCsteFloat() override;

@@ -5,7 +5,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCsteString)
 
-KoCsteString::KoCsteString(const char* text) : text_(text ? text : "") {
+KoCsteString::KoCsteString(KoProgram& program, const char* text)
+    : KoExpression(program), text_(text ? text : "") {
     instanceList().append(this);
 }
 

@@ -12,7 +12,7 @@ public:
     KO_INSTANCE_LIST(KoCsteString)
 
     // Null leaves the text empty; the parser sets it afterwards.
-    explicit KoCsteString(const char* text = nullptr);
+    explicit KoCsteString(KoProgram& program, const char* text = nullptr);
     KoCsteString(const KoCsteString& other);
     ~KoCsteString() override;
 

@@ -81,7 +81,7 @@ void KoExprCopyVisitor::visitKoCallFx(KoCallFx* node) {
 void KoExprCopyVisitor::visitKoCallAddress(KoCallAddress* node) {
     KoExpression* base = copyOf(node->baseExpression());
     KoExpression* index = copyOf(node->index());
-    result_ = new KoCallAddress(base, index);
+    result_ = new KoCallAddress(node->program(), base, index);
 }
 
 void KoExprCopyVisitor::visitKoModifyingUnary(KoModifyingUnary* node) {

@@ -15,7 +15,7 @@ void copyExpressionList(const RWTPtrDlist<KoExpression>& source, RWTPtrDlist<KoE
         destination.append(expression->clone());
 }
 
-KoExpression::KoExpression() {
+KoExpression::KoExpression(KoProgram& program) : KoObject(program) {
     instanceList().append(this);
 }
 

@@ -15,7 +15,7 @@ public:
     KO_FAMILY_BASE(KoExpression)
     KO_INSTANCE_LIST(KoExpression)
 
-    KoExpression();
+    KoExpression(KoProgram& program);
     // Copies the container and the parent; the node part starts fresh.
     KoExpression(const KoExpression& other);
     ~KoExpression() override;

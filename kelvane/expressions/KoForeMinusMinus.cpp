@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoForeMinusMinus)
 
-KoForeMinusMinus::KoForeMinusMinus(KoCall* operand) : KoModifyingUnary(operand) {
+KoForeMinusMinus::KoForeMinusMinus(KoProgram& program, KoCall* operand) : KoModifyingUnary(program, operand) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoForeMinusMinus)
 
     // Takes over the operand and becomes its parent.
-    explicit KoForeMinusMinus(KoCall* operand);
+    explicit KoForeMinusMinus(KoProgram& program, KoCall* operand);
     // Owns a clone of the operand.
     KoForeMinusMinus(const KoForeMinusMinus& other);
     ~KoForeMinusMinus() override;

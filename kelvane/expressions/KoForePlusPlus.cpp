@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoForePlusPlus)
 
-KoForePlusPlus::KoForePlusPlus(KoCall* operand) : KoModifyingUnary(operand) {
+KoForePlusPlus::KoForePlusPlus(KoProgram& program, KoCall* operand) : KoModifyingUnary(program, operand) {
     instanceList().append(this);
 }
 

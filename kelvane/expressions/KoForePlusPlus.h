@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoForePlusPlus)
 
     // Takes over the operand and becomes its parent.
-    explicit KoForePlusPlus(KoCall* operand);
+    explicit KoForePlusPlus(KoProgram& program, KoCall* operand);
     // Owns a clone of the operand.
     KoForePlusPlus(const KoForePlusPlus& other);
     ~KoForePlusPlus() override;

@@ -5,7 +5,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoInitList)
 
-KoInitList::KoInitList(const RWTPtrDlist<KoExpression>& elements) : elements_(elements) {
+KoInitList::KoInitList(KoProgram& program, const RWTPtrDlist<KoExpression>& elements)
+    : KoExpression(program), elements_(elements) {
     for (KoExpression* element : elements_)
         element->setParent(this);
     instanceList().append(this);

@@ -10,7 +10,8 @@ public:
     KO_INSTANCE_LIST(KoInitList)
 
     // Takes over the elements (the list itself is copied) and becomes their parent.
-    explicit KoInitList(const RWTPtrDlist<KoExpression>& elements = RWTPtrDlist<KoExpression>());
+    explicit KoInitList(KoProgram& program,
+                        const RWTPtrDlist<KoExpression>& elements = RWTPtrDlist<KoExpression>());
     // Owns clones of the elements.
     KoInitList(const KoInitList& other);
     ~KoInitList() override;

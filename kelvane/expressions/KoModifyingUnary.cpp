@@ -5,7 +5,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoModifyingUnary)
 
-KoModifyingUnary::KoModifyingUnary(KoCall* operand) : operand_(operand) {
+KoModifyingUnary::KoModifyingUnary(KoProgram& program, KoCall* operand) : KoCall(program), operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);

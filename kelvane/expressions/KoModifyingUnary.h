@@ -25,7 +25,7 @@ public:
 
 protected:
     // Takes over the operand and becomes its parent.
-    explicit KoModifyingUnary(KoCall* operand);
+    explicit KoModifyingUnary(KoProgram& program, KoCall* operand);
     // Owns a clone of the operand.
     KoModifyingUnary(const KoModifyingUnary& other);
 

@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoNot)
 
-KoNot::KoNot(KoExpression* operand) : KoUnary(operand) {
+KoNot::KoNot(KoProgram& program, KoExpression* operand) : KoUnary(program, operand) {
     instanceList().append(this);
 }
 

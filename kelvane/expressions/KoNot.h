@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoNot)
 
     // Takes over the operand and becomes its parent.
-    explicit KoNot(KoExpression* operand);
+    explicit KoNot(KoProgram& program, KoExpression* operand);
     // Owns a clone of the operand.
     KoNot(const KoNot& other);
     ~KoNot() override;

@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoPostMinusMinus)
 
-KoPostMinusMinus::KoPostMinusMinus(KoCall* operand) : KoModifyingUnary(operand) {
+KoPostMinusMinus::KoPostMinusMinus(KoProgram& program, KoCall* operand) : KoModifyingUnary(program, operand) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoPostMinusMinus)
 
     // Takes over the operand and becomes its parent.
-    explicit KoPostMinusMinus(KoCall* operand);
+    explicit KoPostMinusMinus(KoProgram& program, KoCall* operand);
     // Owns a clone of the operand.
     KoPostMinusMinus(const KoPostMinusMinus& other);
     ~KoPostMinusMinus() override;

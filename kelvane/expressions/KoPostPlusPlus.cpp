@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoPostPlusPlus)
 
-KoPostPlusPlus::KoPostPlusPlus(KoCall* operand) : KoModifyingUnary(operand) {
+KoPostPlusPlus::KoPostPlusPlus(KoProgram& program, KoCall* operand) : KoModifyingUnary(program, operand) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoPostPlusPlus)
 
     // Takes over the operand and becomes its parent.
-    explicit KoPostPlusPlus(KoCall* operand);
+    explicit KoPostPlusPlus(KoProgram& program, KoCall* operand);
     // Owns a clone of the operand.
     KoPostPlusPlus(const KoPostPlusPlus& other);
     ~KoPostPlusPlus() override;

@@ -7,7 +7,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoProduct)
 
-KoProduct::KoProduct() {
+KoProduct::KoProduct(KoProgram& program) : KoSP(program) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_CLASS(KoProduct, KoSP)
     KO_INSTANCE_LIST(KoProduct)
 
-    KoProduct();
+    KoProduct(KoProgram& program);
     KoProduct(const KoProduct& other);
     ~KoProduct() override;
 

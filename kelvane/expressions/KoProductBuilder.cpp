@@ -8,7 +8,7 @@ void KoProductBuilder::visitKoBinary(KoBinary* operation) {
     const bool multiply = isKind<KoMult>(operation);
     if (!multiply && !isKind<KoDiv>(operation))
         return;
-    auto* product = new KoProduct;
+    auto* product = new KoProduct(operation->program());
     product->addTerm(operation->left(), 1);
     product->addTerm(operation->right(), multiply ? 1 : -1);
     if (installForm(operation, product)) {

@@ -6,8 +6,10 @@
 
 KO_DEFINE_INSTANCE_LIST(KoQuestion)
 
-KoQuestion::KoQuestion(KoExpression* condition, KoExpression* thenExpression, KoExpression* elseExpression)
-    : condition_(condition), thenExpression_(thenExpression), elseExpression_(elseExpression) {
+KoQuestion::KoQuestion(KoProgram& program, KoExpression* condition, KoExpression* thenExpression,
+                       KoExpression* elseExpression)
+    : KoExpression(program), condition_(condition), thenExpression_(thenExpression),
+      elseExpression_(elseExpression) {
     for (KoExpression* operand : {condition_, thenExpression_, elseExpression_})
         if (operand)
             operand->setParent(this);

@@ -10,7 +10,8 @@ public:
     KO_INSTANCE_LIST(KoQuestion)
 
     // Takes over the operands that are present and becomes their parent.
-    KoQuestion(KoExpression* condition, KoExpression* thenExpression, KoExpression* elseExpression);
+    KoQuestion(KoProgram& program, KoExpression* condition, KoExpression* thenExpression,
+               KoExpression* elseExpression);
     // Owns clones of the operands.
     KoQuestion(const KoQuestion& other);
     ~KoQuestion() override;

@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoReference)
 
-KoReference::KoReference(KoExpression* operand) : KoUnary(operand) {
+KoReference::KoReference(KoProgram& program, KoExpression* operand) : KoUnary(program, operand) {
     instanceList().append(this);
 }
 

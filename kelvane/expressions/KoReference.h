@@ -10,7 +10,7 @@ public:
     KO_INSTANCE_LIST(KoReference)
 
     // Takes over the operand and becomes its parent.
-    explicit KoReference(KoExpression* operand);
+    explicit KoReference(KoProgram& program, KoExpression* operand);
     // Owns a clone of the operand.
     KoReference(const KoReference& other);
     ~KoReference() override;

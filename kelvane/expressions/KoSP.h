@@ -35,7 +35,7 @@ public:
     void setTerms(const RWTPtrDlist<KoExpression>& terms) { terms_ = terms; }
 
 protected:
-    KoSP() { instanceList().append(this); }
+    explicit KoSP(KoProgram& program) : KoExpression(program) { instanceList().append(this); }
     // A copy owns clones of the terms, each with the copy as its parent, and has the same signs.
     KoSP(const KoSP& other);
 

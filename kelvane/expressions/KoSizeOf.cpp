@@ -6,14 +6,14 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSizeOf)
 
-KoSizeOf::KoSizeOf(KoExpression* operand) : operand_(operand) {
+KoSizeOf::KoSizeOf(KoProgram& program, KoExpression* operand) : KoExpression(program), operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
 }
 
 // As for a cast, the hold on the type is never released.
-KoSizeOf::KoSizeOf(KoType* type) : type_(KoType::hold(type)) {
+KoSizeOf::KoSizeOf(KoProgram& program, KoType* type) : KoExpression(program), type_(KoType::hold(type)) {
     instanceList().append(this);
 }
 

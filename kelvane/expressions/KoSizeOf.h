@@ -12,9 +12,9 @@ public:
     KO_INSTANCE_LIST(KoSizeOf)
 
     // sizeof of an expression: takes over the operand and becomes its parent.
-    explicit KoSizeOf(KoExpression* operand);
+    explicit KoSizeOf(KoProgram& program, KoExpression* operand);
     // sizeof of a type, which is shared and held like a cast's.
-    explicit KoSizeOf(KoType* type);
+    explicit KoSizeOf(KoProgram& program, KoType* type);
     // Owns a clone of the operand, so that the two nodes never share one: a shared operand could name
     // only one of them as its parent and would dangle once that one is deleted.
     KoSizeOf(const KoSizeOf& other);

@@ -6,7 +6,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSum)
 
-KoSum::KoSum() {
+KoSum::KoSum(KoProgram& program) : KoSP(program) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_CLASS(KoSum, KoSP)
     KO_INSTANCE_LIST(KoSum)
 
-    KoSum();
+    KoSum(KoProgram& program);
     KoSum(const KoSum& other);
     ~KoSum() override;
 

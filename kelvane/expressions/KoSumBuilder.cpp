@@ -11,7 +11,7 @@ void KoSumBuilder::visitKoBinary(KoBinary* operation) {
         visitKoExpression(operation->right());
         return;
     }
-    auto* sum = new KoSum;
+    auto* sum = new KoSum(operation->program());
     sum->addTerm(operation->left(), 1);
     sum->addTerm(operation->right(), add ? 1 : -1);
     if (installForm(operation, sum)) {

@@ -4,7 +4,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUminus)
 
-KoUminus::KoUminus(KoExpression* operand) : KoUnary(operand) {
+KoUminus::KoUminus(KoProgram& program, KoExpression* operand) : KoUnary(program, operand) {
     instanceList().append(this);
 }
 

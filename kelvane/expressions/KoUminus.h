@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoUminus)
 
     // Takes over the operand and becomes its parent.
-    explicit KoUminus(KoExpression* operand);
+    explicit KoUminus(KoProgram& program, KoExpression* operand);
     // Owns a clone of the operand.
     KoUminus(const KoUminus& other);
     ~KoUminus() override;

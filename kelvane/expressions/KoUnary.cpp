@@ -6,7 +6,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUnary)
 
-KoUnary::KoUnary(KoExpression* operand) : operand_(operand) {
+KoUnary::KoUnary(KoProgram& program, KoExpression* operand) : KoExpression(program), operand_(operand) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);

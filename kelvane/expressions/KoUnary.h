@@ -26,7 +26,7 @@ public:
 
 protected:
     // Takes over the operand (may be null) and becomes its parent.
-    explicit KoUnary(KoExpression* operand);
+    explicit KoUnary(KoProgram& program, KoExpression* operand);
     // Clones the operand and becomes the parent of the clone.
     KoUnary(const KoUnary& other);
 

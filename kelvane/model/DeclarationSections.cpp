@@ -68,7 +68,7 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
 }
 
 std::string sourceText(KoInstruction* statement) {
-    ScratchText text;
+    ScratchText text(statement->program().scratchTexts());
     statement->printSource(text.stream());
     return text.str();
 }

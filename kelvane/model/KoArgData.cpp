@@ -2,7 +2,8 @@
 
 #include "model/KoType.h"
 
-KoArgData::KoArgData(KoType* type, const RWCString& name) : type_(type), name_(name) {}
+KoArgData::KoArgData(KoProgram& program, KoType* type, const RWCString& name)
+    : KoObject(program), type_(type), name_(name) {}
 
 std::ostream& KoArgData::dump(std::ostream& os) {
     os << "KoArgData(";

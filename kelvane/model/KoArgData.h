@@ -9,7 +9,7 @@ class KoType;
 class KoArgData : public KoObject {
 public:
     // The name is copied: the parser's own string does not outlive the parse.
-    KoArgData(KoType* type, const RWCString& name);
+    KoArgData(KoProgram& program, KoType* type, const RWCString& name);
     KoArgData(const KoArgData& other) = default;
     ~KoArgData() override = default;
 

@@ -2,7 +2,7 @@
 
 #include "model/KoArgData.h"
 
-KoArgDatas::KoArgDatas(KoArgData* first) {
+KoArgDatas::KoArgDatas(KoProgram& program, KoArgData* first) : KoObject(program) {
     arguments_.append(first);
 }
 

@@ -7,8 +7,8 @@ class KoArgData;
 
 class KoArgDatas : public KoObject {
 public:
-    KoArgDatas() = default;
-    explicit KoArgDatas(KoArgData* first);
+    explicit KoArgDatas(KoProgram& program) : KoObject(program) {}
+    KoArgDatas(KoProgram& program, KoArgData* first);
     ~KoArgDatas() override = default;
 
     std::ostream& dump(std::ostream& os) override;

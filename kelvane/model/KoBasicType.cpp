@@ -4,11 +4,11 @@
 
 KO_DEFINE_INSTANCE_LIST(KoBasicType)
 
-KoBasicType::KoBasicType() {
+KoBasicType::KoBasicType(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoBasicType::KoBasicType(const RWCString& name) : name_(name) {
+KoBasicType::KoBasicType(KoProgram& program, const RWCString& name) : KoType(program), name_(name) {
     instanceList().append(this);
 }
 

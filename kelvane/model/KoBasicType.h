@@ -9,8 +9,8 @@ public:
     KO_CLASS(KoBasicType, KoType)
     KO_INSTANCE_LIST(KoBasicType)
 
-    KoBasicType();
-    explicit KoBasicType(const RWCString& name);
+    KoBasicType(KoProgram& program);
+    explicit KoBasicType(KoProgram& program, const RWCString& name);
     KoBasicType(const KoBasicType& other);
     ~KoBasicType() override;
 

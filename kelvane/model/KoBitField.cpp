@@ -4,12 +4,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoBitField)
 
-KoBitField::KoBitField() {
+KoBitField::KoBitField(KoProgram& program) : KoField(program) {
     instanceList().append(this);
 }
 
-KoBitField::KoBitField(KoType* type, uint32_t width, const RWCString& name)
-    : KoField(name, type), width_(width) {
+KoBitField::KoBitField(KoProgram& program, KoType* type, uint32_t width, const RWCString& name)
+    : KoField(program, name, type), width_(width) {
     instanceList().append(this);
 }
 

@@ -10,9 +10,9 @@ public:
     KO_CLASS(KoBitField, KoField)
     KO_INSTANCE_LIST(KoBitField)
 
-    KoBitField();
+    KoBitField(KoProgram& program);
     // Note the order: type, width, name.
-    KoBitField(KoType* type, uint32_t width, const RWCString& name);
+    KoBitField(KoProgram& program, KoType* type, uint32_t width, const RWCString& name);
     KoBitField(const KoBitField& other);
     ~KoBitField() override;
 

@@ -15,8 +15,8 @@ void copyInstructionList(const RWTPtrDlist<KoInstruction>& source, RWTPtrDlist<K
         destination.append(statement->clone());
 }
 
-KoBlock::KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
-    : KoInstruction(container), serial_(program().nextBlockSerial()), statements_(statements) {
+KoBlock::KoBlock(KoProgram& program, KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements)
+    : KoInstruction(program, container), serial_(program.nextBlockSerial()), statements_(statements) {
     for (KoInstruction* statement : statements_)
         statement->setContainer(this);
     instanceList().append(this);

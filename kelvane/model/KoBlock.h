@@ -21,7 +21,7 @@ public:
     KO_CLASS(KoBlock, KoInstruction)
     KO_INSTANCE_LIST(KoBlock)
 
-    KoBlock(KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements);
+    KoBlock(KoProgram& program, KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements);
     // Clones the statements and shares the definitions and types, which then point to the copy.
     KoBlock(const KoBlock& other);
     // Deletes the statements; the definitions and types are only forgotten.

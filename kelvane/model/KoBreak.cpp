@@ -5,11 +5,11 @@
 
 KO_DEFINE_INSTANCE_LIST(KoBreak)
 
-KoBreak::KoBreak(KoBlock* block) : KoInstruction(nullptr), block_(block) {
+KoBreak::KoBreak(KoProgram& program, KoBlock* block) : KoInstruction(program, nullptr), block_(block) {
     instanceList().append(this);
 }
 
-KoBreak::KoBreak(const KoBreak& other) : KoInstruction(nullptr), block_(other.block_) {
+KoBreak::KoBreak(const KoBreak& other) : KoInstruction(other.program(), nullptr), block_(other.block_) {
     line_ = other.line_;
     instanceList().append(this);
 }

@@ -10,7 +10,7 @@ public:
     KO_CLASS(KoBreak, KoInstruction)
     KO_INSTANCE_LIST(KoBreak)
 
-    explicit KoBreak(KoBlock* block);
+    explicit KoBreak(KoProgram& program, KoBlock* block);
     KoBreak(const KoBreak& other);
     ~KoBreak() override;
 

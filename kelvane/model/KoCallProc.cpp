@@ -9,9 +9,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCallProc)
 
-KoCallProc::KoCallProc(const RWCString& procedureName, KoInstruction* container,
+KoCallProc::KoCallProc(KoProgram& program, const RWCString& procedureName, KoInstruction* container,
                        const RWTPtrDlist<KoExpression>& arguments)
-    : KoInstruction(container), arguments_(arguments) {
+    : KoInstruction(program, container), arguments_(arguments) {
     if (container && isKind<KoBlock>(container)) {
         KoDef* found = static_cast<KoBlock*>(container)->findDefinition(procedureName.str(), nullptr);
         if (found && isKind<KoDefProc>(found))

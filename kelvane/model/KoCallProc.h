@@ -13,7 +13,7 @@ public:
 
     // Binds to the procedure of that name visible from the container; warns on standard error when
     // there is none. The call owns its arguments.
-    KoCallProc(const RWCString& procedureName, KoInstruction* container,
+    KoCallProc(KoProgram& program, const RWCString& procedureName, KoInstruction* container,
                const RWTPtrDlist<KoExpression>& arguments);
     // The copy is one more call of the same procedure, with clones of the arguments.
     KoCallProc(const KoCallProc& other);

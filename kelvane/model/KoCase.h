@@ -9,7 +9,8 @@ class KoSwitchLabels;
 
 class KoCase : public KoObject {
 public:
-    KoCase(KoSwitchLabels* labels, KoBlock* body) : labels_(labels), body_(body) {}
+    KoCase(KoProgram& program, KoSwitchLabels* labels, KoBlock* body)
+        : KoObject(program), labels_(labels), body_(body) {}
     KoCase(const KoCase&) = delete;
     KoCase& operator=(const KoCase&) = delete;
     ~KoCase() override;

@@ -6,11 +6,13 @@
 
 KO_DEFINE_INSTANCE_LIST(KoCases)
 
-KoCases::KoCases(KoBlock* enclosingBlock) : KoInstruction(nullptr), enclosingBlock_(enclosingBlock) {
+KoCases::KoCases(KoProgram& program, KoBlock* enclosingBlock)
+    : KoInstruction(program, nullptr), enclosingBlock_(enclosingBlock) {
     instanceList().append(this);
 }
 
-KoCases::KoCases(const KoCases& other) : KoInstruction(nullptr), enclosingBlock_(other.enclosingBlock_) {
+KoCases::KoCases(const KoCases& other)
+    : KoInstruction(other.program(), nullptr), enclosingBlock_(other.enclosingBlock_) {
     line_ = other.line_;
     instanceList().append(this);
 }

@@ -12,7 +12,7 @@ public:
     KO_INSTANCE_LIST(KoCases)
 
     // `enclosingBlock` is the block being parsed; the statement base's container stays null.
-    explicit KoCases(KoBlock* enclosingBlock);
+    explicit KoCases(KoProgram& program, KoBlock* enclosingBlock);
     // A copy of the list alone takes the enclosing block and starts without groups.
     KoCases(const KoCases& other);
     ~KoCases() override;

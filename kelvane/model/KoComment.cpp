@@ -8,8 +8,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoComment)
 
-KoComment::KoComment(KoBlock* block, const RWCString& text, int linePosition, int lineNumber)
-    : KoInstruction(nullptr), block_(block), text_(text), linePosition_(linePosition),
+KoComment::KoComment(KoProgram& program, KoBlock* block, const RWCString& text, int linePosition,
+                     int lineNumber)
+    : KoInstruction(program, nullptr), block_(block), text_(text), linePosition_(linePosition),
       lineNumber_(lineNumber) {
     instanceList().append(this);
 }

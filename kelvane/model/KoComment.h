@@ -16,7 +16,7 @@ public:
     KO_INSTANCE_LIST(KoComment)
 
     // `linePosition` is the scanner's flag (0, 1 or 2); `lineNumber` the line where the comment ended.
-    KoComment(KoBlock* block, const RWCString& text, int linePosition, int lineNumber);
+    KoComment(KoProgram& program, KoBlock* block, const RWCString& text, int linePosition, int lineNumber);
     KoComment(const KoComment& other);
     ~KoComment() override;
 

@@ -7,8 +7,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoConditional)
 
-KoConditional::KoConditional(KoExpression* condition, KoInstruction* container)
-    : KoInstruction(container), condition_(condition) {
+KoConditional::KoConditional(KoProgram& program, KoExpression* condition, KoInstruction* container)
+    : KoInstruction(program, container), condition_(condition) {
     instanceList().append(this);
     adoptExpressions();
 }

@@ -13,7 +13,7 @@ public:
     KO_INSTANCE_LIST(KoConditional)
 
     // The statement owns the condition and becomes its container.
-    KoConditional(KoExpression* condition, KoInstruction* container);
+    KoConditional(KoProgram& program, KoExpression* condition, KoInstruction* container);
     // The copy owns a clone of the condition and shares the chain.
     KoConditional(const KoConditional& other);
     // Deletes the condition; the chain is not the statement's to delete.

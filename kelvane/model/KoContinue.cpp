@@ -5,11 +5,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoContinue)
 
-KoContinue::KoContinue(KoBlock* block) : KoInstruction(nullptr), block_(block) {
+KoContinue::KoContinue(KoProgram& program, KoBlock* block) : KoInstruction(program, nullptr), block_(block) {
     instanceList().append(this);
 }
 
-KoContinue::KoContinue(const KoContinue& other) : KoInstruction(nullptr), block_(other.block_) {
+KoContinue::KoContinue(const KoContinue& other)
+    : KoInstruction(other.program(), nullptr), block_(other.block_) {
     line_ = other.line_;
     instanceList().append(this);
 }

@@ -10,7 +10,7 @@ public:
     KO_CLASS(KoContinue, KoInstruction)
     KO_INSTANCE_LIST(KoContinue)
 
-    explicit KoContinue(KoBlock* block);
+    explicit KoContinue(KoProgram& program, KoBlock* block);
     KoContinue(const KoContinue& other);
     ~KoContinue() override;
 

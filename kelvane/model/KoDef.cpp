@@ -6,8 +6,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDef)
 
-KoDef::KoDef(KoInstruction* container, const RWCString& identifier, int storageClass)
-    : KoInstruction(container), identifier_(identifier), storageClass_(storageClass) {
+KoDef::KoDef(KoProgram& program, KoInstruction* container, const RWCString& identifier, int storageClass)
+    : KoInstruction(program, container), identifier_(identifier), storageClass_(storageClass) {
     instanceList().append(this);
 }
 

@@ -15,7 +15,7 @@ public:
     // Storage class codes.
     enum { NoStorage = 0, Static = 1, Extern = 2, Register = 3, Argument = 4 };
 
-    KoDef(KoInstruction* container, const RWCString& identifier, int storageClass);
+    KoDef(KoProgram& program, KoInstruction* container, const RWCString& identifier, int storageClass);
     // Copies the identifier and the storage class, not the binding.
     KoDef(const KoDef& other);
     // Leaves the definition list of its scope.

@@ -8,15 +8,16 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDefFx)
 
-KoDefFx::KoDefFx(KoInstruction* container, const RWCString& identifier, KoType* type,
+KoDefFx::KoDefFx(KoProgram& program, KoInstruction* container, const RWCString& identifier, KoType* type,
                  const RWTPtrDlist<KoCallVar>& references, int storageClass)
-    : KoDef(container, identifier, storageClass), type_(KoType::hold(type)), references_(references) {
+    : KoDef(program, container, identifier, storageClass), type_(KoType::hold(type)),
+      references_(references) {
     instanceList().append(this);
 }
 
-KoDefFx::KoDefFx(const RWCString& identifier, KoInstruction* container,
+KoDefFx::KoDefFx(KoProgram& program, const RWCString& identifier, KoInstruction* container,
                  const RWTPtrDlist<KoCallVar>& references, int storageClass, KoArgDatas* parameters)
-    : KoDef(container, identifier, storageClass), references_(references), parameters_(parameters) {
+    : KoDef(program, container, identifier, storageClass), references_(references), parameters_(parameters) {
     instanceList().append(this);
 }
 

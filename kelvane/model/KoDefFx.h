@@ -14,11 +14,11 @@ public:
     KO_INSTANCE_LIST(KoDefFx)
 
     // A declarator of function type; the function holds its type.
-    KoDefFx(KoInstruction* container, const RWCString& identifier, KoType* type,
+    KoDefFx(KoProgram& program, KoInstruction* container, const RWCString& identifier, KoType* type,
             const RWTPtrDlist<KoCallVar>& references, int storageClass);
     // A function header; the parameter list (null for "(void)") is referred to, not owned.
-    KoDefFx(const RWCString& identifier, KoInstruction* container, const RWTPtrDlist<KoCallVar>& references,
-            int storageClass, KoArgDatas* parameters);
+    KoDefFx(KoProgram& program, const RWCString& identifier, KoInstruction* container,
+            const RWTPtrDlist<KoCallVar>& references, int storageClass, KoArgDatas* parameters);
     // The copy shares the type as one more holder, refers to the same parameter list, gets a copy of the
     // reference list and has no body and no result type.
     KoDefFx(const KoDefFx& other);

@@ -10,11 +10,11 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDefProc)
 
-KoDefProc::KoDefProc(const RWCString& identifier, KoInstruction* container, KoInstruction* body,
-                     const RWTPtrDlist<KoCallProc>& calls, int storageClass, KoArgDatas* parameters,
-                     KoType* resultType)
-    : KoDef(container, identifier, storageClass), calls_(calls), body_(body), parameters_(parameters),
-      resultType_(resultType) {
+KoDefProc::KoDefProc(KoProgram& program, const RWCString& identifier, KoInstruction* container,
+                     KoInstruction* body, const RWTPtrDlist<KoCallProc>& calls, int storageClass,
+                     KoArgDatas* parameters, KoType* resultType)
+    : KoDef(program, container, identifier, storageClass), calls_(calls), body_(body),
+      parameters_(parameters), resultType_(resultType) {
     instanceList().append(this);
 }
 

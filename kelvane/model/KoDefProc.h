@@ -14,7 +14,7 @@ public:
     KO_INSTANCE_LIST(KoDefProc)
 
     // The procedure owns its body (null for a prototype) and refers to its parameters and result type.
-    KoDefProc(const RWCString& identifier, KoInstruction* container, KoInstruction* body,
+    KoDefProc(KoProgram& program, const RWCString& identifier, KoInstruction* container, KoInstruction* body,
               const RWTPtrDlist<KoCallProc>& calls, int storageClass, KoArgDatas* parameters,
               KoType* resultType);
     // The copy owns a clone of the body and has no calls.

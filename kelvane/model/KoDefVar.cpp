@@ -13,9 +13,10 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDefVar)
 
-KoDefVar::KoDefVar(KoInstruction* container, const RWCString& identifier, KoType* type,
+KoDefVar::KoDefVar(KoProgram& program, KoInstruction* container, const RWCString& identifier, KoType* type,
                    const RWTPtrDlist<KoCallVar>& uses, int storageClass, KoExpression* initializer)
-    : KoDef(container, identifier, storageClass), initializer_(initializer), type_(type), uses_(uses) {
+    : KoDef(program, container, identifier, storageClass), initializer_(initializer), type_(type),
+      uses_(uses) {
     instanceList().append(this);
 }
 
@@ -32,7 +33,7 @@ KoDefVar::KoDefVar(const KoDefVar& other)
             reference->setDefinition(this);
             addUse(reference);
         }
-        initialization_ = new KoAssignment(target, initializer_);
+        initialization_ = new KoAssignment(program(), target, initializer_);
         initialization_->setContainerField(this);
         target->setContainerField(this);
     }
@@ -70,7 +71,7 @@ void KoDefVar::setInitializer(KoExpression* initializer) {
 }
 
 void KoDefVar::setInitialization(KoCall* target, KoExpression* value) {
-    initialization_ = new KoAssignment(target, value);
+    initialization_ = new KoAssignment(program(), target, value);
     initializer_ = value;
     initialization_->setContainer(this);
 }

@@ -20,7 +20,7 @@ public:
     KO_INSTANCE_LIST(KoDefVar)
 
     // The definition owns the initialiser (null when there is none) and refers to the type.
-    KoDefVar(KoInstruction* container, const RWCString& identifier, KoType* type,
+    KoDefVar(KoProgram& program, KoInstruction* container, const RWCString& identifier, KoType* type,
              const RWTPtrDlist<KoCallVar>& uses, int storageClass, KoExpression* initializer);
     // The copy has the same type and parameter list, no uses, a clone of the initialiser and an
     // initialisation of its own that assigns that clone to the copy.

@@ -6,8 +6,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoDoWhile)
 
-KoDoWhile::KoDoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoLoop(condition, body, container) {
+KoDoWhile::KoDoWhile(KoProgram& program, int line, KoExpression* condition, KoBlock* body,
+                     KoInstruction* container)
+    : KoLoop(program, condition, body, container) {
     instanceList().append(this);
     line_ = line;
 }

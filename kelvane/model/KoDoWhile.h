@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoDoWhile)
 
     // `line` is that of the do keyword; the loop owns the condition and the body.
-    KoDoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
+    KoDoWhile(KoProgram& program, int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
     KoDoWhile(const KoDoWhile& other);
     ~KoDoWhile() override;
 

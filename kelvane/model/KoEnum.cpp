@@ -7,12 +7,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoEnum)
 
-KoEnum::KoEnum() {
+KoEnum::KoEnum(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoEnum::KoEnum(const RWTPtrDlist<KoEnumValue>& enumerators, const RWCString& tag)
-    : enumerators_(enumerators), tag_(tag) {
+KoEnum::KoEnum(KoProgram& program, const RWTPtrDlist<KoEnumValue>& enumerators, const RWCString& tag)
+    : KoType(program), enumerators_(enumerators), tag_(tag) {
     instanceList().append(this);
 }
 

@@ -11,8 +11,8 @@ public:
     KO_CLASS(KoEnum, KoType)
     KO_INSTANCE_LIST(KoEnum)
 
-    KoEnum();
-    KoEnum(const RWTPtrDlist<KoEnumValue>& enumerators, const RWCString& tag);
+    KoEnum(KoProgram& program);
+    KoEnum(KoProgram& program, const RWTPtrDlist<KoEnumValue>& enumerators, const RWCString& tag);
     // The copy lists the same enumerator objects.
     KoEnum(const KoEnum& other);
     ~KoEnum() override;

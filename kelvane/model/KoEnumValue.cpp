@@ -4,12 +4,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoEnumValue)
 
-KoEnumValue::KoEnumValue() {
+KoEnumValue::KoEnumValue(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoEnumValue::KoEnumValue(const RWCString& identifier, int32_t value)
-    : identifier_(identifier), value_(value) {
+KoEnumValue::KoEnumValue(KoProgram& program, const RWCString& identifier, int32_t value)
+    : KoType(program), identifier_(identifier), value_(value) {
     instanceList().append(this);
 }
 

@@ -10,8 +10,8 @@ public:
     KO_CLASS(KoEnumValue, KoType)
     KO_INSTANCE_LIST(KoEnumValue)
 
-    KoEnumValue();
-    KoEnumValue(const RWCString& identifier, int32_t value);
+    KoEnumValue(KoProgram& program);
+    KoEnumValue(KoProgram& program, const RWCString& identifier, int32_t value);
     KoEnumValue(const KoEnumValue& other);
     ~KoEnumValue() override;
 

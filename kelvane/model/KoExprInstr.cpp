@@ -5,8 +5,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoExprInstr)
 
-KoExprInstr::KoExprInstr(KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions)
-    : KoInstruction(container), expressions_(expressions) {
+KoExprInstr::KoExprInstr(KoProgram& program, KoInstruction* container,
+                         const RWTPtrDlist<KoExpression>& expressions)
+    : KoInstruction(program, container), expressions_(expressions) {
     adoptExpressions();
     instanceList().append(this);
 }

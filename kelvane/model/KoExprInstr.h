@@ -10,7 +10,7 @@ public:
     KO_INSTANCE_LIST(KoExprInstr)
 
     // The statement owns the expressions and becomes their container.
-    KoExprInstr(KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions);
+    KoExprInstr(KoProgram& program, KoInstruction* container, const RWTPtrDlist<KoExpression>& expressions);
     // The copy owns clones of the expressions.
     KoExprInstr(const KoExprInstr& other);
     ~KoExprInstr() override;

@@ -2,7 +2,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoFNPointer)
 
-KoFNPointer::KoFNPointer(KoType* pointee, int modifier) : KoPointer(pointee), modifier_(modifier) {
+KoFNPointer::KoFNPointer(KoProgram& program, KoType* pointee, int modifier)
+    : KoPointer(program, pointee), modifier_(modifier) {
     instanceList().append(this);
 }
 

@@ -11,7 +11,7 @@ public:
     // Modifier codes.
     enum { NoModifier = 0, Near = 1, Far = 2 };
 
-    KoFNPointer(KoType* pointee, int modifier);
+    KoFNPointer(KoProgram& program, KoType* pointee, int modifier);
     KoFNPointer(const KoFNPointer& other);
     ~KoFNPointer() override;
 

@@ -7,11 +7,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoField)
 
-KoField::KoField() {
+KoField::KoField(KoProgram& program) : KoTaggedType(program) {
     instanceList().append(this);
 }
 
-KoField::KoField(const RWCString& name, KoType* type) : KoTaggedType(name, type) {
+KoField::KoField(KoProgram& program, const RWCString& name, KoType* type)
+    : KoTaggedType(program, name, type) {
     instanceList().append(this);
 }
 

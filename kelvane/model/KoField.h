@@ -11,8 +11,8 @@ public:
     KO_CLASS(KoField, KoTaggedType)
     KO_INSTANCE_LIST(KoField)
 
-    KoField();
-    KoField(const RWCString& name, KoType* type);
+    KoField(KoProgram& program);
+    KoField(KoProgram& program, const RWCString& name, KoType* type);
     // The same name, type object and parameter list object.
     KoField(const KoField& other);
     ~KoField() override;

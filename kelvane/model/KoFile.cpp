@@ -18,8 +18,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoFile)
 
-KoFile::KoFile(const RWCString& fileName, KoProject* project, FILE* handle)
-    : KoBlock(project, {}), fileName_(fileName), handle_(handle) {
+KoFile::KoFile(KoProgram& program, const RWCString& fileName, KoProject* project, FILE* handle)
+    : KoBlock(program, project, {}), fileName_(fileName), handle_(handle) {
     instanceList().append(this);
 }
 

@@ -17,7 +17,7 @@ public:
     KO_INSTANCE_LIST(KoFile)
 
     // The file takes over `handle` (may be null) and closes it when it goes.
-    KoFile(const RWCString& fileName, KoProject* project, FILE* handle);
+    KoFile(KoProgram& program, const RWCString& fileName, KoProject* project, FILE* handle);
     // The copy has the same name and no input.
     KoFile(const KoFile& other);
     // Leaves its project's file list and closes the input.

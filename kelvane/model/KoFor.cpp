@@ -8,9 +8,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoFor)
 
-KoFor::KoFor(int line, KoInstruction* init, KoExpression* condition, KoInstruction* step, KoBlock* body,
-             KoInstruction* container)
-    : KoLoop(condition, body, container), init_(init), step_(step) {
+KoFor::KoFor(KoProgram& program, int line, KoInstruction* init, KoExpression* condition, KoInstruction* step,
+             KoBlock* body, KoInstruction* container)
+    : KoLoop(program, condition, body, container), init_(init), step_(step) {
     instanceList().append(this);
     line_ = line;
 }

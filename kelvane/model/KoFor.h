@@ -10,8 +10,8 @@ public:
     KO_INSTANCE_LIST(KoFor)
 
     // `line` is that of the for keyword; the loop owns every part.
-    KoFor(int line, KoInstruction* init, KoExpression* condition, KoInstruction* step, KoBlock* body,
-          KoInstruction* container);
+    KoFor(KoProgram& program, int line, KoInstruction* init, KoExpression* condition, KoInstruction* step,
+          KoBlock* body, KoInstruction* container);
     // The copy owns clones of every part.
     KoFor(const KoFor& other);
     ~KoFor() override;

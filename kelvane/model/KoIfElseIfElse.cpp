@@ -9,13 +9,14 @@
 
 KO_DEFINE_INSTANCE_LIST(KoIfElseIfElse)
 
-KoIfElseIfElse::KoIfElseIfElse(KoInstruction* container) : KoInstruction(container) {
+KoIfElseIfElse::KoIfElseIfElse(KoProgram& program, KoInstruction* container)
+    : KoInstruction(program, container) {
     instanceList().append(this);
 }
 
 KoIfElseIfElse::KoIfElseIfElse(const KoIfElseIfElse& other)
-    : KoInstruction(other.container_), bodies_(other.bodies_), conditions_(other.conditions_),
-      lines_(other.lines_) {
+    : KoInstruction(other.program(), other.container_), bodies_(other.bodies_),
+      conditions_(other.conditions_), lines_(other.lines_) {
     instanceList().append(this);
 }
 

@@ -15,7 +15,7 @@ public:
     KO_CLASS(KoIfElseIfElse, KoInstruction)
     KO_INSTANCE_LIST(KoIfElseIfElse)
 
-    explicit KoIfElseIfElse(KoInstruction* container);
+    explicit KoIfElseIfElse(KoProgram& program, KoInstruction* container);
     // The same branches (bodies and conditions shared) under the same container.
     KoIfElseIfElse(const KoIfElseIfElse& other);
     // The bodies and conditions belong to the if statements the chain was made from.

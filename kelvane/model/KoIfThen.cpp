@@ -6,8 +6,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoIfThen)
 
-KoIfThen::KoIfThen(int line, KoExpression* condition, KoBlock* thenBlock, KoInstruction* container)
-    : KoConditional(condition, container), thenBlock_(thenBlock) {
+KoIfThen::KoIfThen(KoProgram& program, int line, KoExpression* condition, KoBlock* thenBlock,
+                   KoInstruction* container)
+    : KoConditional(program, condition, container), thenBlock_(thenBlock) {
     instanceList().append(this);
     line_ = line;
 }

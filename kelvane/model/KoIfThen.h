@@ -12,7 +12,8 @@ public:
     KO_INSTANCE_LIST(KoIfThen)
 
     // `line` is that of the if keyword; the statement owns the condition and the then block.
-    KoIfThen(int line, KoExpression* condition, KoBlock* thenBlock, KoInstruction* container);
+    KoIfThen(KoProgram& program, int line, KoExpression* condition, KoBlock* thenBlock,
+             KoInstruction* container);
     // The copy owns clones of the condition and the then block and shares the chain.
     KoIfThen(const KoIfThen& other);
     ~KoIfThen() override;

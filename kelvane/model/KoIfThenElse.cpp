@@ -6,10 +6,10 @@
 
 KO_DEFINE_INSTANCE_LIST(KoIfThenElse)
 
-KoIfThenElse::KoIfThenElse(int ifLine, int elseLine, KoExpression* condition, KoBlock* thenBlock,
-                           KoBlock* elseBlock, KoInstruction* container)
-    : KoConditional(condition, container), ifLine_(ifLine), elseLine_(elseLine), thenBlock_(thenBlock),
-      elseBlock_(elseBlock) {
+KoIfThenElse::KoIfThenElse(KoProgram& program, int ifLine, int elseLine, KoExpression* condition,
+                           KoBlock* thenBlock, KoBlock* elseBlock, KoInstruction* container)
+    : KoConditional(program, condition, container), ifLine_(ifLine), elseLine_(elseLine),
+      thenBlock_(thenBlock), elseBlock_(elseBlock) {
     instanceList().append(this);
 }
 

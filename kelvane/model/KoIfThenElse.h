@@ -12,8 +12,8 @@ public:
     KO_INSTANCE_LIST(KoIfThenElse)
 
     // The lines are those of the if and else keywords; the statement owns the condition and both blocks.
-    KoIfThenElse(int ifLine, int elseLine, KoExpression* condition, KoBlock* thenBlock, KoBlock* elseBlock,
-                 KoInstruction* container);
+    KoIfThenElse(KoProgram& program, int ifLine, int elseLine, KoExpression* condition, KoBlock* thenBlock,
+                 KoBlock* elseBlock, KoInstruction* container);
     // The copy owns clones of the condition and both blocks and shares the chain.
     KoIfThenElse(const KoIfThenElse& other);
     ~KoIfThenElse() override;

@@ -6,7 +6,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoInstruction)
 
-KoInstruction::KoInstruction(KoInstruction* container) : container_(container) {
+KoInstruction::KoInstruction(KoProgram& program, KoInstruction* container)
+    : KoObject(program), container_(container) {
     instanceList().append(this);
 }
 

@@ -15,7 +15,7 @@ public:
     KO_FAMILY_BASE(KoInstruction)
     KO_INSTANCE_LIST(KoInstruction)
 
-    explicit KoInstruction(KoInstruction* container);
+    explicit KoInstruction(KoProgram& program, KoInstruction* container);
     KoInstruction(const KoInstruction& other);
     // Removes the statement from its container block's statement list.
     ~KoInstruction() override;

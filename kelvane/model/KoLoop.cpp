@@ -6,8 +6,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoLoop)
 
-KoLoop::KoLoop(KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoInstruction(container), condition_(condition), body_(body) {
+KoLoop::KoLoop(KoProgram& program, KoExpression* condition, KoBlock* body, KoInstruction* container)
+    : KoInstruction(program, container), condition_(condition), body_(body) {
     instanceList().append(this);
     adoptExpressions();
 }

@@ -15,7 +15,7 @@ public:
     KO_INSTANCE_LIST(KoLoop)
 
     // The loop owns the condition and the body and becomes the condition's container.
-    KoLoop(KoExpression* condition, KoBlock* body, KoInstruction* container);
+    KoLoop(KoProgram& program, KoExpression* condition, KoBlock* body, KoInstruction* container);
     // The copy owns clones of the condition and the body.
     KoLoop(const KoLoop& other);
     ~KoLoop() override;

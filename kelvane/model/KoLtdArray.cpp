@@ -4,8 +4,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoLtdArray)
 
-KoLtdArray::KoLtdArray(KoType* element, KoExpression* dimension)
-    : element_(hold(element)), dimension_(dimension) {
+KoLtdArray::KoLtdArray(KoProgram& program, KoType* element, KoExpression* dimension)
+    : KoType(program), element_(hold(element)), dimension_(dimension) {
     instanceList().append(this);
 }
 

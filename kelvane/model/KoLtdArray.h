@@ -12,7 +12,7 @@ public:
     KO_CLASS(KoLtdArray, KoType)
     KO_INSTANCE_LIST(KoLtdArray)
 
-    KoLtdArray(KoType* element, KoExpression* dimension);
+    KoLtdArray(KoProgram& program, KoType* element, KoExpression* dimension);
     // The copy has a clone of the element type and of the dimension.
     KoLtdArray(const KoLtdArray& other);
     ~KoLtdArray() override;

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-KoObject::KoObject() : program_(&KoProgram::current()) {
+KoObject::KoObject(KoProgram& program) : program_(&program) {
     program_->nodes().append(this);
 }
 

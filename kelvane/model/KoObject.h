@@ -20,8 +20,8 @@ class KoObject {
 public:
     static constexpr std::string_view staticClassName = "KoObject";
 
-    // The node belongs to the current program (KoProgram::Scope).
-    KoObject();
+    // The node belongs to `program` from its making to its end.
+    explicit KoObject(KoProgram& program);
     // A copy starts as a fresh node of the same program: no name, no links, no grid position, no box size.
     KoObject(const KoObject& other);
     KoObject& operator=(const KoObject&) = delete;

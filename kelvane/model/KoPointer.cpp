@@ -2,7 +2,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoPointer)
 
-KoPointer::KoPointer(KoType* pointee) : pointee_(hold(pointee)) {
+KoPointer::KoPointer(KoProgram& program, KoType* pointee) : KoType(program), pointee_(hold(pointee)) {
     instanceList().append(this);
 }
 

@@ -8,7 +8,7 @@ public:
     KO_CLASS(KoPointer, KoType)
     KO_INSTANCE_LIST(KoPointer)
 
-    explicit KoPointer(KoType* pointee);
+    explicit KoPointer(KoProgram& program, KoType* pointee);
     // The copy points to a clone of the pointee.
     KoPointer(const KoPointer& other);
     ~KoPointer() override;

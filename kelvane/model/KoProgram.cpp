@@ -4,18 +4,9 @@
 #include "model/KoLink.h"
 #include "model/KoObject.h"
 #include "model/KoSignature.h"
+#include "model/ScratchText.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Only the scopes set it; each thread builds its own program.
-thread_local KoProgram* currentProgram = nullptr;
-
-} // namespace
-
-KoProgram::KoProgram() = default;
+KoProgram::KoProgram() : scratchTexts_(std::make_unique<ScratchTextPool>()) {}
 
 // The nodes hold each other in more ways than a tree (shared types, definitions handed between blocks, and
 // now and then a node a pass freed), so the program does not follow ownership: it deletes every node it
@@ -26,22 +17,6 @@ KoProgram::~KoProgram() {
         delete node;
 }
 
-KoProgram::Scope::Scope(KoProgram& program) : previous_(currentProgram) {
-    currentProgram = &program;
-}
-
-KoProgram::Scope::~Scope() {
-    currentProgram = previous_;
-}
-
-KoProgram& KoProgram::current() {
-    if (!currentProgram) {
-        std::fputs("kelvane: a model node was made outside a program\n", stderr);
-        std::abort();
-    }
-    return *currentProgram;
-}
-
 KoLink* KoProgram::keep(std::unique_ptr<KoLink> link) {
     links_.push_back(std::move(link));
     return links_.back().get();
@@ -50,8 +25,7 @@ KoLink* KoProgram::keep(std::unique_ptr<KoLink> link) {
 KoBasicType* KoProgram::basicType(const RWCString& name) {
     KoBasicType*& type = basicTypes_[name.str()];
     if (!type) {
-        Scope owning(*this);
-        type = new KoBasicType(name);
+        type = new KoBasicType(*this, name);
         type->makePermanent();
     }
     return type;
@@ -74,9 +48,8 @@ void KoProgram::createBasicTypes() {
 void KoProgram::createVoidSignature() {
     if (voidSignature_)
         return;
-    Scope owning(*this);
     RWTPtrDlist<KoType> parameters;
     parameters.append(types_.voidType);
-    voidSignature_ = new KoSignature(parameters, types_.voidType);
+    voidSignature_ = new KoSignature(*this, parameters, types_.voidType);
     KoType::hold(voidSignature_);
 }

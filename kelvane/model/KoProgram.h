@@ -1,11 +1,11 @@
-// The program model of one analysis. Every node made while the program is the current one (and every copy
-// of such a node) belongs to it: the program keeps the live nodes of each listed class in creation order,
-// which is the order the passes walk them in, holds the state the model shares across nodes (the basic
-// types, the void signature, the blocks that share definitions) and frees whatever is left of the model
-// when it ends.
+// The program model of one analysis. Every node made for the program (and every copy of such a node)
+// belongs to it: the program keeps the live nodes of each listed class in creation order, which is the
+// order the passes walk them in, holds the state the model shares across nodes (the basic types, the void
+// signature, the blocks that share definitions, the lent scratch texts) and frees whatever is left of the
+// model when it ends.
 //
 //   KoProgram program;
-//   KoProgram::Scope building(program);      // nodes made from here on belong to `program`
+//   auto* loop = new KoFor(program, ...);     // each node is made for its program
 //   for (KoFor* loop : program.list<KoFor>()) ...
 #pragma once
 
@@ -23,6 +23,7 @@ class KoBlock;
 class KoLink;
 class KoObject;
 class KoSignature;
+class ScratchTextPool;
 
 // One entry per class with an instance list.
 enum class KoListId : unsigned {
@@ -58,20 +59,6 @@ public:
     KoProgram(const KoProgram&) = delete;
     KoProgram& operator=(const KoProgram&) = delete;
 
-    // Makes a program the one new nodes belong to while the scope lives; the one before comes back after.
-    class Scope {
-    public:
-        explicit Scope(KoProgram& program);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        KoProgram* previous_;
-    };
-    // The program of the innermost scope; a node made without one is a fault of the caller.
-    static KoProgram& current();
-
     // Every live node, in creation order.
     KoInstanceList<KoObject>& nodes() { return nodes_; }
     // The live instances of class T (one with KO_INSTANCE_LIST), in creation order.
@@ -102,6 +89,9 @@ public:
     std::map<unsigned long long, KoBlock*>& sharingBlocks() { return sharingBlocks_; }
     unsigned long long nextBlockSerial() { return ++blocksMade_; }
 
+    // The string streams the program's texts are built in (ScratchText).
+    ScratchTextPool& scratchTexts() { return *scratchTexts_; }
+
 private:
     KoInstanceList<KoObject> nodes_;
     std::array<std::unique_ptr<KoInstanceListBase>, static_cast<size_t>(KoListId::count)> lists_;
@@ -112,4 +102,5 @@ private:
     std::map<unsigned long long, KoBlock*> sharingBlocks_;
     unsigned long long blocksMade_ = 0;
     bool tearingDown_ = false;
+    std::unique_ptr<ScratchTextPool> scratchTexts_;
 };

@@ -13,7 +13,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoProject)
 
-KoProject::KoProject(const RWTPtrDlist<KoFile>& files) : KoBlock(nullptr, {}), files_(files) {
+KoProject::KoProject(KoProgram& program, const RWTPtrDlist<KoFile>& files)
+    : KoBlock(program, nullptr, {}), files_(files) {
     // The project lists the file-level definitions of its files.
     shareDefinitions();
     instanceList().append(this);

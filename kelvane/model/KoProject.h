@@ -15,7 +15,7 @@ public:
     KO_CLASS(KoProject, KoBlock)
     KO_INSTANCE_LIST(KoProject)
 
-    explicit KoProject(const RWTPtrDlist<KoFile>& files);
+    explicit KoProject(KoProgram& program, const RWTPtrDlist<KoFile>& files);
     // The copy owns a clone of each file.
     KoProject(const KoProject& other);
     // Deletes every file.

@@ -4,11 +4,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoQualifiedType)
 
-KoQualifiedType::KoQualifiedType() {
+KoQualifiedType::KoQualifiedType(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoQualifiedType::KoQualifiedType(int qualifier, KoType* type) : qualifier_(qualifier), type_(type) {
+KoQualifiedType::KoQualifiedType(KoProgram& program, int qualifier, KoType* type)
+    : KoType(program), qualifier_(qualifier), type_(type) {
     instanceList().append(this);
 }
 

@@ -12,8 +12,8 @@ public:
     // Qualifier codes.
     enum { None = 0, Const = 1, Volatile = 2, ConstVolatile = 3 };
 
-    KoQualifiedType();
-    KoQualifiedType(int qualifier, KoType* type);
+    KoQualifiedType(KoProgram& program);
+    KoQualifiedType(KoProgram& program, int qualifier, KoType* type);
     // The copy qualifies the very same type object.
     KoQualifiedType(const KoQualifiedType& other);
     ~KoQualifiedType() override;

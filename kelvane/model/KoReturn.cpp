@@ -6,15 +6,15 @@
 
 KO_DEFINE_INSTANCE_LIST(KoReturn)
 
-KoReturn::KoReturn(KoBlock* block, KoExpression* expression)
-    : KoInstruction(nullptr), block_(block), expression_(expression) {
+KoReturn::KoReturn(KoProgram& program, KoBlock* block, KoExpression* expression)
+    : KoInstruction(program, nullptr), block_(block), expression_(expression) {
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
 }
 
 KoReturn::KoReturn(const KoReturn& other)
-    : KoInstruction(nullptr), block_(other.block_), expression_(other.expression_) {
+    : KoInstruction(other.program(), nullptr), block_(other.block_), expression_(other.expression_) {
     line_ = other.line_;
     instanceList().append(this);
     if (expression_)

@@ -11,7 +11,7 @@ public:
     KO_INSTANCE_LIST(KoReturn)
 
     // The value (null for a bare return) is referred to, not owned; it gets this statement as container.
-    KoReturn(KoBlock* block, KoExpression* expression);
+    KoReturn(KoProgram& program, KoBlock* block, KoExpression* expression);
     // The copy shares the value, which then names the copy as its container.
     KoReturn(const KoReturn& other);
     ~KoReturn() override;

@@ -2,7 +2,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSignature)
 
-KoSignature::KoSignature(const RWTPtrDlist<KoType>& parameters, KoType* result) : result_(hold(result)) {
+KoSignature::KoSignature(KoProgram& program, const RWTPtrDlist<KoType>& parameters, KoType* result)
+    : KoType(program), result_(hold(result)) {
     for (KoType* parameter : parameters)
         parameters_.append(hold(parameter));
     instanceList().append(this);

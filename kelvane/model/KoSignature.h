@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoSignature)
 
     // Takes the types of the list; the list object stays the caller's.
-    KoSignature(const RWTPtrDlist<KoType>& parameters, KoType* result);
+    KoSignature(KoProgram& program, const RWTPtrDlist<KoType>& parameters, KoType* result);
     // The copy has a clone of each parameter type and of the result.
     KoSignature(const KoSignature& other);
     ~KoSignature() override;

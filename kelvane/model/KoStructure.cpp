@@ -6,11 +6,11 @@
 
 KO_DEFINE_INSTANCE_LIST(KoStructure)
 
-KoStructure::KoStructure() {
+KoStructure::KoStructure(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoStructure::KoStructure(const RWTPtrDlist<KoField>& members) {
+KoStructure::KoStructure(KoProgram& program, const RWTPtrDlist<KoField>& members) : KoType(program) {
     for (KoField* member : members)
         addField(member);
     instanceList().append(this);

@@ -11,9 +11,9 @@ public:
     KO_CLASS(KoStructure, KoType)
     KO_INSTANCE_LIST(KoStructure)
 
-    KoStructure();
+    KoStructure(KoProgram& program);
     // Takes over the members of the list; the list object stays the caller's.
-    explicit KoStructure(const RWTPtrDlist<KoField>& members);
+    explicit KoStructure(KoProgram& program, const RWTPtrDlist<KoField>& members);
     // The copy owns a clone of every member.
     KoStructure(const KoStructure& other);
     ~KoStructure() override;

@@ -12,15 +12,16 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSwitch)
 
-KoSwitch::KoSwitch(KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock)
-    : KoInstruction(nullptr), expression_(expression), cases_(cases), enclosingBlock_(enclosingBlock) {
+KoSwitch::KoSwitch(KoProgram& program, KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock)
+    : KoInstruction(program, nullptr), expression_(expression), cases_(cases),
+      enclosingBlock_(enclosingBlock) {
     instanceList().append(this);
     if (expression_)
         expression_->setContainer(this);
 }
 
 KoSwitch::KoSwitch(const KoSwitch& other)
-    : KoInstruction(nullptr), expression_(other.expression_), cases_(other.cases_),
+    : KoInstruction(other.program(), nullptr), expression_(other.expression_), cases_(other.cases_),
       enclosingBlock_(other.enclosingBlock_) {
     line_ = other.line_;
     instanceList().append(this);

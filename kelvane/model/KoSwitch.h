@@ -16,7 +16,7 @@ public:
 
     // The switch takes the expression and the groups and becomes the expression's container; the
     // statement base's container stays null.
-    KoSwitch(KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock);
+    KoSwitch(KoProgram& program, KoExpression* expression, KoCases* cases, KoBlock* enclosingBlock);
     // The copy shares the expression and the groups, and becomes the expression's container.
     KoSwitch(const KoSwitch& other);
     // Deletes the expression and the groups unless a copy still holds them; a copy that shares the

@@ -9,7 +9,8 @@ class KoExpression;
 class KoSwitchLabel : public KoObject {
 public:
     // `expression` is null for the default label; `line` is that of the case or default keyword.
-    KoSwitchLabel(int line, KoExpression* expression) : line_(line), expression_(expression) {}
+    KoSwitchLabel(KoProgram& program, int line, KoExpression* expression)
+        : KoObject(program), line_(line), expression_(expression) {}
     ~KoSwitchLabel() override;
 
     std::ostream& dump(std::ostream& os) override;

@@ -7,7 +7,7 @@ class KoSwitchLabel;
 
 class KoSwitchLabels : public KoObject {
 public:
-    KoSwitchLabels() = default;
+    explicit KoSwitchLabels(KoProgram& program) : KoObject(program) {}
     KoSwitchLabels(const KoSwitchLabels&) = delete;
     KoSwitchLabels& operator=(const KoSwitchLabels&) = delete;
     ~KoSwitchLabels() override;

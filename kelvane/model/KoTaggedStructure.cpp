@@ -5,12 +5,13 @@
 
 KO_DEFINE_INSTANCE_LIST(KoTaggedStructure)
 
-KoTaggedStructure::KoTaggedStructure() {
+KoTaggedStructure::KoTaggedStructure(KoProgram& program) : KoStructure(program) {
     instanceList().append(this);
 }
 
-KoTaggedStructure::KoTaggedStructure(const RWTPtrDlist<KoField>& members, const RWCString& tag)
-    : KoStructure(members), tag_(tag) {
+KoTaggedStructure::KoTaggedStructure(KoProgram& program, const RWTPtrDlist<KoField>& members,
+                                     const RWCString& tag)
+    : KoStructure(program, members), tag_(tag) {
     instanceList().append(this);
 }
 

@@ -8,8 +8,8 @@ public:
     KO_CLASS(KoTaggedStructure, KoStructure)
     KO_INSTANCE_LIST(KoTaggedStructure)
 
-    KoTaggedStructure();
-    KoTaggedStructure(const RWTPtrDlist<KoField>& members, const RWCString& tag);
+    KoTaggedStructure(KoProgram& program);
+    KoTaggedStructure(KoProgram& program, const RWTPtrDlist<KoField>& members, const RWCString& tag);
     KoTaggedStructure(const KoTaggedStructure& other);
     ~KoTaggedStructure() override;
 

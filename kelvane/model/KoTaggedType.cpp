@@ -4,11 +4,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoTaggedType)
 
-KoTaggedType::KoTaggedType() {
+KoTaggedType::KoTaggedType(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoTaggedType::KoTaggedType(const RWCString& name, KoType* type) : name_(name), type_(type) {
+KoTaggedType::KoTaggedType(KoProgram& program, const RWCString& name, KoType* type)
+    : KoType(program), name_(name), type_(type) {
     instanceList().append(this);
 }
 

@@ -9,8 +9,8 @@ public:
     KO_CLASS(KoTaggedType, KoType)
     KO_INSTANCE_LIST(KoTaggedType)
 
-    KoTaggedType();
-    KoTaggedType(const RWCString& name, KoType* type);
+    KoTaggedType(KoProgram& program);
+    KoTaggedType(KoProgram& program, const RWCString& name, KoType* type);
     // The copy names the very same type object.
     KoTaggedType(const KoTaggedType& other);
     ~KoTaggedType() override;

@@ -5,12 +5,12 @@
 
 KO_DEFINE_INSTANCE_LIST(KoTaggedUnion)
 
-KoTaggedUnion::KoTaggedUnion() {
+KoTaggedUnion::KoTaggedUnion(KoProgram& program) : KoUnion(program) {
     instanceList().append(this);
 }
 
-KoTaggedUnion::KoTaggedUnion(const RWTPtrDlist<KoField>& members, const RWCString& tag)
-    : KoUnion(members), tag_(tag) {
+KoTaggedUnion::KoTaggedUnion(KoProgram& program, const RWTPtrDlist<KoField>& members, const RWCString& tag)
+    : KoUnion(program, members), tag_(tag) {
     instanceList().append(this);
 }
 

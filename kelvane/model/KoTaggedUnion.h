@@ -8,8 +8,8 @@ public:
     KO_CLASS(KoTaggedUnion, KoUnion)
     KO_INSTANCE_LIST(KoTaggedUnion)
 
-    KoTaggedUnion();
-    KoTaggedUnion(const RWTPtrDlist<KoField>& members, const RWCString& tag);
+    KoTaggedUnion(KoProgram& program);
+    KoTaggedUnion(KoProgram& program, const RWTPtrDlist<KoField>& members, const RWCString& tag);
     KoTaggedUnion(const KoTaggedUnion& other);
     ~KoTaggedUnion() override;
 

@@ -7,7 +7,7 @@
 
 KO_DEFINE_INSTANCE_LIST(KoType)
 
-KoType::KoType() {
+KoType::KoType(KoProgram& program) : KoObject(program) {
     instanceList().append(this);
 }
 
@@ -37,19 +37,19 @@ std::ostream& KoType::printDefinition(std::ostream& os) const {
 }
 
 std::string KoType::sourceText() const {
-    ScratchText text;
+    ScratchText text(program().scratchTexts());
     printSource(text.stream());
     return text.str();
 }
 
 std::string KoType::declarationText(const RWCString& name) const {
-    ScratchText text;
+    ScratchText text(program().scratchTexts());
     printDeclaration(name, text.stream());
     return text.str();
 }
 
 std::string KoType::definitionText() const {
-    ScratchText text;
+    ScratchText text(program().scratchTexts());
     printDefinition(text.stream());
     return text.str();
 }

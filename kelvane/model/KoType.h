@@ -23,7 +23,7 @@ public:
     KO_FAMILY_BASE(KoType)
     KO_INSTANCE_LIST(KoType)
 
-    KoType();
+    KoType(KoProgram& program);
     // A copy starts with no holders; the classes below copy their own fields as each states.
     KoType(const KoType& other);
     ~KoType() override;

@@ -6,11 +6,11 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUnion)
 
-KoUnion::KoUnion() {
+KoUnion::KoUnion(KoProgram& program) : KoType(program) {
     instanceList().append(this);
 }
 
-KoUnion::KoUnion(const RWTPtrDlist<KoField>& members) {
+KoUnion::KoUnion(KoProgram& program, const RWTPtrDlist<KoField>& members) : KoType(program) {
     for (KoField* member : members)
         addField(member);
     instanceList().append(this);

@@ -11,9 +11,9 @@ public:
     KO_CLASS(KoUnion, KoType)
     KO_INSTANCE_LIST(KoUnion)
 
-    KoUnion();
+    KoUnion(KoProgram& program);
     // Takes over the members of the list; the list object stays the caller's.
-    explicit KoUnion(const RWTPtrDlist<KoField>& members);
+    explicit KoUnion(KoProgram& program, const RWTPtrDlist<KoField>& members);
     // The copy owns a clone of every member.
     KoUnion(const KoUnion& other);
     ~KoUnion() override;

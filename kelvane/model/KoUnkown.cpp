@@ -4,7 +4,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoUnkown)
 
-KoUnkown::KoUnkown(KoInstruction* container, const RWCString& text) : KoInstruction(container), text_(text) {
+KoUnkown::KoUnkown(KoProgram& program, KoInstruction* container, const RWCString& text)
+    : KoInstruction(program, container), text_(text) {
     instanceList().append(this);
 }
 

@@ -9,7 +9,7 @@ public:
     KO_CLASS(KoUnkown, KoInstruction)
     KO_INSTANCE_LIST(KoUnkown)
 
-    KoUnkown(KoInstruction* container, const RWCString& text);
+    KoUnkown(KoProgram& program, KoInstruction* container, const RWCString& text);
     KoUnkown(const KoUnkown& other);
     ~KoUnkown() override;
 

@@ -6,8 +6,9 @@
 
 KO_DEFINE_INSTANCE_LIST(KoWhile)
 
-KoWhile::KoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container)
-    : KoLoop(condition, body, container) {
+KoWhile::KoWhile(KoProgram& program, int line, KoExpression* condition, KoBlock* body,
+                 KoInstruction* container)
+    : KoLoop(program, condition, body, container) {
     instanceList().append(this);
     line_ = line;
 }

@@ -9,7 +9,7 @@ public:
     KO_INSTANCE_LIST(KoWhile)
 
     // `line` is that of the while keyword; the loop owns the condition and the body.
-    KoWhile(int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
+    KoWhile(KoProgram& program, int line, KoExpression* condition, KoBlock* body, KoInstruction* container);
     KoWhile(const KoWhile& other);
     ~KoWhile() override;
 

@@ -33,8 +33,8 @@ class SyntaxErrors;
 // its error reports name, where it reports them, and the declaration being read.
 class GrammarState {
 public:
-    GrammarState(ParseActions& actions, SyntaxErrors& syntaxErrors, RWCString sourcePath)
-        : actions_(actions), syntaxErrors_(syntaxErrors), sourcePath_(std::move(sourcePath)) {}
+    GrammarState(ParseActions& actions, SyntaxErrors& errors, RWCString sourcePath, bool tracing)
+        : tracing(tracing), actions_(actions), syntaxErrors_(errors), sourcePath_(std::move(sourcePath)) {}
 
     ParseActions& actions() const { return actions_; }
     SyntaxErrors& syntaxErrors() const { return syntaxErrors_; }
@@ -55,6 +55,7 @@ public:
     // Type built so far for the declarator being read: the pointer part once it is complete, null between
     // declarators. An array part starts from it, or from the base type when there is no pointer part.
     ParseType* currentDeclaratorType = nullptr;
+    const bool tracing; // whether the parser traces its steps
 
 private:
     struct Declaration { ParseType* baseType; int storageClass; };
@@ -81,9 +82,8 @@ struct ArgumentList {
 #include "parser/SyntaxErrors.h"
 
 #define YYFPRINTF ParserTrace::print
-// The skeleton's trace printers take no parser argument, so its switch is read from the parse under way
-// on this thread; the skeleton's own definition of the switch becomes a declaration of this function.
-#define yydebug (cParserTraceOn)()
+using state = GrammarState&; // see traceOn
+#define yydebug (traceOn)(state)
 
 #include <iostream>
 
@@ -912,35 +912,32 @@ void rejectConstruct(Scanner& scanner, GrammarState& state)
     state.syntaxErrors().report(state.sourcePath().str(), scanner.lineCount());
 }
 
-// Whether the parse under way on this thread traces; none is under way outside Parser::parse.
-thread_local bool tracing = false;
-
 } // namespace
 
-int cParserTraceOn()
+// The skeleton's trace switch (yydebug). The skeleton reads it only where the grammar state is at hand (in
+// the parse and the symbol destructor), so it reads the setting of the parse under way. The skeleton also
+// defines the switch at namespace scope, where `state` names the state's type: that definition declares
+// this function.
+int traceOn(GrammarState& grammar)
 {
-    return tracing;
+    return grammar.tracing;
 }
 
 Parser::Result Parser::parse()
 {
-    // While this parse runs, the actions ask this parser where it stands and the trace follows its
-    // setting; both are given back when it returns, also when an action throws. The trace and the
-    // action notes of this parse go through a trace of its own; one sent to the null device would be
-    // formatted for nothing.
+    // While this parse runs, the actions ask this parser where it stands; they are given back the one
+    // before when it returns, also when an action throws. The trace and the action notes of this parse go
+    // through a trace of its own; one sent to the null device would be formatted for nothing.
     ParserTrace::Trace trace;
     struct Running {
         ParseActions& actions;
         const ParsePosition* outerPosition;
-        bool outerTracing;
         ~Running()
         {
             actions.attach(outerPosition);
-            tracing = outerTracing;
         }
-    } running{actions_, actions_.attach(this),
-              std::exchange(tracing, options_.trace && !trace.discarded())};
-    GrammarState state(actions_, syntaxErrors_, sourcePath_);
+    } running{actions_, actions_.attach(this)};
+    GrammarState state(actions_, syntaxErrors_, sourcePath_, options_.trace && !trace.discarded());
     state.abandonDeclarations();
     return static_cast<Result>(yyparse(scanner_, state));
 }

@@ -3,7 +3,7 @@
 #include "model/KoBlock.h"
 
 KoBlock* transplantBlock(KoBlock* block) {
-    auto* moved = new KoBlock(nullptr, RWTPtrDlist<KoInstruction>());
+    auto* moved = new KoBlock(block->program(), nullptr, RWTPtrDlist<KoInstruction>());
     moved->setLine(block->getLine());
     // Definitions first, so that the statements find them from their new block.
     moved->adoptDefinitions(block->definitions());

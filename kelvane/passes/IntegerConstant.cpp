@@ -60,10 +60,10 @@ std::optional<IntegerConstant> readLiteral(std::string_view text) {
 
 } // namespace
 
-KoCste* IntegerConstant::makeNode() const {
+KoCste* IntegerConstant::makeNode(KoProgram& program) const {
     if (!isUnsigned)
-        return new KoCste(signedValue());
-    auto* node = new KoCste(0);
+        return new KoCste(program, signedValue());
+    auto* node = new KoCste(program, 0);
     node->parseDecimal(std::to_string(bits) + "u");
     return node;
 }

@@ -9,6 +9,7 @@
 
 class KoCste;
 class KoExpression;
+class KoProgram;
 
 struct IntegerConstant {
     uint32_t bits = 0;       // the value's 32 bits
@@ -16,7 +17,7 @@ struct IntegerConstant {
 
     int32_t signedValue() const { return static_cast<int32_t>(bits); }
     // A new constant node of this value and type: an unsigned one is written with a u suffix.
-    KoCste* makeNode() const;
+    KoCste* makeNode(KoProgram& program) const;
 };
 
 // The reading of an expression that is an integer constant node, or nothing.

@@ -70,7 +70,7 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
     // was really replaced is deleted.
     std::vector<KoCallAddress*> replaced;
     for (KoCallAddress* access : accesses) {
-        auto* variable = new KoCallVar(definition->identifier(), block);
+        auto* variable = new KoCallVar(access->program(), definition->identifier(), block);
         KoExpression* parent = access->parent();
         KoInstruction* statement = access->container();
         access->replaceWith(variable);

@@ -72,7 +72,7 @@ KoExpression* armFor(KoType* targetType, KoExpression* value) {
     if (!targetType)
         return copy;
     if (KoType* type = KoAssignmentSafety::castTypeFor(targetType, value))
-        return new KoCast(copy, type);
+        return new KoCast(value->program(), copy, type);
     return copy;
 }
 
@@ -103,10 +103,11 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
     if (position == RWTPtrDlist<KoInstruction>::npos)
         return;
 
-    auto* choice = new KoQuestion(condition->clone(), armFor(targetType, first->right()),
-                                  armFor(targetType, second->right()));
-    auto* assignment = new KoAssignment(block, static_cast<KoCall*>(first->left()->clone()), choice);
-    auto* replacement = new KoExprInstr(block, RWTPtrDlist<KoExpression>());
+    auto* choice = new KoQuestion(statement->program(), condition->clone(),
+                                  armFor(targetType, first->right()), armFor(targetType, second->right()));
+    auto* assignment =
+        new KoAssignment(statement->program(), block, static_cast<KoCall*>(first->left()->clone()), choice);
+    auto* replacement = new KoExprInstr(statement->program(), block, RWTPtrDlist<KoExpression>());
     replacement->addExpression(assignment);
     block->instructions().insertAt(position, replacement);
     replacement->setContainer(block);

@@ -106,7 +106,7 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
 
     KoExpression* copy = value->deepCopy();
     if (KoType* type = KoAssignmentSafety::castTypeFor(variable->getType(), value))
-        copy = new KoCast(copy, type);
+        copy = new KoCast(value->program(), copy, type);
     // A read that cannot be replaced (in an initialiser, under sizeof, as a structure operand that the
     // copy cannot stand for) leaves the assignment as it is.
     KoVariableReplacer dryRun(left, copy, true);

@@ -134,7 +134,7 @@ void KoOerVisitor::visitKoMult(KoMult* node) {
     const int exponent = powerOfTwoExponent(*factor, limit);
     if (exponent < 0 || exponent >= limit)
         return;
-    replace(node, new KoLShift(left->clone(), new KoCste(exponent)));
+    replace(node, new KoLShift(node->program(), left->clone(), new KoCste(node->program(), exponent)));
 }
 
 void KoOerVisitor::visitKoDiv(KoDiv* node) {
@@ -151,7 +151,7 @@ void KoOerVisitor::visitKoDiv(KoDiv* node) {
     if (exponent < 0)
         return;
     if (exponent >= width)
-        replace(node, new KoCste(0));
+        replace(node, new KoCste(node->program(), 0));
     else
-        replace(node, new KoRShift(left->clone(), new KoCste(exponent)));
+        replace(node, new KoRShift(node->program(), left->clone(), new KoCste(node->program(), exponent)));
 }

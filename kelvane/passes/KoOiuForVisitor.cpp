@@ -81,7 +81,7 @@ void KoOiuForVisitor::visitKoFor(KoFor* first) {
         body2->instructions().clear();
         KoBlock* target = body1;
         if (body1->hasDeclarations()) {
-            target = new KoBlock(nullptr, RWTPtrDlist<KoInstruction>());
+            target = new KoBlock(body1->program(), nullptr, RWTPtrDlist<KoInstruction>());
             body1->addInstruction(target);
         }
         for (KoInstruction* statement : moved)

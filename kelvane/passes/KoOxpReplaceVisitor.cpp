@@ -37,7 +37,7 @@ KoOxpReplaceVisitor::KoOxpReplaceVisitor(KoProfiler& pass, std::ostream& trace,
     : pass_(pass), trace_(trace), removed_(removed), expression_(expression), value_(value) {}
 
 KoExpression* KoOxpReplaceVisitor::takeOver() {
-    KoExpression* constant = value_.makeNode();
+    KoExpression* constant = value_.makeNode(expression_->program());
     removeExpression(expression_);
     delete expression_;
     expression_ = nullptr;

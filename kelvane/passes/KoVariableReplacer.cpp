@@ -114,7 +114,8 @@ void KoVariableReplacer::replaceElementBase(KoCallAddress* access) {
     // The subscript moves into the new access; a copy stands by should the holder refuse it.
     KoExpression* index = access->index();
     KoExpression* spare = index ? index->clone() : nullptr;
-    KoCallAddress* element = KoCallAddress::makeElementAccess(new KoAdd(replacement_->clone(), index));
+    KoCallAddress* element =
+        KoCallAddress::makeElementAccess(new KoAdd(access->program(), replacement_->clone(), index));
     access->setIndex(nullptr);
     if (!element || !putInPlace(access, element)) {
         delete element;

@@ -81,7 +81,7 @@ TEST_F(ModelTeardownTest, CopyGivesSharedDefinitionsBackToItsOriginal) {
 }
 
 TEST_F(ModelTeardownTest, FileGivesItsDefinitionsToTheProjectListingThem) {
-    auto* project = new KoProject({});
+    auto* project = new KoProject(testProgram(), {});
     KoFile* file = parse("int shared;\nstatic int own;\nvoid f(void)\n{\n    shared = own;\n}\n");
     ASSERT_EQ(result, Parser::Accepted);
     file->setContainer(project);

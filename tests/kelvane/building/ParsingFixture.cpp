@@ -26,7 +26,7 @@ void ParsingFixture::SetUp() {
 
 KoFile* ParsingFixture::parse(const std::string& source, const std::string& name) {
     writeFile(name, source);
-    auto* file = new KoFile(name, nullptr, nullptr);
+    auto* file = new KoFile(testProgram(), name, nullptr, nullptr);
     actions.setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(actions, ParseOptions{false, false});

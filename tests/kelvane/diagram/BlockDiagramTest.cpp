@@ -1,5 +1,6 @@
 #include "ModelBuilders.h"
 #include "ReviewedDiagram.h"
+#include "TestProgram.h"
 #include "XmlLint.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
@@ -43,21 +44,21 @@ bool wellFormed(const std::string& document, const char* name) {
 // The three reads of total share the first one's box.
 KoBlock* buildBody(KoInstruction* container = nullptr) {
     KoBlock* body = newBlock(container);
-    body->addInstruction(new KoComment(body, "Sum the samples\n   and report them", 0, 2));
+    body->addInstruction(new KoComment(testProgram(), body, "Sum the samples\n   and report them", 0, 2));
     KoCallVar* total = newRead("total", body);
     body->addInstruction(newExpressionStatement(body, {total}));
-    auto* firstReturn = new KoReturn(body, newRepeatedRead("total", body, total));
+    auto* firstReturn = new KoReturn(testProgram(), body, newRepeatedRead("total", body, total));
     firstReturn->setLine(4);
     body->addInstruction(firstReturn);
     KoBlock* nested = newBlock(body);
     nested->addInstruction(newExpressionStatement(nested, {newRead("count", nested)}));
-    nested->addInstruction(new KoContinue(nested));
+    nested->addInstruction(new KoContinue(testProgram(), nested));
     body->addInstruction(nested);
-    body->addInstruction(new KoReturn(body, newRepeatedRead("total", body, total)));
-    body->addInstruction(new KoComment(body, "a<b & c", 2, 9));
-    body->addInstruction(new KoBreak(body));
-    body->addInstruction(new KoUnkown(body, "asm(\"nop\")"));
-    body->addInstruction(new KoReturn(body, nullptr));
+    body->addInstruction(new KoReturn(testProgram(), body, newRepeatedRead("total", body, total)));
+    body->addInstruction(new KoComment(testProgram(), body, "a<b & c", 2, 9));
+    body->addInstruction(new KoBreak(testProgram(), body));
+    body->addInstruction(new KoUnkown(testProgram(), body, "asm(\"nop\")"));
+    body->addInstruction(new KoReturn(testProgram(), body, nullptr));
     return body;
 }
 
@@ -165,9 +166,9 @@ TEST_F(BlockDiagram, EmptyBodyInTheSimulinkFormatHasNoFrame) {
 // are connected to nothing.
 TEST_F(BlockDiagram, NumbersAndConnectorsFollowTheFlow) {
     KoBlock* body = newBlock();
-    body->addInstruction(new KoComment(body, "c", 0, 1));
+    body->addInstruction(new KoComment(testProgram(), body, "c", 0, 1));
     body->addInstruction(newExpressionStatement(body, {newRead("a", body), newRead("b", body)}));
-    body->addInstruction(new KoBreak(body));
+    body->addInstruction(new KoBreak(testProgram(), body));
     layoutBlockDiagram(*body, context);
     EXPECT_EQ(context.layoutOf(body)->startNumber, 1);
     EXPECT_EQ(context.layoutOf(body)->stopNumber, 6);

@@ -3,6 +3,7 @@
 // the folder, and every document must be well-formed XML.
 #include "ControlBuilders.h"
 #include "DiagramFolder.h"
+#include "TestProgram.h"
 #include "XmlLint.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
@@ -44,33 +45,38 @@ KoBlock* readIn(KoBlock* outer, const char* name) {
 
 const DiagramCase diagramCases[] = {
     // if (a < b) x;
-    {"if_then", [](KoBlock* f) { addIf(f, 10, new KoLower(var("a", f), var("b", f)), readIn(f, "x")); }},
+    {"if_then",
+     [](KoBlock* f) { addIf(f, 10, new KoLower(testProgram(), var("a", f), var("b", f)), readIn(f, "x")); }},
     // if (a) x; else y;   (one line each)
     {"if_else", [](KoBlock* f) { addIfElse(f, 10, 11, var("a", f), readIn(f, "x"), readIn(f, "y")); }},
     // if (a) x; else if (p || q) y; else z;   (one line each)
     {"if_else_if_else",
      [](KoBlock* f) {
          KoBlock* elseBlock = newBlock(f);
-         addIfElse(elseBlock, 11, 12, new KoOrOr(var("p", f), var("q", f)), readIn(f, "y"), readIn(f, "z"));
+         addIfElse(elseBlock, 11, 12, new KoOrOr(testProgram(), var("p", f), var("q", f)), readIn(f, "y"),
+                   readIn(f, "z"));
          addIfElse(f, 10, 11, var("a", f), readIn(f, "x"), elseBlock);
      }},
     // for (i = 0; i < n; i = i + 1) continue;
     {"for",
      [](KoBlock* f) {
-         addFor(f, 20, assign(f, "i", num(0)), new KoLower(var("i", f), var("n", f)),
-                assign(f, "i", new KoAdd(var("i", f), num(1))), newBody(f, {new KoContinue(f)}));
+         addFor(f, 20, assign(f, "i", num(0)), new KoLower(testProgram(), var("i", f), var("n", f)),
+                assign(f, "i", new KoAdd(testProgram(), var("i", f), num(1))),
+                newBody(f, {new KoContinue(testProgram(), f)}));
      }},
     // while (n) n;
     {"while", [](KoBlock* f) { addLoop<KoWhile>(f, 7, var("n", f), readIn(f, "n")); }},
     // do break; while (n);
-    {"do_while", [](KoBlock* f) { addLoop<KoDoWhile>(f, 7, var("n", f), newBody(f, {new KoBreak(f)})); }},
+    {"do_while",
+     [](KoBlock* f) { addLoop<KoDoWhile>(f, 7, var("n", f), newBody(f, {new KoBreak(testProgram(), f)})); }},
     // switch (k) { case 1: case 2: x; break; default: y; }   (switch on line 29, labels on 30, 31, 33)
     {"switch",
      [](KoBlock* f) {
-         addSwitch(f, 29, var("k", f),
-                   {{{{30, num(1)}, {31, num(2)}},
-                     newBody(f, {newExpressionStatement(f, {newRead("x", f)}), new KoBreak(f)})},
-                    {{{33, nullptr}}, readIn(f, "y")}});
+         addSwitch(
+             f, 29, var("k", f),
+             {{{{30, num(1)}, {31, num(2)}},
+               newBody(f, {newExpressionStatement(f, {newRead("x", f)}), new KoBreak(testProgram(), f)})},
+              {{{33, nullptr}}, readIn(f, "y")}});
      }},
     // while (n) if (a) n;   (one line: the loop body and the branch both take the number 6)
     {"nested_on_one_line",
@@ -160,7 +166,8 @@ TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     DrawingContext& context = folder.context();
     context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();
-    KoWhile* loop = addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(body)}));
+    KoWhile* loop =
+        addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
     layoutBlockDiagram(*body, context);
     SvgWriter document(context);
     writeBlockDocument(*body, document);
@@ -177,14 +184,16 @@ TEST(ControlDiagramText, ValueCellsEscapeTheCTextOnceAndItStaysPlain) {
     DiagramFolder folder("escaped-cells");
     KoBlock* body = newBlock();
     // while ((a<b)&&(c>d)) n;   for (i = 0; i < n; i = i & 1) continue;   switch (k & 3) { case '<': x; }
-    KoExpression* condition = new KoAndAnd(new KoLower(var("a", body), var("b", body)),
-                                           new KoGreater(var("c", body), var("d", body)));
+    KoExpression* condition =
+        new KoAndAnd(testProgram(), new KoLower(testProgram(), var("a", body), var("b", body)),
+                     new KoGreater(testProgram(), var("c", body), var("d", body)));
     addLoop<KoWhile>(body, 7, condition, readIn(body, "n"));
-    addFor(body, 8, assign(body, "i", num(0)), new KoLower(var("i", body), var("n", body)),
-           assign(body, "i", new KoAnd(var("i", body), num(1))), newBody(body, {new KoContinue(body)}));
+    addFor(body, 8, assign(body, "i", num(0)), new KoLower(testProgram(), var("i", body), var("n", body)),
+           assign(body, "i", new KoAnd(testProgram(), var("i", body), num(1))),
+           newBody(body, {new KoContinue(testProgram(), body)}));
     KoCste* less = num(0);
     less->parseCharacter("'<'");
-    KoExpression* selector = new KoAnd(var("k", body), num(3));
+    KoExpression* selector = new KoAnd(testProgram(), var("k", body), num(3));
     addSwitch(body, 9, selector, {{{{10, less}}, readIn(body, "x")}});
     folder.drawFunction(body);
 

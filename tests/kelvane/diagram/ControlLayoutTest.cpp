@@ -1,5 +1,6 @@
 // Box sizes and placement of the control statements' table boxes.
 #include "ControlBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
@@ -70,7 +71,7 @@ TEST(ControlLayout, EachBoxStartsARowOfItsOwnInColumnZero) {
 TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
     DrawingContext context;
     KoBlock* body = newBlock();
-    KoIfElseIfElse chain(body);
+    KoIfElseIfElse chain(testProgram(), body);
     chain.addBranch(newBlock(body), var("a", body), 10);
     chain.addBranch(newBlock(body), var("b", body), 11);
     chain.addBranch(newBlock(body), nullptr, 12);
@@ -86,7 +87,7 @@ TEST(ControlLayout, ChainBoxHasThreeCellsPerBranch) {
 TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
     DrawingContext context;
     KoBlock* body = newBlock();
-    KoIfElseIfElse chain(body);
+    KoIfElseIfElse chain(testProgram(), body);
     chain.addBranch(newBlock(body), var("p||q||r", body), 10);
     chain.addBranch(newBlock(body), var("p|q", body), 11);
     chain.addBranch(newBlock(body), var("||", body), 12);
@@ -102,8 +103,8 @@ TEST(ControlLayout, ChainConditionIsCutAtEachOrOperator) {
 TEST(ControlLayout, ChainConditionOfAnOrExpressionShowsOneOperandPerLine) {
     DrawingContext context;
     KoBlock* body = newBlock();
-    KoIfElseIfElse chain(body);
-    chain.addBranch(newBlock(body), new KoOrOr(var("p", body), var("q", body)), 10);
+    KoIfElseIfElse chain(testProgram(), body);
+    chain.addBranch(newBlock(body), new KoOrOr(testProgram(), var("p", body), var("q", body)), 10);
     NodeDrawing::layout(chain, context);
     RWCString label;
     chain.branchCondition(0)->appendLabel(label);

@@ -1,6 +1,7 @@
 #include "ProgramBuilder.h"
 #include "ProjectTestSupport.h"
 #include "ReviewedDiagram.h"
+#include "TestProgram.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/FunctionDiagramPreparation.h"
 #include "diagram/NodeDrawing.h"
@@ -25,7 +26,7 @@ KoDefFx* buildClamp(KoFile* file) {
     KoBlock* body = clamp->body();
     B::variable(body, "lim", typeSpecifier("int"));
     KoCallVar* first = B::read("v", body); // made before the second, as the parser does
-    B::assign(body, "lim", new KoAnd(first, B::read("v", body)));
+    B::assign(body, "lim", new KoAnd(testProgram(), first, B::read("v", body)));
     B::giveBack(body, B::read("lim", body));
     return clamp;
 }
@@ -36,10 +37,11 @@ KoDefFx* buildTotal(KoFile* file) {
     KoBlock* body = total->body();
     B::variable(body, "s", typeSpecifier("int"));
     KoCallVar* first = B::read("n", body);
-    B::assign(body, "s", new KoAdd(first, B::read("n", body)));
-    auto* loopBody = new KoBlock(body, {});
-    B::assign(loopBody, "s", new KoMinus(B::read("s", loopBody), new KoCste(1)));
-    body->addInstruction(new KoWhile(3, B::read("n", body), loopBody, body));
+    B::assign(body, "s", new KoAdd(testProgram(), first, B::read("n", body)));
+    auto* loopBody = new KoBlock(testProgram(), body, {});
+    B::assign(loopBody, "s",
+              new KoMinus(testProgram(), B::read("s", loopBody), new KoCste(testProgram(), 1)));
+    body->addInstruction(new KoWhile(testProgram(), 3, B::read("n", body), loopBody, body));
     B::giveBack(body, B::read("s", body));
     return total;
 }
@@ -134,7 +136,7 @@ TEST_F(ReadRepresentatives, MergeEqualReadsOfOneBlockOnlyWithTheSetting) {
     KoBlock* body = B::function(file, "f", nullptr, {"v"})->body();
     B::variable(body, "x", typeSpecifier("int"));
     KoCallVar* v = B::read("v", body);
-    KoExprInstr* statement = B::assign(body, "x", new KoAnd(v, B::read("v", body)));
+    KoExprInstr* statement = B::assign(body, "x", new KoAnd(testProgram(), v, B::read("v", body)));
     KoCall* first = rightOperand(statement, true);
     KoCall* second = rightOperand(statement, false);
 
@@ -153,11 +155,11 @@ TEST_F(ReadRepresentatives, KeepReadsOfDifferentBlocksAndVariablesApart) {
     KoBlock* body = B::function(file, "f", nullptr, {"v", "w"})->body();
     B::variable(body, "x", typeSpecifier("int"));
     KoCallVar* v = B::read("v", body);
-    KoExprInstr* outer = B::assign(body, "x", new KoAnd(v, B::read("w", body)));
-    auto* nested = new KoBlock(body, {});
+    KoExprInstr* outer = B::assign(body, "x", new KoAnd(testProgram(), v, B::read("w", body)));
+    auto* nested = new KoBlock(testProgram(), body, {});
     body->addInstruction(nested);
     KoCallVar* innerV = B::read("v", nested);
-    KoExprInstr* inner = B::assign(nested, "x", new KoAnd(innerV, B::read("x", nested)));
+    KoExprInstr* inner = B::assign(nested, "x", new KoAnd(testProgram(), innerV, B::read("x", nested)));
 
     assignReadRepresentatives(body, true);
     EXPECT_EQ(rightOperand(outer, false)->representative(), rightOperand(outer, false));
@@ -167,10 +169,11 @@ TEST_F(ReadRepresentatives, KeepReadsOfDifferentBlocksAndVariablesApart) {
 TEST_F(ReadRepresentatives, LeaveConditionReadsAndOtherFunctionsAlone) {
     KoBlock* body = B::function(file, "f", nullptr, {"v"})->body();
     KoCallVar* condition = B::read("v", body);
-    auto* thenBlock = new KoBlock(body, {});
-    body->addInstruction(new KoIfThen(3, condition, thenBlock, body));
+    auto* thenBlock = new KoBlock(testProgram(), body, {});
+    body->addInstruction(new KoIfThen(testProgram(), 3, condition, thenBlock, body));
     KoCallVar* loopCondition = B::read("v", body);
-    body->addInstruction(new KoWhile(4, loopCondition, new KoBlock(body, {}), body));
+    body->addInstruction(
+        new KoWhile(testProgram(), 4, loopCondition, new KoBlock(testProgram(), body, {}), body));
     KoBlock* other = B::function(file, "g", nullptr, {"v"})->body();
     KoReturn* elsewhere = B::giveBack(other, B::read("v", other));
 

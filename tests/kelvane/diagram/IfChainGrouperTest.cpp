@@ -192,7 +192,7 @@ TEST(IfChainGrouper, FunctionLayoutGroupsEachChainOnce) {
     KoBlock* elseBlock = newBlock(body);
     KoIfThenElse* second = addIfElse(elseBlock, 11, 12, var("b", body), one(body, "y"), one(body, "z"));
     KoIfThenElse* first = addIfElse(body, 10, 11, var("a", body), one(body, "x"), elseBlock);
-    KoDefFx function("main", nullptr, RWTPtrDlist<KoCallVar>(), 0, nullptr);
+    KoDefFx function(testProgram(), "main", nullptr, RWTPtrDlist<KoCallVar>(), 0, nullptr);
     function.setBody(body);
     DiagramFolder folder("function");
     NodeDrawing::layout(function, context);

@@ -1,6 +1,7 @@
 #include "diagram/KoGrid.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/DrawingContext.h"
@@ -207,11 +208,11 @@ TEST(KoGrid, EntryAcrossAStraightThroughLinkStillRoutes) {
 TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    auto* first = new KoComment(block, "one", 0, 1);
-    auto* next = new KoComment(block, "two", 0, 2);
-    auto* apart = new KoComment(block, "three", 0, 5);
-    auto* brk = new KoBreak(block);
-    auto* brk2 = new KoBreak(block);
+    auto* first = new KoComment(testProgram(), block, "one", 0, 1);
+    auto* next = new KoComment(testProgram(), block, "two", 0, 2);
+    auto* apart = new KoComment(testProgram(), block, "three", 0, 5);
+    auto* brk = new KoBreak(testProgram(), block);
+    auto* brk2 = new KoBreak(testProgram(), block);
     for (KoInstruction* s : std::initializer_list<KoInstruction*>{first, next, apart, brk, brk2})
         block->addInstruction(s);
     layoutBlockDiagram(*block, context);
@@ -228,7 +229,7 @@ TEST(KoGrid, RowsMoveApartForCommentsAndBoxes) {
 TEST(KoGrid, CanvasIsWideEnoughForTheLongestCommentLine) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    block->addInstruction(new KoComment(block, "short\na much longer line", 0, 1));
+    block->addInstruction(new KoComment(testProgram(), block, "short\na much longer line", 0, 1));
     layoutBlockDiagram(*block, context);
     EXPECT_EQ(context.gridOf(block)->width(), 10 * 18 + 3 + 135 + 45);
     delete block;

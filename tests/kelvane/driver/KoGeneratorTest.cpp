@@ -18,14 +18,14 @@
 namespace {
 
 KoQualifiedType* typeNamed(const char* name) {
-    return new KoQualifiedType(KoQualifiedType::None, testProgram().basicType(name));
+    return new KoQualifiedType(testProgram(), KoQualifiedType::None, testProgram().basicType(name));
 }
 
 KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* parameters, bool withBody) {
-    auto* definition = new KoDefFx(name, file, {}, KoDef::NoStorage, parameters);
+    auto* definition = new KoDefFx(testProgram(), name, file, {}, KoDef::NoStorage, parameters);
     definition->setResultType(result);
     if (withBody)
-        definition->setBody(new KoBlock(file, {}));
+        definition->setBody(new KoBlock(testProgram(), file, {}));
     file->addDefinition(definition);
     return definition;
 }
@@ -34,20 +34,23 @@ KoDefFx* function(KoFile* file, const char* name, KoType* result, KoArgDatas* pa
 
 TEST(KoGenerator, PrototypeListHoldsEveryTopLevelFunctionWithABody) {
     testProgram().createBasicTypes();
-    auto* project = new KoProject({});
-    auto* first = new KoFile("WORK/a.c", project, nullptr);
-    auto* second = new KoFile("WORK/b.c", project, nullptr);
+    auto* project = new KoProject(testProgram(), {});
+    auto* first = new KoFile(testProgram(), "WORK/a.c", project, nullptr);
+    auto* second = new KoFile(testProgram(), "WORK/b.c", project, nullptr);
     project->addFile(first);
     project->addFile(second);
 
-    auto* addParameters = new KoArgDatas(new KoArgData(typeNamed("int"), "a"));
-    addParameters->add(new KoArgData(typeNamed("int"), "b"));
+    auto* addParameters = new KoArgDatas(testProgram(), new KoArgData(testProgram(), typeNamed("int"), "a"));
+    addParameters->add(new KoArgData(testProgram(), typeNamed("int"), "b"));
     function(first, "add", typeNamed("int"), addParameters, true);
-    function(first, "twice", typeNamed("int"), new KoArgDatas(new KoArgData(typeNamed("int"), "v")), false);
-    first->addDefinition(new KoDefVar(first, "total", typeNamed("int"), {}, KoDef::NoStorage, nullptr));
+    function(first, "twice", typeNamed("int"),
+             new KoArgDatas(testProgram(), new KoArgData(testProgram(), typeNamed("int"), "v")), false);
+    first->addDefinition(
+        new KoDefVar(testProgram(), first, "total", typeNamed("int"), {}, KoDef::NoStorage, nullptr));
     function(first, "tick", nullptr, nullptr, true);
-    function(second, "name", new KoPointer(typeNamed("char")),
-             new KoArgDatas(new KoArgData(typeNamed("unsigned int"), "code")), true);
+    function(second, "name", new KoPointer(testProgram(), typeNamed("char")),
+             new KoArgDatas(testProgram(), new KoArgData(testProgram(), typeNamed("unsigned int"), "code")),
+             true);
 
     // The parser wraps every type specifier in a qualified type, which without a qualifier writes a
     // blank before the type; the workbench's reader trims it.
@@ -68,12 +71,12 @@ TEST(KoGenerator, WritesTheProjectItIsGivenWhereTheOptionsSay) {
     testProgram().createBasicTypes();
     ScratchFolder scratch;
     fs::create_directories(scratch / "models/car/SVG");
-    KoProject other({});
-    auto* skipped = new KoFile((scratch / "a.c").string(), &other, nullptr);
+    KoProject other(testProgram(), {});
+    auto* skipped = new KoFile(testProgram(), (scratch / "a.c").string(), &other, nullptr);
     other.addFile(skipped);
     function(skipped, "f", nullptr, nullptr, true);
-    KoProject given({});
-    auto* written = new KoFile((scratch / "b.c").string(), &given, nullptr);
+    KoProject given(testProgram(), {});
+    auto* written = new KoFile(testProgram(), (scratch / "b.c").string(), &given, nullptr);
     given.addFile(written);
     function(written, "g", nullptr, nullptr, true);
 

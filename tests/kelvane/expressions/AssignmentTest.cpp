@@ -1,6 +1,7 @@
 // Assignments in a diagram: the target's box stands right of the right side's and takes the link; the
 // assignment itself draws nothing of its own and answers for the target.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
@@ -21,7 +22,7 @@ TEST_F(AssignmentLayout, TargetStandsRightOfTheValueAndTakesItsLink) {
     Scope s;
     KoCallVar* x = s.var("x");
     KoCste* five = decimal("5");
-    auto* assignment = new KoAssignment(x, five);
+    auto* assignment = new KoAssignment(testProgram(), x, five);
     s.statement(assignment);
     layoutBlockDiagram(*s.body, context);
 
@@ -49,7 +50,7 @@ TEST(Assignment, KnowsItsTargetAndOperands) {
     Scope s;
     KoCallVar* x = s.var("x");
     KoCallVar* y = s.var("y");
-    auto* assignment = new KoAssignment(x, y);
+    auto* assignment = new KoAssignment(testProgram(), x, y);
     EXPECT_TRUE(x->isAssignmentTarget());
     EXPECT_FALSE(y->isAssignmentTarget());
     EXPECT_FALSE(s.var("z")->isAssignmentTarget());
@@ -74,16 +75,18 @@ TEST(Assignment, CompoundParserFormPrintsAsWrittenWithoutSideEffects) {
 TEST(Assignment, CompoundFormKeepsTheSideEffectsOfTheLeftSideSingle) {
     Scope s;
     const std::pair<KoAssignment*, const char*> cases[] = {
-        {compound<KoMinus>(
-             KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoForePlusPlus(s.var("i")))),
-             decimal("2")),
+        {compound<KoMinus>(KoCallAddress::makeElementAccess(new KoAdd(
+                               testProgram(), s.var("a"), new KoForePlusPlus(testProgram(), s.var("i")))),
+                           decimal("2")),
          "a[(++(i))] -= 2"},
-        {compound<KoOr>(new KoCallField("f", KoCallAddress::makeElementAccess(callOf(s.var("g"), {}))),
-                        decimal("1")),
+        {compound<KoOr>(
+             new KoCallField(testProgram(), "f", KoCallAddress::makeElementAccess(callOf(s.var("g"), {}))),
+             decimal("1")),
          "(g()[0]).f |= 1"},
-        {compound<KoRShift>(KoCallAddress::makeElementAccess(
-                                new KoAdd(s.var("a"), new KoAssignment(s.var("j"), decimal("0")))),
-                            decimal("1")),
+        {compound<KoRShift>(
+             KoCallAddress::makeElementAccess(new KoAdd(
+                 testProgram(), s.var("a"), new KoAssignment(testProgram(), s.var("j"), decimal("0")))),
+             decimal("1")),
          "a[(j = 0)] >>= 1"},
     };
     for (auto [assignment, text] : cases) {
@@ -95,7 +98,8 @@ TEST(Assignment, CompoundFormKeepsTheSideEffectsOfTheLeftSideSingle) {
 TEST(Assignment, CloneOwnsCopiesOfBothSides) {
     Scope s;
     KoDefVar* x = declare(s.body, "x");
-    auto* assignment = new KoAssignment(s.var("x"), new KoAdd(s.var("x"), decimal("1")));
+    auto* assignment =
+        new KoAssignment(testProgram(), s.var("x"), new KoAdd(testProgram(), s.var("x"), decimal("1")));
     auto* copy = static_cast<KoAssignment*>(assignment->clone());
     EXPECT_NE(copy->left(), assignment->left());
     EXPECT_EQ(copy->left()->parent(), copy);

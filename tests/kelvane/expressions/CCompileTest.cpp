@@ -30,19 +30,19 @@ struct CompileCase {
 };
 
 KoCste* enumerator() {
-    auto* constant = new KoCste(0);
-    constant->setEnumValue(new KoEnumValue("RED", 2));
+    auto* constant = new KoCste(testProgram(), 0);
+    constant->setEnumValue(new KoEnumValue(testProgram(), "RED", 2));
     return constant;
 }
 
 KoCste* character(const char* text) {
-    auto* constant = new KoCste(0);
+    auto* constant = new KoCste(testProgram(), 0);
     constant->parseCharacter(text);
     return constant;
 }
 
 KoCallAddress* element(KoExpression* base, KoExpression* index) {
-    return KoCallAddress::makeElementAccess(new KoAdd(base, index));
+    return KoCallAddress::makeElementAccess(new KoAdd(testProgram(), base, index));
 }
 
 KoCallAddress* deref(KoExpression* pointer) {
@@ -50,34 +50,40 @@ KoCallAddress* deref(KoExpression* pointer) {
 }
 
 KoCallField* arrow(KoExpression* pointer, const char* member) {
-    return new KoCallField(member, deref(pointer));
+    return new KoCallField(testProgram(), member, deref(pointer));
 }
 
 const CompileCase cases[] = {
     {"AssignmentInComparison", "(c = next()) != -1",
      [](Scope& s) -> KoExpression* {
-         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("next"), {})),
+         return new KoNotEqual(testProgram(),
+                               new KoAssignment(testProgram(), s.var("c"), callOf(s.var("next"), {})),
                                negated(decimal("1")));
      }},
     {"StoreThroughCastAddress", "*(volatile unsigned long*)addr = 1",
      [](Scope& s) -> KoExpression* {
-         auto* type = new KoPointer(typeNamed("unsigned long", KoQualifiedType::Volatile));
-         return new KoAssignment(deref(new KoCast(s.var("addr"), type)), decimal("1"));
+         auto* type = new KoPointer(testProgram(), typeNamed("unsigned long", KoQualifiedType::Volatile));
+         return new KoAssignment(testProgram(), deref(new KoCast(testProgram(), s.var("addr"), type)),
+                                 decimal("1"));
      }},
     {"MinusNegativeConstant", "x - -5",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("x"), negated(decimal("5"))); }},
+     [](Scope& s) -> KoExpression* { return new KoMinus(testProgram(), s.var("x"), negated(decimal("5"))); }},
     {"MinusNegation", "x - -y",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("x"), new KoUminus(s.var("y"))); }},
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), s.var("x"), new KoUminus(testProgram(), s.var("y")));
+     }},
     {"FloatingDivision", "1.0/3",
-     [](Scope&) -> KoExpression* { return new KoDiv(floating("1.0"), decimal("3")); }},
+     [](Scope&) -> KoExpression* { return new KoDiv(testProgram(), floating("1.0"), decimal("3")); }},
     {"FloatSuffix", "f * 0.1f + d",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoMult(s.var("f"), floating("0.1f")), s.var("d"));
+         return new KoAdd(testProgram(), new KoMult(testProgram(), s.var("f"), floating("0.1f")), s.var("d"));
      }},
-    {"FoldedFloat", "1.0f/3", [](Scope&) -> KoExpression* { return new KoCsteFloat(1.0f / 3); }},
+    {"FoldedFloat", "1.0f/3",
+     [](Scope&) -> KoExpression* { return new KoCsteFloat(testProgram(), 1.0f / 3); }},
     {"CompoundOnElementWithIncrement", "a[i++] += 1",
      [](Scope& s) -> KoExpression* {
-         return compound<KoAdd>(element(s.var("a"), new KoPostPlusPlus(s.var("i"))), decimal("1"));
+         return compound<KoAdd>(element(s.var("a"), new KoPostPlusPlus(testProgram(), s.var("i"))),
+                                decimal("1"));
      }},
     {"CompoundOnElementWithCall", "a[next()] *= 3",
      [](Scope& s) -> KoExpression* {
@@ -86,134 +92,175 @@ const CompileCase cases[] = {
     {"CompoundPlain", "x <<= 2",
      [](Scope& s) -> KoExpression* { return compound<KoLShift>(s.var("x"), decimal("2")); }},
     {"DereferenceOfSumWithConstantFirst", "*(1+p)",
-     [](Scope& s) -> KoExpression* { return deref(new KoAdd(decimal("1"), s.var("p"))); }},
+     [](Scope& s) -> KoExpression* { return deref(new KoAdd(testProgram(), decimal("1"), s.var("p"))); }},
     {"DereferenceOfAddress", "*&x",
-     [](Scope& s) -> KoExpression* { return deref(new KoReference(s.var("x"))); }},
+     [](Scope& s) -> KoExpression* { return deref(new KoReference(testProgram(), s.var("x"))); }},
     {"DereferenceOfConditional", "*(c?p:q)",
-     [](Scope& s) -> KoExpression* { return deref(new KoQuestion(s.var("c"), s.var("p"), s.var("q"))); }},
+     [](Scope& s) -> KoExpression* {
+         return deref(new KoQuestion(testProgram(), s.var("c"), s.var("p"), s.var("q")));
+     }},
     {"ArrowOfAddress", "(&s)->f",
-     [](Scope& s) -> KoExpression* { return arrow(new KoReference(s.var("s")), "f"); }},
+     [](Scope& s) -> KoExpression* { return arrow(new KoReference(testProgram(), s.var("s")), "f"); }},
     {"StoreThroughConditional", "*(c?p:q) = 9",
      [](Scope& s) -> KoExpression* {
-         return new KoAssignment(deref(new KoQuestion(s.var("c"), s.var("p"), s.var("q"))), decimal("9"));
+         return new KoAssignment(testProgram(),
+                                 deref(new KoQuestion(testProgram(), s.var("c"), s.var("p"), s.var("q"))),
+                                 decimal("9"));
      }},
     {"RegroupedOffsets", "*(p + i - 1)",
      [](Scope& s) -> KoExpression* {
-         return deref(new KoMinus(new KoAdd(s.var("p"), s.var("i")), decimal("1")));
+         return deref(
+             new KoMinus(testProgram(), new KoAdd(testProgram(), s.var("p"), s.var("i")), decimal("1")));
      }},
     {"NegativeOffset", "*(q - i)",
-     [](Scope& s) -> KoExpression* { return deref(new KoMinus(s.var("q"), s.var("i"))); }},
+     [](Scope& s) -> KoExpression* { return deref(new KoMinus(testProgram(), s.var("q"), s.var("i"))); }},
     {"IndexFirst", "i[a]", [](Scope& s) -> KoExpression* { return element(s.var("i"), s.var("a")); }},
     {"NestedElements", "m[i][1]",
      [](Scope& s) -> KoExpression* { return element(element(s.var("m"), s.var("i")), decimal("1")); }},
     {"NegatedEnumerator", "x * -RED",
-     [](Scope& s) -> KoExpression* { return new KoMult(s.var("x"), negated(enumerator())); }},
+     [](Scope& s) -> KoExpression* { return new KoMult(testProgram(), s.var("x"), negated(enumerator())); }},
     {"MinusNegatedEnumerator", "x - -RED",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("x"), negated(enumerator())); }},
+     [](Scope& s) -> KoExpression* { return new KoMinus(testProgram(), s.var("x"), negated(enumerator())); }},
     {"CharacterEscape", "ch == '\\xff'",
-     [](Scope& s) -> KoExpression* { return new KoEqual(s.var("ch"), character("'\\xff'")); }},
+     [](Scope& s) -> KoExpression* { return new KoEqual(testProgram(), s.var("ch"), character("'\\xff'")); }},
     {"OctalAndHex", "017 + 0x1F + 10UL",
      [](Scope&) -> KoExpression* {
-         auto* octal = new KoCste(0);
+         auto* octal = new KoCste(testProgram(), 0);
          octal->parseOctal("017");
-         return new KoAdd(new KoAdd(octal, hex("0x1F")), decimal("10UL"));
+         return new KoAdd(testProgram(), new KoAdd(testProgram(), octal, hex("0x1F")), decimal("10UL"));
      }},
     {"UnsignedWrap", "4294967295u + x",
-     [](Scope& s) -> KoExpression* { return new KoAdd(decimal("4294967295u"), s.var("x")); }},
+     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), decimal("4294967295u"), s.var("x")); }},
     {"SmallestInt", "(-2147483647-1) / 2",
-     [](Scope&) -> KoExpression* { return new KoDiv(new KoCste(INT32_MIN), decimal("2")); }},
+     [](Scope&) -> KoExpression* {
+         return new KoDiv(testProgram(), new KoCste(testProgram(), INT32_MIN), decimal("2"));
+     }},
     {"CastThenAdd", "(unsigned char)300 + 1",
      [](Scope&) -> KoExpression* {
-         return new KoAdd(new KoCast(decimal("300"), typeNamed("unsigned char")), decimal("1"));
+         return new KoAdd(testProgram(),
+                          new KoCast(testProgram(), decimal("300"), typeNamed("unsigned char")),
+                          decimal("1"));
      }},
     {"CastOfProduct", "(int)(d * 3)",
      [](Scope& s) -> KoExpression* {
-         return new KoCast(new KoMult(s.var("d"), decimal("3")), typeNamed("int"));
+         return new KoCast(testProgram(), new KoMult(testProgram(), s.var("d"), decimal("3")),
+                           typeNamed("int"));
      }},
     {"CastOfAssignment", "(char)(x = 300)",
      [](Scope& s) -> KoExpression* {
-         return new KoCast(new KoAssignment(s.var("x"), decimal("300")), typeNamed("char"));
+         return new KoCast(testProgram(), new KoAssignment(testProgram(), s.var("x"), decimal("300")),
+                           typeNamed("char"));
      }},
     {"IncrementsAndDecrements", "x++ + ++y - (i-- - --c)",
      [](Scope& s) -> KoExpression* {
-         return new KoMinus(new KoAdd(new KoPostPlusPlus(s.var("x")), new KoForePlusPlus(s.var("y"))),
-                            new KoMinus(new KoPostMinusMinus(s.var("i")), new KoForeMinusMinus(s.var("c"))));
+         return new KoMinus(testProgram(),
+                            new KoAdd(testProgram(), new KoPostPlusPlus(testProgram(), s.var("x")),
+                                      new KoForePlusPlus(testProgram(), s.var("y"))),
+                            new KoMinus(testProgram(), new KoPostMinusMinus(testProgram(), s.var("i")),
+                                        new KoForeMinusMinus(testProgram(), s.var("c"))));
      }},
     {"IncrementOfElement", "a[2]++ + --*p",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoPostPlusPlus(element(s.var("a"), decimal("2"))),
-                          new KoForeMinusMinus(deref(s.var("p"))));
+         return new KoAdd(testProgram(), new KoPostPlusPlus(testProgram(), element(s.var("a"), decimal("2"))),
+                          new KoForeMinusMinus(testProgram(), deref(s.var("p"))));
      }},
     {"SizeOf", "sizeof(int) + sizeof x",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoSizeOf(testProgram().basicType("int")), new KoSizeOf(s.var("x")));
+         return new KoAdd(testProgram(), new KoSizeOf(testProgram(), testProgram().basicType("int")),
+                          new KoSizeOf(testProgram(), s.var("x")));
      }},
     {"Conditional", "c ? x : y > 0 ? y : -y",
      [](Scope& s) -> KoExpression* {
-         return new KoQuestion(
-             s.var("c"), s.var("x"),
-             new KoQuestion(new KoGreater(s.var("y"), decimal("0")), s.var("y"), new KoUminus(s.var("y"))));
+         return new KoQuestion(testProgram(), s.var("c"), s.var("x"),
+                               new KoQuestion(testProgram(),
+                                              new KoGreater(testProgram(), s.var("y"), decimal("0")),
+                                              s.var("y"), new KoUminus(testProgram(), s.var("y"))));
      }},
     {"AssignmentInConditional", "c ? (x = 1) : (y = 2)",
      [](Scope& s) -> KoExpression* {
-         return new KoQuestion(s.var("c"), new KoAssignment(s.var("x"), decimal("1")),
-                               new KoAssignment(s.var("y"), decimal("2")));
+         return new KoQuestion(testProgram(), s.var("c"),
+                               new KoAssignment(testProgram(), s.var("x"), decimal("1")),
+                               new KoAssignment(testProgram(), s.var("y"), decimal("2")));
      }},
     {"ChainedAssignment", "x = y = c + 4",
      [](Scope& s) -> KoExpression* {
-         return new KoAssignment(s.var("x"),
-                                 new KoAssignment(s.var("y"), new KoAdd(s.var("c"), decimal("4"))));
+         return new KoAssignment(
+             testProgram(), s.var("x"),
+             new KoAssignment(testProgram(), s.var("y"), new KoAdd(testProgram(), s.var("c"), decimal("4"))));
      }},
     {"BitsAndLogic", "(x << 2 | y >> 1) && !c || ~x ^ y & 6",
      [](Scope& s) -> KoExpression* {
-         return new KoOrOr(new KoAndAnd(new KoOr(new KoLShift(s.var("x"), decimal("2")),
-                                                 new KoRShift(s.var("y"), decimal("1"))),
-                                        new KoNot(s.var("c"))),
-                           new KoXor(new KoComplement(s.var("x")), new KoAnd(s.var("y"), decimal("6"))));
+         return new KoOrOr(
+             testProgram(),
+             new KoAndAnd(testProgram(),
+                          new KoOr(testProgram(), new KoLShift(testProgram(), s.var("x"), decimal("2")),
+                                   new KoRShift(testProgram(), s.var("y"), decimal("1"))),
+                          new KoNot(testProgram(), s.var("c"))),
+             new KoXor(testProgram(), new KoComplement(testProgram(), s.var("x")),
+                       new KoAnd(testProgram(), s.var("y"), decimal("6"))));
      }},
     {"Comparisons", "(x < y) + (x <= y) * 2 + (x >= y) * 4 + (x > y) * 8 + (x == 7) * 16 + x % 3",
      [](Scope& s) -> KoExpression* {
          return new KoAdd(
-             new KoAdd(new KoAdd(new KoAdd(new KoAdd(new KoLower(s.var("x"), s.var("y")),
-                                                     new KoMult(new KoLowerEq(s.var("x"), s.var("y")),
-                                                                decimal("2"))),
-                                           new KoMult(new KoGreaterEq(s.var("x"), s.var("y")), decimal("4"))),
-                                 new KoMult(new KoGreater(s.var("x"), s.var("y")), decimal("8"))),
-                       new KoMult(new KoEqual(s.var("x"), decimal("7")), decimal("16"))),
-             new KoModulo(s.var("x"), decimal("3")));
+             testProgram(),
+             new KoAdd(
+                 testProgram(),
+                 new KoAdd(
+                     testProgram(),
+                     new KoAdd(testProgram(),
+                               new KoAdd(testProgram(), new KoLower(testProgram(), s.var("x"), s.var("y")),
+                                         new KoMult(testProgram(),
+                                                    new KoLowerEq(testProgram(), s.var("x"), s.var("y")),
+                                                    decimal("2"))),
+                               new KoMult(testProgram(),
+                                          new KoGreaterEq(testProgram(), s.var("x"), s.var("y")),
+                                          decimal("4"))),
+                     new KoMult(testProgram(), new KoGreater(testProgram(), s.var("x"), s.var("y")),
+                                decimal("8"))),
+                 new KoMult(testProgram(), new KoEqual(testProgram(), s.var("x"), decimal("7")),
+                            decimal("16"))),
+             new KoModulo(testProgram(), s.var("x"), decimal("3")));
      }},
     {"NegatedSum", "-(x + y)",
-     [](Scope& s) -> KoExpression* { return new KoUminus(new KoAdd(s.var("x"), s.var("y"))); }},
+     [](Scope& s) -> KoExpression* {
+         return new KoUminus(testProgram(), new KoAdd(testProgram(), s.var("x"), s.var("y")));
+     }},
     {"Call", "twice(x + 1) - twice(a[1])",
      [](Scope& s) -> KoExpression* {
-         return new KoMinus(callOf(s.var("twice"), {new KoAdd(s.var("x"), decimal("1"))}),
+         return new KoMinus(testProgram(),
+                            callOf(s.var("twice"), {new KoAdd(testProgram(), s.var("x"), decimal("1"))}),
                             callOf(s.var("twice"), {element(s.var("a"), decimal("1"))}));
      }},
     {"CallThroughPointer", "(*fp)(x)",
      [](Scope& s) -> KoExpression* { return callOf(deref(s.var("fp")), {s.var("x")}); }},
     {"CallThroughIndexedPointer", "fps[i << 1 & 1](x)",
      [](Scope& s) -> KoExpression* {
-         return callOf(element(s.var("fps"), new KoAnd(new KoLShift(s.var("i"), decimal("1")), decimal("1"))),
+         return callOf(element(s.var("fps"),
+                               new KoAnd(testProgram(), new KoLShift(testProgram(), s.var("i"), decimal("1")),
+                                         decimal("1"))),
                        {s.var("x")});
      }},
     {"CallThroughCast", "((fn)vp)(x)",
      [](Scope& s) -> KoExpression* {
-         return callOf(new KoCast(s.var("vp"), new KoQualifiedType(KoQualifiedType::None,
-                                                                   new KoTaggedType("fn", nullptr))),
+         return callOf(new KoCast(testProgram(), s.var("vp"),
+                                  new KoQualifiedType(testProgram(), KoQualifiedType::None,
+                                                      new KoTaggedType(testProgram(), "fn", nullptr))),
                        {s.var("x")});
      }},
     {"MemberAccesses", "s.f + ps->g[1]",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoCallField("f", s.var("s")), element(arrow(s.var("ps"), "g"), decimal("1")));
+         return new KoAdd(testProgram(), new KoCallField(testProgram(), "f", s.var("s")),
+                          element(arrow(s.var("ps"), "g"), decimal("1")));
      }},
     {"AddressComparison", "&a[2] == p + 1",
      [](Scope& s) -> KoExpression* {
-         return new KoEqual(new KoReference(element(s.var("a"), decimal("2"))),
-                            new KoAdd(s.var("p"), decimal("1")));
+         return new KoEqual(testProgram(), new KoReference(testProgram(), element(s.var("a"), decimal("2"))),
+                            new KoAdd(testProgram(), s.var("p"), decimal("1")));
      }},
     {"StringIndex", "\"a<b\"[1] + 0",
      [](Scope&) -> KoExpression* {
-         return new KoAdd(element(new KoCsteString("\"a<b\""), decimal("1")), decimal("0"));
+         return new KoAdd(testProgram(), element(new KoCsteString(testProgram(), "\"a<b\""), decimal("1")),
+                          decimal("0"));
      }},
 };
 

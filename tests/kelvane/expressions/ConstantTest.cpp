@@ -1,6 +1,7 @@
 // Constants: the evaluation of literals and of the constant identifiers of the prepared sources, their
 // C texts (which keep the literal as written), labels, names and boxes.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
 #include "diagram/SvgText.h"
@@ -68,7 +69,7 @@ TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue) {
         {&KoCste::parseOctal, "017", 15, "017"},
     };
     for (const Case& c : cases) {
-        KoCste constant(0);
+        KoCste constant(testProgram(), 0);
         (constant.*c.parse)(c.text);
         EXPECT_EQ(constant.value(), c.value) << c.text;
         EXPECT_EQ(cTextOf(&constant), c.cText);
@@ -78,9 +79,9 @@ TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue) {
 }
 
 TEST(IntegerConstant, ValueOfAPassPrintsInDecimal) {
-    KoCste folded(-31);
+    KoCste folded(testProgram(), -31);
     EXPECT_EQ(cTextOf(&folded), "-31");
-    KoCste smallest(INT32_MIN);
+    KoCste smallest(testProgram(), INT32_MIN);
     EXPECT_EQ(cTextOf(&smallest), "(-2147483647-1)");
     EXPECT_EQ(labelOf(&smallest), "-2147483648");
 
@@ -98,14 +99,14 @@ TEST(IntegerConstant, NegationFollowsTheLiteral) {
     EXPECT_EQ(cTextOf(c), "0x10");
     delete c;
 
-    KoCste wraps(INT32_MIN);
+    KoCste wraps(testProgram(), INT32_MIN);
     wraps.negate();
     EXPECT_EQ(wraps.value(), INT32_MIN);
 }
 
 TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue) {
-    KoEnumValue red("RED", 2);
-    KoCste constant(0);
+    KoEnumValue red(testProgram(), "RED", 2);
+    KoCste constant(testProgram(), 0);
     constant.setEnumValue(&red);
     EXPECT_EQ(cTextOf(&constant), "RED");
     EXPECT_EQ(labelOf(&constant), "RED");
@@ -129,7 +130,7 @@ TEST(IntegerConstant, EnumeratorPrintsItsNameWithTheSignAndACopyItsValue) {
 }
 
 TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier) {
-    KoCste constant(0);
+    KoCste constant(testProgram(), 0);
     constant.parseHex("__vandor_ci3_0x10");
     EXPECT_EQ(constant.constantIdentifier(), "__vandor_ci3_0x10");
     EXPECT_EQ(constant.value(), 16);
@@ -173,13 +174,13 @@ TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral) {
         {1.0f / 3, "0.3333333432674408"},
     };
     for (auto [value, text] : cases) {
-        KoCsteFloat constant(value);
+        KoCsteFloat constant(testProgram(), value);
         EXPECT_EQ(cTextOf(&constant), text);
     }
 }
 
 TEST(FloatingConstant, ADivisionKeepsItsFloatingOperand) {
-    auto* e = new KoDiv(floating("1.0"), decimal("3"));
+    auto* e = new KoDiv(testProgram(), floating("1.0"), decimal("3"));
     EXPECT_EQ(cTextOf(e), "(1.0/3)");
     delete e;
 }
@@ -193,12 +194,12 @@ TEST(FloatingConstant, NegationFollowsTheLiteral) {
 }
 
 TEST(StringConstant, KeepsTheLiteralAsWrittenAndEscapesItOnlyForTheDiagram) {
-    KoCsteString text("\"a<b\"");
+    KoCsteString text(testProgram(), "\"a<b\"");
     EXPECT_EQ(cTextOf(&text), "\"a<b\"");
     EXPECT_EQ(svgCText(&text), "\"a&lt;b\"");
     EXPECT_EQ(labelOf(&text), "\"a<b\"");
 
-    KoCsteString joined;
+    KoCsteString joined(testProgram());
     joined.setText("\"ab\"\"cd\"");
     EXPECT_STREQ(joined.text(), "\"ab\"\"cd\"");
     KoExpression* copy = joined.clone();
@@ -229,7 +230,7 @@ constexpr const char* captionStyle =
     "font-style:normal;text-anchor:middle\"";
 
 TEST_F(ConstantBoxes, ExtractedConstantCarriesItsIdentifierInAWhiteBox) {
-    KoCste constant(0);
+    KoCste constant(testProgram(), 0);
     constant.parseHex("__vandor_ci3_0x10");
     EXPECT_EQ(NodeDrawing::name(constant, context).str(), "C1");
     constant.negate();
@@ -252,7 +253,7 @@ TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
 }
 
 TEST_F(ConstantBoxes, StringBoxIsWhiteAndAlwaysEscapedUtf8) {
-    KoCsteString text("\"a<b \xC3\xA9\"");
+    KoCsteString text(testProgram(), "\"a<b \xC3\xA9\"");
     std::string svg = drawn(text);
     EXPECT_NE(svg.find("fill:white"), std::string::npos);
     EXPECT_NE(svg.find(">\"a&lt;b \xC3\xA9\"</text>"), std::string::npos) << svg;

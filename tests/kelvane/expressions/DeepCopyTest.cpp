@@ -50,61 +50,80 @@ TEST_P(DeepCopy, CopiesEachKindAsItsCopyRule) {
 const CopyCase copyCases[] = {
     {"Assignment",
      [](Scope& s) -> KoExpression* {
-         return new KoAssignment(s.var("y"), new KoAdd(s.var("a"), decimal("1")));
+         return new KoAssignment(testProgram(), s.var("y"),
+                                 new KoAdd(testProgram(), s.var("a"), decimal("1")));
      },
      "y", "KoCallVar"},
-    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("i")); }, "i",
-     "KoCallVar"},
-    {"PreDecrement", [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("i")); }, "i",
+    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(testProgram(), s.var("i")); },
+     "i", "KoCallVar"},
+    {"PreDecrement",
+     [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(testProgram(), s.var("i")); }, "i",
      "KoCallVar"},
     {"SumWithAssignment",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(s.var("a"), new KoAssignment(s.var("b"), decimal("2")));
+         return new KoAdd(testProgram(), s.var("a"),
+                          new KoAssignment(testProgram(), s.var("b"), decimal("2")));
      },
      "(a+b)", "KoAdd"},
     {"ProductWithIncrement",
-     [](Scope& s) -> KoExpression* { return new KoMult(s.var("x"), new KoPostPlusPlus(s.var("i"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMult(testProgram(), s.var("x"), new KoPostPlusPlus(testProgram(), s.var("i")));
+     },
      "(x*i)", "KoMult"},
     {"Conditional",
-     [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("x"), s.var("y")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoQuestion(testProgram(), s.var("c"), s.var("x"), s.var("y"));
+     },
      "(c ? x : y)", "KoQuestion"},
     {"Call",
      [](Scope& s) -> KoExpression* {
-         return callOf(s.var("f"), {s.var("a"), new KoPostMinusMinus(s.var("b"))});
+         return callOf(s.var("f"), {s.var("a"), new KoPostMinusMinus(testProgram(), s.var("b"))});
      },
      "f(a,b)", "KoCallFx"},
     {"ElementAccess",
      [](Scope& s) -> KoExpression* {
-         return KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoAdd(s.var("i"), decimal("1"))));
+         return KoCallAddress::makeElementAccess(
+             new KoAdd(testProgram(), s.var("a"), new KoAdd(testProgram(), s.var("i"), decimal("1"))));
      },
      "a[(i+1)]", "KoCallAddress"},
     {"ElementAccessOfFallback",
      [](Scope& s) -> KoExpression* {
-         return KoCallAddress::makeElementAccess(new KoQuestion(s.var("c"), s.var("p"), s.var("q")));
+         return KoCallAddress::makeElementAccess(
+             new KoQuestion(testProgram(), s.var("c"), s.var("p"), s.var("q")));
      },
      "(c ? p : q)[0]", "KoCallAddress"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram().basicType("int")); },
+    {"SizeOfType",
+     [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram(), testProgram().basicType("int")); },
      "sizeof(int)", "KoSizeOf"},
     {"SizeOfExpression",
-     [](Scope& s) -> KoExpression* { return new KoSizeOf(new KoPostPlusPlus(s.var("x"))); }, "sizeof(x)",
-     "KoSizeOf"},
+     [](Scope& s) -> KoExpression* {
+         return new KoSizeOf(testProgram(), new KoPostPlusPlus(testProgram(), s.var("x")));
+     },
+     "sizeof(x)", "KoSizeOf"},
     {"Cast",
      [](Scope& s) -> KoExpression* {
-         return new KoCast(new KoAssignment(s.var("x"), decimal("3")), typeNamed("char"));
+         return new KoCast(testProgram(), new KoAssignment(testProgram(), s.var("x"), decimal("3")),
+                           typeNamed("char"));
      },
      "( char) x", "KoCast"},
-    {"Negation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoPostPlusPlus(s.var("x"))); },
+    {"Negation",
+     [](Scope& s) -> KoExpression* {
+         return new KoUminus(testProgram(), new KoPostPlusPlus(testProgram(), s.var("x")));
+     },
      "-(x)", "KoUminus"},
-    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(s.var("x")); }, "&x", "KoReference"},
-    {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("st")); }, "(st).f",
+    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(testProgram(), s.var("x")); }, "&x",
+     "KoReference"},
+    {"MemberAccess",
+     [](Scope& s) -> KoExpression* { return new KoCallField(testProgram(), "f", s.var("st")); }, "(st).f",
      "KoCallField"},
     {"InitialiserList",
      [](Scope& s) -> KoExpression* {
-         return new KoInitList(listOf<KoExpression>({decimal("1"), s.var("x")}));
+         return new KoInitList(testProgram(), listOf<KoExpression>({decimal("1"), s.var("x")}));
      },
      "{1,x}", "KoInitList"},
     {"Constant", [](Scope&) -> KoExpression* { return hex("0x1F"); }, "0x1F", "KoCste"},
-    {"String", [](Scope&) -> KoExpression* { return new KoCsteString("\"s\""); }, "\"s\"", "KoCsteString"},
+    {"String", [](Scope&) -> KoExpression* { return new KoCsteString(testProgram(), "\"s\""); }, "\"s\"",
+     "KoCsteString"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DeepCopy, ::testing::ValuesIn(copyCases),
@@ -112,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DeepCopy, ::testing::ValuesIn(copyCases),
 
 TEST(DeepCopyAttachment, OperandsNameTheirCopyAsParentAndKeepTheirContainer) {
     Scope s;
-    auto* original = new KoAdd(s.var("a"), new KoMult(s.var("b"), s.var("c")));
+    auto* original = new KoAdd(testProgram(), s.var("a"), new KoMult(testProgram(), s.var("b"), s.var("c")));
     KoExprInstr* statement = s.statement(original);
     auto* copy = static_cast<KoBinary*>(original->deepCopy());
     EXPECT_EQ(copy->left()->parent(), copy);
@@ -126,7 +145,8 @@ TEST(DeepCopyAttachment, OperandsNameTheirCopyAsParentAndKeepTheirContainer) {
 TEST(DeepCopyAttachment, EveryCopiedReferenceIsOneMoreUseOfItsVariable) {
     Scope s;
     KoDefVar* x = declare(s.body, "x");
-    auto* original = new KoAdd(s.var("x"), new KoAssignment(s.var("x"), decimal("1")));
+    auto* original =
+        new KoAdd(testProgram(), s.var("x"), new KoAssignment(testProgram(), s.var("x"), decimal("1")));
     EXPECT_EQ(x->uses().entries(), 2u);
     KoExpression* copy = original->deepCopy();
     EXPECT_EQ(x->uses().entries(), 4u);

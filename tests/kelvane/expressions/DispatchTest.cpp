@@ -1,7 +1,8 @@
 // Every expression kind's accept calls its one visit operation; member accesses and initialiser lists
 // arrive at the shared operations of their base kinds.
-#include "KindNames.h"
 #include "ExpressionBuilders.h"
+#include "KindNames.h"
+#include "TestProgram.h"
 #include "expressions/KoProduct.h"
 #include "expressions/KoSum.h"
 #include "model/KoVisitor.h"
@@ -76,64 +77,80 @@ struct DispatchCase {
 
 TEST(ExpressionDispatch, EachKindCallsItsOperation) {
     const DispatchCase cases[] = {
-        {[](Scope& s) -> KoExpression* { return new KoOrOr(s.var("a"), s.var("b")); }, "KoOrOr", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoAndAnd(s.var("a"), s.var("b")); }, "KoAndAnd",
+        {[](Scope& s) -> KoExpression* { return new KoOrOr(testProgram(), s.var("a"), s.var("b")); },
+         "KoOrOr", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoAndAnd(testProgram(), s.var("a"), s.var("b")); },
+         "KoAndAnd", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoOr(testProgram(), s.var("a"), s.var("b")); }, "KoOr",
          "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoOr(s.var("a"), s.var("b")); }, "KoOr", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoXor(s.var("a"), s.var("b")); }, "KoXor", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoAnd(s.var("a"), s.var("b")); }, "KoAnd", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoNotEqual(s.var("a"), s.var("b")); }, "KoNotEqual",
+        {[](Scope& s) -> KoExpression* { return new KoXor(testProgram(), s.var("a"), s.var("b")); }, "KoXor",
          "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoEqual(s.var("a"), s.var("b")); }, "KoEqual",
+        {[](Scope& s) -> KoExpression* { return new KoAnd(testProgram(), s.var("a"), s.var("b")); }, "KoAnd",
          "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoGreaterEq(s.var("a"), s.var("b")); }, "KoGreaterEq",
+        {[](Scope& s) -> KoExpression* { return new KoNotEqual(testProgram(), s.var("a"), s.var("b")); },
+         "KoNotEqual", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoEqual(testProgram(), s.var("a"), s.var("b")); },
+         "KoEqual", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoGreaterEq(testProgram(), s.var("a"), s.var("b")); },
+         "KoGreaterEq", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoLowerEq(testProgram(), s.var("a"), s.var("b")); },
+         "KoLowerEq", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoGreater(testProgram(), s.var("a"), s.var("b")); },
+         "KoGreater", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoLower(testProgram(), s.var("a"), s.var("b")); },
+         "KoLower", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoRShift(testProgram(), s.var("a"), s.var("b")); },
+         "KoRShift", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoLShift(testProgram(), s.var("a"), s.var("b")); },
+         "KoLShift", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoMinus(testProgram(), s.var("a"), s.var("b")); },
+         "KoMinus", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoModulo(testProgram(), s.var("a"), s.var("b")); },
+         "KoModulo", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoDiv(testProgram(), s.var("a"), s.var("b")); }, "KoDiv",
          "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoLowerEq(s.var("a"), s.var("b")); }, "KoLowerEq",
+        {[](Scope& s) -> KoExpression* { return new KoMult(testProgram(), s.var("a"), s.var("b")); },
+         "KoMult", "KoBinary"},
+        {[](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("a"), s.var("b")); }, "KoAdd",
          "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoGreater(s.var("a"), s.var("b")); }, "KoGreater",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoLower(s.var("a"), s.var("b")); }, "KoLower",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoRShift(s.var("a"), s.var("b")); }, "KoRShift",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoLShift(s.var("a"), s.var("b")); }, "KoLShift",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), s.var("b")); }, "KoMinus",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoModulo(s.var("a"), s.var("b")); }, "KoModulo",
-         "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoDiv(s.var("a"), s.var("b")); }, "KoDiv", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoMult(s.var("a"), s.var("b")); }, "KoMult", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), s.var("b")); }, "KoAdd", "KoBinary"},
-        {[](Scope& s) -> KoExpression* { return new KoNot(s.var("a")); }, "KoNot", "KoUnary"},
-        {[](Scope& s) -> KoExpression* { return new KoComplement(s.var("a")); }, "KoComplement", "KoUnary"},
-        {[](Scope& s) -> KoExpression* { return new KoUminus(s.var("a")); }, "KoUminus", "KoUnary"},
-        {[](Scope& s) -> KoExpression* { return new KoReference(s.var("a")); }, "KoUnary", "KoReference"},
-        {[](Scope& s) -> KoExpression* { return new KoPostMinusMinus(s.var("a")); }, "KoPostMinusMinus",
-         "KoCall"},
-        {[](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("a")); }, "KoPostPlusPlus",
-         "KoModifyingUnary"},
-        {[](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("a")); }, "KoForeMinusMinus",
-         "KoCall"},
-        {[](Scope& s) -> KoExpression* { return new KoForePlusPlus(s.var("a")); }, "KoForePlusPlus",
-         "KoCall"},
-        {[](Scope& s) -> KoExpression* { return new KoAssignment(s.var("a"), s.var("b")); }, "KoAssignment",
-         "KoCall"},
+        {[](Scope& s) -> KoExpression* { return new KoNot(testProgram(), s.var("a")); }, "KoNot", "KoUnary"},
+        {[](Scope& s) -> KoExpression* { return new KoComplement(testProgram(), s.var("a")); },
+         "KoComplement", "KoUnary"},
+        {[](Scope& s) -> KoExpression* { return new KoUminus(testProgram(), s.var("a")); }, "KoUminus",
+         "KoUnary"},
+        {[](Scope& s) -> KoExpression* { return new KoReference(testProgram(), s.var("a")); }, "KoUnary",
+         "KoReference"},
+        {[](Scope& s) -> KoExpression* { return new KoPostMinusMinus(testProgram(), s.var("a")); },
+         "KoPostMinusMinus", "KoCall"},
+        {[](Scope& s) -> KoExpression* { return new KoPostPlusPlus(testProgram(), s.var("a")); },
+         "KoPostPlusPlus", "KoModifyingUnary"},
+        {[](Scope& s) -> KoExpression* { return new KoForeMinusMinus(testProgram(), s.var("a")); },
+         "KoForeMinusMinus", "KoCall"},
+        {[](Scope& s) -> KoExpression* { return new KoForePlusPlus(testProgram(), s.var("a")); },
+         "KoForePlusPlus", "KoCall"},
+        {[](Scope& s) -> KoExpression* { return new KoAssignment(testProgram(), s.var("a"), s.var("b")); },
+         "KoAssignment", "KoCall"},
         {[](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "KoCallFx", "KoCall"},
         {[](Scope& s) -> KoExpression* { return KoCallAddress::makeElementAccess(s.var("p")); },
          "KoCallAddress", "KoCall"},
-        {[](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("s")); }, "KoCall", "KoCallField"},
-        {[](Scope& s) -> KoExpression* { return new KoCast(s.var("a"), typeNamed("int")); }, "KoCast",
-         "KoCall"},
-        {[](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("a")); }, "KoSizeOf", "KoExpression"},
-        {[](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("a"), s.var("b")); },
+        {[](Scope& s) -> KoExpression* { return new KoCallField(testProgram(), "f", s.var("s")); }, "KoCall",
+         "KoCallField"},
+        {[](Scope& s) -> KoExpression* { return new KoCast(testProgram(), s.var("a"), typeNamed("int")); },
+         "KoCast", "KoCall"},
+        {[](Scope& s) -> KoExpression* { return new KoSizeOf(testProgram(), s.var("a")); }, "KoSizeOf",
+         "KoExpression"},
+        {[](Scope& s) -> KoExpression* {
+             return new KoQuestion(testProgram(), s.var("c"), s.var("a"), s.var("b"));
+         },
          "KoQuestion", "KoExpression"},
-        {[](Scope&) -> KoExpression* { return new KoInitList(); }, "KoExpression", "KoInitList"},
-        {[](Scope&) -> KoExpression* { return new KoCste(1); }, "KoCste", "KoExpression"},
-        {[](Scope&) -> KoExpression* { return new KoCsteFloat(1); }, "KoCsteFloat", "KoExpression"},
-        {[](Scope&) -> KoExpression* { return new KoCsteString("\"\""); }, "KoCsteString", "KoExpression"},
-        {[](Scope&) -> KoExpression* { return new KoSum; }, "KoSum", "KoSP"},
-        {[](Scope&) -> KoExpression* { return new KoProduct; }, "KoProduct", "KoSP"},
+        {[](Scope&) -> KoExpression* { return new KoInitList(testProgram()); }, "KoExpression", "KoInitList"},
+        {[](Scope&) -> KoExpression* { return new KoCste(testProgram(), 1); }, "KoCste", "KoExpression"},
+        {[](Scope&) -> KoExpression* { return new KoCsteFloat(testProgram(), 1); }, "KoCsteFloat",
+         "KoExpression"},
+        {[](Scope&) -> KoExpression* { return new KoCsteString(testProgram(), "\"\""); }, "KoCsteString",
+         "KoExpression"},
+        {[](Scope&) -> KoExpression* { return new KoSum(testProgram()); }, "KoSum", "KoSP"},
+        {[](Scope&) -> KoExpression* { return new KoProduct(testProgram()); }, "KoProduct", "KoSP"},
     };
     for (const DispatchCase& c : cases) {
         Scope s;
@@ -174,57 +191,73 @@ TEST_P(Substitution, ReplacesTheOperandInItsPlace) {
 
 const SubstitutionCase substitutionCases[] = {
     {"BinaryLeft",
-     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoAdd(t = s.var("a"), s.var("b")); },
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoAdd(testProgram(), t = s.var("a"), s.var("b"));
+     },
      "(r+b)"},
     {"BinaryRight",
-     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoLower(s.var("a"), t = s.var("b")); },
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoLower(testProgram(), s.var("a"), t = s.var("b"));
+     },
      "(a<r)"},
-    {"Unary", [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoNot(t = s.var("a")); }, "!(r)"},
-    {"AddressOf", [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoReference(t = s.var("a")); },
+    {"Unary",
+     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoNot(testProgram(), t = s.var("a")); },
+     "!(r)"},
+    {"AddressOf",
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoReference(testProgram(), t = s.var("a"));
+     },
      "&r"},
     {"ConditionalElse",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
-         return new KoQuestion(s.var("c"), s.var("a"), t = s.var("b"));
+         return new KoQuestion(testProgram(), s.var("c"), s.var("a"), t = s.var("b"));
      },
      "(c ? a : r)"},
     {"AssignmentRight",
-     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoAssignment(s.var("x"), t = s.var("b")); },
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoAssignment(testProgram(), s.var("x"), t = s.var("b"));
+     },
      "x = r"},
     {"AssignmentLeft",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
          auto* left = s.var("x");
          t = left;
-         return new KoAssignment(left, s.var("b"));
+         return new KoAssignment(testProgram(), left, s.var("b"));
      },
      "r = b"},
     {"Increment",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
          auto* operand = s.var("i");
          t = operand;
-         return new KoPostPlusPlus(operand);
+         return new KoPostPlusPlus(testProgram(), operand);
      },
      "((r))++"},
     {"Cast",
-     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoCast(t = s.var("a"), typeNamed("int")); },
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoCast(testProgram(), t = s.var("a"), typeNamed("int"));
+     },
      "( int) r"},
-    {"SizeOf", [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoSizeOf(t = s.var("a")); },
+    {"SizeOf",
+     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoSizeOf(testProgram(), t = s.var("a")); },
      "sizeof(r)"},
     {"Index",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
-         auto* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("i")));
+         auto* access = KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("a"), s.var("i")));
          t = access->index();
          return access;
      },
      "a[r]"},
     {"Base",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
-         auto* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("i")));
+         auto* access = KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("a"), s.var("i")));
          t = access->baseExpression();
          return access;
      },
      "r[i]"},
     {"Structure",
-     [](Scope& s, KoExpression*& t) -> KoExpression* { return new KoCallField("f", t = s.var("st")); },
+     [](Scope& s, KoExpression*& t) -> KoExpression* {
+         return new KoCallField(testProgram(), "f", t = s.var("st"));
+     },
      "(r).f"},
     {"Argument",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
@@ -233,12 +266,12 @@ const SubstitutionCase substitutionCases[] = {
      "f(a,r,c)"},
     {"InitialiserElement",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
-         return new KoInitList(listOf<KoExpression>({decimal("1"), t = s.var("b")}));
+         return new KoInitList(testProgram(), listOf<KoExpression>({decimal("1"), t = s.var("b")}));
      },
      "{1,r}"},
     {"SumTerm",
      [](Scope& s, KoExpression*& t) -> KoExpression* {
-         auto* sum = new KoSum;
+         auto* sum = new KoSum(testProgram());
          sum->addTerm(s.var("a"), 1);
          sum->addTerm(t = s.var("b"), -1);
          return sum;

@@ -38,43 +38,58 @@ TEST_P(ElementAccess, IsBuiltFromThePointerExpression) {
 
 const AccessCase accessCases[] = {
     {"Dereference", [](Scope& s) -> KoExpression* { return s.var("p"); }, "p[0]", "KoCallVar"},
-    {"Subscript", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("p"), s.var("i")); }, "p[i]",
-     "KoCallVar"},
+    {"Subscript", [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("p"), s.var("i")); },
+     "p[i]", "KoCallVar"},
     {"SumOfOffsets",
-     [](Scope& s) -> KoExpression* { return new KoAdd(new KoAdd(s.var("p"), s.var("i")), s.var("j")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoAdd(testProgram(), new KoAdd(testProgram(), s.var("p"), s.var("i")), s.var("j"));
+     },
      "p[(i+j)]", "KoCallVar"},
     {"OffsetMinusOffset",
-     [](Scope& s) -> KoExpression* { return new KoMinus(new KoAdd(s.var("p"), s.var("i")), s.var("j")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), new KoAdd(testProgram(), s.var("p"), s.var("i")), s.var("j"));
+     },
      "p[(i-j)]", "KoCallVar"},
-    {"NegativeOffset", [](Scope& s) -> KoExpression* { return new KoMinus(s.var("p"), s.var("i")); },
-     "p[-(i)]", "KoCallVar"},
+    {"NegativeOffset",
+     [](Scope& s) -> KoExpression* { return new KoMinus(testProgram(), s.var("p"), s.var("i")); }, "p[-(i)]",
+     "KoCallVar"},
     {"ThreeOffsets",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoMinus(new KoAdd(s.var("p"), s.var("i")), s.var("j")), s.var("k"));
+         return new KoAdd(
+             testProgram(),
+             new KoMinus(testProgram(), new KoAdd(testProgram(), s.var("p"), s.var("i")), s.var("j")),
+             s.var("k"));
      },
      "p[((i-j)+k)]", "KoCallVar"},
     {"NestedSubscript",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("i"))), s.var("j"));
+         return new KoAdd(testProgram(),
+                          KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("a"), s.var("i"))),
+                          s.var("j"));
      },
      "a[i][j]", "KoCallAddress"},
-    {"IndexFirst", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("i"), s.var("p")); }, "i[p]",
-     "KoCallVar"},
+    {"IndexFirst", [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("i"), s.var("p")); },
+     "i[p]", "KoCallVar"},
     {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()[0]", "KoCallFx"},
-    {"ConstantFirst", [](Scope& s) -> KoExpression* { return new KoAdd(decimal("1"), s.var("p")); },
-     "(1+p)[0]", "KoAdd"},
-    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(s.var("x")); }, "(&x)[0]",
-     "KoReference"},
+    {"ConstantFirst",
+     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), decimal("1"), s.var("p")); }, "(1+p)[0]",
+     "KoAdd"},
+    {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(testProgram(), s.var("x")); },
+     "(&x)[0]", "KoReference"},
     {"Conditional",
-     [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("p"), s.var("q")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoQuestion(testProgram(), s.var("c"), s.var("p"), s.var("q"));
+     },
      "(c ? p : q)[0]", "KoQuestion"},
-    {"Product", [](Scope& s) -> KoExpression* { return new KoMult(s.var("p"), decimal("2")); }, "(p*2)[0]",
-     "KoMult"},
+    {"Product", [](Scope& s) -> KoExpression* { return new KoMult(testProgram(), s.var("p"), decimal("2")); },
+     "(p*2)[0]", "KoMult"},
     {"Cast",
-     [](Scope& s) -> KoExpression* { return new KoCast(s.var("v"), new KoPointer(typeNamed("int"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoCast(testProgram(), s.var("v"), new KoPointer(testProgram(), typeNamed("int")));
+     },
      "(( int*) v)[0]", "KoCast"},
-    {"String", [](Scope&) -> KoExpression* { return new KoCsteString("\"ab\""); }, "(\"ab\")[0]",
-     "KoCsteString"},
+    {"String", [](Scope&) -> KoExpression* { return new KoCsteString(testProgram(), "\"ab\""); },
+     "(\"ab\")[0]", "KoCsteString"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PointerForms, ElementAccess, ::testing::ValuesIn(accessCases),
@@ -88,13 +103,14 @@ TEST(ElementAccessOfNothing, IsNull) {
 TEST(ElementAccessScope, ComesFromAReferenceBaseOnly) {
     Scope s;
     KoDefVar* p = declare(s.body, "p");
-    KoCallAddress* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("p"), decimal("1")));
+    KoCallAddress* access =
+        KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("p"), decimal("1")));
     EXPECT_EQ(access->getDefinition(), p);
     EXPECT_EQ(access->getScope(), s.body);
-    KoCallAddress* fallback = KoCallAddress::makeElementAccess(new KoReference(s.var("p")));
+    KoCallAddress* fallback = KoCallAddress::makeElementAccess(new KoReference(testProgram(), s.var("p")));
     EXPECT_EQ(fallback->base(), nullptr);
     EXPECT_EQ(fallback->getDefinition(), nullptr);
-    auto* field = new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p")));
+    auto* field = new KoCallField(testProgram(), "f", KoCallAddress::makeElementAccess(s.var("p")));
     EXPECT_EQ(field->getDefinition(), p);
     delete access;
     delete fallback;
@@ -104,7 +120,8 @@ TEST(ElementAccessScope, ComesFromAReferenceBaseOnly) {
 TEST(ElementAccessOwnership, CloneOwnsCopiesAndDeletingRemovesUses) {
     Scope s;
     KoDefVar* a = declare(s.body, "a");
-    KoCallAddress* access = KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), s.var("a")));
+    KoCallAddress* access =
+        KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("a"), s.var("a")));
     EXPECT_EQ(a->uses().entries(), 2u);
     auto* copy = static_cast<KoCallAddress*>(access->clone());
     EXPECT_EQ(a->uses().entries(), 4u);

@@ -75,24 +75,24 @@ inline std::string labelOf(KoObject* node) {
 
 // A variable declared in `block` with the storage class given (KoDef::Argument for a parameter).
 inline KoDefVar* declare(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage) {
-    auto* definition = new KoDefVar(block, name, testProgram().basicType("int"), RWTPtrDlist<KoCallVar>(),
-                                    storageClass, nullptr);
+    auto* definition = new KoDefVar(testProgram(), block, name, testProgram().basicType("int"),
+                                    RWTPtrDlist<KoCallVar>(), storageClass, nullptr);
     block->addDefinition(definition);
     return definition;
 }
 
 inline KoQualifiedType* typeNamed(const char* name, int qualifier = KoQualifiedType::None) {
-    return new KoQualifiedType(qualifier, testProgram().basicType(name));
+    return new KoQualifiedType(testProgram(), qualifier, testProgram().basicType(name));
 }
 
 inline KoCste* decimal(const char* text) {
-    auto* constant = new KoCste(0);
+    auto* constant = new KoCste(testProgram(), 0);
     constant->parseDecimal(text);
     return constant;
 }
 
 inline KoCste* hex(const char* text) {
-    auto* constant = new KoCste(0);
+    auto* constant = new KoCste(testProgram(), 0);
     constant->parseHex(text);
     return constant;
 }
@@ -103,18 +103,18 @@ inline KoCste* negated(KoCste* constant) {
 }
 
 inline KoCsteFloat* floating(const char* text) {
-    auto* constant = new KoCsteFloat(0);
+    auto* constant = new KoCsteFloat(testProgram(), 0);
     constant->parseLiteral(text);
     return constant;
 }
 
 // The parser's compound assignment l op= r: l = l op r with a clone of l.
 template <class Operator> KoAssignment* compound(KoCall* left, KoExpression* right) {
-    return new KoAssignment(left, new Operator(left->clone(), right));
+    return new KoAssignment(testProgram(), left, new Operator(testProgram(), left->clone(), right));
 }
 
 inline KoCallFx* callOf(KoExpression* function, std::initializer_list<KoExpression*> arguments) {
-    return new KoCallFx(function, listOf<KoExpression>(arguments));
+    return new KoCallFx(testProgram(), function, listOf<KoExpression>(arguments));
 }
 
 // A function body inside a file, with a local, a parameter and a file-level variable of each name given.
@@ -123,8 +123,8 @@ struct Scope {
     KoBlock* body;
 
     Scope()
-        : file(new KoFile("prog.c", nullptr, nullptr)),
-          body(new KoBlock(file, RWTPtrDlist<KoInstruction>())) {}
+        : file(new KoFile(testProgram(), "prog.c", nullptr, nullptr)),
+          body(new KoBlock(testProgram(), file, RWTPtrDlist<KoInstruction>())) {}
     ~Scope() {
         delete body;
         delete file;
@@ -132,7 +132,7 @@ struct Scope {
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
-    KoCallVar* var(const char* name) { return new KoCallVar(name, body); }
+    KoCallVar* var(const char* name) { return new KoCallVar(testProgram(), name, body); }
     // A read that draws a box of its own, as the reference merger leaves it.
     KoCallVar* read(const char* name) {
         KoCallVar* reference = var(name);
@@ -140,7 +140,7 @@ struct Scope {
         return reference;
     }
     KoExprInstr* statement(KoExpression* expression) {
-        auto* instruction = new KoExprInstr(body, listOf<KoExpression>({expression}));
+        auto* instruction = new KoExprInstr(testProgram(), body, listOf<KoExpression>({expression}));
         body->addInstruction(instruction);
         return instruction;
     }

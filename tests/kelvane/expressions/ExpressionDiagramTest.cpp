@@ -80,7 +80,8 @@ TEST_P(ExpressionDiagram, DocumentMatchesTheReviewedFile) {
 // The layout of an abs call appends its grid cell to the debug progress log.
 TEST_F(DiagramFolder, AbsCallLogsItsCell) {
     Scope s;
-    s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {new KoMinus(s.var("a"), s.var("b"))})));
+    s.statement(new KoAssignment(testProgram(), s.var("y"),
+                                 callOf(s.var("abs"), {new KoMinus(testProgram(), s.var("a"), s.var("b"))})));
     DebugLog log;
     context.setProgress(log);
     prepareBodyForDrawing(s.body, context);
@@ -90,84 +91,106 @@ TEST_F(DiagramFolder, AbsCallLogsItsCell) {
 
 const DiagramCase diagramCases[] = {
     // y = x: the read's box feeds the target's box.
-    {"assignment.svg", [](Scope& s) { s.statement(new KoAssignment(s.var("y"), s.var("x"))); }},
+    {"assignment.svg",
+     [](Scope& s) { s.statement(new KoAssignment(testProgram(), s.var("y"), s.var("x"))); }},
     // Operators whose symbols need escaping, and one of each kind of operand.
     {"binary.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(s.var("y"), new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
-                                                               new KoRShift(s.var("c"), decimal("2")))));
+         s.statement(
+             new KoAssignment(testProgram(), s.var("y"),
+                              new KoAndAnd(testProgram(), new KoLower(testProgram(), s.var("a"), s.var("b")),
+                                           new KoRShift(testProgram(), s.var("c"), decimal("2")))));
      }},
     {"unary.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(s.var("y"), new KoUminus(s.var("a"))));
-         s.statement(new KoAssignment(s.var("z"), new KoNot(s.var("b"))));
-         s.statement(new KoAssignment(s.var("w"), new KoComplement(s.var("c"))));
-         s.statement(new KoAssignment(s.var("p"), new KoReference(s.var("v"))));
+         s.statement(new KoAssignment(testProgram(), s.var("y"), new KoUminus(testProgram(), s.var("a"))));
+         s.statement(new KoAssignment(testProgram(), s.var("z"), new KoNot(testProgram(), s.var("b"))));
+         s.statement(
+             new KoAssignment(testProgram(), s.var("w"), new KoComplement(testProgram(), s.var("c"))));
+         s.statement(new KoAssignment(testProgram(), s.var("p"), new KoReference(testProgram(), s.var("v"))));
      }},
     // A local (yellow), a parameter and a file-level variable (white), each a leaf box of its own text.
     {"increments.svg",
      [](Scope& s) {
          declare(s.body, "n", KoDef::Argument);
          declare(s.file, "g");
-         s.statement(new KoPostPlusPlus(s.var("i")));
-         s.statement(new KoForeMinusMinus(s.var("n")));
-         s.statement(new KoAssignment(s.var("y"), new KoPostMinusMinus(s.var("g"))));
-         s.statement(new KoForePlusPlus(s.var("k")));
+         s.statement(new KoPostPlusPlus(testProgram(), s.var("i")));
+         s.statement(new KoForeMinusMinus(testProgram(), s.var("n")));
+         s.statement(
+             new KoAssignment(testProgram(), s.var("y"), new KoPostMinusMinus(testProgram(), s.var("g"))));
+         s.statement(new KoForePlusPlus(testProgram(), s.var("k")));
      }},
     {"constants.svg",
      [](Scope& s) {
-         auto* extracted = new KoCste(0);
+         auto* extracted = new KoCste(testProgram(), 0);
          extracted->parseHex("__vandor_ci3_0x10");
-         auto* enumerator = new KoCste(0);
-         enumerator->setEnumValue(new KoEnumValue("RED", 2));
-         s.statement(new KoAssignment(s.var("a"), extracted));
-         s.statement(new KoAssignment(s.var("b"), negated(decimal("7"))));
-         s.statement(new KoAssignment(s.var("c"), floating("__vandor_cf4_2P5en3")));
-         s.statement(new KoAssignment(s.var("d"), floating("12.3456789")));
-         s.statement(new KoAssignment(s.var("e"), enumerator));
-         s.statement(new KoAssignment(s.var("t"), new KoCsteString("\"a<b & \xC3\xA9\"")));
+         auto* enumerator = new KoCste(testProgram(), 0);
+         enumerator->setEnumValue(new KoEnumValue(testProgram(), "RED", 2));
+         s.statement(new KoAssignment(testProgram(), s.var("a"), extracted));
+         s.statement(new KoAssignment(testProgram(), s.var("b"), negated(decimal("7"))));
+         s.statement(new KoAssignment(testProgram(), s.var("c"), floating("__vandor_cf4_2P5en3")));
+         s.statement(new KoAssignment(testProgram(), s.var("d"), floating("12.3456789")));
+         s.statement(new KoAssignment(testProgram(), s.var("e"), enumerator));
+         s.statement(new KoAssignment(testProgram(), s.var("t"),
+                                      new KoCsteString(testProgram(), "\"a<b & \xC3\xA9\"")));
      }},
     // A call box with its parameter rows, a call without arguments, an abs box fed by its argument, and a
     // call whose name holds an operator.
     {"calls.svg",
      [](Scope& s) {
-         s.statement(callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))}));
+         s.statement(callOf(s.var("f"), {s.var("a"), new KoAdd(testProgram(), s.var("b"), decimal("1"))}));
          s.statement(callOf(s.var("tick"), {}));
-         s.statement(new KoAssignment(s.var("y"), callOf(s.var("abs"), {s.var("x")})));
-         s.statement(callOf(
-             KoCallAddress::makeElementAccess(new KoAdd(s.var("fp"), new KoLShift(s.var("i"), decimal("1")))),
-             {s.var("x")}));
+         s.statement(new KoAssignment(testProgram(), s.var("y"), callOf(s.var("abs"), {s.var("x")})));
+         s.statement(
+             callOf(KoCallAddress::makeElementAccess(new KoAdd(
+                        testProgram(), s.var("fp"), new KoLShift(testProgram(), s.var("i"), decimal("1")))),
+                    {s.var("x")}));
      }},
     // Element accesses of a local and of a file-level array, a member access and an arrow.
     {"accesses.svg",
      [](Scope& s) {
          declare(s.file, "g");
-         s.statement(new KoAssignment(s.var("y"), KoCallAddress::makeElementAccess(new KoAdd(
-                                                      s.var("a"), new KoAdd(s.var("i"), decimal("1"))))));
-         s.statement(new KoAssignment(KoCallAddress::makeElementAccess(new KoAdd(s.var("g"), decimal("2"))),
-                                      s.var("y")));
-         s.statement(new KoAssignment(s.var("z"), new KoCallField("f", s.var("st"))));
-         s.statement(new KoAssignment(new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p"))),
-                                      s.var("z")));
+         s.statement(new KoAssignment(
+             testProgram(), s.var("y"),
+             KoCallAddress::makeElementAccess(
+                 new KoAdd(testProgram(), s.var("a"), new KoAdd(testProgram(), s.var("i"), decimal("1"))))));
+         s.statement(new KoAssignment(
+             testProgram(),
+             KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("g"), decimal("2"))),
+             s.var("y")));
+         s.statement(
+             new KoAssignment(testProgram(), s.var("z"), new KoCallField(testProgram(), "f", s.var("st"))));
+         s.statement(new KoAssignment(
+             testProgram(), new KoCallField(testProgram(), "f", KoCallAddress::makeElementAccess(s.var("p"))),
+             s.var("z")));
      }},
     {"cast_sizeof.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(s.var("y"), new KoCast(s.var("c"), typeNamed("unsigned char"))));
-         s.statement(new KoAssignment(s.var("z"), new KoSizeOf(testProgram().basicType("int"))));
-         s.statement(new KoAssignment(s.var("w"), new KoSizeOf(s.var("x"))));
+         s.statement(new KoAssignment(testProgram(), s.var("y"),
+                                      new KoCast(testProgram(), s.var("c"), typeNamed("unsigned char"))));
+         s.statement(new KoAssignment(testProgram(), s.var("z"),
+                                      new KoSizeOf(testProgram(), testProgram().basicType("int"))));
+         s.statement(new KoAssignment(testProgram(), s.var("w"), new KoSizeOf(testProgram(), s.var("x"))));
      }},
     {"question.svg",
      [](Scope& s) {
-         s.statement(new KoAssignment(
-             s.var("y"), new KoQuestion(new KoLower(s.var("a"), s.var("b")), s.var("a"), s.var("b"))));
+         s.statement(new KoAssignment(testProgram(), s.var("y"),
+                                      new KoQuestion(testProgram(),
+                                                     new KoLower(testProgram(), s.var("a"), s.var("b")),
+                                                     s.var("a"), s.var("b"))));
      }},
     // u - v + w becomes one sum, u * v / w one product, and x * (y + z) a product of x and a sum.
     {"sum_product.svg",
      [](Scope& s) {
-         s.statement(
-             new KoAssignment(s.var("y"), new KoAdd(new KoMinus(s.var("u"), s.var("v")), s.var("w"))));
-         s.statement(new KoAssignment(s.var("z"), new KoDiv(new KoMult(s.var("u"), s.var("v")), s.var("w"))));
-         s.statement(new KoAssignment(s.var("r"), new KoMult(s.var("x"), new KoAdd(s.var("y"), s.var("z")))));
+         s.statement(new KoAssignment(
+             testProgram(), s.var("y"),
+             new KoAdd(testProgram(), new KoMinus(testProgram(), s.var("u"), s.var("v")), s.var("w"))));
+         s.statement(new KoAssignment(
+             testProgram(), s.var("z"),
+             new KoDiv(testProgram(), new KoMult(testProgram(), s.var("u"), s.var("v")), s.var("w"))));
+         s.statement(new KoAssignment(
+             testProgram(), s.var("r"),
+             new KoMult(testProgram(), s.var("x"), new KoAdd(testProgram(), s.var("y"), s.var("z")))));
      }},
 };
 

@@ -29,53 +29,76 @@ TEST_P(ExpressionText, PrintsItsCTextAndLabel) {
 }
 
 const TextCase textCases[] = {
-    {"Lower", [](Scope& s) -> KoExpression* { return new KoLower(s.var("a"), s.var("b")); }, "(a<b)",
-     "(a<b)"},
+    {"Lower", [](Scope& s) -> KoExpression* { return new KoLower(testProgram(), s.var("a"), s.var("b")); },
+     "(a<b)", "(a<b)"},
     {"NestedLeft",
-     [](Scope& s) -> KoExpression* { return new KoMinus(new KoMinus(s.var("a"), s.var("b")), s.var("c")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), new KoMinus(testProgram(), s.var("a"), s.var("b")), s.var("c"));
+     },
      "((a-b)-c)", "((a-b)-c)"},
     {"NestedRight",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), new KoMinus(s.var("b"), s.var("c"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), s.var("a"), new KoMinus(testProgram(), s.var("b"), s.var("c")));
+     },
      "(a-(b-c))", "(a-(b-c))"},
-    {"MissingOperand", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), nullptr); }, "", ""},
+    {"MissingOperand",
+     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("a"), nullptr); }, "", ""},
     {"MinusMeetsNegativeConstant",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), negated(decimal("5"))); }, "(a- -5)",
-     "(a- -5)"},
+     [](Scope& s) -> KoExpression* { return new KoMinus(testProgram(), s.var("a"), negated(decimal("5"))); },
+     "(a- -5)", "(a- -5)"},
     {"MinusMeetsNegation",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("a"), new KoUminus(s.var("b"))); }, "(a- -(b))",
-     "(a- -(b))"},
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), s.var("a"), new KoUminus(testProgram(), s.var("b")));
+     },
+     "(a- -(b))", "(a- -(b))"},
     {"PlusMeetsPreIncrement",
-     [](Scope& s) -> KoExpression* { return new KoAdd(new KoPostPlusPlus(s.var("a")), s.var("b")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoAdd(testProgram(), new KoPostPlusPlus(testProgram(), s.var("a")), s.var("b"));
+     },
      "(((a))++ +b)", "(((a)++)+b)"},
     {"BitwiseAndMeetsAddressOf",
-     [](Scope& s) -> KoExpression* { return new KoAnd(s.var("a"), new KoReference(s.var("b"))); }, "(a& &b)",
-     "(a& &b)"},
+     [](Scope& s) -> KoExpression* {
+         return new KoAnd(testProgram(), s.var("a"), new KoReference(testProgram(), s.var("b")));
+     },
+     "(a& &b)", "(a& &b)"},
     {"AddMeetsNegativeConstant",
-     [](Scope& s) -> KoExpression* { return new KoAdd(s.var("a"), negated(decimal("5"))); }, "(a+-5)",
-     "(a+-5)"},
-    {"Not", [](Scope& s) -> KoExpression* { return new KoNot(s.var("x")); }, "!(x)", "!(x)"},
-    {"NegationOfNegation", [](Scope& s) -> KoExpression* { return new KoUminus(new KoUminus(s.var("x"))); },
+     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("a"), negated(decimal("5"))); },
+     "(a+-5)", "(a+-5)"},
+    {"Not", [](Scope& s) -> KoExpression* { return new KoNot(testProgram(), s.var("x")); }, "!(x)", "!(x)"},
+    {"NegationOfNegation",
+     [](Scope& s) -> KoExpression* {
+         return new KoUminus(testProgram(), new KoUminus(testProgram(), s.var("x")));
+     },
      "-(-(x))", "-(-(x))"},
     {"NegatedProduct",
-     [](Scope& s) -> KoExpression* { return new KoUminus(new KoMult(s.var("a"), s.var("b"))); }, "-((a*b))",
-     "-((a*b))"},
+     [](Scope& s) -> KoExpression* {
+         return new KoUminus(testProgram(), new KoMult(testProgram(), s.var("a"), s.var("b")));
+     },
+     "-((a*b))", "-((a*b))"},
     {"AddressOfProduct",
-     [](Scope& s) -> KoExpression* { return new KoReference(new KoMult(s.var("a"), s.var("b"))); }, "&(a*b)",
-     "&(a*b)"},
-    {"Complement", [](Scope& s) -> KoExpression* { return new KoComplement(s.var("x")); }, "~(x)", "~(x)"},
-    {"PostDecrement", [](Scope& s) -> KoExpression* { return new KoPostMinusMinus(s.var("x")); }, "((x)--)",
+     [](Scope& s) -> KoExpression* {
+         return new KoReference(testProgram(), new KoMult(testProgram(), s.var("a"), s.var("b")));
+     },
+     "&(a*b)", "&(a*b)"},
+    {"Complement", [](Scope& s) -> KoExpression* { return new KoComplement(testProgram(), s.var("x")); },
+     "~(x)", "~(x)"},
+    {"PostDecrement",
+     [](Scope& s) -> KoExpression* { return new KoPostMinusMinus(testProgram(), s.var("x")); }, "((x)--)",
      "((x)--)"},
-    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("x")); }, "((x))++",
-     "((x)++)"},
-    {"PreDecrement", [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(s.var("x")); }, "(--(x))",
+    {"PostIncrement", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(testProgram(), s.var("x")); },
+     "((x))++", "((x)++)"},
+    {"PreDecrement",
+     [](Scope& s) -> KoExpression* { return new KoForeMinusMinus(testProgram(), s.var("x")); }, "(--(x))",
      "(--(x))"},
-    {"PreIncrement", [](Scope& s) -> KoExpression* { return new KoForePlusPlus(s.var("x")); }, "(++(x))",
-     "(++(x))"},
-    {"Assignment", [](Scope& s) -> KoExpression* { return new KoAssignment(s.var("x"), decimal("5")); },
+    {"PreIncrement", [](Scope& s) -> KoExpression* { return new KoForePlusPlus(testProgram(), s.var("x")); },
+     "(++(x))", "(++(x))"},
+    {"Assignment",
+     [](Scope& s) -> KoExpression* { return new KoAssignment(testProgram(), s.var("x"), decimal("5")); },
      "x = 5", "x = 5"},
     {"ChainedAssignment",
      [](Scope& s) -> KoExpression* {
-         return new KoAssignment(s.var("a"), new KoAssignment(s.var("b"), s.var("c")));
+         return new KoAssignment(testProgram(), s.var("a"),
+                                 new KoAssignment(testProgram(), s.var("b"), s.var("c")));
      },
      "a = b = c", "a = b = c"},
     {"CompoundAssignmentWithoutSideEffects",
@@ -84,7 +107,8 @@ const TextCase textCases[] = {
     {"CompoundAssignmentToElementWithIncrement",
      [](Scope& s) -> KoExpression* {
          return compound<KoAdd>(
-             KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoPostPlusPlus(s.var("i")))),
+             KoCallAddress::makeElementAccess(
+                 new KoAdd(testProgram(), s.var("a"), new KoPostPlusPlus(testProgram(), s.var("i")))),
              decimal("1"));
      },
      "a[((i))++] += 1", "a[((i)++)] = (a[((i)++)]+1)"},
@@ -95,23 +119,25 @@ const TextCase textCases[] = {
      "f()[0] <<= 2", "f()[0] = (f()[0]<<2)"},
     {"AssignmentAsOperand",
      [](Scope& s) -> KoExpression* {
-         return new KoNotEqual(new KoAssignment(s.var("c"), callOf(s.var("getchar"), {})),
+         return new KoNotEqual(testProgram(),
+                               new KoAssignment(testProgram(), s.var("c"), callOf(s.var("getchar"), {})),
                                negated(decimal("1")));
      },
      "((c = getchar())!=-1)", "(c = getchar()!=-1)"},
     {"AssignmentInConditional",
      [](Scope& s) -> KoExpression* {
-         return new KoQuestion(s.var("c"), new KoAssignment(s.var("a"), decimal("1")), s.var("b"));
+         return new KoQuestion(testProgram(), s.var("c"),
+                               new KoAssignment(testProgram(), s.var("a"), decimal("1")), s.var("b"));
      },
      "(c ? (a = 1) : b)", "(c ? a = 1 : b)"},
     {"AssignmentAsArgument",
      [](Scope& s) -> KoExpression* {
-         return callOf(s.var("f"), {new KoAssignment(s.var("a"), decimal("1"))});
+         return callOf(s.var("f"), {new KoAssignment(testProgram(), s.var("a"), decimal("1"))});
      },
      "f(a = 1)", "f(a = 1)"},
     {"Call",
      [](Scope& s) -> KoExpression* {
-         return callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("b"), decimal("1"))});
+         return callOf(s.var("f"), {s.var("a"), new KoAdd(testProgram(), s.var("b"), decimal("1"))});
      },
      "f(a,(b+1))", "f(a,(b+1))"},
     {"CallWithoutArguments", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()", "f()"},
@@ -122,50 +148,61 @@ const TextCase textCases[] = {
      "(*fp)(x)", "(fp[0])(x)"},
     {"CallThroughCast",
      [](Scope& s) -> KoExpression* {
-         return callOf(new KoCast(s.var("p"), typeNamed("handler")), {s.var("x")});
+         return callOf(new KoCast(testProgram(), s.var("p"), typeNamed("handler")), {s.var("x")});
      },
      "(( handler) p)(x)", "(( handler) p)(x)"},
-    {"MemberAccess", [](Scope& s) -> KoExpression* { return new KoCallField("f", s.var("s")); }, "(s).f",
+    {"MemberAccess",
+     [](Scope& s) -> KoExpression* { return new KoCallField(testProgram(), "f", s.var("s")); }, "(s).f",
      "(s).f"},
     {"Arrow",
      [](Scope& s) -> KoExpression* {
-         return new KoCallField("f", KoCallAddress::makeElementAccess(s.var("p")));
+         return new KoCallField(testProgram(), "f", KoCallAddress::makeElementAccess(s.var("p")));
      },
      "(p[0]).f", "(p[0]).f"},
     {"Subscript",
      [](Scope& s) -> KoExpression* {
-         return KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), new KoAdd(s.var("i"), decimal("1"))));
+         return KoCallAddress::makeElementAccess(
+             new KoAdd(testProgram(), s.var("a"), new KoAdd(testProgram(), s.var("i"), decimal("1"))));
      },
      "a[(i+1)]", "a[(i+1)]"},
     {"CastAsBase",
      [](Scope&) -> KoExpression* {
-         auto* type = new KoPointer(typeNamed("unsigned long", KoQualifiedType::Volatile));
-         return new KoAssignment(KoCallAddress::makeElementAccess(new KoCast(hex("0x40000000"), type)),
-                                 decimal("1"));
+         auto* type = new KoPointer(testProgram(), typeNamed("unsigned long", KoQualifiedType::Volatile));
+         return new KoAssignment(
+             testProgram(),
+             KoCallAddress::makeElementAccess(new KoCast(testProgram(), hex("0x40000000"), type)),
+             decimal("1"));
      },
      "((volatile unsigned long*) 0x40000000)[0] = 1", "((volatile unsigned long*) 1073741824)[0] = 1"},
     {"AssignmentAsBase",
      [](Scope& s) -> KoExpression* {
-         return KoCallAddress::makeElementAccess(new KoAssignment(s.var("p"), s.var("q")));
+         return KoCallAddress::makeElementAccess(new KoAssignment(testProgram(), s.var("p"), s.var("q")));
      },
      "(p = q)[0]", "(p = q)[0]"},
-    {"Cast", [](Scope& s) -> KoExpression* { return new KoCast(s.var("c"), typeNamed("unsigned char")); },
+    {"Cast",
+     [](Scope& s) -> KoExpression* {
+         return new KoCast(testProgram(), s.var("c"), typeNamed("unsigned char"));
+     },
      "( unsigned char) c", "( unsigned char) c"},
-    {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("x")); }, "sizeof(x)",
-     "sizeof(x)"},
-    {"SizeOfType", [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram().basicType("int")); },
+    {"SizeOfExpression", [](Scope& s) -> KoExpression* { return new KoSizeOf(testProgram(), s.var("x")); },
+     "sizeof(x)", "sizeof(x)"},
+    {"SizeOfType",
+     [](Scope&) -> KoExpression* { return new KoSizeOf(testProgram(), testProgram().basicType("int")); },
      "sizeof(int)", "sizeof(int)"},
     {"Conditional",
      [](Scope& s) -> KoExpression* {
-         return new KoQuestion(new KoGreater(s.var("a"), s.var("b")), s.var("a"), s.var("b"));
+         return new KoQuestion(testProgram(), new KoGreater(testProgram(), s.var("a"), s.var("b")),
+                               s.var("a"), s.var("b"));
      },
      "((a>b) ? a : b)", "((a>b) ? a : b)"},
     {"InitialiserList",
      [](Scope&) -> KoExpression* {
-         return new KoInitList(listOf<KoExpression>({decimal("1"), decimal("2"), decimal("3")}));
+         return new KoInitList(testProgram(),
+                               listOf<KoExpression>({decimal("1"), decimal("2"), decimal("3")}));
      },
      "{1,2,3}", "{1,2,3}"},
-    {"EmptyInitialiserList", [](Scope&) -> KoExpression* { return new KoInitList(); }, "{}", "{}"},
+    {"EmptyInitialiserList", [](Scope&) -> KoExpression* { return new KoInitList(testProgram()); }, "{}",
+     "{}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionText, ::testing::ValuesIn(textCases),
@@ -175,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, ExpressionText, ::testing::ValuesIn(textCase
 // C text of the optimised source stays plain, also after a diagram text was asked for.
 TEST(ExpressionEscaping, DiagramTextEscapesOperatorsStringsAndAddressOfCTextDoesNot) {
     Scope s;
-    KoExpression* e = new KoAndAnd(new KoLower(s.var("a"), s.var("b")),
-                                   new KoEqual(new KoReference(s.var("v")), new KoCsteString("\"a<b\"")));
+    KoExpression* e = new KoAndAnd(testProgram(), new KoLower(testProgram(), s.var("a"), s.var("b")),
+                                   new KoEqual(testProgram(), new KoReference(testProgram(), s.var("v")),
+                                               new KoCsteString(testProgram(), "\"a<b\"")));
     EXPECT_EQ(cTextOf(e), "((a<b)&&(&v==\"a<b\"))");
     EXPECT_EQ(svgCText(e), "((a&lt;b)&amp;&amp;(&amp;v==\"a&lt;b\"))");
     EXPECT_EQ(cTextOf(e), "((a<b)&&(&v==\"a<b\"))");
@@ -187,9 +225,9 @@ TEST(ExpressionEscaping, DiagramTextEscapesOperatorsStringsAndAddressOfCTextDoes
 
 TEST(ExpressionEscaping, EscapesCharacterLiteralsWrittenAsInTheSource) {
     Scope s;
-    auto* less = new KoCste(0);
+    auto* less = new KoCste(testProgram(), 0);
     less->parseCharacter("'<'");
-    auto* ampersand = new KoCste(0);
+    auto* ampersand = new KoCste(testProgram(), 0);
     ampersand->parseCharacter("'&'");
     KoExpression* e = callOf(s.var("put"), {less, ampersand});
     EXPECT_EQ(cTextOf(e), "put('<','&')");
@@ -199,7 +237,7 @@ TEST(ExpressionEscaping, EscapesCharacterLiteralsWrittenAsInTheSource) {
 
 TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped) {
     Scope s;
-    KoExpression* e = new KoAnd(s.var("a"), new KoReference(s.var("b")));
+    KoExpression* e = new KoAnd(testProgram(), s.var("a"), new KoReference(testProgram(), s.var("b")));
     EXPECT_EQ(svgCText(e), "(a&amp; &amp;b)");
     delete e;
 }
@@ -207,8 +245,9 @@ TEST(ExpressionEscaping, KeepsBlanksBetweenOperatorsThatWouldMergeWhenEscaped) {
 // A compound operator prints its symbol escaped in front of "=", and nested operands escape likewise.
 TEST(ExpressionEscaping, EscapesCompoundAssignmentsAndTheirOperands) {
     Scope s;
-    KoExpression* e = compound<KoLShift>(KoCallAddress::makeElementAccess(callOf(s.var("f"), {})),
-                                         new KoAnd(s.var("m"), new KoReference(s.var("k"))));
+    KoExpression* e =
+        compound<KoLShift>(KoCallAddress::makeElementAccess(callOf(s.var("f"), {})),
+                           new KoAnd(testProgram(), s.var("m"), new KoReference(testProgram(), s.var("k"))));
     EXPECT_EQ(cTextOf(e), "f()[0] <<= (m& &k)");
     EXPECT_EQ(svgCText(e), "f()[0] &lt;&lt;= (m&amp; &amp;k)");
     delete e;
@@ -216,7 +255,7 @@ TEST(ExpressionEscaping, EscapesCompoundAssignmentsAndTheirOperands) {
 
 TEST(ExpressionText, SpacedFormPutsBlanksAroundTheSymbol) {
     Scope s;
-    auto* e = new KoRShift(s.var("a"), decimal("2"));
+    auto* e = new KoRShift(testProgram(), s.var("a"), decimal("2"));
     std::ostringstream text;
     e->printSpaced(text);
     EXPECT_EQ(text.str(), "(a >> 2)");

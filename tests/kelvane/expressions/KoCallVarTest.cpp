@@ -1,5 +1,6 @@
 #include "expressions/KoCallVar.h"
 #include "ModelBuilders.h"
+#include "TestProgram.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
@@ -17,7 +18,7 @@
 namespace {
 
 KoDefVar* define(KoBlock* block, const char* name, int storageClass = KoDef::NoStorage) {
-    auto* variable = new KoDefVar(block, name, nullptr, {}, storageClass, nullptr);
+    auto* variable = new KoDefVar(testProgram(), block, name, nullptr, {}, storageClass, nullptr);
     block->addDefinition(variable);
     return variable;
 }
@@ -40,7 +41,7 @@ TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse) {
     KoBlock* inner = newBlock(outer);
     outer->addInstruction(inner);
     KoDefVar* a = define(outer, "a");
-    auto* read = new KoCallVar("a", inner);
+    auto* read = new KoCallVar(testProgram(), "a", inner);
     EXPECT_EQ(read->definition(), a);
     EXPECT_EQ(read->getScope(), inner);
     EXPECT_TRUE(a->uses().contains(read));
@@ -58,7 +59,7 @@ TEST(KoCallVar, BindsToTheVisibleDefinitionAndIsRecordedAsAUse) {
 TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName) {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
-    auto* read = new KoCallVar("a", block);
+    auto* read = new KoCallVar(testProgram(), "a", block);
     delete a;
     EXPECT_EQ(read->definition(), nullptr);
     EXPECT_EQ(read->variableName(), "a");
@@ -68,14 +69,14 @@ TEST(KoCallVar, DeletingTheDefinitionUnbindsItsUsesWhichKeepTheirName) {
 
 TEST(KoCallVar, FunctionReferencesAreRecordedInTheFunction) {
     KoBlock* block = newBlock();
-    auto* function = new KoDefFx("f", block, {}, KoDef::NoStorage, nullptr);
+    auto* function = new KoDefFx(testProgram(), "f", block, {}, KoDef::NoStorage, nullptr);
     block->addDefinition(function);
-    auto* call = new KoCallVar("f", block);
+    auto* call = new KoCallVar(testProgram(), "f", block);
     EXPECT_EQ(call->definition(), function);
     EXPECT_TRUE(function->references().contains(call));
     delete call;
     EXPECT_TRUE(function->references().isEmpty());
-    auto* later = new KoCallVar("f", block);
+    auto* later = new KoCallVar(testProgram(), "f", block);
     delete function;
     EXPECT_EQ(later->definition(), nullptr);
     delete later;
@@ -137,7 +138,7 @@ TEST(KoCallVar, ReadWithoutItsOwnBoxIsNeitherPlacedNorDrawn) {
     context.setCurrentBlock(block);
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
-    auto* unmerged = new KoCallVar("x", block);
+    auto* unmerged = new KoCallVar(testProgram(), "x", block);
     NodeDrawing::layout(*first, context);
     NodeDrawing::layout(*again, context);
     NodeDrawing::layout(*unmerged, context);
@@ -160,7 +161,7 @@ TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere) {
     KoBlock* second = newBlock();
     KoDefVar* a1 = define(first, "a");
     KoDefVar* a2 = define(second, "a");
-    auto* read = new KoCallVar("a", first);
+    auto* read = new KoCallVar(testProgram(), "a", first);
     auto* statement = newExpressionStatement(second, {read});
     second->addInstruction(statement);
     EXPECT_EQ(read->container(), statement);
@@ -177,8 +178,8 @@ TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere) {
 TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten) {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
-    auto* read = new KoCallVar("a", block);
-    auto* ret = new KoReturn(block, read);
+    auto* read = new KoCallVar(testProgram(), "a", block);
+    auto* ret = new KoReturn(testProgram(), block, read);
     block->addInstruction(ret);
     EXPECT_EQ(read->definition(), a);
     EXPECT_EQ(read->getLine(), 0);
@@ -191,8 +192,8 @@ TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten) {
 
 TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning) {
     KoBlock* block = newBlock();
-    KoCallVar x("x", block);
-    KoCallVar y("y", block);
+    KoCallVar x(testProgram(), "x", block);
+    KoCallVar y(testProgram(), "y", block);
     testing::internal::CaptureStderr();
     x.replaceWith(&y);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: The expression: xhas no container\n");
@@ -202,11 +203,11 @@ TEST(ReplaceWith, ExpressionWithoutPlaceIsLeftAloneWithAWarning) {
 
 TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
     KoBlock* block = newBlock();
-    auto* a = new KoCallVar("a", block);
-    auto* x = new KoCallVar("x", block);
+    auto* a = new KoCallVar(testProgram(), "a", block);
+    auto* x = new KoCallVar(testProgram(), "x", block);
     auto* statement = newExpressionStatement(block, {a, x});
     block->addInstruction(statement);
-    auto* y = new KoCallVar("y", block);
+    auto* y = new KoCallVar(testProgram(), "y", block);
     x->replaceWith(y);
     std::ostringstream os;
     statement->printSource(os);
@@ -219,14 +220,14 @@ TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
 
 TEST(ReplaceWith, ReturnedValueIsReplaced) {
     KoBlock* block = newBlock();
-    auto* x = new KoCallVar("x", block);
-    auto* ret = new KoReturn(block, x);
+    auto* x = new KoCallVar(testProgram(), "x", block);
+    auto* ret = new KoReturn(testProgram(), block, x);
     block->addInstruction(ret);
-    auto* y = new KoCallVar("y", block);
+    auto* y = new KoCallVar(testProgram(), "y", block);
     x->replaceWith(y);
     EXPECT_EQ(ret->expression(), y);
     EXPECT_EQ(y->container(), ret);
-    auto* z = new KoCallVar("z", block);
+    auto* z = new KoCallVar(testProgram(), "z", block);
     x->replaceWith(z); // x no longer stands anywhere in the return
     EXPECT_EQ(ret->expression(), y);
     EXPECT_EQ(z->container(), nullptr);

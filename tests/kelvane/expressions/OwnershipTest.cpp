@@ -1,5 +1,6 @@
 // What each expression owns, what its copies share, and which references it reports.
 #include "ExpressionBuilders.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 TEST(SizeOfOwnership, CopyHasItsOwnOperand) {
     Scope s;
     KoDefVar* x = declare(s.body, "x");
-    auto* size = new KoSizeOf(s.var("x"));
+    auto* size = new KoSizeOf(testProgram(), s.var("x"));
     auto* copy = static_cast<KoSizeOf*>(size->clone());
     EXPECT_NE(copy->operand(), size->operand());
     EXPECT_EQ(copy->operand()->parent(), copy);
@@ -27,7 +28,7 @@ TEST(SizeOfOwnership, CopyHasItsOwnOperand) {
 TEST(CastOwnership, SharesAndHoldsTheTypeAndOwnsTheOperand) {
     Scope s;
     KoQualifiedType* type = typeNamed("char");
-    auto* cast = new KoCast(s.var("x"), type);
+    auto* cast = new KoCast(testProgram(), s.var("x"), type);
     EXPECT_GE(type->holders(), 1);
     auto* copy = static_cast<KoCast*>(cast->clone());
     EXPECT_EQ(copy->type(), type);
@@ -43,7 +44,7 @@ TEST(CallOwnership, DeletingACallDeletesItsArgumentsAndItsName) {
     Scope s;
     KoDefVar* a = declare(s.body, "a");
     KoDefVar* f = declare(s.body, "f");
-    auto* call = callOf(s.var("f"), {s.var("a"), new KoAdd(s.var("a"), decimal("1"))});
+    auto* call = callOf(s.var("f"), {s.var("a"), new KoAdd(testProgram(), s.var("a"), decimal("1"))});
     EXPECT_EQ(call->calledExpression()->parent(), call);
     EXPECT_EQ(call->arguments().last()->parent(), call);
     EXPECT_EQ(a->uses().entries(), 2u);
@@ -61,22 +62,31 @@ struct CallsCase {
 // The references an expression reports, in order.
 TEST(ExpressionCalls, ListTheReferencesInOrder) {
     const CallsCase cases[] = {
-        {"binary", [](Scope& s) -> KoExpression* { return new KoAdd(s.var("x"), s.var("y")); }, {"x", "y"}},
+        {"binary",
+         [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("x"), s.var("y")); },
+         {"x", "y"}},
         {"constant operand",
-         [](Scope& s) -> KoExpression* { return new KoAdd(s.var("x"), decimal("1")); },
+         [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("x"), decimal("1")); },
          {"x"}},
         {"conditional",
-         [](Scope& s) -> KoExpression* { return new KoQuestion(s.var("c"), s.var("x"), s.var("x")); },
+         [](Scope& s) -> KoExpression* {
+             return new KoQuestion(testProgram(), s.var("c"), s.var("x"), s.var("x"));
+         },
          {"c", "x", "x"}},
         {"cast",
-         [](Scope& s) -> KoExpression* { return new KoCast(s.var("x"), typeNamed("int")); },
+         [](Scope& s) -> KoExpression* { return new KoCast(testProgram(), s.var("x"), typeNamed("int")); },
          {"( int) x"}},
-        {"sizeof", [](Scope& s) -> KoExpression* { return new KoSizeOf(s.var("x")); }, {}},
-        {"increment", [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(s.var("x")); }, {"((x))++"}},
-        {"negation", [](Scope& s) -> KoExpression* { return new KoUminus(s.var("x")); }, {"x"}},
+        {"sizeof", [](Scope& s) -> KoExpression* { return new KoSizeOf(testProgram(), s.var("x")); }, {}},
+        {"increment",
+         [](Scope& s) -> KoExpression* { return new KoPostPlusPlus(testProgram(), s.var("x")); },
+         {"((x))++"}},
+        {"negation",
+         [](Scope& s) -> KoExpression* { return new KoUminus(testProgram(), s.var("x")); },
+         {"x"}},
         {"initialiser list",
          [](Scope& s) -> KoExpression* {
-             return new KoInitList(listOf<KoExpression>({s.var("a"), decimal("2"), s.var("b")}));
+             return new KoInitList(testProgram(),
+                                   listOf<KoExpression>({s.var("a"), decimal("2"), s.var("b")}));
          },
          {"a", "b"}},
         {"constant", [](Scope&) -> KoExpression* { return decimal("3"); }, {}},
@@ -95,8 +105,8 @@ TEST(ExpressionCalls, ListTheReferencesInOrder) {
 TEST(IncrementScope, ComesFromTheModifiedVariable) {
     Scope s;
     KoDefVar* a = declare(s.body, "a");
-    auto* increment =
-        new KoPostPlusPlus(KoCallAddress::makeElementAccess(new KoAdd(s.var("a"), decimal("1"))));
+    auto* increment = new KoPostPlusPlus(
+        testProgram(), KoCallAddress::makeElementAccess(new KoAdd(testProgram(), s.var("a"), decimal("1"))));
     EXPECT_EQ(increment->getDefinition(), a);
     EXPECT_EQ(increment->getScope(), s.body);
     delete increment;

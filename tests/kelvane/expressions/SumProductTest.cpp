@@ -33,7 +33,7 @@ namespace {
 // Runs both builders over a body holding y = e, as the function diagram preparation does, and returns
 // the right side that results.
 KoExpression* buildForms(Scope& s, KoExpression* e) {
-    auto* assignment = new KoAssignment(s.var("y"), e);
+    auto* assignment = new KoAssignment(testProgram(), s.var("y"), e);
     s.statement(assignment);
     KoSumBuilder sums;
     s.body->accept(sums);
@@ -71,77 +71,101 @@ TEST_P(Forms, ChainsBecomeOneForm) {
 
 const FormCase formCases[] = {
     {"SubtractionChain",
-     [](Scope& s) -> KoExpression* { return new KoMinus(new KoMinus(s.var("u"), s.var("v")), s.var("w")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), new KoMinus(testProgram(), s.var("u"), s.var("v")), s.var("w"));
+     },
      "KoSum",
      "(u)-(v)-(w)",
      {1, -1, -1}},
     {"SubtractionOfDifference",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("u"), new KoMinus(s.var("v"), s.var("w"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), s.var("u"), new KoMinus(testProgram(), s.var("v"), s.var("w")));
+     },
      "KoSum",
      "(u)-(v)+(w)",
      {1, -1, 1}},
     {"NegationFirst",
-     [](Scope& s) -> KoExpression* { return new KoAdd(new KoUminus(s.var("u")), s.var("v")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoAdd(testProgram(), new KoUminus(testProgram(), s.var("u")), s.var("v"));
+     },
      "KoSum",
      "-(u)+(v)",
      {-1, 1}},
     {"SubtractionOfNegation",
-     [](Scope& s) -> KoExpression* { return new KoMinus(s.var("u"), new KoUminus(s.var("v"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMinus(testProgram(), s.var("u"), new KoUminus(testProgram(), s.var("v")));
+     },
      "KoSum",
      "(u)+(v)",
      {1, 1}},
     {"NegationAlone",
-     [](Scope& s) -> KoExpression* { return new KoUminus(s.var("u")); },
+     [](Scope& s) -> KoExpression* { return new KoUminus(testProgram(), s.var("u")); },
      "KoUminus",
      "-(u)",
      {}},
     {"DivisionChain",
-     [](Scope& s) -> KoExpression* { return new KoDiv(new KoDiv(s.var("u"), s.var("v")), s.var("w")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoDiv(testProgram(), new KoDiv(testProgram(), s.var("u"), s.var("v")), s.var("w"));
+     },
      "KoProduct",
      "(u)/(v)/(w)",
      {1, -1, -1}},
     {"DivisionByQuotient",
-     [](Scope& s) -> KoExpression* { return new KoDiv(s.var("u"), new KoDiv(s.var("v"), s.var("w"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoDiv(testProgram(), s.var("u"), new KoDiv(testProgram(), s.var("v"), s.var("w")));
+     },
      "KoProduct",
      "(u)/(v)*(w)",
      {1, -1, 1}},
     {"ReciprocalFirst",
-     [](Scope& s) -> KoExpression* { return new KoDiv(new KoDiv(decimal("1"), s.var("v")), s.var("w")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoDiv(testProgram(), new KoDiv(testProgram(), decimal("1"), s.var("v")), s.var("w"));
+     },
      "KoProduct",
      "(1)/(v)/(w)",
      {1, -1, -1}},
     {"ProductOfSum",
-     [](Scope& s) -> KoExpression* { return new KoMult(s.var("x"), new KoAdd(s.var("y"), s.var("z"))); },
+     [](Scope& s) -> KoExpression* {
+         return new KoMult(testProgram(), s.var("x"), new KoAdd(testProgram(), s.var("y"), s.var("z")));
+     },
      "KoProduct",
      "(x)*((y)+(z))",
      {1, 1}},
     {"SumOfProducts",
      [](Scope& s) -> KoExpression* {
-         return new KoAdd(new KoMult(s.var("a"), s.var("b")), new KoDiv(s.var("c"), s.var("d")));
+         return new KoAdd(testProgram(), new KoMult(testProgram(), s.var("a"), s.var("b")),
+                          new KoDiv(testProgram(), s.var("c"), s.var("d")));
      },
      "KoSum",
      "((a)*(b))+((c)/(d))",
      {1, 1}},
     {"ProductBelowComparison",
-     [](Scope& s) -> KoExpression* { return new KoGreater(new KoMult(s.var("u"), s.var("v")), s.var("w")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoGreater(testProgram(), new KoMult(testProgram(), s.var("u"), s.var("v")), s.var("w"));
+     },
      "KoGreater",
      "((u*v)>w)",
      {}},
     {"SumBelowComparison",
-     [](Scope& s) -> KoExpression* { return new KoGreater(new KoAdd(s.var("u"), s.var("v")), s.var("w")); },
+     [](Scope& s) -> KoExpression* {
+         return new KoGreater(testProgram(), new KoAdd(testProgram(), s.var("u"), s.var("v")), s.var("w"));
+     },
      "KoGreater",
      "(((u)+(v))>w)",
      {}},
     {"SumBelowProductBelowComparison",
      [](Scope& s) -> KoExpression* {
-         return new KoGreater(new KoModulo(new KoAdd(s.var("u"), s.var("v")), s.var("w")), decimal("0"));
+         return new KoGreater(
+             testProgram(),
+             new KoModulo(testProgram(), new KoAdd(testProgram(), s.var("u"), s.var("v")), s.var("w")),
+             decimal("0"));
      },
      "KoGreater",
      "((((u)+(v))%w)>0)",
      {}},
     {"ProductInCallArgument",
      [](Scope& s) -> KoExpression* {
-         return callOf(s.var("f"), {new KoMult(s.var("a"), s.var("b")), s.var("c")});
+         return callOf(s.var("f"), {new KoMult(testProgram(), s.var("a"), s.var("b")), s.var("c")});
      },
      "KoCallFx",
      "f((a)*(b),c)",
@@ -153,21 +177,21 @@ INSTANTIATE_TEST_SUITE_P(Builders, Forms, ::testing::ValuesIn(formCases),
 
 TEST(FormTexts, ReciprocalAndNegativeFirstTerms) {
     Scope s;
-    KoProduct product;
+    KoProduct product(testProgram());
     product.addTerm(s.var("u"), -1);
     product.addTerm(s.var("v"), 1);
     EXPECT_EQ(cTextOf(&product), "1/(u)*(v)");
     EXPECT_EQ(labelOf(&product), "1/(u)*(v)");
-    KoSum sum;
+    KoSum sum(testProgram());
     EXPECT_EQ(cTextOf(&sum), "");
-    sum.addTerm(new KoMinus(new KoUminus(s.var("u")), s.var("v")), 1);
+    sum.addTerm(new KoMinus(testProgram(), new KoUminus(testProgram(), s.var("u")), s.var("v")), 1);
     EXPECT_EQ(cTextOf(&sum), "-(u)-(v)");
 }
 
 TEST(FormCopies, CarryCopiesOfTheirTerms) {
     Scope s;
-    KoSum sum;
-    sum.addTerm(new KoMinus(s.var("u"), s.var("v")), 1);
+    KoSum sum(testProgram());
+    sum.addTerm(new KoMinus(testProgram(), s.var("u"), s.var("v")), 1);
     KoExpression* copy = sum.clone();
     EXPECT_EQ(cTextOf(copy), "(u)-(v)");
     EXPECT_NE(static_cast<KoSP*>(copy)->terms().first(), sum.terms().first());
@@ -187,7 +211,7 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
         NodeDrawing::draw(form, svg);
         return svg.text();
     };
-    KoSum sum;
+    KoSum sum(testProgram());
     sum.addTerm(s.var("u"), 1);
     sum.addTerm(s.var("v"), -1);
     std::string svg = drawn(sum);
@@ -200,7 +224,7 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
     EXPECT_NE(svg.find("<text x=\"179\" y=\"111\""), std::string::npos);
     EXPECT_NE(svg.find(">SUM</text>"), std::string::npos);
 
-    KoProduct product;
+    KoProduct product(testProgram());
     product.addTerm(s.var("u"), 1);
     product.addTerm(s.var("v"), -1);
     svg = drawn(product);
@@ -228,40 +252,54 @@ public:
 };
 
 KoBlock* blockOf(Scope& s, std::initializer_list<KoExpression*> expressions) {
-    auto* block = new KoBlock(s.body, RWTPtrDlist<KoInstruction>());
+    auto* block = new KoBlock(testProgram(), s.body, RWTPtrDlist<KoInstruction>());
     for (KoExpression* e : expressions)
-        block->addInstruction(new KoExprInstr(block, listOf<KoExpression>({e})));
+        block->addInstruction(new KoExprInstr(testProgram(), block, listOf<KoExpression>({e})));
     return block;
 }
 
 TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
     Scope s;
-    s.statement(new KoAssignment(s.var("x"), new KoAdd(s.var("a"), s.var("b"))));
-    s.body->addInstruction(new KoIfThenElse(1, 2, new KoLower(s.var("c"), decimal("1")),
-                                            blockOf(s, {new KoMult(s.var("t"), decimal("2"))}),
-                                            blockOf(s, {new KoDiv(s.var("e"), decimal("3"))}), s.body));
-    s.body->addInstruction(new KoDoWhile(3, new KoGreater(s.var("d"), decimal("0")),
-                                         blockOf(s, {new KoModulo(s.var("d"), decimal("4"))}), s.body));
-    auto* init = new KoExprInstr(
-        s.body, listOf<KoExpression>({new KoAssignment(s.var("i"), new KoOr(s.var("i"), decimal("1")))}));
-    auto* step = new KoExprInstr(
-        s.body, listOf<KoExpression>({new KoAssignment(s.var("i"), new KoXor(s.var("i"), decimal("2")))}));
+    s.statement(
+        new KoAssignment(testProgram(), s.var("x"), new KoAdd(testProgram(), s.var("a"), s.var("b"))));
+    s.body->addInstruction(
+        new KoIfThenElse(testProgram(), 1, 2, new KoLower(testProgram(), s.var("c"), decimal("1")),
+                         blockOf(s, {new KoMult(testProgram(), s.var("t"), decimal("2"))}),
+                         blockOf(s, {new KoDiv(testProgram(), s.var("e"), decimal("3"))}), s.body));
+    s.body->addInstruction(
+        new KoDoWhile(testProgram(), 3, new KoGreater(testProgram(), s.var("d"), decimal("0")),
+                      blockOf(s, {new KoModulo(testProgram(), s.var("d"), decimal("4"))}), s.body));
+    auto* init =
+        new KoExprInstr(testProgram(), s.body,
+                        listOf<KoExpression>({new KoAssignment(
+                            testProgram(), s.var("i"), new KoOr(testProgram(), s.var("i"), decimal("1")))}));
+    auto* step =
+        new KoExprInstr(testProgram(), s.body,
+                        listOf<KoExpression>({new KoAssignment(
+                            testProgram(), s.var("i"), new KoXor(testProgram(), s.var("i"), decimal("2")))}));
     s.body->addInstruction(new KoFor(
-        4, init, new KoLowerEq(s.var("i"), decimal("9")), step,
-        blockOf(s, {callOf(s.var("f"), {new KoAnd(s.var("p"), decimal("5")), s.var("q")})}), s.body));
-    auto* labels = new KoSwitchLabels;
-    labels->add(new KoSwitchLabel(5, new KoLShift(decimal("1"), decimal("2"))));
-    auto* cases = new KoCases(s.body);
-    cases->add(new KoCase(labels, blockOf(s, {new KoRShift(s.var("r"), decimal("1"))})));
-    s.body->addInstruction(new KoSwitch(new KoEqual(s.var("k"), decimal("7")), cases, s.body));
+        testProgram(), 4, init, new KoLowerEq(testProgram(), s.var("i"), decimal("9")), step,
+        blockOf(s, {callOf(s.var("f"), {new KoAnd(testProgram(), s.var("p"), decimal("5")), s.var("q")})}),
+        s.body));
+    auto* labels = new KoSwitchLabels(testProgram());
+    labels->add(new KoSwitchLabel(testProgram(), 5, new KoLShift(testProgram(), decimal("1"), decimal("2"))));
+    auto* cases = new KoCases(testProgram(), s.body);
+    cases->add(new KoCase(testProgram(), labels,
+                          blockOf(s, {new KoRShift(testProgram(), s.var("r"), decimal("1"))})));
+    s.body->addInstruction(
+        new KoSwitch(testProgram(), new KoEqual(testProgram(), s.var("k"), decimal("7")), cases, s.body));
     // Not entered: a returned value, a cast's and a sizeof's operand.
-    auto* returned = new KoReturn(s.body, new KoNotEqual(s.var("a"), s.var("b")));
+    auto* returned =
+        new KoReturn(testProgram(), s.body, new KoNotEqual(testProgram(), s.var("a"), s.var("b")));
     s.body->addInstruction(returned);
-    s.statement(new KoCast(new KoAndAnd(s.var("a"), s.var("b")), typeNamed("int")));
-    s.statement(new KoSizeOf(new KoOrOr(s.var("a"), s.var("b"))));
+    s.statement(
+        new KoCast(testProgram(), new KoAndAnd(testProgram(), s.var("a"), s.var("b")), typeNamed("int")));
+    s.statement(new KoSizeOf(testProgram(), new KoOrOr(testProgram(), s.var("a"), s.var("b"))));
     s.statement(new KoQuestion(
-        new KoGreaterEq(s.var("a"), s.var("b")), new KoUminus(new KoAdd(s.var("u"), s.var("v"))),
-        KoCallAddress::makeElementAccess(new KoAdd(s.var("m"), new KoMinus(s.var("j"), decimal("1"))))));
+        testProgram(), new KoGreaterEq(testProgram(), s.var("a"), s.var("b")),
+        new KoUminus(testProgram(), new KoAdd(testProgram(), s.var("u"), s.var("v"))),
+        KoCallAddress::makeElementAccess(
+            new KoAdd(testProgram(), s.var("m"), new KoMinus(testProgram(), s.var("j"), decimal("1"))))));
 
     RecordingWalker walker;
     s.body->accept(walker);
@@ -274,8 +312,8 @@ TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
 
 TEST(ExpressionWalker, ForWithoutItsPartsWalksTheBody) {
     Scope s;
-    s.body->addInstruction(
-        new KoFor(1, nullptr, nullptr, nullptr, blockOf(s, {new KoAdd(s.var("a"), s.var("b"))}), s.body));
+    s.body->addInstruction(new KoFor(testProgram(), 1, nullptr, nullptr, nullptr,
+                                     blockOf(s, {new KoAdd(testProgram(), s.var("a"), s.var("b"))}), s.body));
     RecordingWalker walker;
     s.body->accept(walker);
     EXPECT_EQ(walker.seen, std::vector<std::string>{"(a+b)"});
@@ -284,9 +322,11 @@ TEST(ExpressionWalker, ForWithoutItsPartsWalksTheBody) {
 // The sum builder reaches the conditions of if statements and loops too.
 TEST(SumBuilder, BuildsFormsInConditions) {
     Scope s;
-    auto* condition = new KoLower(new KoAdd(s.var("a"), s.var("b")), s.var("c"));
-    s.body->addInstruction(new KoIfThen(1, condition, blockOf(s, {}), s.body));
-    auto* loop = new KoWhile(2, new KoAdd(s.var("a"), s.var("b")), blockOf(s, {}), s.body);
+    auto* condition =
+        new KoLower(testProgram(), new KoAdd(testProgram(), s.var("a"), s.var("b")), s.var("c"));
+    s.body->addInstruction(new KoIfThen(testProgram(), 1, condition, blockOf(s, {}), s.body));
+    auto* loop = new KoWhile(testProgram(), 2, new KoAdd(testProgram(), s.var("a"), s.var("b")),
+                             blockOf(s, {}), s.body);
     s.body->addInstruction(loop);
     KoSumBuilder sums;
     s.body->accept(sums);
@@ -302,8 +342,8 @@ TEST(SumBuilder, BuildsFormsInConditions) {
 // operands keep their parents.
 TEST(SumBuilder, LeavesAChainWholeWhereItCannotBePutInPlace) {
     Scope s;
-    auto* negation = new KoUminus(s.var("a"));
-    auto* chain = new KoAdd(negation, s.var("b"));
+    auto* negation = new KoUminus(testProgram(), s.var("a"));
+    auto* chain = new KoAdd(testProgram(), negation, s.var("b"));
     KoSumBuilder sums;
     sums.visitKoExpression(chain);
     EXPECT_EQ(chain->left(), negation);

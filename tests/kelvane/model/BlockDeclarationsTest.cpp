@@ -14,18 +14,20 @@
 TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
     testProgram().createBasicTypes();
     testProgram().createVoidSignature();
-    auto* block = new KoBlock(nullptr, {});
-    auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
-        "point");
+    auto* block = new KoBlock(testProgram(), nullptr, {});
+    auto* point =
+        new KoTaggedStructure(testProgram(),
+                              listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int")),
+                                               new KoField(testProgram(), "y", typeSpecifier("int"))}),
+                              "point");
     block->addStructure(point);
-    block->addTypedef(new KoTaggedType("count_t", typeSpecifier("unsigned int")));
+    block->addTypedef(new KoTaggedType(testProgram(), "count_t", typeSpecifier("unsigned int")));
     KoEnum* modes = enumOf("", {{"IDLE", 0}, {"BUSY", 1}});
     block->addEnum(modes);
-    KoQualifiedType* pair =
-        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* pair = typeSpecifier(new KoStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
     auto declare = [block](const char* name, KoType* type) {
-        block->addDefinition(new KoDefVar(block, name, type, {}, KoDef::NoStorage, nullptr));
+        block->addDefinition(new KoDefVar(testProgram(), block, name, type, {}, KoDef::NoStorage, nullptr));
     };
     declare("p", typeSpecifier(point));
     declare("left", pair);
@@ -50,11 +52,12 @@ TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
 TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
     testProgram().createBasicTypes();
     testProgram().createVoidSignature();
-    auto* block = new KoBlock(nullptr, {});
+    auto* block = new KoBlock(testProgram(), nullptr, {});
     KoEnum* light = enumOf("light", {{"RED", 0}, {"GREEN", 1}});
-    block->addStructure(
-        new KoTaggedStructure(listOf<KoField>({new KoField("state", typeSpecifier(light))}), "junction"));
-    block->addTypedef(new KoTaggedType("row_t", arrayOf(typeSpecifier("int"), "GREEN + 1")));
+    block->addStructure(new KoTaggedStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "state", typeSpecifier(light))}),
+        "junction"));
+    block->addTypedef(new KoTaggedType(testProgram(), "row_t", arrayOf(typeSpecifier("int"), "GREEN + 1")));
     block->addEnum(light);
 
     std::ostringstream text;
@@ -70,22 +73,28 @@ TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
 TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
     testProgram().createBasicTypes();
     testProgram().createVoidSignature();
-    auto* block = new KoBlock(nullptr, {});
+    auto* block = new KoBlock(testProgram(), nullptr, {});
     auto* word = new KoTaggedUnion(
-        listOf<KoField>({new KoField("whole", typeSpecifier("unsigned int")),
-                         new KoField("bytes", arrayOf(typeSpecifier("unsigned char"), "4"))}),
+        testProgram(),
+        listOf<KoField>({new KoField(testProgram(), "whole", typeSpecifier("unsigned int")),
+                         new KoField(testProgram(), "bytes", arrayOf(typeSpecifier("unsigned char"), "4"))}),
         "word");
-    auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "point");
+    auto* point = new KoTaggedStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int"))}), "point");
     auto* packet = new KoTaggedStructure(
+        testProgram(),
         listOf<KoField>(
-            {new KoField("data", arrayOf(typeSpecifier(word), "2")),
-             new KoField("at", typeSpecifier(new KoTaggedType("point_t", typeSpecifier(point)))),
-             new KoField("next", new KoPointer(typeSpecifier(new KoTaggedStructure({}, "packet"))))}),
+            {new KoField(testProgram(), "data", arrayOf(typeSpecifier(word), "2")),
+             new KoField(testProgram(), "at",
+                         typeSpecifier(new KoTaggedType(testProgram(), "point_t", typeSpecifier(point)))),
+             new KoField(testProgram(), "next",
+                         new KoPointer(testProgram(),
+                                       typeSpecifier(new KoTaggedStructure(testProgram(), {}, "packet"))))}),
         "packet");
     block->addStructure(packet);
     block->addStructure(point);
     block->addUnion(word);
-    block->addTypedef(new KoTaggedType("point_t", typeSpecifier(point)));
+    block->addTypedef(new KoTaggedType(testProgram(), "point_t", typeSpecifier(point)));
 
     std::ostringstream text;
     block->printSource(text);
@@ -104,13 +113,16 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
 TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOther) {
     testProgram().createBasicTypes();
     testProgram().createVoidSignature();
-    auto* block = new KoBlock(nullptr, {});
-    auto* point = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "p");
-    auto* pair = new KoTaggedType("P2", arrayOf(typeSpecifier(point), "2"));
-    auto* counter = new KoTaggedType("count_t", typeSpecifier("unsigned int"));
-    auto* segment = new KoTaggedStructure(
-        listOf<KoField>({new KoField("ends", typeSpecifier(pair)), new KoField("n", typeSpecifier(counter))}),
-        "segment");
+    auto* block = new KoBlock(testProgram(), nullptr, {});
+    auto* point = new KoTaggedStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int"))}), "p");
+    auto* pair = new KoTaggedType(testProgram(), "P2", arrayOf(typeSpecifier(point), "2"));
+    auto* counter = new KoTaggedType(testProgram(), "count_t", typeSpecifier("unsigned int"));
+    auto* segment =
+        new KoTaggedStructure(testProgram(),
+                              listOf<KoField>({new KoField(testProgram(), "ends", typeSpecifier(pair)),
+                                               new KoField(testProgram(), "n", typeSpecifier(counter))}),
+                              "segment");
     block->addTypedef(pair);
     block->addTypedef(counter);
     block->addStructure(segment);

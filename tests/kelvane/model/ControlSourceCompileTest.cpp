@@ -2,6 +2,7 @@
 // was built from: both must compute the same result for every input.
 #include "ControlBuilders.h"
 #include "Process.h"
+#include "TestProgram.h"
 #include "TestSupport/ScratchFolder.h"
 #include "expressions/KoDiv.h"
 #include "expressions/KoEqual.h"
@@ -43,14 +44,14 @@ const std::vector<CompileCase>& cases() {
          [](KoBlock* f) { addIf(f, 1, var("a", f), bodyOf(f, appendDigit(f, num(1)))); }},
         {"if_then_else", "if (a < b) out = 1; else out = 2;",
          [](KoBlock* f) {
-             addIfElse(f, 1, 2, new KoLower(var("a", f), var("b", f)), bodyOf(f, setOut(f, 1)),
+             addIfElse(f, 1, 2, new KoLower(testProgram(), var("a", f), var("b", f)), bodyOf(f, setOut(f, 1)),
                        bodyOf(f, setOut(f, 2)));
          }},
         {"if_else_if_else", "if (a) out = 1; else if (b || k) out = 2; else out = 3;",
          [](KoBlock* f) {
              KoBlock* elseBlock = newBlock(f);
-             addIfElse(elseBlock, 2, 3, new KoOrOr(var("b", f), var("k", f)), bodyOf(f, setOut(f, 2)),
-                       bodyOf(f, setOut(f, 3)));
+             addIfElse(elseBlock, 2, 3, new KoOrOr(testProgram(), var("b", f), var("k", f)),
+                       bodyOf(f, setOut(f, 2)), bodyOf(f, setOut(f, 3)));
              addIfElse(f, 1, 2, var("a", f), bodyOf(f, setOut(f, 1)), elseBlock);
          }},
         {"if_else_if", "if (a) out = 1; else if (b) out = 2; out = out * 10 + 9;",
@@ -68,50 +69,54 @@ const std::vector<CompileCase>& cases() {
          }},
         {"for_loop", "for (i = 0; i < n; i = i + 1) out = out * 10 + i;",
          [](KoBlock* f) {
-             addFor(f, 1, assign(f, "i", num(0)), new KoLower(var("i", f), var("n", f)),
-                    assign(f, "i", new KoAdd(var("i", f), num(1))), bodyOf(f, appendDigit(f, var("i", f))));
+             addFor(f, 1, assign(f, "i", num(0)), new KoLower(testProgram(), var("i", f), var("n", f)),
+                    assign(f, "i", new KoAdd(testProgram(), var("i", f), num(1))),
+                    bodyOf(f, appendDigit(f, var("i", f))));
          }},
         {"for_without_init_and_step", "i = n; for (; i;) { out = out * 10 + i; i = i / 2; }",
          [](KoBlock* f) {
              f->addInstruction(assign(f, "i", var("n", f)));
-             addFor(
-                 f, 1, nullptr, var("i", f), nullptr,
-                 newBody(f, {appendDigit(f, var("i", f)), assign(f, "i", new KoDiv(var("i", f), num(2)))}));
+             addFor(f, 1, nullptr, var("i", f), nullptr,
+                    newBody(f, {appendDigit(f, var("i", f)),
+                                assign(f, "i", new KoDiv(testProgram(), var("i", f), num(2)))}));
          }},
         {"for_ever_with_break", "for (;;) { out = out * 10 + 1; if (n < out) break; }",
          [](KoBlock* f) {
              KoBlock* body = newBlock(f);
              body->addInstruction(appendDigit(body, num(1)));
-             addIf(body, 2, new KoLower(var("n", f), var("out", f)), bodyOf(body, new KoBreak(body)));
+             addIf(body, 2, new KoLower(testProgram(), var("n", f), var("out", f)),
+                   bodyOf(body, new KoBreak(testProgram(), body)));
              addFor(f, 1, nullptr, num(1), nullptr, body);
          }},
         {"while_loop", "while (n) { out = out * 10 + n; n = n - 1; }",
          [](KoBlock* f) {
-             addLoop<KoWhile>(
-                 f, 1, var("n", f),
-                 newBody(f, {appendDigit(f, var("n", f)), assign(f, "n", new KoMinus(var("n", f), num(1)))}));
+             addLoop<KoWhile>(f, 1, var("n", f),
+                              newBody(f, {appendDigit(f, var("n", f)),
+                                          assign(f, "n", new KoMinus(testProgram(), var("n", f), num(1)))}));
          }},
         {"while_with_continue", "while (n) { n = n - 1; if (n == k) continue; out = out * 10 + n; }",
          [](KoBlock* f) {
              KoBlock* body = newBlock(f);
-             body->addInstruction(assign(body, "n", new KoMinus(var("n", f), num(1))));
-             addIf(body, 2, new KoEqual(var("n", f), var("k", f)), bodyOf(body, new KoContinue(body)));
+             body->addInstruction(assign(body, "n", new KoMinus(testProgram(), var("n", f), num(1))));
+             addIf(body, 2, new KoEqual(testProgram(), var("n", f), var("k", f)),
+                   bodyOf(body, new KoContinue(testProgram(), body)));
              body->addInstruction(appendDigit(body, var("n", f)));
              addLoop<KoWhile>(f, 1, var("n", f), body);
          }},
         {"do_while_loop", "do { out = out * 10 + 1; n = n / 2; } while (n);",
          [](KoBlock* f) {
-             addLoop<KoDoWhile>(
-                 f, 1, var("n", f),
-                 newBody(f, {appendDigit(f, num(1)), assign(f, "n", new KoDiv(var("n", f), num(2)))}));
+             addLoop<KoDoWhile>(f, 1, var("n", f),
+                                newBody(f, {appendDigit(f, num(1)),
+                                            assign(f, "n", new KoDiv(testProgram(), var("n", f), num(2)))}));
          }},
         {"switch_with_fall_through",
          "switch (k) { case 1: case 2: out = 12; break; default: out = 7; case 3: out = out * 10 + 3; }",
          [](KoBlock* f) {
-             addSwitch(f, 1, var("k", f),
-                       {{{{1, num(1)}, {1, num(2)}}, newBody(f, {setOut(f, 12), new KoBreak(f)})},
-                        {{{2, nullptr}}, bodyOf(f, setOut(f, 7))},
-                        {{{3, num(3)}}, bodyOf(f, appendDigit(f, num(3)))}});
+             addSwitch(
+                 f, 1, var("k", f),
+                 {{{{1, num(1)}, {1, num(2)}}, newBody(f, {setOut(f, 12), new KoBreak(testProgram(), f)})},
+                  {{{2, nullptr}}, bodyOf(f, setOut(f, 7))},
+                  {{{3, num(3)}}, bodyOf(f, appendDigit(f, num(3)))}});
          }},
         {"empty_switch", "switch (k) { } out = 5;",
          [](KoBlock* f) {
@@ -121,16 +126,16 @@ const std::vector<CompileCase>& cases() {
         {"switch_ending_in_labels", "switch (k) { case 1: out = 1; break; case 2: default: ; }",
          [](KoBlock* f) {
              addSwitch(f, 1, var("k", f),
-                       {{{{1, num(1)}}, newBody(f, {setOut(f, 1), new KoBreak(f)})},
+                       {{{{1, num(1)}}, newBody(f, {setOut(f, 1), new KoBreak(testProgram(), f)})},
                         {{{2, num(2)}, {2, nullptr}}, newBlock(f)}});
          }},
         {"break_in_a_switch_inside_a_loop",
          "while (n) { n = n - 1; switch (n) { case 1: break; default: out = out * 10 + n; } }",
          [](KoBlock* f) {
              KoBlock* body = newBlock(f);
-             body->addInstruction(assign(body, "n", new KoMinus(var("n", f), num(1))));
+             body->addInstruction(assign(body, "n", new KoMinus(testProgram(), var("n", f), num(1))));
              addSwitch(body, 2, var("n", f),
-                       {{{{2, num(1)}}, bodyOf(body, new KoBreak(body))},
+                       {{{{2, num(1)}}, bodyOf(body, new KoBreak(testProgram(), body))},
                         {{{2, nullptr}}, bodyOf(body, appendDigit(body, var("n", f)))}});
              addLoop<KoWhile>(f, 1, var("n", f), body);
          }},
@@ -142,15 +147,16 @@ const std::vector<CompileCase>& cases() {
              KoBlock* inner = newBlock(outer);
              KoBlock* elseBlock = newBlock(inner);
              auto addToOut = [&](int value) {
-                 return bodyOf(inner, assign(inner, "out", new KoAdd(var("out", f), num(value))));
+                 return bodyOf(inner,
+                               assign(inner, "out", new KoAdd(testProgram(), var("out", f), num(value))));
              };
              addIfElse(elseBlock, 2, 2, var("b", f), addToOut(2), addToOut(3));
              addIfElse(inner, 2, 2, var("a", f), addToOut(1), elseBlock);
-             inner->addInstruction(assign(inner, "k", new KoMinus(var("k", f), num(1))));
+             inner->addInstruction(assign(inner, "k", new KoMinus(testProgram(), var("k", f), num(1))));
              addLoop<KoWhile>(outer, 2, var("k", f), inner);
              addLoop<KoDoWhile>(outer, 3, num(0), bodyOf(outer, appendDigit(outer, var("i", f))));
              addFor(f, 1, assign(f, "i", var("n", f)), var("i", f),
-                    assign(f, "i", new KoMinus(var("i", f), num(1))), outer);
+                    assign(f, "i", new KoMinus(testProgram(), var("i", f), num(1))), outer);
          }},
     };
     return table;

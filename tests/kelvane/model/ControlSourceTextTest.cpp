@@ -1,8 +1,9 @@
 // The C text of each control statement, exactly as the optimised source holds it.
 #include "ControlBuilders.h"
+#include "TestProgram.h"
+#include "expressions/KoLower.h"
 #include "model/KoBreak.h"
 #include "model/KoIfElseIfElse.h"
-#include "expressions/KoLower.h"
 
 #include <gtest/gtest.h>
 
@@ -36,23 +37,28 @@ const TextCase textCases[] = {
      "if (a)\n{\n(x = 1) ;\n}\nelse{\n(x = 2) ;\n}\n"},
     {"for",
      [](KoBlock* f) {
-         return addFor(f, 1, assign(f, "i", num(0)), new KoLower(var("i", f), var("n", f)),
-                       assign(f, "i", new KoAdd(var("i", f), num(1))),
+         return addFor(f, 1, assign(f, "i", num(0)), new KoLower(testProgram(), var("i", f), var("n", f)),
+                       assign(f, "i", new KoAdd(testProgram(), var("i", f), num(1))),
                        bodyOf(f, assign(f, "x", var("i", f))));
      },
      "for((i = 0); (i<n); (i = (i+1)))\n{\n(x = i) ;\n}\n"},
     {"for_ever_shows_the_constant_condition",
-     [](KoBlock* f) { return addFor(f, 1, nullptr, num(1), nullptr, bodyOf(f, new KoBreak(f))); },
+     [](KoBlock* f) {
+         return addFor(f, 1, nullptr, num(1), nullptr, bodyOf(f, new KoBreak(testProgram(), f)));
+     },
      "for(; 1; )\n{\nbreak ;\n}\n"},
     {"while", [](KoBlock* f) { return addLoop<KoWhile>(f, 1, var("n", f), newBlock(f)); },
      "while(n)\n{\n}\n"},
     {"do_while_writes_the_body_right_after_do",
-     [](KoBlock* f) { return addLoop<KoDoWhile>(f, 1, var("n", f), bodyOf(f, new KoBreak(f))); },
+     [](KoBlock* f) {
+         return addLoop<KoDoWhile>(f, 1, var("n", f), bodyOf(f, new KoBreak(testProgram(), f)));
+     },
      "do{\nbreak ;\n}\nwhile(n)\n"},
     {"switch_with_a_group_of_two_labels_and_default",
      [](KoBlock* f) {
          return addSwitch(f, 1, var("k", f),
-                          {{{{2, num(1)}, {3, num(2)}}, newBody(f, {assign(f, "x", num(1)), new KoBreak(f)})},
+                          {{{{2, num(1)}, {3, num(2)}},
+                            newBody(f, {assign(f, "x", num(1)), new KoBreak(testProgram(), f)})},
                            {{{4, nullptr}}, newBlock(f)}});
      },
      "switch(k)\n{\ncase 1:\ncase 2:\n{\n(x = 1) ;\nbreak ;\n}\ndefault:\n{\n}\n}\n"},
@@ -89,7 +95,7 @@ TEST(ControlSourceText, BlockEndsLoopsAndSwitchesButNotIfStatements) {
 
 TEST(ControlSourceText, ChainPrintsAsElseIfChain) {
     KoBlock* block = newBlock();
-    KoIfElseIfElse chain(block);
+    KoIfElseIfElse chain(testProgram(), block);
     chain.addBranch(bodyOf(block, assign(block, "x", num(1))), var("a", block), 1);
     chain.addBranch(bodyOf(block, assign(block, "x", num(2))), var("b", block), 2);
     chain.addBranch(bodyOf(block, assign(block, "x", num(3))), nullptr, 3);

@@ -25,7 +25,7 @@ TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases) {
         std::vector<std::string> isNot;
     };
     KoBlock* block = newBlock();
-    auto* labels = new KoSwitchLabels;
+    auto* labels = new KoSwitchLabels(testProgram());
     const std::vector<Expectation> table = {
         {addIf(block, 1, var("a", block), newBlock(block)),
          {"KoIfThen", "KoConditional", "KoInstruction"},
@@ -43,11 +43,11 @@ TEST(ControlStatement, ClassTestsAnswerForTheClassAndItsStatementBases) {
          {"KoDoWhile", "KoLoop", "KoInstruction"},
          {"KoWhile"}},
         {addSwitch(block, 1, var("k", block), {}), {"KoSwitch", "KoInstruction"}, {"KoObject"}},
-        {new KoCases(block), {"KoCases", "KoInstruction"}, {"KoSwitch"}},
-        {new KoIfElseIfElse(block), {"KoIfElseIfElse", "KoInstruction"}, {"KoConditional"}},
+        {new KoCases(testProgram(), block), {"KoCases", "KoInstruction"}, {"KoSwitch"}},
+        {new KoIfElseIfElse(testProgram(), block), {"KoIfElseIfElse", "KoInstruction"}, {"KoConditional"}},
         {labels, {"KoObject"}, {"KoInstruction"}},
-        {new KoSwitchLabel(1, nullptr), {"KoObject"}, {"KoInstruction"}},
-        {new KoCase(labels, newBlock(block)), {"KoObject"}, {"KoInstruction"}},
+        {new KoSwitchLabel(testProgram(), 1, nullptr), {"KoObject"}, {"KoInstruction"}},
+        {new KoCase(testProgram(), labels, newBlock(block)), {"KoObject"}, {"KoInstruction"}},
     };
     for (const Expectation& e : table) {
         for (const std::string& name : e.is)
@@ -62,13 +62,14 @@ TEST(ControlStatement, BranchesAndBodiesShareTheStatementsContainer) {
     KoBlock* first = newBlock();
     KoBlock* second = newBlock();
     KoExpression* condition = var("a", first);
-    auto* statement = new KoIfThenElse(1, 2, condition, newBlock(first), newBlock(first), first);
-    auto* loop = new KoFor(3, assign(first, "i", num(0)), var("i", first), assign(first, "i", num(1)),
-                           newBlock(first), first);
+    auto* statement =
+        new KoIfThenElse(testProgram(), 1, 2, condition, newBlock(first), newBlock(first), first);
+    auto* loop = new KoFor(testProgram(), 3, assign(first, "i", num(0)), var("i", first),
+                           assign(first, "i", num(1)), newBlock(first), first);
     KoExpression* selector = var("k", first);
-    auto* cases = new KoCases(first);
+    auto* cases = new KoCases(testProgram(), first);
     cases->add(newCaseGroup({{{5, num(1)}}, newBlock(first)}));
-    auto* switchStatement = new KoSwitch(selector, cases, first);
+    auto* switchStatement = new KoSwitch(testProgram(), selector, cases, first);
 
     second->addInstruction(statement);
     second->addInstruction(loop);

@@ -33,13 +33,13 @@ TEST_F(Declarations, DeclaratorsOfOneUntaggedEnumerationStayOneDeclaration) {
 }
 
 TEST_F(Declarations, PointersAndArraysOfOneUntaggedStructureJoinItsDeclaration) {
-    KoQualifiedType* specifier =
-        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* specifier = typeSpecifier(new KoStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
     std::ostringstream text;
     {
         DeclarationList list(text, " ;\n");
         declare(list, specifier, "s");
-        declare(list, new KoPointer(specifier), "p");
+        declare(list, new KoPointer(testProgram(), specifier), "p");
         declare(list, arrayOf(specifier, "2"), "v");
     }
     EXPECT_EQ(text.str(), "   struct {\n int a;\n}\n s , * p , v [2] ;\n");
@@ -49,11 +49,12 @@ TEST_F(Declarations, PointersAndArraysOfOneUntaggedStructureJoinItsDeclaration) 
 }
 
 TEST_F(Declarations, OtherDeclarationsAreWrittenOneByOne) {
-    KoQualifiedType* first =
-        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
-    KoQualifiedType* second =
-        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
-    KoQualifiedType* tagged = typeSpecifier(new KoTaggedStructure(RWTPtrDlist<KoField>(), "t"));
+    KoQualifiedType* first = typeSpecifier(new KoStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
+    KoQualifiedType* second = typeSpecifier(new KoStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
+    KoQualifiedType* tagged =
+        typeSpecifier(new KoTaggedStructure(testProgram(), RWTPtrDlist<KoField>(), "t"));
     KoQualifiedType* integer = typeSpecifier("int");
     std::ostringstream text;
     {
@@ -79,8 +80,10 @@ TEST_F(Declarations, OtherDeclarationsAreWrittenOneByOne) {
 TEST_F(Declarations, MembersOnOneUntaggedEnumerationShareTheirDeclaration) {
     KoQualifiedType* specifier = typeSpecifier(enumOf("", {{"ON", 0}, {"OFF", 1}}));
     auto* structure =
-        new KoTaggedStructure(listOf<KoField>({new KoField("now", specifier), new KoField("next", specifier),
-                                               new KoField("count", typeSpecifier("int"))}),
+        new KoTaggedStructure(testProgram(),
+                              listOf<KoField>({new KoField(testProgram(), "now", specifier),
+                                               new KoField(testProgram(), "next", specifier),
+                                               new KoField(testProgram(), "count", typeSpecifier("int"))}),
                               "state");
     EXPECT_EQ(structure->definitionText(), "struct state { enum  {ON=0,OFF=1} now , next;\n int count;\n}\n");
     CompileResult compiled = compileC(structure->definitionText() + " ;\n");
@@ -90,24 +93,29 @@ TEST_F(Declarations, MembersOnOneUntaggedEnumerationShareTheirDeclaration) {
 // Every kind of type printed the way a file prints its types and declarations.
 TEST_F(Declarations, PrintedTypesAndDeclarationsCompile) {
     auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int")),
-                         new KoBitField(typeSpecifier("unsigned int"), 3, "flags"),
-                         new KoBitField(typeSpecifier("int"), 4, ""),
-                         new KoField("name", arrayOf(typeSpecifier("char"), "16"))}),
+        testProgram(),
+        listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int")),
+                         new KoField(testProgram(), "y", typeSpecifier("int")),
+                         new KoBitField(testProgram(), typeSpecifier("unsigned int"), 3, "flags"),
+                         new KoBitField(testProgram(), typeSpecifier("int"), 4, ""),
+                         new KoField(testProgram(), "name", arrayOf(typeSpecifier("char"), "16"))}),
         "point");
-    auto* compare = new KoField("cmp", typeSpecifier("int"));
-    compare->setArguments(
-        parameters({{typeSpecifier("int"), "a"}, {new KoPointer(typeSpecifier("char")), "b"}}));
-    auto* callback = new KoField("done", typeSpecifier("void"));
-    callback->setArguments(new KoArgDatas());
-    auto* handlers = new KoTaggedStructure(listOf<KoField>({compare, callback}), "handlers");
-    auto* number = new KoTaggedUnion(
-        listOf<KoField>({new KoField("i", typeSpecifier("int")), new KoField("f", typeSpecifier("float"))}),
-        "number");
+    auto* compare = new KoField(testProgram(), "cmp", typeSpecifier("int"));
+    compare->setArguments(parameters(
+        {{typeSpecifier("int"), "a"}, {new KoPointer(testProgram(), typeSpecifier("char")), "b"}}));
+    auto* callback = new KoField(testProgram(), "done", typeSpecifier("void"));
+    callback->setArguments(new KoArgDatas(testProgram()));
+    auto* handlers = new KoTaggedStructure(testProgram(), listOf<KoField>({compare, callback}), "handlers");
+    auto* number =
+        new KoTaggedUnion(testProgram(),
+                          listOf<KoField>({new KoField(testProgram(), "i", typeSpecifier("int")),
+                                           new KoField(testProgram(), "f", typeSpecifier("float"))}),
+                          "number");
     KoEnum* color = enumOf("color", {{"RED", 0}, {"GREEN", 1}, {"BLUE", 5}});
-    auto* vector3 = new KoTaggedType("v3", arrayOf(typeSpecifier("int"), "3"));
-    auto* uint = new KoTaggedType("UINT", typeSpecifier("unsigned int"));
-    auto* text = new KoTaggedType("PCHAR", new KoPointer(typeSpecifier("char", KoQualifiedType::Const)));
+    auto* vector3 = new KoTaggedType(testProgram(), "v3", arrayOf(typeSpecifier("int"), "3"));
+    auto* uint = new KoTaggedType(testProgram(), "UINT", typeSpecifier("unsigned int"));
+    auto* text = new KoTaggedType(
+        testProgram(), "PCHAR", new KoPointer(testProgram(), typeSpecifier("char", KoQualifiedType::Const)));
 
     std::ostringstream unit;
     for (KoType* type : std::initializer_list<KoType*>{point, handlers, number, color, vector3, uint, text})
@@ -115,7 +123,7 @@ TEST_F(Declarations, PrintedTypesAndDeclarationsCompile) {
     {
         DeclarationList list(unit, " ;\n");
         declare(list, typeSpecifier(point), "origin");
-        declare(list, new KoPointer(typeSpecifier(point)), "cursor");
+        declare(list, new KoPointer(testProgram(), typeSpecifier(point)), "cursor");
         declare(list, typeSpecifier(handlers), "table");
         declare(list, typeSpecifier(number), "n");
         declare(list, typeSpecifier(color), "paint");
@@ -123,16 +131,18 @@ TEST_F(Declarations, PrintedTypesAndDeclarationsCompile) {
         declare(list, typeSpecifier(uint), "u");
         declare(list, typeSpecifier(text), "message");
         declare(list, arrayOf(arrayOf(typeSpecifier("int"), "2"), "3"), "m");
-        declare(list, arrayOf(new KoPointer(typeSpecifier("char")), "4"), "names");
+        declare(list, arrayOf(new KoPointer(testProgram(), typeSpecifier("char")), "4"), "names");
         declare(list, arrayOf(typeSpecifier("int"), "10"), "values");
-        declare(list, new KoPointer(arrayOf(typeSpecifier("int"), "3")), "row");
+        declare(list, new KoPointer(testProgram(), arrayOf(typeSpecifier("int"), "3")), "row");
         declare(list,
-                new KoPointer(new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int"))),
+                new KoPointer(testProgram(),
+                              new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int")}),
+                                              typeSpecifier("int"))),
                 "handler");
-        declare(list, new KoFNPointer(typeSpecifier("char"), KoFNPointer::Far), "far");
+        declare(list, new KoFNPointer(testProgram(), typeSpecifier("char"), KoFNPointer::Far), "far");
         declare(list, typeSpecifier("unsigned long", KoQualifiedType::ConstVolatile), "port");
         declare(list,
-                new KoSignature(listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
+                new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
                                 typeSpecifier("int")),
                 "f");
     }

@@ -28,13 +28,13 @@ protected:
     void SetUp() override {
         testProgram().createBasicTypes();
         testProgram().createVoidSignature();
-        block = new KoBlock(nullptr, {});
+        block = new KoBlock(testProgram(), nullptr, {});
     }
     void TearDown() override { delete block; }
 
     KoDefVar* variable(const char* name, KoType* type, int storageClass = KoDef::NoStorage,
                        const char* initializer = nullptr) {
-        auto* definition = new KoDefVar(block, name, type, {}, storageClass,
+        auto* definition = new KoDefVar(testProgram(), block, name, type, {}, storageClass,
                                         initializer ? new TextExpression(initializer) : nullptr);
         block->addDefinition(definition);
         return definition;
@@ -82,15 +82,16 @@ const VariableCase variableCases[] = {
     {"a const int keeps the basic type in its comment",
      [] { return typeSpecifier("int", KoQualifiedType::Const); }, KoDef::NoStorage, nullptr, "  const int i",
      "<!--declare,auto,int,i-->"},
-    {"a pointer is declared void", [] { return new KoPointer(typeSpecifier("int")); }, KoDef::NoStorage,
-     nullptr, "   int* i", "<!--declare,auto,void,i-->"},
+    {"a pointer is declared void", [] { return new KoPointer(testProgram(), typeSpecifier("int")); },
+     KoDef::NoStorage, nullptr, "   int* i", "<!--declare,auto,void,i-->"},
     {"an array", [] { return arrayOf(typeSpecifier("int"), "10"); }, KoDef::NoStorage, nullptr,
      "   int i [10]", "<!--declare,auto,void,i-->"},
-    {"a structure is declared void", [] { return typeSpecifier(new KoTaggedStructure({}, "s")); },
-     KoDef::NoStorage, nullptr, "   struct s i", "<!--declare,auto,void,i-->"},
+    {"a structure is declared void",
+     [] { return typeSpecifier(new KoTaggedStructure(testProgram(), {}, "s")); }, KoDef::NoStorage, nullptr,
+     "   struct s i", "<!--declare,auto,void,i-->"},
     {"a typedef name is declared void",
-     [] { return typeSpecifier(new KoTaggedType("T", testProgram().types().intType)); }, KoDef::NoStorage,
-     nullptr, "   T i", "<!--declare,auto,void,i-->"},
+     [] { return typeSpecifier(new KoTaggedType(testProgram(), "T", testProgram().types().intType)); },
+     KoDef::NoStorage, nullptr, "   T i", "<!--declare,auto,void,i-->"},
     {"an unknown storage code is auto", [] { return typeSpecifier("int"); }, 9, nullptr, "   int i",
      "<!--declare,auto,int,i-->"},
     {"a variable without type", [] { return nullptr; }, KoDef::NoStorage, nullptr, "  void i",
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Variables, VariableTexts, ::testing::ValuesIn(variableC
 
 TEST_F(Declaration, FunctionPointerVariablesComposeTheirDeclarator) {
     KoDefVar* empty = variable("f", typeSpecifier("int"));
-    empty->setArguments(new KoArgDatas());
+    empty->setArguments(new KoArgDatas(testProgram()));
     EXPECT_EQ(text(empty), "   int (*f)()");
     KoDefVar* two = variable("g", typeSpecifier("void"));
     two->setArguments(parameters({{typeSpecifier("int"), "a"}, {typeSpecifier("char"), "b"}}));
@@ -122,8 +123,8 @@ TEST_F(Declaration, FunctionPointerVariablesComposeTheirDeclarator) {
 }
 
 TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
-    KoQualifiedType* pair =
-        typeSpecifier(new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int"))})));
+    KoQualifiedType* pair = typeSpecifier(new KoStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
     KoQualifiedType* mode = typeSpecifier(enumOf("", {{"SLOW", 0}, {"FAST", 1}}));
     KoDefVar* handler = variable("handler", typeSpecifier("int"), KoDef::Static);
     handler->setArguments(parameters({{typeSpecifier("int"), "code"}}));
@@ -132,10 +133,10 @@ TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
         variable("limit", typeSpecifier("unsigned long", KoQualifiedType::Const), KoDef::NoStorage, "10"),
         variable("outside", typeSpecifier("char"), KoDef::Extern),
         variable("table", arrayOf(arrayOf(typeSpecifier("int"), "2"), "3")),
-        variable("name", new KoPointer(typeSpecifier("char"))),
+        variable("name", new KoPointer(testProgram(), typeSpecifier("char"))),
         handler,
         variable("first", pair),
-        variable("second", new KoPointer(pair)),
+        variable("second", new KoPointer(testProgram(), pair)),
         variable("now", mode),
         variable("next", mode, KoDef::NoStorage, "FAST"),
     };
@@ -154,7 +155,7 @@ TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
 
 TEST_F(Declaration, ACopiedVariableHasItsOwnInitialiserAndNoUses) {
     KoDefVar* source = variable("v", typeSpecifier("int"), KoDef::Static, "1");
-    auto* read = new KoCallVar("v", block);
+    auto* read = new KoCallVar(testProgram(), "v", block);
     ASSERT_EQ(read->definition(), source);
     auto* copy = static_cast<KoDefVar*>(source->clone());
     EXPECT_NE(copy->initializer(), source->initializer());
@@ -172,7 +173,7 @@ TEST_F(Declaration, TheInitialisationOwnsTheInitialiserAndACopyGetsItsOwnPair) {
     KoDefVar* source = variable("v", typeSpecifier("int"), KoDef::Static);
     auto* value = new TextExpression("1");
     source->setInitializer(value);
-    source->setInitialization(new KoCallVar("v", block), value);
+    source->setInitialization(new KoCallVar(testProgram(), "v", block), value);
     value->setContainer(source);
     KoAssignment* initialization = source->getInitialization();
     ASSERT_NE(initialization, nullptr);
@@ -203,7 +204,7 @@ TEST_F(Declaration, TheInitialisationOwnsTheInitialiserAndACopyGetsItsOwnPair) {
 
 TEST_F(Declaration, DeletingAVariableLeavesItsReferencesUnbound) {
     KoDefVar* definition = variable("v", typeSpecifier("int"));
-    auto* read = new KoCallVar("v", block);
+    auto* read = new KoCallVar(testProgram(), "v", block);
     ASSERT_EQ(read->definition(), definition);
     delete definition;
     EXPECT_EQ(read->definition(), nullptr);
@@ -213,10 +214,10 @@ TEST_F(Declaration, DeletingAVariableLeavesItsReferencesUnbound) {
 
 TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
     KoDefVar* v = variable("v", typeSpecifier("int"));
-    auto* procedure = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
-    auto* function = new KoDefFx("f", block, {}, 0, nullptr);
+    auto* procedure = new KoDefProc(testProgram(), "p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* function = new KoDefFx(testProgram(), "f", block, {}, 0, nullptr);
     ::testing::internal::CaptureStderr(); // the procedure is not in the block: the call warns
-    auto* call = new KoCallProc("p", block, {});
+    auto* call = new KoCallProc(testProgram(), "p", block, {});
     ::testing::internal::GetCapturedStderr();
     for (KoDef* definition : std::initializer_list<KoDef*>{v, procedure, function}) {
         EXPECT_TRUE(isKind<KoDef>(definition)) << definition->className();
@@ -232,24 +233,24 @@ TEST_F(Declaration, DeclarationsAnswerForTheirOwnClassAndKoDefOnly) {
 }
 
 TEST_F(Declaration, ProceduresShareTheVoidSignature) {
-    auto* first = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
-    auto* second = new KoDefProc("q", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* first = new KoDefProc(testProgram(), "p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* second = new KoDefProc(testProgram(), "q", block, nullptr, {}, 0, nullptr, nullptr);
     EXPECT_EQ(first->getType(), second->getType());
     EXPECT_EQ(first->getType()->sourceText(), "void(*) (void)");
     KoSignature* shared = testProgram().voidSignature();
     testProgram().createVoidSignature();
     EXPECT_EQ(testProgram().voidSignature(), shared);
-    EXPECT_EQ(KoDef(block, "d", 0).getType(), testProgram().types().voidType);
+    EXPECT_EQ(KoDef(testProgram(), block, "d", 0).getType(), testProgram().types().voidType);
     delete first;
     delete second;
 }
 
 TEST_F(Declaration, AProcedurePrintsItsHeaderAndItsBodyOrASemicolon) {
-    auto* prototype = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* prototype = new KoDefProc(testProgram(), "p", block, nullptr, {}, 0, nullptr, nullptr);
     EXPECT_EQ(text(prototype), "void p(void);");
-    auto* body = new KoBlock(nullptr, {});
-    auto* procedure = new KoDefProc("q", block, body, {}, 0, parameters({{typeSpecifier("int"), "a"}}),
-                                    typeSpecifier("int"));
+    auto* body = new KoBlock(testProgram(), nullptr, {});
+    auto* procedure = new KoDefProc(testProgram(), "q", block, body, {}, 0,
+                                    parameters({{typeSpecifier("int"), "a"}}), typeSpecifier("int"));
     EXPECT_EQ(text(procedure), " int q( int a){\n}\n");
     auto* copy = static_cast<KoDefProc*>(procedure->clone());
     EXPECT_NE(copy->body(), procedure->body()) << "each procedure owns its body";
@@ -259,10 +260,10 @@ TEST_F(Declaration, AProcedurePrintsItsHeaderAndItsBodyOrASemicolon) {
 }
 
 TEST_F(Declaration, ProcedureCallsBindByNameAndUnbindWhenEitherSideGoes) {
-    auto* procedure = new KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr);
+    auto* procedure = new KoDefProc(testProgram(), "p", block, nullptr, {}, 0, nullptr, nullptr);
     block->addDefinition(procedure);
-    auto* call =
-        new KoCallProc("p", block, listOf<KoExpression>({new TextExpression("a"), new TextExpression("b")}));
+    auto* call = new KoCallProc(testProgram(), "p", block,
+                                listOf<KoExpression>({new TextExpression("a"), new TextExpression("b")}));
     EXPECT_EQ(call->definition(), procedure);
     EXPECT_EQ(call->getDefinition(), nullptr);
     EXPECT_EQ(text(call), "p(a,b)");
@@ -277,7 +278,7 @@ TEST_F(Declaration, ProcedureCallsBindByNameAndUnbindWhenEitherSideGoes) {
     delete call;
 
     ::testing::internal::CaptureStderr();
-    auto* unbound = new KoCallProc("missing", block, {});
+    auto* unbound = new KoCallProc(testProgram(), "missing", block, {});
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning : missinghas no definition proc\n");
     delete unbound;
 }
@@ -295,17 +296,17 @@ TEST_F(Declaration, BoundDeclarationsListEveryDeclarationBoundToADefinition) {
 }
 
 TEST_F(Declaration, FunctionsPrintTheirHeaderAndBody) {
-    auto* body = new KoBlock(nullptr, {});
-    auto* function = new KoDefFx("f", block, {}, KoDef::Static, nullptr);
+    auto* body = new KoBlock(testProgram(), nullptr, {});
+    auto* function = new KoDefFx(testProgram(), "f", block, {}, KoDef::Static, nullptr);
     function->setResultType(typeSpecifier("int"));
     function->setBody(body);
     EXPECT_EQ(text(function), "static  int f(void){\n}\n");
 
-    auto* prototype =
-        new KoDefFx("g", block, {}, KoDef::NoStorage, parameters({{typeSpecifier("int"), "a"}}));
+    auto* prototype = new KoDefFx(testProgram(), "g", block, {}, KoDef::NoStorage,
+                                  parameters({{typeSpecifier("int"), "a"}}));
     EXPECT_EQ(text(prototype), "  void g( int a)");
-    auto* empty = new KoDefFx("h", block, {}, KoDef::Extern, new KoArgDatas());
-    empty->setResultType(new KoPointer(typeSpecifier("char")));
+    auto* empty = new KoDefFx(testProgram(), "h", block, {}, KoDef::Extern, new KoArgDatas(testProgram()));
+    empty->setResultType(new KoPointer(testProgram(), typeSpecifier("char")));
     EXPECT_EQ(text(empty), "extern  char* h()");
 
     std::string unit = text(prototype) + " ;\n" + text(empty) + " ;\n" + text(function) + " ;\n";
@@ -318,8 +319,9 @@ TEST_F(Declaration, FunctionsPrintTheirHeaderAndBody) {
 }
 
 TEST_F(Declaration, ACopiedFunctionSharesItsTypeAndBothCanGo) {
-    KoType* type = new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int"));
-    auto* function = new KoDefFx(block, "f", type, {}, KoDef::NoStorage);
+    KoType* type =
+        new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int"));
+    auto* function = new KoDefFx(testProgram(), block, "f", type, {}, KoDef::NoStorage);
     auto* copy = static_cast<KoDefFx*>(function->clone());
     EXPECT_EQ(copy->getType(), type);
     EXPECT_EQ(copy->body(), nullptr);
@@ -340,10 +342,10 @@ TEST_F(Declaration, DefinitionsReachTheirVisitOperation) {
         void visitKoInstruction(KoInstruction*) override { called += "Instruction "; }
     } recorder;
     variable("v", typeSpecifier("int"))->accept(recorder);
-    KoDefProc("p", block, nullptr, {}, 0, nullptr, nullptr).accept(recorder);
-    KoDefFx("f", block, {}, 0, nullptr).accept(recorder);
+    KoDefProc(testProgram(), "p", block, nullptr, {}, 0, nullptr, nullptr).accept(recorder);
+    KoDefFx(testProgram(), "f", block, {}, 0, nullptr).accept(recorder);
     ::testing::internal::CaptureStderr();
-    KoCallProc call("p", nullptr, {});
+    KoCallProc call(testProgram(), "p", nullptr, {});
     ::testing::internal::GetCapturedStderr();
     call.accept(recorder);
     EXPECT_EQ(recorder.called, "DefVar DefProc Def Instruction ");

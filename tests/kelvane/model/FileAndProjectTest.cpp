@@ -22,8 +22,9 @@ using B = ProgramBuilder;
 // lays a function out through its first visit).
 class ProgressSpy : public KoDefFx {
 public:
-    ProgressSpy(KoBlock* file, const char* name) : KoDefFx(name, file, {}, KoDef::NoStorage, nullptr) {
-        setBody(new KoBlock(file, {}));
+    ProgressSpy(KoBlock* file, const char* name)
+        : KoDefFx(testProgram(), name, file, {}, KoDef::NoStorage, nullptr) {
+        setBody(new KoBlock(testProgram(), file, {}));
         file->addDefinition(this);
     }
     std::ostream& printSource(std::ostream& os) override {
@@ -49,26 +50,28 @@ std::string stage(std::string_view text, std::initializer_list<std::string_view>
 //   int add(int a, int b) { int s; s = a & b; return(s); }  int twice(int v);
 KoFile* buildSample(ProgramBuilder& program, const std::string& path) {
     KoFile* file = program.addFile(path);
-    file->addTypedef(new KoTaggedType("UINT", typeSpecifier("unsigned int")));
-    auto* point = new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
-        "point");
+    file->addTypedef(new KoTaggedType(testProgram(), "UINT", typeSpecifier("unsigned int")));
+    auto* point =
+        new KoTaggedStructure(testProgram(),
+                              listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int")),
+                                               new KoField(testProgram(), "y", typeSpecifier("int"))}),
+                              "point");
     file->addStructure(point);
     file->addEnum(enumOf("", {{"IDLE", 0}, {"BUSY", 1}}));
     KoEnum* lamps = enumOf("", {{"ON", 0}, {"OFF", 1}});
     file->addEnum(lamps);
     KoQualifiedType* lampType = typeSpecifier(lamps);
     B::variable(file, "lamp", lampType);
-    B::variable(file, "bulb", new KoPointer(lampType));
+    B::variable(file, "bulb", new KoPointer(testProgram(), lampType));
     B::variable(file, "total", typeSpecifier("int"));
-    B::initialised(file, "limit", typeSpecifier("int"), new KoCste(10), KoDef::Static);
+    B::initialised(file, "limit", typeSpecifier("int"), new KoCste(testProgram(), 10), KoDef::Static);
     B::variable(file, "counter", typeSpecifier(file->typedefs().first()));
     B::variable(file, "origin", typeSpecifier(point));
     KoDefFx* add = B::function(file, "add", typeSpecifier("int"), {"a", "b"});
     KoBlock* body = add->body();
     B::variable(body, "s", typeSpecifier("int"));
     KoCallVar* a = B::read("a", body);
-    B::assign(body, "s", new KoAnd(a, B::read("b", body)));
+    B::assign(body, "s", new KoAnd(testProgram(), a, B::read("b", body)));
     B::giveBack(body, B::read("s", body));
     B::function(file, "twice", typeSpecifier("int"), {"v"}, KoDef::NoStorage, false);
     return file;
@@ -182,8 +185,8 @@ TEST_F(ProjectOutput, AFileOfPrototypesAndVariablesWritesItsSourceAndNoDiagram) 
 TEST_F(ProjectOutput, TwoFunctionsOfOneNameKeepTheirDiagramsAndARunReplacesTheLastRunsFiles) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
-    B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(1));
-    B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(2));
+    B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(testProgram(), 1));
+    B::giveBack(B::function(file, "main", nullptr, {})->body(), new KoCste(testProgram(), 2));
     writeProgramDiagrams(*program.project, {}, progressFiles);
     ASSERT_TRUE(fs::exists("prog_main.svg"));
     ASSERT_TRUE(fs::exists("prog_main_1.svg"));
@@ -199,10 +202,10 @@ TEST_F(ProjectOutput, AFunctionNamedLikeABodyDiagramDoesNotOverwriteIt) {
     KoFile* file = program.addFile("prog.c");
     // main holds a loop on line 11, whose body diagram is prog_main_12.svg.
     KoBlock* body = B::function(file, "main", nullptr, {})->body();
-    auto* loopBody = new KoBlock(body, {});
-    B::giveBack(loopBody, new KoCste(7));
-    body->addInstruction(new KoWhile(11, B::read("go", body), loopBody, body));
-    B::giveBack(B::function(file, "main_12", nullptr, {})->body(), new KoCste(3));
+    auto* loopBody = new KoBlock(testProgram(), body, {});
+    B::giveBack(loopBody, new KoCste(testProgram(), 7));
+    body->addInstruction(new KoWhile(testProgram(), 11, B::read("go", body), loopBody, body));
+    B::giveBack(B::function(file, "main_12", nullptr, {})->body(), new KoCste(testProgram(), 3));
     writeProgramDiagrams(*program.project, {}, progressFiles);
 
     ASSERT_TRUE(fs::exists("prog_main_12.svg"));
@@ -285,7 +288,7 @@ TEST_F(InTemporaryFolder, ProjectNumbersItsOwnDebugDumps) {
 TEST(Project, FileClosesItsInput) {
     FILE* input = std::tmpfile();
     ASSERT_NE(input, nullptr);
-    auto* file = new KoFile("a.c", nullptr, input);
+    auto* file = new KoFile(testProgram(), "a.c", nullptr, input);
     auto* copy = static_cast<KoFile*>(file->clone());
     EXPECT_EQ(copy->handle(), nullptr);
     EXPECT_EQ(copy->fileName(), "a.c");

@@ -20,7 +20,7 @@ std::string source(KoInstruction* statement) {
 }
 
 KoDefVar* define(KoBlock* block, const char* name) {
-    auto* variable = new KoDefVar(block, name, nullptr, {}, 0, nullptr);
+    auto* variable = new KoDefVar(testProgram(), block, name, nullptr, {}, 0, nullptr);
     block->addDefinition(variable);
     return variable;
 }
@@ -33,12 +33,12 @@ TEST(KoBlock, PrintsItsStatementsOnePerLineBetweenBraces) {
     delete empty;
 
     KoBlock* block = newBlock();
-    block->addInstruction(newExpressionStatement(block, {new KoCallVar("x", block)}));
+    block->addInstruction(newExpressionStatement(block, {new KoCallVar(testProgram(), "x", block)}));
     KoBlock* nested = newBlock(block);
-    nested->addInstruction(new KoBreak(nested));
+    nested->addInstruction(new KoBreak(testProgram(), nested));
     block->addInstruction(nested);
-    block->addInstruction(new KoReturn(block, nullptr));
-    block->addInstruction(new KoUnkown(block, "goto out"));
+    block->addInstruction(new KoReturn(testProgram(), block, nullptr));
+    block->addInstruction(new KoUnkown(testProgram(), block, "goto out"));
     EXPECT_EQ(source(block), "{\n(x) ;\n{\nbreak ;\n}\n\nreturn ;\ngoto out ;\n}\n");
     delete block;
 }
@@ -64,14 +64,14 @@ TEST(KoBlock, LookupWalksOutwardAndStopsAtTheStopBlock) {
 
 TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted) {
     KoBlock* target = newBlock();
-    auto* before = new KoBreak(target);
-    auto* old = new KoContinue(target);
-    auto* after = new KoBreak(target);
+    auto* before = new KoBreak(testProgram(), target);
+    auto* old = new KoContinue(testProgram(), target);
+    auto* after = new KoBreak(testProgram(), target);
     for (KoInstruction* s : std::initializer_list<KoInstruction*>{before, old, after})
         target->addInstruction(s);
     KoBlock* replacement = newBlock();
-    auto* first = new KoUnkown(replacement, "a");
-    auto* second = new KoUnkown(replacement, "b");
+    auto* first = new KoUnkown(testProgram(), replacement, "a");
+    auto* second = new KoUnkown(testProgram(), replacement, "b");
     replacement->addInstruction(first);
     replacement->addInstruction(second);
 
@@ -90,11 +90,11 @@ TEST(KoBlock, SplicedStatementsStayWhenTheEmptiedReplacementIsDeleted) {
 
 TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole) {
     KoBlock* target = newBlock();
-    auto* old = new KoBreak(target);
+    auto* old = new KoBreak(testProgram(), target);
     target->addInstruction(old);
     KoBlock* replacement = newBlock();
     KoDefVar* local = define(replacement, "t");
-    replacement->addInstruction(new KoContinue(replacement));
+    replacement->addInstruction(new KoContinue(testProgram(), replacement));
     EXPECT_TRUE(replacement->hasDeclarations());
     EXPECT_TRUE(target->replaceInstruction(old, replacement));
     EXPECT_EQ(target->instructions().first(), replacement);
@@ -107,9 +107,9 @@ TEST(KoBlock, ReplacementThatDeclaresIsInsertedWhole) {
 
 TEST(KoBlock, ReplaceStatementPutsTheNewOneInPlace) {
     KoBlock* block = newBlock();
-    auto* old = new KoBreak(block);
+    auto* old = new KoBreak(testProgram(), block);
     block->addInstruction(old);
-    auto* replacement = new KoContinue(nullptr);
+    auto* replacement = new KoContinue(testProgram(), nullptr);
     EXPECT_TRUE(block->replaceStatement(old, replacement));
     EXPECT_EQ(block->instructions().first(), replacement);
     EXPECT_EQ(replacement->block(), block);
@@ -122,7 +122,7 @@ TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions) {
     KoBlock* block = newBlock();
     KoDefVar* variable = define(block, "v");
     variable->setContainer(block);
-    auto* brk = new KoBreak(block);
+    auto* brk = new KoBreak(testProgram(), block);
     block->addInstruction(brk);
     auto* copy = static_cast<KoBlock*>(block->clone());
     ASSERT_EQ(copy->instructions().entries(), 1u);
@@ -141,7 +141,7 @@ TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions) {
 
 TEST(KoBlock, DeletingABlockDeletesItsStatements) {
     KoBlock* block = newBlock();
-    auto* brk = new KoBreak(block);
+    auto* brk = new KoBreak(testProgram(), block);
     block->addInstruction(brk);
     block->addInstruction(nullptr);
     EXPECT_EQ(block->instructions().entries(), 1u);
@@ -153,7 +153,7 @@ TEST(KoBlock, DeletingABlockDeletesItsStatements) {
 TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock) {
     KoBlock* block = newBlock();
     auto* nested = newBlock(block);
-    auto* text = new KoUnkown(block, "x");
+    auto* text = new KoUnkown(testProgram(), block, "x");
     block->addInstruction(nested);
     block->addInstruction(text);
     delete nested;
@@ -164,7 +164,7 @@ TEST(KoBlock, DeletingAStatementTakesItOutOfItsBlock) {
 
 TEST(KoBlock, AdoptedDefinitionsNameTheBlockAsScope) {
     KoBlock* body = newBlock();
-    auto* parameter = new KoDefVar(nullptr, "p", nullptr, {}, KoDef::Argument, nullptr);
+    auto* parameter = new KoDefVar(testProgram(), nullptr, "p", nullptr, {}, KoDef::Argument, nullptr);
     body->adoptDefinitions(listOf<KoDef>({parameter}));
     EXPECT_EQ(parameter->scope(), body);
     EXPECT_EQ(body->findDefinition("p", nullptr), parameter);

@@ -1,5 +1,6 @@
 #include "model/KoComment.h"
 #include "ModelBuilders.h"
+#include "TestProgram.h"
 #include "building/CommentFlush.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/NodeDrawing.h"
@@ -40,7 +41,7 @@ TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
         {"1\n2\n3\n4", {"1", "2", "3", "4"}, 3},
     };
     for (const Case& c : cases) {
-        KoComment comment(nullptr, c.text, 0, 1);
+        KoComment comment(testProgram(), nullptr, c.text, 0, 1);
         NodeDrawing::layout(comment, context);
         EXPECT_EQ(comment.lines(), c.lines) << c.text;
         EXPECT_EQ(comment.heightCells(), c.heightCells) << c.text;
@@ -49,7 +50,7 @@ TEST(KoComment, LayoutCutsTheTextIntoTrimmedLines) {
 }
 
 TEST(KoComment, OneLineIsDrawnWithoutSpans) {
-    KoComment comment(nullptr, "x", 0, 1);
+    KoComment comment(testProgram(), nullptr, "x", 0, 1);
     EXPECT_EQ(drawn(comment, 100, 200),
               "<rect x=\"97\" y=\"187\" width=\"16\" height=\"16\" "
               "style=\"fill:greenYellow;stroke:black;stroke-width:0\"/>\n"
@@ -59,7 +60,7 @@ TEST(KoComment, OneLineIsDrawnWithoutSpans) {
 }
 
 TEST(KoComment, SeveralLinesAreDrawnAsSpans) {
-    KoComment comment(nullptr, "ab\ncde", 0, 1);
+    KoComment comment(testProgram(), nullptr, "ab\ncde", 0, 1);
     EXPECT_EQ(
         drawn(comment, 10, 20),
         "<rect x=\"7\" y=\"7\" width=\"36\" height=\"29\" "
@@ -70,9 +71,9 @@ TEST(KoComment, SeveralLinesAreDrawnAsSpans) {
 }
 
 TEST(KoComment, TextIsEscapedAndValidUtf8) {
-    KoComment markup(nullptr, "a<b & c>d", 0, 1);
+    KoComment markup(testProgram(), nullptr, "a<b & c>d", 0, 1);
     EXPECT_NE(drawn(markup, 0, 0).find(">a&lt;b &amp; c&gt;d</text>"), std::string::npos);
-    KoComment broken(nullptr, "caf\xe9", 0, 1);
+    KoComment broken(testProgram(), nullptr, "caf\xe9", 0, 1);
     EXPECT_NE(drawn(broken, 0, 0).find(">caf\xef\xbf\xbd</text>"), std::string::npos);
 }
 
@@ -87,13 +88,13 @@ TEST(KoComment, PrintsAsACComment) {
         {"*/*/", "/* * /* / */"},
     };
     for (const Case& c : cases) {
-        KoComment comment(nullptr, c.text, 0, 1);
+        KoComment comment(testProgram(), nullptr, c.text, 0, 1);
         std::ostringstream os;
         comment.printSource(os);
         EXPECT_EQ(os.str(), c.source);
     }
     KoBlock* block = newBlock();
-    block->addInstruction(new KoComment(block, "x", 0, 1));
+    block->addInstruction(new KoComment(testProgram(), block, "x", 0, 1));
     std::ostringstream os;
     block->printSource(os);
     EXPECT_EQ(os.str(), "{\n/* x */ ;\n}\n");
@@ -103,7 +104,7 @@ TEST(KoComment, PrintsAsACComment) {
 TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    auto* comment = new KoComment(block, "a\nb", 2, 7);
+    auto* comment = new KoComment(testProgram(), block, "a\nb", 2, 7);
     block->addInstruction(comment);
     NodeDrawing::layout(*comment, context);
     auto* copy = static_cast<KoComment*>(comment->clone());
@@ -119,7 +120,7 @@ TEST(KoComment, CopyKeepsTextFlagAndLineButNoLines) {
 
 TEST(KoComment, BlockIsKeptApartFromTheContainer) {
     KoBlock* block = newBlock();
-    auto* comment = new KoComment(nullptr, "c", 0, 1);
+    auto* comment = new KoComment(testProgram(), nullptr, "c", 0, 1);
     block->addInstruction(comment);
     EXPECT_EQ(comment->block(), block);
     EXPECT_EQ(comment->container(), nullptr);

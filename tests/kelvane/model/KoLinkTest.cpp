@@ -1,6 +1,7 @@
 #include "model/KoLink.h"
 #include "ModelBuilders.h"
 #include "TestNode.h"
+#include "TestProgram.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/LinkDrawing.h"
 #include "diagram/NodeBox.h"
@@ -73,7 +74,7 @@ TEST(ElementId, FileNameIsEscapedInTheIdAttribute) {
     DrawingContext context;
     ASSERT_TRUE(context.setSourcePath("dir/a&<\"b"));
     KoBlock* block = newBlock();
-    auto* comment = new KoComment(block, "x", 0, 1);
+    auto* comment = new KoComment(testProgram(), block, "x", 0, 1);
     block->addInstruction(comment);
     NodeDrawing::layout(*comment, context);
     SvgWriter os(context);

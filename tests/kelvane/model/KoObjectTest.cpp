@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 
 TEST(KoObject, KindTestsAnswerForTheClassAndItsBasesUpToTheFamilyBase) {
     KoBlock* block = newBlock();
-    auto* ret = new KoReturn(block, nullptr);
-    auto* read = new KoCallVar("x", block);
-    auto* variable = new KoDefVar(block, "v", nullptr, {}, 0, nullptr);
-    auto* function = new KoDefFx("f", block, {}, 0, nullptr);
+    auto* ret = new KoReturn(testProgram(), block, nullptr);
+    auto* read = new KoCallVar(testProgram(), "x", block);
+    auto* variable = new KoDefVar(testProgram(), block, "v", nullptr, {}, 0, nullptr);
+    auto* function = new KoDefFx(testProgram(), "f", block, {}, 0, nullptr);
     TestNode node;
     struct Case {
         KoObject* node;
@@ -69,7 +69,7 @@ TEST(KoObject, KindTestsAnswerForTheClassAndItsBasesUpToTheFamilyBase) {
 
 TEST(KoObject, InstanceListsHoldLiveObjectsUnderTheirClassAndBases) {
     KoBlock* block = newBlock();
-    auto* brk = new KoBreak(block);
+    auto* brk = new KoBreak(testProgram(), block);
     block->addInstruction(brk);
     EXPECT_TRUE(testProgram().list<KoBreak>().contains(brk));
     EXPECT_TRUE(testProgram().list<KoInstruction>().contains(brk));
@@ -125,7 +125,7 @@ TEST(KoObject, TwoPartBoxSplitsByThePartLengths) {
 TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo) {
     KoBlock* block = newBlock();
     TestNode node;
-    auto* brk = new KoBreak(block);
+    auto* brk = new KoBreak(testProgram(), block);
     block->addInstruction(brk);
     EXPECT_EQ(node.labelLength(), 2);
     EXPECT_EQ(brk->labelLength(), 7);
@@ -135,7 +135,7 @@ TEST(KoObject, LabelLengthIsTheBoxTextPlusTwo) {
 TEST(KoObject, CopyStartsWithoutNameLinksOrPosition) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    auto* comment = new KoComment(block, "x", 0, 3);
+    auto* comment = new KoComment(testProgram(), block, "x", 0, 3);
     block->addInstruction(comment);
     NodeDrawing::name(*comment, context);
     TestNode other;
@@ -236,8 +236,8 @@ TEST_F(Placement, HeightGrowsWithTheNumberOfInputs) {
 TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone) {
     TestNode occupant;
     occupant.at(grid(), 0, 1);
-    auto* read = new KoCallVar("x", block);
-    auto* ret = new KoReturn(block, read);
+    auto* read = new KoCallVar(testProgram(), "x", block);
+    auto* ret = new KoReturn(testProgram(), block, read);
     NodeDrawing::layout(*ret, context);
     ASSERT_EQ(ret->inputs().entries(), 1u);
     EXPECT_EQ(ret->inputs().first()->source(), read);
@@ -251,7 +251,7 @@ TEST_F(Placement, ReadWithoutABoxLeavesOtherCellsAlone) {
 TEST_F(Placement, RepeatedReadIsDrawnFromItsRepresentative) {
     KoCallVar* first = newRead("x", block);
     KoCallVar* again = newRepeatedRead("x", block, first);
-    auto* ret = new KoReturn(block, again);
+    auto* ret = new KoReturn(testProgram(), block, again);
     NodeDrawing::layout(*first, context);
     NodeDrawing::layout(*ret, context);
     KoLink* input = ret->inputs().first();
@@ -377,7 +377,7 @@ TEST(KoObject, SourceTagIsTheFileNameAfterEitherSeparator) {
 TEST(KoObject, CaptionIsTheClassNameWithoutItsPrefixCentredUnderTheBox) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    auto* brk = new KoBreak(block);
+    auto* brk = new KoBreak(testProgram(), block);
     block->addInstruction(brk);
     NodeDrawing::layout(*brk, context);
     brk->setPosition(100, 200);

@@ -1,6 +1,7 @@
 // The order in which the walker enters and leaves statements and expressions, and what leaving a node's
 // parts out skips.
 #include "ControlBuilders.h"
+#include "TestProgram.h"
 #include "model/KoModelWalker.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ private:
 TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
     KoBlock* block = newBlock();
     addFor(block, 1, assign(block, "i", num(0)), var("n", block),
-           assign(block, "i", new KoAdd(var("i", block), num(1))), newBody(block, {}));
+           assign(block, "i", new KoAdd(testProgram(), var("i", block), num(1))), newBody(block, {}));
     KoBlock* body = static_cast<KoFor*>(block->instructions().first())->body();
     addIfElse(body, 2, 3, var("a", body), newBody(body, {assign(body, "b", num(1))}), newBlock(body));
     addSwitch(block, 4, var("k", block), {{{{5, num(7)}}, newBody(block, {assign(block, "c", num(3))})}});
@@ -72,7 +73,7 @@ TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
 
 TEST(KoModelWalker, LeavesOutThePartsOfANodeItIsToldToAndGoesOn) {
     KoBlock* block = newBlock();
-    block->addInstruction(assign(block, "x", new KoAdd(var("a", block), num(1))));
+    block->addInstruction(assign(block, "x", new KoAdd(testProgram(), var("a", block), num(1))));
     addIf(block, 2, var("c", block), newBody(block, {assign(block, "y", num(2))}));
     RecordingWalker skipSum("KoAdd");
     skipSum.walk(block);

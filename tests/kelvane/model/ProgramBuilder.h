@@ -21,18 +21,18 @@ class ProgramBuilder {
 public:
     ProgramBuilder() {
         testProgram().createBasicTypes();
-        project = new KoProject({});
+        project = new KoProject(testProgram(), {});
     }
 
     KoFile* addFile(const std::string& path) {
-        auto* file = new KoFile(path, project, nullptr);
+        auto* file = new KoFile(testProgram(), path, project, nullptr);
         project->addFile(file);
         return file;
     }
 
     static KoDefVar* variable(KoBlock* block, const char* name, KoType* type,
                               int storageClass = KoDef::NoStorage) {
-        auto* definition = new KoDefVar(block, name, type, {}, storageClass, nullptr);
+        auto* definition = new KoDefVar(testProgram(), block, name, type, {}, storageClass, nullptr);
         block->addDefinition(definition);
         return definition;
     }
@@ -42,7 +42,7 @@ public:
                                  int storageClass = KoDef::NoStorage) {
         KoDefVar* definition = variable(block, name, type, storageClass);
         definition->setInitializer(value);
-        definition->setInitialization(new KoCallVar(name, block), value);
+        definition->setInitialization(new KoCallVar(testProgram(), name, block), value);
         value->setContainer(definition);
         return definition;
     }
@@ -51,36 +51,40 @@ public:
     static KoDefFx* function(KoBlock* file, const char* name, KoType* result,
                              std::initializer_list<const char*> parameterNames,
                              int storageClass = KoDef::NoStorage, bool withBody = true) {
-        auto* parameterList = new KoArgDatas();
+        auto* parameterList = new KoArgDatas(testProgram());
         RWTPtrDlist<KoDef> parameters;
         for (const char* parameter : parameterNames) {
             KoQualifiedType* type = typeSpecifier("int");
-            parameterList->add(new KoArgData(type, parameter));
-            parameters.append(new KoDefVar(file, parameter, type, {}, KoDef::Argument, nullptr));
+            parameterList->add(new KoArgData(testProgram(), type, parameter));
+            parameters.append(
+                new KoDefVar(testProgram(), file, parameter, type, {}, KoDef::Argument, nullptr));
         }
-        auto* definition = new KoDefFx(name, file, {}, storageClass, parameterList);
+        auto* definition = new KoDefFx(testProgram(), name, file, {}, storageClass, parameterList);
         definition->setResultType(result);
         file->addDefinition(definition);
         if (withBody) {
-            auto* body = new KoBlock(file, {});
+            auto* body = new KoBlock(testProgram(), file, {});
             body->adoptDefinitions(parameters);
             definition->setBody(body);
         }
         return definition;
     }
 
-    static KoCallVar* read(const char* name, KoBlock* block) { return new KoCallVar(name, block); }
+    static KoCallVar* read(const char* name, KoBlock* block) {
+        return new KoCallVar(testProgram(), name, block);
+    }
 
     // target = value ;
     static KoExprInstr* assign(KoBlock* block, const char* target, KoExpression* value) {
-        auto* statement =
-            new KoExprInstr(block, listOf<KoExpression>({new KoAssignment(read(target, block), value)}));
+        auto* statement = new KoExprInstr(
+            testProgram(), block,
+            listOf<KoExpression>({new KoAssignment(testProgram(), read(target, block), value)}));
         block->addInstruction(statement);
         return statement;
     }
 
     static KoReturn* giveBack(KoBlock* block, KoExpression* value) {
-        auto* statement = new KoReturn(block, value);
+        auto* statement = new KoReturn(testProgram(), block, value);
         block->addInstruction(statement);
         return statement;
     }

@@ -27,20 +27,20 @@ std::string source(KoInstruction* statement) {
 
 TEST(SimpleStatements, PrintAsCText) {
     KoBlock* block = newBlock();
-    auto* twoExpressions = newExpressionStatement(block, {new KoCallVar("a", block)});
-    twoExpressions->addExpression(new KoCallVar("b", block));
+    auto* twoExpressions = newExpressionStatement(block, {new KoCallVar(testProgram(), "a", block)});
+    twoExpressions->addExpression(new KoCallVar(testProgram(), "b", block));
     struct Case {
         KoInstruction* statement;
         const char* text;
     } cases[] = {
-        {newExpressionStatement(block, {new KoCallVar("x", block)}), "(x)"},
+        {newExpressionStatement(block, {new KoCallVar(testProgram(), "x", block)}), "(x)"},
         {twoExpressions, "(a,b)"},
         {newExpressionStatement(block, {}), ""},
-        {new KoReturn(block, new KoCallVar("x", block)), "return(x)"},
-        {new KoReturn(block, nullptr), "return"},
-        {new KoBreak(block), "break"},
-        {new KoContinue(block), "continue"},
-        {new KoUnkown(block, "asm(\"nop\")"), "asm(\"nop\")"},
+        {new KoReturn(testProgram(), block, new KoCallVar(testProgram(), "x", block)), "return(x)"},
+        {new KoReturn(testProgram(), block, nullptr), "return"},
+        {new KoBreak(testProgram(), block), "break"},
+        {new KoContinue(testProgram(), block), "continue"},
+        {new KoUnkown(testProgram(), block, "asm(\"nop\")"), "asm(\"nop\")"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(source(c.statement), c.text);
@@ -56,10 +56,11 @@ TEST(SimpleStatements, BoxSizes) {
         int width;
         const char* caption;
     } cases[] = {
-        {[](KoBlock* b) { return new KoBreak(b); }, 30, "Break"},
-        {[](KoBlock* b) { return new KoContinue(b); }, 75, "Continue"},
-        {[](KoBlock* b) { return new KoReturn(b, nullptr); }, 75, "Return"},
-        {[](KoBlock* b) { return new KoUnkown(b, "a very long unreadable statement"); }, 75, "Unkown"},
+        {[](KoBlock* b) { return new KoBreak(testProgram(), b); }, 30, "Break"},
+        {[](KoBlock* b) { return new KoContinue(testProgram(), b); }, 75, "Continue"},
+        {[](KoBlock* b) { return new KoReturn(testProgram(), b, nullptr); }, 75, "Return"},
+        {[](KoBlock* b) { return new KoUnkown(testProgram(), b, "a very long unreadable statement"); }, 75,
+         "Unkown"},
     };
     for (const Case& c : cases) {
         KoBlock* block = newBlock();
@@ -79,9 +80,9 @@ TEST(SimpleStatements, BoxSizes) {
 TEST(SimpleStatements, ReturnIsNamedRWithAValue) {
     DrawingContext context;
     KoBlock* block = newBlock();
-    auto* value = new KoCallVar("x", block);
-    auto* withValue = new KoReturn(block, value);
-    auto* bare = new KoReturn(block, nullptr);
+    auto* value = new KoCallVar(testProgram(), "x", block);
+    auto* withValue = new KoReturn(testProgram(), block, value);
+    auto* bare = new KoReturn(testProgram(), block, nullptr);
     block->addInstruction(withValue);
     block->addInstruction(bare);
     EXPECT_EQ(NodeDrawing::name(*withValue, context), "R1");
@@ -95,7 +96,7 @@ TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
     DrawingContext context;
     ASSERT_TRUE(context.setSourcePath("u"));
     KoBlock* block = newBlock();
-    auto* text = new KoUnkown(block, "x y");
+    auto* text = new KoUnkown(testProgram(), block, "x y");
     text->setLine(3);
     block->addInstruction(text);
     layoutBlockDiagram(*block, context);
@@ -117,7 +118,7 @@ TEST(SimpleStatements, UnreadableStatementIsARedBoxMarkedUnknown) {
 
 TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies) {
     KoBlock* block = newBlock();
-    auto* x = new KoCallVar("x", block);
+    auto* x = new KoCallVar(testProgram(), "x", block);
     auto* statement = newExpressionStatement(block, {x});
     block->addInstruction(statement);
     auto* copy = static_cast<KoExprInstr*>(statement->clone());
@@ -136,8 +137,8 @@ TEST(SimpleStatements, CopiedExpressionStatementOwnsCopies) {
 
 TEST(SimpleStatements, CopiedReturnSharesItsValueAndGivesItBack) {
     KoBlock* block = newBlock();
-    auto* value = new KoCallVar("x", block);
-    auto* ret = new KoReturn(block, value);
+    auto* value = new KoCallVar(testProgram(), "x", block);
+    auto* ret = new KoReturn(testProgram(), block, value);
     block->addInstruction(ret);
     ret->setLine(9);
     auto* copy = static_cast<KoReturn*>(ret->clone());

@@ -1,6 +1,7 @@
 // A bare diagram node for grid and link tests: its name, size and cell are set directly.
 #pragma once
 
+#include "TestProgram.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/KoGrid.h"
 #include "diagram/NodeBox.h"
@@ -8,7 +9,8 @@
 
 class TestNode : public KoObject {
 public:
-    explicit TestNode(const char* name = "", int widthCells = 1, int heightCells = 1) {
+    explicit TestNode(const char* name = "", int widthCells = 1, int heightCells = 1)
+        : KoObject(testProgram()) {
         if (*name)
             box().name = name;
         setCellSize(widthCells, heightCells);

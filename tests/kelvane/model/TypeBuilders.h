@@ -28,7 +28,7 @@
 // An expression that prints a fixed text, standing in for a dimension or an initialiser.
 class TextExpression : public KoExpression {
 public:
-    explicit TextExpression(std::string text) : text_(std::move(text)) {}
+    explicit TextExpression(std::string text) : KoExpression(testProgram()), text_(std::move(text)) {}
     std::ostream& printSource(std::ostream& os) override { return os << text_; }
     RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
     KoExpression* clone() const override { return new TextExpression(*this); }
@@ -47,27 +47,27 @@ template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
 
 // The specifier of a declaration: `name` wrapped in a qualifier of `code`.
 inline KoQualifiedType* typeSpecifier(const char* name, int code = KoQualifiedType::None) {
-    return new KoQualifiedType(code, testProgram().basicType(name));
+    return new KoQualifiedType(testProgram(), code, testProgram().basicType(name));
 }
 
 inline KoQualifiedType* typeSpecifier(KoType* type, int code = KoQualifiedType::None) {
-    return new KoQualifiedType(code, type);
+    return new KoQualifiedType(testProgram(), code, type);
 }
 
 inline KoLtdArray* arrayOf(KoType* element, const char* dimension) {
-    return new KoLtdArray(element, dimension ? new TextExpression(dimension) : nullptr);
+    return new KoLtdArray(testProgram(), element, dimension ? new TextExpression(dimension) : nullptr);
 }
 
 inline KoEnum* enumOf(const char* tag, std::initializer_list<std::pair<const char*, int>> values) {
     RWTPtrDlist<KoEnumValue> enumerators;
     for (auto [name, value] : values)
-        enumerators.append(new KoEnumValue(name, value));
-    return new KoEnum(enumerators, tag);
+        enumerators.append(new KoEnumValue(testProgram(), name, value));
+    return new KoEnum(testProgram(), enumerators, tag);
 }
 
 inline KoArgDatas* parameters(std::initializer_list<std::pair<KoType*, const char*>> items) {
-    auto* list = new KoArgDatas();
+    auto* list = new KoArgDatas(testProgram());
     for (auto [type, name] : items)
-        list->add(new KoArgData(type, name));
+        list->add(new KoArgData(testProgram(), type, name));
     return list;
 }

@@ -44,36 +44,48 @@ struct TypeClass {
 };
 
 const TypeClass typeClasses[] = {
-    {[] { return new KoBasicType("int"); }, "KoBasicType", {}, "visitKoBasicType "},
-    {[] { return new KoTaggedType("T", testProgram().types().intType); },
+    {[] { return new KoBasicType(testProgram(), "int"); }, "KoBasicType", {}, "visitKoBasicType "},
+    {[] { return new KoTaggedType(testProgram(), "T", testProgram().types().intType); },
      "KoTaggedType",
      {},
      "visitKoTaggedType "},
     {[] { return typeSpecifier("int"); }, "KoQualifiedType", {}, "visitKoQualifiedType "},
-    {[] { return new KoEnumValue("A", 0); }, "KoEnumValue", {}, "visitKoEnumValue "},
+    {[] { return new KoEnumValue(testProgram(), "A", 0); }, "KoEnumValue", {}, "visitKoEnumValue "},
     {[] { return enumOf("e", {}); }, "KoEnum", {}, "visitKoEnum "},
-    {[] { return new KoField("f", testProgram().types().intType); },
+    {[] { return new KoField(testProgram(), "f", testProgram().types().intType); },
      "KoField",
      {"KoTaggedType"},
      "visitKoField "},
-    {[] { return new KoBitField(testProgram().types().intType, 1, "b"); },
+    {[] { return new KoBitField(testProgram(), testProgram().types().intType, 1, "b"); },
      "KoBitField",
      {"KoField", "KoTaggedType"},
      "visitKoBitField "},
-    {[] { return new KoUnion(RWTPtrDlist<KoField>()); }, "KoUnion", {}, "visitKoUnion "},
-    {[] { return new KoTaggedUnion({}, "u"); }, "KoTaggedUnion", {"KoUnion"}, "visitKoTaggedUnion "},
-    {[] { return new KoStructure(RWTPtrDlist<KoField>()); }, "KoStructure", {}, "visitKoStructure "},
-    {[] { return new KoTaggedStructure({}, "s"); },
+    {[] { return new KoUnion(testProgram(), RWTPtrDlist<KoField>()); }, "KoUnion", {}, "visitKoUnion "},
+    {[] { return new KoTaggedUnion(testProgram(), {}, "u"); },
+     "KoTaggedUnion",
+     {"KoUnion"},
+     "visitKoTaggedUnion "},
+    {[] { return new KoStructure(testProgram(), RWTPtrDlist<KoField>()); },
+     "KoStructure",
+     {},
+     "visitKoStructure "},
+    {[] { return new KoTaggedStructure(testProgram(), {}, "s"); },
      "KoTaggedStructure",
      {"KoStructure"},
      "visitKoTaggedStructure "},
-    {[] { return new KoPointer(testProgram().types().intType); }, "KoPointer", {}, "visitKoType "},
-    {[] { return new KoFNPointer(testProgram().types().intType, 2); },
+    {[] { return new KoPointer(testProgram(), testProgram().types().intType); },
+     "KoPointer",
+     {},
+     "visitKoType "},
+    {[] { return new KoFNPointer(testProgram(), testProgram().types().intType, 2); },
      "KoFNPointer",
      {"KoPointer"},
      "visitKoType "},
     {[] { return arrayOf(testProgram().types().intType, "2"); }, "KoLtdArray", {}, "visitKoType "},
-    {[] { return new KoSignature({}, testProgram().types().intType); }, "KoSignature", {}, "visitKoType "},
+    {[] { return new KoSignature(testProgram(), {}, testProgram().types().intType); },
+     "KoSignature",
+     {},
+     "visitKoType "},
 };
 
 size_t liveTypes() {
@@ -107,7 +119,7 @@ TEST_F(TypeModel, AcceptCallsTheOperationOfItsKindEvenInAForwardingVisitor) {
 }
 
 TEST_F(TypeModel, ObjectsJoinTheListsOfTheirClassAndBasesAndLeaveThemWhenDeleted) {
-    auto* type = new KoTaggedStructure({}, "s");
+    auto* type = new KoTaggedStructure(testProgram(), {}, "s");
     EXPECT_TRUE(testProgram().list<KoTaggedStructure>().contains(type));
     EXPECT_TRUE(testProgram().list<KoStructure>().contains(type));
     EXPECT_TRUE(testProgram().list<KoType>().contains(type));
@@ -142,7 +154,7 @@ TEST_F(TypeModel, AnUnsignedCharTestAnswersAlikeForParsedCopiedAndBuiltInTypes) 
     EXPECT_TRUE(
         KoType::isBasicType(testProgram().types().unsignedCharType, testProgram().types().unsignedCharType));
     EXPECT_FALSE(KoType::isBasicType(typeSpecifier("char"), testProgram().types().unsignedCharType));
-    EXPECT_FALSE(KoType::isBasicType(new KoPointer(typeSpecifier("unsigned char")),
+    EXPECT_FALSE(KoType::isBasicType(new KoPointer(testProgram(), typeSpecifier("unsigned char")),
                                      testProgram().types().unsignedCharType));
     EXPECT_FALSE(KoType::isBasicType(nullptr, testProgram().types().unsignedCharType));
 }
@@ -155,7 +167,7 @@ TEST_F(TypeModel, NamedAndQualifiedTypesShareTheirComponentWithTheirCopies) {
     EXPECT_EQ(qualifiedCopy->type(), qualified->type());
     EXPECT_STREQ(qualifiedCopy->qualifierWord(), "const");
 
-    auto* named = new KoTaggedType("T", qualified);
+    auto* named = new KoTaggedType(testProgram(), "T", qualified);
     auto* namedCopy = static_cast<KoTaggedType*>(named->clone());
     EXPECT_EQ(namedCopy->type(), qualified);
     EXPECT_EQ(namedCopy->name(), "T");
@@ -175,21 +187,23 @@ TEST_F(TypeModel, CompositeCopiesOwnClonesOfTheirComponents) {
     auto* open = static_cast<KoLtdArray*>(arrayOf(typeSpecifier("int"), nullptr)->clone());
     EXPECT_EQ(open->dimension(), nullptr);
 
-    auto* signature = new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("char"));
+    auto* signature =
+        new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int")}), typeSpecifier("char"));
     auto* signatureCopy = static_cast<KoSignature*>(signature->clone());
     EXPECT_NE(signatureCopy->resultType(), signature->resultType());
     EXPECT_NE(signatureCopy->arguments().first(), signature->arguments().first());
     delete signature;
     EXPECT_EQ(signatureCopy->sourceText(), " char(*) ( int)");
 
-    auto* far = new KoFNPointer(typeSpecifier("int"), KoFNPointer::Far);
+    auto* far = new KoFNPointer(testProgram(), typeSpecifier("int"), KoFNPointer::Far);
     auto* farCopy = static_cast<KoFNPointer*>(far->clone());
     EXPECT_NE(farCopy->pointee(), far->pointee());
     EXPECT_EQ(farCopy->modifier(), KoFNPointer::Far);
 }
 
 TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEnumerators) {
-    auto* structure = new KoTaggedStructure(listOf<KoField>({new KoField("x", typeSpecifier("int"))}), "p");
+    auto* structure = new KoTaggedStructure(
+        testProgram(), listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int"))}), "p");
     auto* structureCopy = static_cast<KoTaggedStructure*>(structure->clone());
     EXPECT_NE(structureCopy->fields().first(), structure->fields().first());
     EXPECT_EQ(structureCopy->fields().first()->type(), structure->fields().first()->type());
@@ -206,8 +220,8 @@ TEST_F(TypeModel, StructureCopiesOwnTheirMembersAndEnumerationCopiesShareTheirEn
 }
 
 TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
-    auto* member = new KoField("x", typeSpecifier("int"));
-    auto* structure = new KoStructure(listOf<KoField>({member}));
+    auto* member = new KoField(testProgram(), "x", typeSpecifier("int"));
+    auto* structure = new KoStructure(testProgram(), listOf<KoField>({member}));
     EXPECT_EQ(structure->fields().first(), member);
     delete structure;
     EXPECT_FALSE(testProgram().list<KoField>().contains(member));
@@ -216,8 +230,8 @@ TEST_F(TypeModel, AStructureDeletesTheMembersItWasBuiltFrom) {
 TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
     // int *a, *b; gives two pointers around one specifier.
     KoQualifiedType* specifier = typeSpecifier("int");
-    auto* a = new KoPointer(specifier);
-    auto* b = new KoPointer(specifier);
+    auto* a = new KoPointer(testProgram(), specifier);
+    auto* b = new KoPointer(testProgram(), specifier);
     EXPECT_EQ(specifier->holders(), 2);
     delete a;
     EXPECT_TRUE(testProgram().list<KoQualifiedType>().contains(specifier));
@@ -228,9 +242,9 @@ TEST_F(TypeModel, AComponentSharedByTwoOwnersLivesUntilBothAreGone) {
 
 TEST_F(TypeModel, BasicTypesSurviveEveryOwner) {
     size_t before = liveTypes();
-    auto* signature =
-        new KoSignature(listOf<KoType>({testProgram().types().voidType}), testProgram().types().voidType);
-    auto* pointer = new KoPointer(testProgram().types().charType);
+    auto* signature = new KoSignature(testProgram(), listOf<KoType>({testProgram().types().voidType}),
+                                      testProgram().types().voidType);
+    auto* pointer = new KoPointer(testProgram(), testProgram().types().charType);
     delete signature;
     delete pointer;
     EXPECT_EQ(liveTypes(), before);
@@ -239,10 +253,10 @@ TEST_F(TypeModel, BasicTypesSurviveEveryOwner) {
 }
 
 TEST_F(TypeModel, AParameterListLeavesItsParametersAliveAndAParameterItsType) {
-    auto* parameter = new KoArgData(typeSpecifier("int"), "a");
+    auto* parameter = new KoArgData(testProgram(), typeSpecifier("int"), "a");
     KoType* type = parameter->type();
     {
-        KoArgDatas list(parameter);
+        KoArgDatas list(testProgram(), parameter);
         EXPECT_EQ(list.arguments().first(), parameter);
     }
     EXPECT_EQ(parameter->name(), "a");
@@ -260,7 +274,7 @@ TEST_F(TypeModel, AnArrayDimensionCanBeReplaced) {
 }
 
 TEST_F(TypeModel, ASignatureTakesItsResultAndParametersAfterConstruction) {
-    auto* signature = new KoSignature({}, nullptr);
+    auto* signature = new KoSignature(testProgram(), {}, nullptr);
     signature->setReturnType(typeSpecifier("int"));
     signature->addArg(typeSpecifier("char"));
     signature->addArg(typeSpecifier("long"));

@@ -21,9 +21,10 @@ void PrintTo(const TypeText& c, std::ostream* os) {
 }
 
 KoType* pointStructure() {
-    return new KoTaggedStructure(
-        listOf<KoField>({new KoField("x", typeSpecifier("int")), new KoField("y", typeSpecifier("int"))}),
-        "point");
+    return new KoTaggedStructure(testProgram(),
+                                 listOf<KoField>({new KoField(testProgram(), "x", typeSpecifier("int")),
+                                                  new KoField(testProgram(), "y", typeSpecifier("int"))}),
+                                 "point");
 }
 
 const TypeText typeTexts[] = {
@@ -35,14 +36,16 @@ const TypeText typeTexts[] = {
      "const volatile int", "const volatile int x", "const volatile int", "const volatile int"},
     {"a basic type without qualifier", [] { return testProgram().basicType("unsigned long"); },
      "unsigned long", "unsigned long x", "unsigned long", "unsigned long"},
-    {"a pointer", [] { return new KoPointer(typeSpecifier("char")); }, " char*", " char* x", " char*",
-     " char*"},
-    {"a pointer to a pointer", [] { return new KoPointer(new KoPointer(typeSpecifier("char"))); }, " char**",
-     " char** x", " char**", " char**"},
+    {"a pointer", [] { return new KoPointer(testProgram(), typeSpecifier("char")); }, " char*", " char* x",
+     " char*", " char*"},
+    {"a pointer to a pointer",
+     [] { return new KoPointer(testProgram(), new KoPointer(testProgram(), typeSpecifier("char"))); },
+     " char**", " char** x", " char**", " char**"},
     {"a far pointer has blanks on both sides of the modifier",
-     [] { return new KoFNPointer(typeSpecifier("int"), KoFNPointer::Far); }, " int __far *", " int __far * x",
-     " int __far *", " int __far *"},
-    {"a near pointer", [] { return new KoFNPointer(typeSpecifier("char"), KoFNPointer::Near); },
+     [] { return new KoFNPointer(testProgram(), typeSpecifier("int"), KoFNPointer::Far); }, " int __far *",
+     " int __far * x", " int __far *", " int __far *"},
+    {"a near pointer",
+     [] { return new KoFNPointer(testProgram(), typeSpecifier("char"), KoFNPointer::Near); },
      " char __near *", " char __near * x", " char __near *", " char __near *"},
     {"an array puts its dimension after the name", [] { return arrayOf(typeSpecifier("int"), "10"); },
      " int[ 10 ]", " int x [10]", " int[ 10 ]", " int[ 10 ]"},
@@ -51,83 +54,102 @@ const TypeText typeTexts[] = {
     {"an array of arrays keeps the order of the source",
      [] { return arrayOf(arrayOf(typeSpecifier("int"), "2"), "3"); }, " int[ 2 ][ 3 ]", " int x [2] [3]",
      " int[ 2 ][ 3 ]", " int[ 2 ][ 3 ]"},
-    {"an array of pointers", [] { return arrayOf(new KoPointer(typeSpecifier("int")), "4"); }, " int*[ 4 ]",
-     " int* x [4]", " int*[ 4 ]", " int*[ 4 ]"},
+    {"an array of pointers", [] { return arrayOf(new KoPointer(testProgram(), typeSpecifier("int")), "4"); },
+     " int*[ 4 ]", " int* x [4]", " int*[ 4 ]", " int*[ 4 ]"},
     {"a pointer to an array parenthesises its declarator",
-     [] { return new KoPointer(arrayOf(typeSpecifier("int"), "3")); }, " int[ 3 ]*", " int (*x) [3]",
-     " int[ 3 ]*", " int[ 3 ]*"},
+     [] { return new KoPointer(testProgram(), arrayOf(typeSpecifier("int"), "3")); }, " int[ 3 ]*",
+     " int (*x) [3]", " int[ 3 ]*", " int[ 3 ]*"},
     {"a pointer to a pointer to an array",
-     [] { return new KoPointer(new KoPointer(arrayOf(typeSpecifier("int"), "3"))); }, " int[ 3 ]**",
-     " int (**x) [3]", " int[ 3 ]**", " int[ 3 ]**"},
+     [] {
+         return new KoPointer(testProgram(),
+                              new KoPointer(testProgram(), arrayOf(typeSpecifier("int"), "3")));
+     },
+     " int[ 3 ]**", " int (**x) [3]", " int[ 3 ]**", " int[ 3 ]**"},
     {"a signature",
      [] {
-         return new KoSignature(listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
+         return new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int"), typeSpecifier("char")}),
                                 typeSpecifier("int"));
      },
      " int(*) ( int ,  char)", " int x ( int ,  char)", " int(*) ( int ,  char)", ""},
-    {"a signature without parameters", [] { return new KoSignature({}, testProgram().types().intType); },
-     "int(*) ()", "int x ()", "int(*) ()", ""},
+    {"a signature without parameters",
+     [] { return new KoSignature(testProgram(), {}, testProgram().types().intType); }, "int(*) ()",
+     "int x ()", "int(*) ()", ""},
     {"the void(void) signature",
      [] {
-         return new KoSignature(listOf<KoType>({testProgram().types().voidType}),
+         return new KoSignature(testProgram(), listOf<KoType>({testProgram().types().voidType}),
                                 testProgram().types().voidType);
      },
      "void(*) (void)", "void x (void)", "void(*) (void)", ""},
     {"a pointer to a signature",
      [] {
-         return new KoPointer(new KoSignature(listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int")));
+         return new KoPointer(
+             testProgram(),
+             new KoSignature(testProgram(), listOf<KoType>({typeSpecifier("int")}), typeSpecifier("int")));
      },
      " int(*) ( int)*", " int (*x) ( int)", " int(*) ( int)*", "*"},
     {"a typedef name prints as its name and defines the named type",
-     [] { return new KoTaggedType("UINT", typeSpecifier("unsigned int")); }, "UINT", "UINT x",
+     [] { return new KoTaggedType(testProgram(), "UINT", typeSpecifier("unsigned int")); }, "UINT", "UINT x",
      "typedef  unsigned int UINT", "UINT"},
     {"a typedef of an array defines the array's declarator",
-     [] { return new KoTaggedType("v3", arrayOf(typeSpecifier("int"), "3")); }, "v3", "v3 x",
+     [] { return new KoTaggedType(testProgram(), "v3", arrayOf(typeSpecifier("int"), "3")); }, "v3", "v3 x",
      "typedef  int v3 [3]", "v3"},
-    {"a typedef of a pointer", [] { return new KoTaggedType("PCHAR", new KoPointer(typeSpecifier("char"))); },
+    {"a typedef of a pointer",
+     [] {
+         return new KoTaggedType(testProgram(), "PCHAR", new KoPointer(testProgram(), typeSpecifier("char")));
+     },
      "PCHAR", "PCHAR x", "typedef  char* PCHAR", "PCHAR"},
     {"a structure without tag is written out in full",
      [] {
-         return new KoStructure(listOf<KoField>({new KoField("a", typeSpecifier("int")),
-                                                 new KoField("next", new KoPointer(typeSpecifier("char")))}));
+         return new KoStructure(
+             testProgram(),
+             listOf<KoField>(
+                 {new KoField(testProgram(), "a", typeSpecifier("int")),
+                  new KoField(testProgram(), "next", new KoPointer(testProgram(), typeSpecifier("char")))}));
      },
      "struct {\n int a;\n char* next;\n}\n", "struct {\n int a;\n char* next;\n}\n x",
      "struct {\n int a;\n char* next;\n}\n", ""},
     {"a tagged structure defines its members without a line break after the brace", pointStructure,
      "struct point", "struct point x", "struct point { int x;\n int y;\n}\n", ""},
     {"a union without tag",
-     [] { return new KoUnion(listOf<KoField>({new KoField("i", typeSpecifier("int"))})); },
+     [] {
+         return new KoUnion(testProgram(),
+                            listOf<KoField>({new KoField(testProgram(), "i", typeSpecifier("int"))}));
+     },
      "union {\n int i;\n}\n", "union {\n int i;\n}\n x", "union {\n int i;\n}\n", ""},
     {"a tagged union",
      [] {
-         return new KoTaggedUnion(listOf<KoField>({new KoField("i", typeSpecifier("int")),
-                                                   new KoField("f", typeSpecifier("float"))}),
+         return new KoTaggedUnion(testProgram(),
+                                  listOf<KoField>({new KoField(testProgram(), "i", typeSpecifier("int")),
+                                                   new KoField(testProgram(), "f", typeSpecifier("float"))}),
                                   "number");
      },
      "union number", "union number x", "union number { int i;\n float f;\n}\n", ""},
-    {"a member declares its name", [] { return new KoField("buf", arrayOf(typeSpecifier("char"), "16")); },
-     " char buf [16]", " char buf [16] x", nullptr, "buf"},
+    {"a member declares its name",
+     [] { return new KoField(testProgram(), "buf", arrayOf(typeSpecifier("char"), "16")); }, " char buf [16]",
+     " char buf [16] x", nullptr, "buf"},
     {"a function-pointer member composes its declarator",
      [] {
-         auto* member = new KoField("cmp", typeSpecifier("int"));
+         auto* member = new KoField(testProgram(), "cmp", typeSpecifier("int"));
          member->setArguments(parameters({{typeSpecifier("int"), "a"}, {typeSpecifier("int"), "b"}}));
          return member;
      },
      " int (*cmp)( int a ,  int b)", " int (*cmp)( int a ,  int b) x", nullptr, "cmp"},
     {"a function-pointer member with empty parentheses",
      [] {
-         auto* member = new KoField("f", typeSpecifier("void"));
-         member->setArguments(new KoArgDatas());
+         auto* member = new KoField(testProgram(), "f", typeSpecifier("void"));
+         member->setArguments(new KoArgDatas(testProgram()));
          return member;
      },
      " void (*f)()", " void (*f)() x", nullptr, "f"},
-    {"a bit-field", [] { return new KoBitField(typeSpecifier("unsigned int"), 3, "flags"); },
+    {"a bit-field", [] { return new KoBitField(testProgram(), typeSpecifier("unsigned int"), 3, "flags"); },
      " unsigned int flags:3", " unsigned int flags:3 x", nullptr, "flags"},
     {"an unnamed bit-field has nothing between the blank and the colon",
-     [] { return new KoBitField(testProgram().types().intType, 4, ""); }, "int :4", "int :4 x", nullptr, ""},
-    {"an enumerator", [] { return new KoEnumValue("RED", 0); }, "RED=0", "RED=0 x", nullptr, ""},
-    {"a negative enumerator", [] { return new KoEnumValue("MINUS", -1); }, "MINUS=-1", "MINUS=-1 x", nullptr,
+     [] { return new KoBitField(testProgram(), testProgram().types().intType, 4, ""); }, "int :4", "int :4 x",
+     nullptr, ""},
+    {"an enumerator", [] { return new KoEnumValue(testProgram(), "RED", 0); }, "RED=0", "RED=0 x", nullptr,
      ""},
+    {"a negative enumerator", [] { return new KoEnumValue(testProgram(), "MINUS", -1); }, "MINUS=-1",
+     "MINUS=-1 x", nullptr, ""},
     {"a tagged enumeration",
      [] {
          return enumOf("color", {{"RED", 0}, {"GREEN", 1}});
@@ -168,22 +190,23 @@ INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts),
 TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
     testProgram().createBasicTypes();
     std::ostringstream text;
-    parameters({{typeSpecifier("int"), "a"}, {new KoPointer(typeSpecifier("char")), "b"}})->printSource(text);
+    parameters({{typeSpecifier("int"), "a"}, {new KoPointer(testProgram(), typeSpecifier("char")), "b"}})
+        ->printSource(text);
     EXPECT_EQ(text.str(), "( int a ,  char* b)");
 
     std::ostringstream empty;
-    KoArgDatas().printSource(empty);
+    KoArgDatas(testProgram()).printSource(empty);
     EXPECT_EQ(empty.str(), "()");
 
     std::ostringstream unnamed;
-    KoArgData(typeSpecifier("int"), "").printSource(unnamed);
+    KoArgData(testProgram(), typeSpecifier("int"), "").printSource(unnamed);
     EXPECT_EQ(unnamed.str(), " int ");
 }
 
 TEST(ParameterTexts, KeepTheirNameAfterTheParserFreesItsString) {
     testProgram().createBasicTypes();
     auto* name = new char[6]{'c', 'o', 'u', 'n', 't', '\0'};
-    KoArgData parameter(testProgram().types().intType, name);
+    KoArgData parameter(testProgram(), testProgram().types().intType, name);
     delete[] name;
     std::ostringstream text;
     parameter.printSource(text);

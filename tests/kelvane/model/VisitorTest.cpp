@@ -1,4 +1,5 @@
 #include "ModelBuilders.h"
+#include "TestProgram.h"
 #include "expressions/KoCallVar.h"
 #include "model/KoBlock.h"
 #include "model/KoBreak.h"
@@ -64,33 +65,35 @@ template <class Make> std::function<void(KoVisitor&, KoBlock*)> accepting(Make m
 std::vector<Case> cases() {
     using V = std::vector<std::string>;
     return {
-        {"KoInstruction", accepting([](KoBlock* b) { return new KoInstruction(b); }), V{"KoInstruction"},
-         V{"KoInstruction"}},
-        {"KoUnkown", accepting([](KoBlock* b) { return new KoUnkown(b, "x"); }), V{"KoUnkown"},
+        {"KoInstruction", accepting([](KoBlock* b) { return new KoInstruction(testProgram(), b); }),
+         V{"KoInstruction"}, V{"KoInstruction"}},
+        {"KoUnkown", accepting([](KoBlock* b) { return new KoUnkown(testProgram(), b, "x"); }), V{"KoUnkown"},
          V{"KoUnkown"}},
-        {"KoComment", accepting([](KoBlock* b) { return new KoComment(b, "c", 0, 1); }), V{"KoComment"},
-         V{"KoComment", "KoInstruction"}},
+        {"KoComment", accepting([](KoBlock* b) { return new KoComment(testProgram(), b, "c", 0, 1); }),
+         V{"KoComment"}, V{"KoComment", "KoInstruction"}},
         {"KoExprInstr", accepting([](KoBlock* b) { return newExpressionStatement(b, {}); }), V{"KoExprInstr"},
          V{"KoExprInstr", "KoInstruction"}},
-        {"KoReturn", accepting([](KoBlock* b) { return new KoReturn(b, nullptr); }), V{"KoReturn"},
-         V{"KoReturn", "KoInstruction"}},
-        {"KoContinue", accepting([](KoBlock* b) { return new KoContinue(b); }), V{"KoContinue"},
-         V{"KoContinue", "KoInstruction"}},
-        {"KoBreak", accepting([](KoBlock* b) { return new KoBreak(b); }), V{"KoBreak"},
+        {"KoReturn", accepting([](KoBlock* b) { return new KoReturn(testProgram(), b, nullptr); }),
+         V{"KoReturn"}, V{"KoReturn", "KoInstruction"}},
+        {"KoContinue", accepting([](KoBlock* b) { return new KoContinue(testProgram(), b); }),
+         V{"KoContinue"}, V{"KoContinue", "KoInstruction"}},
+        {"KoBreak", accepting([](KoBlock* b) { return new KoBreak(testProgram(), b); }), V{"KoBreak"},
          V{"KoBreak", "KoInstruction"}},
         {"KoBlock", accepting([](KoBlock* b) { return newBlock(b); }), V{"KoBlock"},
          V{"KoBlock", "KoInstruction"}},
-        {"KoDef", accepting([](KoBlock* b) { return new KoDef(b, "d", 0); }), V{"KoDef"},
+        {"KoDef", accepting([](KoBlock* b) { return new KoDef(testProgram(), b, "d", 0); }), V{"KoDef"},
          V{"KoDef", "KoInstruction"}},
-        {"KoDefVar", accepting([](KoBlock* b) { return new KoDefVar(b, "d", nullptr, {}, 0, nullptr); }),
+        {"KoDefVar",
+         accepting([](KoBlock* b) { return new KoDefVar(testProgram(), b, "d", nullptr, {}, 0, nullptr); }),
          V{"KoDefVar"}, V{"KoDefVar", "KoDef", "KoInstruction"}},
-        {"KoDefFx", accepting([](KoBlock* b) { return new KoDefFx("f", b, {}, 0, nullptr); }), V{"KoDef"},
-         V{"KoDef", "KoInstruction"}},
-        {"KoExpression", accepting([](KoBlock*) { return new KoExpression; }), V{"KoExpression"},
-         V{"KoExpression"}},
-        {"KoCall", accepting([](KoBlock*) { return new KoCall; }), V{"KoCall"}, V{"KoCall", "KoExpression"}},
-        {"KoCallVar", accepting([](KoBlock* b) { return new KoCallVar("x", b); }), V{"KoCallVar"},
-         V{"KoCallVar", "KoCall", "KoExpression"}},
+        {"KoDefFx", accepting([](KoBlock* b) { return new KoDefFx(testProgram(), "f", b, {}, 0, nullptr); }),
+         V{"KoDef"}, V{"KoDef", "KoInstruction"}},
+        {"KoExpression", accepting([](KoBlock*) { return new KoExpression(testProgram()); }),
+         V{"KoExpression"}, V{"KoExpression"}},
+        {"KoCall", accepting([](KoBlock*) { return new KoCall(testProgram()); }), V{"KoCall"},
+         V{"KoCall", "KoExpression"}},
+        {"KoCallVar", accepting([](KoBlock* b) { return new KoCallVar(testProgram(), "x", b); }),
+         V{"KoCallVar"}, V{"KoCallVar", "KoCall", "KoExpression"}},
     };
 }
 
@@ -135,7 +138,7 @@ TEST(KoVisitor, VisitorOverridingNothingLeavesTheModelAlone) {
     KoVisitor plain;
     KoForwardingVisitor forwarding;
     KoBlock* block = newBlock();
-    auto* ret = new KoReturn(block, newRead("x", block));
+    auto* ret = new KoReturn(testProgram(), block, newRead("x", block));
     block->addInstruction(ret);
     block->accept(plain);
     block->accept(forwarding);

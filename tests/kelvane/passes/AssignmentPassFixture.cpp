@@ -70,7 +70,7 @@ KoFile* AssignmentPassFixture::parse(const std::string& source) {
         std::ofstream file("input.c");
         file << source;
     }
-    auto* file = new KoFile("input.c", nullptr, nullptr);
+    auto* file = new KoFile(testProgram(), "input.c", nullptr, nullptr);
     actions.setCurrentScope(file);
     // No trace; string literals read the same whatever the locale.
     Parser parser(actions, ParseOptions{false, false});

@@ -78,69 +78,83 @@ const ExpressionCase expressionCases[] = {
          return std::pair<KoExpression*, KoExpression*>(b.call("f", {b.v("x")}), b.call("f", {b.v("x")}));
      },
      true, true},
-    {"1_and_1", [](Body&) { return std::pair<KoExpression*, KoExpression*>(new KoCste(1), new KoCste(1)); },
+    {"1_and_1",
+     [](Body&) {
+         return std::pair<KoExpression*, KoExpression*>(new KoCste(testProgram(), 1),
+                                                        new KoCste(testProgram(), 1));
+     },
      true, true},
-    {"1_and_2", [](Body&) { return std::pair<KoExpression*, KoExpression*>(new KoCste(1), new KoCste(2)); },
+    {"1_and_2",
+     [](Body&) {
+         return std::pair<KoExpression*, KoExpression*>(new KoCste(testProgram(), 1),
+                                                        new KoCste(testProgram(), 2));
+     },
      false, false},
     {"1_and_1_0",
-     [](Body&) { return std::pair<KoExpression*, KoExpression*>(new KoCste(1), new KoCsteFloat(1)); }, false,
-     false},
+     [](Body&) {
+         return std::pair<KoExpression*, KoExpression*>(new KoCste(testProgram(), 1),
+                                                        new KoCsteFloat(testProgram(), 1));
+     },
+     false, false},
     {"equal_strings",
      [](Body&) {
-         return std::pair<KoExpression*, KoExpression*>(new KoCsteString("\"ab\""),
-                                                        new KoCsteString("\"ab\""));
+         return std::pair<KoExpression*, KoExpression*>(new KoCsteString(testProgram(), "\"ab\""),
+                                                        new KoCsteString(testProgram(), "\"ab\""));
      },
      true, true},
     {"different_strings",
      [](Body&) {
-         return std::pair<KoExpression*, KoExpression*>(new KoCsteString("\"ab\""),
-                                                        new KoCsteString("\"aB\""));
+         return std::pair<KoExpression*, KoExpression*>(new KoCsteString(testProgram(), "\"ab\""),
+                                                        new KoCsteString(testProgram(), "\"aB\""));
      },
      false, false},
     {"a_plus_b_and_b_plus_a",
      [](Body& b) {
-         return std::pair<KoExpression*, KoExpression*>(new KoAdd(b.v("a"), b.v("b")),
-                                                        new KoAdd(b.v("b"), b.v("a")));
+         return std::pair<KoExpression*, KoExpression*>(new KoAdd(testProgram(), b.v("a"), b.v("b")),
+                                                        new KoAdd(testProgram(), b.v("b"), b.v("a")));
      },
      false, false},
     {"a_plus_b_and_a_less_b",
      [](Body& b) {
-         return std::pair<KoExpression*, KoExpression*>(new KoAdd(b.v("a"), b.v("b")),
-                                                        new KoLower(b.v("a"), b.v("b")));
+         return std::pair<KoExpression*, KoExpression*>(new KoAdd(testProgram(), b.v("a"), b.v("b")),
+                                                        new KoLower(testProgram(), b.v("a"), b.v("b")));
      },
      false, false},
     {"int_cast_and_char_cast",
      [](Body& b) {
          return std::pair<KoExpression*, KoExpression*>(
-             new KoCast(b.v("x"), testProgram().basicType("int")),
-             new KoCast(b.v("x"), testProgram().basicType("char")));
+             new KoCast(testProgram(), b.v("x"), testProgram().basicType("int")),
+             new KoCast(testProgram(), b.v("x"), testProgram().basicType("char")));
      },
      true, true},
     {"x_plus_equal_1_and_x_equal_x_plus_1",
      [](Body& b) {
          return std::pair<KoExpression*, KoExpression*>(
              Body::addTo(b.v("x"), Body::number(1)),
-             Body::assign(b.v("x"), new KoAdd(b.v("x"), Body::number(1))));
+             Body::assign(b.v("x"), new KoAdd(testProgram(), b.v("x"), Body::number(1))));
      },
      true, true},
     {"x_post_increment_and_x_pre_increment",
      [](Body& b) {
-         return std::pair<KoExpression*, KoExpression*>(new KoPostPlusPlus(b.v("x")),
-                                                        new KoForePlusPlus(b.v("x")));
+         return std::pair<KoExpression*, KoExpression*>(new KoPostPlusPlus(testProgram(), b.v("x")),
+                                                        new KoForePlusPlus(testProgram(), b.v("x")));
      },
      false, false},
     {"question_with_different_else",
      [](Body& b) {
-         return std::pair<KoExpression*, KoExpression*>(new KoQuestion(b.v("c"), b.v("x"), b.v("y")),
-                                                        new KoQuestion(b.v("c"), b.v("x"), b.v("z")));
+         return std::pair<KoExpression*, KoExpression*>(
+             new KoQuestion(testProgram(), b.v("c"), b.v("x"), b.v("y")),
+             new KoQuestion(testProgram(), b.v("c"), b.v("x"), b.v("z")));
      },
      false, false},
     // A dereference of a conditional expression keeps the conditional as its base.
     {"dereferences_of_different_conditionals",
      [](Body& b) {
          return std::pair<KoExpression*, KoExpression*>(
-             new KoCallAddress(new KoQuestion(b.v("c"), b.v("p"), b.v("q")), Body::number(0)),
-             new KoCallAddress(new KoQuestion(b.v("c"), b.v("q"), b.v("p")), Body::number(0)));
+             new KoCallAddress(testProgram(), new KoQuestion(testProgram(), b.v("c"), b.v("p"), b.v("q")),
+                               Body::number(0)),
+             new KoCallAddress(testProgram(), new KoQuestion(testProgram(), b.v("c"), b.v("q"), b.v("p")),
+                               Body::number(0)));
      },
      false, false},
     {"absent_and_absent", [](Body&) { return std::pair<KoExpression*, KoExpression*>(nullptr, nullptr); },
@@ -165,19 +179,20 @@ INSTANTIATE_TEST_SUITE_P(Comparators, ExpressionSameness, testing::ValuesIn(expr
 
 // if (k) { <then> }
 KoIfThen* ifThen(Body& b, std::initializer_list<KoExpression*> thenStatements, const char* local = nullptr) {
-    auto* thenBlock = new KoBlock(b.block, {});
+    auto* thenBlock = new KoBlock(testProgram(), b.block, {});
     if (local)
         Body::declare(thenBlock, local);
     for (KoExpression* expression : thenStatements)
         b.statement(expression, thenBlock);
-    auto* statement = new KoIfThen(1, b.v("k"), thenBlock, b.block);
+    auto* statement = new KoIfThen(testProgram(), 1, b.v("k"), thenBlock, b.block);
     b.block->addInstruction(statement);
     return statement;
 }
 
 KoFor* countingLoop(Body& b, KoExpression* step) {
-    auto* loop = new KoFor(1, b.loose(Body::assign(b.v("i"), Body::number(0))),
-                           new KoLower(b.v("i"), b.v("n")), b.loose(step), new KoBlock(b.block, {}), b.block);
+    auto* loop = new KoFor(testProgram(), 1, b.loose(Body::assign(b.v("i"), Body::number(0))),
+                           new KoLower(testProgram(), b.v("i"), b.v("n")), b.loose(step),
+                           new KoBlock(testProgram(), b.block, {}), b.block);
     b.block->addInstruction(loop);
     return loop;
 }
@@ -206,8 +221,10 @@ const StatementCase statementCases[] = {
      true, true},
     {"while_and_do_while",
      [](Body& b) {
-         auto* loop = new KoWhile(1, b.v("k"), new KoBlock(b.block, {}), b.block);
-         auto* doLoop = new KoDoWhile(2, b.v("k"), new KoBlock(b.block, {}), b.block);
+         auto* loop =
+             new KoWhile(testProgram(), 1, b.v("k"), new KoBlock(testProgram(), b.block, {}), b.block);
+         auto* doLoop =
+             new KoDoWhile(testProgram(), 2, b.v("k"), new KoBlock(testProgram(), b.block, {}), b.block);
          b.block->addInstruction(loop);
          b.block->addInstruction(doLoop);
          return std::pair<KoInstruction*, KoInstruction*>(loop, doLoop);
@@ -215,8 +232,10 @@ const StatementCase statementCases[] = {
      false, false},
     {"two_whiles_alike",
      [](Body& b) {
-         auto* first = new KoWhile(1, b.v("k"), new KoBlock(b.block, {}), b.block);
-         auto* second = new KoWhile(2, b.v("k"), new KoBlock(b.block, {}), b.block);
+         auto* first =
+             new KoWhile(testProgram(), 1, b.v("k"), new KoBlock(testProgram(), b.block, {}), b.block);
+         auto* second =
+             new KoWhile(testProgram(), 2, b.v("k"), new KoBlock(testProgram(), b.block, {}), b.block);
          b.block->addInstruction(first);
          b.block->addInstruction(second);
          return std::pair<KoInstruction*, KoInstruction*>(first, second);
@@ -224,14 +243,15 @@ const StatementCase statementCases[] = {
      true, true},
     {"for_loops_with_different_steps",
      [](Body& b) {
-         return std::pair<KoInstruction*, KoInstruction*>(countingLoop(b, new KoPostPlusPlus(b.v("i"))),
-                                                          countingLoop(b, new KoForePlusPlus(b.v("i"))));
+         return std::pair<KoInstruction*, KoInstruction*>(
+             countingLoop(b, new KoPostPlusPlus(testProgram(), b.v("i"))),
+             countingLoop(b, new KoForePlusPlus(testProgram(), b.v("i"))));
      },
      false, false},
     {"two_returns_of_x",
      [](Body& b) {
-         auto* first = new KoReturn(b.block, b.v("x"));
-         auto* second = new KoReturn(b.block, b.v("x"));
+         auto* first = new KoReturn(testProgram(), b.block, b.v("x"));
+         auto* second = new KoReturn(testProgram(), b.block, b.v("x"));
          b.block->addInstruction(first);
          b.block->addInstruction(second);
          return std::pair<KoInstruction*, KoInstruction*>(first, second);

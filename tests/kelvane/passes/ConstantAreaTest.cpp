@@ -3,6 +3,7 @@
 #include "AssignmentPassFixture.h"
 
 #include "CaseName.h"
+#include "TestProgram.h"
 #include "expressions/KoAssignment.h"
 #include "model/KoBlock.h"
 #include "model/KoFor.h"
@@ -105,7 +106,7 @@ TEST_F(ConstantAreaTest, CannotScanFromTheInitOfAForLoop) {
 TEST_F(ConstantAreaTest, StopsAtAStatementKeptAsText) {
     KoBlock* body = parseBody(locals, "x = 1; y = x; z = x;");
     ASSERT_TRUE(body);
-    auto* label = new KoUnkown(body, "again:");
+    auto* label = new KoUnkown(testProgram(), body, "again:");
     body->instructions().insertAt(2, label);
     KoNCConstantAreaGetter getter(
         static_cast<KoAssignment*>(expressionOf(body->instructions().first()))->left());

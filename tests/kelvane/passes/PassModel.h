@@ -54,7 +54,9 @@ template <class List> std::string cTexts(const List& references) {
 class Body {
 public:
     // A function body in a file; every name the tests use is declared as an int in it.
-    Body() : file_(new KoFile("prog.c", nullptr, nullptr)), block(new KoBlock(file_, {})) {
+    Body()
+        : file_(new KoFile(testProgram(), "prog.c", nullptr, nullptr)),
+          block(new KoBlock(testProgram(), file_, {})) {
         for (const char* name :
              {"a", "b", "c", "f", "g", "i", "j", "k", "m", "n", "p", "q", "s", "t", "x", "y", "z"})
             declare(block, name);
@@ -67,8 +69,8 @@ public:
     Body& operator=(const Body&) = delete;
 
     static KoDefVar* declare(KoBlock* scope, const char* name) {
-        auto* definition =
-            new KoDefVar(scope, name, testProgram().basicType("int"), {}, KoDef::NoStorage, nullptr);
+        auto* definition = new KoDefVar(testProgram(), scope, name, testProgram().basicType("int"), {},
+                                        KoDef::NoStorage, nullptr);
         scope->addDefinition(definition);
         return definition;
     }
@@ -76,35 +78,37 @@ public:
     // A nested block of the body (or of `outer`), appended as a statement.
     KoBlock* nested(KoBlock* outer = nullptr) {
         KoBlock* container = outer ? outer : block;
-        auto* inner = new KoBlock(container, {});
+        auto* inner = new KoBlock(testProgram(), container, {});
         container->addInstruction(inner);
         return inner;
     }
 
     KoCallVar* v(const char* name, KoBlock* scope = nullptr) {
-        return new KoCallVar(name, scope ? scope : block);
+        return new KoCallVar(testProgram(), name, scope ? scope : block);
     }
-    KoCallAddress* at(const char* array, KoExpression* index) { return new KoCallAddress(v(array), index); }
+    KoCallAddress* at(const char* array, KoExpression* index) {
+        return new KoCallAddress(testProgram(), v(array), index);
+    }
     KoCallAddress* at(const char* array, const char* index) { return at(array, v(index)); }
     KoCallField* field(const char* structure, const char* member) {
-        return new KoCallField(member, v(structure));
+        return new KoCallField(testProgram(), member, v(structure));
     }
     KoCallFx* call(const char* function, std::initializer_list<KoExpression*> arguments) {
-        return new KoCallFx(v(function), listOf<KoExpression>(arguments));
+        return new KoCallFx(testProgram(), v(function), listOf<KoExpression>(arguments));
     }
-    static KoCste* number(int value) { return new KoCste(value); }
+    static KoCste* number(int value) { return new KoCste(testProgram(), value); }
     static KoAssignment* assign(KoCall* target, KoExpression* value) {
-        return new KoAssignment(target, value);
+        return new KoAssignment(testProgram(), target, value);
     }
     // The parser's l += r: l = l + r with a copy of l.
     static KoAssignment* addTo(KoCall* target, KoExpression* value) {
-        return new KoAssignment(target, new KoAdd(target->clone(), value));
+        return new KoAssignment(testProgram(), target, new KoAdd(testProgram(), target->clone(), value));
     }
 
     // An expression statement appended to the body (or to `scope`).
     KoExprInstr* statement(std::initializer_list<KoExpression*> expressions, KoBlock* scope = nullptr) {
         KoBlock* container = scope ? scope : block;
-        auto* instruction = new KoExprInstr(container, listOf<KoExpression>(expressions));
+        auto* instruction = new KoExprInstr(testProgram(), container, listOf<KoExpression>(expressions));
         container->addInstruction(instruction);
         return instruction;
     }
@@ -113,7 +117,7 @@ public:
     }
     // A statement that is not yet part of any block, as for-loop parts are.
     KoExprInstr* loose(KoExpression* expression) {
-        return new KoExprInstr(block, listOf<KoExpression>({expression}));
+        return new KoExprInstr(testProgram(), block, listOf<KoExpression>({expression}));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "PassModel.h"
+#include "TestProgram.h"
 #include "diagram/KoReferenceMerger.h"
 #include "expressions/KoQuestion.h"
 #include "model/KoCallProc.h"
@@ -36,7 +37,8 @@ std::string merge(Body& body, bool branchOffLink) {
 
 TEST(ReferenceMerger, EqualReadsOfOneBlockShareABoxOnlyWithTheBranchOffLinkSetting) {
     Body body;
-    KoExprInstr* statement = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("a"))));
+    KoExprInstr* statement =
+        body.statement(Body::assign(body.v("x"), new KoAdd(testProgram(), body.v("a"), body.v("a"))));
     KoCall* first = leftOperand(statement);
     KoCall* second = rightOperand(statement);
 
@@ -53,10 +55,12 @@ TEST(ReferenceMerger, EqualReadsOfOneBlockShareABoxOnlyWithTheBranchOffLinkSetti
 
 TEST(ReferenceMerger, ReadsOfDifferentBlocksStayApart) {
     Body body;
-    KoExprInstr* outer = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("b"))));
+    KoExprInstr* outer =
+        body.statement(Body::assign(body.v("x"), new KoAdd(testProgram(), body.v("a"), body.v("b"))));
     KoBlock* inner = body.nested();
     KoExprInstr* nested = body.statement(
-        Body::assign(body.v("y", inner), new KoAdd(body.v("a", inner), body.v("a", inner))), inner);
+        Body::assign(body.v("y", inner), new KoAdd(testProgram(), body.v("a", inner), body.v("a", inner))),
+        inner);
     EXPECT_EQ(merge(body, true), "a b a");
     EXPECT_EQ(leftOperand(outer)->representative(), leftOperand(outer));
     EXPECT_EQ(leftOperand(nested)->representative(), leftOperand(nested));
@@ -65,10 +69,10 @@ TEST(ReferenceMerger, ReadsOfDifferentBlocksStayApart) {
 
 TEST(ReferenceMerger, ElementAccessesAreMergedWholeWhenTheirSubscriptsAgree) {
     Body body;
-    KoExprInstr* same =
-        body.statement(Body::assign(body.v("x"), new KoAdd(body.at("a", "i"), body.at("a", "i"))));
-    KoExprInstr* other =
-        body.statement(Body::assign(body.v("y"), new KoAdd(body.at("a", "i"), body.at("a", "j"))));
+    KoExprInstr* same = body.statement(
+        Body::assign(body.v("x"), new KoAdd(testProgram(), body.at("a", "i"), body.at("a", "i"))));
+    KoExprInstr* other = body.statement(
+        Body::assign(body.v("y"), new KoAdd(testProgram(), body.at("a", "i"), body.at("a", "j"))));
     EXPECT_EQ(merge(body, true), "a[i] a[j]");
     EXPECT_EQ(rightOperand(same)->representative(), leftOperand(same));
     EXPECT_EQ(leftOperand(other)->representative(), leftOperand(same));
@@ -79,7 +83,7 @@ TEST(ReferenceMerger, ElementAccessesAreMergedWholeWhenTheirSubscriptsAgree) {
 
 TEST(ReferenceMerger, IncrementsAndMemberAccessesCountAsOneReadEach) {
     Body body;
-    auto* increment = new KoPostPlusPlus(body.v("i"));
+    auto* increment = new KoPostPlusPlus(testProgram(), body.v("i"));
     KoCallField* member = body.field("s", "f");
     body.statement({increment, member});
     EXPECT_EQ(merge(body, true), "((i))++ (s).f");
@@ -92,12 +96,14 @@ TEST(ReferenceMerger, ReadsShownInsideACallOrAConditionalOrByAConditionGetNoBox)
     Body body;
     KoCallVar* argument = body.v("x");
     KoCallFx* call = body.call("f", {argument});
-    auto* question = new KoQuestion(body.v("c"), body.v("x"), body.v("y"));
-    body.statement(Body::assign(body.v("z"), new KoAdd(call, question)));
+    auto* question = new KoQuestion(testProgram(), body.v("c"), body.v("x"), body.v("y"));
+    body.statement(Body::assign(body.v("z"), new KoAdd(testProgram(), call, question)));
     KoCallVar* ifCondition = body.v("x");
-    body.block->addInstruction(new KoIfThen(2, ifCondition, new KoBlock(body.block, {}), body.block));
+    body.block->addInstruction(
+        new KoIfThen(testProgram(), 2, ifCondition, new KoBlock(testProgram(), body.block, {}), body.block));
     KoCallVar* loopCondition = body.v("x");
-    body.block->addInstruction(new KoWhile(3, loopCondition, new KoBlock(body.block, {}), body.block));
+    body.block->addInstruction(
+        new KoWhile(testProgram(), 3, loopCondition, new KoBlock(testProgram(), body.block, {}), body.block));
 
     EXPECT_EQ(merge(body, true), "");
     EXPECT_EQ(argument->representative(), nullptr);
@@ -108,7 +114,8 @@ TEST(ReferenceMerger, ReadsShownInsideACallOrAConditionalOrByAConditionGetNoBox)
 
 TEST(ReferenceMerger, WithoutTheSettingEveryReadHasItsOwnBox) {
     Body body;
-    KoExprInstr* statement = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("a"))));
+    KoExprInstr* statement =
+        body.statement(Body::assign(body.v("x"), new KoAdd(testProgram(), body.v("a"), body.v("a"))));
     KoReferenceMerger merger(&exactComparator);
     body.block->accept(merger);
     EXPECT_EQ(rightOperand(statement)->representative(), rightOperand(statement));
@@ -118,7 +125,7 @@ TEST(ReferenceCollector, KeepsEveryWrittenReference) {
     Body body;
     body.statement(Body::assign(body.v("x"), Body::number(1)));
     body.statement(Body::assign(body.v("x"), body.v("y")));
-    body.statement(new KoPostPlusPlus(body.v("i")));
+    body.statement(new KoPostPlusPlus(testProgram(), body.v("i")));
     KoReferenceCollector collector(&plainComparator);
     body.block->accept(collector);
     EXPECT_EQ(cTexts(collector.calls()), "x x i");

@@ -48,7 +48,8 @@ KoAssignment* firstAssignment(KoExprInstr* statement) {
 
 // x = a + b ; with the a + b replaced by `replacement`.
 Substitution rightSideOfAssignment(Body& b, KoExpression* replacement) {
-    KoExprInstr* statement = b.statement(Body::assign(b.v("x"), new KoAdd(b.v("a"), b.v("b"))));
+    KoExprInstr* statement =
+        b.statement(Body::assign(b.v("x"), new KoAdd(testProgram(), b.v("a"), b.v("b"))));
     KoAssignment* assignment = firstAssignment(statement);
     return {statement, acceptor(assignment), assignment->right(), replacement, assignment, statement};
 }
@@ -62,9 +63,10 @@ Substitution partOfAccess(Body& b, bool subscript, KoExpression* replacement) {
 }
 
 KoFor* countingLoop(Body& b) {
-    auto* loop =
-        new KoFor(1, b.loose(Body::assign(b.v("i"), Body::number(0))), new KoLower(b.v("i"), b.v("n")),
-                  b.loose(new KoPostPlusPlus(b.v("i"))), new KoBlock(b.block, {}), b.block);
+    auto* loop = new KoFor(testProgram(), 1, b.loose(Body::assign(b.v("i"), Body::number(0))),
+                           new KoLower(testProgram(), b.v("i"), b.v("n")),
+                           b.loose(new KoPostPlusPlus(testProgram(), b.v("i"))),
+                           new KoBlock(testProgram(), b.block, {}), b.block);
     b.block->addInstruction(loop);
     return loop;
 }
@@ -82,9 +84,11 @@ const SubstitutionCase substitutionCases[] = {
     {"right_side_of_an_assignment", [](Body& b) { return rightSideOfAssignment(b, Body::number(7)); },
      "(x = 7)"},
     {"subscript_by_a_sum",
-     [](Body& b) { return partOfAccess(b, true, new KoAdd(b.v("j"), Body::number(1))); }, "(y = a[(j+1)])"},
+     [](Body& b) { return partOfAccess(b, true, new KoAdd(testProgram(), b.v("j"), Body::number(1))); },
+     "(y = a[(j+1)])"},
     {"array_by_a_sum_is_refused",
-     [](Body& b) { return partOfAccess(b, false, new KoAdd(b.v("j"), Body::number(1))); }, nullptr},
+     [](Body& b) { return partOfAccess(b, false, new KoAdd(testProgram(), b.v("j"), Body::number(1))); },
+     nullptr},
     {"array_by_another_array", [](Body& b) { return partOfAccess(b, false, b.v("b")); }, "(y = b[i])"},
     {"second_argument_of_a_call",
      [](Body& b) {
@@ -115,7 +119,8 @@ const SubstitutionCase substitutionCases[] = {
      "(y)"},
     {"element_of_an_initialiser_list",
      [](Body& b) {
-         auto* list = new KoInitList(listOf<KoExpression>({b.at("a", Body::number(0)), Body::number(2)}));
+         auto* list = new KoInitList(testProgram(),
+                                     listOf<KoExpression>({b.at("a", Body::number(0)), Body::number(2)}));
          KoDefVar* definition = initialisedWithList(b, list);
          return Substitution{definition, acceptor(list), list->elementList().first(),
                              b.v("s"),   list,           definition};
@@ -123,7 +128,8 @@ const SubstitutionCase substitutionCases[] = {
      "  int d = {s,2}"},
     {"condition_of_an_if",
      [](Body& b) {
-         auto* statement = new KoIfThen(1, b.v("x"), new KoBlock(b.block, {}), b.block);
+         auto* statement =
+             new KoIfThen(testProgram(), 1, b.v("x"), new KoBlock(testProgram(), b.block, {}), b.block);
          b.block->addInstruction(statement);
          return Substitution{statement, acceptor(statement), statement->condition(), b.v("y"), nullptr,
                              statement};
@@ -131,7 +137,7 @@ const SubstitutionCase substitutionCases[] = {
      "if (y)\n{\n}\n"},
     {"operand_of_an_increment",
      [](Body& b) {
-         auto* increment = new KoPostPlusPlus(b.v("x"));
+         auto* increment = new KoPostPlusPlus(testProgram(), b.v("x"));
          KoExprInstr* statement = b.statement(increment);
          return Substitution{statement, acceptor(increment), increment->operand(),
                              b.v("y"),  increment,           statement};
@@ -139,7 +145,7 @@ const SubstitutionCase substitutionCases[] = {
      "(((y))++)"},
     {"operand_of_an_increment_by_a_constant_is_refused",
      [](Body& b) {
-         auto* increment = new KoPostPlusPlus(b.v("x"));
+         auto* increment = new KoPostPlusPlus(testProgram(), b.v("x"));
          KoExprInstr* statement = b.statement(increment);
          return Substitution{statement,       acceptor(increment), increment->operand(),
                              Body::number(1), increment,           statement};
@@ -163,14 +169,14 @@ const SubstitutionCase substitutionCases[] = {
      "(z = y)"},
     {"operand_of_sizeof",
      [](Body& b) {
-         auto* size = new KoSizeOf(new KoMult(b.v("x"), Body::number(2)));
+         auto* size = new KoSizeOf(testProgram(), new KoMult(testProgram(), b.v("x"), Body::number(2)));
          KoExprInstr* statement = b.statement(Body::assign(b.v("y"), size));
          return Substitution{statement, acceptor(size), size->operand(), b.v("x"), size, statement};
      },
      "(y = sizeof(x))"},
     {"returned_value",
      [](Body& b) {
-         auto* statement = new KoReturn(b.block, new KoAdd(b.v("x"), b.v("y")));
+         auto* statement = new KoReturn(testProgram(), b.block, new KoAdd(testProgram(), b.v("x"), b.v("y")));
          b.block->addInstruction(statement);
          return Substitution{statement, acceptor(statement), statement->expression(), b.v("z"), nullptr,
                              statement};
@@ -178,7 +184,8 @@ const SubstitutionCase substitutionCases[] = {
      "return(z)"},
     {"selector_of_a_switch",
      [](Body& b) {
-         auto* statement = new KoSwitch(b.v("k"), new KoCases(b.block), b.block);
+         auto* statement =
+             new KoSwitch(testProgram(), b.v("k"), new KoCases(testProgram(), b.block), b.block);
          b.block->addInstruction(statement);
          return Substitution{statement, acceptor(statement), statement->selector(), b.v("m"), nullptr,
                              statement};
@@ -186,8 +193,8 @@ const SubstitutionCase substitutionCases[] = {
      "switch(m)\n{\n}\n"},
     {"initialiser_of_a_definition",
      [](Body& b) {
-         auto* definition =
-             new KoDefVar(b.block, "d", testProgram().basicType("int"), {}, KoDef::NoStorage, b.v("x"));
+         auto* definition = new KoDefVar(testProgram(), b.block, "d", testProgram().basicType("int"), {},
+                                         KoDef::NoStorage, b.v("x"));
          b.block->addDefinition(definition);
          return Substitution{definition, acceptor(definition), definition->initializer(), b.v("y"), nullptr,
                              definition};
@@ -195,7 +202,7 @@ const SubstitutionCase substitutionCases[] = {
      "  int d = y"},
     {"initialiser_of_an_initialised_definition",
      [](Body& b) {
-         auto* list = new KoInitList(listOf<KoExpression>({Body::number(1)}));
+         auto* list = new KoInitList(testProgram(), listOf<KoExpression>({Body::number(1)}));
          KoDefVar* definition = initialisedWithList(b, list);
          return Substitution{
              definition, acceptor(definition), list, b.v("y"), definition->getInitialization(), definition};
@@ -203,7 +210,7 @@ const SubstitutionCase substitutionCases[] = {
      "  int d = y"},
     {"operand_of_a_negation",
      [](Body& b) {
-         auto* negation = new KoNot(b.v("x"));
+         auto* negation = new KoNot(testProgram(), b.v("x"));
          KoExprInstr* statement = b.statement(negation);
          return Substitution{statement, acceptor(negation), negation->operand(),
                              b.v("y"),  negation,           statement};
@@ -211,7 +218,7 @@ const SubstitutionCase substitutionCases[] = {
      "(!(y))"},
     {"else_of_a_conditional_expression",
      [](Body& b) {
-         auto* question = new KoQuestion(b.v("c"), b.v("x"), b.v("y"));
+         auto* question = new KoQuestion(testProgram(), b.v("c"), b.v("x"), b.v("y"));
          KoExprInstr* statement = b.statement(question);
          return Substitution{statement, acceptor(question), question->elseExpression(),
                              b.v("z"),  question,           statement};
@@ -219,7 +226,7 @@ const SubstitutionCase substitutionCases[] = {
      "((c ? x : z))"},
     {"operand_of_a_cast",
      [](Body& b) {
-         auto* cast = new KoCast(b.v("x"), testProgram().basicType("char"));
+         auto* cast = new KoCast(testProgram(), b.v("x"), testProgram().basicType("char"));
          KoExprInstr* statement = b.statement(cast);
          return Substitution{statement, acceptor(cast), cast->operand(), b.v("y"), cast, statement};
      },
@@ -236,14 +243,17 @@ const SubstitutionCase substitutionCases[] = {
      [](Body& b) {
          KoCallField* access = b.field("s", "f");
          KoExprInstr* statement = b.statement(access);
-         return Substitution{
-             statement, acceptor(access), access->structureExpression(), new KoAdd(b.v("s"), b.v("t")),
-             access,    statement};
+         return Substitution{statement,
+                             acceptor(access),
+                             access->structureExpression(),
+                             new KoAdd(testProgram(), b.v("s"), b.v("t")),
+                             access,
+                             statement};
      },
      nullptr},
     {"subtracted_term_of_a_sum_keeps_its_sign",
      [](Body& b) {
-         auto* sum = new KoSum;
+         auto* sum = new KoSum(testProgram());
          KoCallVar* y = b.v("y");
          sum->addTerm(b.v("x"), 1);
          sum->addTerm(y, -1);
@@ -253,7 +263,7 @@ const SubstitutionCase substitutionCases[] = {
      "((x)-(z))"},
     {"divisor_of_a_product_keeps_its_exponent",
      [](Body& b) {
-         auto* product = new KoProduct;
+         auto* product = new KoProduct(testProgram());
          KoCallVar* y = b.v("y");
          product->addTerm(b.v("x"), 1);
          product->addTerm(y, -1);
@@ -263,7 +273,8 @@ const SubstitutionCase substitutionCases[] = {
      "((x)/(z))"},
     {"a_node_without_the_target",
      [](Body& b) {
-         KoExprInstr* statement = b.statement(Body::assign(b.v("x"), new KoAdd(b.v("a"), b.v("b"))));
+         KoExprInstr* statement =
+             b.statement(Body::assign(b.v("x"), new KoAdd(testProgram(), b.v("a"), b.v("b"))));
          KoAssignment* assignment = firstAssignment(statement);
          return Substitution{statement, acceptor(assignment), b.v("a"), b.v("z"), assignment, statement};
      },
@@ -301,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Substitution, Substitutions, testing::ValuesIn(substitu
 
 TEST(Substitution, AReplacementFromAnOperandLosesItsOldParentAtTheTopOfAStatement) {
     Body body;
-    auto* negation = new KoNot(body.v("x"));
+    auto* negation = new KoNot(testProgram(), body.v("x"));
     KoExprInstr* statement = body.statement(negation);
     KoExpression* operand = negation->operand();
     negation->setOperand(nullptr);
@@ -314,7 +325,7 @@ TEST(Substitution, AReplacementFromAnOperandLosesItsOldParentAtTheTopOfAStatemen
 
 TEST(Substitution, WithoutATargetNothingIsReplaced) {
     Body body;
-    auto* statement = new KoReturn(body.block, nullptr);
+    auto* statement = new KoReturn(testProgram(), body.block, nullptr);
     body.block->addInstruction(statement);
     KoCallVar* y = body.v("y");
     KoSubstVisitor substitution(y, nullptr);

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
 std::unique_ptr<KoProgram> program;
-std::optional<KoProgram::Scope> building;
 
 // Runs around the fixture: the program is there before the fixture is made and goes after it went.
 class FreshProgramPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-        program = std::make_unique<KoProgram>();
-        building.emplace(*program);
-    }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        building.reset();
-        program.reset();
-    }
+    void OnTestStart(const ::testing::TestInfo&) override { program = std::make_unique<KoProgram>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { program.reset(); }
 };
 
 const bool registered = [] {

@@ -1,5 +1,5 @@
-// The program model of the running test. Each test builds into a fresh program that is the current one
-// while the test runs and is freed when it ends, so no test sees the nodes of another.
+// The program model of the running test. Each test builds into a fresh program that is made before the
+// test starts and freed when it ends, so no test sees the nodes of another.
 #pragma once
 
 #include "model/KoProgram.h"
