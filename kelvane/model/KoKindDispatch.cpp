@@ -43,22 +43,22 @@ public:
     }
 
 private:
-    static KoKindSet kindSetOf(KoKind kind) {
-        switch (kind) {
+    std::array<const DispatchedKind*, static_cast<unsigned>(KoKind::count)> byKind_{};
+};
+
+} // namespace
+
+KoKindSet kindSetOf(KoKind kind) {
+    switch (kind) {
 #define KO_NODE(kind, folder)                                                                                \
     case KoKind::kind:                                                                                       \
         return kind::staticKinds;
 #define KO_SHARED_NODE(kind, folder) KO_NODE(kind, folder)
 #include "model/KoNodeKinds.def"
-        default:
-            return KoObject::staticKinds;
-        }
+    default:
+        return KoObject::staticKinds;
     }
-
-    std::array<const DispatchedKind*, static_cast<unsigned>(KoKind::count)> byKind_{};
-};
-
-} // namespace
+}
 
 namespace KoKindDispatch {
 

@@ -12,6 +12,7 @@
 
 class KoExpression;
 class KoInstruction;
+class KoObject;
 
 class KoModelWalker {
 public:
@@ -24,16 +25,26 @@ protected:
     // Whether the parts lists are copied before they are walked, so that the walk may replace or remove
     // the part it is at.
     enum class Parts { Live, Snapshot };
-    explicit KoModelWalker(Parts parts = Parts::Live) : snapshot_(parts == Parts::Snapshot) {}
+    // Evaluation is the order above. ValueFirst is the order the variable collectors and the form
+    // builders have always taken, which decides what they find first: an assignment's value before its
+    // target, a case group's body before its labels, and neither a switch's selector nor a call's
+    // called expression (a walker that wants the selector walks it when it enters the switch).
+    enum class Order { Evaluation, ValueFirst };
+    explicit KoModelWalker(Parts parts = Parts::Live, Order order = Order::Evaluation)
+        : snapshot_(parts == Parts::Snapshot), valueFirst_(order == Order::ValueFirst) {}
 
-    // Called on the way into a node; false leaves its parts out.
+    // Called on the way into a node; false leaves its parts out. A hook that returns false may have
+    // replaced the node in its holder, and deleted it: the walk does not look at it again.
     virtual bool enter(KoInstruction*) { return true; }
     virtual bool enter(KoExpression*) { return true; }
     // Called after the parts of a statement that was entered.
     virtual void leave(KoInstruction*) {}
 
 private:
+    class PartWalk; // the parts of each kind of node, in KoModelWalker.cpp
+
     template <class List> void walkEach(const List& parts);
 
     bool snapshot_;
+    bool valueFirst_;
 };
