@@ -19,9 +19,9 @@ void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {
     if (!body)
         return;
     KoSumBuilder sums;
-    body->accept(sums);
+    sums.walk(body);
     KoProductBuilder products;
-    body->accept(products);
+    products.walk(body);
     assignReadRepresentatives(body, context.options().branchOffLink);
     KoIfChainGrouper chains;
     body->accept(chains);

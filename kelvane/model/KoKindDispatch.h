@@ -1,5 +1,5 @@
 // The dispatch by node kind of the visitors that walk the model themselves rather than through accept
-// (KoExprWalker, KoIfChainGrouper, KoUsedVarCollector, KoChangedVarCollector): each function tests the
+// (KoIfChainGrouper, KoUsedVarCollector, KoChangedVarCollector): each function tests the
 // kind of the node and calls the visitor's operation for that kind, which is virtual, so the
 // visitor's own override runs. The kinds one function tests never derive from one another, so the order
 // of the tests does not decide which operation is called. The node must not be null.

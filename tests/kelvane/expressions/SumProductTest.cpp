@@ -13,7 +13,7 @@
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoDoWhile.h"
-#include "model/KoExprWalker.h"
+#include "expressions/KoFormWalker.h"
 #include "model/KoFor.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
@@ -36,9 +36,9 @@ KoExpression* buildForms(Scope& s, KoExpression* e) {
     auto* assignment = new KoAssignment(s.var("y"), e);
     s.statement(assignment);
     KoSumBuilder sums;
-    s.body->accept(sums);
+    sums.walk(s.body);
     KoProductBuilder products;
-    s.body->accept(products);
+    products.walk(s.body);
     return assignment->right();
 }
 
@@ -217,14 +217,15 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
 }
 
 // A walker that records every binary operator it is handed, in order, and walks on into its operands.
-class RecordingWalker : public KoExprWalker {
+class RecordingWalker : public KoFormWalker {
 public:
-    void visitKoBinary(KoBinary* operation) override {
-        seen.push_back(cTextOf(operation));
-        visitKoExpression(operation->left());
-        visitKoExpression(operation->right());
-    }
     std::vector<std::string> seen;
+
+private:
+    bool enterOperator(KoBinary* operation) override {
+        seen.push_back(cTextOf(operation));
+        return true;
+    }
 };
 
 KoBlock* blockOf(Scope& s, std::initializer_list<KoExpression*> expressions) {
@@ -234,7 +235,7 @@ KoBlock* blockOf(Scope& s, std::initializer_list<KoExpression*> expressions) {
     return block;
 }
 
-TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
+TEST(FormWalker, VisitsStatementsAndExpressionsInSourceOrder) {
     Scope s;
     s.statement(new KoAssignment(s.var("x"), new KoAdd(s.var("a"), s.var("b"))));
     s.body->addInstruction(new KoIfThenElse(1, 2, new KoLower(s.var("c"), decimal("1")),
@@ -264,7 +265,7 @@ TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
         KoCallAddress::makeElementAccess(new KoAdd(s.var("m"), new KoMinus(s.var("j"), decimal("1"))))));
 
     RecordingWalker walker;
-    s.body->accept(walker);
+    walker.walk(s.body);
     const std::vector<std::string> expected = {
         "(a+b)", "(c<1)", "(t*2)",  "(e/3)",  "(d>0)",  "(d%4)", "(i|1)", "(i<=9)",
         "(i^2)", "(p&5)", "(r>>1)", "(1<<2)", "(a>=b)", "(u+v)", "(j-1)",
@@ -272,12 +273,12 @@ TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
     EXPECT_EQ(walker.seen, expected);
 }
 
-TEST(ExpressionWalker, ForWithoutItsPartsWalksTheBody) {
+TEST(FormWalker, ForWithoutItsPartsWalksTheBody) {
     Scope s;
     s.body->addInstruction(
         new KoFor(1, nullptr, nullptr, nullptr, blockOf(s, {new KoAdd(s.var("a"), s.var("b"))}), s.body));
     RecordingWalker walker;
-    s.body->accept(walker);
+    walker.walk(s.body);
     EXPECT_EQ(walker.seen, std::vector<std::string>{"(a+b)"});
 }
 
@@ -289,7 +290,7 @@ TEST(SumBuilder, BuildsFormsInConditions) {
     auto* loop = new KoWhile(2, new KoAdd(s.var("a"), s.var("b")), blockOf(s, {}), s.body);
     s.body->addInstruction(loop);
     KoSumBuilder sums;
-    s.body->accept(sums);
+    sums.walk(s.body);
     EXPECT_TRUE(isKind<KoSum>(condition->left()));
     EXPECT_EQ(condition->left()->parent(), condition);
     ASSERT_TRUE(isKind<KoSum>(loop->condition()));
@@ -305,7 +306,7 @@ TEST(SumBuilder, LeavesAChainWholeWhereItCannotBePutInPlace) {
     auto* negation = new KoUminus(s.var("a"));
     auto* chain = new KoAdd(negation, s.var("b"));
     KoSumBuilder sums;
-    sums.visitKoExpression(chain);
+    sums.walk(chain);
     EXPECT_EQ(chain->left(), negation);
     EXPECT_EQ(negation->parent(), chain);
     EXPECT_EQ(negation->operand()->parent(), negation);

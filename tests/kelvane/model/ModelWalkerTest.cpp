@@ -15,7 +15,9 @@ namespace {
 // "/" and its class. Leaves out the parts of the nodes of class `pruned`.
 class RecordingWalker : public KoModelWalker {
 public:
-    explicit RecordingWalker(std::string pruned = "") : pruned_(std::move(pruned)) {}
+    explicit RecordingWalker(std::string pruned = "", bool valueFirst = false)
+        : KoModelWalker(Parts::Live, valueFirst ? Order::ValueFirst : Order::Evaluation),
+          pruned_(std::move(pruned)) {}
 
     std::vector<std::string> seen;
 
@@ -42,13 +44,23 @@ private:
 
 } // namespace
 
-TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
+namespace {
+
+// A for loop whose body holds an if-else, then a switch with one labelled case group.
+KoBlock* loopAndSwitch() {
     KoBlock* block = newBlock();
     addFor(block, 1, assign(block, "i", num(0)), var("n", block),
            assign(block, "i", new KoAdd(var("i", block), num(1))), newBody(block, {}));
     KoBlock* body = static_cast<KoFor*>(block->instructions().first())->body();
     addIfElse(body, 2, 3, var("a", body), newBody(body, {assign(body, "b", num(1))}), newBlock(body));
     addSwitch(block, 4, var("k", block), {{{{5, num(7)}}, newBody(block, {assign(block, "c", num(3))})}});
+    return block;
+}
+
+} // namespace
+
+TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
+    KoBlock* block = loopAndSwitch();
     RecordingWalker walker;
     walker.walk(block);
     // clang-format off
@@ -63,6 +75,29 @@ TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
         "/KoIfThenElse", "/KoBlock", "/KoFor",
         "KoSwitch", "k", "7",                                                  // selector, label
         "KoBlock", "KoExprInstr", "KoAssignment", "c", "3", "/KoExprInstr", "/KoBlock", "/KoSwitch",
+        "/KoBlock",
+    };
+    // clang-format on
+    EXPECT_EQ(walker.seen, expected);
+    delete block;
+}
+
+TEST(KoModelWalker, ValueFirstTakesValuesBeforeTargetsAndCaseBodiesBeforeLabelsWithoutSelectors) {
+    KoBlock* block = loopAndSwitch();
+    RecordingWalker walker("", true);
+    walker.walk(block);
+    // clang-format off
+    const std::vector<std::string> expected = {
+        "KoBlock", "KoFor",
+        "KoExprInstr", "KoAssignment", "0", "i", "/KoExprInstr",
+        "n",
+        "KoExprInstr", "KoAssignment", "KoAdd", "i", "1", "i", "/KoExprInstr",
+        "KoBlock", "KoIfThenElse", "a",
+        "KoBlock", "KoExprInstr", "KoAssignment", "1", "b", "/KoExprInstr", "/KoBlock",
+        "KoBlock", "/KoBlock",
+        "/KoIfThenElse", "/KoBlock", "/KoFor",
+        "KoSwitch",
+        "KoBlock", "KoExprInstr", "KoAssignment", "3", "c", "/KoExprInstr", "/KoBlock", "7", "/KoSwitch",
         "/KoBlock",
     };
     // clang-format on
