@@ -11,7 +11,8 @@ class KoBinary;
 
 class KoFormWalker : public KoModelWalker {
 protected:
-    KoFormWalker() : KoModelWalker(Parts::Snapshot, Order::ValueFirst) {}
+    KoFormWalker()
+        : KoModelWalker(Parts::Snapshot, Order::ValueFirst, Skip::Selector | Skip::CalledExpression) {}
 
     // Whether the operator's operands are walked; false also where the operator was replaced (and
     // deleted) and the walk has gone on in its stead.

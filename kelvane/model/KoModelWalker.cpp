@@ -58,33 +58,37 @@ private:
     static void definition(KoModelWalker& w, KoDefVar* variable) { w.walk(variable->initializer()); }
     static void expressionStatement(KoModelWalker& w, KoExprInstr* s) { w.walkEach(s->expressions()); }
     static void ifThenElse(KoModelWalker& w, KoIfThenElse* branch) {
-        w.walk(branch->condition());
+        if (w.looksAt(Skip::IfCondition))
+            w.walk(branch->condition());
         w.walk(branch->thenBlock());
         w.walk(branch->elseBlock());
     }
     static void ifThen(KoModelWalker& w, KoIfThen* branch) {
-        w.walk(branch->condition());
+        if (w.looksAt(Skip::IfCondition))
+            w.walk(branch->condition());
         w.walk(branch->thenBlock());
     }
     static void forLoop(KoModelWalker& w, KoFor* loop) {
         w.walk(loop->init());
-        w.walk(loop->condition());
+        if (w.looksAt(Skip::LoopCondition))
+            w.walk(loop->condition());
         w.walk(loop->step());
         w.walk(loop->body());
     }
     static void loop(KoModelWalker& w, KoLoop* loop) {
-        w.walk(loop->condition());
+        if (w.looksAt(Skip::LoopCondition))
+            w.walk(loop->condition());
         w.walk(loop->body());
     }
     static void selection(KoModelWalker& w, KoSwitch* selection) {
-        if (!w.valueFirst_)
+        if (w.looksAt(Skip::Selector))
             w.walk(selection->selector());
         if (!selection->cases())
             return;
         for (KoCase* group : selection->cases()->caseGroups()) {
             if (w.valueFirst_)
                 w.walk(group->body());
-            if (group->labels())
+            if (group->labels() && w.looksAt(Skip::CaseLabel))
                 for (KoSwitchLabel* label : group->labels()->labels())
                     w.walk(label->expression());
             if (!w.valueFirst_)
@@ -106,7 +110,8 @@ private:
     static void assignment(KoModelWalker& w, KoAssignment* assignment) {
         if (!w.valueFirst_)
             w.walk(assignment->left());
-        w.walk(assignment->right());
+        if (w.looksAt(Skip::AssignedValue))
+            w.walk(assignment->right());
         if (w.valueFirst_)
             w.walk(assignment->left());
     }
@@ -116,7 +121,7 @@ private:
     }
     static void member(KoModelWalker& w, KoCallField* member) { w.walk(member->structureExpression()); }
     static void call(KoModelWalker& w, KoCallFx* call) {
-        if (!w.valueFirst_)
+        if (w.looksAt(Skip::CalledExpression))
             w.walk(call->calledExpression());
         w.walkEach(call->arguments());
     }

@@ -27,11 +27,23 @@ protected:
     enum class Parts { Live, Snapshot };
     // Evaluation is the order above. ValueFirst is the order the variable collectors and the form
     // builders have always taken, which decides what they find first: an assignment's value before its
-    // target, a case group's body before its labels, and neither a switch's selector nor a call's
-    // called expression (a walker that wants the selector walks it when it enters the switch).
+    // target, a case group's body before its labels.
     enum class Order { Evaluation, ValueFirst };
-    explicit KoModelWalker(Parts parts = Parts::Live, Order order = Order::Evaluation)
-        : snapshot_(parts == Parts::Snapshot), valueFirst_(order == Order::ValueFirst) {}
+    // Parts a walker may leave out wherever they occur, as a set (Skip::IfCondition | Skip::Selector).
+    struct Skip {
+        enum : unsigned {
+            None = 0,
+            IfCondition = 1u << 0,   // of an if
+            LoopCondition = 1u << 1, // of a while, do-while or for
+            Selector = 1u << 2,      // of a switch
+            CaseLabel = 1u << 3,
+            AssignedValue = 1u << 4, // the right side of an assignment
+            CalledExpression = 1u << 5,
+        };
+    };
+    explicit KoModelWalker(Parts parts = Parts::Live, Order order = Order::Evaluation,
+                           unsigned skip = Skip::None)
+        : snapshot_(parts == Parts::Snapshot), valueFirst_(order == Order::ValueFirst), skip_(skip) {}
 
     // Called on the way into a node; false leaves its parts out. A hook that returns false may have
     // replaced the node in its holder, and deleted it: the walk does not look at it again.
@@ -45,6 +57,9 @@ private:
 
     template <class List> void walkEach(const List& parts);
 
+    bool looksAt(unsigned part) const { return !(skip_ & part); }
+
     bool snapshot_;
     bool valueFirst_;
+    unsigned skip_;
 };

@@ -1,6 +1,7 @@
 // The order in which the walker enters and leaves statements and expressions, and what leaving a node's
 // parts out skips.
 #include "ControlBuilders.h"
+#include "expressions/KoCallFx.h"
 #include "model/KoModelWalker.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@ namespace {
 // "/" and its class. Leaves out the parts of the nodes of class `pruned`.
 class RecordingWalker : public KoModelWalker {
 public:
-    explicit RecordingWalker(std::string pruned = "", bool valueFirst = false)
-        : KoModelWalker(Parts::Live, valueFirst ? Order::ValueFirst : Order::Evaluation),
+    using KoModelWalker::Skip;
+
+    explicit RecordingWalker(std::string pruned = "", bool valueFirst = false, unsigned skip = Skip::None)
+        : KoModelWalker(Parts::Live, valueFirst ? Order::ValueFirst : Order::Evaluation, skip),
           pruned_(std::move(pruned)) {}
 
     std::vector<std::string> seen;
@@ -82,7 +85,7 @@ TEST(KoModelWalker, EntersEachNodeBeforeItsPartsInEvaluationOrder) {
     delete block;
 }
 
-TEST(KoModelWalker, ValueFirstTakesValuesBeforeTargetsAndCaseBodiesBeforeLabelsWithoutSelectors) {
+TEST(KoModelWalker, ValueFirstTakesValuesBeforeTargetsAndCaseBodiesBeforeLabels) {
     KoBlock* block = loopAndSwitch();
     RecordingWalker walker("", true);
     walker.walk(block);
@@ -96,7 +99,7 @@ TEST(KoModelWalker, ValueFirstTakesValuesBeforeTargetsAndCaseBodiesBeforeLabelsW
         "KoBlock", "KoExprInstr", "KoAssignment", "1", "b", "/KoExprInstr", "/KoBlock",
         "KoBlock", "/KoBlock",
         "/KoIfThenElse", "/KoBlock", "/KoFor",
-        "KoSwitch",
+        "KoSwitch", "k",
         "KoBlock", "KoExprInstr", "KoAssignment", "3", "c", "/KoExprInstr", "/KoBlock", "7", "/KoSwitch",
         "/KoBlock",
     };
@@ -120,5 +123,40 @@ TEST(KoModelWalker, LeavesOutThePartsOfANodeItIsToldToAndGoesOn) {
     skipIf.walk(block);
     EXPECT_EQ(skipIf.seen, (std::vector<std::string>{"KoBlock", "KoExprInstr", "KoAssignment", "x", "KoAdd",
                                                      "a", "1", "/KoExprInstr", "KoIfThen", "/KoBlock"}));
+    delete block;
+}
+
+TEST(KoModelWalker, LeavesOutThePartsItIsToldToSkipWhereverTheyOccur) {
+    using Skip = RecordingWalker::Skip;
+    KoBlock* block = loopAndSwitch();
+    block->addInstruction(
+        newExpressionStatement(block, {new KoCallFx(var("f", block), listOf<KoExpression>({num(9)}))}));
+    RecordingWalker all;
+    all.walk(block);
+    const struct {
+        unsigned skip;
+        std::vector<std::string> missing; // from the full walk, in order
+    } cases[] = {
+        {Skip::IfCondition, {"a"}},
+        {Skip::LoopCondition, {"n"}},
+        {Skip::Selector, {"k"}},
+        {Skip::CaseLabel, {"7"}},
+        {Skip::AssignedValue, {"0", "KoAdd", "i", "1", "1", "3"}},
+        {Skip::CalledExpression, {"f"}},
+        {Skip::IfCondition | Skip::Selector, {"a", "k"}},
+    };
+    for (const auto& c : cases) {
+        RecordingWalker walker("", false, c.skip);
+        walker.walk(block);
+        std::vector<std::string> missing;
+        size_t at = 0;
+        for (const std::string& seen : all.seen)
+            if (at < walker.seen.size() && walker.seen[at] == seen)
+                ++at;
+            else
+                missing.push_back(seen);
+        EXPECT_EQ(at, walker.seen.size()) << c.skip;
+        EXPECT_EQ(missing, c.missing) << c.skip;
+    }
     delete block;
 }
