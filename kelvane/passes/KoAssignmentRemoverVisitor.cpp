@@ -31,7 +31,7 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
     if (reads)
         return true;
     KoNCUsedVarCollector used(&KoComparator::instance());
-    statement->accept(used);
+    used.walk(statement);
     used.intersect(target);
     return !used.isEmpty();
 }
@@ -40,9 +40,9 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
 
 void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
     KoNCUsedVarCollector read(&KoExactComparator::instance());
-    assignment->accept(read);
+    read.walk(assignment);
     KoNCChangedVarCollector written(&KoComparator::instance());
-    assignment->accept(written);
+    written.walk(assignment);
     if (!(read * written).isEmpty())
         return;
 

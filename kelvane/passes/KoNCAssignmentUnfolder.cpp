@@ -48,9 +48,9 @@ void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     assignment->accept(simple);
     progress("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
     KoNCChangedVarCollector written(&KoComparator::instance());
-    assignment->accept(written);
+    written.walk(assignment);
     KoNCUsedVarCollector read(&KoExactComparator::instance());
-    assignment->accept(read);
+    read.walk(assignment);
     if (!(written * read).isEmpty())
         return;
     progress("最適化(KoNCAssignmentUnfolder)(i2)後にエラーが発生しました。");
@@ -140,10 +140,10 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
     } else if (isKind<KoConditional>(stopper)) {
         auto* conditional = static_cast<KoConditional*>(stopper);
         KoNCUsedVarCollector targetReads(&KoComparator::instance());
-        left->accept(targetReads);
+        targetReads.walk(left);
         KoNCChangedVarCollector conditionWrites(&KoComparator::instance());
         if (conditional->condition())
-            conditional->condition()->accept(conditionWrites);
+            conditionWrites.walk(conditional->condition());
         KoCallSet targetWrite = conditionWrites;
         targetWrite.intersect(left);
         if (!(targetReads * conditionWrites).isEmpty() || !targetWrite.isEmpty() ||

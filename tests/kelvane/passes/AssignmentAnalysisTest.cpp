@@ -65,14 +65,14 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
     KoInstruction* statement = body->instructions().first();
 
     KoNCChangedVarCollector written(&KoExactComparator::instance());
-    statement->accept(written);
+    written.walk(statement);
     EXPECT_EQ(texts(written), c.written);
     KoNCUsedVarCollector read(&KoExactComparator::instance());
-    statement->accept(read);
+    read.walk(statement);
     EXPECT_EQ(texts(read), c.read);
 
     KoJumpDetector jumps(&KoComparator::instance());
-    statement->accept(jumps);
+    jumps.walk(statement);
     EXPECT_EQ(jumps.jumpFound(), c.jump);
 
     KoFunctionCallChecker calls;
