@@ -12,7 +12,7 @@ void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
     if (!body)
         return;
     KoReferenceMerger merger(&KoExactComparator::instance(), branchOffLink);
-    body->accept(merger);
+    merger.walk(body);
 }
 
 void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {

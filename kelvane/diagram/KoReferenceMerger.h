@@ -16,15 +16,13 @@ public:
 
     void insert(KoCall* reference) override;
 
-    // Taken whole; the operands are not visited.
-    void visitKoCallAddress(KoCallAddress* access) override;
-    void visitKoCallField(KoCallField* access) override;
-    void visitKoModifyingUnary(KoModifyingUnary* reference) override;
-
     // The merger of the function-definition code, on the exact comparator. Nothing runs it over a model;
     // a procedure's layout places a box for each of its elements.
     static KoReferenceMerger& shared();
 
 private:
+    // Element accesses, member accesses and increments are taken whole; their operands are not walked.
+    bool enter(KoExpression* expression) override;
+
     bool branchOffLink_ = false;
 };

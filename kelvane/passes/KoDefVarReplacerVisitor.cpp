@@ -58,11 +58,11 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         return;
 
     KoUsedVarCollector reads(&KoExactComparator::instance());
-    reads.visitKoCall(model->base());
-    reads.visitKoExpression(model->index());
+    reads.walk(model->base());
+    reads.walk(model->index());
     KoChangedVarCollector writes(&KoExactComparator::instance());
     for (KoInstruction* statement : block->instructions())
-        writes.visitKoInstruction(statement);
+        writes.walk(statement);
     if (!(reads * writes).isEmpty())
         return;
 

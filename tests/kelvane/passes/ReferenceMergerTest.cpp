@@ -30,7 +30,7 @@ KoCall* rightOperand(KoExprInstr* statement) {
 // Runs a merger on the exact comparator over the body, as a function's layout does.
 std::string merge(Body& body, bool branchOffLink) {
     KoReferenceMerger merger(&KoExactComparator::instance(), branchOffLink);
-    body.block->accept(merger);
+    merger.walk(body.block);
     return cTexts(merger.calls());
 }
 
@@ -110,7 +110,7 @@ TEST(ReferenceMerger, WithoutTheSettingEveryReadHasItsOwnBox) {
     Body body;
     KoExprInstr* statement = body.statement(Body::assign(body.v("x"), new KoAdd(body.v("a"), body.v("a"))));
     KoReferenceMerger merger(&KoExactComparator::instance());
-    body.block->accept(merger);
+    merger.walk(body.block);
     EXPECT_EQ(rightOperand(statement)->representative(), rightOperand(statement));
 }
 
@@ -120,7 +120,7 @@ TEST(ReferenceCollector, KeepsEveryWrittenReference) {
     body.statement(Body::assign(body.v("x"), body.v("y")));
     body.statement(new KoPostPlusPlus(body.v("i")));
     KoReferenceCollector collector(&KoComparator::instance());
-    body.block->accept(collector);
+    collector.walk(body.block);
     EXPECT_EQ(cTexts(collector.calls()), "x x i");
 }
 

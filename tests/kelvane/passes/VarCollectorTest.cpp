@@ -130,10 +130,10 @@ TEST_P(VariableCollectors, FindWhatTheStatementReadsAndWrites) {
     Body body;
     KoInstruction* statement = GetParam().build(body);
     KoUsedVarCollector used(&KoExactComparator::instance());
-    used.visitKoInstruction(statement);
+    used.walk(statement);
     EXPECT_EQ(cTexts(used.calls()), GetParam().used);
     KoChangedVarCollector changed(&KoExactComparator::instance());
-    changed.visitKoInstruction(statement);
+    changed.walk(statement);
     EXPECT_EQ(cTexts(changed.calls()), GetParam().changed);
 }
 
@@ -145,7 +145,7 @@ TEST(VariableCollectors, ThePlainComparatorTakesElementsOfOneArrayAsOne) {
     KoExprInstr* statement =
         body.statement(Body::assign(body.v("x"), new KoAdd(body.at("a", "i"), body.at("a", "j"))));
     KoUsedVarCollector used(&KoComparator::instance());
-    used.visitKoInstruction(statement);
+    used.walk(statement);
     EXPECT_EQ(cTexts(used.calls()), "a[i] a i j");
 }
 
@@ -154,14 +154,14 @@ TEST(VariableCollectors, VisitsAccumulateAndKeepTheFirstOfEqualReferences) {
     KoExprInstr* first = body.statement(Body::assign(body.v("x"), body.v("y")));
     KoExprInstr* second = body.statement(Body::assign(body.v("z"), new KoAdd(body.v("y"), body.v("x"))));
     KoUsedVarCollector used(&KoExactComparator::instance());
-    used.visitKoBlock(body.block);
+    used.walk(body.block);
     EXPECT_EQ(cTexts(used.calls()), "y x");
     auto* firstY = static_cast<KoAssignment*>(first->expressions().first())->right();
     EXPECT_EQ(used.calls().first(), firstY);
 
     KoChangedVarCollector changed(&KoExactComparator::instance());
-    changed.visitKoInstruction(second);
-    changed.visitKoInstruction(first);
+    changed.walk(second);
+    changed.walk(first);
     EXPECT_EQ(cTexts(changed.calls()), "z x");
 }
 
@@ -170,10 +170,10 @@ TEST(VariableCollectors, AnExpressionCanBeVisitedOnItsOwn) {
     auto* expression = new KoAdd(body.v("x"), new KoPostPlusPlus(body.v("i")));
     body.statement(expression);
     KoUsedVarCollector used(&KoExactComparator::instance());
-    used.visitKoExpression(expression);
+    used.walk(expression);
     EXPECT_EQ(cTexts(used.calls()), "x i");
     KoChangedVarCollector changed(&KoExactComparator::instance());
-    changed.visitKoExpression(expression);
+    changed.walk(expression);
     EXPECT_EQ(cTexts(changed.calls()), "x i");
 }
 
