@@ -24,5 +24,5 @@ void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {
     products.walk(body);
     assignReadRepresentatives(body, context.options().branchOffLink);
     KoIfChainGrouper chains;
-    body->accept(chains);
+    chains.walk(body);
 }

@@ -48,7 +48,7 @@ private:
     std::uint64_t words_[2] = {0, 0};
 };
 
-// The kinds a node of the kind answers for (model/KoKindDispatch.cpp).
+// The kinds a node of the kind answers for.
 KoKindSet kindSetOf(KoKind kind);
 
 // The kind of a class, known from its declaration alone.

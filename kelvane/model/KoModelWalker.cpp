@@ -27,6 +27,7 @@
 #include "model/KoSwitchLabels.h"
 
 #include <array>
+#include <type_traits>
 
 // One function per kind of node with parts, and the table that picks it by the node's exact kind: a
 // statement and an expression take the same path, one table look-up instead of a run of kind tests.
@@ -57,27 +58,23 @@ private:
     }
     static void definition(KoModelWalker& w, KoDefVar* variable) { w.walk(variable->initializer()); }
     static void expressionStatement(KoModelWalker& w, KoExprInstr* s) { w.walkEach(s->expressions()); }
-    static void ifThenElse(KoModelWalker& w, KoIfThenElse* branch) {
+    // An if-then or an if-then-else.
+    template <class Branch> static void branch(KoModelWalker& w, Branch* branch) {
         if (w.looksAt(Skip::IfCondition))
             w.walk(branch->condition());
         w.walk(branch->thenBlock());
-        w.walk(branch->elseBlock());
+        if constexpr (std::is_same_v<Branch, KoIfThenElse>)
+            w.walk(branch->elseBlock());
     }
-    static void ifThen(KoModelWalker& w, KoIfThen* branch) {
-        if (w.looksAt(Skip::IfCondition))
-            w.walk(branch->condition());
-        w.walk(branch->thenBlock());
-    }
-    static void forLoop(KoModelWalker& w, KoFor* loop) {
-        w.walk(loop->init());
+    // A for loop, or another loop (no init, no step).
+    template <class Loop> static void loop(KoModelWalker& w, Loop* loop) {
+        constexpr bool isFor = std::is_same_v<Loop, KoFor>;
+        if constexpr (isFor)
+            w.walk(loop->init());
         if (w.looksAt(Skip::LoopCondition))
             w.walk(loop->condition());
-        w.walk(loop->step());
-        w.walk(loop->body());
-    }
-    static void loop(KoModelWalker& w, KoLoop* loop) {
-        if (w.looksAt(Skip::LoopCondition))
-            w.walk(loop->condition());
+        if constexpr (isFor)
+            w.walk(loop->step());
         w.walk(loop->body());
     }
     static void selection(KoModelWalker& w, KoSwitch* selection) {
@@ -138,10 +135,10 @@ private:
                 entry<KoBlock, block>(),
                 entry<KoDefVar, definition>(),
                 entry<KoExprInstr, expressionStatement>(),
-                entry<KoIfThenElse, ifThenElse>(),
-                entry<KoIfThen, ifThen>(),
-                entry<KoFor, forLoop>(),
-                entry<KoLoop, loop>(),
+                entry<KoIfThenElse, branch<KoIfThenElse>>(),
+                entry<KoIfThen, branch<KoIfThen>>(),
+                entry<KoFor, loop<KoFor>>(),
+                entry<KoLoop, loop<KoLoop>>(),
                 entry<KoSwitch, selection>(),
                 entry<KoReturn, returned>(),
                 entry<KoBinary, binary>(),

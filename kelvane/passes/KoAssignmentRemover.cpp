@@ -28,7 +28,7 @@ int KoAssignmentRemover::run(KoProgram& program) {
         std::vector<KoAssignment*> assignments(live.begin(), live.end());
         for (KoAssignment* assignment : assignments) {
             KoSimpleAssignmentChecker simple;
-            assignment->accept(simple);
+            simple.walk(assignment);
             if (!simple.result())
                 continue;
             KoFunctionCallChecker calls;

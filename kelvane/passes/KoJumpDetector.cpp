@@ -21,7 +21,7 @@ bool KoJumpDetector::enter(KoExpression* expression) {
     }
     if (auto* assignment = kindCast<KoAssignment>(expression)) {
         KoSimpleAssignmentChecker checker;
-        assignment->accept(checker);
+        checker.walk(assignment);
         if (checker.result())
             found_ = true;
     }

@@ -45,7 +45,7 @@ int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
 void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     progress("最適化(KoNCAssignmentUnfolder)(i)にエラーが発生しました。");
     KoSimpleAssignmentChecker simple;
-    assignment->accept(simple);
+    simple.walk(assignment);
     progress("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
     KoNCChangedVarCollector written(&KoComparator::instance());
     written.walk(assignment);

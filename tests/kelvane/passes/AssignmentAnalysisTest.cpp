@@ -81,7 +81,7 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
 
     if (KoAssignment* assignment = firstAssignment(statement)) {
         KoSimpleAssignmentChecker simple;
-        assignment->accept(simple);
+        simple.walk(assignment);
         EXPECT_EQ(simple.result(), c.simple);
     }
 }
