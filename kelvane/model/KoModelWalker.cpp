@@ -54,7 +54,9 @@ private:
         for (KoDef* definition : block->definitions())
             if (auto* variable = kindCast<KoDefVar>(definition))
                 w.walk(variable);
-        w.walkEach(block->instructions());
+        // Walks replace expressions, never statements: a block's list is walked as it is.
+        for (KoInstruction* statement : block->instructions())
+            w.walk(statement);
     }
     static void definition(KoModelWalker& w, KoDefVar* variable) { w.walk(variable->initializer()); }
     static void expressionStatement(KoModelWalker& w, KoExprInstr* s) { w.walkEach(s->expressions()); }

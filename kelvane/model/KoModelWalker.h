@@ -22,8 +22,8 @@ public:
     void walk(KoExpression* expression);
 
 protected:
-    // Whether the parts lists are copied before they are walked, so that the walk may replace or remove
-    // the part it is at.
+    // Whether the lists of expressions (of a statement, a call, a sum or product, an initialiser list) are
+    // copied before they are walked, so that the walk may replace the expression it is at.
     enum class Parts { Live, Snapshot };
     // Evaluation is the order above. ValueFirst is the order the variable collectors and the form
     // builders have always taken, which decides what they find first: an assignment's value before its
