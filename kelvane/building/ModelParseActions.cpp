@@ -128,7 +128,7 @@ ParseCase* ModelParseActions::closeCaseBlock(const ParseLabelList& labels) {
     // A case whose statements are one compound statement takes that block as its body, as the printed
     // case writes its body: reading the printed source back gives the same model, not one more block.
     if (!body->hasDeclarations() && body->enums().isEmpty() && body->instructions().entries() == 1 &&
-        body->instructions().first()->className() == KoBlock::staticClassName) {
+        isKind<KoBlock>(body->instructions().first())) {
         auto* inner = static_cast<KoBlock*>(body->instructions().removeFirst());
         inner->setContainer(body->container());
         delete body;

@@ -37,7 +37,7 @@ KoInstruction* statement(ParseStmt* handle) {
 
 KoBlock* ModelParseActions::bodyBlock(ParseStmt* body) {
     KoInstruction* placed = statement(body);
-    if (placed && placed->className() == KoBlock::staticClassName) {
+    if (isKind<KoBlock>(placed)) {
         labelledGroups_.erase(static_cast<KoBlock*>(placed));
         return static_cast<KoBlock*>(placed);
     }

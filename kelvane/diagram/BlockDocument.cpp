@@ -73,7 +73,7 @@ SvgWriter& drawBlockFrame(KoBlock& block, SvgWriter& os) {
     if (!layout)
         return os;
     for (KoObject* node : layout->flowNodes) {
-        if (node->className() == "KoComment")
+        if (isKind<KoComment>(node))
             continue;
         int n = os.context().nextElementNumber();
         os << "<g id=\"O" << n << "O" << flowNumber << "a0p0"

@@ -148,7 +148,7 @@ KoObject* conditionalDiagramNode(KoConditional& statement) {
 void layoutConditional(KoConditional& statement, DrawingContext& context) {
     if (!statement.chain()) {
         KoIfChainGrouper grouper;
-        grouper.visitKoInstruction(&statement);
+        grouper.walk(&statement);
     }
     if (statement.chain())
         NodeDrawing::layout(*statement.chain(), context);

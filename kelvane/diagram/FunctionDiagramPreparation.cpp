@@ -13,17 +13,17 @@ void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
         return;
     const KoExactComparator exact;
     KoReferenceMerger merger(&exact, branchOffLink);
-    body->accept(merger);
+    merger.walk(body);
 }
 
 void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {
     if (!body)
         return;
     KoSumBuilder sums;
-    body->accept(sums);
+    sums.walk(body);
     KoProductBuilder products;
-    body->accept(products);
+    products.walk(body);
     assignReadRepresentatives(body, context.options().branchOffLink);
     KoIfChainGrouper chains;
-    body->accept(chains);
+    chains.walk(body);
 }

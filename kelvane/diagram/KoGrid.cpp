@@ -309,7 +309,7 @@ int commentLines(const KoObject* node) {
 }
 
 bool isComment(const KoObject* node) {
-    return node->className() == KoComment::staticClassName;
+    return isKind<KoComment>(node);
 }
 
 } // namespace
@@ -401,7 +401,7 @@ SvgWriter& KoGrid::drawNodeLinks(SvgWriter& os, KoObject* node) {
         int dstX = static_cast<int>((xOffset(target->column()) + 1 / 6.0) * cellWidth + leftMargin_);
         os << "<g id=\"" << LinkDrawing::id(*link, os.context(), previous) << "\">\n";
         dstY += target->offsetY();
-        srcY += node->className() == "KoAssignment" ? target->offsetY() : node->offsetY();
+        srcY += isKind<KoAssignment>(node) ? target->offsetY() : node->offsetY();
         if (!previous) {
             int srcX = static_cast<int>(
                 (xOffset(node->column()) + (6 * node->widthCells() - 1) / 6.0) * cellWidth + leftMargin_);

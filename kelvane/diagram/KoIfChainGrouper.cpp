@@ -1,64 +1,32 @@
 #include "diagram/KoIfChainGrouper.h"
 
 #include "model/KoBlock.h"
-#include "model/KoCase.h"
-#include "model/KoCases.h"
-#include "model/KoDoWhile.h"
-#include "model/KoFor.h"
 #include "model/KoIfElseIfElse.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
-#include "model/KoKindDispatch.h"
-#include "model/KoSwitch.h"
-#include "model/KoWhile.h"
 
-void KoIfChainGrouper::visitKoBlock(KoBlock* block) {
-    if (!block)
-        return;
-    for (KoInstruction* statement : block->instructions())
-        visitKoInstruction(statement);
+// An if statement starts a chain; the chain's branch bodies are walked in its place, so that an else
+// if it took in does not start one of its own. Loops and switches are walked into; variable definitions
+// hold no statements.
+bool KoIfChainGrouper::enter(KoInstruction* statement) {
+    if (auto* branch = kindCast<KoIfThen>(statement))
+        group(branch);
+    else if (auto* branch = kindCast<KoIfThenElse>(statement))
+        group(branch);
+    else
+        return !isKind<KoDef>(statement);
+    return false;
 }
 
-void KoIfChainGrouper::visitKoInstruction(KoInstruction* statement) {
-    KoKindDispatch::statement(*this, statement);
-}
-
-void KoIfChainGrouper::visitKoConditional(KoConditional* statement) {
-    KoKindDispatch::conditional(*this, statement);
-}
-
-void KoIfChainGrouper::visitKoLoop(KoLoop* loop) {
-    KoKindDispatch::loop(*this, loop);
-}
-
-void KoIfChainGrouper::visitKoFor(KoFor* loop) {
-    visitKoBlock(loop->body());
-}
-
-void KoIfChainGrouper::visitKoWhile(KoWhile* loop) {
-    visitKoBlock(loop->body());
-}
-
-void KoIfChainGrouper::visitKoDoWhile(KoDoWhile* loop) {
-    visitKoBlock(loop->body());
-}
-
-void KoIfChainGrouper::visitKoSwitch(KoSwitch* statement) {
-    if (!statement->cases())
-        return;
-    for (KoCase* group : statement->cases()->caseGroups())
-        visitKoBlock(group->body());
-}
-
-void KoIfChainGrouper::visitKoIfThen(KoIfThen* statement) {
+void KoIfChainGrouper::group(KoIfThen* statement) {
     auto* chain = new KoIfElseIfElse(statement->program(), statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->getLine());
     statement->setChain(chain);
-    visitBranches(chain);
+    walkBranches(chain);
 }
 
 // An else block whose only statement is an if statement continues the chain, braces or not.
-void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement) {
+void KoIfChainGrouper::group(KoIfThenElse* statement) {
     auto* chain = new KoIfElseIfElse(statement->program(), statement->container());
     chain->addBranch(statement->thenBlock(), statement->condition(), statement->ifLine());
     KoBlock* elseBlock = statement->elseBlock();
@@ -83,10 +51,10 @@ void KoIfChainGrouper::visitKoIfThenElse(KoIfThenElse* statement) {
         break;
     }
     statement->setChain(chain);
-    visitBranches(chain);
+    walkBranches(chain);
 }
 
-void KoIfChainGrouper::visitBranches(KoIfElseIfElse* chain) {
+void KoIfChainGrouper::walkBranches(KoIfElseIfElse* chain) {
     for (int i = 0; i < chain->branchCount(); ++i)
-        visitKoBlock(chain->branchBody(i));
+        walk(chain->branchBody(i));
 }

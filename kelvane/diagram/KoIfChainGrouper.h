@@ -3,40 +3,20 @@
 // Runs over each body right before the body is laid out; the C text never sees the chains.
 #pragma once
 
-#include "model/KoVisitor.h"
+#include "model/KoModelWalker.h"
 
-class KoCallProc;
 class KoIfElseIfElse;
+class KoIfThen;
+class KoIfThenElse;
 
-class KoIfChainGrouper : public KoVisitor {
-public:
-    // Visits each statement of the block, through blocks, branches, loop bodies and case groups.
-    void visitKoBlock(KoBlock* block) override;
-    void visitKoInstruction(KoInstruction* statement) override;
-    void visitKoConditional(KoConditional* statement) override;
-    void visitKoIfThen(KoIfThen* statement) override;
-    void visitKoIfThenElse(KoIfThenElse* statement) override;
-    void visitKoLoop(KoLoop* loop) override;
-    void visitKoFor(KoFor* loop) override;
-    void visitKoWhile(KoWhile* loop) override;
-    void visitKoDoWhile(KoDoWhile* loop) override;
-    void visitKoSwitch(KoSwitch* statement) override;
-
-    // Expressions hold no statements: none is visited.
-    void visitKoExprInstr(KoExprInstr*) override {}
-    void visitKoAssignment(KoAssignment*) override {}
-    void visitKoModifyingUnary(KoModifyingUnary*) override {}
-    void visitKoCall(KoCall*) override {}
-    void visitKoCallFx(KoCallFx*) override {}
-    void visitKoCallAddress(KoCallAddress*) override {}
-    void visitKoCallField(KoCallField*) override {}
-    void visitKoCallVar(KoCallVar*) override {}
-    void visitKoQuestion(KoQuestion*) override {}
-    void visitKoBinary(KoBinary*) override {}
-    void visitKoUnary(KoUnary*) override {}
-    void visitKoExpression(KoExpression*) override {}
-    virtual void visitKoCallProc(KoCallProc*) {}
-
+// Walk a body (or one statement) with walk.
+class KoIfChainGrouper : public KoModelWalker {
 private:
-    void visitBranches(KoIfElseIfElse* chain);
+    // Statements only: expressions hold none.
+    bool enter(KoInstruction* statement) override;
+    bool enter(KoExpression*) override { return false; }
+
+    void group(KoIfThen* statement);
+    void group(KoIfThenElse* statement);
+    void walkBranches(KoIfElseIfElse* chain);
 };

@@ -55,17 +55,11 @@ void KoReferenceMerger::insert(KoCall* reference) {
     calls_.append(reference);
 }
 
-void KoReferenceMerger::visitKoCallAddress(KoCallAddress* access) {
-    if (!access->isAssignmentTarget())
-        insert(access);
-}
-
-void KoReferenceMerger::visitKoCallField(KoCallField* access) {
-    if (!access->isAssignmentTarget())
-        insert(access);
-}
-
-void KoReferenceMerger::visitKoModifyingUnary(KoModifyingUnary* reference) {
+bool KoReferenceMerger::enter(KoExpression* expression) {
+    if (!isAnyKind<KoCallAddress, KoCallField, KoModifyingUnary>(expression))
+        return KoUsedVarCollector::enter(expression);
+    auto* reference = static_cast<KoCall*>(expression);
     if (!reference->isAssignmentTarget())
         insert(reference);
+    return false;
 }

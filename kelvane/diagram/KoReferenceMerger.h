@@ -16,11 +16,9 @@ public:
 
     void insert(KoCall* reference) override;
 
-    // Taken whole; the operands are not visited.
-    void visitKoCallAddress(KoCallAddress* access) override;
-    void visitKoCallField(KoCallField* access) override;
-    void visitKoModifyingUnary(KoModifyingUnary* reference) override;
-
 private:
+    // Element accesses, member accesses and increments are taken whole; their operands are not walked.
+    bool enter(KoExpression* expression) override;
+
     bool branchOffLink_ = false;
 };

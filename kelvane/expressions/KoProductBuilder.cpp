@@ -4,17 +4,16 @@
 #include "expressions/KoBinary.h"
 #include "expressions/KoProduct.h"
 
-void KoProductBuilder::visitKoBinary(KoBinary* operation) {
+bool KoProductBuilder::enterOperator(KoBinary* operation) {
     const bool multiply = isKind<KoMult>(operation);
     if (!multiply && !isKind<KoDiv>(operation))
-        return;
+        return false;
     auto* product = new KoProduct(operation->program());
     product->addTerm(operation->left(), 1);
     product->addTerm(operation->right(), multiply ? 1 : -1);
     if (installForm(operation, product)) {
-        visitKoProduct(product);
-        return;
+        walk(product);
+        return false;
     }
-    visitKoExpression(operation->left());
-    visitKoExpression(operation->right());
+    return true;
 }

@@ -4,21 +4,17 @@
 #include "expressions/KoBinary.h"
 #include "expressions/KoSum.h"
 
-void KoSumBuilder::visitKoBinary(KoBinary* operation) {
+bool KoSumBuilder::enterOperator(KoBinary* operation) {
     const bool add = isKind<KoAdd>(operation);
-    if (!add && !isKind<KoMinus>(operation)) {
-        visitKoExpression(operation->left());
-        visitKoExpression(operation->right());
-        return;
-    }
+    if (!add && !isKind<KoMinus>(operation))
+        return true;
     auto* sum = new KoSum(operation->program());
     sum->addTerm(operation->left(), 1);
     sum->addTerm(operation->right(), add ? 1 : -1);
     if (installForm(operation, sum)) {
-        visitKoSum(sum);
-        return;
+        walk(sum);
+        return false;
     }
     // Where the holder cannot take the form, the chain stays as it is and only its operands are walked.
-    visitKoExpression(operation->left());
-    visitKoExpression(operation->right());
+    return true;
 }

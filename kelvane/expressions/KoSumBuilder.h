@@ -1,10 +1,10 @@
-// Replaces every chain of additions and subtractions that the expression walker reaches by one sum
-// form, before a function is drawn.
+// Replaces every chain of additions and subtractions that the form walker reaches by one sum form,
+// before a function is drawn.
 #pragma once
 
-#include "model/KoExprWalker.h"
+#include "expressions/KoFormWalker.h"
 
-class KoSumBuilder : public KoExprWalker {
-public:
-    void visitKoBinary(KoBinary* operation) override;
+class KoSumBuilder : public KoFormWalker {
+private:
+    bool enterOperator(KoBinary* operation) override;
 };

@@ -49,9 +49,8 @@ const KoType* DeclarationList::untaggedSpecifier(const KoType* type, std::string
         specifier = static_cast<const KoQualifiedType*>(specifier)->type();
     if (!specifier)
         return nullptr;
-    std::string_view kind = specifier->className();
-    bool untagged = kind == "KoStructure" || kind == "KoUnion" ||
-                    (kind == "KoEnum" && static_cast<const KoEnum*>(specifier)->tag().isNull());
+    bool untagged = isExactKind<KoStructure>(specifier) || isExactKind<KoUnion>(specifier) ||
+                    (isKind<KoEnum>(specifier) && static_cast<const KoEnum*>(specifier)->tag().isNull());
     if (!untagged)
         return nullptr;
     if (specifierText)

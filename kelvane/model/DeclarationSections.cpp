@@ -33,10 +33,10 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
     // Members of untagged structures and unions are written with the declaration built on them.
     auto addUntaggedMembers = [&members](const KoType* type) {
         const KoType* aggregate = DeclarationList::untaggedSpecifier(type);
-        if (aggregate && aggregate->className() == "KoStructure")
+        if (isKind<KoStructure>(aggregate))
             for (const KoField* member : static_cast<const KoStructure*>(aggregate)->fields())
                 members.push_back(member);
-        if (aggregate && aggregate->className() == "KoUnion")
+        if (isKind<KoUnion>(aggregate))
             for (const KoField* member : static_cast<const KoUnion*>(aggregate)->fields())
                 members.push_back(member);
     };
@@ -78,32 +78,31 @@ std::string sourceText(KoInstruction* statement) {
 // value (whose members must be known). Untagged aggregates are written inline, so their members count.
 void collectNeeds(const KoType* type, bool byValue, std::vector<const KoType*>& needs) {
     while (type) {
-        const std::string_view kind = type->className();
-        if (kind == "KoQualifiedType") {
+        if (isKind<KoQualifiedType>(type)) {
             type = static_cast<const KoQualifiedType*>(type)->type();
-        } else if (kind == "KoLtdArray") {
+        } else if (isKind<KoLtdArray>(type)) {
             type = static_cast<const KoLtdArray*>(type)->elementType();
         } else if (isKind<KoPointer>(type)) {
             type = static_cast<const KoPointer*>(type)->pointee();
             byValue = false;
-        } else if (kind == "KoSignature") {
+        } else if (isKind<KoSignature>(type)) {
             const auto* signature = static_cast<const KoSignature*>(type);
             for (const KoType* parameter : signature->arguments())
                 collectNeeds(parameter, false, needs);
             type = signature->resultType();
             byValue = false;
-        } else if (kind == "KoTaggedType") {
+        } else if (isExactKind<KoTaggedType>(type)) {
             needs.push_back(type);
             return;
-        } else if (kind == "KoTaggedStructure" || kind == "KoTaggedUnion") {
+        } else if (isAnyKind<KoTaggedStructure, KoTaggedUnion>(type)) {
             if (byValue)
                 needs.push_back(type);
             return;
-        } else if (kind == "KoStructure") {
+        } else if (isKind<KoStructure>(type)) {
             for (const KoField* member : static_cast<const KoStructure*>(type)->fields())
                 collectNeeds(member->type(), true, needs);
             return;
-        } else if (kind == "KoUnion") {
+        } else if (isKind<KoUnion>(type)) {
             for (const KoField* member : static_cast<const KoUnion*>(type)->fields())
                 collectNeeds(member->type(), true, needs);
             return;
@@ -141,7 +140,7 @@ std::vector<TypeDeclaration> typeDeclarationsInOrder(KoBlock& block) {
         if (declaration.isTypedef) {
             collectNeeds(static_cast<KoTaggedType*>(declaration.type)->type(), true, needs);
         } else {
-            const RWTPtrDlist<KoField>& members = declaration.type->className() == "KoTaggedStructure"
+            const RWTPtrDlist<KoField>& members = isKind<KoTaggedStructure>(declaration.type)
                                                       ? static_cast<KoStructure*>(declaration.type)->fields()
                                                       : static_cast<KoUnion*>(declaration.type)->fields();
             for (const KoField* member : members)

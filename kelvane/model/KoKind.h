@@ -3,6 +3,7 @@
 //   if (isKind<KoLoop>(statement)) ...                 true for a loop of any kind
 //   if (auto* loop = kindCast<KoWhile>(statement)) ... the node as a KoWhile, or null
 //   if (isAnyKind<KoAdd, KoMinus>(expression)) ...
+//   if (isExactKind<KoStructure>(type)) ...            a KoStructure, not a KoTaggedStructure
 //
 // A node answers for its own kind and for every base kind up to and including its family base (statement,
 // expression, definition, type), never for the classes above that: a KoDefVar is a KoDefVar and a KoDef
@@ -47,6 +48,9 @@ private:
     std::uint64_t words_[2] = {0, 0};
 };
 
+// The kinds a node of the kind answers for.
+KoKindSet kindSetOf(KoKind kind);
+
 // The kind of a class, known from its declaration alone.
 template <class T> struct KoKindOf;
 template <> struct KoKindOf<KoObject> { static constexpr KoKind value = KoKind::KoObject; };
@@ -57,6 +61,11 @@ template <> struct KoKindOf<KoObject> { static constexpr KoKind value = KoKind::
 
 template <class T, class Node> bool isKind(const Node* node) {
     return node && node->hasKind(KoKindOf<T>::value);
+}
+
+// Of the kind itself, not of a kind derived from it.
+template <class T, class Node> bool isExactKind(const Node* node) {
+    return node && node->kind() == KoKindOf<T>::value;
 }
 
 template <class... Ts, class Node> bool isAnyKind(const Node* node) {

@@ -12,6 +12,7 @@
 
 class KoExpression;
 class KoInstruction;
+class KoObject;
 
 class KoModelWalker {
 public:
@@ -21,19 +22,44 @@ public:
     void walk(KoExpression* expression);
 
 protected:
-    // Whether the parts lists are copied before they are walked, so that the walk may replace or remove
-    // the part it is at.
+    // Whether the lists of expressions (of a statement, a call, a sum or product, an initialiser list) are
+    // copied before they are walked, so that the walk may replace the expression it is at.
     enum class Parts { Live, Snapshot };
-    explicit KoModelWalker(Parts parts = Parts::Live) : snapshot_(parts == Parts::Snapshot) {}
+    // Evaluation is the order above. ValueFirst is the order the variable collectors and the form
+    // builders have always taken, which decides what they find first: an assignment's value before its
+    // target, a case group's body before its labels.
+    enum class Order { Evaluation, ValueFirst };
+    // Parts a walker may leave out wherever they occur, as a set (Skip::IfCondition | Skip::Selector).
+    struct Skip {
+        enum : unsigned {
+            None = 0,
+            IfCondition = 1u << 0,   // of an if
+            LoopCondition = 1u << 1, // of a while, do-while or for
+            Selector = 1u << 2,      // of a switch
+            CaseLabel = 1u << 3,
+            AssignedValue = 1u << 4, // the right side of an assignment
+            CalledExpression = 1u << 5,
+        };
+    };
+    explicit KoModelWalker(Parts parts = Parts::Live, Order order = Order::Evaluation,
+                           unsigned skip = Skip::None)
+        : snapshot_(parts == Parts::Snapshot), valueFirst_(order == Order::ValueFirst), skip_(skip) {}
 
-    // Called on the way into a node; false leaves its parts out.
+    // Called on the way into a node; false leaves its parts out. A hook that returns false may have
+    // replaced the node in its holder, and deleted it: the walk does not look at it again.
     virtual bool enter(KoInstruction*) { return true; }
     virtual bool enter(KoExpression*) { return true; }
     // Called after the parts of a statement that was entered.
     virtual void leave(KoInstruction*) {}
 
 private:
+    class PartWalk; // the parts of each kind of node, in KoModelWalker.cpp
+
     template <class List> void walkEach(const List& parts);
 
+    bool looksAt(unsigned part) const { return !(skip_ & part); }
+
     bool snapshot_;
+    bool valueFirst_;
+    unsigned skip_;
 };

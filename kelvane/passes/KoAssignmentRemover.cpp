@@ -22,7 +22,7 @@ int KoAssignmentRemover::run(KoProgram& program, RunContext& context) {
         std::vector<KoAssignment*> assignments(live.begin(), live.end());
         for (KoAssignment* assignment : assignments) {
             KoSimpleAssignmentChecker simple;
-            assignment->accept(simple);
+            simple.walk(assignment);
             if (!simple.result())
                 continue;
             KoFunctionCallChecker calls;

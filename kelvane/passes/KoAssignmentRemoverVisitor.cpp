@@ -32,7 +32,7 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
         return true;
     const KoComparator plain;
     KoNCUsedVarCollector used(&plain);
-    statement->accept(used);
+    used.walk(statement);
     used.intersect(target);
     return !used.isEmpty();
 }
@@ -41,9 +41,9 @@ bool mayRead(KoInstruction* statement, KoDefVar* variable, KoCall* target) {
 
 void KoAssignmentRemoverVisitor::visitKoAssignment(KoAssignment* assignment) {
     KoNCUsedVarCollector read(&exact_);
-    assignment->accept(read);
+    read.walk(assignment);
     KoNCChangedVarCollector written(&plain_);
-    assignment->accept(written);
+    written.walk(assignment);
     if (!(read * written).isEmpty())
         return;
 

@@ -58,11 +58,11 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         return;
 
     KoUsedVarCollector reads(&exact_);
-    reads.visitKoCall(model->base());
-    reads.visitKoExpression(model->index());
+    reads.walk(model->base());
+    reads.walk(model->index());
     KoChangedVarCollector writes(&exact_);
     for (KoInstruction* statement : block->instructions())
-        writes.visitKoInstruction(statement);
+        writes.walk(statement);
     if (!(reads * writes).isEmpty())
         return;
 

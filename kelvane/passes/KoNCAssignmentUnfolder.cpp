@@ -40,12 +40,12 @@ int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
 void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
     context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i)にエラーが発生しました。");
     KoSimpleAssignmentChecker simple;
-    assignment->accept(simple);
+    simple.walk(assignment);
     context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i)後にエラーが発生しました。");
     KoNCChangedVarCollector written(&plain_);
-    assignment->accept(written);
+    written.walk(assignment);
     KoNCUsedVarCollector read(&exact_);
-    assignment->accept(read);
+    read.walk(assignment);
     if (!(written * read).isEmpty())
         return;
     context_.progress().stage("最適化(KoNCAssignmentUnfolder)(i2)後にエラーが発生しました。");
@@ -135,10 +135,10 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
     } else if (isKind<KoConditional>(stopper)) {
         auto* conditional = static_cast<KoConditional*>(stopper);
         KoNCUsedVarCollector targetReads(&plain_);
-        left->accept(targetReads);
+        targetReads.walk(left);
         KoNCChangedVarCollector conditionWrites(&plain_);
         if (conditional->condition())
-            conditional->condition()->accept(conditionWrites);
+            conditionWrites.walk(conditional->condition());
         KoCallSet targetWrite = conditionWrites;
         targetWrite.intersect(left);
         if (!(targetReads * conditionWrites).isEmpty() || !targetWrite.isEmpty() ||

@@ -1,37 +1,19 @@
 // Which variable references a piece of code writes, as the assignment passes ask it: assignment targets,
-// the operands of ++ and --, with their subscripts and structure operands looked at too. Loop conditions
-// and call arguments are not visited. The collector is the set of what it found.
+// the operands of ++ and --, with their subscripts and structure operands looked at too. Loop conditions,
+// case labels and call arguments are not looked at. The collector is the set of what it found: walk the
+// code, then ask the set.
 #pragma once
 
-#include "model/KoForwardingVisitor.h"
+#include "model/KoModelWalker.h"
 #include "passes/KoCallSet.h"
 
-class KoNCChangedVarCollector : public KoCallSet, public KoForwardingVisitor {
+class KoNCChangedVarCollector : public KoCallSet, public KoModelWalker {
 public:
-    explicit KoNCChangedVarCollector(const KoComparator* comparator) : KoCallSet(comparator) {}
-
-    void visitKoCall(KoCall* reference) override;
-    void visitKoCallAddress(KoCallAddress* access) override;
-    void visitKoCallField(KoCallField* access) override;
-    void visitKoCast(KoCast* cast) override;
-    void visitKoModifyingUnary(KoModifyingUnary* reference) override;
-    void visitKoAssignment(KoAssignment* assignment) override;
-    void visitKoExprInstr(KoExprInstr* statement) override;
-    void visitKoReturn(KoReturn* statement) override;
-    void visitKoSizeOf(KoSizeOf* expression) override;
-    void visitKoUnary(KoUnary* expression) override;
-    void visitKoBinary(KoBinary* expression) override;
-    void visitKoQuestion(KoQuestion* expression) override;
-    void visitKoSP(KoSP* form) override;
-    void visitKoSwitch(KoSwitch* statement) override;
-    void visitKoBlock(KoBlock* block) override;
-    void visitKoIfThen(KoIfThen* statement) override;
-    void visitKoIfThenElse(KoIfThenElse* statement) override;
-    void visitKoWhile(KoWhile* loop) override;
-    void visitKoDoWhile(KoDoWhile* loop) override;
-    void visitKoFor(KoFor* loop) override;
+    explicit KoNCChangedVarCollector(const KoComparator* comparator)
+        : KoCallSet(comparator),
+          KoModelWalker(Parts::Live, Order::ValueFirst, Skip::LoopCondition | Skip::CaseLabel) {}
 
 private:
-    void visit(KoExpression* expression);
-    void visit(KoInstruction* statement);
+    bool enter(KoInstruction* statement) override;
+    bool enter(KoExpression* expression) override;
 };

@@ -91,12 +91,12 @@ bool KoNCConstantAreaGetter::interferes(const Effects& effects, bool countTarget
 
 bool KoNCConstantAreaGetter::headerClashes(KoInstruction* written, KoExpression* condition) const {
     KoNCUsedVarCollector reads(&plain_);
-    target_->accept(reads);
+    reads.walk(target_);
     KoNCChangedVarCollector writes(&plain_);
     if (written)
-        written->accept(writes);
+        writes.walk(written);
     if (condition)
-        condition->accept(writes);
+        writes.walk(condition);
     KoCallSet clash = reads * writes;
     KoCallSet targetWrite = writes;
     targetWrite.intersect(target_);
@@ -178,14 +178,14 @@ void KoNCConstantAreaGetter::visitKoSwitch(KoSwitch* statement) {
         return;
     }
     KoNCUsedVarCollector reads(&plain_);
-    target_->accept(reads);
-    statement->accept(reads);
+    reads.walk(target_);
+    reads.walk(statement);
     KoNCChangedVarCollector writes(&plain_);
-    statement->accept(writes);
+    writes.walk(statement);
     KoCallSet targetWrite = writes;
     targetWrite.intersect(target_);
     KoJumpDetector jumps(&plain_);
-    statement->accept(jumps);
+    jumps.walk(statement);
     if (!(reads * writes).isEmpty() || !targetWrite.isEmpty() || jumps.jumpFound())
         jumpStop();
     else
@@ -243,19 +243,19 @@ void KoNCConstantAreaGetter::visitKoCall(KoCall*) {
 
 void KoNCConstantAreaGetter::visitKoAssignment(KoAssignment* assignment) {
     KoNCChangedVarCollector written(&plain_);
-    assignment->accept(written);
+    written.walk(assignment);
     if (written.entries() > 1) {
         jumpStop();
         return;
     }
     KoNCUsedVarCollector targetReads(&plain_);
-    target_->accept(targetReads);
+    targetReads.walk(target_);
     if (!(targetReads * written).isEmpty()) {
         jumpStop();
         return;
     }
     KoNCUsedVarCollector reads(&plain_);
-    assignment->accept(reads);
+    reads.walk(assignment);
     if (!(reads * written).isEmpty()) {
         jumpStop();
         return;

@@ -124,10 +124,10 @@ bool KoOiuForVisitor::canFuse(KoFor* first, KoFor* second) {
     KoUsedVarCollector ua(exact);
     KoChangedVarCollector cb(exact);
     KoUsedVarCollector ub(exact);
-    ca.visitKoFor(first);
-    ua.visitKoFor(first);
-    cb.visitKoInstruction(second);
-    ub.visitKoInstruction(second);
+    ca.walk(first);
+    ua.walk(first);
+    cb.walk(second);
+    ub.walk(second);
     if (!(ca + ua).containsAll(cb + ub))
         return false;
 
@@ -144,21 +144,21 @@ bool KoOiuForVisitor::canFuse(KoFor* first, KoFor* second) {
     KoChangedVarCollector w1(plain);
     KoChangedVarCollector w2(plain);
     if (first->init()) {
-        header.visitKoInstruction(first->init());
-        initReads.visitKoInstruction(first->init());
-        init.visitKoInstruction(first->init());
+        header.walk(first->init());
+        initReads.walk(first->init());
+        init.walk(first->init());
     }
-    header.visitKoExpression(first->condition());
+    header.walk(first->condition());
     if (first->step()) {
-        header.visitKoInstruction(first->step());
-        step.visitKoInstruction(first->step());
+        header.walk(first->step());
+        step.walk(first->step());
     }
-    r1.visitKoBlock(body1);
-    r2.visitKoBlock(body2);
-    w.visitKoBlock(body1);
-    w.visitKoBlock(body2);
-    w1.visitKoBlock(body1);
-    w2.visitKoBlock(body2);
+    r1.walk(body1);
+    r2.walk(body2);
+    w.walk(body1);
+    w.walk(body2);
+    w1.walk(body1);
+    w2.walk(body2);
 
     // Nothing the header reads or the initialisation writes is written by a body.
     if (!((header + init) * w).isEmpty())

@@ -1,26 +1,18 @@
 // Whether an assignment is the whole of its expression statement, holds no further assignment and no
-// sizeof: the only assignments the assignment passes rewrite or remove.
+// sizeof: the only assignments the assignment passes rewrite or remove. Walk the assignment, then ask
+// result. Sums, products and initialiser lists are not looked into.
 #pragma once
 
-#include "model/KoForwardingVisitor.h"
+#include "model/KoModelWalker.h"
 
-class KoSimpleAssignmentChecker : public KoForwardingVisitor {
+class KoSimpleAssignmentChecker : public KoModelWalker {
 public:
+    KoSimpleAssignmentChecker() : KoModelWalker(Parts::Live, Order::Evaluation, Skip::CalledExpression) {}
+
     bool result() const { return simple_; }
 
-    void visitKoAssignment(KoAssignment* assignment) override;
-    void visitKoSizeOf(KoSizeOf* expression) override;
-    void visitKoModifyingUnary(KoModifyingUnary* reference) override;
-    void visitKoUnary(KoUnary* expression) override;
-    void visitKoCast(KoCast* cast) override;
-    void visitKoBinary(KoBinary* expression) override;
-    void visitKoQuestion(KoQuestion* expression) override;
-    void visitKoCallAddress(KoCallAddress* access) override;
-    void visitKoCall(KoCall* reference) override;
-    void visitKoCallFx(KoCallFx* call) override;
-
 private:
-    void visit(KoExpression* expression);
+    bool enter(KoExpression* expression) override;
 
     bool simple_ = true;
 };

@@ -17,7 +17,7 @@ namespace {
 // Lays the block out as the function body does, after grouping its chains.
 void layOut(KoBlock* body, DrawingContext& context) {
     KoIfChainGrouper grouper;
-    body->accept(grouper);
+    grouper.walk(body);
     layoutBlockDiagram(*body, context);
 }
 

@@ -33,7 +33,7 @@ public:
     // Groups the body's if chains, lays it out and writes prog_main.svg with all its body diagrams.
     void drawFunction(KoBlock* body) {
         KoIfChainGrouper grouper;
-        body->accept(grouper);
+        grouper.walk(body);
         layoutBlockDiagram(*body, context_);
         SvgWriter document(context_);
         writeBlockDocument(*body, document);

@@ -147,7 +147,7 @@ TEST_P(IfChainGrouping, BuildsTheChainOfTheFirstIf) {
     KoBlock* body = newBlock();
     KoConditional* statement = GetParam().build(body);
     KoIfChainGrouper grouper;
-    body->accept(grouper);
+    grouper.walk(body);
     EXPECT_EQ(describe(statement->chain()), GetParam().chain);
     if (statement->chain()) {
         EXPECT_EQ(statement->chain()->container(), statement->container());
@@ -164,7 +164,7 @@ TEST(IfChainGrouper, ElseBranchesContinueTheChainWithoutChainsOfTheirOwn) {
     KoIfThenElse* second = addIfElse(elseBlock, 11, 12, var("b", body), newBlock(body), newBlock(body));
     KoIfThenElse* first = addIfElse(body, 10, 11, var("a", body), newBlock(body), elseBlock);
     KoIfChainGrouper grouper;
-    body->accept(grouper);
+    grouper.walk(body);
     ASSERT_NE(first->chain(), nullptr);
     EXPECT_EQ(second->chain(), nullptr);
     EXPECT_EQ(first->chain()->branchBody(0), first->thenBlock());
@@ -180,7 +180,7 @@ TEST(IfChainGrouper, IfStatementIsDrawnThroughItsChain) {
     KoIfThen* statement = addIf(body, 10, var("a", body), newBlock(body));
     EXPECT_EQ(NodeDrawing::diagramNode(*statement), nullptr);
     KoIfChainGrouper grouper;
-    body->accept(grouper);
+    grouper.walk(body);
     EXPECT_EQ(NodeDrawing::diagramNode(*statement), statement->chain());
     delete body;
 }

@@ -13,7 +13,7 @@
 #include "model/KoCase.h"
 #include "model/KoCases.h"
 #include "model/KoDoWhile.h"
-#include "model/KoExprWalker.h"
+#include "expressions/KoFormWalker.h"
 #include "model/KoFor.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
@@ -36,9 +36,9 @@ KoExpression* buildForms(Scope& s, KoExpression* e) {
     auto* assignment = new KoAssignment(testProgram(), s.var("y"), e);
     s.statement(assignment);
     KoSumBuilder sums;
-    s.body->accept(sums);
+    sums.walk(s.body);
     KoProductBuilder products;
-    s.body->accept(products);
+    products.walk(s.body);
     return assignment->right();
 }
 
@@ -241,14 +241,15 @@ TEST(FormDrawing, SumAndProductOfTwoTermsAtTheFirstCell) {
 }
 
 // A walker that records every binary operator it is handed, in order, and walks on into its operands.
-class RecordingWalker : public KoExprWalker {
+class RecordingWalker : public KoFormWalker {
 public:
-    void visitKoBinary(KoBinary* operation) override {
-        seen.push_back(cTextOf(operation));
-        visitKoExpression(operation->left());
-        visitKoExpression(operation->right());
-    }
     std::vector<std::string> seen;
+
+private:
+    bool enterOperator(KoBinary* operation) override {
+        seen.push_back(cTextOf(operation));
+        return true;
+    }
 };
 
 KoBlock* blockOf(Scope& s, std::initializer_list<KoExpression*> expressions) {
@@ -258,7 +259,7 @@ KoBlock* blockOf(Scope& s, std::initializer_list<KoExpression*> expressions) {
     return block;
 }
 
-TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
+TEST(FormWalker, VisitsStatementsAndExpressionsInSourceOrder) {
     Scope s;
     s.statement(
         new KoAssignment(testProgram(), s.var("x"), new KoAdd(testProgram(), s.var("a"), s.var("b"))));
@@ -302,7 +303,7 @@ TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
             new KoAdd(testProgram(), s.var("m"), new KoMinus(testProgram(), s.var("j"), decimal("1"))))));
 
     RecordingWalker walker;
-    s.body->accept(walker);
+    walker.walk(s.body);
     const std::vector<std::string> expected = {
         "(a+b)", "(c<1)", "(t*2)",  "(e/3)",  "(d>0)",  "(d%4)", "(i|1)", "(i<=9)",
         "(i^2)", "(p&5)", "(r>>1)", "(1<<2)", "(a>=b)", "(u+v)", "(j-1)",
@@ -310,12 +311,12 @@ TEST(ExpressionWalker, VisitsStatementsAndExpressionsInSourceOrder) {
     EXPECT_EQ(walker.seen, expected);
 }
 
-TEST(ExpressionWalker, ForWithoutItsPartsWalksTheBody) {
+TEST(FormWalker, ForWithoutItsPartsWalksTheBody) {
     Scope s;
     s.body->addInstruction(new KoFor(testProgram(), 1, nullptr, nullptr, nullptr,
                                      blockOf(s, {new KoAdd(testProgram(), s.var("a"), s.var("b"))}), s.body));
     RecordingWalker walker;
-    s.body->accept(walker);
+    walker.walk(s.body);
     EXPECT_EQ(walker.seen, std::vector<std::string>{"(a+b)"});
 }
 
@@ -329,7 +330,7 @@ TEST(SumBuilder, BuildsFormsInConditions) {
                              blockOf(s, {}), s.body);
     s.body->addInstruction(loop);
     KoSumBuilder sums;
-    s.body->accept(sums);
+    sums.walk(s.body);
     EXPECT_TRUE(isKind<KoSum>(condition->left()));
     EXPECT_EQ(condition->left()->parent(), condition);
     ASSERT_TRUE(isKind<KoSum>(loop->condition()));
@@ -345,7 +346,7 @@ TEST(SumBuilder, LeavesAChainWholeWhereItCannotBePutInPlace) {
     auto* negation = new KoUminus(testProgram(), s.var("a"));
     auto* chain = new KoAdd(testProgram(), negation, s.var("b"));
     KoSumBuilder sums;
-    sums.visitKoExpression(chain);
+    sums.walk(chain);
     EXPECT_EQ(chain->left(), negation);
     EXPECT_EQ(negation->parent(), chain);
     EXPECT_EQ(negation->operand()->parent(), negation);

@@ -105,7 +105,7 @@ TEST(ControlStatement, CopiedIfOwnsItsPartsAndSharesTheChain) {
     KoBlock* block = newBlock();
     KoIfThenElse* source = addIfElse(block, 1, 2, var("a", block), newBlock(block), newBlock(block));
     KoIfChainGrouper grouper;
-    block->accept(grouper);
+    grouper.walk(block);
     ASSERT_NE(source->chain(), nullptr);
 
     auto* copy = static_cast<KoIfThenElse*>(source->clone());

@@ -69,14 +69,14 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
     KoInstruction* statement = body->instructions().first();
 
     KoNCChangedVarCollector written(&exactComparator);
-    statement->accept(written);
+    written.walk(statement);
     EXPECT_EQ(texts(written), c.written);
     KoNCUsedVarCollector read(&exactComparator);
-    statement->accept(read);
+    read.walk(statement);
     EXPECT_EQ(texts(read), c.read);
 
     KoJumpDetector jumps(&plainComparator);
-    statement->accept(jumps);
+    jumps.walk(statement);
     EXPECT_EQ(jumps.jumpFound(), c.jump);
 
     KoFunctionCallChecker calls;
@@ -85,7 +85,7 @@ TEST_P(AssignmentAnalysisTest, AnswersForOneStatement) {
 
     if (KoAssignment* assignment = firstAssignment(statement)) {
         KoSimpleAssignmentChecker simple;
-        assignment->accept(simple);
+        simple.walk(assignment);
         EXPECT_EQ(simple.result(), c.simple);
     }
 }

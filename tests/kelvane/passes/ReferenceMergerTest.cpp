@@ -31,7 +31,7 @@ KoCall* rightOperand(KoExprInstr* statement) {
 // Runs a merger on the exact comparator over the body, as a function's layout does.
 std::string merge(Body& body, bool branchOffLink) {
     KoReferenceMerger merger(&exactComparator, branchOffLink);
-    body.block->accept(merger);
+    merger.walk(body.block);
     return cTexts(merger.calls());
 }
 
@@ -117,7 +117,7 @@ TEST(ReferenceMerger, WithoutTheSettingEveryReadHasItsOwnBox) {
     KoExprInstr* statement =
         body.statement(Body::assign(body.v("x"), new KoAdd(testProgram(), body.v("a"), body.v("a"))));
     KoReferenceMerger merger(&exactComparator);
-    body.block->accept(merger);
+    merger.walk(body.block);
     EXPECT_EQ(rightOperand(statement)->representative(), rightOperand(statement));
 }
 
@@ -127,7 +127,7 @@ TEST(ReferenceCollector, KeepsEveryWrittenReference) {
     body.statement(Body::assign(body.v("x"), body.v("y")));
     body.statement(new KoPostPlusPlus(testProgram(), body.v("i")));
     KoReferenceCollector collector(&plainComparator);
-    body.block->accept(collector);
+    collector.walk(body.block);
     EXPECT_EQ(cTexts(collector.calls()), "x x i");
 }
 

@@ -140,10 +140,10 @@ TEST_P(VariableCollectors, FindWhatTheStatementReadsAndWrites) {
     Body body;
     KoInstruction* statement = GetParam().build(body);
     KoUsedVarCollector used(&exactComparator);
-    used.visitKoInstruction(statement);
+    used.walk(statement);
     EXPECT_EQ(cTexts(used.calls()), GetParam().used);
     KoChangedVarCollector changed(&exactComparator);
-    changed.visitKoInstruction(statement);
+    changed.walk(statement);
     EXPECT_EQ(cTexts(changed.calls()), GetParam().changed);
 }
 
@@ -155,7 +155,7 @@ TEST(VariableCollectors, ThePlainComparatorTakesElementsOfOneArrayAsOne) {
     KoExprInstr* statement = body.statement(
         Body::assign(body.v("x"), new KoAdd(testProgram(), body.at("a", "i"), body.at("a", "j"))));
     KoUsedVarCollector used(&plainComparator);
-    used.visitKoInstruction(statement);
+    used.walk(statement);
     EXPECT_EQ(cTexts(used.calls()), "a[i] a i j");
 }
 
@@ -165,14 +165,14 @@ TEST(VariableCollectors, VisitsAccumulateAndKeepTheFirstOfEqualReferences) {
     KoExprInstr* second =
         body.statement(Body::assign(body.v("z"), new KoAdd(testProgram(), body.v("y"), body.v("x"))));
     KoUsedVarCollector used(&exactComparator);
-    used.visitKoBlock(body.block);
+    used.walk(body.block);
     EXPECT_EQ(cTexts(used.calls()), "y x");
     auto* firstY = static_cast<KoAssignment*>(first->expressions().first())->right();
     EXPECT_EQ(used.calls().first(), firstY);
 
     KoChangedVarCollector changed(&exactComparator);
-    changed.visitKoInstruction(second);
-    changed.visitKoInstruction(first);
+    changed.walk(second);
+    changed.walk(first);
     EXPECT_EQ(cTexts(changed.calls()), "z x");
 }
 
@@ -181,10 +181,10 @@ TEST(VariableCollectors, AnExpressionCanBeVisitedOnItsOwn) {
     auto* expression = new KoAdd(testProgram(), body.v("x"), new KoPostPlusPlus(testProgram(), body.v("i")));
     body.statement(expression);
     KoUsedVarCollector used(&exactComparator);
-    used.visitKoExpression(expression);
+    used.walk(expression);
     EXPECT_EQ(cTexts(used.calls()), "x i");
     KoChangedVarCollector changed(&exactComparator);
-    changed.visitKoExpression(expression);
+    changed.walk(expression);
     EXPECT_EQ(cTexts(changed.calls()), "x i");
 }
 
