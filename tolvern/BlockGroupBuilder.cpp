@@ -3,7 +3,6 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "ConstantText.h"
-#include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
 #include "ShiftBlocks.h"
@@ -88,12 +87,10 @@ void noteExit(Conversion& model, bool isBreak) {
 }
 
 // A return in the diagram of a branch or loop body is joined with the function's output, or reported,
-// once every diagram has been read.
+// once every diagram has been read: only then is it known which diagrams are bodies of statements.
 void noteReturnInBody(Conversion& model) {
-    const std::string diagram = model.currentSystem();
-    if (isStatementBody(diagram, model.current_source_file))
-        model.bodiesWithReturn.push_back(
-            {diagram, model.current_source_file, model.tagRecord(0).source_line});
+    model.bodiesWithReturn.push_back(
+        {model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line});
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {

@@ -159,7 +159,7 @@ void Conversion::swapElements(size_t first, size_t second) {
 
 void Conversion::moveToSystem(size_t index, const SharedText& system) {
     catchUp();
-    ++walkEpoch_;
+    // Names and positions stay as they were, so every unique-name walk still holds.
     forEachList(index, [&](std::vector<size_t>& list) { eraseSorted(list, index); });
     elements[index].system = system;
     forEachList(index, [&](std::vector<size_t>& list) { insertSorted(list, index); });

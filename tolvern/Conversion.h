@@ -51,7 +51,8 @@ public:
     };
     std::vector<SwitchBodies> switchBodies;
     std::unordered_set<std::string> diagramsWithBreak;
-    // The statement bodies that hold a return, in the order they were read.
+    // The diagrams that hold a return, in the order they were read; once every diagram is read, only the
+    // bodies of statements stay.
     struct ReturnInBody {
         std::string diagram;
         std::string sourceFile;

@@ -21,10 +21,6 @@ std::string withoutStem(const std::string& diagram, const std::string& sourceFil
 
 } // namespace
 
-bool isStatementBody(const std::string& diagram, const std::string& sourceFile) {
-    return functionOfDiagram(diagram, sourceFile) != withoutStem(diagram, sourceFile);
-}
-
 std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile) {
     std::string name = withoutStem(diagram, sourceFile);
     // Body diagrams: "_<line>", "_<line>_<n>" ... after the function's name.

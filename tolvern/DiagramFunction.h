@@ -8,6 +8,3 @@
 // `sourceFile` is the C file the diagram's node ids name ("pump.c", or a path); without it, only the
 // numbered parts are taken off.
 std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile);
-
-// Whether the diagram draws the body of a statement (a branch, a loop, a case) rather than a function.
-bool isStatementBody(const std::string& diagram, const std::string& sourceFile);

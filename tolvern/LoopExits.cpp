@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 #include "StatementCopy.h"
+#include "StatementParents.h"
 
 #include <algorithm>
 #include <climits>
@@ -48,20 +49,28 @@ class ExitBuilder {
     };
 
 public:
-    explicit ExitBuilder(Conversion& model) : model_(model) {
+    explicit ExitBuilder(Conversion& model) : model_(model), byKey_(statementParents(model)) {
         const std::vector<bool> top = model.topLevelSystems();
         for (size_t i = 0; i < top.size(); ++i)
             if (top[i])
                 topSystems_.insert(model.system_names[i].str());
-        for (size_t i = 0; i < model.elements.size(); ++i) {
-            if (model.elements[i].kind != BLOCK)
-                continue;
-            const BlockPart& b = *std::as_const(model.elements[i]).block;
-            if (blockTypeOf(b.block_type) == BlockType::SubSystem)
-                byKey_.emplace(b.system_key.str(), i);
-            if (!b.data_store_name.empty())
-                storeNames_.insert(b.data_store_name.str());
+        for (size_t i = 0; i < model.elements.size(); ++i)
+            if (model.elements[i].kind == BLOCK && !model.elements[i].block->data_store_name.empty())
+                storeNames_.insert(model.elements[i].block->data_store_name.str());
+    }
+
+    // The diagram of the function whose statements hold `diagram`: the first, walking up from it, that no
+    // statement holds; none when the bodies above it hold one another in a cycle.
+    std::optional<std::vector<std::string>> pathToFunction(const std::string& diagram) const {
+        std::vector<std::string> path{diagram};
+        std::unordered_set<std::string> seen{diagram};
+        for (auto parent = byKey_.find(diagram); parent != byKey_.end(); parent = byKey_.find(path.back())) {
+            std::string up = model_.elements[parent->second].system.str();
+            if (!seen.insert(up).second)
+                return std::nullopt;
+            path.push_back(std::move(up));
         }
+        return path;
     }
 
     // Empty when the exit is kept: built into its loop, or a break that ends a case body, which the
@@ -72,11 +81,12 @@ public:
                                                  : "the rest of the loop body runs as if it were not there";
         // The systems from the exit's diagram up to the body of the loop it leaves.
         std::vector<std::string> path{exit.diagram};
+        std::unordered_set<std::string> seen{exit.diagram};
         while (!model_.loopBodies.count(path.back())) {
             if (exit.isBreak && model_.isCaseBody(path.back()))
                 return path.size() == 1 ? "" : "the rest of the case body runs as if it were not there";
             const auto parent = byKey_.find(path.back());
-            if (parent == byKey_.end())
+            if (parent == byKey_.end() || !seen.insert(model_.elements[parent->second].system.str()).second)
                 return notKept;
 
             path.push_back(model_.elements[parent->second].system.str());
@@ -111,16 +121,12 @@ public:
         sourceFile_ = returns.front().sourceFile;
         std::vector<std::vector<std::string>> paths;
         for (const Conversion::ReturnInBody& r : returns) {
-            std::vector<std::string> path{r.diagram};
-            // Up to the function's own diagram, a system at the top of the model.
-            for (auto parent = byKey_.find(path.back());
-                 parent != byKey_.end() && !topSystems_.count(path.back()); parent = byKey_.find(path.back()))
-                path.push_back(model_.elements[parent->second].system.str());
-            if (!topSystems_.count(path.back()))
+            std::optional<std::vector<std::string>> path = pathToFunction(r.diagram);
+            // A function that others call is written inside each call, where its result store is not kept.
+            if (!path || !topSystems_.count(path->back()) ||
+                (!paths.empty() && path->back() != paths.front().back()))
                 return false;
-            if (!paths.empty() && path.back() != paths.front().back())
-                return false;
-            paths.push_back(std::move(path));
+            paths.push_back(std::move(*path));
         }
         const std::string function = paths.front().back();
         // The function's own return, its last statement when the analyser kept one, and the return of each
@@ -491,19 +497,27 @@ void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody
                                     std::string(exit.isBreak ? "the break" : "the continue") + " (line " +
                                         std::to_string(exit.line) + ") is not kept: " + instead);
 
-    // The returns left, by function; a function some of whose returns were joined into branches already
-    // keeps the rest reported.
+    // The returns left, by the diagram of their function; a function some of whose returns were joined
+    // into branches already keeps the rest reported. A return in bodies that hold one another in a cycle
+    // stands alone, and is reported.
+    auto functionDiagram = [&builder](const std::string& diagram) {
+        const std::optional<std::vector<std::string>> path = builder.pathToFunction(diagram);
+        return path ? path->back() : diagram;
+    };
     std::map<std::string, std::vector<Conversion::ReturnInBody>> byFunction;
-    for (const Conversion::ReturnInBody& r : returns)
-        byFunction[functionOfDiagram(r.diagram, r.sourceFile)].push_back(r);
+    std::unordered_set<std::string> leftDiagrams;
+    for (const Conversion::ReturnInBody& r : returns) {
+        byFunction[functionDiagram(r.diagram)].push_back(r);
+        leftDiagrams.insert(r.diagram);
+    }
     std::set<std::string> joined;
     for (const Conversion::ReturnInBody& r : model.bodiesWithReturn)
-        if (std::none_of(returns.begin(), returns.end(),
-                         [&](const Conversion::ReturnInBody& left) { return left.diagram == r.diagram; }))
-            joined.insert(functionOfDiagram(r.diagram, r.sourceFile));
+        if (!leftDiagrams.count(r.diagram))
+            joined.insert(functionDiagram(r.diagram));
     for (const auto& [function, left] : byFunction) {
         if (joined.count(function) || !builder.keepReturns(left))
-            model.console.warnAbout(left.front().diagram, function,
+            model.console.warnAbout(left.front().diagram,
+                                    functionOfDiagram(left.front().diagram, left.front().sourceFile),
                                     "the return (line " + std::to_string(left.front().line) +
                                         ") inside a loop, a case or a branch the rest of the function does "
                                         "not follow is not kept: the function's output takes the value of "

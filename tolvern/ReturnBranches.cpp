@@ -3,8 +3,8 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "Conversion.h"
-#include "DiagramFunction.h"
 #include "StatementCopy.h"
+#include "StatementParents.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,11 +27,10 @@ std::optional<size_t> blockIn(Conversion& model, const std::string& name, const 
 
 class Joiner {
 public:
-    explicit Joiner(Conversion& model) : model_(model) {
-        for (size_t i = 0; i < model.elements.size(); ++i)
-            if (model.elements[i].kind == BLOCK && typeOf(model, i) == BlockType::SubSystem)
-                byKey_.emplace(model.elements[i].block->system_key.str(), i);
-    }
+    explicit Joiner(Conversion& model) : model_(model), byKey_(statementParents(model)) {}
+
+    // Whether a statement holds the diagram: a return anywhere else is its function's own output.
+    bool inStatement(const std::string& diagram) const { return byKey_.count(diagram) > 0; }
 
     // Joins the branch whose body is `body`; false when its return cannot be joined.
     bool join(const std::string& body) {
@@ -40,7 +39,8 @@ public:
             return false;
         const size_t action = found->second;
         const SharedText system = model_.elements[action].system;
-        if (isStatementBody(system, model_.elements[action].source_file) && !rests_.count(system))
+        // The If must run in the function's own diagram, or in a rest made for an If above it.
+        if (inStatement(system) && !rests_.count(system))
             return false;
 
         // The If that runs the branch, and every branch it runs, by output.
@@ -188,6 +188,9 @@ std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
     if (model.bodiesWithReturn.empty())
         return left;
     Joiner joiner(model);
+    // Every return was noted as it was read; one that no statement holds is its function's own output.
+    std::erase_if(model.bodiesWithReturn,
+                  [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
     for (const Conversion::ReturnInBody& r : bodies)

@@ -54,6 +54,19 @@ TEST(ElementModel, UniqueNamesFollowSwappedElements) {
     EXPECT_EQ(model.elementsNamed("B"), std::vector<size_t>{0});
 }
 
+TEST(ElementModel, UniqueNamesHoldAcrossMovesIntoOtherSystems) {
+    Conversion model;
+    addBlock(model, "D");
+    EXPECT_EQ(model.makeUniqueName("D"), "D#2");
+    addBlock(model, "D#2");
+    model.moveToSystem(0, SharedText("t.svg"));
+    EXPECT_EQ(model.makeUniqueName("D"), "D#3");
+    addBlock(model, "D#3");
+    model.moveToSystem(2, SharedText("t.svg"));
+    EXPECT_EQ(model.makeUniqueName("D"), "D#4");
+    EXPECT_EQ(model.elementsOfSystem("t.svg"), (std::vector<size_t>{0, 2}));
+}
+
 TEST(ElementModel, ACopiedConversionNamesAsTheOriginal) {
     Conversion model;
     addBlock(model, "C");

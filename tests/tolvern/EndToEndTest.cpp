@@ -74,10 +74,12 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
     EXPECT_EQ(run.out.substr(run.out.size() - 5), "done\n");
 }
 
+// "recursion": functions that call themselves and are called from main, one of them named "fibonacci_1"
+// as if its diagram drew the body of a statement; their returns in bodies are joined or reported.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
-                                           "do_while", "for", "nested", "loop_exit"),
+                                           "do_while", "for", "nested", "loop_exit", "recursion"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -1,0 +1,18 @@
+#include "StatementParents.h"
+
+#include "BlockTypes.h"
+#include "Conversion.h"
+
+#include <utility>
+
+std::unordered_map<std::string, size_t> statementParents(const Conversion& model) {
+    std::unordered_map<std::string, size_t> parents;
+    for (size_t i = 0; i < model.elements.size(); ++i) {
+        if (model.elements[i].kind != BLOCK)
+            continue;
+        const BlockPart& b = *std::as_const(model.elements[i]).block;
+        if (blockTypeOf(b.block_type) == BlockType::SubSystem && b.callee.empty())
+            parents.emplace(b.system_key.str(), i);
+    }
+    return parents;
+}

@@ -1,0 +1,13 @@
+// The subsystem that holds each statement body and each system the converter made, by the key its contents
+// are filed under. A call's subsystem files its callee's diagram too, but the callee is a function of its
+// own, called from anywhere, even from itself: walking up from a body must stop at its function's diagram,
+// never go on into a caller.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+class Conversion;
+
+std::unordered_map<std::string, size_t> statementParents(const Conversion& model);
