@@ -6,7 +6,6 @@
 #include "TextFile.h"
 #include "driver/KoBaxMain.h"
 
-#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -20,29 +19,13 @@ void writeReturnFile() {
                     TextFile::Mode::Truncate, true);
 }
 
-// The parser's trace and every other message share standard error; fully buffered, writing it costs a
-// system call per buffer, not per line. The buffer lives in main's frame, so standard error is flushed and
-// left unbuffered before main returns: what is written at exit must not reach a frame that is gone.
-// Standard output goes first, as it would at exit.
-class BufferedStandardError {
-public:
-    BufferedStandardError() { std::setvbuf(stderr, buffer_.data(), _IOFBF, buffer_.size()); }
-    ~BufferedStandardError() {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::setvbuf(stderr, nullptr, _IONBF, 0);
-    }
-    BufferedStandardError(const BufferedStandardError&) = delete;
-    BufferedStandardError& operator=(const BufferedStandardError&) = delete;
-
-private:
-    std::array<char, 1 << 16> buffer_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    BufferedStandardError bufferedErrors;
+    // The parser's trace and every other message share standard error; fully buffered, writing it costs
+    // a system call per buffer, not per line. The buffer is static because standard error outlives main.
+    static char errorBuffer[1 << 16];
+    std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
     try {
         TextFile::removeFile(HandOffFiles::analyserReturn);
         KoBaxMain driver;
