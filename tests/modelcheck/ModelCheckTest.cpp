@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -310,6 +311,19 @@ TEST(ModelCheck, DISABLED_EveryConstructTheModelCannotKeepIsReported) {
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
     EXPECT_NE(run.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+}
+
+// What C leaves undefined is found by the sanitizer and skipped, counted; the rest is compared.
+TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
+    const TestSupport::RunResult run =
+        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
+                                 std::string(FIXTURE_DIR) + "/modelcheck/undefined.c"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::regex verdict(R"(doublings: agree \(([0-9]+) inputs, ([0-9]+) undefined in C skipped\))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, verdict)) << run.out;
+    EXPECT_GT(std::stoi(m[1].str()), 0);
+    EXPECT_GT(std::stoi(m[2].str()), 0);
 }
 
 // scripts/model-check --tolvern runs another converter: the real one passes the fixture, and each broken
