@@ -215,6 +215,7 @@ struct CompiledBlock {
 struct CompiledSystem {
     std::vector<CompiledBlock> blocks;
     std::vector<int> order;
+    std::string function; // the function whose system this is (it holds a START block), else empty
 };
 
 void addInput(CompiledBlock& block, int port, int from, int fromPort) {
@@ -313,6 +314,9 @@ CompiledSystem compile(const MdlSection& system) {
             if (--waiting[user] == 0)
                 ready.push(key(user));
     }
+    for (const CompiledBlock& b : compiled.blocks)
+        if (b.type == "SubSystem" && withoutCopyNumber(b.name) == "START")
+            compiled.function = withoutCopyNumber(system.text("Name"));
     if (compiled.order.size() != n)
         stop(EvaluationResult::Status::Unsupported,
              "blocks that feed each other (an algebraic loop) in \"" + system.text("Name") + "\"");
@@ -362,13 +366,6 @@ struct Step {
     std::vector<std::string> functions;                    // the function each system of `scope` belongs to
 };
 
-bool holdsStart(const MdlSection& system) {
-    for (const MdlSection* b : blocksOf(system))
-        if (withoutCopyNumber(b->text("Name")) == "START" && b->value("BlockType") == "SubSystem")
-            return true;
-    return false;
-}
-
 // The type a DataTypeConversion names; nothing when it names none (it then converts nothing).
 std::optional<CType> dataType(const std::string& name) {
     static const std::map<std::string, CType> types = {
@@ -388,9 +385,9 @@ public:
     std::vector<Signal> run(const MdlSection& system, const std::vector<Signal>& inputs, long iteration,
                             CValue* condition) {
         const CompiledSystem& compiled = impl_.compiledOf(system);
-        const bool function = holdsStart(system);
+        const bool function = !compiled.function.empty();
         step_.scope.push_back(&system);
-        step_.functions.push_back(function                 ? withoutCopyNumber(system.text("Name"))
+        step_.functions.push_back(function                  ? compiled.function
                                   : step_.functions.empty() ? std::string()
                                                             : step_.functions.back());
         if (!step_.memories.count(&system)) {
