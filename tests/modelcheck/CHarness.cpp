@@ -16,9 +16,11 @@ std::string literal(CValue v) {
 }
 
 // Appended to the source itself, so that static functions and variables are reachable.
-std::string wrappers(const std::vector<HarnessGlobal>& globals, const std::vector<HarnessFunction>& functions) {
+std::string wrappers(const std::vector<HarnessGlobal>& globals,
+                     const std::vector<HarnessFunction>& functions) {
     // Both data sections exist, so that the harness finds their bounds.
-    std::string text = "\n/* model check wrappers */\nint model_check_data_anchor = 1;\nint model_check_bss_anchor;\n";
+    std::string text =
+        "\n/* model check wrappers */\nint model_check_data_anchor = 1;\nint model_check_bss_anchor;\n";
     for (const HarnessGlobal& g : globals) {
         if (g.settable)
             text += "void model_check_set_" + g.name + "(long double v) { " + g.name + " = (" +
@@ -37,7 +39,8 @@ std::string wrappers(const std::vector<HarnessGlobal>& globals, const std::vecto
     return text;
 }
 
-std::string harness(const std::vector<HarnessGlobal>& globals, const std::vector<HarnessFunction>& functions) {
+std::string harness(const std::vector<HarnessGlobal>& globals,
+                    const std::vector<HarnessFunction>& functions) {
     std::string text = R"(#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -63,7 +66,8 @@ typedef long double (*call_t)(const long double*);
     for (const HarnessGlobal& g : globals)
         text += "    fprintf(results, \" %.21Lg\", model_check_get_" + g.name + "());\n";
     text += "}\n";
-    text += R"(/* The source's writable data, renamed apart when it was compiled: copied once before the first case and
+    text +=
+        R"(/* The source's writable data, renamed apart when it was compiled: copied once before the first case and
    back before every case, so that each starts as the program does. */
 extern char __start_mc_data[], __stop_mc_data[], __start_mc_bss[], __stop_mc_bss[];
 static char* initial_data;
@@ -105,7 +109,8 @@ static void run_case(call_t call, const long double* a, const long double* g) {
     set_globals(g);
     int s = sigsetjmp(jump, 1);
     if (s == 0) {
-        limit()" + std::to_string(CASE_TIME_LIMIT_USEC) + R"();
+        limit()" +
+        std::to_string(CASE_TIME_LIMIT_USEC) + R"();
         long double r = call(a);
         limit(0);
         fprintf(results, "ok %.21Lg", r);
@@ -138,9 +143,10 @@ static void run_case(call_t call, const long double* a, const long double* g) {
     for (size_t f = 0; f < functions.size(); ++f) {
         const HarnessFunction& h = functions[f];
         const std::string n = std::to_string(f);
-        text += "    for (int k = 0; k < " + std::to_string(h.arguments.size()) + "; ++k)\n        run_case(model_check_call_" +
-                h.function->name + ", args_" + n + " + 1 + k * " + std::to_string(h.function->parameters.size()) +
-                ", globals_" + n + " + 1 + k * " + std::to_string(settable) + ");\n";
+        text += "    for (int k = 0; k < " + std::to_string(h.arguments.size()) +
+                "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n +
+                " + 1 + k * " + std::to_string(h.function->parameters.size()) + ", globals_" + n +
+                " + 1 + k * " + std::to_string(settable) + ");\n";
     }
     text += "    fclose(results);\n    return 0;\n}\n";
     return text;

@@ -85,7 +85,8 @@ private:
     bool is(size_t at, const char* text) const { return at < t_.size() && t_[at].text == text; }
     bool startsDeclaration(size_t at) const {
         return at < t_.size() && t_[at].kind == Token::Kind::Name &&
-               (TYPE_WORDS.count(t_[at].text) || typedefNames_.count(t_[at].text) || t_[at].text == "typedef");
+               (TYPE_WORDS.count(t_[at].text) || typedefNames_.count(t_[at].text) ||
+                t_[at].text == "typedef");
     }
     // The index after the bracket that closes the one at `at`.
     size_t skipGroup(size_t at) const {
@@ -179,7 +180,7 @@ private:
         int pointers = 0;
         bool array = false;
         bool function = false;
-        bool other = false; // a parenthesised declarator: a function pointer
+        bool other = false;    // a parenthesised declarator: a function pointer
         size_t parameters = 0; // the '(' of a function's parameter list
         size_t end = 0;        // the ',' ';' '{' or ')' after it (its initialiser skipped)
     };
@@ -339,7 +340,8 @@ private:
             const long double v = std::strtold(t.text.c_str(), nullptr);
             const bool integral = t.text.find_first_of(".eE") == std::string::npos ||
                                   t.text.compare(0, 2, "0x") == 0 || t.text.compare(0, 2, "0X") == 0;
-            f.constants.insert(integral ? std::strtoll(t.text.c_str(), nullptr, 0) : static_cast<long long>(v));
+            f.constants.insert(integral ? std::strtoll(t.text.c_str(), nullptr, 0)
+                                        : static_cast<long long>(v));
         }
     }
 

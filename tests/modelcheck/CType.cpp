@@ -21,8 +21,10 @@ std::string CType::spelling() const {
     }
 }
 
-std::optional<CType> scalarType(const std::string& words, const std::map<std::string, std::string>& typedefs) {
-    static const std::set<std::string> ignored = {"const", "static", "volatile", "register", "extern", "auto"};
+std::optional<CType> scalarType(const std::string& words,
+                                const std::map<std::string, std::string>& typedefs) {
+    static const std::set<std::string> ignored = {"const",    "static", "volatile",
+                                                  "register", "extern", "auto"};
     std::istringstream in(words);
     bool sawUnsigned = false, sawSigned = false, sawChar = false, sawShort = false, sawInt = false;
     int longs = 0;
@@ -106,7 +108,8 @@ CType common(CType a, CType b) {
 
 CValue convert(CValue v, CType t) {
     if (t.floating)
-        return t.bits == 32 ? static_cast<CValue>(static_cast<float>(v)) : static_cast<CValue>(static_cast<double>(v));
+        return t.bits == 32 ? static_cast<CValue>(static_cast<float>(v))
+                            : static_cast<CValue>(static_cast<double>(v));
     if (std::isnan(v) || std::isinf(v))
         return v; // no integer: the comparison shows it
     const CValue whole = std::trunc(v);

@@ -13,9 +13,9 @@ std::vector<CValue> poolOf(const InputSlot& slot, const std::set<long long>& con
         if (std::find(pool.begin(), pool.end(), v) == pool.end())
             pool.push_back(v);
     };
-    static const long long edges[] = {0,    1,     -1,  2,   -2,   3,     4,      5,      7,         8,
-                                      10,   16,    -10, 31,  32,   50,    99,     100,    101,       -100,
-                                      127,  128,   255, 256, 1000, -1000, 65535,  65536,  2147483647, -2147483647 - 1};
+    static const long long edges[] = {
+        0,  1,  -1,  2,   -2,   3,   4,   5,   7,   8,    10,    16,    -10,   31,         32,
+        50, 99, 100, 101, -100, 127, 128, 255, 256, 1000, -1000, 65535, 65536, 2147483647, -2147483647 - 1};
     for (long long e : edges)
         add(static_cast<CValue>(e));
     for (long long c : constants) {

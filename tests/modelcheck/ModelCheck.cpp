@@ -103,7 +103,8 @@ std::string notCheckable(const CFunction& f, const CSourceFacts& facts, const st
             if (!local.type)
                 return "holds " + local.typeText + " " + name + via;
         for (const std::string& name : g->identifiers)
-            if (const auto found = facts.globals.find(name); found != facts.globals.end() && !found->second.type)
+            if (const auto found = facts.globals.find(name);
+                found != facts.globals.end() && !found->second.type)
                 return "uses the global " + found->second.typeText + " " + name + via;
     }
     if (const std::set<std::string> missing = bodilessCallees(f.name, calls); !missing.empty())
@@ -233,7 +234,8 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             }
             size_t settable = 0;
             for (size_t g = 0; g < globals.size(); ++g)
-                before[globals[g].name] = globals[g].settable ? work[n].globals[k][settable++] : outcome.globals[g];
+                before[globals[g].name] =
+                    globals[g].settable ? work[n].globals[k][settable++] : outcome.globals[g];
             const EvaluationResult model = evaluator.run(*plan.system, parameters, before, types);
             if (model.status == EvaluationResult::Status::Unsupported) {
                 unsupported = model.reason;
@@ -255,8 +257,8 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             if (!f.returnsVoid) {
                 const CValue got = model.outputs.empty() ? std::nanl("") : model.outputs[0];
                 if (!same(outcome.result, got, f.returnType->floating)) {
-                    difference = withGlobals() + ": the C returns " + numberText(outcome.result) + ", the model " +
-                                 numberText(got);
+                    difference = withGlobals() + ": the C returns " + numberText(outcome.result) +
+                                 ", the model " + numberText(got);
                     break;
                 }
             }
@@ -269,8 +271,8 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             }
         }
         std::string skipped;
-        for (const auto& [count, what] : {std::pair{undefined, "undefined in C"}, {tooLong, "too long in C"},
-                                          {failed, "failing in C"}})
+        for (const auto& [count, what] :
+             {std::pair{undefined, "undefined in C"}, {tooLong, "too long in C"}, {failed, "failing in C"}})
             if (count > 0)
                 skipped += ", " + std::to_string(count) + " " + what + " skipped";
         if (!unsupported.empty()) {
@@ -294,11 +296,12 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         if (found == structure.end() || found->second.empty() || v.kind == FunctionVerdict::Kind::Differ)
             continue;
         v.kind = FunctionVerdict::Kind::Differ;
-        v.detail = "the model's structure: " + found->second.front() +
-                   (found->second.size() > 1 ? " (and " + std::to_string(found->second.size() - 1) + " more)" : "");
+        v.detail =
+            "the model's structure: " + found->second.front() +
+            (found->second.size() > 1 ? " (and " + std::to_string(found->second.size() - 1) + " more)" : "");
     }
-    if (const auto loose = structure.find(""); loose != structure.end() && !loose->second.empty() &&
-                                               report.failure.empty())
+    if (const auto loose = structure.find("");
+        loose != structure.end() && !loose->second.empty() && report.failure.empty())
         report.failure = "the model's structure: " + loose->second.front();
     for (const FunctionVerdict& v : report.verdicts) {
         if (v.kind == FunctionVerdict::Kind::NotCheckable)

@@ -1,8 +1,8 @@
 // The evaluator on small hand-written models, the reader's port check, and the checker on the control-flow
 // fixtures: every construct the converter cannot keep is reported, by diagram and function.
+#include "ModelCheck.h"
 #include "InputCases.h"
 #include "MdlReader.h"
-#include "ModelCheck.h"
 #include "ModelEvaluator.h"
 #include "ModelStructure.h"
 #include "TestSupport/Files.h"
@@ -147,11 +147,11 @@ TEST(ModelEvaluator, ComputesInTheCTypesOfTheVariables) {
         CValue av, bv, cv, expected;
     };
     const Row rows[] = {
-        {i, i, i, i, i, 3, 10, 2, -3.0L},             // int division truncates toward zero
-        {i, i, i, d, d, 3, 10, 2, -3.5L},             // a double divisor makes it a floating division
-        {u, u, u, i, u, 3, 5, 2, 2147483647.0L},      // unsigned subtraction wraps, then divides
-        {i, i, c8, i, i, 100, -100, 1, -56.0L},       // a char store keeps 8 bits
-        {d, i, i, i, i, 2.75L, 1, 1, 1.0L},           // the int store truncates the double difference
+        {i, i, i, i, i, 3, 10, 2, -3.0L},        // int division truncates toward zero
+        {i, i, i, d, d, 3, 10, 2, -3.5L},        // a double divisor makes it a floating division
+        {u, u, u, i, u, 3, 5, 2, 2147483647.0L}, // unsigned subtraction wraps, then divides
+        {i, i, c8, i, i, 100, -100, 1, -56.0L},  // a char store keeps 8 bits
+        {d, i, i, i, i, 2.75L, 1, 1, 1.0L},      // the int store truncates the double difference
     };
     for (const Row& row : rows) {
         ModelTypes types;
@@ -160,8 +160,8 @@ TEST(ModelEvaluator, ComputesInTheCTypesOfTheVariables) {
         const Evaluation run = evaluate(text, {{"a", row.av}, {"b", row.bv}, {"c", row.cv}}, {}, types);
         ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
         ASSERT_EQ(run.result.outputs.size(), 1u);
-        EXPECT_EQ(run.result.outputs[0], row.expected) << static_cast<double>(row.av) << " "
-                                                       << static_cast<double>(row.bv);
+        EXPECT_EQ(run.result.outputs[0], row.expected)
+            << static_cast<double>(row.av) << " " << static_cast<double>(row.bv);
     }
 }
 
@@ -192,13 +192,14 @@ TEST(ModelStructure, FindsUndrivenInputsOutportGapsAndUnusedValues) {
     const std::string out1 = block("Outport", "o1", "Port \"1\"\n");
     const std::pair<std::string, std::string> cases[] = {
         {start() + memory("v") + read + out1 + line("r", 1, "o1", "1"), ""},
-        {start() + memory("v") + read + out1 + block("Outport", "o2", "Port \"2\"\n") + line("r", 1, "o1", "1"),
+        {start() + memory("v") + read + out1 + block("Outport", "o2", "Port \"2\"\n") +
+             line("r", 1, "o1", "1"),
          "input 1 is driven by 0 lines"},
         {start() + memory("v") + read + out1 + block("Outport", "o3", "Port \"3\"\n") +
              line("r", 1, "o1", "1\n}\nLine {\nSrcBlock \"r\"\nSrcPort 1\nDstBlock \"o3\"\nDstPort 1"),
          "Outport number 2 is given to 0 blocks"},
-        {start() + memory("v") + read + out1 + block("Sum", "s", "Inputs \"++\"\n") + line("r", 1, "o1", "1") +
-             line("r", 1, "s", "1") + line("r", 1, "s", "2"),
+        {start() + memory("v") + read + out1 + block("Sum", "s", "Inputs \"++\"\n") +
+             line("r", 1, "o1", "1") + line("r", 1, "s", "1") + line("r", 1, "s", "2"),
          "output 1 is connected to nothing"},
     };
     for (const auto& [function, problem] : cases) {
@@ -244,11 +245,10 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 // Disabled until the converter keeps a cast's type: quarter differs until then.
 TEST(ModelCheck, DISABLED_EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
-    const TestSupport::RunResult run =
-        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
-                                 fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c",
-                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c",
-                                 fixtures + "reads.c"});
+    const TestSupport::RunResult run = TestSupport::runProgram(
+        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
+         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
+         fixtures + "operators.c", fixtures + "reads.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -341,13 +341,13 @@ TEST(ModelCheck, CatchesBrokenConverters) {
     int n = 0;
     for (const auto& [edit, expected] : converters) {
         const std::filesystem::path wrapper = scratch.path() / ("tolvern-" + std::to_string(n++));
-        TestSupport::writeFile(wrapper, "#!/bin/sh\n\"" + std::string(TOLVERN_EXE) + "\" \"$@\" || exit $?\n" +
-                                            edit + "\n");
+        TestSupport::writeFile(wrapper, "#!/bin/sh\n\"" + std::string(TOLVERN_EXE) +
+                                            "\" \"$@\" || exit $?\n" + edit + "\n");
         std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
-        const TestSupport::RunResult run = TestSupport::runProgram(
-            {std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern", wrapper.string(),
-             std::string(FIXTURE_DIR) + "/modelcheck/guarded.c"},
-            {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
+        const TestSupport::RunResult run =
+            TestSupport::runProgram({std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern",
+                                     wrapper.string(), std::string(FIXTURE_DIR) + "/modelcheck/guarded.c"},
+                                    {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
         EXPECT_NE(run.out.find(expected), std::string::npos) << edit << "\n" << run.out << run.err;
         EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << edit << "\n" << run.out;
     }

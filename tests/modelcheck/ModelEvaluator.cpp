@@ -627,7 +627,8 @@ public:
         if (function && !outputs.empty())
             if (const auto found = step_.types->results.find(step_.functions.back());
                 found != step_.types->results.end())
-                outputs[0] = Signal{convert(outputs[0].value, found->second), found->second, outputs[0].stamp};
+                outputs[0] =
+                    Signal{convert(outputs[0].value, found->second), found->second, outputs[0].stamp};
         step_.scope.pop_back();
         step_.functions.pop_back();
         return outputs;
@@ -792,8 +793,10 @@ std::set<std::string> ModelEvaluator::localStores(const MdlSection& system) cons
     return locals;
 }
 
-EvaluationResult ModelEvaluator::run(const MdlSection& system, const std::map<std::string, CValue>& parameters,
-                                     const std::map<std::string, CValue>& globals, const ModelTypes& types) const {
+EvaluationResult ModelEvaluator::run(const MdlSection& system,
+                                     const std::map<std::string, CValue>& parameters,
+                                     const std::map<std::string, CValue>& globals,
+                                     const ModelTypes& types) const {
     EvaluationResult result;
     Step step;
     step.types = &types;
@@ -821,7 +824,8 @@ EvaluationResult ModelEvaluator::run(const MdlSection& system, const std::map<st
             double initial = 0;
             parseNumber(b->text("InitialValue"), initial);
             const auto given = parameters.find(name);
-            store.signal.value = convert(given == parameters.end() ? initial : given->second, store.signal.type);
+            store.signal.value =
+                convert(given == parameters.end() ? initial : given->second, store.signal.type);
             memory.emplace(name, store);
         }
     // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
