@@ -220,13 +220,15 @@ TEST_F(InProcessRun, ADiagramListedAgainIsReadOnce) {
     EXPECT_EQ(out.str().find("\"" + dir / "svg/b.SVG" + "\" converting"), std::string::npos);
 }
 
-TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndALiveWritersFileKept) {
+// Only the converter's own files go: the user's hidden files beside the model, whatever their names, stay.
+TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndTheUsersAndALiveWritersFilesKept) {
     writeFile(dir / "svg/a.svg", HEADER + CONSTANT + "</svg>\n");
-    writeFile(dir / ".model.mdl.Xk3p9Q", "half a model");
-    writeFile(dir / ".model.mdl.notours", "a file of another name");
+    writeFile(dir / ".model.mdl.vandor-writing-Xk3p9Q", "half a model");
+    for (const char* mine : {".model.mdl.Xk3p9Q", ".model.mdl.backup", ".model.mdl.v1-old", ".model.mdl.notours"})
+        writeFile(dir / mine, "the user's own");
     // A writer at work holds its temporary file locked.
-    writeFile(dir / ".model.mdl.live01", "being written");
-    const int live = ::open((dir / ".model.mdl.live01").c_str(), O_RDONLY);
+    writeFile(dir / ".model.mdl.vandor-writing-live01", "being written");
+    const int live = ::open((dir / ".model.mdl.vandor-writing-live01").c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
@@ -236,8 +238,10 @@ TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndALiveWritersFileKept) {
     for (const auto& entry : fs::directory_iterator(dir.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".model.mdl.live01", ".model.mdl.notours", "input_files",
-                                               "model.mdl", "progtolvern", "svg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".model.mdl.Xk3p9Q", ".model.mdl.backup", ".model.mdl.notours",
+                                               ".model.mdl.v1-old", ".model.mdl.vandor-writing-live01",
+                                               "input_files", "model.mdl", "progtolvern", "svg"}));
+    EXPECT_EQ(readFile(dir / ".model.mdl.backup"), "the user's own");
 }
 
 TEST(TerminationCleanup, ATerminatedProcessRemovesItsFileAndDiesOfTheSignal) {

@@ -3,6 +3,7 @@
 #include "PathUtil.h"
 #include "ProfileFile.h"
 #include "app/CLumasetApp.h"
+#include "app/MessageBoxes.h"
 #include "app/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -97,7 +98,11 @@ void CSimSettingDlg::OnBrowse() {
 
 void CSimSettingDlg::OnClose() {
     const CLumasetApp& app = theApp();
-    ProfileFile::writeString(app.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()));
+    if (!ProfileFile::writeString(app.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()))) {
+        showMessageBox(toAnsi(QStringLiteral("コンパイラのパスを保存できません(改行を含むパスは保存できません)。")),
+                       "Vandor");
+        return;
+    }
     accept();
 }
 
