@@ -40,6 +40,20 @@ std::ostream& KoExprInstr::printSource(std::ostream& os) {
     return os;
 }
 
+std::ostream& KoExprInstr::printDiagramText(std::ostream& os) {
+    if (expressions_.isEmpty())
+        return os;
+    os << "(";
+    bool first = true;
+    for (KoExpression* expression : expressions_) {
+        if (!first)
+            os << ",";
+        first = false;
+        expression->printSource(os);
+    }
+    return os << ")";
+}
+
 void KoExprInstr::accept(KoVisitor& visitor) {
     visitor.visitKoExprInstr(this);
 }

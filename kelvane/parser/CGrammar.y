@@ -931,13 +931,14 @@ void rejectConstruct(Scanner& scanner, GrammarState& state)
 
 } // namespace
 
-// The skeleton's trace switch (yydebug). The skeleton reads it only where the grammar state is at hand (in
-// the parse and the symbol destructor), so it reads the setting of the parse under way. The skeleton also
+// The skeleton's trace switch (yydebug), read before every step of the trace. The skeleton reads it only
+// where the grammar state is at hand (in the parse and the symbol destructor), so it reads the setting of
+// the parse under way, and the trace may pass over a step it would not write. The skeleton also
 // defines the switch at namespace scope, where `state` names the state's type: that definition declares
 // this function.
 int traceOn(GrammarState& grammar)
 {
-    return grammar.tracing;
+    return grammar.tracing ? activeTrace->nextStepWanted() : 0;
 }
 
 namespace {
@@ -974,11 +975,14 @@ ParseTrace::Grammar traceGrammar()
             std::string quoted = "' '";
             quoted[1] = static_cast<char>(code);
             grammar.tokenNames.push_back(quoted);
-        } else
+        } else {
             grammar.tokenNames.emplace_back(yysymbol_name(kind));
+        }
     }
-    for (int rule = 1; rule <= YYNRULES; ++rule)
-        grammar.rules.push_back({0, yyrline[rule], yyr2[rule], yysymbol_name(static_cast<yysymbol_kind_t>(yyr1[rule]))});
+    for (int rule = 1; rule <= YYNRULES; ++rule) {
+        const char* lhs = yysymbol_name(static_cast<yysymbol_kind_t>(yyr1[rule]));
+        grammar.rules.push_back({0, yyrline[rule], yyr2[rule], lhs});
+    }
     numberRules(grammar.rules);
     grammar.errorName = yysymbol_name(YYSYMBOL_YYerror);
     return grammar;

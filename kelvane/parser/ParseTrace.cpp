@@ -21,7 +21,10 @@ Trace::Trace(const Grammar& grammar, std::FILE* stream)
     : stream_(stream), errorName_(grammar.errorName) {
     for (int state = 0; state < grammar.states; ++state) {
         entering_.push_back("Entering state " + std::to_string(state) + "\n");
-        stateNumber_.push_back(" " + std::to_string(state));
+        std::string number = " " + std::to_string(state);
+        stateLengths_.push_back(static_cast<unsigned char>(number.size()));
+        number.resize(stateTextSize);
+        stateTexts_ += number;
     }
     for (int code = 0; code < static_cast<int>(grammar.tokenNames.size()); ++code)
         tokens_.push_back(textsOf(code, grammar.tokenNames[code]));
@@ -40,6 +43,12 @@ Trace::Trace(const Grammar& grammar, std::FILE* stream)
 
 Trace::~Trace() {
     flushEntering();
+    flush();
+}
+
+void Trace::flush() {
+    fwrite_unlocked(gathered_, 1, used_, stream_);
+    used_ = 0;
 }
 
 bool Trace::discardedOnStandardError() {
@@ -71,6 +80,7 @@ void Trace::flushEntering() {
 void Trace::note(std::string_view text) {
     flushEntering();
     put(text);
+    flush();
 }
 
 void Trace::starting() {
@@ -82,47 +92,30 @@ void Trace::starting() {
 void Trace::entering(int state) {
     flushEntering();
     pendingState_ = state;
+    skipStack_ = !afterReduction_ && !afterErrorPop_;
 }
 
 void Trace::stackBegins() {
-    mode_ = Mode::Stack;
-    given_ = 0;
-}
-
-void Trace::stackState(int state) {
-    if (given_ < states_.size() && states_[given_] == state) {
-        ++given_;
+    if (!afterReduction_ && !afterErrorPop_) {
+        mode_ = Mode::SkippedStack;
         return;
     }
-    states_.resize(given_);
-    ends_.resize(given_);
-    stackText_.resize(given_ == 0 ? 0 : ends_.back());
-    stackText_ += stateNumber_[state];
-    states_.push_back(state);
-    ends_.push_back(stackText_.size());
-    ++given_;
+    mode_ = Mode::Stack;
+    std::string_view start = afterReduction_ ? "state stack now" : "Error: state stack now";
+    std::memcpy(line_.data(), start.data(), start.size());
+    lineEnd_ = start.size();
+    lastState_ = lineEnd_;
 }
 
-// The stack is written after a reduction, without the state its left-hand side goes to, and after each
-// state that error recovery pops; bison's stack after every other step is not.
+// After a reduction the stack is written without the state its left-hand side goes to; after a pop of
+// error recovery, whole.
 void Trace::finishStack() {
     mode_ = Mode::Other;
-    if (afterReduction_ && given_ > 0) {
-        put("state stack now");
-        put(std::string_view(stackText_.data(), given_ < 2 ? 0 : ends_[given_ - 2]));
-        put("\n");
-    } else if (afterErrorPop_) {
-        put("Error: state stack now");
-        put(std::string_view(stackText_.data(), given_ == 0 ? 0 : ends_[given_ - 1]));
-        put("\n");
-    }
+    size_t end = afterReduction_ ? lastState_ : lineEnd_;
+    line_[end] = '\n';
+    put(std::string_view(line_.data(), end + 1));
     afterReduction_ = false;
     afterErrorPop_ = false;
-}
-
-void Trace::lineEnds() {
-    if (mode_ == Mode::Stack)
-        finishStack();
 }
 
 // A grown stack is reported before the state that filled it.
@@ -135,6 +128,7 @@ void Trace::stackGrown(long size) {
 void Trace::reading() {
     flushEntering();
     put("Reading a token: ");
+    flush();
 }
 
 void Trace::endOfInput() {
@@ -160,7 +154,7 @@ void Trace::symbolTitle(std::string_view title) {
     // The rest ("Cleanup: ...", "Deleting") is bison's own bookkeeping.
 }
 
-void Trace::symbol(const char* name) {
+void Trace::nameSymbol(const char* name) {
     if (mode_ == Mode::Shift) {
         mode_ = Mode::Other;
         // Names come from the parser's one table of symbol names, so the pointer tells the error token.
@@ -181,6 +175,7 @@ void Trace::symbol(const char* name) {
     learning_->text += learning_->tail;
     learning_->known = true;
     put(learning_->text);
+    flush();
     learning_ = nullptr;
 }
 
@@ -192,11 +187,13 @@ void Trace::reducing(int rule) {
         put("Reducing via rule ");
         putNumber(rule);
         put("\n");
+        flush();
         return;
     }
     RuleText& text = rules_[rule];
     if (text.known) {
         put(text.text);
+        flush();
         return;
     }
     learning_ = &text;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,16 @@ public:
     // Whether standard error is the null device, where a trace would be written for nothing.
     static bool discardedOnStandardError();
 
+    // Whether the parser's next trace step is to be taken: the stack bison prints right after entering a
+    // state is written only after a reduction or a pop of error recovery, so otherwise the parser need
+    // not even walk it. Asked by the parser's trace switch before every step.
+    int nextStepWanted() {
+        if (!skipStack_)
+            return 1;
+        skipStack_ = false;
+        return 0;
+    }
+
     // The token code the scanner just gave the parser: the lookahead the next pieces speak of.
     void tokenRead(int code) { lookahead_ = code; }
     // A line of the grammar's actions ("at bra\n"), in order with the trace.
@@ -75,18 +86,36 @@ public:
     // The pieces of bison's trace.
     void starting();
     void entering(int state);
+    // The stack bison prints after every state is written only after a reduction and after each pop of
+    // error recovery; otherwise its states are passed over at the cost of a test each.
     void stackBegins();
-    void stackState(int state);
-    void lineEnds();
+    void stackState(int state) {
+        if (mode_ != Mode::Stack)
+            return;
+        if (lineEnd_ + stateTextSize > line_.size())
+            line_.resize(line_.size() * 2);
+        lastState_ = lineEnd_;
+        std::memcpy(line_.data() + lineEnd_, stateTexts_.data() + state * stateTextSize, stateTextSize);
+        lineEnd_ += stateLengths_[state];
+    }
+    void lineEnds() {
+        if (mode_ == Mode::SkippedStack)
+            mode_ = Mode::Other;
+        else if (mode_ == Mode::Stack)
+            finishStack();
+    }
     void stackGrown(long size);
     void reading();
     void endOfInput();
     void symbolTitle(std::string_view title);
-    void symbol(const char* name);
+    void symbol(const char* name) {
+        if (mode_ == Mode::Shift || learning_)
+            nameSymbol(name);
+    }
     void reducing(int rule);
 
 private:
-    enum class Mode { Other, Stack, Shift, Reduce };
+    enum class Mode { Other, Stack, SkippedStack, Shift, Reduce };
     struct RuleText {
         std::string head; // "Reducing via rule N (line L), "
         std::string tail; // " -> lhs\n"
@@ -102,16 +131,31 @@ private:
     };
     static TokenTexts textsOf(int code, const std::string& name);
 
-    void put(std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), stream_); }
+    // The trace gathers its text here and hands it to the stream before the parser reads a token or runs
+    // an action, the only places where anything else may write to the stream, so everything keeps its
+    // order at a stream call per token and per reduction rather than per line.
+    void put(std::string_view text) {
+        if (used_ + text.size() > sizeof gathered_)
+            flush();
+        if (text.size() > sizeof gathered_) {
+            fwrite_unlocked(text.data(), 1, text.size(), stream_);
+            return;
+        }
+        std::memcpy(gathered_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void flush();
     void putNumber(long value);
     const TokenTexts& lookaheadTexts();
     void flushEntering();
     void finishStack();
+    void nameSymbol(const char* name);
 
     std::FILE* stream_;
+    char gathered_[1 << 14];
+    size_t used_ = 0;
     const char* errorName_;
     std::vector<std::string> entering_;    // by state: "Entering state N\n"
-    std::vector<std::string> stateNumber_; // by state: " N"
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
     TokenTexts outOfRange_;
@@ -121,15 +165,17 @@ private:
     int pendingState_ = -1;    // entered, its line held back until the stack line that follows is written
     bool afterReduction_ = false;
     bool afterErrorPop_ = false;
+    bool skipStack_ = false;   // the stack print after the state just entered is not wanted
     RuleText* learning_ = nullptr; // the rule whose symbols the pieces are naming
     std::vector<std::string> learnt_;
 
-    // The last stack line's states and where each one's text ends, so that a line that repeats the one
-    // before with a state more or less costs a comparison per state.
-    std::vector<int> states_;
-    std::vector<size_t> ends_;
-    std::string stackText_;
-    size_t given_ = 0;
+    // The stack line being written: " N" of each state is copied whole from a slot of its own.
+    static constexpr size_t stateTextSize = 8;
+    std::string stateTexts_;           // by state, " N" padded to stateTextSize
+    std::vector<unsigned char> stateLengths_;
+    std::vector<char> line_ = std::vector<char>(256);
+    size_t lineEnd_ = 0;
+    size_t lastState_ = 0;             // where the text of the last state given begins
 };
 
 // Dispatches one piece of bison's trace, by its format text, to the trace.
