@@ -18,6 +18,7 @@
 #include "TerminationCleanup.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <ostream>
 #include <unordered_set>
 
@@ -144,8 +145,9 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     } removedOnTermination(modelFile.temporaryPath());
     ModelFileBuffer buffer(modelFile);
     std::ostream text(&buffer);
+    const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
-        writeModel(model, text, creationDate(options.clock()), options.elementLimit);
+        writeModel(model, text, creationDate(options.clock()), elementLimit);
     } catch (const ModelTooLarge& tooLarge) {
         console.say("\n\"" + output + "\" not written: the diagrams expand to more than " +
                     std::to_string(tooLarge.limit) + " model elements\n");
