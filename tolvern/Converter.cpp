@@ -21,6 +21,7 @@
 #include "TextFile.h"
 #include "WarnedCallers.h"
 
+#include <algorithm>
 #include <ostream>
 #include <unordered_set>
 
@@ -156,8 +157,9 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     } removedOnTermination(modelFile.temporaryPath());
     ModelFileBuffer buffer(modelFile);
     std::ostream text(&buffer);
+    const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
-        writeModel(model, text, creationDate(options.clock()), options.elementLimit);
+        writeModel(model, text, creationDate(options.clock()), elementLimit);
         // After the writer's own warnings, which name functions too.
         warnCallersOfWarned(model);
     } catch (const ModelTooLarge& tooLarge) {

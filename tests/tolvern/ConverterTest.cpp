@@ -138,12 +138,30 @@ TEST_F(ConverterTest, CallsThatExpandPastTheLimitAreRefused) {
         list += "p_f" + std::to_string(f) + ".svg\n";
     writeFile(dir / "model.mdl", "previous model\n");
     options.elementLimit = 500;
+    options.expansionLimit = 4;
     EXPECT_EQ(run(list), EXIT_OPEN_ERROR);
     EXPECT_NE(err.str().find("\"" + (dir / "model.mdl") +
                              "\" not written: the diagrams expand to more than 500 "
                              "model elements\n"),
               std::string::npos);
     EXPECT_EQ(readFile(dir / "model.mdl"), "previous model\n");
+}
+
+TEST_F(ConverterTest, ALargeProgramIsWrittenPastTheLeastLimit) {
+    // 300 diagrams of one constant each: more elements than the least limit, none of them copied.
+    std::string list;
+    for (int f = 0; f < 300; ++f) {
+        writeFile(dir / ("svg/p_f" + std::to_string(f) + ".svg"), DIAGRAM);
+        list += "p_f" + std::to_string(f) + ".svg\n";
+    }
+    options.elementLimit = 100;
+    EXPECT_EQ(run(list), EXIT_DONE) << out.str();
+    const std::string model = readFile(dir / "model.mdl");
+    size_t constants = 0;
+    std::istringstream lines(model);
+    for (std::string line; std::getline(lines, line);)
+        constants += line == "          BlockType                  Constant";
+    EXPECT_EQ(constants, 300u);
 }
 
 } // namespace
