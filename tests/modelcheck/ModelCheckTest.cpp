@@ -242,8 +242,7 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
 // Each function of the fixtures either agrees with its C or is reported with the construct it holds.
-// Disabled until the converter keeps a cast's type: quarter differs until then.
-TEST(ModelCheck, DISABLED_EveryConstructTheModelCannotKeepIsReported) {
+TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
