@@ -19,19 +19,6 @@ bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// The diagram of the function whose statements hold `system`: the first, walking up, that no statement
-// subsystem holds.
-std::string functionDiagram(const Conversion& model, const std::unordered_map<std::string, size_t>& parents,
-                            std::string system) {
-    std::set<std::string> seen{system};
-    for (auto up = parents.find(system); up != parents.end(); up = parents.find(system)) {
-        system = model.elements[up->second].system.str();
-        if (!seen.insert(system).second)
-            break;
-    }
-    return system;
-}
-
 } // namespace
 
 std::vector<std::string> calledFunctions(std::string_view text) {

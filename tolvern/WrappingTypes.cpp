@@ -30,17 +30,6 @@ std::optional<std::pair<long long, long long>> rangeOf(const std::string& type) 
     return std::nullopt;
 }
 
-std::string functionDiagram(const Conversion& model, const std::unordered_map<std::string, size_t>& parents,
-                            std::string system) {
-    std::set<std::string> seen{system};
-    for (auto up = parents.find(system); up != parents.end(); up = parents.find(system)) {
-        system = model.elements[up->second].system.str();
-        if (!seen.insert(system).second)
-            break;
-    }
-    return system;
-}
-
 bool isArithmetic(BlockType type) {
     return type == BlockType::Sum || type == BlockType::Product || type == BlockType::Gain ||
            type == BlockType::Math;
