@@ -22,28 +22,6 @@ struct Stop {
     throw Stop{status, reason};
 }
 
-std::vector<long> numbersIn(const std::string& list) {
-    std::vector<long> out;
-    std::string digits;
-    for (char c : list + ",") {
-        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
-            digits += c;
-        } else if (!digits.empty()) {
-            if (digits != "-")
-                out.push_back(std::strtol(digits.c_str(), nullptr, 10));
-            digits.clear();
-        }
-    }
-    return out;
-}
-
-const MdlSection* innerSystem(const MdlSection& block) {
-    for (const auto& child : block.children)
-        if (child->name == "System")
-            return child.get();
-    return nullptr;
-}
-
 std::vector<const MdlSection*> blocksOf(const MdlSection& system) {
     std::vector<const MdlSection*> blocks;
     for (const auto& child : system.children)
@@ -248,7 +226,7 @@ CompiledSystem compile(const MdlSection& system) {
                          : holdsType(block.inner, "WhileIterator") ? SubKind::While
                          : holdsType(block.inner, "ForIterator")   ? SubKind::For
                                                                    : SubKind::Plain;
-            const std::vector<long> ports = numbersIn(b->value("Ports"));
+            const std::vector<int> ports = numbersIn(b->value("Ports"));
             block.outputs = ports.size() < 2 ? 0 : static_cast<int>(ports[1]);
         }
         byName[block.name] = static_cast<int>(compiled.blocks.size());
@@ -298,7 +276,7 @@ CompiledSystem compile(const MdlSection& system) {
         }
     }
     auto key = [&](int i) {
-        const std::vector<long> p = numbersIn(compiled.blocks[i].section->value("Position"));
+        const std::vector<int> p = numbersIn(compiled.blocks[i].section->value("Position"));
         return std::make_tuple(p.size() < 2 ? 0L : p[1], p.empty() ? 0L : p[0], i);
     };
     using Key = std::tuple<long, long, int>;

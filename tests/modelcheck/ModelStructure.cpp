@@ -7,28 +7,6 @@
 
 namespace {
 
-std::vector<int> numbers(const std::string& list) {
-    std::vector<int> out;
-    std::string digits;
-    for (char c : list + ",") {
-        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
-            digits += c;
-        } else if (!digits.empty()) {
-            if (digits != "-")
-                out.push_back(std::atoi(digits.c_str()));
-            digits.clear();
-        }
-    }
-    return out;
-}
-
-const MdlSection* innerOf(const MdlSection& block) {
-    for (const auto& child : block.children)
-        if (child->name == "System")
-            return child.get();
-    return nullptr;
-}
-
 bool isFunctionSystem(const MdlSection* system) {
     if (system)
         for (const auto& child : system->children)
@@ -38,7 +16,7 @@ bool isFunctionSystem(const MdlSection* system) {
 }
 
 int declared(const MdlSection& b, size_t at) {
-    const std::vector<int> ports = numbers(b.value("Ports"));
+    const std::vector<int> ports = numbersIn(b.value("Ports"));
     return ports.size() > at ? ports[at] : 0;
 }
 
@@ -85,7 +63,7 @@ int valueOutputsOf(const MdlSection& b) {
         type == "If" || type == "SwitchCase" || type == "WhileIterator" || type == "ForIterator")
         return 0;
     if (type == "SubSystem")
-        return isFunctionSystem(innerOf(b)) ? 0 : declared(b, 1); // a call whose result the C discards
+        return isFunctionSystem(innerSystem(b)) ? 0 : declared(b, 1); // a call whose result the C discards
     return 1;
 }
 
@@ -136,7 +114,7 @@ void checkSystem(const MdlSection& system, const std::string& path, std::vector<
             ++outportCount;
             ++outports[std::atoi(b->text("Port").c_str())];
         }
-        if (const MdlSection* inner = innerOf(*b))
+        if (const MdlSection* inner = innerSystem(*b))
             checkSystem(*inner, path + "/" + name, problems);
     }
     for (int port = 1; port <= outportCount; ++port)
@@ -166,7 +144,7 @@ std::map<std::string, std::vector<std::string>> structureProblems(const MdlSecti
             continue;
         for (const auto& child : system->children)
             if (child->name == "Block")
-                if (const MdlSection* inner = innerOf(*child)) {
+                if (const MdlSection* inner = innerSystem(*child)) {
                     const std::string function = withoutCopyNumber(child->text("Name"));
                     std::vector<std::string> problems;
                     checkSystem(*inner, "/" + child->text("Name"), problems);
