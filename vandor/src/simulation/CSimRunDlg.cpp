@@ -119,10 +119,22 @@ void CSimRunDlg::killExecutable() {
 void CSimRunDlg::OnRun() {
     if (IsExecutableRunning())
         return; // a run is going: the press is ignored
+    CLumasetApp& app = theApp();
+    // The executable by its absolute path as the one element of an argument vector: the path is not
+    // split or interpreted by anything.
+    std::string path = toAnsi(pathEdit_->text());
+    if (app.simExeName.IsEmpty() || path.empty()) {
+        // Without a name there is nothing to start, and "cannot start" followed by a bare folder or by
+        // nothing would leave the user guessing which setting is missing.
+        showMessageBox("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください",
+                       "シミュレーション");
+        return;
+    }
+    if (path.front() != '/')
+        path = PathUtil::join(app.programFolder, path);
+
     if (MailslotReader::IsRunning())
         MailslotReader::SendEndMessage();
-
-    CLumasetApp& app = theApp();
     if (app.simVars)
         for (int i = 0; i < app.simVars->Count(); ++i)
             if (app.simVars->IsMonitor(i) && app.simVars->IsGraphWanted(i))
@@ -134,11 +146,6 @@ void CSimRunDlg::OnRun() {
         showMessageBox("メールスロットを作成できません: " + error, "メールスロット");
         return;
     }
-    // The executable by its absolute path as the one element of an argument vector: the path is not
-    // split or interpreted by anything.
-    std::string path = toAnsi(pathEdit_->text());
-    if (!path.empty() && path.front() != '/')
-        path = PathUtil::join(app.programFolder, path);
     Process::RunOptions options;
     options.workingFolder = app.programFolder;
     // The harness finds the mailslot's folder where this process made it.
