@@ -109,6 +109,13 @@ public:
         std::string type;
     };
     std::vector<DeclaredType> declaredTypes;
+    // The variables every diagram declares, in the order of their declare comments.
+    struct Declaration {
+        std::string diagram;
+        std::string name;
+        bool isStatic = false;
+    };
+    std::vector<Declaration> declarations;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
     // The diagram that holds `system`: the system itself unless the converter made it.

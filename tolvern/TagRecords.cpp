@@ -9,6 +9,7 @@
 #include "IfGroupBuilder.h"
 #include "LineGroupBuilder.h"
 #include "QuestionGroupBuilder.h"
+#include "Declarations.h"
 #include "SwitchGroupBuilder.h"
 #include "WhileGroupBuilder.h"
 #include "WrappingTypes.h"
@@ -256,5 +257,6 @@ void handleComment(Conversion& model, std::string_view text) {
     if (fields.size() >= 4 && fields[0] == "declare") {
         addDataStoreMemory(model, fields[3]);
         noteDeclaredType(model, fields[3], fields[2]);
+        noteDeclaration(model, fields[3], fields[1]);
     }
 }
