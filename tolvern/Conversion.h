@@ -109,6 +109,18 @@ public:
         std::string type;
     };
     std::vector<DeclaredType> declaredTypes;
+    // The variables every diagram declares, in the order of their declare comments, with the node that
+    // receives a static variable's initialiser (kind 0 when none was drawn).
+    struct Declaration {
+        std::string diagram;
+        std::string name;
+        bool isStatic = false;
+        char initialisedKind = 0;
+        int32_t initialisedNumber = 0;
+    };
+    std::vector<Declaration> declarations;
+    // Whether the groups read since the last declaration may still draw its initialiser.
+    bool initialiserMayFollow = false;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
     // The diagram that holds `system`: the system itself unless the converter made it.

@@ -365,7 +365,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "ReadBeforeWriteMsg", "\"warning\"");
         line(10, "WriteAfterWriteMsg", "\"warning\"");
         line(10, "WriteAfterReadMsg", "\"warning\"");
-        line(10, "InitialValue", "\"0\"");
+        line(10, "InitialValue", b.value.empty() ? std::string("\"0\"") : quoted(b.value.view()));
         line(10, "RTWStateStorageClass", "\"Auto\"");
         line(10, "VectorParams1D", "on");
         line(10, "ShowAdditionalParam", "off");

@@ -12,6 +12,7 @@
 #include "LoopExits.h"
 #include "ReadsAcrossWrites.h"
 #include "StatementParents.h"
+#include "Declarations.h"
 #include "TagRecords.h"
 #include "WrappingTypes.h"
 
@@ -226,6 +227,8 @@ void modifyModel(Conversion& model) {
     reportShiftCounts(model);
     warnConditionalCallsWithEffects(model);
     warnWrappingArithmetic(model);
+    // After the wrapping check, which looks at what the initialisations store.
+    applyDeclarations(model);
     fixupElements(model);
     model.console.say("done\n");
 }

@@ -9,6 +9,7 @@
 #include "IfGroupBuilder.h"
 #include "LineGroupBuilder.h"
 #include "QuestionGroupBuilder.h"
+#include "Declarations.h"
 #include "SwitchGroupBuilder.h"
 #include "WhileGroupBuilder.h"
 #include "WrappingTypes.h"
@@ -103,6 +104,7 @@ void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view valu
 
 void dispatchGroup(Conversion& model) {
     const GroupRecords group(model.tag_records, model.svg_tag_cnt);
+    noteInitialisation(model, group);
     const std::string label = group.caption();
     if (label == "IfElseIfElse")
         return buildIfElseIfGroup(model, group);
@@ -256,5 +258,8 @@ void handleComment(Conversion& model, std::string_view text) {
     if (fields.size() >= 4 && fields[0] == "declare") {
         addDataStoreMemory(model, fields[3]);
         noteDeclaredType(model, fields[3], fields[2]);
+        noteDeclaration(model, fields[3], fields[1]);
+    } else {
+        model.initialiserMayFollow = false;
     }
 }

@@ -55,6 +55,10 @@ void KoReferenceMerger::insert(KoCall* reference) {
     calls_.append(reference);
 }
 
+bool KoReferenceMerger::enter(KoInstruction*) {
+    return true;
+}
+
 bool KoReferenceMerger::enter(KoExpression* expression) {
     if (!isAnyKind<KoCallAddress, KoCallField, KoModifyingUnary>(expression))
         return KoUsedVarCollector::enter(expression);

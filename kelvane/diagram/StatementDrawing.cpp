@@ -10,6 +10,7 @@
 #include "diagram/NodeDrawing.h"
 #include "diagram/StatementBox.h"
 #include "diagram/SvgText.h"
+#include "expressions/KoAssignment.h"
 #include "expressions/KoCall.h"
 #include "expressions/KoExpression.h"
 #include "model/KoBasicType.h"
@@ -33,18 +34,35 @@
 
 namespace KindDrawing {
 
+namespace {
+
+// A variable's initialiser is drawn as the assignment of its value to the variable, after the variable's
+// declare comment.
+KoAssignment* initialization(KoDef& definition) {
+    auto* variable = kindCast<KoDefVar>(&definition);
+    return variable ? variable->getInitialization() : nullptr;
+}
+
+} // namespace
+
 void layoutBlock(KoBlock& block, DrawingContext& context) {
     for (KoDef* definition : block.definitions())
-        if (!definition->identifier().isNull())
+        if (!definition->identifier().isNull()) {
             NodeDrawing::layout(*definition, context);
+            if (KoAssignment* assignment = initialization(*definition))
+                NodeDrawing::layout(*assignment, context);
+        }
     for (KoInstruction* statement : block.instructions())
         NodeDrawing::layout(*statement, context);
 }
 
 SvgWriter& drawBlock(KoBlock& block, SvgWriter& os) {
     for (KoDef* definition : block.definitions())
-        if (!definition->identifier().isNull())
+        if (!definition->identifier().isNull()) {
             NodeDrawing::drawDefinition(*definition, os) << "\n";
+            if (KoAssignment* assignment = initialization(*definition))
+                NodeDrawing::draw(*assignment, os) << "\n";
+        }
     for (KoInstruction* statement : block.instructions())
         NodeDrawing::draw(*statement, os) << "\n";
     return os;

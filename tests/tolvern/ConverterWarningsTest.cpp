@@ -113,6 +113,15 @@ const WarningCase CASES[] = {
      "    }\n    return r;\n}\n",
      {"warning: \"w_f_{case 1:}.svg\" (function f): the case body falls through into one whose statements return; the "
       "model does not end the function there"}},
+    {"ComputedStaticInitialiserAndANameDeclaredAgainInAPlainBlock",
+     "int grow(int a)\n{\n    static int m = 2 + 3;\n    static int n = 4;\n    m = m + n;\n    return m + a;\n}\n"
+     "int hide(int a)\n{\n    int x = 1;\n    {\n        int x = a;\n        a = x;\n    }\n    return x + a;\n}\n"
+     "int apart(int a)\n{\n    int x = 1;\n    if (a > 0) {\n        int x = a;\n        a = x;\n    }\n"
+     "    return x + a;\n}\n",
+     {"warning: \"w_grow.svg\" (function grow): the initialiser of the static variable \"m\" is no constant: the "
+      "model stores it at every call, where C stores it once, before the program starts",
+      "warning: \"w_hide.svg\" (function hide): the variable \"x\" is declared again in an inner block: the "
+      "model keeps one data store for both"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"
