@@ -78,9 +78,10 @@ Conversion::NameEntry& Conversion::nameEntry(const std::string& name) {
     return recent_.name->second;
 }
 
-template <class Visit> void Conversion::forEachList(size_t position, Visit visit) {
+template <class Visit> void Conversion::forEachList(size_t position, Visit visit, bool withName) {
     const Element& e = elements[position];
-    visit(nameEntry(e.block->name).elements);
+    if (withName)
+        visit(nameEntry(e.block->name).elements);
     if (e.kind == END_OF_FILE)
         return;
     const uint32_t system = systemId(e.system);
@@ -160,19 +161,35 @@ void Conversion::swapElements(size_t first, size_t second) {
         return;
     catchUp();
     ++walkEpoch_;
-    forEachList(first, [&](std::vector<size_t>& list) { eraseSorted(list, first); });
-    forEachList(second, [&](std::vector<size_t>& list) { eraseSorted(list, second); });
+    // A list that holds both positions holds the same positions after the swap. Such lists are the long
+    // ones (the empty name of every line, a whole system), where an erase and an insert each move most of it.
+    std::vector<std::vector<size_t>*> ofFirst;
+    std::vector<std::vector<size_t>*> ofSecond;
+    forEachList(first, [&](std::vector<size_t>& list) { ofFirst.push_back(&list); });
+    forEachList(second, [&](std::vector<size_t>& list) { ofSecond.push_back(&list); });
+    auto holds = [](const std::vector<std::vector<size_t>*>& lists, const std::vector<size_t>* list) {
+        return std::find(lists.begin(), lists.end(), list) != lists.end();
+    };
+    for (std::vector<size_t>* list : ofFirst)
+        if (!holds(ofSecond, list)) {
+            eraseSorted(*list, first);
+            insertSorted(*list, second);
+        }
+    for (std::vector<size_t>* list : ofSecond)
+        if (!holds(ofFirst, list)) {
+            eraseSorted(*list, second);
+            insertSorted(*list, first);
+        }
     std::swap(elements[first], elements[second]);
-    forEachList(first, [&](std::vector<size_t>& list) { insertSorted(list, first); });
-    forEachList(second, [&](std::vector<size_t>& list) { insertSorted(list, second); });
 }
 
 void Conversion::moveToSystem(size_t index, const SharedText& system) {
     catchUp();
-    // Names and positions stay as they were, so every unique-name walk still holds.
-    forEachList(index, [&](std::vector<size_t>& list) { eraseSorted(list, index); });
+    // Names and positions stay as they were, so every unique-name walk still holds and the name's list is
+    // left alone.
+    forEachList(index, [&](std::vector<size_t>& list) { eraseSorted(list, index); }, false);
     elements[index].system = system;
-    forEachList(index, [&](std::vector<size_t>& list) { insertSorted(list, index); });
+    forEachList(index, [&](std::vector<size_t>& list) { insertSorted(list, index); }, false);
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -211,12 +212,14 @@ private:
         std::unordered_map<std::string, NameEntry> byName;
         std::unordered_map<uint64_t, std::vector<size_t>> byNode;
         std::unordered_map<uint64_t, std::vector<size_t>> byLink;
-        std::vector<std::vector<size_t>> bySystem;
+        // A deque, so that numbering a new system leaves the lists of the others where they are.
+        std::deque<std::vector<size_t>> bySystem;
         std::unordered_map<std::string, uint32_t> systemIds;
         size_t indexed = 0;
     };
 
-    template <class Visit> void forEachList(size_t position, Visit visit);
+    // Visits every list that holds `position`; the list of its name only `withName`.
+    template <class Visit> void forEachList(size_t position, Visit visit, bool withName = true);
     void catchUp();
     // The number of `system`, made when it has none yet.
     uint32_t systemId(const SharedText& system);

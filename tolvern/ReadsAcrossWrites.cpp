@@ -128,52 +128,69 @@ void leaveEnds(LinePart& line, const std::vector<std::pair<LineEnd, size_t>>& la
     }
 }
 
+// Gives the ends of line `i` that belong to statements after a write of the store its source reads a read
+// of their own.
+void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::string& system) {
+    const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
+    if (!read ||
+        blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
+        return;
+    const BlockPart r = *std::as_const(model.elements[*read]).block;
+    const std::vector<size_t> writes = flow.writesAfter(r);
+    if (writes.empty())
+        return;
+    std::vector<std::pair<LineEnd, size_t>> late;
+    const std::vector<LineEnd> ends = endsOf(*model.elements[i].line);
+    for (const LineEnd& end : ends)
+        if (const std::optional<size_t> user = flow.block(end.block);
+            user && afterAWrite(model, flow, writes, *user))
+            late.emplace_back(end, *user);
+    if (late.empty())
+        return;
+    if (late.size() == ends.size()) {
+        const std::string diagram = model.diagramOf(system);
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
+                                "the read of \"" + r.data_store_name.str() +
+                                    "\" feeds only statements after a write of it, which take the value "
+                                    "from before it");
+        return;
+    }
+    leaveEnds(*model.elements[i].line, late);
+    const SharedText inSystem = model.elements[i].system;
+    const std::string sourceFile = model.elements[*read].source_file;
+    for (const auto& [end, user] : late) {
+        // Where the user's statement starts reading: after every block of the statements above it.
+        const std::array<int32_t, 4> at = model.elements[user].block->position;
+        const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
+                                            r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+        model.elements[again].source_file = sourceFile;
+        model.elements[again].block->move_below = model.elements[user].block->move_below;
+        model.elements[addLine(model, again, user, 1, end.port)].source_file = sourceFile;
+    }
+}
+
 } // namespace
 
 void separateReadsAcrossWrites(Conversion& model) {
-    std::unordered_map<std::string, SystemFlow> flows;
     // The reads and lines added below need no look at.
     const size_t count = model.elements.size();
+    auto looked = [&](size_t i) {
+        return model.elements[i].kind == LINE && !model.elements[i].line->src_block.empty();
+    };
+    // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
+    // thousands of systems, whose flows together would outweigh the model.
+    std::unordered_map<std::string, size_t> lastLine;
+    for (size_t i = 0; i < count; ++i)
+        if (looked(i))
+            lastLine[model.elements[i].system.str()] = i;
+    std::unordered_map<std::string, SystemFlow> flows;
     for (size_t i = 0; i < count; ++i) {
-        if (model.elements[i].kind != LINE || model.elements[i].line->src_block.empty())
+        if (!looked(i))
             continue;
         const std::string system = model.elements[i].system.str();
-        const SystemFlow& flow = flows.try_emplace(system, model, system).first->second;
-        const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
-        if (!read ||
-            blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
-            continue;
-        const BlockPart r = *std::as_const(model.elements[*read]).block;
-        const std::vector<size_t> writes = flow.writesAfter(r);
-        if (writes.empty())
-            continue;
-        std::vector<std::pair<LineEnd, size_t>> late;
-        const std::vector<LineEnd> ends = endsOf(*model.elements[i].line);
-        for (const LineEnd& end : ends)
-            if (const std::optional<size_t> user = flow.block(end.block);
-                user && afterAWrite(model, flow, writes, *user))
-                late.emplace_back(end, *user);
-        if (late.empty())
-            continue;
-        if (late.size() == ends.size()) {
-            const std::string diagram = model.diagramOf(system);
-            model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
-                                    "the read of \"" + r.data_store_name.str() +
-                                        "\" feeds only statements after a write of it, which take the value "
-                                        "from before it");
-            continue;
-        }
-        leaveEnds(*model.elements[i].line, late);
-        const SharedText inSystem = model.elements[i].system;
-        const std::string sourceFile = model.elements[*read].source_file;
-        for (const auto& [end, user] : late) {
-            // Where the user's statement starts reading: after every block of the statements above it.
-            const std::array<int32_t, 4> at = model.elements[user].block->position;
-            const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
-                                                r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
-            model.elements[again].source_file = sourceFile;
-            model.elements[again].block->move_below = model.elements[user].block->move_below;
-            model.elements[addLine(model, again, user, 1, end.port)].source_file = sourceFile;
-        }
+        const auto flow = flows.try_emplace(system, model, system).first;
+        separateAt(model, flow->second, i, system);
+        if (lastLine[system] == i)
+            flows.erase(flow);
     }
 }

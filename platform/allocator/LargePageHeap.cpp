@@ -8,6 +8,10 @@
 // The option has to be set before the allocator takes its first memory, which happens before main() and
 // before the constructors of the libraries run; only the program's own pre-initialisation functions run
 // earlier than that. Setting an option allocates nothing.
+//
+// Memory freed during a run stays committed: the programs free and allocate again all the time, and memory
+// handed back to the kernel comes back as fresh pages that it zeroes again, one fault each. Nothing is given
+// back early, so the peak resident size stays the peak of what the run holds.
 #include <mimalloc.h>
 
 namespace {
@@ -15,6 +19,7 @@ namespace {
 void useLargePages(int, char**, char**)
 {
     mi_option_enable(mi_option_large_os_pages);
+    mi_option_disable(mi_option_allow_decommit);
 }
 
 __attribute__((section(".preinit_array"), used)) void (*const useLargePagesAtStart)(int, char**, char**) =
