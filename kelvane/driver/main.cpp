@@ -23,8 +23,10 @@ void writeReturnFile() {
 
 int main(int argc, char** argv) {
     // The parser's trace and every other message share standard error; fully buffered, writing it costs
-    // a system call per buffer, not per line. The buffer is static because standard error outlives main.
-    static char errorBuffer[1 << 16];
+    // a system call per buffer, not per line, and the trace of a large input is written in a few hundred
+    // calls. Whatever is held is written when the program exits, also after an error. The buffer is
+    // static because standard error outlives main.
+    static char errorBuffer[1 << 20];
     std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
     try {
         TextFile::removeFile(HandOffFiles::analyserReturn);

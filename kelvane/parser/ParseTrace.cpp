@@ -18,13 +18,18 @@ Trace::TokenTexts Trace::textsOf(int code, const std::string& name) {
 }
 
 Trace::Trace(const Grammar& grammar, std::FILE* stream)
-    : stream_(stream), errorName_(grammar.errorName) {
+    : stream_(stream), gathered_(new char[gatheredSize]), errorName_(grammar.errorName),
+      states_(grammar.states) {
     for (int state = 0; state < grammar.states; ++state) {
-        entering_.push_back("Entering state " + std::to_string(state) + "\n");
-        std::string number = " " + std::to_string(state);
+        Slot entering{};
+        std::string text = "Entering state " + std::to_string(state) + "\n";
+        text.copy(entering.text, slotSize);
+        entering.length = text.size();
+        enteringSlots_.push_back(entering);
+        std::string number = ' ' + std::to_string(state);
         stateLengths_.push_back(static_cast<unsigned char>(number.size()));
-        number.resize(stateTextSize);
-        stateTexts_ += number;
+        number.resize(slotSize);
+        stateSlots_ += number;
     }
     for (int code = 0; code < static_cast<int>(grammar.tokenNames.size()); ++code)
         tokens_.push_back(textsOf(code, grammar.tokenNames[code]));
@@ -39,20 +44,25 @@ Trace::Trace(const Grammar& grammar, std::FILE* stream)
             text.text = text.head + text.tail;
         rules_.push_back(std::move(text));
     }
+    std::memcpy(stackLine_.data(), "state stack now", stackTitle);
 }
 
 Trace::~Trace() {
-    flushEntering();
     flush();
-}
-
-void Trace::flush() {
-    fwrite_unlocked(gathered_, 1, used_, stream_);
-    used_ = 0;
 }
 
 bool Trace::discardedOnStandardError() {
     return FileProbe::isNullDevice(fileno(stderr));
+}
+
+void Trace::putLong(std::string_view text) {
+    flush();
+    if (text.size() > gatheredSize) {
+        fwrite_unlocked(text.data(), 1, text.size(), stream_);
+        return;
+    }
+    std::memcpy(gathered_.get(), text.data(), text.size());
+    used_ = text.size();
 }
 
 void Trace::putNumber(long value) {
@@ -61,24 +71,13 @@ void Trace::putNumber(long value) {
     put(std::string_view(text, static_cast<size_t>(length)));
 }
 
-// The texts of the lookahead; a code the tables do not hold (the scanner gives none) is named as the
-// invalid token.
-const Trace::TokenTexts& Trace::lookaheadTexts() {
-    if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size()))
-        return tokens_[lookahead_];
-    outOfRange_ = textsOf(lookahead_, "\"invalid token\"");
-    return outOfRange_;
-}
-
-void Trace::flushEntering() {
-    if (pendingState_ < 0)
-        return;
-    put(entering_[pendingState_]);
-    pendingState_ = -1;
+// A code the tables do not hold (the scanner gives none) is named as the invalid token.
+const Trace::TokenTexts& Trace::unknownLookaheadTexts() {
+    unknownLookahead_ = textsOf(lookahead_, "\"invalid token\"");
+    return unknownLookahead_;
 }
 
 void Trace::note(std::string_view text) {
-    flushEntering();
     put(text);
     flush();
 }
@@ -87,85 +86,97 @@ void Trace::starting() {
     put("Starting parse\n");
 }
 
-// Bison writes a state's line before the stack it pushed the state on; the trace writes the stack line
-// of a reduction first, and the state after it.
-void Trace::entering(int state) {
-    flushEntering();
-    pendingState_ = state;
-    skipStack_ = !afterReduction_ && !afterErrorPop_;
+// A state the tables do not hold (the parser enters none) is written all the same.
+void Trace::enteringUnknown(int state) {
+    std::string number = ' ' + std::to_string(state);
+    if (stackEnd_ + number.size() + 1 > stackLine_.size())
+        stackLine_.resize(2 * (stackEnd_ + number.size() + 1));
+    pushStart();
+    number.copy(stackLine_.data() + stackEnd_, number.size());
+    stackEnd_ += number.size();
+    put("Entering state ");
+    putNumber(state);
+    put("\n");
+    enteredState_ = -1;
 }
 
-void Trace::stackBegins() {
-    if (!afterReduction_ && !afterErrorPop_) {
-        mode_ = Mode::SkippedStack;
-        return;
-    }
-    mode_ = Mode::Stack;
-    std::string_view start = afterReduction_ ? "state stack now" : "Error: state stack now";
-    std::memcpy(line_.data(), start.data(), start.size());
-    lineEnd_ = start.size();
-    lastState_ = lineEnd_;
-}
-
-// After a reduction the stack is written without the state its left-hand side goes to; after a pop of
-// error recovery, whole.
-void Trace::finishStack() {
-    mode_ = Mode::Other;
-    size_t end = afterReduction_ ? lastState_ : lineEnd_;
-    line_[end] = '\n';
-    put(std::string_view(line_.data(), end + 1));
-    afterReduction_ = false;
-    afterErrorPop_ = false;
-}
-
-// A grown stack is reported before the state that filled it.
+// The parser grows its stack right after the push that filled it, whose state's line is the last one
+// written: the growth goes before that line.
 void Trace::stackGrown(long size) {
+    int state = enteredState_ >= 0 && used_ == enteringEnd_ ? enteredState_ : -1;
+    if (state >= 0)
+        used_ -= enteringSlots_[state].length;
     put("Stack size increased to ");
     putNumber(size);
     put("\n");
+    if (state >= 0)
+        putSlot(enteringSlots_[state]);
 }
 
 void Trace::reading() {
-    flushEntering();
     put("Reading a token: ");
     flush();
 }
 
 void Trace::endOfInput() {
-    flushEntering();
     put("Now at end of input.\n");
 }
 
-void Trace::symbolTitle(std::string_view title) {
-    flushEntering();
-    mode_ = Mode::Other;
+// After a reduction the stack is written as the reduction left it, before the state its left-hand side
+// goes to is entered; after each pop of error recovery, as the pop left it. The titles are bison's own,
+// told apart by their first letters.
+void Trace::symbolTitle(const char* title) {
+    shifting_ = false;
     learning_ = nullptr;
-    if (title == "Next token is") {
+    switch (title[0]) {
+    case '-': // "-> $$ ="
+        putStack();
+        break;
+    case 'N': // "Next token is"
         put(lookaheadTexts().next);
-    } else if (title == "Shifting") {
-        mode_ = Mode::Shift;
-    } else if (title == "Error: discarding") {
-        put(lookaheadTexts().discarding);
-    } else if (title == "Error: popping") {
-        afterErrorPop_ = true;
-    } else if (title == "-> $$ =") {
-        afterReduction_ = true;
+        break;
+    case 'S': // "Shifting"
+        shifting_ = true;
+        break;
+    case 'E':
+        if (std::strcmp(title, "Error: discarding") == 0) {
+            put(lookaheadTexts().discarding);
+        } else if (std::strcmp(title, "Error: popping") == 0) {
+            popStates(1);
+            put("Error: ");
+            putStack();
+            skipStack_ = true;
+        }
+        break;
+    default: // "Cleanup: ...", "Deleting": bison's own bookkeeping
+        break;
     }
-    // The rest ("Cleanup: ...", "Deleting") is bison's own bookkeeping.
 }
 
-void Trace::nameSymbol(const char* name) {
-    if (mode_ == Mode::Shift) {
-        mode_ = Mode::Other;
-        // Names come from the parser's one table of symbol names, so the pointer tells the error token.
-        if (name == errorName_)
-            put("Shifting error token, ");
-        else
-            put(lookaheadTexts().shifting);
-        return;
-    }
-    if (mode_ != Mode::Reduce || !learning_)
-        return;
+void Trace::nameShifted(const char* name) {
+    shifting_ = false;
+    // Names come from the parser's one table of symbol names, so the pointer tells the error token.
+    if (name == errorName_)
+        put("Shifting error token, ");
+    else
+        put(lookaheadTexts().shifting);
+}
+
+void Trace::reducingUnknown(int rule) {
+    put("Reducing via rule ");
+    putNumber(rule);
+    put("\n");
+    flush();
+}
+
+// The first reduction by a rule names its symbols one by one; the rule's line is written once they are
+// all known, and kept for its later reductions.
+void Trace::learn(RuleText& text) {
+    learning_ = &text;
+    learnt_.clear();
+}
+
+void Trace::learnSymbol(const char* name) {
     learnt_.emplace_back(name);
     if (static_cast<int>(learnt_.size()) < learning_->length)
         return;
@@ -177,27 +188,6 @@ void Trace::nameSymbol(const char* name) {
     put(learning_->text);
     flush();
     learning_ = nullptr;
-}
-
-void Trace::reducing(int rule) {
-    flushEntering();
-    mode_ = Mode::Reduce;
-    learning_ = nullptr;
-    if (rule < 0 || rule >= static_cast<int>(rules_.size())) {
-        put("Reducing via rule ");
-        putNumber(rule);
-        put("\n");
-        flush();
-        return;
-    }
-    RuleText& text = rules_[rule];
-    if (text.known) {
-        put(text.text);
-        flush();
-        return;
-    }
-    learning_ = &text;
-    learnt_.clear();
 }
 
 } // namespace ParseTrace

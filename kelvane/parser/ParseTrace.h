@@ -12,12 +12,17 @@
 // itself by its format text, which the grammar hands to `piece` as a template argument, so the dispatch
 // costs nothing when the parser runs. The trace turns the pieces into its own lines, writing text prepared
 // once per state, token and rule (the rule's symbols are learnt the first time it is reduced) through
-// the stream's buffer, so that the trace stays on and never dominates a run's time.
+// a buffer of its own, so that the trace stays on and never dominates a run's time.
+//
+// The state stack is kept here as the text the trace prints of it, one " N" per state, grown when a state
+// is entered and cut back when a reduction or error recovery pops states, so that writing the stack costs
+// one copy of its text; bison's own walk of its stack is not taken.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,9 +73,9 @@ public:
     // Whether standard error is the null device, where a trace would be written for nothing.
     static bool discardedOnStandardError();
 
-    // Whether the parser's next trace step is to be taken: the stack bison prints right after entering a
-    // state is written only after a reduction or a pop of error recovery, so otherwise the parser need
-    // not even walk it. Asked by the parser's trace switch before every step.
+    // Whether the parser's next trace step is to be taken. The step after entering a state and after a
+    // pop of error recovery is bison's walk of its stack, which the trace does not need. Asked by the
+    // parser's trace switch before every step.
     int nextStepWanted() {
         if (!skipStack_)
             return 1;
@@ -85,37 +90,43 @@ public:
 
     // The pieces of bison's trace.
     void starting();
-    void entering(int state);
-    // The stack bison prints after every state is written only after a reduction and after each pop of
-    // error recovery; otherwise its states are passed over at the cost of a test each.
-    void stackBegins();
-    void stackState(int state) {
-        if (mode_ != Mode::Stack)
-            return;
-        if (lineEnd_ + stateTextSize > line_.size())
-            line_.resize(line_.size() * 2);
-        lastState_ = lineEnd_;
-        std::memcpy(line_.data() + lineEnd_, stateTexts_.data() + state * stateTextSize, stateTextSize);
-        lineEnd_ += stateLengths_[state];
-    }
-    void lineEnds() {
-        if (mode_ == Mode::SkippedStack)
-            mode_ = Mode::Other;
-        else if (mode_ == Mode::Stack)
-            finishStack();
+    void entering(int state) {
+        skipStack_ = true;
+        if (state < 0 || state >= states_) [[unlikely]]
+            return enteringUnknown(state);
+        if (stackEnd_ + slotSize + 1 > stackLine_.size())
+            stackLine_.resize(stackLine_.size() * 2);
+        pushStart();
+        std::memcpy(stackLine_.data() + stackEnd_, stateSlots_.data() + state * slotSize, slotSize);
+        stackEnd_ += stateLengths_[state];
+        putSlot(enteringSlots_[state]);
+        enteringEnd_ = used_;
+        enteredState_ = state;
     }
     void stackGrown(long size);
     void reading();
     void endOfInput();
-    void symbolTitle(std::string_view title);
+    void symbolTitle(const char* title);
     void symbol(const char* name) {
-        if (mode_ == Mode::Shift || learning_)
-            nameSymbol(name);
+        if (shifting_)
+            nameShifted(name);
+        else if (learning_) [[unlikely]]
+            learnSymbol(name);
     }
-    void reducing(int rule);
+    void reducing(int rule) {
+        shifting_ = false;
+        learning_ = nullptr;
+        if (rule < 0 || rule >= static_cast<int>(rules_.size())) [[unlikely]]
+            return reducingUnknown(rule);
+        RuleText& text = rules_[rule];
+        popStates(text.length);
+        if (!text.known) [[unlikely]]
+            return learn(text);
+        put(text.text);
+        flush();
+    }
 
 private:
-    enum class Mode { Other, Stack, SkippedStack, Shift, Reduce };
     struct RuleText {
         std::string head; // "Reducing via rule N (line L), "
         std::string tail; // " -> lhs\n"
@@ -131,51 +142,95 @@ private:
     };
     static TokenTexts textsOf(int code, const std::string& name);
 
+    // A short text in a slot of fixed size, so that it is copied whole in one move.
+    static constexpr size_t slotSize = 32;
+    struct Slot {
+        char text[slotSize];
+        size_t length;
+    };
+
     // The trace gathers its text here and hands it to the stream before the parser reads a token or runs
     // an action, the only places where anything else may write to the stream, so everything keeps its
     // order at a stream call per token and per reduction rather than per line.
     void put(std::string_view text) {
-        if (used_ + text.size() > sizeof gathered_)
-            flush();
-        if (text.size() > sizeof gathered_) {
-            fwrite_unlocked(text.data(), 1, text.size(), stream_);
-            return;
-        }
-        std::memcpy(gathered_ + used_, text.data(), text.size());
+        if (used_ + text.size() > gatheredSize) [[unlikely]]
+            return putLong(text);
+        std::memcpy(gathered_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
-    void flush();
+    void putSlot(const Slot& slot) {
+        if (used_ + slotSize > gatheredSize) [[unlikely]]
+            flush();
+        std::memcpy(gathered_.get() + used_, slot.text, slotSize);
+        used_ += slot.length;
+    }
+    void putLong(std::string_view text);
+    void flush() {
+        fwrite_unlocked(gathered_.get(), 1, used_, stream_);
+        used_ = 0;
+        enteredState_ = -1;
+    }
     void putNumber(long value);
-    const TokenTexts& lookaheadTexts();
-    void flushEntering();
-    void finishStack();
-    void nameSymbol(const char* name);
+    const TokenTexts& lookaheadTexts() {
+        if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size())) [[likely]]
+            return tokens_[lookahead_];
+        return unknownLookaheadTexts();
+    }
+    const TokenTexts& unknownLookaheadTexts();
+
+    void pushStart() {
+        if (depth_ == stackStarts_.size())
+            stackStarts_.resize(stackStarts_.size() * 2);
+        stackStarts_[depth_++] = stackEnd_;
+    }
+    void popStates(size_t count) {
+        if (count == 0 || depth_ == 0)
+            return;
+        depth_ = count < depth_ ? depth_ - count : 0;
+        stackEnd_ = stackStarts_[depth_];
+    }
+    // The stack line, "state stack now 0 3 12\n", after a reduction; after a pop of error recovery it
+    // starts with "Error: ".
+    void putStack() {
+        stackLine_[stackEnd_] = '\n';
+        put(std::string_view(stackLine_.data(), stackEnd_ + 1));
+    }
+    void enteringUnknown(int state);
+    void reducingUnknown(int rule);
+    void learn(RuleText& text);
+    void nameShifted(const char* name);
+    void learnSymbol(const char* name);
 
     std::FILE* stream_;
-    char gathered_[1 << 14];
+    static constexpr size_t gatheredSize = 1 << 16;
+    std::unique_ptr<char[]> gathered_;
     size_t used_ = 0;
     const char* errorName_;
-    std::vector<std::string> entering_;    // by state: "Entering state N\n"
+    int states_;
+    std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
-    TokenTexts outOfRange_;
+    TokenTexts unknownLookahead_;
 
-    Mode mode_ = Mode::Other;
     int lookahead_ = 0;
-    int pendingState_ = -1;    // entered, its line held back until the stack line that follows is written
-    bool afterReduction_ = false;
-    bool afterErrorPop_ = false;
-    bool skipStack_ = false;   // the stack print after the state just entered is not wanted
+    bool shifting_ = false;    // the symbol named next is the one shifted
+    bool skipStack_ = false;   // the parser's next step is its walk of the stack
     RuleText* learning_ = nullptr; // the rule whose symbols the pieces are naming
     std::vector<std::string> learnt_;
+    // The state entered last and where its line ends in the gathered text, until the text is handed on: a
+    // stack grown by the push that entered it is reported before that line.
+    int enteredState_ = -1;
+    size_t enteringEnd_ = 0;
 
-    // The stack line being written: " N" of each state is copied whole from a slot of its own.
-    static constexpr size_t stateTextSize = 8;
-    std::string stateTexts_;           // by state, " N" padded to stateTextSize
+    // The stack line: its title, then " N" of each state on the stack, copied whole from a slot of its
+    // own. A pop only moves the end back to where the popped state's text began.
+    static constexpr size_t stackTitle = sizeof "state stack now" - 1;
+    std::string stateSlots_;                  // by state, " N" padded to slotSize
     std::vector<unsigned char> stateLengths_;
-    std::vector<char> line_ = std::vector<char>(256);
-    size_t lineEnd_ = 0;
-    size_t lastState_ = 0;             // where the text of the last state given begins
+    std::vector<char> stackLine_ = std::vector<char>(1024);
+    size_t stackEnd_ = stackTitle;
+    std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
+    size_t depth_ = 0;
 };
 
 // Dispatches one piece of bison's trace, by its format text, to the trace.
@@ -184,12 +239,6 @@ template <Format F, class... Arguments> void piece(Trace& trace, Arguments... ar
         trace.starting();
     } else if constexpr (F.is("Entering state %d\n")) {
         trace.entering(arguments...);
-    } else if constexpr (F.is("Stack now")) {
-        trace.stackBegins();
-    } else if constexpr (F.is(" %d")) {
-        trace.stackState(arguments...);
-    } else if constexpr (F.is("\n")) {
-        trace.lineEnds();
     } else if constexpr (F.is("Stack size increased to %ld\n")) {
         trace.stackGrown(arguments...);
     } else if constexpr (F.is("Reading a token\n")) {
@@ -200,10 +249,13 @@ template <Format F, class... Arguments> void piece(Trace& trace, Arguments... ar
         trace.symbolTitle(arguments...);
     } else if constexpr (F.is("%s %s (")) {
         [&trace](const char*, const char* name) { trace.symbol(name); }(arguments...);
-    } else if constexpr (F.is(")") || F.is("   $%d = ")) {
-        // Parts of lines the trace writes whole.
     } else if constexpr (F.is("Reducing stack by rule %d (line %d):\n")) {
         [&trace](int rule, int) { trace.reducing(rule); }(arguments...);
+    } else if constexpr (F.is(")") || F.is("\n") || F.is("   $%d = ")) {
+        // Parts of lines the trace writes whole.
+    } else if constexpr (F.is("Stack now") || F.is(" %d")) {
+        // Bison's walk of its stack, still taken after an action's YYERROR and at the end of a parse,
+        // where the trace writes no stack.
     } else {
         static_assert(F.known(), "a piece of the parser's trace that the trace does not know");
     }

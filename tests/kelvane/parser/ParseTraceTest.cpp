@@ -55,7 +55,8 @@ ParseTrace::Grammar smallGrammar() {
     return grammar;
 }
 
-// Bison's pieces of one shift and one reduction, and what the trace writes of them.
+// Bison's pieces of one shift and one reduction, and what the trace writes of them: the stack it keeps
+// itself, as the states entered and the reduction's pop leave it.
 TEST(ParseTracePieces, ReductionStackComesBeforeTheStateItGoesTo) {
     MemoryStream out;
     {
@@ -63,36 +64,24 @@ TEST(ParseTracePieces, ReductionStackComesBeforeTheStateItGoesTo) {
         ParseTrace::Trace trace(grammar, out.stream());
         trace.starting();
         trace.entering(0);
-        trace.stackBegins();
-        trace.stackState(0);
-        trace.lineEnds();
         trace.reading();
         trace.tokenRead(1);
         trace.symbolTitle("Next token is");
         trace.symbol("'x'");
-        trace.lineEnds();
         trace.symbolTitle("Shifting");
         trace.symbol("'x'");
-        trace.lineEnds();
         trace.entering(3);
-        trace.stackBegins();
-        for (int state : {0, 3})
-            trace.stackState(state);
-        trace.lineEnds();
         trace.reducing(1);
         trace.symbol("'x'");
-        trace.lineEnds();
         trace.note("note\n");
         trace.symbolTitle("-> $$ =");
         trace.symbol("item");
-        trace.lineEnds();
         trace.entering(5);
-        trace.stackBegins();
-        for (int state : {0, 5})
-            trace.stackState(state);
-        trace.lineEnds();
         trace.stackGrown(400);
         trace.reducing(2);
+        trace.symbolTitle("-> $$ =");
+        trace.symbol("list");
+        trace.entering(6);
     }
     EXPECT_EQ(out.text(), "Starting parse\n"
                           "Entering state 0\n"
@@ -103,38 +92,63 @@ TEST(ParseTracePieces, ReductionStackComesBeforeTheStateItGoesTo) {
                           "state stack now 0\n"
                           "Stack size increased to 400\n"
                           "Entering state 5\n"
-                          "Reducing via rule 2 (line 21),  -> list\n");
+                          "Reducing via rule 2 (line 21),  -> list\n"
+                          "state stack now 0 5\n"
+                          "Entering state 6\n");
 }
 
+// Each pop of error recovery names the stack it left; the state entered with the error token goes on
+// the stack that remains, and a later reduction pops it from there.
 TEST(ParseTracePieces, ErrorRecoveryNamesEachPoppedStackAndTheErrorToken) {
     MemoryStream out;
     {
         ParseTrace::Grammar grammar = smallGrammar();
         ParseTrace::Trace trace(grammar, out.stream());
+        for (int state : {0, 3, 5, 6})
+            trace.entering(state);
         trace.tokenRead(1);
         trace.symbolTitle("Error: discarding");
         trace.symbol("'x'");
-        trace.lineEnds();
-        trace.symbolTitle("Error: popping");
-        trace.symbol("item");
-        trace.lineEnds();
-        trace.stackBegins();
-        for (int state : {0, 3})
-            trace.stackState(state);
-        trace.lineEnds();
+        for (int pop = 0; pop < 2; ++pop) {
+            trace.symbolTitle("Error: popping");
+            trace.symbol("item");
+        }
         trace.symbolTitle("Shifting");
         trace.symbol(grammar.errorName);
-        trace.lineEnds();
         trace.entering(7);
-        trace.stackBegins();
-        for (int state : {0, 3, 7})
-            trace.stackState(state);
-        trace.lineEnds();
+        trace.reducing(1);
+        trace.symbol("error");
+        trace.symbolTitle("-> $$ =");
+        trace.symbol("item");
         trace.symbolTitle("Cleanup: popping");
     }
-    EXPECT_EQ(out.text(), "Discarding token 1 ('x').\n"
+    EXPECT_EQ(out.text(), "Entering state 0\n"
+                          "Entering state 3\n"
+                          "Entering state 5\n"
+                          "Entering state 6\n"
+                          "Discarding token 1 ('x').\n"
+                          "Error: state stack now 0 3 5\n"
                           "Error: state stack now 0 3\n"
-                          "Shifting error token, Entering state 7\n");
+                          "Shifting error token, Entering state 7\n"
+                          "Reducing via rule 1 (line 20), error  -> item\n"
+                          "state stack now 0 3\n");
+}
+
+// The parser's own walk of its stack is passed over right after a state is entered and after a pop of
+// error recovery; every other step is taken.
+TEST(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
+    MemoryStream out;
+    ParseTrace::Grammar grammar = smallGrammar();
+    ParseTrace::Trace trace(grammar, out.stream());
+    EXPECT_EQ(trace.nextStepWanted(), 1);
+    trace.entering(0);
+    EXPECT_EQ(trace.nextStepWanted(), 0);
+    EXPECT_EQ(trace.nextStepWanted(), 1);
+    trace.symbolTitle("Error: popping");
+    EXPECT_EQ(trace.nextStepWanted(), 0);
+    EXPECT_EQ(trace.nextStepWanted(), 1);
+    trace.reducing(2);
+    EXPECT_EQ(trace.nextStepWanted(), 1);
 }
 
 } // namespace
