@@ -4,7 +4,7 @@
 
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
 

@@ -226,7 +226,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     CMainFrame window(app);
     // The return value as a monitor with a shown graph, through its property window.
     auto monitorReturn = [&] {
-        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window, app);
         monitor->SetVariableKind(SimVarReturn);
         monitor->SetVariableName("return");
         monitor->Open();

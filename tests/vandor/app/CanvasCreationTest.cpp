@@ -2,7 +2,7 @@
 // simulation marks, and what a double click does on links, constants and marks.
 #include "CanvasTestSupport.h"
 
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramStarter.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"

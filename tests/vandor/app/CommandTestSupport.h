@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramStarter.h"
 
 #include <QDir>

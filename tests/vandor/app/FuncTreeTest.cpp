@@ -8,7 +8,7 @@
 #include "editor/CorneredLinePrim.h"
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 #include "AppTestSupport.h"
 #include "CommandTestSupport.h"

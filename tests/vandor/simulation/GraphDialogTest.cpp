@@ -152,7 +152,7 @@ TEST(GraphDialog, ResetEmptiesTheSeriesAndCloseHidesAndClearsTheShownFlag) {
     CLumasetApp app((folder / "work").string());
     SimVarList& vars = *app.simVars;
     vars.SetMonitor(1, "v", true);
-    CSimGraphDlg graph(nullptr);
+    CSimGraphDlg graph(nullptr, &app);
     vars.SetGraph(0, &graph);
     vars.SetGraphShown(0, true);
     graph.AddValues({1, 2, 3});

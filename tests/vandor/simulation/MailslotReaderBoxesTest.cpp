@@ -59,18 +59,18 @@ protected:
 TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     ModalBoxCloser boxes("simulation-completed-box");
     useExecutable("exec sleep 30\n"); // a harness that sends nothing until it is ended
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, app);
     ASSERT_TRUE(run);
     run->Open();
 
     // Stop: the reader gets "end" and wants its box while the UI thread waits for the reader.
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app));
     run->stopButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
 
     // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
     // the new one waits in turn.
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app));
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
@@ -88,7 +88,7 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
 
 TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     ModalBoxCloser boxes("simulation-unknown-names-box");
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app));
     auto writer = Mailslot::Writer::open(MailslotReader::mailslotName);
     ASSERT_TRUE(writer);
     constexpr int names = 5000;
@@ -118,7 +118,7 @@ TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
 TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
     ModalBoxCloser boxes("simulation-harness-failure-box");
     useExecutable("kill -SEGV $$\n");
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, app);
     run->Open();
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.texts.size() == 1; }));
@@ -128,7 +128,7 @@ TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     useExecutable("exit 3\n");
-    run = CSimRunDlg::CreateInstance(nullptr);
+    run = CSimRunDlg::CreateInstance(nullptr, app);
     run->Open();
     run->runButton()->click();
     EXPECT_TRUE(waitFor(

@@ -1,6 +1,6 @@
 // The input-data, monitor and settings dialogs.
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CInputDataPropDlg.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
@@ -53,7 +53,7 @@ protected:
     }
 
     CInputDataPropDlg* openInput(const char* name) {
-        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(nullptr);
+        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(nullptr, *app_);
         EXPECT_TRUE(dialog);
         dialog->SetVariableKind(SimVarParameter);
         dialog->SetVariableName(name);
@@ -61,7 +61,7 @@ protected:
         return dialog;
     }
     CMonitorPropDlg* openMonitor(const char* name) {
-        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(nullptr);
+        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(nullptr, *app_);
         EXPECT_TRUE(dialog);
         dialog->SetVariableKind(SimVarFileLevel);
         dialog->SetVariableName(name);
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(PropertyDialogs, InputDialogForANewVariableAddsItAsAnInput) {
     CInputDataPropDlg* dialog = openInput("speed");
-    EXPECT_EQ(CInputDataPropDlg::CreateInstance(nullptr), nullptr); // one at a time
+    EXPECT_EQ(CInputDataPropDlg::CreateInstance(nullptr, *app_), nullptr); // one at a time
     EXPECT_EQ(dialog->initialValueEdit()->text(), "0");
     EXPECT_EQ(dialog->incrementEdit()->text(), "0");
     EXPECT_EQ(dialog->generatorList()->currentText(), "x");
@@ -201,7 +201,7 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
     EXPECT_TRUE(titleFits(*input));
     closeNow(input);
 
-    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&main);
+    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&main, *app_);
     monitor->SetVariableKind(SimVarFileLevel);
     monitor->SetVariableName("level");
     monitor->Open();
@@ -216,7 +216,7 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
     EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("シミュレーション結果グラフ - level"));
     EXPECT_TRUE(titleFits(*graph));
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(&main);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(&main, *app_);
     ASSERT_TRUE(run);
     run->Open();
     EXPECT_TRUE(graph->isVisible());
@@ -229,7 +229,7 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
 }
 
 TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) {
-    CSimSettingDlg empty(nullptr);
+    CSimSettingDlg empty(nullptr, *app_);
     EXPECT_EQ(empty.inputEdit()->text(), "");
     EXPECT_EQ(empty.compilerEdit()->text().toStdString(), app_->gccPath.str()); // nothing in setup.ini
     EXPECT_EQ(app_->compilerBatPath, app_->programFolder + "/__vandor_compiler.sh");
@@ -239,7 +239,7 @@ TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) 
     app_->simVars->SetMonitor(SimVarFileLevel, "m", false);
     app_->simVars->SetInput(SimVarParameter, "y", 0, 0, "x");
     app_->simVars->SetMonitor(SimVarParameter, "y", false);
-    CSimSettingDlg dialog(nullptr);
+    CSimSettingDlg dialog(nullptr, *app_);
     EXPECT_EQ(dialog.inputEdit()->text(), "x,y");
     EXPECT_EQ(dialog.monitorEdit()->text(), "m,y");
     fs::create_directories(GUI_SHOT_DIR);
@@ -258,6 +258,6 @@ TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) 
     EXPECT_EQ(ProfileFile::getString(setup, "build tool path", "PATH", "unset", 260), "");
 
     ProfileFile::writeString(setup, "build tool path", "PATH", std::string("/opt/gcc/bin/gcc"));
-    CSimSettingDlg again(nullptr);
+    CSimSettingDlg again(nullptr, *app_);
     EXPECT_EQ(again.compilerEdit()->text(), "/opt/gcc/bin/gcc");
 }

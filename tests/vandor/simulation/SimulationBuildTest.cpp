@@ -5,7 +5,7 @@
 #include "Mailslot.h"
 #include "Process.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "editor/BlockGroupC.h"
 #include "simulation/HarnessGenerator.h"
 #include "simulation/SimVarList.h"

@@ -5,7 +5,7 @@
 #include "GeneratedProject.h"
 
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/CSimRunDlg.h"
@@ -84,7 +84,7 @@ protected:
 
     // Makes level a monitor with a shown graph through the monitor dialog, as the user does.
     CSimGraphDlg* monitorLevelWithGraph() {
-        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(nullptr);
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(nullptr, *app_);
         monitor->SetVariableKind(SimVarFileLevel);
         monitor->SetVariableName("level");
         monitor->Open();
@@ -101,7 +101,7 @@ protected:
     }
 
     void build() {
-        CSimSettingDlg settings(nullptr);
+        CSimSettingDlg settings(nullptr, *app_);
         settings.compilerEdit()->setText("/usr/bin/gcc");
         settings.buildButton()->click();
         ASSERT_EQ(boxes_.count("シミュレーション用実行ファイルの生成に成功しました"), 1u);
@@ -124,9 +124,9 @@ TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
     graph->maximumEdit()->setText("120");
     build();
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
     ASSERT_TRUE(run);
-    EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr), nullptr); // one at a time
+    EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr, *app_), nullptr); // one at a time
     run->Open();
     EXPECT_EQ(run->pathEdit()->text().toStdString(), app_->sourceFolder.str() + "/__vandor_module");
     // A path wider than the field shows its start; the whole path is the tip.
@@ -166,7 +166,7 @@ TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
     run->endButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CSimRunDlg::Instance(), nullptr);
-    CSimRunDlg* again = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* again = CSimRunDlg::CreateInstance(nullptr, *app_);
     EXPECT_TRUE(again);
     again->OnEnd();
 }
@@ -183,7 +183,7 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
     // A run of a trillion steps; the graph shows the first thousand.
     app_->simEnd = 100000;
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
     run->Open();
     run->OnRun();
     ASSERT_TRUE(waitFor([&] { return graph->SampleCount() >= 600; }));
@@ -214,9 +214,9 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
 }
 
 TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
-    MailslotReader::ApplySamples({{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
+    MailslotReader::ApplySamples(*app_, {{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
     EXPECT_EQ(boxes_.count("変数がありません: ghost, spook"), 1u);
-    MailslotReader::ApplySamples({{"ghost", 4.0}});
+    MailslotReader::ApplySamples(*app_, {{"ghost", 4.0}});
     EXPECT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(app_->simVars->Count(), 0);
 }

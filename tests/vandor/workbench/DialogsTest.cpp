@@ -1,6 +1,6 @@
 // The workbench's windows, offscreen: what they write, and screenshots of them in GUI_SHOT_DIR.
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "workbench/CDefineSettingDlg.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
@@ -77,7 +77,7 @@ protected:
 } // namespace
 
 TEST_F(WorkbenchDialogs, ModelSettingsCreateANewModel) {
-    CModelPropDlg dialog(nullptr, true);
+    CModelPropDlg dialog(nullptr, *app, true);
     dialog.show();
     EXPECT_TRUE(dialog.flowchartRadio()->isChecked());
     EXPECT_FALSE(dialog.simulinkRadio()->isEnabled());
@@ -125,13 +125,13 @@ TEST_F(WorkbenchDialogs, ModelSettingsCreateANewModel) {
     EXPECT_EQ(generate->fileCombo()->itemText(0), "ALL");
     EXPECT_EQ(generate->fileCombo()->itemText(1), "calc.c");
     EXPECT_EQ(generate->fileCombo()->itemText(2), "main.c");
-    EXPECT_EQ(CModelGenerateDlg::open(nullptr), generate);
+    EXPECT_EQ(CModelGenerateDlg::open(nullptr, *app), generate);
     saveShot(*generate, "model-generation.png");
     generate->close();
 
     // Editing the model without a new name keeps the Define header; the dialog shows what was stored.
     writeFile(model + "/TEMP/__vandor_define.h", "edited");
-    CModelPropDlg edit(nullptr, false);
+    CModelPropDlg edit(nullptr, *app, false);
     EXPECT_EQ(edit.modelNameEdit()->text(), "pump");
     EXPECT_EQ(edit.outlineEdit()->toPlainText(), QStringLiteral("ポンプ制御\nsecond line"));
     EXPECT_TRUE(edit.flowchartRadio()->isChecked());
@@ -152,7 +152,7 @@ TEST_F(WorkbenchDialogs, SimulinkFormEnablesTheModelFolder) {
     app->modelName = "pump";
     app->sourceFolder = settings.sourceFolder;
     app->simulinkModelFolder = settings.simulinkModelFolder;
-    CModelPropDlg dialog(nullptr, false);
+    CModelPropDlg dialog(nullptr, *app, false);
     EXPECT_TRUE(dialog.simulinkRadio()->isChecked());
     EXPECT_FALSE(dialog.simulinkRadio()->isEnabled());
     EXPECT_TRUE(dialog.makeMdlCheck()->isEnabled());
@@ -174,7 +174,7 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
     writeFile(folder / "models/pump/TEMP/__vandor_define.h",
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#define\tN\t10\ntypedef\tunsigned "
               "int\tUINT;\n#endif\n");
-    CDefineSettingDlg dialog(nullptr);
+    CDefineSettingDlg dialog(nullptr, *app);
     dialog.show();
     QTableWidget* macros = dialog.macroGrid();
     QTableWidget* types = dialog.typeGrid();
@@ -209,7 +209,7 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
     EXPECT_TRUE(recorded().empty());
 
     // Deleting the only row empties it; an incomplete row ends its list with a message.
-    CDefineSettingDlg again(nullptr);
+    CDefineSettingDlg again(nullptr, *app);
     CDefineSettingDlg::clearGrid(again.macroGrid());
     CDefineSettingDlg::deleteRow(again.macroGrid());
     EXPECT_EQ(again.macroGrid()->rowCount(), 1);
@@ -268,7 +268,7 @@ TEST_F(WorkbenchDialogs, GenerationFromTheWindowOpensTheMainDiagramAndMakesTheMo
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#define\tFLAG_MASK\t0x80\n"
               "typedef\tunsigned char\tBYTE;\n#endif\n");
 
-    CModelGenerateDlg* generate = CModelGenerateDlg::open(nullptr);
+    CModelGenerateDlg* generate = CModelGenerateDlg::open(nullptr, *app);
     generate->fileCombo()->setCurrentText("ALL");
     generate->startGeneration();
     EXPECT_TRUE(generate->running());

@@ -36,7 +36,7 @@ protected:
 
     // Presses OK on the file and waits until the windows of the generation have gone.
     void generate(const std::string& file) {
-        CModelGenerateDlg* dialog = CModelGenerateDlg::open(nullptr);
+        CModelGenerateDlg* dialog = CModelGenerateDlg::open(nullptr, *app);
         dialog->fileCombo()->setCurrentIndex(dialog->fileCombo()->findText(QString::fromStdString(file)));
         dialog->startGeneration();
         QElapsedTimer timer;

@@ -8,7 +8,7 @@
 #include "editor/PrimList.h"
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 #include <algorithm>
 #include <memory>

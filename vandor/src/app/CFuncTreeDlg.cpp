@@ -4,7 +4,7 @@
 #include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
 #include "app/ProgramStarter.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "workbench/ToolRunner.h"
 
 #include <QHBoxLayout>

@@ -7,10 +7,8 @@
 #include "PathUtil.h"
 #include "PrivateFolder.h"
 #include "ProfileFile.h"
-#include "app/MessageBoxes.h"
-#include "simulation/FuncDataList.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/SimVarList.h"
-#include "workbench/CompilerKind.h"
 #include "workbench/PrepexpScript.h"
 
 #include <cstdlib>
@@ -52,8 +50,6 @@ std::string CLumasetApp::defaultWorkingFolder() {
 
 CLumasetApp::CLumasetApp(const std::string& workingFolder) {
     currentApp = this;
-    simVars = new SimVarList;
-    funcDataList = new FuncDataList;
     markVariables = &simVarListMarks;
     programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
@@ -73,10 +69,6 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
 CLumasetApp::~CLumasetApp() {
     liveDocument = false;
     markVariables = nullptr;
-    delete simVars;
-    simVars = nullptr;
-    delete funcDataList;
-    funcDataList = nullptr;
     if (currentApp == this)
         currentApp = nullptr;
 }
@@ -85,14 +77,6 @@ void CLumasetApp::readSetupIni() {
     std::string setup = workingPath(setupFileName);
     editorPath = ProfileFile::getString(setup, "editor path", "PATH", "", 260);
     gccPath = ProfileFile::getString(setup, "gcc path", "PATH", "", 260);
-}
-
-std::string CLumasetApp::workingPath(const char* name) const {
-    return PathUtil::join(programFolder, name);
-}
-
-CString CLumasetApp::modelPath() const {
-    return CString(PathUtil::join(modelFolder.str(), modelName.str()));
 }
 
 StartupArguments CLumasetApp::parseArguments(const std::vector<std::string>& arguments, bool japanese) {
@@ -201,20 +185,6 @@ bool CLumasetApp::WritePrepexpBat(const CString& path) {
         return true;
     showMessageBox("prepexp.shが作成されませんでした.");
     return false;
-}
-
-void CLumasetApp::GetCompilerKind(const CString& toolPath) {
-    CompilerInfo info = detectCompiler(toolPath.str());
-    compilerKind = info.kind;
-    compilerRoot = info.root;
-    if (info.hasVcFolder)
-        vcFolder = info.vcFolder;
-    if (info.hasIdeFolder)
-        ideFolder = info.ideFolder;
-    if (info.hasVcLayout)
-        vcLayout = info.vcLayout;
-    if (info.hasToolSubFolder)
-        toolSubFolder = info.toolSubFolder;
 }
 
 void CLumasetApp::setPendingDiagram(const CString& path) {

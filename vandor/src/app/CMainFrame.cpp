@@ -10,9 +10,9 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramResources.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "app/ToolGlyphs.h"
 #include "editor/ConnectionRerouter.h"
 #include "editor/DiagramLinking.h"
@@ -20,7 +20,7 @@
 #include "editor/QtPainter.h"
 #include "editor/SvgDocumentWriter.h"
 #include "editor/UndoBuffer.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationWindows.h"
 #include "workbench/CDefineSettingDlg.h"
@@ -561,7 +561,7 @@ void CMainFrame::newModel() {
     // A new model starts a new drawing.
     if (!askToSave())
         return;
-    CModelPropDlg dialog(this, true);
+    CModelPropDlg dialog(this, app_, true);
     dialog.exec();
 }
 
@@ -569,7 +569,7 @@ void CMainFrame::modelProperties() {
     // Saved settings count as a model change, which starts a new drawing.
     if (!askToSave())
         return;
-    CModelPropDlg dialog(this, false);
+    CModelPropDlg dialog(this, app_, false);
     dialog.exec();
 }
 
@@ -580,11 +580,11 @@ void CMainFrame::generateModel() {
     }
     // The generated main diagram replaces the drawing.
     if (CModelGenerateDlg::instance() || askToSave())
-        CModelGenerateDlg::open(this);
+        CModelGenerateDlg::open(this, app_);
 }
 
 void CMainFrame::defineSettings() {
-    CDefineSettingDlg dialog(this);
+    CDefineSettingDlg dialog(this, app_);
     dialog.exec();
 }
 

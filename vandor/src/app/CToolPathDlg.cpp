@@ -2,7 +2,7 @@
 
 #include "ProfileFile.h"
 #include "app/CLumasetApp.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
 

@@ -9,7 +9,7 @@
 #include "app/CLumasetApp.h"
 #include "app/CTextInputDlg.h"
 #include "app/DrawingSnapshot.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ToolModeHost.h"
 #include "editor/BlockGroupC.h"
 #include "editor/BlockGroupPV.h"
@@ -502,7 +502,7 @@ void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {
     if (top->GetType() == PrimType_Group && static_cast<GroupPrim*>(top)->kind == GroupKind_Block) {
         const int code = static_cast<BlockGroupPrim*>(top)->blockCode;
         if (code == BlockCode_R) {
-            if (CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window())) {
+            if (CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window(), app_)) {
                 dialog->SetVariableKind(0);
                 dialog->SetVariableName("return");
                 dialog->Open();
@@ -590,12 +590,12 @@ void CCanvasView::openMarkDialog(CadPrim* mark, bool monitor) {
         }
     }
     if (monitor) {
-        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window());
+        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window(), app_);
         dialog->SetVariableKind(kind);
         dialog->SetVariableName(name);
         dialog->Open();
     } else {
-        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(window());
+        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(window(), app_);
         dialog->SetVariableKind(kind);
         dialog->SetVariableName(name);
         dialog->Open();

@@ -6,9 +6,9 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/FileChooser.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ModelSettingsOpening.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
 

@@ -4,9 +4,9 @@
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ModelSettingsOpening.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CProgressDlg.h"
 
@@ -35,7 +35,7 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
     app.simulinkModelFolder = folders.simulinkModelFolder;
     app.modelChanged = true;
 
-    CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window);
+    CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window, app);
     const int choice = dialog->fileCombo()->findText(fromAnsi(file.empty() ? allFilesChoice : file));
     if (choice < 0) {
         showMessageBox(file + " is not a C file of " + folders.sourceFolder, "Vandor");

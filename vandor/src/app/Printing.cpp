@@ -5,7 +5,7 @@
 #include "TextFile.h"
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/PrintPages.h"
 #include "app/ProgramStarter.h"
 #include "editor/CanvasGeometry.h"

@@ -4,7 +4,7 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CToolPathDlg.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 
@@ -22,11 +22,11 @@ void CMainFrame::OnToolPaths() {
 }
 
 void CMainFrame::OnSimSettings() {
-    CSimSettingDlg dialog(this);
+    CSimSettingDlg dialog(this, app_);
     dialog.exec();
 }
 
 void CMainFrame::OnSimRun() {
-    if (CSimRunDlg* dialog = CSimRunDlg::CreateInstance(this))
+    if (CSimRunDlg* dialog = CSimRunDlg::CreateInstance(this, app_))
         dialog->Open();
 }

@@ -3,7 +3,7 @@
 //
 //     vandor_mailslot_bench [samples] [records per message]
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     graph->show();
 
     std::string error;
-    if (!MailslotReader::Start(&error)) {
+    if (!MailslotReader::Start(app, &error)) {
         std::fprintf(stderr, "cannot create the mailslot: %s\n", error.c_str());
         return 1;
     }
