@@ -48,6 +48,18 @@ bool setReadOnly(const std::string& path, bool readOnly);
 
 bool removeFile(const std::string& path);
 
+// Renames within one file system, replacing a file of the new name; false when it could not.
+bool renameFile(const std::string& from, const std::string& to);
+
+// Which file a path names and when it was last written, to tell later whether it was replaced or
+// written since: equal stamps are the same unchanged file.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> stampOf(const std::string& path);
+
 struct Entry {
     std::string name;
     // A real sub-folder; symbolic links are never reported as folders, so a walk cannot loop.

@@ -138,7 +138,7 @@ std::string endpointPath(std::string_view name, std::string* error) {
 }
 
 Reader::Reader(int socket, int lock, std::string endpoint)
-    : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)),
+    : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)), owner_(::geteuid()),
       buffers_(new char[batch * (maxMessageSize + 1)]) {}
 
 std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error) {
@@ -220,7 +220,7 @@ bool Reader::fetch(bool& failed) {
             if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_CREDENTIALS) {
                 ucred sender;
                 std::memcpy(&sender, CMSG_DATA(part), sizeof sender);
-                fromUser = sender.uid == ::geteuid();
+                fromUser = sender.uid == owner_;
             }
         }
         received_.push_back({fromUser ? Status::Message : Status::Dropped, size});

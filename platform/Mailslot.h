@@ -67,6 +67,7 @@ private:
     int socket_;
     int lock_;
     std::string endpoint_;
+    unsigned owner_;                  // the user whose messages are taken: this process's, asked once
     std::unique_ptr<char[]> buffers_; // batch buffers of maxMessageSize + 1 bytes
     std::vector<Received> received_;  // fetched and not yet handed out, from `next_` on
     size_t next_ = 0;

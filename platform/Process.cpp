@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
@@ -107,16 +108,34 @@ int wait(int pid) {
 }
 
 std::optional<int> waitFor(int pid, int timeoutMs) {
+    std::optional<Ending> ending = waitForEnding(pid, timeoutMs);
+    if (!ending)
+        return std::nullopt;
+    return ending->exitCode;
+}
+
+std::string signalName(int signal) {
+    const char* abbreviation = ::sigabbrev_np(signal);
+    const char* description = ::strsignal(signal);
+    if (!abbreviation)
+        return std::to_string(signal);
+    return "SIG" + std::string(abbreviation) + (description ? " (" + std::string(description) + ")" : "");
+}
+
+std::optional<Ending> waitForEnding(int pid, int timeoutMs) {
     if (pid <= 0)
-        return -1;
+        return Ending{};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         int status = 0;
         pid_t rc = ::waitpid(pid_t(pid), &status, WNOHANG);
-        if (rc == pid_t(pid))
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (rc == pid_t(pid)) {
+            if (WIFEXITED(status))
+                return Ending{WEXITSTATUS(status), 0};
+            return Ending{-1, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+        }
         if (rc < 0 && errno != EINTR)
-            return -1;
+            return Ending{};
         if (std::chrono::steady_clock::now() >= deadline)
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

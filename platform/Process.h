@@ -36,6 +36,18 @@ int wait(int pid);
 // nothing while it still runs.
 std::optional<int> waitFor(int pid, int timeoutMs);
 
+// How a child ended: its exit code, or the signal that ended it (exitCode -1 then).
+struct Ending {
+    int exitCode = -1;
+    int signal = 0;
+};
+
+// As `waitFor`, with the signal of a child that did not exit normally.
+std::optional<Ending> waitForEnding(int pid, int timeoutMs);
+
+// A signal as a user can look it up: "SIGSEGV (Segmentation fault)", or its number alone.
+std::string signalName(int signal);
+
 // Ends the child at once (SIGKILL). The caller still reaps it with `wait`.
 bool kill(int pid);
 

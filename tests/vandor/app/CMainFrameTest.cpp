@@ -354,6 +354,23 @@ TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
     EXPECT_EQ(opened[0].front(), '/');
 }
 
+// Without a browser to start, F1 says which page it could not open instead of doing nothing.
+TEST_F(MainFrameTest, F1WithoutABrowserNamesThePage) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    window.show();
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string noTools = scratch / "no-tools";
+    std::filesystem::create_directories(noTools);
+    setenv("PATH", noTools.c_str(), 1);
+    QTest::keyClick(window.view(), Qt::Key_F1);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The help page cannot be opened (no xdg-open to start a browser): /", 0), 0u)
+        << messages[0];
+    EXPECT_TRUE(messages[0].ends_with("/html/Lumaset.htm")) << messages[0];
+}
+
 // The program itself starts offscreen and makes its working folder, script and settings.
 TEST(VandorProgram, StartsAndMakesItsWorkingFolder) {
     AppScratch scratch;

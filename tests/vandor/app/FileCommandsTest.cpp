@@ -86,6 +86,17 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     window.runCommand(32780);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
 
+    // An open that fails or is cancelled at the save question keeps the model and its tree.
+    window.OnTimer();
+    window.runCommand(32876);
+    CFuncTreeDlg* tree = CFuncTreeDlg::instance();
+    ASSERT_NE(tree, nullptr);
+    setFileToOpenChooser([&](const std::string&) { return scratch / "missing.bm"; });
+    window.runCommand(32780);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CFuncTreeDlg::instance(), tree);
+    messages.clear();
+
     // Cancel changes nothing.
     setFileToOpenChooser([](const std::string&) { return std::string(); });
     app.modelChanged = false;
@@ -106,6 +117,7 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     EXPECT_EQ(app.modelName, "old");
     EXPECT_FALSE(app.modelChanged);
     EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_EQ(CFuncTreeDlg::instance(), tree);
 }
 
 // Each value is read on its own: an empty folder stays empty instead of taking the value before it.

@@ -9,12 +9,17 @@
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
 #include "editor/FuncDataList.h"
+#include "workbench/CModelGenerateDlg.h"
+#include "workbench/CModelPropDlg.h"
 
 #include "AppTestSupport.h"
 #include "CommandTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -141,6 +146,39 @@ TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     EXPECT_EQ(tree->items().size(), 3u);
     EXPECT_EQ(tree->tree()->topLevelItemCount(), 1);
+}
+
+// A new model made in the model window: the open tree lists the new model's call list (none yet), so no
+// item is left that would open a diagram of the old model in the new model's folder.
+TEST_F(FuncTreeTest, ANewModelRefillsTheOpenTree) {
+    CLumasetApp app(scratch.path());
+    CMainFrame window(app);
+    makeModel(app);
+    std::filesystem::create_directories(scratch / "src");
+    window.OnFuncTree();
+    CFuncTreeDlg* tree = CFuncTreeDlg::instance();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->items().size(), 7u);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CModelPropDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->modelFolderEdit()->setText(QString::fromStdString(scratch / "models"));
+        dialog->modelNameEdit()->setText(QStringLiteral("valve"));
+        dialog->sourceFolderEdit()->setText(QString::fromStdString(scratch / "src"));
+        dialog->accept();
+    });
+    window.runCommand(32778);
+    ASSERT_EQ(app.modelName, "valve");
+    if (CModelGenerateDlg* generation = CModelGenerateDlg::instance())
+        generation->close();
+    window.OnTimer();
+    ASSERT_EQ(CFuncTreeDlg::instance(), tree);
+    EXPECT_EQ(outline(tree->items()), scratch / "models/valve/valve.txt\n");
+    EXPECT_EQ(tree->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->tree()->topLevelItem(0)->childCount(), 0);
+    window.resize(900, 500);
+    window.show();
+    saveShot(window, "functree-new-model.png");
 }
 
 TEST_F(FuncTreeTest, DoubleClickHandsTheFunctionsDiagramToTheTimer) {

@@ -123,7 +123,8 @@ TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.texts.size() == 1; }));
     EXPECT_EQ(boxes.texts,
-              std::vector<std::string>{"シミュレーション用実行ファイルが異常終了しました (シグナル)"});
+              std::vector<std::string>{
+                  "シミュレーション用実行ファイルがシグナル SIGSEGV (Segmentation fault) で異常終了しました"});
     run->OnEnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -66,9 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "#define LIMIT 3 \ny = __vandor_ci1_4;\n", "#define __vandor_ci1_4 4\n", false},
         ExtractionCase{"CommentsKept", "y = 3; // note 4\n/* 5 ** 6 */z;",
                        "y = __vandor_ci1_3; // note 4\n/* 5 ** 6 */z;", "#define __vandor_ci1_3 3\n"},
-        // A comment never closed is the rest of the file: its text stays, also when comments go.
-        ExtractionCase{"UnclosedBlockCommentIsKept", "x = 1; /* open 2\ny = 3;",
-                       "x = __vandor_ci1_1; /* open 2\ny = 3;", "#define __vandor_ci1_1 1\n", false},
+        // A comment still open at the end of the file is not written, also when comments are kept.
+        ExtractionCase{"UnclosedBlockCommentIsLeftOut", "x = 1; /* open 2\ny = 3;", "x = __vandor_ci1_1; ",
+                       "#define __vandor_ci1_1 1\n"},
+        ExtractionCase{"LineCommentAtTheEndIsLeftOut", "x = 1; // 2", "x = __vandor_ci1_1; ",
+                       "#define __vandor_ci1_1 1\n"},
+        // A dropped comment keeps its line ends: a line of the copy is the same line of the source.
+        ExtractionCase{"DroppedBlockCommentKeepsItsLines", "/* a\n * b\n */ x = 1;\n",
+                       "\n\n x = __vandor_ci1_1;\n", "#define __vandor_ci1_1 1\n", false},
         ExtractionCase{"AsmBlockStays", "asm { mov ax, 1 };\nx = 2;",
                        "asm { mov ax, 1 };\nx = __vandor_ci1_2;", "#define __vandor_ci1_2 2\n"},
         ExtractionCase{"AsmBlocksInADirectiveAndInARow", "#define A asm { 1 } 2\nasm{2}asm {3} ; x = 4;",

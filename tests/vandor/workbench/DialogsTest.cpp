@@ -221,8 +221,11 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
               "typedef\tunsigned char\tBYTE;\n#endif\n");
 }
 
+// Stopped, the converter writes no model: the window says so, and the model of an earlier run, which the
+// new diagrams have replaced, goes aside so that it is not taken for theirs.
 TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     std::filesystem::create_directories(folder / "svg");
+    writeFile(folder / "x.mdl", "Model { Name \"earlier\" }\n");
     writeScript(folder / "fake-tolvern",
                 "while [ ! -e killtolvern ]; do sleep 0.05; done\necho stopped > out\n");
     CProgressDlg* progress = CProgressDlg::create(nullptr);
@@ -243,6 +246,12 @@ TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     EXPECT_EQ(readFile(folder / "work/out"), "stopped\n");
     EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
     EXPECT_FALSE(fileExists(folder / "work/input_files"));
+    ASSERT_TRUE(waitUntil([&] { return !recorded().empty(); }, 10000));
+    EXPECT_EQ(recorded(), std::vector<std::string>{"MDL変換を中止しました。モデル " + folder / "x.mdl" +
+                                                   " は書き込まれていません。\n前回のモデルは今の図と合わないため " +
+                                                   folder / "x.mdl.old" + " に移しました。\n"});
+    EXPECT_FALSE(fileExists(folder / "x.mdl"));
+    EXPECT_EQ(readFile(folder / "x.mdl.old"), "Model { Name \"earlier\" }\n");
 }
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)

@@ -117,3 +117,38 @@ TEST_F(FailureBoxes, SyntaxErrorsAreShownWithoutAnEditor) {
     EXPECT_EQ(boxes.texts[1].rfind("error_list.txt:\n", 0), 0u) << boxes.texts[1];
     EXPECT_NE(boxes.texts[1].find("broken.c"), std::string::npos) << boxes.texts[1];
 }
+
+// gcc reads the prepared copies in M/TEMP; the box and prepexp.log name the user's files and lines
+// instead, for every file that failed.
+TEST_F(FailureBoxes, FailedPreprocessingNamesTheUsersFilesAndLines) {
+    ModalBoxCloser boxes("failure-preprocessing-lines");
+    // Two lines left out of the copy and one put in front: the copy's line 4 is the user's line 5.
+    writeFile(folder / "src/calc.c", "#include <stdio.h>\n#include <stdlib.h>\n/* one\n   two */\n"
+                                     "#error calc stops\nint calc(void) { return 1; }\n");
+    writeFile(folder / "src/valve.c", "int valve(void) { return 2; }\n#include \"missing/none.h\"\n");
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    const std::string& box = boxes.texts[0];
+    EXPECT_EQ(box.rfind("プリプロセッサ処理に失敗しました: valve.c, calc.c\n", 0), 0u) << box;
+    EXPECT_NE(box.find(folder / "src/calc.c:5:"), std::string::npos) << box;
+    EXPECT_NE(box.find("    5 | #error calc stops"), std::string::npos) << box; // gcc's quote of the line
+    EXPECT_NE(box.find(folder / "src/valve.c:2:"), std::string::npos) << box;
+    EXPECT_EQ(box.find("/TEMP/"), std::string::npos) << box;
+    const std::string log = readFile(folder / "work/prepexp.log");
+    EXPECT_NE(log.find(folder / "src/calc.c:5:"), std::string::npos) << log;
+    EXPECT_NE(log.find(folder / "src/valve.c:2:"), std::string::npos) << log;
+}
+
+// A comment never closed is left out of the copy, with a word to the user, and the generation goes on.
+TEST_F(FailureBoxes, AnUnclosedCommentIsLeftOutAndTheGenerationGoesOn) {
+    ModalBoxCloser boxes("failure-unclosed-comment");
+    writeFile(folder / "src/calc.c", "int calc(void) { return 1; }\n/* forgotten\nint more(void) { return 2; }\n");
+    generate("ALL");
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0],
+              "calc.c のコメント (/*) が閉じていません。ファイルの終わりまでをコメントとして除き、続けます。");
+    // The next step ran: only the converter is missing.
+    EXPECT_EQ(boxes.texts[1].rfind("変換プログラム tolvern が見つかりません", 0), 0u) << boxes.texts[1];
+    EXPECT_TRUE(fileExists(model + "/SVG/calc_calc.svg"));
+    EXPECT_FALSE(fileExists(model + "/SVG/calc_more.svg"));
+}

@@ -164,10 +164,12 @@ void CMainFrame::OnHelp() {
                        "Vandor");
         return;
     }
-    if (helpOpenerHook)
-        helpOpenerHook(page);
-    else
-        WinX_openByBrowser(page);
+    const bool opened = helpOpenerHook ? helpOpenerHook(page) : WinX_openByBrowser(page);
+    if (!opened)
+        showMessageBox((app_.japanese ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
+                                      : "The help page cannot be opened (no xdg-open to start a browser): ") +
+                           page,
+                       "Vandor");
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -598,6 +600,9 @@ void CMainFrame::OnTimer() {
         replaceSimulationTable(app_);
         delete app_.funcDataList;
         app_.funcDataList = new FuncDataList;
+        // An open tree lists the functions of the model before: its items would open that model's
+        // diagrams in the new model's folder.
+        CFuncTreeDlg::reload();
     }
     if (app_.takeSimulationMarksStale()) {
         app_.clearSimulationMarks();

@@ -87,7 +87,6 @@ void CMainFrame::OnOpenModel() {
     std::string path = chooseFileToOpen(this, "Build Modelファイル (*.bm)");
     if (path.empty())
         return;
-    CFuncTreeDlg::destroy();
     ModelFolders folders;
     std::string error;
     if (!readModelFolders(path, folders, error)) {
@@ -102,6 +101,8 @@ void CMainFrame::OnOpenModel() {
     app_.modelFolder = folders.modelFolder;
     app_.sourceFolder = folders.sourceFolder;
     app_.simulinkModelFolder = folders.simulinkModelFolder;
+    // Only now is the open tree the old model's: a cancelled or failed open keeps it with its model.
+    CFuncTreeDlg::destroy();
     app_.modelChanged = true;
 }
 

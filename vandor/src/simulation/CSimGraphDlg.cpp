@@ -132,47 +132,31 @@ int CSimGraphDlg::SampleCount() const {
 
 void CSimGraphDlg::Redraw(QPainter& painter, int width, int height) {
     std::lock_guard lock(mutex_);
-    painter.fillRect(0, 0, width, height, Qt::black);
-    painter.setPen(QPen(yellow, 1));
-    painter.drawRect(0, 0, width - 1, height - 1);
-    if (series_.empty())
+    if (series_.empty()) {
+        painter.fillRect(0, 0, width, height, Qt::black);
+        painter.setPen(QPen(yellow, 1));
+        painter.drawRect(0, 0, width - 1, height - 1);
         return;
-
-    QFont font("MS Mincho");
-    font.setPointSizeF(6);
-    font.setWeight(QFont::Normal);
-    painter.setFont(font);
-    QPen grid(Qt::white, 1, Qt::DotLine);
-
-    // Vertical axis.
-    const int x0 = width * 2 / 20, x1 = width * 18 / 20;
-    if (auto step = GraphScale::axisStep(GraphScale::verticalMagnitude(yMin_, yMax_))) {
-        for (double v : GraphScale::ticks(yMin_, yMax_, *step).values) {
-            auto y = GraphScale::toPixelY(v, yMin_, yMax_, height);
-            if (!y)
-                break;
-            painter.setPen(grid);
-            painter.drawLine(x0, *y, x1, *y);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(QPoint(0, *y - 8), QPoint(x0 - 2, *y + 8)),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(GraphScale::label(v)));
-        }
     }
-    // Horizontal axis, labelled with each tick's time.
-    if (auto step = GraphScale::axisStep(GraphScale::horizontalMagnitude(xMin_, xMax_))) {
-        GraphScale::Ticks ticks = GraphScale::ticks(xMin_, xMax_, *step);
-        for (size_t k = 0; k < ticks.values.size(); ++k) {
-            auto x = GraphScale::toPixelX(ticks.values[k], xMin_, xMax_, width);
-            if (!x)
-                break;
-            painter.setPen(grid);
-            painter.drawLine(*x, height * 2 / 20, *x, height * 18 / 20);
-            painter.setPen(Qt::white);
-            painter.drawText(
-                QRect(QPoint(*x - 32, height * 18 / 20 + 2), QPoint(*x + 32, height)), Qt::AlignCenter,
-                QString::fromStdString(GraphScale::label(double(k) * simInterval_ * ticks.step + simStart_)));
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    BackgroundCache& background = background_;
+    if (background.generation != generation_ || background.width != width || background.height != height ||
+        background.pixelRatio != pixelRatio) {
+        background.image = QImage(QSize(width, height) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        background.image.setDevicePixelRatio(pixelRatio);
+        if (QPaintDevice* device = painter.device()) {
+            // Labels in points come out as large as on the control itself.
+            background.image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+            background.image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
         }
+        QPainter backgroundPainter(&background.image);
+        drawBackground(backgroundPainter, width, height);
+        background.generation = generation_;
+        background.width = width;
+        background.height = height;
+        background.pixelRatio = pixelRatio;
     }
+    painter.drawImage(QPoint(0, 0), background.image);
 
     // The data line, from the first visible sample to the newest one not beyond xMax.
     if (!(xMax_ > xMin_) || !(yMax_ != yMin_) || !std::isfinite(xMax_) || !std::isfinite(yMax_ - yMin_))
@@ -218,6 +202,48 @@ void CSimGraphDlg::Redraw(QPainter& painter, int width, int height) {
     line << open.closed;
     painter.setPen(QPen(yellow, 1));
     painter.drawPolyline(line);
+}
+
+void CSimGraphDlg::drawBackground(QPainter& painter, int width, int height) {
+    painter.fillRect(0, 0, width, height, Qt::black);
+    painter.setPen(QPen(yellow, 1));
+    painter.drawRect(0, 0, width - 1, height - 1);
+
+    QFont font("MS Mincho");
+    font.setPointSizeF(6);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    QPen grid(Qt::white, 1, Qt::DotLine);
+
+    // Vertical axis.
+    const int x0 = width * 2 / 20, x1 = width * 18 / 20;
+    if (auto step = GraphScale::axisStep(GraphScale::verticalMagnitude(yMin_, yMax_))) {
+        for (double v : GraphScale::ticks(yMin_, yMax_, *step).values) {
+            auto y = GraphScale::toPixelY(v, yMin_, yMax_, height);
+            if (!y)
+                break;
+            painter.setPen(grid);
+            painter.drawLine(x0, *y, x1, *y);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(QPoint(0, *y - 8), QPoint(x0 - 2, *y + 8)),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(GraphScale::label(v)));
+        }
+    }
+    // Horizontal axis, labelled with each tick's time.
+    if (auto step = GraphScale::axisStep(GraphScale::horizontalMagnitude(xMin_, xMax_))) {
+        GraphScale::Ticks ticks = GraphScale::ticks(xMin_, xMax_, *step);
+        for (size_t k = 0; k < ticks.values.size(); ++k) {
+            auto x = GraphScale::toPixelX(ticks.values[k], xMin_, xMax_, width);
+            if (!x)
+                break;
+            painter.setPen(grid);
+            painter.drawLine(*x, height * 2 / 20, *x, height * 18 / 20);
+            painter.setPen(Qt::white);
+            painter.drawText(
+                QRect(QPoint(*x - 32, height * 18 / 20 + 2), QPoint(*x + 32, height)), Qt::AlignCenter,
+                QString::fromStdString(GraphScale::label(double(k) * simInterval_ * ticks.step + simStart_)));
+        }
+    }
 }
 
 void CSimGraphDlg::LineCache::closeColumn() {

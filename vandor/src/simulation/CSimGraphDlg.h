@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QPolygon>
 
-#include <cstdint>
+#include <QImage>
 
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -64,7 +66,9 @@ private:
     QPushButton* closeButton_;
 
     mutable std::mutex mutex_; // over everything below
-    std::vector<double> series_;
+    // In blocks: a growing series is never copied to a larger place while samples arrive, which at a
+    // million samples held the user interface for a tenth of a second at a time.
+    std::deque<double> series_;
     double xMax_ = 0, xMin_ = 0, yMax_ = 0, yMin_ = 0;
     double newest_ = -1;
     double simStart_ = 0, simInterval_ = 100;
@@ -84,4 +88,16 @@ private:
         void closeColumn();
     };
     LineCache lineCache_;
+
+    // The frame, grid and labels as last painted: they change with the size and the ranges only, and
+    // drawing their dotted lines and texts at every repaint held the user interface while samples arrived.
+    struct BackgroundCache {
+        int generation = -1;
+        int width = 0, height = 0;
+        qreal pixelRatio = 0;
+        QImage image;
+    };
+    BackgroundCache background_;
+    // Paints them; called under the lock.
+    void drawBackground(QPainter& painter, int width, int height);
 };

@@ -156,15 +156,18 @@ void CSimRunDlg::watchExecutable() {
         watch_->stop();
         return;
     }
-    std::optional<int> code = Process::waitFor(pid_, 0);
-    if (!code)
+    std::optional<Process::Ending> ending = Process::waitForEnding(pid_, 0);
+    if (!ending)
         return;
     pid_ = -1;
     watch_->stop();
-    if (*code != 0)
-        showMessageBox(*code < 0 ? "シミュレーション用実行ファイルが異常終了しました (シグナル)"
-                                 : "シミュレーション用実行ファイルが終了コード " + std::to_string(*code) +
-                                       " で終了しました",
+    if (ending->signal != 0)
+        showMessageBox("シミュレーション用実行ファイルがシグナル " + Process::signalName(ending->signal) +
+                           " で異常終了しました",
+                       "シミュレーション");
+    else if (ending->exitCode != 0)
+        showMessageBox("シミュレーション用実行ファイルが終了コード " + std::to_string(ending->exitCode) +
+                           " で終了しました",
                        "シミュレーション");
 }
 

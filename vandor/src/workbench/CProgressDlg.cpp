@@ -77,6 +77,7 @@ void CProgressDlg::startConverter(const ConverterRequest& request) {
         return;
     converter_ = std::make_unique<ConverterRun>(request);
     converterFolder_ = request.workingFolder;
+    converterModel_ = request.mdlPath;
     stopButton_->show();
     setText(QStringLiteral("MDL変換処理を実行中です ..."));
     ConverterRun* run = converter_.get();
@@ -96,15 +97,19 @@ bool CProgressDlg::converterRunning() const {
 void CProgressDlg::finish() {
     if (converterThread_.joinable())
         converterThread_.join();
-    // A converter that failed says why; one stopped by the user needs no word.
-    if (converter_ && converter_->done() && !converter_->cancelled() && converter_->exitCode() != 0)
+    // A converter that failed says why; one that was stopped says that the model was not written.
+    if (converter_ && converter_->done() && !converter_->modelWritten()) {
+        std::string text;
+        if (converter_->cancelled())
+            text = "MDL変換を中止しました。モデル " + converterModel_ + " は書き込まれていません。\n";
+        else
+            text = "MDL変換に失敗しました (tolvern の終了コード " + std::to_string(converter_->exitCode()) +
+                   ")\n" + logTail(PathUtil::join(converterFolder_, ConverterRun::logName));
+        if (!converter_->earlierModelAside().empty())
+            text += "前回のモデルは今の図と合わないため " + converter_->earlierModelAside() + " に移しました。\n";
         // After this window has gone: the box is no child of a closing window.
-        QTimer::singleShot(0, qApp,
-                           [text = "MDL変換に失敗しました (tolvern の終了コード " +
-                                   std::to_string(converter_->exitCode()) + ")\n" +
-                                   logTail(PathUtil::join(converterFolder_, ConverterRun::logName))] {
-                               showMessageBox(text, "Vandor");
-                           });
+        QTimer::singleShot(0, qApp, [text] { showMessageBox(text, "Vandor"); });
+    }
     ending_ = true;
     // A new progress window may be made at once, while this one waits for its deletion.
     if (singleton == this)

@@ -2,7 +2,8 @@
 // replaced by an identifier __vandor_ci<n>_<literal> or __vandor_cf<n>_<literal> ('.', '+' and '-' of a
 // floating one written P, p and n), and one "#define <identifier> <literal>" line recorded per literal for
 // the constants header. Literals in directives, strings, character constants, comments and asm blocks
-// stay. Comments are kept or dropped as asked.
+// stay. Comments are kept or dropped as asked; a dropped one leaves its line ends, so that the copy's lines
+// are the source's.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@
 struct ConstantExtraction {
     int counter = 1;         // serial number of the next literal
     std::string headerLines; // "#define ..." lines recorded so far
-    // Files with a comment that is never closed; their copy keeps the comment's text as it stands.
+    // Files with a block comment that is never closed; their copy ends where the comment begins.
     std::vector<std::string> unclosedComments;
 };
 

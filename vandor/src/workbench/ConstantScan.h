@@ -3,6 +3,7 @@
 
 #include "workbench/ConstantExtraction.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -19,14 +20,17 @@ struct ConstantScan {
     void endComment() {
         if (keepComments)
             out += comment;
+        else
+            // The line ends stay, so that each line of the copy is the line of the source it came from:
+            // a preprocessor message names the user's line.
+            out.append(size_t(std::count(comment.begin(), comment.end(), '\n')), '\n');
         comment.clear();
     }
     // Writes the literal's identifier and records its definition.
     void replaceLiteral(const char* text, size_t length, bool floating);
-    // A comment that runs to the end of the file: its text is the rest of the file, kept whether or not
-    // comments are, and the file is reported.
+    // A comment that runs to the end of the file is left out of the copy, which the preprocessor would
+    // refuse with it; the file is reported.
     void unclosedComment() {
-        out += comment;
         comment.clear();
         unclosedCommentFound = true;
     }

@@ -29,6 +29,8 @@ bool ConverterRun::run() {
     if (cancelled_)
         TextFile::write(stopFile, "", TextFile::Mode::Truncate, true);
     writeConverterInputs(request_.svgFolder, listFile);
+    // The converter replaces the model file only once it is complete.
+    const std::optional<FileSystem::FileStamp> earlierModel = FileSystem::stampOf(request_.mdlPath);
 
     Process::RunOptions options;
     options.workingFolder = request_.workingFolder;
@@ -57,6 +59,13 @@ bool ConverterRun::run() {
                 break;
             }
         }
+    }
+    const std::optional<FileSystem::FileStamp> model = FileSystem::stampOf(request_.mdlPath);
+    modelWritten_ = pid >= 0 && exitCode_ == 0 && model && model != earlierModel;
+    if (!modelWritten_ && model) {
+        const std::string aside = request_.mdlPath + ".old";
+        if (FileSystem::renameFile(request_.mdlPath, aside))
+            earlierModelAside_ = aside;
     }
     // The stop file stays behind; the next run removes it before it starts the converter.
     TextFile::write(stopFile, "", TextFile::Mode::Truncate, true);

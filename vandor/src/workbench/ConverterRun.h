@@ -28,6 +28,12 @@ public:
     // The converter's messages, in the working folder.
     static constexpr const char* logName = "tolvern.log";
     bool cancelled() const { return cancelled_; }
+    // Once done: whether the converter wrote the model (a stopped or failed run leaves the file as it was).
+    bool modelWritten() const { return modelWritten_; }
+    // Once done, when the model was not written: where the model of an earlier run went, which no longer
+    // matches the diagrams (empty when there was none). It is <model>.mdl.old, so that no .mdl beside the
+    // new diagrams is taken for their model.
+    const std::string& earlierModelAside() const { return earlierModelAside_; }
 
     int killGraceMs = 10000;
 
@@ -36,6 +42,9 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
     std::atomic<int> exitCode_{-1};
+    // Written by run() before done_ is set; read only after done().
+    bool modelWritten_ = false;
+    std::string earlierModelAside_;
 };
 
 // Writes the bare names of every entry of `folder`, sorted by name, one a line (LF), to `listPath`.

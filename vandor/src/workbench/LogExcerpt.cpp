@@ -17,8 +17,14 @@ std::string excerpt(const std::string& logPath, size_t maxLines, bool fromEnd) {
     std::optional<std::string> text = TextFile::read(logPath);
     if (!text)
         return ansi("(ログ ") + logPath + ansi(" がありません)");
+    return textExcerpt(*text, logPath, maxLines, fromEnd);
+}
+
+} // namespace
+
+std::string textExcerpt(std::string_view text, const std::string& logPath, size_t maxLines, bool fromEnd) {
     std::vector<std::string> lines;
-    for (std::string& line : TextFile::splitLines(*text))
+    for (std::string& line : TextFile::splitLines(text))
         if (!line.empty())
             lines.push_back(std::move(line));
     if (lines.empty())
@@ -35,8 +41,6 @@ std::string excerpt(const std::string& logPath, size_t maxLines, bool fromEnd) {
         shown += ansi("... (続きは ") + logPath + ")\n";
     return shown;
 }
-
-} // namespace
 
 std::string logExcerpt(const std::string& logPath, size_t maxLines) {
     return excerpt(logPath, maxLines, false);

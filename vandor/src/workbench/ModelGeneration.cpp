@@ -10,6 +10,7 @@
 #include "workbench/ConstantExtraction.h"
 #include "workbench/DefineHeader.h"
 #include "workbench/LogExcerpt.h"
+#include "workbench/PreprocessMessages.h"
 #include "workbench/ToolRunner.h"
 
 #include <cstdio>
@@ -73,7 +74,7 @@ private:
     bool clearWorkFolders();
     void extractConstants(const std::string& file);
     // False when the preprocessor failed on the file; the failures are reported together.
-    bool preprocess(const std::string& file);
+    bool preprocess(const std::string& file, const std::vector<std::string>& chosen);
     // False (and said which) when the analyser cannot be started.
     bool analyserFound();
     bool runAnalyser(const std::string& file);
@@ -89,8 +90,12 @@ private:
     const std::string settingsPath_;
     ConstantExtraction constants_;
     bool keepComments_ = true;
+    // Told about the user's files (PreprocessMessages).
+    std::string toldAboutSources(const std::string& log, const std::vector<std::string>& chosen) const;
+
     std::string preprocessFailures_; // the files, comma-separated
-    std::string firstPreprocessLog_; // the log lines of the first
+    std::string preprocessLog_;      // what the preprocessor said about each of them
+    std::string preprocessExcerpts_; // the first lines of each
     GenerationResult result_;
 };
 
@@ -138,10 +143,28 @@ void Generation::extractConstants(const std::string& file) {
     TextFile::removeFile(marker);
     if (constants_.unclosedComments.size() > unclosedBefore)
         reporter_.message(file +
-                          " のコメント (/*) が閉じていません。ファイルの終わりまでをそのまま残しました。");
+                          ansi(" のコメント (/*) が閉じていません。ファイルの終わりまでをコメントとして除き、続けます。"));
 }
 
-bool Generation::preprocess(const std::string& file) {
+std::string Generation::toldAboutSources(const std::string& log, const std::vector<std::string>& chosen) const {
+    std::vector<std::string> names = filesOf(request_.sourceFolder, "*.h");
+    names.insert(names.end(), chosen.begin(), chosen.end());
+    std::vector<PreparedFile> files;
+    for (const std::string& name : names) {
+        PreparedFile file{inModel("TEMP", name), PathUtil::join(request_.sourceFolder, name), {}};
+        if (log.find(file.preparedPath) == std::string::npos)
+            continue;
+        // The extracted copy keeps the source's lines; the prepared one was made from it.
+        std::optional<std::string> extracted = TextFile::read(inModel("CONST", name));
+        std::optional<std::string> prepared = TextFile::read(file.preparedPath);
+        if (extracted && prepared)
+            file.sourceLines = preparedLineSources(*extracted, *prepared);
+        files.push_back(std::move(file));
+    }
+    return pointAtSources(log, files);
+}
+
+bool Generation::preprocess(const std::string& file, const std::vector<std::string>& chosen) {
     insertDefineInclude(inModel("CONST", file), inModel("TEMP", file));
     // The source folder comes last in the search, for includes of its sub-folders ("inc/x.h"), which
     // are not copied into M/TEMP.
@@ -152,8 +175,11 @@ bool Generation::preprocess(const std::string& file) {
         return true;
     // The analyser must not take the empty or partial output for the source.
     TextFile::removeFile(inModel("WORK", file));
-    if (preprocessFailures_.empty())
-        firstPreprocessLog_ = logExcerpt(inWorking(preprocessLog));
+    std::optional<std::string> log = TextFile::read(inWorking(preprocessLog));
+    const std::string told = toldAboutSources(log.value_or(std::string()), chosen);
+    preprocessLog_ += told;
+    // Each failing file has its say in the box, the first with the most room.
+    preprocessExcerpts_ += textExcerpt(told, inWorking(preprocessLog), preprocessFailures_.empty() ? 12 : 4);
     preprocessFailures_ += (preprocessFailures_.empty() ? "" : ", ") + file;
     return false;
 }
@@ -256,12 +282,14 @@ GenerationResult Generation::run() {
     bool preprocessed = true;
     for (int i = 0; i < count; ++i) {
         reporter_.progress(format("プリプロセッサ処理中です(%d/%d)", i, count));
-        preprocessed = preprocess(chosen[i]) && preprocessed;
+        preprocessed = preprocess(chosen[i], chosen) && preprocessed;
     }
     if (!preprocessed) {
+        // The log keeps what was said about every failing file, not only the last one run.
+        TextFile::write(inWorking(preprocessLog), preprocessLog_, TextFile::Mode::Truncate, true);
         reporter_.progressDone();
         reporter_.message(ansi("プリプロセッサ処理に失敗しました: ") + preprocessFailures_ + "\n" +
-                          firstPreprocessLog_);
+                          preprocessExcerpts_);
         TextFile::write(constantsHeader, guard + constants_.headerLines + "#endif\n");
         return result_;
     }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -68,14 +69,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The user-interface thread's pauses: a 5 ms timer notes the longest gap between its ticks.
+    // The user-interface thread's pauses: a 5 ms timer notes the longest gap between its ticks. The
+    // thread runs an event loop as the program's does, idle while nothing is to be done, and ends it
+    // once every sample has reached the graph.
     QElapsedTimer clock;
     qint64 lastTick = 0, longestPause = 0;
+    QEventLoop loop;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         qint64 now = clock.elapsed();
         longestPause = std::max(longestPause, now - lastTick);
         lastTick = now;
+        if (graph->SampleCount() >= samples || now >= 600000)
+            loop.quit();
     });
     ticker.start(5);
 
@@ -98,8 +104,7 @@ int main(int argc, char** argv) {
         }
         writer->write("end", 4);
     });
-    while (graph->SampleCount() < samples && clock.elapsed() < 600000)
-        application.processEvents(QEventLoop::AllEvents, 5);
+    loop.exec();
     const double seconds = clock.elapsed() / 1000.0;
     sender.join();
     MailslotReader::Shutdown();
