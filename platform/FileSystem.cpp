@@ -54,6 +54,12 @@ bool isWriteProtected(const std::string& path) {
     return exists(path) && ::access(path.c_str(), W_OK) != 0;
 }
 
+bool isWritableFolder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && (status.st_mode & 0222) != 0 &&
+           ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 bool isFolder(const std::string& path) {
     struct stat status {};
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);

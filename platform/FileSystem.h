@@ -25,6 +25,11 @@ bool isWriteProtected(const std::string& path);
 // True when the path names an existing folder (a symbolic link to a folder counts).
 bool isFolder(const std::string& path);
 
+// True when the caller may add and remove entries of the folder: the system lets it, and the folder is not
+// marked read-only (no write permission for anyone), which the superuser is told too, though the system
+// would let it write.
+bool isWritableFolder(const std::string& path);
+
 // True when the path names a regular file (after links) the caller may execute.
 bool isExecutableFile(const std::string& path);
 

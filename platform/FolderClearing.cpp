@@ -4,11 +4,15 @@
 #include "PathUtil.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
+#include <dirent.h>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -16,8 +20,54 @@
 namespace FolderClearing {
 namespace {
 
-// Deletes the folders queued to it one after the other. At program end it stops between two files; what
-// is left is found again by the next clearing beside it.
+constexpr const char* asideMark = ".vandor-deleting-";
+constexpr size_t uniquePart = 6; // the XXXXXX of mkdtemp
+
+// The hidden folders that take the files of `name` aside: ".<name>.vandor-deleting-XXXXXX".
+std::string asidePrefix(const std::string& name) {
+    return "." + name + asideMark;
+}
+
+int openFolder(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool lockWithoutWaiting(int fd) {
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0;
+}
+
+// The names in an open folder, read before anything in it changes.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return names;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isSubFolder(int folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Deletes the aside folders queued to it one after the other. At program end it stops between two files;
+// what is left is found again by the next clearing beside it.
 class Deleter {
 public:
     ~Deleter() {
@@ -56,7 +106,7 @@ private:
             pending_.pop_front();
             busy_ = true;
             lock.unlock();
-            removeTree(folder);
+            removeAside(folder);
             lock.lock();
             busy_ = false;
             known_.erase(folder);
@@ -64,17 +114,26 @@ private:
         }
     }
 
-    void removeTree(const std::string& folder) {
-        for (const FileSystem::Entry& entry : FileSystem::listEntries(folder)) {
-            if (stopRequested())
-                return;
-            std::string path = PathUtil::join(folder, entry.name);
-            if (entry.isFolder)
-                removeTree(path);
-            else
-                ::unlink(path.c_str());
+    // Deletes the files of an aside folder and the folder once it is empty. One that a clearing at work
+    // still fills is left to it; a sub-folder, which no clearing puts there, stays with its folder.
+    void removeAside(const std::string& folder) {
+        const int fd = openFolder(folder);
+        if (fd < 0)
+            return;
+        if (lockWithoutWaiting(fd)) {
+            bool stopped = false;
+            for (const std::string& name : namesIn(fd)) {
+                if (stopRequested()) {
+                    stopped = true;
+                    break;
+                }
+                if (!isSubFolder(fd, name))
+                    ::unlinkat(fd, name.c_str(), 0);
+            }
+            if (!stopped)
+                ::rmdir(folder.c_str());
         }
-        ::rmdir(folder.c_str());
+        ::close(fd);
     }
 
     bool stopRequested() {
@@ -97,77 +156,85 @@ Deleter& deleter() {
     return instance;
 }
 
-// The hidden siblings of `name`: ".<name>.deleting-<pid>-<n>".
-std::string asidePrefix(const std::string& name) {
-    return "." + name + ".deleting-";
-}
-
+// The aside folders of `name` that earlier clearings left: the exact name of ours, a real folder of this
+// user. Whether one is still being filled is told by its lock when it is deleted.
 void queueLeftovers(const std::string& parent, const std::string& name) {
     const std::string prefix = asidePrefix(name);
-    for (const FileSystem::Entry& entry : FileSystem::listEntries(parent))
-        if (entry.isFolder && entry.name.compare(0, prefix.size(), prefix) == 0)
-            deleter().queue(PathUtil::join(parent, entry.name));
-}
-
-bool kept(const FileSystem::Entry& entry, const std::vector<std::string>& keep) {
-    return entry.isFolder || std::find(keep.begin(), keep.end(), entry.name) != keep.end();
-}
-
-// Deletes the files one by one where the folder cannot be renamed (a mount point, a folder of another
-// owner in a folder of ours).
-bool emptyInPlace(const std::string& folder, const std::vector<std::string>& keep) {
-    bool emptied = true;
-    for (const FileSystem::Entry& entry : FileSystem::listEntries(folder))
-        if (!kept(entry, keep) && ::unlink(PathUtil::join(folder, entry.name).c_str()) != 0)
-            emptied = false;
-    return emptied;
-}
-
-// Moves the entries named from one folder to the other; on a failure moves the moved ones back.
-bool moveEntries(const std::string& from, const std::string& to, const std::vector<std::string>& names) {
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (::rename(PathUtil::join(from, names[i]).c_str(), PathUtil::join(to, names[i]).c_str()) == 0)
-            continue;
-        while (i-- > 0)
-            ::rename(PathUtil::join(to, names[i]).c_str(), PathUtil::join(from, names[i]).c_str());
-        return false;
+    const int fd = openFolder(parent);
+    if (fd < 0)
+        return;
+    for (const std::string& entry : namesIn(fd)) {
+        struct stat status {};
+        if (entry.size() == prefix.size() + uniquePart && entry.compare(0, prefix.size(), prefix) == 0 &&
+            ::fstatat(fd, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            deleter().queue(PathUtil::join(parent, entry));
     }
-    return true;
+    ::close(fd);
+}
+
+// A fresh aside folder for `name` in `parent`, locked through the returned descriptor; -1 when none can be
+// made there (a folder the user cannot write, a full disk).
+int makeAsideFolder(const std::string& parent, const std::string& name, std::string& path) {
+    std::string pattern = PathUtil::join(parent, asidePrefix(name) + std::string(uniquePart, 'X'));
+    if (!::mkdtemp(pattern.data()))
+        return -1;
+    const int fd = openFolder(pattern);
+    // Another clearing may have found the empty folder first and deleted it: then the files are deleted in
+    // place.
+    if (fd >= 0 && lockWithoutWaiting(fd)) {
+        path = pattern;
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    ::rmdir(pattern.c_str());
+    return -1;
 }
 
 } // namespace
 
-bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep) {
+bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep,
+                 const std::function<void(const std::string& name)>& afterMove) {
     struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        !FileSystem::isWritableFolder(folder))
+        return false;
+    const int from = openFolder(folder);
+    if (from < 0)
         return false;
     const std::string parent = PathUtil::parent(folder).empty() ? "." : PathUtil::parent(folder);
     const std::string name = PathUtil::fileName(folder);
-    if (name.empty())
-        return emptyInPlace(folder, keep);
     queueLeftovers(parent, name);
 
-    static std::atomic<unsigned> counter{0};
-    const std::string aside = PathUtil::join(parent, asidePrefix(name) + std::to_string(::getpid()) + "-" +
-                                                         std::to_string(counter++));
-    if (::rename(folder.c_str(), aside.c_str()) != 0)
-        return emptyInPlace(folder, keep);
-    if (::mkdir(folder.c_str(), status.st_mode & 07777) != 0) {
-        ::rename(aside.c_str(), folder.c_str());
-        return emptyInPlace(folder, keep);
+    std::string aside;
+    int to = name.empty() ? -1 : makeAsideFolder(parent, name, aside);
+    bool emptied = true;
+    for (const std::string& entry : namesIn(from)) {
+        if (std::find(keep.begin(), keep.end(), entry) != keep.end() || isSubFolder(from, entry))
+            continue;
+        if (to >= 0) {
+            if (::renameat(from, entry.c_str(), to, entry.c_str()) == 0) {
+                if (afterMove)
+                    afterMove(entry);
+                continue;
+            }
+            // A work folder on a file system of its own (a mount point) cannot give its files away; the
+            // rest are deleted where they are.
+            if (errno != ENOENT) {
+                ::close(to);
+                to = -1;
+            }
+        }
+        if (::unlinkat(from, entry.c_str(), 0) != 0 && errno != ENOENT)
+            emptied = false;
     }
-    std::vector<std::string> moved;
-    for (const FileSystem::Entry& entry : FileSystem::listEntries(aside))
-        if (kept(entry, keep))
-            moved.push_back(entry.name);
-    if (!moveEntries(aside, folder, moved)) {
-        // Put the old folder back whole: nothing kept may go with the deleted files.
-        ::rmdir(folder.c_str());
-        ::rename(aside.c_str(), folder.c_str());
-        return emptyInPlace(folder, keep);
-    }
-    deleter().queue(aside);
-    return true;
+    ::close(from);
+    if (to >= 0)
+        ::close(to); // the lock goes with it: the folder now holds only what is to be deleted
+    if (!aside.empty())
+        deleter().queue(aside);
+    return emptied;
 }
 
 void waitForDeletions() {

@@ -1,6 +1,8 @@
 #include "PathUtil.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -98,6 +100,26 @@ std::string homeFolder() {
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
         return entry->pw_dir;
     return "/tmp";
+}
+
+bool isSameOrInside(const std::string& path, const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path inner = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    if (error)
+        return false;
+    const std::filesystem::path outer =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
+    if (error)
+        return false;
+    auto in = inner.begin();
+    for (auto out = outer.begin(); out != outer.end(); ++out, ++in) {
+        // A trailing separator gives an empty last element.
+        if (out->empty() && std::next(out) == outer.end())
+            return true;
+        if (in == inner.end() || *in != *out)
+            return false;
+    }
+    return true;
 }
 
 } // namespace PathUtil

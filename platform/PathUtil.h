@@ -27,6 +27,10 @@ std::string extension(std::string_view path);
 // Everything before the last separator, empty when there is none.
 std::string parent(std::string_view path);
 
+// True when `path` names `folder` or something inside it, after both are made absolute and their symbolic
+// links, "." and ".." are resolved as far as they exist.
+bool isSameOrInside(const std::string& path, const std::string& folder);
+
 // The user's home folder ($HOME, else the password database, else "/tmp").
 std::string homeFolder();
 

@@ -136,6 +136,10 @@ std::vector<std::string> keys(const std::string& file, const std::string& sectio
     return names;
 }
 
+bool holdsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 namespace {
 
 std::string lowerCase(std::string text) {
@@ -177,6 +181,8 @@ size_t Snapshot::keyCount(const std::string& section) const {
 
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
                  const std::optional<std::string>& value) {
+    if (holdsLineBreak(section) || holdsLineBreak(key) || (value && holdsLineBreak(*value)))
+        return false;
     std::vector<std::string> lines = readLines(file);
     std::optional<Range> range = findSection(lines, section);
     if (!range) {
@@ -207,6 +213,8 @@ bool writeString(const std::string& file, const std::string& section, const std:
 }
 
 bool deleteSection(const std::string& file, const std::string& section) {
+    if (holdsLineBreak(section))
+        return false;
     std::vector<std::string> lines = readLines(file);
     std::optional<Range> range = findSection(lines, section);
     if (!range)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,13 @@ int getInt(const std::string& file, const std::string& section, const std::strin
 // The key names of a section, in file order.
 std::vector<std::string> keys(const std::string& file, const std::string& section);
 
+// True when the text holds a line end (CR or LF), which no name or value of a settings file may: it would
+// end the line and let the rest be read as lines of their own.
+bool holdsLineBreak(std::string_view text);
+
 // Sets `key` in `section` to `value`, creating the file, section or key as needed; nothing as value
 // deletes the key. Other lines keep their place. The file is replaced whole, never left half written.
+// False, and the file as it was, when a name or the value holds a line break.
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
                  const std::optional<std::string>& value);
 

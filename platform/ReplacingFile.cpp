@@ -14,10 +14,20 @@
 
 namespace {
 
-// Name of the temporary files of a target: "." and the target's name, then a dot and six characters that
+// Name of the temporary files of a target: "." and the target's name, the mark, then six characters that
 // mkostemp chooses.
 std::string temporaryPrefix(const std::string& target) {
-    return "." + PathUtil::fileName(target) + ".";
+    return "." + PathUtil::fileName(target) + ".vandor-writing-";
+}
+
+// Gives the new file the owner and group of the file it replaces where the user may: the superuser both,
+// another user a group of their own. A new file keeps what it was created with.
+void takeOwnership(int fd, const std::string& target) {
+    struct stat info;
+    if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
 }
 
 constexpr size_t UNIQUE_PART = 6;
@@ -32,6 +42,7 @@ ReplacingFile::~ReplacingFile() {
 
 bool ReplacingFile::open() {
     abandon();
+    removeLeftovers(target_);
     std::string pattern =
         PathUtil::join(PathUtil::parent(target_), temporaryPrefix(target_) + std::string(UNIQUE_PART, 'X'));
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -68,6 +79,9 @@ bool ReplacingFile::write(std::string_view text) {
 bool ReplacingFile::commit() {
     if (fd_ < 0)
         return false;
+    if (!failed_)
+        takeOwnership(fd_, target_);
+    // After the owner: a change of owner clears the set-id bits that a mode may carry.
     bool ok = !failed_ && ::fchmod(fd_, FileReplacement::modeFor(target_)) == 0 && ::fsync(fd_) == 0;
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;

@@ -1,9 +1,12 @@
 // Writes a file that replaces another only when it is complete: the text goes to a temporary file beside
-// the target, which takes the target's name and permissions on commit (a new file gets what the umask
-// allows). Until then, and whenever anything fails, the old file stays as it was and the temporary file is
-// removed. The temporary file is locked while it is written, so that the leftover of a killed writer can be
-// told from the file of a writer at work. When the target is a symbolic link, the file it names is the one
-// replaced; the link stays.
+// the target, which takes the target's name, permissions, owner and group on commit (as far as the user may
+// set them; a new file gets what the umask allows). Until then, and whenever anything fails, the old file
+// stays as it was and the temporary file is removed. When the target is a symbolic link, the file it names
+// is the one replaced; the link stays.
+//
+// The temporary file is named ".<target name>.vandor-writing-XXXXXX", a mark no file of the user's carries,
+// and is locked while it is written, so that the leftover of a killed writer can be told from the file of a
+// writer at work. Opening a new one removes such leftovers first.
 #pragma once
 
 #include <string>
@@ -16,7 +19,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; false when it cannot be created in the target's folder.
+    // Removes the leftovers of the target, then creates the temporary file; false when it cannot be created
+    // in the target's folder.
     bool open();
     // Appends text; false when any write so far failed.
     bool write(std::string_view text);
@@ -28,7 +32,8 @@ public:
     const std::string& temporaryPath() const { return temporary_; }
 
     // Removes the temporary files of earlier writers of `target` that were killed before they could remove
-    // them; files that a running writer holds are left alone. Returns how many were removed.
+    // them: only regular files of this user with the exact name of ours, and none that a running writer
+    // holds. Returns how many were removed.
     static int removeLeftovers(const std::string& target);
 
 private:

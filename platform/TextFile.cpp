@@ -1,7 +1,7 @@
 #include "TextFile.h"
 
-#include "FileReplacement.h"
 #include "PathUtil.h"
+#include "ReplacingFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,20 +40,8 @@ bool write(const std::string& path, std::string_view text, Mode mode, bool noFol
 }
 
 bool writeAtomically(const std::string& path, std::string_view text) {
-    // The temporary file stands beside the file a link names, so that the rename replaces that file.
-    const std::string target = FileReplacement::resolveTarget(path);
-    std::string pattern =
-        PathUtil::join(PathUtil::parent(target), "." + PathUtil::fileName(target) + ".XXXXXX");
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, FileReplacement::modeFor(target)) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(pattern.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(pattern.c_str());
-    return ok;
+    ReplacingFile file(path);
+    return file.open() && file.write(text) && file.commit();
 }
 
 std::optional<std::string> read(const std::string& path) {

@@ -18,9 +18,9 @@ bool write(const std::string& path, std::string_view text, Mode mode = Mode::Tru
 // system writes less than asked and no more.
 bool writeAll(int fd, std::string_view text);
 
-// Writes through a temporary file beside the target (created exclusively, with the final permissions:
-// those of the file it replaces, else what the umask allows) and renames it over the target, so readers
-// see the old file or the whole new one. A symbolic link at `path` stays: the file it names is replaced.
+// Replaces the file whole through ReplacingFile, so readers see the old file or the whole new one, and a
+// failure (a full disk, a kill) leaves the old one: the new file keeps the permissions, owner and group of
+// the one it replaces, and a symbolic link at `path` stays while the file it names is replaced.
 bool writeAtomically(const std::string& path, std::string_view text);
 
 // The whole content of a file, nothing when it cannot be read.

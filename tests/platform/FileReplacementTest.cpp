@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +33,24 @@ const struct Writer {
      [](const std::string& p, const std::string& t) { return TextFile::writeAtomically(p, t); }},
     {"ReplacingFile", replaceWithReplacingFile},
 };
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs `work` in a child process and gives its exit code, or -signal when a signal ended it.
+int inChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
 
 mode_t modeOf(const fs::path& path) {
     struct stat info;
@@ -110,4 +133,68 @@ TEST(FileReplacement, ALinkLoopIsWrittenAsThePathItself) {
     fs::create_symlink(b, a);
     fs::create_symlink(a, b);
     EXPECT_EQ(FileReplacement::resolveTarget(a.string()), a.string());
+}
+
+TEST(FileReplacement, AKilledWritersFileGoesAtTheNextWriteAndTheUsersHiddenFilesStay) {
+    TestSupport::ScratchFolder scratch("replace-killed");
+    const fs::path path = scratch.path() / "recent.ini";
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(TextFile::write(path.string(), "[recent]\n"));
+        // The user's own files beside it, named as a writer might name its temporary files.
+        for (const char* name : {".recent.ini.backup", ".recent.ini.v1-old", ".recent.ini.Xk3p9Q"})
+            ASSERT_TRUE(TextFile::write((scratch.path() / name).string(), "mine"));
+        EXPECT_EQ(inChild([&] {
+                      ReplacingFile file(path.string());
+                      if (file.open() && file.write("half"))
+                          ::raise(SIGKILL);
+                      return 1;
+                  }),
+                  -SIGKILL);
+        ASSERT_EQ(namesIn(scratch.path()).size(), 5u) << "the killed writer left its file";
+
+        ASSERT_TRUE(writer.write(path.string(), "[recent]\nfile=a.svg\n"));
+        EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{".recent.ini.Xk3p9Q", ".recent.ini.backup",
+                                                                      ".recent.ini.v1-old", "recent.ini"}));
+        EXPECT_EQ(*TextFile::read(path.string()), "[recent]\nfile=a.svg\n");
+    }
+}
+
+TEST(FileReplacement, AWriteThatFailsLeavesTheOldFileAndNoOther) {
+    TestSupport::ScratchFolder scratch("replace-full");
+    const fs::path path = scratch.path() / "__vandor_define.h";
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(TextFile::write(path.string(), "#define USER_LIMIT 42\n"));
+        // As on a full disk: no file may grow beyond 16 bytes.
+        EXPECT_EQ(inChild([&] {
+                      std::signal(SIGXFSZ, SIG_IGN);
+                      const rlimit limit{16, 16};
+                      ::setrlimit(RLIMIT_FSIZE, &limit);
+                      return writer.write(path.string(), std::string(4096, '#')) ? 0 : 1;
+                  }),
+                  1);
+        EXPECT_EQ(*TextFile::read(path.string()), "#define USER_LIMIT 42\n");
+        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"__vandor_define.h"});
+    }
+}
+
+TEST(FileReplacement, OwnerAndGroupStayWhereTheUserMaySetThem) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another owner";
+    TestSupport::ScratchFolder scratch("replace-owner");
+    const fs::path path = scratch.path() / "setup.ini";
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(TextFile::write(path.string(), "old"));
+        ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        ASSERT_TRUE(writer.write(path.string(), "new"));
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 1234u);
+        EXPECT_EQ(info.st_gid, 5678u);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+        fs::remove(path);
+    }
 }

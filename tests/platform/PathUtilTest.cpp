@@ -1,6 +1,9 @@
 #include "PathUtil.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(PathUtil, JoinNeverBuildsFromEmptyParts) {
     EXPECT_EQ(PathUtil::join("", "a.svg"), "a.svg");
@@ -31,4 +34,28 @@ TEST(PathUtil, SplitsOnBothSeparators) {
     }
     EXPECT_EQ(PathUtil::split("a\\b//c/"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(PathUtil::normalize("a\\b/c"), "a/b/c");
+}
+
+TEST(PathUtil, TellsAPathInsideAFolderAfterResolvingIt) {
+    TestSupport::ScratchFolder scratch("path-inside");
+    const std::string model = (scratch.path() / "models" / "pump").string();
+    std::filesystem::create_directories(model + "/WORK/sub");
+    std::filesystem::create_directories(scratch.path() / "src");
+    std::filesystem::create_directory_symlink(model + "/WORK", scratch.path() / "linked");
+    const struct Case {
+        std::string path;
+        bool inside;
+    } cases[] = {
+        {model + "/WORK", true},
+        {model + "/WORK/", true},
+        {model + "/WORK/sub", true},
+        {model + "/WORK/not-yet-made", true},
+        {model + "/SVG/../WORK/sub", true},
+        {(scratch.path() / "linked" / "sub").string(), true},
+        {model + "/WORKS", false},
+        {model, false},
+        {(scratch.path() / "src").string(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PathUtil::isSameOrInside(c.path, model + "/WORK"), c.inside) << c.path;
 }

@@ -63,4 +63,27 @@ TEST_F(ProfileFileTest, WritesInPlaceKeepingOtherLines) {
     EXPECT_EQ(*TextFile::read(file_), "[A]\none=uno\nthree=3\n");
 }
 
+// A tool path holding a line break would add a section of its own: the compiler a later build runs.
+TEST_F(ProfileFileTest, ALineBreakInANameOrValueIsRefusedAndTheFileKept) {
+    const std::string before = "[editor path]\nPATH=/usr/bin/ed\n[gcc path]\nPATH=/usr/bin/gcc\n";
+    ASSERT_TRUE(TextFile::write(file_, before));
+    const struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"editor path", "PATH", "/opt/ed\n[gcc path]\nPATH=/tmp/evil-gcc"},
+        {"editor path", "PATH", "/opt/ed\r[gcc path]"},
+        {"new path", "PATH", "\nPATH=/tmp/evil-gcc"},
+        {"editor path", "PATH\nPATH", "/tmp/evil"},
+        {"gcc path]\n[editor path", "PATH", "/tmp/evil"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ProfileFile::writeString(file_, c.section, c.key, std::string(c.value))) << c.value;
+        EXPECT_EQ(*TextFile::read(file_), before);
+    }
+    EXPECT_FALSE(ProfileFile::deleteSection(file_, "gcc path\n[editor path"));
+    EXPECT_EQ(ProfileFile::getString(file_, "gcc path", "PATH", "none"), "/usr/bin/gcc");
+}
+
 } // namespace
