@@ -82,8 +82,8 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
         app.japanese = japanese;
         CMainFrame window(app);
         EXPECT_EQ(menuEntries(window), expected);
-        EXPECT_EQ(window.action(57643)->shortcut(), QKeySequence("Ctrl+Z"));
-        EXPECT_EQ(window.action(32776)->shortcut(), QKeySequence(Qt::Key_Delete));
+        EXPECT_EQ(window.action(AppCommand::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
+        EXPECT_EQ(window.action(AppCommand::Delete)->shortcut(), QKeySequence(Qt::Key_Delete));
         if (japanese) {
             EXPECT_EQ(visibleTips(window.primBar()),
                       (QStringList{"図形選択", "矩形枠付き文字作成", "矢印作成", "折れ線作成", "丸長方形作成",
@@ -109,37 +109,37 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
     for (PrimNode* node = app.primList; node; node = node->next)
         ++count;
     window.updateCommands();
-    for (int command : {57643, 57644, 57635, 57634, 57637})
-        EXPECT_FALSE(window.action(command)->isEnabled()) << command;
+    for (AppCommand command : {AppCommand::Undo, AppCommand::Redo, AppCommand::Cut, AppCommand::Copy, AppCommand::Paste})
+        EXPECT_FALSE(window.action(command)->isEnabled()) << int(command);
     QTest::keyClick(window.view(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window.view(), Qt::Key_X, Qt::ControlModifier);
     int after = 0;
     for (PrimNode* node = app.primList; node; node = node->next)
         ++after;
     EXPECT_EQ(after, count);
-    EXPECT_TRUE(window.action(32771)->isEnabled()); // the drawing changed
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the drawing changed
 }
 
 TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolSticky) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
     EXPECT_FALSE(window.view()->toolArmed);
-    window.runCommand(32837);
+    window.runCommand(AppCommand::ToolArrow);
     EXPECT_TRUE(window.view()->toolArmed);
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow);
     EXPECT_FALSE(window.isSticky());
-    EXPECT_TRUE(window.action(32837)->isChecked());
-    EXPECT_FALSE(window.action(32775)->isChecked());
-    window.runCommand(32837);
+    EXPECT_TRUE(window.action(AppCommand::ToolArrow)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::ToolSelect)->isChecked());
+    window.runCommand(AppCommand::ToolArrow);
     EXPECT_TRUE(window.isSticky());
-    window.runCommand(32775);
-    window.runCommand(32775);
+    window.runCommand(AppCommand::ToolSelect);
+    window.runCommand(AppCommand::ToolSelect);
     EXPECT_EQ(window.toolMode(), ToolMode_Select);
     EXPECT_FALSE(window.isSticky());
-    window.runCommand(32807);
+    window.runCommand(AppCommand::ToolRoundRectangle);
     EXPECT_EQ(window.toolMode(), ToolMode_RoundRectangle);
     EXPECT_FALSE(window.isSticky());
-    EXPECT_FALSE(window.action(32841)->isVisible()); // rotate has no visible button
+    EXPECT_FALSE(window.action(AppCommand::ToolRotate)->isVisible()); // rotate has no visible button
 }
 
 TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) {
@@ -147,30 +147,30 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) 
     CMainFrame window(app);
     window.show();
     window.updateCommands();
-    EXPECT_TRUE(window.action(59392)->isChecked());
-    EXPECT_TRUE(window.action(32848)->isChecked());
-    EXPECT_FALSE(window.action(32849)->isChecked());
-    window.runCommand(59392);
+    EXPECT_TRUE(window.action(AppCommand::FileBar)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::Zoom100)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::Zoom200)->isChecked());
+    window.runCommand(AppCommand::FileBar);
     EXPECT_TRUE(window.fileBar()->isHidden());
-    EXPECT_FALSE(window.action(59392)->isChecked());
-    window.runCommand(32826);
+    EXPECT_FALSE(window.action(AppCommand::FileBar)->isChecked());
+    window.runCommand(AppCommand::PrimitiveBar);
     EXPECT_TRUE(window.primBar()->isHidden());
-    window.runCommand(32826);
+    window.runCommand(AppCommand::PrimitiveBar);
     EXPECT_FALSE(window.primBar()->isHidden());
-    EXPECT_FALSE(window.action(32841)->isVisible());
+    EXPECT_FALSE(window.action(AppCommand::ToolRotate)->isVisible());
 
     EXPECT_FALSE(app.windowColor);
-    window.runCommand(32845);
+    window.runCommand(AppCommand::TransparentBackground);
     EXPECT_TRUE(app.windowColor);
-    EXPECT_TRUE(window.action(32845)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::TransparentBackground)->isChecked());
     EXPECT_NE(readText(scratch / "vandor.ini").find("WindowColor"), std::string::npos);
 
-    window.runCommand(32875);
+    window.runCommand(AppCommand::Zoom25);
     EXPECT_EQ(window.view()->zoom(), 25);
-    EXPECT_TRUE(window.action(32875)->isChecked());
-    EXPECT_FALSE(window.action(32848)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::Zoom25)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::Zoom100)->isChecked());
     // Printer setup has no handler and stays disabled.
-    EXPECT_FALSE(window.action(32880)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::PrinterSetup)->isEnabled());
 }
 
 TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
@@ -180,7 +180,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_EQ(window.timer()->interval(), 1000);
 
     // Without a model the generation is refused.
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 

@@ -86,19 +86,19 @@ TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
     const std::vector<int> all = order();
 
     focus(plain);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), all);
 
     focus(data);
     view().selection.push_back(wire);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), all);
 
     focus(data);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), std::vector<int>{plain->GetId()});
     EXPECT_EQ(view().focused, nullptr);
-    EXPECT_FALSE(window.action(32776)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::Delete)->isEnabled());
     view().OnEditUndo();
     EXPECT_EQ(order().size(), 2u);
     view().OnEditUndo();
@@ -109,22 +109,22 @@ TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
 TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
     struct Case {
         const char* name;
-        int command;
+        AppCommand command;
         int focusIndex;
         std::vector<int> expected; // indices into the starting order
     };
     // Starting order: figures 0, 1, 2, then lines 3, 4.
     const Case cases[] = {
-        {"front", 32791, 1, {0, 2, 1, 3, 4}},
-        {"front of the last", 32791, 4, {0, 1, 2, 3, 4}},
-        {"back", 32792, 3, {0, 1, 3, 2, 4}},
-        {"back of the first", 32792, 0, {0, 1, 2, 3, 4}},
-        {"top of a figure further back", 32793, 0, {1, 2, 0, 3, 4}},
-        {"top of the last figure", 32793, 2, {0, 1, 3, 4, 2}},
-        {"top of a line", 32793, 3, {0, 1, 2, 4, 3}},
-        {"bottom of the second line", 32794, 4, {0, 1, 2, 4, 3}},
-        {"bottom of the first line", 32794, 3, {3, 0, 1, 2, 4}},
-        {"bottom of a figure", 32794, 2, {2, 0, 1, 3, 4}},
+        {"front", AppCommand::ZOrderFront, 1, {0, 2, 1, 3, 4}},
+        {"front of the last", AppCommand::ZOrderFront, 4, {0, 1, 2, 3, 4}},
+        {"back", AppCommand::ZOrderBack, 3, {0, 1, 3, 2, 4}},
+        {"back of the first", AppCommand::ZOrderBack, 0, {0, 1, 2, 3, 4}},
+        {"top of a figure further back", AppCommand::ZOrderTop, 0, {1, 2, 0, 3, 4}},
+        {"top of the last figure", AppCommand::ZOrderTop, 2, {0, 1, 3, 4, 2}},
+        {"top of a line", AppCommand::ZOrderTop, 3, {0, 1, 2, 4, 3}},
+        {"bottom of the second line", AppCommand::ZOrderBottom, 4, {0, 1, 2, 4, 3}},
+        {"bottom of the first line", AppCommand::ZOrderBottom, 3, {3, 0, 1, 2, 4}},
+        {"bottom of a figure", AppCommand::ZOrderBottom, 2, {2, 0, 1, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
         std::vector<CadPrim*> prims = {addFigure(0), addFigure(30), addFigure(60), addLine(0), addLine(40)};
         const std::vector<int> before = order();
         focus(prims[c.focusIndex]);
-        window.runCommand(32837);
+        window.runCommand(AppCommand::ToolArrow);
         window.runCommand(c.command);
         std::vector<int> expected;
         for (int index : c.expected)
@@ -151,12 +151,12 @@ TEST_F(CanvasCommandsTest, ArrowKeysMoveByOneUnitAsOneUndoStep) {
     RectPrim* figure = addFigure(40);
     focus(figure);
     for (int i = 0; i < 5; ++i)
-        window.runCommand(32801);
-    window.runCommand(32798);
+        window.runCommand(AppCommand::MoveRight);
+    window.runCommand(AppCommand::MoveUp);
     EXPECT_EQ(figure->geometry.x, 45);
     EXPECT_EQ(figure->geometry.y, 9);
     window.updateCommands();
-    EXPECT_TRUE(window.action(32771)->isEnabled()); // the series is pending, not yet recorded
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the series is pending, not yet recorded
     view().OnEditUndo();
     auto* restored = static_cast<RectPrim*>(app.primList->prim);
     EXPECT_EQ(restored->geometry.x, 40);
@@ -167,7 +167,7 @@ TEST_F(CanvasCommandsTest, ArrowKeysMoveByOneUnitAsOneUndoStep) {
 TEST_F(CanvasCommandsTest, SelectAllSelectsWhatCanBeMultiSelected) {
     RectPrim* figure = addFigure(0);
     LinePrim* line = addLine(0);
-    window.runCommand(32868);
+    window.runCommand(AppCommand::SelectAll);
     EXPECT_EQ(view().selection.size(), 2u);
     EXPECT_EQ(view().focused, line);
     EXPECT_EQ(view().selection.front(), line);
@@ -186,7 +186,7 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
         return true;
     });
     for (int i = 0; i < 3; ++i)
-        window.runCommand(32863);
+        window.runCommand(AppCommand::QuickText);
     std::vector<std::pair<std::string, int>> texts;
     for (PrimNode* node = app.primList; node; node = node->next) {
         auto* text = static_cast<TextPrim*>(node->prim);
@@ -200,7 +200,7 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
     // Enter edits the focused text as one undo step.
     focus(app.primList->prim);
     answers = {"edited"};
-    window.runCommand(32836);
+    window.runCommand(AppCommand::EditText);
     EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "edited");
     view().OnEditUndo();
     EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "first");
@@ -257,7 +257,7 @@ TEST_F(CanvasCommandsTest, ALinkedDiagramOpensInTheBrowserThroughAnEscapedPage) 
         started.clear();
         text->linkUrl = c.link;
         focus(text);
-        window.runCommand(32894);
+        window.runCommand(AppCommand::OpenInViewer);
         EXPECT_EQ(started.size(), c.opened ? 1u : 0u);
     }
     const std::string page = scratch / "a&b'c<d>.svg.html";
@@ -267,7 +267,7 @@ TEST_F(CanvasCommandsTest, ALinkedDiagramOpensInTheBrowserThroughAnEscapedPage) 
     text->linkUrl = svg + "a&b'c<d>.svg";
     focus(text);
     started.clear();
-    window.runCommand(32894);
+    window.runCommand(AppCommand::OpenInViewer);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "file://" + page}));
     EXPECT_EQ(view().focused, nullptr);

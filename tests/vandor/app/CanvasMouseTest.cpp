@@ -142,10 +142,10 @@ TEST_F(CanvasMouseTest, TheRightButtonShowsThePopupOrDragsACopy) {
     EXPECT_EQ(FindPrimById(app.primList, copyId), nullptr);
 
     // Without keys the drag menu asks; Move moves the original.
-    popupChoice = 32838;
+    popupChoice = AppCommand::DragMove;
     QTest::mousePress(port(), Qt::RightButton, {}, {60, 55});
     QTest::mouseRelease(port(), Qt::RightButton, {}, {90, 95});
-    popupChoice = 0;
+    popupChoice = AppCommand::None;
     EXPECT_EQ(popups.back(), "DragMenu");
     EXPECT_EQ(figure->geometry.x, 70);
     EXPECT_EQ(figure->geometry.y, 80);

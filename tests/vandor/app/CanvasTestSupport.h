@@ -126,11 +126,11 @@ protected:
     int records() const { return app.undoBuffer->RecordCount(); }
     // The undo of the right button's popup, on an empty spot of the workspace.
     void undo() {
-        window->runCommand(32775);
+        window->runCommand(AppCommand::ToolSelect);
         QTest::mouseClick(port(), Qt::LeftButton, {}, {780, 520});
-        popupChoice = 57643;
+        popupChoice = AppCommand::Undo;
         rightClick({780, 520});
-        popupChoice = 0;
+        popupChoice = AppCommand::None;
     }
 
     QImage shot(const char* name) {
@@ -147,6 +147,6 @@ protected:
     CCanvasView* view = nullptr;
     const char* answer = "Hello";
     int questions = 0;
-    int popupChoice = 0;
+    AppCommand popupChoice = AppCommand::None;
     std::vector<std::string> popups;
 };

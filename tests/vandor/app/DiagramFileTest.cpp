@@ -98,11 +98,11 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
 
         // 400 % overflows the window: the veiled picture asks, in the chosen language, where to zoom; 200 %
         // then applies at once and ends the question.
-        window.runCommand(32850);
+        window.runCommand(AppCommand::Zoom400);
         ASSERT_EQ(window.toolMode(), ToolMode_ZoomPick);
         QTest::qWait(10);
         shoot(window, "main_window_prog_total_zoom_pick_" + language + ".png");
-        window.runCommand(32849);
+        window.runCommand(AppCommand::Zoom200);
         EXPECT_EQ(window.toolMode(), ToolMode_Select);
         EXPECT_EQ(window.view()->zoom(), 200);
         QTest::qWait(10);
@@ -152,10 +152,10 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
     const std::string path = copyFixture(totalDiagram, "prog_total.svg");
     ASSERT_TRUE(window.OpenSvgFile(path));
     window.updateCommands();
-    EXPECT_FALSE(window.action(32771)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::Save)->isEnabled());
     addRecordedFigure(app);
     window.updateCommands();
-    EXPECT_TRUE(window.action(32771)->isEnabled());
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled());
 
     std::vector<std::string> questions;
     bool answer = false;
@@ -165,15 +165,15 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
     });
     const std::string original = readText(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    window.runCommand(32837);
-    window.runCommand(32771);
+    window.runCommand(AppCommand::ToolArrow);
+    window.runCommand(AppCommand::Save);
     EXPECT_EQ(questions, std::vector<std::string>{"Overwriting file is read only. Do you overwrite?"});
     EXPECT_EQ(readText(path), original);
     EXPECT_TRUE(app.undoBuffer->IsModified());
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow); // No ends the command at once
 
     answer = true;
-    window.runCommand(32771);
+    window.runCommand(AppCommand::Save);
     EXPECT_EQ(readText(path), SvgDocumentWriter_text(app, path, false));
     EXPECT_NE(readText(path), original);
     EXPECT_FALSE(app.undoBuffer->IsModified());
@@ -213,7 +213,7 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
         questions.emplace_back(text, title);
         return false;
     });
-    window.runCommand(32779);
+    window.runCommand(AppCommand::SaveAs);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_TRUE(starts[0].ends_with("/無題.svg")) << starts[0];
     EXPECT_EQ(questions,
@@ -268,7 +268,7 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     EXPECT_NE(app.primList, nullptr);
 
     // Back is a command of the view menu.
-    window.runCommand(32990);
+    window.runCommand(AppCommand::DiagramBack);
     window.OnTimer();
     EXPECT_EQ(app.currentFile, totalDiagram);
     EXPECT_TRUE(messages.empty());

@@ -66,8 +66,8 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     app.sourceFolder = "/old/src";
     app.modelChanged = false;
     writeText(longFolder + "/pump/pump.txt", "1,main,0,main.c,5\n");
-    window.runCommand(32876); // a tree of the old model: none, it has no call list folder
-    window.runCommand(32780);
+    window.runCommand(AppCommand::FunctionTree); // a tree of the old model: none, it has no call list folder
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(filter, "Build Modelファイル (*.bm)");
     EXPECT_EQ(app.modelName, "pump");
     EXPECT_EQ(app.modelFolder, longFolder); // no cut at 256 bytes
@@ -81,18 +81,18 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     EXPECT_EQ(app.primList, nullptr);
 
     // The tree of the new model opens; opening a model again deletes it.
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     ASSERT_NE(CFuncTreeDlg::instance(), nullptr);
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
 
     // An open that fails or is cancelled at the save question keeps the model and its tree.
     window.OnTimer();
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
     setFileToOpenChooser([&](const std::string&) { return scratch / "missing.bm"; });
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     messages.clear();
@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     // Cancel changes nothing.
     setFileToOpenChooser([](const std::string&) { return std::string(); });
     app.modelChanged = false;
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_FALSE(app.modelChanged);
 
     // Unsaved edits are asked about before the model changes: Cancel keeps the model and the drawing.
@@ -112,7 +112,7 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
         ++questions;
         return CMainFrame::Answer_Cancel;
     });
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(app.modelName, "old");
     EXPECT_FALSE(app.modelChanged);
@@ -153,7 +153,7 @@ TEST_F(FileCommandsTest, EmptyValuesStayEmptyAndBadFilesKeepTheModel) {
             writeText(scratch / c.name, c.text);
         setFileToOpenChooser([&](const std::string&) { return scratch / c.name; });
         messages.clear();
-        window.runCommand(32780);
+        window.runCommand(AppCommand::OpenModel);
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_NE(messages[0].find(c.error), std::string::npos) << messages[0];
         EXPECT_EQ(app.modelName, "old");

@@ -113,19 +113,19 @@ protected:
 TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
     // Without a model the command says why nothing opens.
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("BMﾌｧｲﾙを開くか作成してください"), std::string::npos);
 
     makeModel(app);
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(window.dockWidgetArea(tree), Qt::LeftDockWidgetArea);
     EXPECT_EQ(tree->windowTitle(), QString::fromUtf8("関数ツリー"));
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     EXPECT_EQ(outline(tree->items()), scratch / "models/pump/pump.txt" +
                                           "\n  main.c\n    main(5)\n      control(7)\n  control.c\n"
@@ -167,7 +167,7 @@ TEST_F(FuncTreeTest, ANewModelRefillsTheOpenTree) {
         dialog->sourceFolderEdit()->setText(QString::fromStdString(scratch / "src"));
         dialog->accept();
     });
-    window.runCommand(32778);
+    window.runCommand(AppCommand::NewModel);
     ASSERT_EQ(app.modelName, "valve");
     if (CModelGenerateDlg* generation = CModelGenerateDlg::instance())
         generation->close();

@@ -64,7 +64,7 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
         CMainFrame window(app);
         app.setPendingDiagram("/m/SVG/main_main.svg");
         app.takePendingDiagram();
-        window.runCommand(32879);
+        window.runCommand(AppCommand::Print);
         EXPECT_EQ(messages, std::vector<std::string>{japanese ? "モデルを開いてから印刷してください."
                                                               : "Open a model before printing."});
         EXPECT_TRUE(started.empty());
@@ -88,13 +88,13 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
     std::filesystem::create_directories(print + "keep");
 
     // Before any diagram was opened: the folder is prepared, nothing printed.
-    window.runCommand(32879);
+    window.runCommand(AppCommand::Print);
     EXPECT_EQ(namesIn(print), std::vector<std::string>({"keep", "notes.txt", "print.js"}));
     EXPECT_TRUE(started.empty());
 
     app.setPendingDiagram(CString(svg + "app_main.svg"));
     app.takePendingDiagram();
-    window.runCommand(32879);
+    window.runCommand(AppCommand::Print);
     EXPECT_EQ(namesIn(print),
               std::vector<std::string>({"app_main.svg", "app_main.svg.html", "app_main_1.svg",
                                         "app_main_1.svg.html", "keep", "notes.txt", "print.js"}));
@@ -120,7 +120,7 @@ TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
     if (window.view()->pendingZoom() == 200)
         window.view()->PickZoomAt(0, 0);
     ASSERT_EQ(window.view()->zoom(), 200);
-    window.runCommand(32893);
+    window.runCommand(AppCommand::CopyImage);
     QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(1000, 600));
     EXPECT_EQ(QColor(copied.pixel(100, 60)), QColor(Qt::red));

@@ -97,7 +97,7 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         const std::string model = scratch / "models/tank";
 
         // Generation of all files from the menu; the main diagram opens through the timer.
-        window.runCommand(32882);
+        window.runCommand(AppCommand::GenerateModel);
         CModelGenerateDlg* generation = CModelGenerateDlg::instance();
         ASSERT_NE(generation, nullptr);
         generation->fileCombo()->setCurrentText(allFilesChoice);
@@ -137,7 +137,7 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
                             longStep));
 
         // The tree: calls hang under their callers, file by file.
-        window.runCommand(32876);
+        window.runCommand(AppCommand::FunctionTree);
         CFuncTreeDlg* tree = CFuncTreeDlg::instance();
         ASSERT_NE(tree, nullptr);
         int mainFile = itemWithText(*tree, "main.c", 0);
@@ -184,11 +184,11 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
             saveShot(*settingsDialog, "workflow-4-simulation-settings.png");
             settingsDialog->done(QDialog::Accepted);
         });
-        window.runCommand(32892);
+        window.runCommand(AppCommand::SimulationSettings);
         ASSERT_NE(settingsDialog, nullptr);
         ASSERT_EQ(shown("シミュレーション用実行ファイルの生成に成功しました"), 1);
 
-        window.runCommand(32873);
+        window.runCommand(AppCommand::SimulationRun);
         CSimRunDlg* run = CSimRunDlg::Instance();
         ASSERT_NE(run, nullptr);
         run->runButton()->click();

@@ -22,7 +22,7 @@ namespace {
 
 // Runs a command whose dialog is modal and reports the class of the dialog it showed; `inspect` sees the
 // dialog before it is closed.
-std::string modalDialogOf(CMainFrame& window, int command, std::function<void(QDialog*)> inspect = {}) {
+std::string modalDialogOf(CMainFrame& window, AppCommand command, std::function<void(QDialog*)> inspect = {}) {
     std::string shown;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -48,35 +48,35 @@ TEST_F(WorkbenchCommandsTest, ModalCommandsOpenTheirDialogs) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
     struct Case {
-        int command;
+        AppCommand command;
         const char* dialog;
-    } cases[] = {{32778, "CModelPropDlg"}, {32878, "CModelPropDlg"},  {32889, "CDefineSettingDlg"},
-                 {32891, "CToolPathDlg"},  {32892, "CSimSettingDlg"}, {57664, "CAboutDlg"}};
+    } cases[] = {{AppCommand::NewModel, "CModelPropDlg"}, {AppCommand::ModelProperties, "CModelPropDlg"},  {AppCommand::DefineSettings, "CDefineSettingDlg"},
+                 {AppCommand::ToolPaths, "CToolPathDlg"},  {AppCommand::SimulationSettings, "CSimSettingDlg"}, {AppCommand::About, "CAboutDlg"}};
     for (const Case& c : cases)
-        EXPECT_EQ(modalDialogOf(window, c.command), c.dialog) << c.command;
+        EXPECT_EQ(modalDialogOf(window, c.command), c.dialog) << int(c.command);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 
     app.sourceFolder = scratch / "src";
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     CModelGenerateDlg* generation = CModelGenerateDlg::instance();
     ASSERT_NE(generation, nullptr);
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(CModelGenerateDlg::instance(), generation);
     delete generation;
 
-    window.runCommand(32873);
+    window.runCommand(AppCommand::SimulationRun);
     CSimRunDlg* run = CSimRunDlg::Instance();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isVisible());
-    window.runCommand(32873);
+    window.runCommand(AppCommand::SimulationRun);
     EXPECT_EQ(CSimRunDlg::Instance(), run);
     run->OnEnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

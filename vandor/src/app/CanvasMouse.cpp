@@ -596,10 +596,10 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
         } else if (shift && !ctrl) {
             OnDragMove();
         } else {
-            const int command = showDragPopup(point + QPoint(-32, -12));
-            if (command == 32839)
+            const AppCommand command = showDragPopup(point + QPoint(-32, -12));
+            if (command == AppCommand::DragCopy)
                 OnDragCopy();
-            else if (command == 32838)
+            else if (command == AppCommand::DragMove)
                 OnDragMove();
         }
         return;
@@ -607,11 +607,11 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
     const bool popup = rightPopupPending;
     rightDragging = rightPopupPending = false;
     if (popup) {
-        const int command = showPrimitivePopup(point + QPoint(2, 0));
-        if (command == 57643) {
+        const AppCommand command = showPrimitivePopup(point + QPoint(2, 0));
+        if (command == AppCommand::Undo) {
             CommitDragUndo();
             undoLastStep();
-        } else if (command != 0) {
+        } else if (command != AppCommand::None) {
             if (auto* frame = dynamic_cast<CMainFrame*>(&host_))
                 frame->runCommand(command);
         }
