@@ -40,30 +40,38 @@ bool lockWithoutWaiting(int fd) {
     return locked == 0;
 }
 
-// The names in an open folder, read before anything in it changes.
-std::vector<std::string> namesIn(int folder) {
-    std::vector<std::string> names;
+struct Entry {
+    std::string name;
+    bool isFolder; // a real sub-folder, never a symbolic link
+};
+
+// The entries of an open folder, read before anything in it changes.
+std::vector<Entry> entriesIn(int folder) {
+    std::vector<Entry> entries;
     const int listed = ::dup(folder);
     if (listed < 0)
-        return names;
+        return entries;
     DIR* dir = ::fdopendir(listed);
     if (!dir) {
         ::close(listed);
-        return names;
+        return entries;
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
+        if (name == "." || name == "..")
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        // Only file systems that do not tell the kind cost a look at each entry.
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            isFolder = ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISDIR(status.st_mode);
+        }
+        entries.push_back({name, isFolder});
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool isSubFolder(int folder, const std::string& name) {
-    struct stat status {};
-    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
 }
 
 // Deletes the aside folders queued to it one after the other. At program end it stops between two files;
@@ -122,13 +130,13 @@ private:
             return;
         if (lockWithoutWaiting(fd)) {
             bool stopped = false;
-            for (const std::string& name : namesIn(fd)) {
+            for (const Entry& entry : entriesIn(fd)) {
                 if (stopRequested()) {
                     stopped = true;
                     break;
                 }
-                if (!isSubFolder(fd, name))
-                    ::unlinkat(fd, name.c_str(), 0);
+                if (!entry.isFolder)
+                    ::unlinkat(fd, entry.name.c_str(), 0);
             }
             if (!stopped)
                 ::rmdir(folder.c_str());
@@ -163,12 +171,12 @@ void queueLeftovers(const std::string& parent, const std::string& name) {
     const int fd = openFolder(parent);
     if (fd < 0)
         return;
-    for (const std::string& entry : namesIn(fd)) {
+    for (const Entry& entry : entriesIn(fd)) {
         struct stat status {};
-        if (entry.size() == prefix.size() + uniquePart && entry.compare(0, prefix.size(), prefix) == 0 &&
-            ::fstatat(fd, entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode) &&
-            status.st_uid == ::geteuid())
-            deleter().queue(PathUtil::join(parent, entry));
+        if (entry.isFolder && entry.name.size() == prefix.size() + uniquePart &&
+            entry.name.compare(0, prefix.size(), prefix) == 0 &&
+            ::fstatat(fd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && status.st_uid == ::geteuid())
+            deleter().queue(PathUtil::join(parent, entry.name));
     }
     ::close(fd);
 }
@@ -210,13 +218,14 @@ bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep
     std::string aside;
     int to = name.empty() ? -1 : makeAsideFolder(parent, name, aside);
     bool emptied = true;
-    for (const std::string& entry : namesIn(from)) {
-        if (std::find(keep.begin(), keep.end(), entry) != keep.end() || isSubFolder(from, entry))
+    for (const Entry& entry : entriesIn(from)) {
+        const char* entryName = entry.name.c_str();
+        if (entry.isFolder || std::find(keep.begin(), keep.end(), entry.name) != keep.end())
             continue;
         if (to >= 0) {
-            if (::renameat(from, entry.c_str(), to, entry.c_str()) == 0) {
+            if (::renameat(from, entryName, to, entryName) == 0) {
                 if (afterMove)
-                    afterMove(entry);
+                    afterMove(entry.name);
                 continue;
             }
             // A work folder on a file system of its own (a mount point) cannot give its files away; the
@@ -226,7 +235,7 @@ bool emptyFolder(const std::string& folder, const std::vector<std::string>& keep
                 to = -1;
             }
         }
-        if (::unlinkat(from, entry.c_str(), 0) != 0 && errno != ENOENT)
+        if (::unlinkat(from, entryName, 0) != 0 && errno != ENOENT)
             emptied = false;
     }
     ::close(from);

@@ -1,6 +1,7 @@
 #include "BlockFactory.h"
 
 #include "BlockTypes.h"
+#include "OperandBlocks.h"
 #include "ElementModel.h"
 #include "TagRecords.h"
 
@@ -209,10 +210,10 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
                                 ? name.substr(open + 1)
                                 : name.substr(open + 1, close - open - 1);
 
+    // A subscript that is arithmetic (`tab[i + 1]`) is computed as any other operand is.
     auto addSubscript = [&](int32_t y) {
-        return isNumber(subscript)
-                   ? addConstant(model, subscript, system, 50, y)
-                   : addDataStoreRW(model, "DataStoreRead", subscript, system, 0, 0, 0, 50, y);
+        return isNumber(subscript) ? addConstant(model, subscript, system, 50, y)
+                                   : addOperandBlock(model, subscript, "the subscript", system, 50, y);
     };
 
     if (write) {

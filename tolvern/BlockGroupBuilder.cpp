@@ -1,7 +1,9 @@
+#include "DiagramLine.h"
 #include "BlockGroupBuilder.h"
 
 #include "BlockFactory.h"
 #include "BlockTypes.h"
+#include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
@@ -70,8 +72,8 @@ std::array<int32_t, 4> boxPosition(const TagRecord& box) {
     return {};
 }
 
-std::string lineText(Conversion& model) {
-    return "line " + std::to_string(model.tagRecord(0).source_line);
+std::string nodeLineText(Conversion& model) {
+    return lineText(model.tagRecord(0).source_line);
 }
 
 // A break or continue makes no block of its own: a break directly in a case body ends it, which the
@@ -88,16 +90,21 @@ void noteExit(Conversion& model, bool isBreak) {
 
 // A return in the diagram of a branch or loop body is joined with the function's output, or reported,
 // once every diagram has been read: only then is it known which diagrams are bodies of statements.
-void noteReturnInBody(Conversion& model) {
+void noteReturnInBody(Conversion& model, bool isVoid) {
     model.bodiesWithReturn.push_back(
-        {model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line});
+        {model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line, isVoid});
+}
+
+// A `return;` is drawn with no input; a return of a value with one.
+bool isVoidReturn(Conversion& model) {
+    return model.tagRecord(0).inputs == 0;
 }
 
 void reportUnknownNode(Conversion& model, const std::string& caption) {
     // The START and STOP boxes of every diagram compute nothing: their empty subsystems lose nothing.
     if (caption == "START" || caption == "STOP")
         return;
-    model.warnNotKept("the node \"" + caption + "\" (" + lineText(model) +
+    model.warnNotKept("the node \"" + caption + "\" (" + nodeLineText(model) +
                       ") has no block; an empty subsystem stands for it and drives nothing");
 }
 
@@ -157,7 +164,7 @@ void buildBlockGroup(Conversion& model) {
         const BlockType type = blockTypeOf(b.block->block_type);
         b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
         if (type == BlockType::Outport)
-            noteReturnInBody(model);
+            noteReturnInBody(model, isVoidReturn(model));
         if (!row->becomes.empty()) {
             b.block->inputs = row->inputs;
             b.block->block_type = b.block->name = row->becomes;
@@ -167,12 +174,21 @@ void buildBlockGroup(Conversion& model) {
             if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
                 addGroupSubSystem(model, text, b);
                 arrayElement = true;
+                // A variable of the file (drawn as a "P" node): its memory is made at the model's root,
+                // one value starting at 0, without the array's elements or the values C starts them with.
+                if (model.tagRecord(0).kind == 'P')
+                    model.warnNotKept("the element \"" + text + "\" (" + nodeLineText(model) +
+                                      ") of an array of the file is kept in a memory that holds one value "
+                                      "starting at 0, not the array's elements and their values");
             } else {
                 b.block->data_store_name = text;
             }
             break;
         case BlockType::Constant:
             b.block->value = text;
+            // The analyser labels a floating constant such as 2.0 "2"; written so, it would read as an int.
+            if (caption == "CsteFloat" && text.find_first_of(".eExX") == std::string::npos)
+                b.block->value = text + ".0";
             break;
         case BlockType::Gain:
             if (b.block->gain.empty())
@@ -192,7 +208,11 @@ void buildBlockGroup(Conversion& model) {
             break;
         case BlockType::DataTypeConversion: {
             const std::string cast = model.tagRecord(2).text;
-            b.block->out_data_type = castDataType(cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "");
+            // The analyser draws the box as "( double)": the type is what the parentheses hold, blanks aside.
+            std::string type = cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "";
+            type.erase(0, type.find_first_not_of(' '));
+            type.erase(type.find_last_not_of(' ') + 1);
+            b.block->out_data_type = castDataType(type);
             break;
         }
         case BlockType::Logic:
@@ -200,13 +220,15 @@ void buildBlockGroup(Conversion& model) {
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
             if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
-                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + lineText(model) +
+                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + nodeLineText(model) +
                                   ") has no block; a Logic block stands for it, which gives 0 or 1");
             break;
         default:
             break;
         }
         b.block->name = model.makeUniqueName(b.block->name);
+        if (type == BlockType::Logic && (caption == "AndAnd" || caption == "OrOr"))
+            noteShortCircuitBlock(model, b.block->name, model.tagRecord(0).source_line);
     }
 
     if (b.block->block_type.empty() && caption == "Continue") {
@@ -240,6 +262,8 @@ void buildBlockGroup(Conversion& model) {
     b.block->node_kind = group.kind;
     b.block->node_no = group.number;
     b.block->src_line = group.source_line;
+    if (blockTypeOf(b.block->block_type) == BlockType::Outport && isVoidReturn(model))
+        model.voidReturns.insert(b.block->name);
     const size_t call = model.appendElement(std::move(b));
 
     const int32_t count = static_cast<int32_t>(arguments.size());

@@ -43,6 +43,7 @@ void Console::warn(std::string_view text) {
 }
 
 void Console::warnAbout(std::string_view diagram, std::string_view function, std::string_view what) {
+    warnedFunctions_.emplace(function);
     warn("\"" + std::string(diagram) + "\" (function " + std::string(function) + "): " + std::string(what) +
          "\n");
 }

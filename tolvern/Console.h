@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <ostream>
 #include <string_view>
 
@@ -25,6 +27,8 @@ public:
     // `what` ends without a line feed.
     void warnAbout(std::string_view diagram, std::string_view function, std::string_view what);
     int warningCount() const { return warnings_; }
+    // The functions named by a warning so far.
+    const std::set<std::string, std::less<>>& warnedFunctions() const { return warnedFunctions_; }
 
 private:
     void put(std::ostream& stream, std::optional<bool>& flush, std::string_view text);
@@ -37,4 +41,5 @@ private:
     std::optional<bool> flushOut_;
     std::optional<bool> flushErr_;
     int warnings_ = 0;
+    std::set<std::string, std::less<>> warnedFunctions_;
 };

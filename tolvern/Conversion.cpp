@@ -111,6 +111,16 @@ const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std:
     return found == map.end() ? noIndices : found->second;
 }
 
+void Conversion::dropVoidReturns() {
+    // An element of a system that no diagram, subsystem or key names is never written; the empty name
+    // would be taken for the system of every subsystem without a key.
+    static const SharedText nowhere(std::string_view("\x01void returns"));
+    for (const std::string& name : voidReturns)
+        for (size_t i : std::vector<size_t>(elementsNamed(name)))
+            if (elements[i].kind == BLOCK && elements[i].system != nowhere)
+                moveToSystem(i, nowhere);
+}
+
 bool Conversion::isCaseBody(const std::string& diagram) const {
     for (const SwitchBodies& s : switchBodies)
         if (std::find(s.bodies.begin(), s.bodies.end(), diagram) != s.bodies.end())

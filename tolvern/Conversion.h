@@ -57,8 +57,15 @@ public:
         std::string diagram;
         std::string sourceFile;
         int32_t line = 0;
+        // A `return;` of a void function: it ends the function and hands out no value.
+        bool isVoid = false;
     };
     std::vector<ReturnInBody> bodiesWithReturn;
+    // The Outports that stand for a `return;` by block name, copies included. They only mark where the
+    // function ends; none is written into the model.
+    std::unordered_set<std::string> voidReturns;
+    // Takes the void returns out of the model: what follows each was placed under its guard already.
+    void dropVoidReturns();
     // The break and continue nodes of every diagram, in the order they were read, with the top left of
     // their boxes: what the model must leave the rest of a loop pass or the loop at.
     struct LoopExit {
@@ -84,6 +91,26 @@ public:
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;
+    // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:).
+    struct ConditionalCall {
+        std::string callee;
+        std::string system;
+        std::string sourceFile;
+        int32_t line = 0;
+    };
+    std::vector<ConditionalCall> conditionalCalls;
+    // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
+    // known: a call that feeds one is a conditional call too.
+    std::vector<ConditionalCall> shortCircuitBlocks;
+    // The variables declared with a type whose values wrap, by the diagram that declares them.
+    struct DeclaredType {
+        std::string diagram;
+        std::string name;
+        std::string type;
+    };
+    std::vector<DeclaredType> declaredTypes;
+    // The operand subsystems made so far, which number their keys.
+    int32_t operandSystems = 0;
     // The diagram that holds `system`: the system itself unless the converter made it.
     std::string diagramOf(const std::string& system) const;
     // Whether the diagram is the body of a case of some switch read so far.

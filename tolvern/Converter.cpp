@@ -4,6 +4,8 @@
 #include "Cancellation.h"
 #include "CodePage.h"
 #include "Conversion.h"
+#include "DiagramFunction.h"
+#include "DiagramStems.h"
 #include "DiagramReadAhead.h"
 #include "ElementModel.h"
 #include "InputFile.h"
@@ -17,7 +19,9 @@
 #include "TagRecords.h"
 #include "TerminationCleanup.h"
 #include "TextFile.h"
+#include "WarnedCallers.h"
 
+#include <algorithm>
 #include <ostream>
 #include <unordered_set>
 
@@ -29,7 +33,7 @@ struct DiagramFile {
 };
 
 int openError(Console& console, const std::string& path) {
-    console.say("\"" + path + "\" open error\n");
+    console.sayError("\"" + path + "\" open error\n");
     return EXIT_OPEN_ERROR;
 }
 
@@ -42,14 +46,14 @@ int inputFailure(Console& console, const std::string& path, InputFile::Status st
     case InputFile::Status::OpenFailed:
         return openError(console, path);
     case InputFile::Status::NotRegular:
-        console.say("\"" + path + "\" is not a regular file\n");
+        console.sayError("\"" + path + "\" is not a regular file\n");
         break;
     case InputFile::Status::TooLarge:
-        console.say("\"" + path + "\" is larger than " + std::to_string(options.inputFileLimit) +
+        console.sayError("\"" + path + "\" is larger than " + std::to_string(options.inputFileLimit) +
                     " bytes, the most a list or diagram file may hold\n");
         break;
     case InputFile::Status::ReadFailed:
-        console.say("\"" + path + "\" read error\n");
+        console.sayError("\"" + path + "\" read error\n");
         break;
     }
     return EXIT_OPEN_ERROR;
@@ -62,7 +66,9 @@ std::string lowerEnding(std::string name) {
     return name;
 }
 
-std::vector<DiagramFile> diagramFiles(Console& console, const std::string& folder, const std::string& list) {
+// `repeated` gets the system name of each diagram listed again, once per repetition.
+std::vector<DiagramFile> diagramFiles(const std::string& folder, const std::string& list,
+                                      std::vector<std::string>& repeated) {
     std::vector<DiagramFile> files;
     // A diagram is a system of the model under its name; listed again, it is read once.
     std::unordered_set<std::string> listed;
@@ -73,7 +79,7 @@ std::vector<DiagramFile> diagramFiles(Console& console, const std::string& folde
             continue;
         DiagramFile file{PathUtil::join(folder, line), PathUtil::fileName(name)};
         if (!listed.insert(file.systemName).second) {
-            console.warn("\"" + line + "\" is listed more than once; it is read once\n");
+            repeated.push_back(file.systemName);
             continue;
         }
         files.push_back(std::move(file));
@@ -102,7 +108,8 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     if (list.status != InputFile::Status::Read)
         return inputFailure(console, listFile, list.status, options);
 
-    const std::vector<DiagramFile> files = diagramFiles(console, folder, list.text);
+    std::vector<std::string> repeated;
+    const std::vector<DiagramFile> files = diagramFiles(folder, list.text, repeated);
     model.svg_file_total = static_cast<int32_t>(files.size());
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
@@ -127,6 +134,12 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         console.say("done\n");
     }
 
+    // Told once every diagram is read, when the source stems that name the functions are known.
+    const DiagramStems stems(model);
+    for (const std::string& diagram : repeated)
+        console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
+                          "the diagram is listed more than once in the list file; it is read once");
+
     bindCallSubsystems(model);
     modifyModel(model);
 
@@ -144,15 +157,18 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     } removedOnTermination(modelFile.temporaryPath());
     ModelFileBuffer buffer(modelFile);
     std::ostream text(&buffer);
+    const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
-        writeModel(model, text, creationDate(options.clock()), options.elementLimit);
+        writeModel(model, text, creationDate(options.clock()), elementLimit);
+        // After the writer's own warnings, which name functions too.
+        warnCallersOfWarned(model);
     } catch (const ModelTooLarge& tooLarge) {
-        console.say("\n\"" + output + "\" not written: the diagrams expand to more than " +
+        console.sayError("\n\"" + output + "\" not written: the diagrams expand to more than " +
                     std::to_string(tooLarge.limit) + " model elements\n");
         return EXIT_OPEN_ERROR;
     }
     if (!buffer.flushAll() || !modelFile.commit()) {
-        console.say("\"" + output + "\" write error\n");
+        console.sayError("\"" + output + "\" write error\n");
         return EXIT_OPEN_ERROR;
     }
     return EXIT_DONE;

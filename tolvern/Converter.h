@@ -18,8 +18,11 @@ struct ConverterOptions {
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     // The parser's trace on standard error.
     bool trace = true;
-    // Most blocks, lines and annotations the model file may hold (call subsystems copy their callees).
+    // Most blocks, lines and annotations the model file may hold (call subsystems copy their callees): the
+    // larger of elementLimit and expansionLimit times the elements the diagrams gave, so that the limit
+    // stops calls that expand without bound, never a large program.
     size_t elementLimit = 1000000;
+    size_t expansionLimit = 8;
     // Largest list file or diagram file read; the analyser's diagrams stay far below it.
     size_t inputFileLimit = 64u << 20;
     // Where the run's progress words, messages and warnings go; neither is owned.

@@ -1,6 +1,7 @@
 #include "ExpressionSubsystem.h"
 
 #include "BlockFactory.h"
+#include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
@@ -78,6 +79,16 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     model.elements[result.index].block->ports[OUT_PORTS] = result.count;
     const std::string inside = model.elements[result.index].block->system_key;
 
+    // An operand on the right of && or || runs in the model whatever the left side gives.
+    for (const SplitExpression& e : expressions)
+        for (size_t k = 0; k < e.tokens.size(); ++k)
+            for (int32_t at = static_cast<int32_t>(k); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
+                const std::string& consumer = e.tokens[static_cast<size_t>(e.consumers[at])];
+                if ((consumer == "&&" || consumer == "||") && e.ports[at] == 2) {
+                    noteConditionalCalls(model, e.tokens[k], model.tagRecord(0).source_line);
+                    break;
+                }
+            }
     const std::vector<size_t> blocks = buildExpressionBlocks(model, inside, expressions);
     const size_t firstOutport = model.elements.size();
     for (size_t i = 0; i < expressions.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "DiagramLine.h"
 #include "ForGroupBuilder.h"
 
 #include "BlockFactory.h"
@@ -14,7 +15,7 @@ void reportPart(Conversion& model, const GroupRecords& group, const std::string&
                 const std::string& text) {
     const TagRecord& id = group[0];
     model.warnNotKept("for loop " + std::string(1, id.kind) + std::to_string(id.number) + " (" +
-                      id.source_file + " line " + std::to_string(id.source_line) + "): the " + part + " \"" +
+                      id.source_file + " line " + std::to_string(diagramLine(id.source_line)) + "): the " + part + " \"" +
                       text +
                       "\" is no assignment of the loop variable the model can express; the loop is "
                       "built without it");

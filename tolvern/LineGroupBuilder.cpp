@@ -90,6 +90,33 @@ void attachBranch(Conversion& model, const Element& line, int32_t sourceLink) {
     }
 }
 
+// A link that leaves the write of a variable stands for its assigned value (`x = y = e`: the value of
+// `y = e` is assigned to x). A read of the store placed beside the write would run in no fixed order with
+// it; the line that feeds the write gets a branch to the link's destination instead. False when no line
+// feeds the write yet.
+bool branchAssignedValue(Conversion& model, const Element& line, const std::string& write) {
+    for (size_t t : model.elementsOfSystem(line.system)) {
+        Element& trunk = model.elements[t];
+        if (trunk.kind != LINE || trunk.line->src_block.empty())
+            continue;
+        LinePart& l = *trunk.line;
+        bool feedsWrite = l.branch.empty() && l.dst_block == write;
+        for (const BranchEntry& b : l.branch)
+            feedsWrite = feedsWrite || b.dst_block == write;
+        if (!feedsWrite)
+            continue;
+        if (l.branch.empty())
+            splitTrunk(trunk, l.points.empty() ? 0 : l.points.size() - 1);
+        BranchEntry b;
+        b.dst_block = line.line->dst_block;
+        b.dst_port = line.line->dst_port;
+        b.dst_ref = line.line->dst_ref;
+        l.branch.push_back(b);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void buildLineGroup(Conversion& model) {
@@ -174,6 +201,15 @@ void buildLineGroup(Conversion& model) {
     l.line->link_no = id.link_no;
     l.line->src_node_no = id.src_no;
     l.line->src_node_kind = id.src_kind;
+    if (partnerCandidate && !branching &&
+        blockTypeOf(model.elements[*partnerCandidate].block->block_type) == BlockType::DataStoreWrite &&
+        l.line->src_block == model.elements[*partnerCandidate].block->name &&
+        branchAssignedValue(model, l, l.line->src_block)) {
+        // The write has no output of its own.
+        int32_t& outputs = model.elements[*partnerCandidate].block->ports[OUT_PORTS];
+        outputs = std::max(0, outputs - 1);
+        return;
+    }
     const size_t line = model.appendElement(std::move(l));
 
     if (!partnerCandidate)

@@ -1,3 +1,4 @@
+#include "DiagramLine.h"
 #include "LoopExits.h"
 
 #include "BlockFactory.h"
@@ -50,10 +51,8 @@ class ExitBuilder {
 
 public:
     explicit ExitBuilder(Conversion& model) : model_(model), byKey_(statementParents(model)) {
-        const std::vector<bool> top = model.topLevelSystems();
-        for (size_t i = 0; i < top.size(); ++i)
-            if (top[i])
-                topSystems_.insert(model.system_names[i].str());
+        for (const SharedText& name : model.system_names)
+            functionSystems_.insert(name.str());
         for (size_t i = 0; i < model.elements.size(); ++i)
             if (model.elements[i].kind == BLOCK && !model.elements[i].block->data_store_name.empty())
                 storeNames_.insert(model.elements[i].block->data_store_name.str());
@@ -122,8 +121,9 @@ public:
         std::vector<std::vector<std::string>> paths;
         for (const Conversion::ReturnInBody& r : returns) {
             std::optional<std::vector<std::string>> path = pathToFunction(r.diagram);
-            // A function that others call is written inside each call, where its result store is not kept.
-            if (!path || !topSystems_.count(path->back()) ||
+            // The function's own diagram; a call writes its contents, result store and output included,
+            // inside the call's subsystem.
+            if (!path || !functionSystems_.count(path->back()) ||
                 (!paths.empty() && path->back() != paths.front().back()))
                 return false;
             paths.push_back(std::move(*path));
@@ -149,9 +149,15 @@ public:
             inBodies.push_back(*out);
         }
 
-        const std::string result = newStoreName("function_result");
+        // A void function's returns hand out nothing: it keeps no result, and its output is none.
+        bool anyValue = false;
+        for (const Conversion::ReturnInBody& r : returns)
+            anyValue = anyValue || !r.isVoid;
+        const std::string result = anyValue ? newStoreName("function_result") : "";
         const std::string goesOn = newStoreName("function_on");
         for (const std::string& store : {result, goesOn}) {
+            if (store.empty())
+                continue;
             const size_t memory = newBlock("DataStoreMemory", "DataStore", function, 0, 0, 30, 20, false);
             model_.elements[memory].block->data_store_name = store;
         }
@@ -166,6 +172,7 @@ public:
             writeInstead(i, result);
         for (size_t i : inBodies)
             writeInstead(i, result);
+
 
         for (size_t n = 0; n < returns.size(); ++n) {
             const std::vector<std::string>& path = paths[n];
@@ -192,6 +199,8 @@ public:
                 if ((*levels)[k])
                     guard(path[k], *(*levels)[k], guards[k], false);
         }
+        if (!anyValue)
+            return true;
         // The output reads the result once everything else has run.
         const int32_t bottom = edgeOf(function, BOTTOM);
         const size_t read = readStore(result, function, 150, bottom + 60, false);
@@ -230,6 +239,9 @@ private:
 
     // A return's Outport becomes a write of the function's result store, fed as it was.
     void writeInstead(size_t outport, const std::string& store) {
+        // A `return;` writes nothing; it is taken out of the model once every exit is placed.
+        if (model_.voidReturns.count(model_.elements[outport].block->name))
+            return;
         BlockPart& b = *model_.elements[outport].block;
         b.block_type = "DataStoreWrite";
         b.data_store_name = store;
@@ -477,7 +489,7 @@ private:
     Conversion& model_;
     std::unordered_map<std::string, size_t> byKey_;
     std::unordered_set<std::string> storeNames_;
-    std::unordered_set<std::string> topSystems_;
+    std::unordered_set<std::string> functionSystems_;
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
@@ -495,7 +507,7 @@ void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody
         if (const std::string instead = builder.keep(exit); !instead.empty())
             model.console.warnAbout(exit.diagram, functionOfDiagram(exit.diagram, exit.sourceFile),
                                     std::string(exit.isBreak ? "the break" : "the continue") + " (line " +
-                                        std::to_string(exit.line) + ") is not kept: " + instead);
+                                        std::to_string(diagramLine(exit.line)) + ") is not kept: " + instead);
 
     // The returns left, by the diagram of their function; a function some of whose returns were joined
     // into branches already keeps the rest reported. A return in bodies that hold one another in a cycle
@@ -518,9 +530,11 @@ void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody
         if (joined.count(function) || !builder.keepReturns(left))
             model.console.warnAbout(left.front().diagram,
                                     functionOfDiagram(left.front().diagram, left.front().sourceFile),
-                                    "the return (line " + std::to_string(left.front().line) +
+                                    "the return (line " + std::to_string(diagramLine(left.front().line)) +
                                         ") inside a loop, a case or a branch the rest of the function does "
-                                        "not follow is not kept: the function's output takes the value of "
-                                        "its last return");
+                                        "not follow is not kept: " +
+                                        (left.front().isVoid
+                                             ? "what follows it runs as if it were not there"
+                                             : "the function's output takes the value of its last return"));
     }
 }

@@ -323,8 +323,13 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
     const std::string key = b.system_key.empty() ? b.name : b.system_key.str();
     if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
-        // The call subsystem bears the called function's name, a "#2" copy number aside.
-        model_.console.warnAbout(key, b.name.substr(0, b.name.find('#')),
+        // Told about the function whose diagram holds the call, not about a system the converter made.
+        const std::string diagram = model_.diagramOf(open_.back());
+        std::string sourceFile;
+        for (size_t i : model_.elementsNamed(b.name))
+            if (model_.elements[i].system == open_.back())
+                sourceFile = model_.elements[i].source_file;
+        model_.console.warnAbout(diagram, functionOfDiagram(diagram, sourceFile),
                                  "subsystem \"" + b.name +
                                      "\" contains itself (a recursive call); written empty");
         writePortShell(b);

@@ -1,6 +1,7 @@
 #include "OperandBlocks.h"
 
 #include "BlockFactory.h"
+#include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "Conversion.h"
 #include "OperandText.h"
@@ -214,6 +215,31 @@ private:
     size_t at_ = 0;
 };
 
+void collectCalls(const Term& t, std::vector<std::string>& callees) {
+    if (t.operation == 'c') {
+        callees.push_back(t.variable);
+        for (const std::string& argument : t.arguments)
+            for (std::string& inner : calledFunctions(argument))
+                callees.push_back(std::move(inner));
+    }
+    for (const auto& operand : t.operands)
+        collectCalls(*operand, callees);
+}
+
+// The calls C runs only on a condition: the right side of && and ||, the values of ?:.
+void noteConditionalCalls(Conversion& model, const Term& t) {
+    std::vector<std::string> callees;
+    if (t.operation == 'a' || t.operation == 'o')
+        collectCalls(*t.operands[1], callees);
+    else if (t.operation == 'q') {
+        collectCalls(*t.operands[0], callees);
+        collectCalls(*t.operands[2], callees);
+    }
+    for (const std::string& callee : callees)
+        model.conditionalCalls.push_back(
+            {callee, model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line});
+}
+
 // Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
 // output is the term's value.
 size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32_t depth, int32_t& row) {
@@ -246,6 +272,7 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
             addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
         return block;
     }
+    noteConditionalCalls(model, t);
     std::vector<size_t> operands;
     const int32_t firstRow = row;
     for (const auto& operand : t.operands)
@@ -301,7 +328,9 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
         b.block_type = "SubSystem";
         b.name = model.makeUniqueName("Operand\\nSubsystem");
         // A key without a copy number, which the writer would read as no part of it.
-        b.system_key = "operand " + std::to_string(model.elements.size());
+        // Numbered by a count of their own: an operand's arguments make theirs before anything of this one is
+        // appended.
+        b.system_key = "operand " + std::to_string(++model.operandSystems);
         const SharedText inside = b.system_key.str();
         model.generatedSystems.emplace(inside.str(), system.str());
         int32_t row = 0;

@@ -1,6 +1,7 @@
 #include "QuestionGroupBuilder.h"
 
 #include "BlockFactory.h"
+#include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ControlBlocks.h"
 #include "ElementModel.h"
@@ -32,6 +33,9 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 
+    // The Switch block takes both values, so both are computed whichever the condition chooses.
+    noteConditionalCalls(model, joinedText(group, whenTrue), group[0].source_line);
+    noteConditionalCalls(model, joinedText(group, otherwise), group[0].source_line);
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =

@@ -86,7 +86,11 @@ public:
             restElements.push_back(i);
             returns = returns || typeOf(model_, i) == BlockType::Outport;
         }
-        if (!returns)
+        // A `return;` hands out nothing: what follows the If need not end in a return of its own.
+        bool voidReturn = false;
+        for (const Conversion::ReturnInBody& r : model_.bodiesWithReturn)
+            voidReturn = voidReturn || (r.diagram == body && r.isVoid);
+        if (!returns && !voidReturn)
             return false;
         for (size_t i : members) {
             if (model_.elements[i].kind != LINE)
@@ -136,6 +140,8 @@ public:
                 copyStatements(model_, restSystem, key, true);
         }
 
+        if (voidReturn)
+            return true;
         // A Merge of every branch's return drives the system's output.
         Element merge;
         merge.kind = BLOCK;

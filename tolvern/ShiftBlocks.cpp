@@ -1,3 +1,4 @@
+#include "DiagramLine.h"
 #include "ShiftBlocks.h"
 
 #include "BlockFactory.h"
@@ -80,7 +81,7 @@ void reportShiftCounts(Conversion& model) {
             model.console.warnAbout(
                 model.diagramOf(shift.system),
                 functionOfDiagram(model.diagramOf(shift.system), shift.sourceFile),
-                "the shift (line " + std::to_string(shift.line) +
+                "the shift (line " + std::to_string(diagramLine(shift.line)) +
                     ") by a count that is no constant from 0 to 31 is not kept: C defines "
                     "no other count, and the model scales by 2 to the power of the count");
     }

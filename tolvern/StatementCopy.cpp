@@ -47,6 +47,8 @@ void copyStatements(Conversion& model, const std::string& from, const std::strin
         if (type == BlockType::SubSystem && copy.block->system_key.empty())
             copy.block->system_key = copy.block->name;
         const std::string name = model.makeUniqueName(copy.block->name);
+        if (model.voidReturns.count(copy.block->name))
+            model.voidReturns.insert(name);
         renamed[copy.block->name] = name;
         copy.block->name = name;
         copy.block->position[TOP] += shift;

@@ -3,6 +3,7 @@
 #include "BlockTypes.h"
 #include "Conversion.h"
 
+#include <set>
 #include <utility>
 
 std::unordered_map<std::string, size_t> statementParents(const Conversion& model) {
@@ -15,4 +16,15 @@ std::unordered_map<std::string, size_t> statementParents(const Conversion& model
             parents.emplace(b.system_key.str(), i);
     }
     return parents;
+}
+
+std::string functionDiagram(const Conversion& model, const std::unordered_map<std::string, size_t>& parents,
+                            std::string system) {
+    std::set<std::string> seen{system};
+    for (auto up = parents.find(system); up != parents.end(); up = parents.find(system)) {
+        system = model.elements[up->second].system.str();
+        if (!seen.insert(system).second)
+            break;
+    }
+    return system;
 }

@@ -11,3 +11,8 @@
 class Conversion;
 
 std::unordered_map<std::string, size_t> statementParents(const Conversion& model);
+
+// The diagram of the function whose statements hold `system`: the first, walking up `parents`, that no
+// statement subsystem holds.
+std::string functionDiagram(const Conversion& model, const std::unordered_map<std::string, size_t>& parents,
+                            std::string system);

@@ -11,6 +11,7 @@
 #include "QuestionGroupBuilder.h"
 #include "SwitchGroupBuilder.h"
 #include "WhileGroupBuilder.h"
+#include "WrappingTypes.h"
 
 #include <algorithm>
 #include <climits>
@@ -252,6 +253,8 @@ void handleComment(Conversion& model, std::string_view text) {
             fields.push_back(plain.substr(start, comma - start));
         start = comma + 1;
     }
-    if (fields.size() >= 4 && fields[0] == "declare")
+    if (fields.size() >= 4 && fields[0] == "declare") {
         addDataStoreMemory(model, fields[3]);
+        noteDeclaredType(model, fields[3], fields[2]);
+    }
 }

@@ -4,7 +4,9 @@
 #include "diagram/NodeBox.h"
 #include "diagram/SvgText.h"
 #include "expressions/KoExpression.h"
+#include "model/KoExprInstr.h"
 #include "model/KoInstruction.h"
+#include "model/KoKind.h"
 #include "model/KoObject.h"
 #include "model/ScratchText.h"
 
@@ -63,7 +65,10 @@ std::string sourceText(KoInstruction* statement) {
     if (!statement)
         return std::string();
     ScratchText text(statement->program().scratchTexts());
-    statement->printSource(text.stream());
+    if (isKind<KoExprInstr>(statement))
+        static_cast<KoExprInstr*>(statement)->printDiagramText(text.stream());
+    else
+        statement->printSource(text.stream());
     return escapeXml(text.str());
 }
 

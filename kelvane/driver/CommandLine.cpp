@@ -94,7 +94,11 @@ std::optional<RunRequest> parseLetterForm(const std::vector<std::string>& argume
         return std::nullopt;
     }
     RunRequest request;
-    request.passes.addLetters(std::string_view(arguments[3]).substr(0, maxLetters));
+    const std::string& letters = arguments[3];
+    if (letters.size() > maxLetters)
+        err << "kelvane: only the first " << maxLetters << " pass letters are read; \""
+            << letters.substr(maxLetters) << "\" is ignored\n";
+    request.passes.addLetters(std::string_view(letters).substr(0, maxLetters));
     request.files.emplace_back(file);
     return request;
 }

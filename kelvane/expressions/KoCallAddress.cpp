@@ -81,8 +81,21 @@ KoCallAddress* KoCallAddress::makeElementAccess(KoExpression* pointer) {
         return nullptr;
     Address address;
     std::vector<KoBinary*> dropped;
-    if (!normalizeAddress(pointer, address, dropped))
+    if (!normalizeAddress(pointer, address, dropped)) {
+        // e + i whose leftmost operand is no reference is still e[i]: kept as (e + i)[0], it would print
+        // as (e+i)[0] and read back as ((e+i)+0)[0], one more term on every reading.
+        if (isKind<KoAdd>(pointer)) {
+            auto* sum = static_cast<KoBinary*>(pointer);
+            if (sum->left() && sum->right()) {
+                auto* access = new KoCallAddress(pointer->program(), sum->left(), sum->right());
+                sum->setLeft(nullptr);
+                sum->setRight(nullptr);
+                delete sum;
+                return access;
+            }
+        }
         return new KoCallAddress(pointer->program(), pointer, new KoCste(pointer->program(), 0));
+    }
     auto* access = new KoCallAddress(pointer->program(), address.base,
                                      address.offset ? address.offset : new KoCste(pointer->program(), 0));
     for (KoBinary* operation : dropped) {

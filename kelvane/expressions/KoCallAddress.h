@@ -19,8 +19,9 @@ public:
 
     // An element access built from a pointer expression: p gives p[0], p + i gives p[i], p - i gives
     // p[-(i)], and sums and differences whose leftmost operand is a reference are regrouped first
-    // ((p + a) + b gives p[(a+b)]). Any other pointer expression e gives (e)[0], so that no expression is
-    // ever lost. The operands move into the new node; the sum and difference nodes they came from are
+    // ((p + a) + b gives p[(a+b)]). Any other sum e + i gives e[i] ((&a)[0] stays (&a)[0], "abc"[1]
+    // stays "abc"[1]), and any other pointer expression e gives (e)[0], so that no expression is ever lost
+    // and what is printed reads back as the same access. The operands move into the new node; the sum and difference nodes they came from are
     // deleted.
     static KoCallAddress* makeElementAccess(KoExpression* pointer);
 

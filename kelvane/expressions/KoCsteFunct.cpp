@@ -1,5 +1,7 @@
 #include "expressions/KoCsteFunct.h"
 
+#include <vector>
+
 bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -50,25 +52,22 @@ int32_t hexValue(std::string_view text) {
     return digitRun(text, 16, isHexDigit);
 }
 
-int32_t characterValue(std::string_view text) {
-    if (!text.empty() && text.front() == '\'')
+namespace {
+
+// Value of the character or escape sequence at the start of the text, which it then leaves; an escape's
+// value is not reduced to a byte here.
+uint32_t nextCharacter(std::string_view& text) {
+    if (text.front() != '\\') {
+        const auto value = static_cast<unsigned char>(text.front());
         text.remove_prefix(1);
-    if (text.empty())
-        return 0;
-    if (text.front() != '\\')
-        return signedByte(static_cast<unsigned char>(text.front()));
+        return value;
+    }
     text.remove_prefix(1);
     if (text.empty())
         return 0;
-    switch (text.front()) {
-    case '"':
-        return 34;
-    case '\'':
-        return 39;
-    case '?':
-        return 63;
-    case '\\':
-        return 92;
+    const char kind = text.front();
+    text.remove_prefix(1);
+    switch (kind) {
     case 'a':
         return 7;
     case 'b':
@@ -83,11 +82,53 @@ int32_t characterValue(std::string_view text) {
         return 9;
     case 'v':
         return 11;
-    case 'x':
-        return signedByte(hexValue(text.substr(1)));
-    default:
-        return signedByte(octalValue(text));
+    case 'x': {
+        size_t digits = 0;
+        while (digits < text.size() && isHexDigit(text[digits]))
+            ++digits;
+        const auto value = static_cast<uint32_t>(hexValue(text.substr(0, digits)));
+        text.remove_prefix(digits);
+        return value;
     }
+    default:
+        break;
+    }
+    if (!isOctalDigit(kind))
+        return static_cast<unsigned char>(kind); // \" \' \? \\ stand for themselves
+    size_t digits = 0;
+    while (digits < 2 && digits < text.size() && isOctalDigit(text[digits]))
+        ++digits;
+    uint32_t value = static_cast<uint32_t>(kind - '0');
+    for (size_t i = 0; i < digits; ++i)
+        value = value * 8 + static_cast<uint32_t>(text[i] - '0');
+    text.remove_prefix(digits);
+    return value;
+}
+
+} // namespace
+
+int32_t characterValue(std::string_view text) {
+    const bool wide = !text.empty() && text.front() == 'L';
+    if (wide)
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '\'')
+        text.remove_prefix(1);
+    if (!text.empty() && text.back() == '\'')
+        text.remove_suffix(1);
+    std::vector<uint32_t> characters;
+    while (!text.empty())
+        characters.push_back(nextCharacter(text));
+    if (characters.empty())
+        return 0;
+    if (wide)
+        return static_cast<int32_t>(characters.back());
+    if (characters.size() == 1)
+        return signedByte(static_cast<int32_t>(characters.front()));
+    // Several characters make an int of their bytes, the first highest; gcc keeps the last four.
+    uint32_t value = 0;
+    for (uint32_t character : characters)
+        value = (value << 8) | (character & 0xff);
+    return static_cast<int32_t>(value);
 }
 
 bool splitConstantIdentifier(std::string_view text, std::string_view prefix, std::string& literal) {

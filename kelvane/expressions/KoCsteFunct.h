@@ -17,8 +17,10 @@ int32_t decimalValue(std::string_view text);
 int32_t octalValue(std::string_view text);
 int32_t hexValue(std::string_view text);
 
-// Value of a character constant with or without its leading quote, as the target's signed char holds
-// it: plain characters and escapes alike are reduced to a signed byte ('\xff' and '\377' give -1).
+// Value of a character constant with or without its quotes, as gcc gives it for the target: one plain
+// character or escape is reduced to a signed byte ('\xff' and '\377' give -1); several make an int of
+// their bytes, the first highest and only the last four kept ('ab' gives 24930); a wide constant L'x' is
+// the value of its character.
 int32_t characterValue(std::string_view text);
 
 // Splits a constant identifier `prefix` <n> "_" <literal> (the prefix "__vandor_ci" or "__vandor_cf").

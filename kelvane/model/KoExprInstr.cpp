@@ -25,7 +25,22 @@ KoExprInstr::~KoExprInstr() {
     instanceList().remove(this);
 }
 
+// Each expression of a list in parentheses of its own, "(a = 1),(b = 2)": the grammar reads a comma
+// between the expressions of a statement or a for header, never inside parentheses.
 std::ostream& KoExprInstr::printSource(std::ostream& os) {
+    bool first = true;
+    for (KoExpression* expression : expressions_) {
+        if (!first)
+            os << ",";
+        first = false;
+        os << "(";
+        expression->printSource(os);
+        os << ")";
+    }
+    return os;
+}
+
+std::ostream& KoExprInstr::printDiagramText(std::ostream& os) {
     if (expressions_.isEmpty())
         return os;
     os << "(";

@@ -16,8 +16,12 @@ public:
     ~KoExprInstr() override;
 
     KoInstruction* clone() const override { return new KoExprInstr(*this); }
-    // The expressions in parentheses, separated by ","; nothing for an empty list.
+    // Each expression in parentheses of its own, separated by ",": "(a = 1),(b = 2)"; nothing for an
+    // empty list.
     std::ostream& printSource(std::ostream& os) override;
+    // The expressions in one pair of parentheses, separated by ",": "(a = 1,b = 2)", the text the diagrams
+    // show (the converter reads it).
+    std::ostream& printDiagramText(std::ostream& os);
     RWTPtrDlist<KoExpression> getExpressions() override { return expressions_; }
     void accept(KoVisitor& visitor) override;
     std::ostream& dump(std::ostream& os) override;

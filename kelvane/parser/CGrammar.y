@@ -7,6 +7,7 @@
 #include "RWCString.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,12 +77,11 @@ struct ArgumentList {
 
 %code {
 #include "CodePage.h"
-#include "ParserTrace.h"
+#include "parser/ParseTrace.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"
 
-#define YYFPRINTF ParserTrace::print
 using state = GrammarState&; // see traceOn
 #define yydebug (traceOn)(state)
 
@@ -89,9 +89,23 @@ using state = GrammarState&; // see traceOn
 
 namespace {
 
+// The trace of the parse under way on this thread; set whenever the parse traces. Bison prints some
+// pieces where only the stacks are at hand, so the trace is found here rather than in the grammar state.
+thread_local ParseTrace::Trace* activeTrace = nullptr;
+
 int yylex(YYSTYPE* value, Scanner& scanner)
 {
-    return scanner.nextToken(*value);
+    int code = scanner.nextToken(*value);
+    if (activeTrace)
+        activeTrace->tokenRead(code);
+    return code;
+}
+
+// A line of an action on the trace.
+void traceNote(const char* text)
+{
+    if (activeTrace)
+        activeTrace->note(text);
 }
 
 // A syntax error found by the parser itself (its yyerror): reported, and the token it was found on dropped.
@@ -135,6 +149,9 @@ NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts, Scanne
 }
 
 } // namespace
+
+// Bison's trace, piece by piece, goes to the trace, which writes it in the front end's own format.
+#define YYFPRINTF(stream, format, ...) ParseTrace::piece<format>(*activeTrace __VA_OPT__(,) __VA_ARGS__)
 
 // Called by the parser with its parameters; the lookahead it drops is the parser's own.
 #define yyerror(scanner, state, message) reportSyntaxError((scanner), (state), yychar, yylval)
@@ -400,11 +417,11 @@ compound.statement
     ;
 
 bra
-    : '{'                               { $$ = state.actions().openBlock(); ParserTrace::note("at bra\n"); }
+    : '{'                               { $$ = state.actions().openBlock(); traceNote("at bra\n"); }
     ;
 
 cket
-    : '}'                               { state.actions().closeBlock(); ParserTrace::note("at cket\n"); }
+    : '}'                               { state.actions().closeBlock(); traceNote("at cket\n"); }
     ;
 
 body
@@ -578,7 +595,7 @@ proc_declaration2
             $$ = state.actions().declareFunction(*$1, *$3, state.storageClass());
             delete $1;
             delete $3;
-            ParserTrace::note("exe cp\n");
+            traceNote("exe cp\n");
         }
     ;
 
@@ -914,30 +931,84 @@ void rejectConstruct(Scanner& scanner, GrammarState& state)
 
 } // namespace
 
-// The skeleton's trace switch (yydebug). The skeleton reads it only where the grammar state is at hand (in
-// the parse and the symbol destructor), so it reads the setting of the parse under way. The skeleton also
+// The skeleton's trace switch (yydebug), read before every step of the trace. The skeleton reads it only
+// where the grammar state is at hand (in the parse and the symbol destructor), so it reads the setting of
+// the parse under way, and the trace may pass over a step it would not write. The skeleton also
 // defines the switch at namespace scope, where `state` names the state's type: that definition declares
 // this function.
 int traceOn(GrammarState& grammar)
 {
-    return grammar.tracing;
+    return grammar.tracing ? activeTrace->nextStepWanted() : 0;
 }
+
+namespace {
+
+// The rule numbers of the front end: the grammar's rules in order, the rule of a mid-rule action numbered
+// as the rule it stands in, and no rule numbered 132 to 135.
+void numberRules(std::vector<ParseTrace::Grammar::Rule>& rules)
+{
+    int next = 1;
+    std::vector<ParseTrace::Grammar::Rule*> midRules;
+    for (size_t index = 1; index < rules.size(); ++index) {
+        ParseTrace::Grammar::Rule& rule = rules[index];
+        if (rule.lhs.starts_with("@") || rule.lhs.starts_with("$@")) {
+            midRules.push_back(&rule);
+            continue;
+        }
+        for (ParseTrace::Grammar::Rule* midRule : midRules)
+            midRule->number = next;
+        midRules.clear();
+        rule.number = next;
+        next = next == 131 ? 136 : next + 1;
+    }
+}
+
+// The grammar as the trace names it, read from the parser's tables.
+ParseTrace::Grammar traceGrammar()
+{
+    ParseTrace::Grammar grammar;
+    grammar.states = YYNSTATES;
+    for (int code = 0; code <= YYMAXUTOK; ++code) {
+        yysymbol_kind_t kind = YYTRANSLATE(code);
+        // A character no rule reads is named as itself, so the trace shows what the scanner met.
+        if (kind == YYSYMBOL_YYUNDEF && code > ' ' && code < 127) {
+            std::string quoted = "' '";
+            quoted[1] = static_cast<char>(code);
+            grammar.tokenNames.push_back(quoted);
+        } else {
+            grammar.tokenNames.emplace_back(yysymbol_name(kind));
+        }
+    }
+    for (int rule = 1; rule <= YYNRULES; ++rule) {
+        const char* lhs = yysymbol_name(static_cast<yysymbol_kind_t>(yyr1[rule]));
+        grammar.rules.push_back({0, yyrline[rule], yyr2[rule], lhs});
+    }
+    numberRules(grammar.rules);
+    grammar.errorName = yysymbol_name(YYSYMBOL_YYerror);
+    return grammar;
+}
+
+} // namespace
 
 Parser::Result Parser::parse()
 {
     // While this parse runs, the actions ask this parser where it stands; they are given back the one
-    // before when it returns, also when an action throws. The trace and the action notes of this parse go
-    // through a trace of its own; one sent to the null device would be formatted for nothing.
-    ParserTrace::Trace trace;
+    // before when it returns, also when an action throws. A trace sent to the null device would be
+    // written for nothing.
+    std::optional<ParseTrace::Trace> trace;
+    if (options_.trace && !ParseTrace::Trace::discardedOnStandardError())
+        trace.emplace(traceGrammar(), stderr);
     struct Running {
         ParseActions& actions;
         const ParsePosition* outerPosition;
+        ParseTrace::Trace* outerTrace;
         ~Running()
         {
             actions.attach(outerPosition);
+            activeTrace = outerTrace;
         }
-    } running{actions_, actions_.attach(this)};
-    GrammarState state(actions_, syntaxErrors_, sourcePath_, options_.trace && !trace.discarded());
+    } running{actions_, actions_.attach(this), std::exchange(activeTrace, trace ? &*trace : nullptr)};
+    GrammarState state(actions_, syntaxErrors_, sourcePath_, trace.has_value());
     state.abandonDeclarations();
     return static_cast<Result>(yyparse(scanner_, state));
 }

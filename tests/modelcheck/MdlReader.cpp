@@ -1,6 +1,7 @@
 #include "MdlReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -110,27 +111,6 @@ std::unique_ptr<MdlSection> parseMdl(const std::string& text, std::string& error
 
 namespace {
 
-std::vector<int> numbers(const std::string& list) {
-    std::vector<int> out;
-    std::string digits;
-    for (char c : list + ",") {
-        if ((c >= '0' && c <= '9') || c == '-') {
-            digits += c;
-        } else if (!digits.empty()) {
-            out.push_back(std::stoi(digits));
-            digits.clear();
-        }
-    }
-    return out;
-}
-
-const MdlSection* systemOf(const MdlSection& block) {
-    for (const auto& child : block.children)
-        if (child->name == "System")
-            return child.get();
-    return nullptr;
-}
-
 int countBlocks(const MdlSection* system, const std::string& type) {
     int n = 0;
     if (system)
@@ -142,9 +122,9 @@ int countBlocks(const MdlSection* system, const std::string& type) {
 // Ports as Simulink derives them from the block's type and parameters.
 int inputsOf(const MdlSection& b) {
     const std::string type = b.value("BlockType");
-    std::vector<int> ports = numbers(b.value("Ports"));
+    std::vector<int> ports = numbersIn(b.value("Ports"));
     if (type == "SubSystem")
-        return countBlocks(systemOf(b), "Inport");
+        return countBlocks(innerSystem(b), "Inport");
     if (type == "Outport" || type == "DataStoreWrite" || type == "Gain" || type == "DataTypeConversion")
         return 1;
     if (type == "Inport" || type == "Constant" || type == "DataStoreRead" || type == "DataStoreMemory")
@@ -159,9 +139,9 @@ int inputsOf(const MdlSection& b) {
 
 int outputsOf(const MdlSection& b) {
     const std::string type = b.value("BlockType");
-    std::vector<int> ports = numbers(b.value("Ports"));
+    std::vector<int> ports = numbersIn(b.value("Ports"));
     if (type == "SubSystem")
-        return countBlocks(systemOf(b), "Outport");
+        return countBlocks(innerSystem(b), "Outport");
     if (type == "Outport" || type == "DataStoreWrite" || type == "DataStoreMemory")
         return 0;
     if (type == "Inport" || type == "Constant" || type == "DataStoreRead" || type == "Gain" ||
@@ -173,9 +153,9 @@ int outputsOf(const MdlSection& b) {
 
 // The action ports of a block: a SubSystem that declares an ifaction port and holds an ActionPort.
 bool hasActionPort(const MdlSection& b) {
-    std::vector<int> ports = numbers(b.value("Ports"));
+    std::vector<int> ports = numbersIn(b.value("Ports"));
     return b.value("BlockType") == "SubSystem" && ports.size() == 8 && ports[7] == 1 &&
-           countBlocks(systemOf(b), "ActionPort") == 1;
+           countBlocks(innerSystem(b), "ActionPort") == 1;
 }
 
 // One end of a line or branch.
@@ -202,7 +182,7 @@ void checkEnd(const std::map<std::string, const MdlSection*>& blocks, const std:
     int count = end.source ? outputsOf(b) : inputsOf(b);
     // What the block declares must hold the port as well as what its type and contents give it.
     if (b.has("Ports")) {
-        std::vector<int> declared = numbers(b.value("Ports"));
+        std::vector<int> declared = numbersIn(b.value("Ports"));
         count = std::min(count, declared.size() < 2 ? 0 : declared[end.source ? 1 : 0]);
     }
     if (number < 1 || number > count)
@@ -246,7 +226,7 @@ void checkChoices(const std::map<std::string, const MdlSection*>& blocks, const 
                   const std::string& path, std::vector<std::string>& problems) {
     for (const auto& [name, block] : blocks) {
         const std::string type = block->value("BlockType");
-        const std::vector<int> declared = numbers(block->value("Ports"));
+        const std::vector<int> declared = numbersIn(block->value("Ports"));
         const std::string where = path + ": " + type + " \"" + name + "\"";
         if (type == "Switch") {
             std::map<std::string, int> inputs;
@@ -302,7 +282,7 @@ void checkChoices(const std::map<std::string, const MdlSection*>& blocks, const 
 // beyond the declared count drives nothing, a declared port without its block is fed by nothing.
 void checkDeclaredPorts(const MdlSection& block, const MdlSection& inner, const std::string& path,
                         std::vector<std::string>& problems) {
-    const std::vector<int> declared = numbers(block.value("Ports"));
+    const std::vector<int> declared = numbersIn(block.value("Ports"));
     const int inports = countBlocks(&inner, "Inport");
     const int outports = countBlocks(&inner, "Outport");
     const int declaredIn = declared.empty() ? 0 : declared[0];
@@ -331,7 +311,7 @@ void checkSystem(const MdlSection& system, const std::string& path, std::vector<
                 checkEnd(blocks, path, {wires[w].to, false}, wires[w].toPort, problems);
         }
         if (child->name == "Block")
-            if (const MdlSection* inner = systemOf(*child)) {
+            if (const MdlSection* inner = innerSystem(*child)) {
                 checkDeclaredPorts(*child, *inner, path, problems);
                 checkSystem(*inner, path + "/" + child->text("Name"), problems);
             }
@@ -351,4 +331,26 @@ std::vector<std::string> checkMdl(const MdlSection& root) {
         if (child->name == "System")
             checkSystem(*child, "", problems);
     return problems;
+}
+
+std::vector<int> numbersIn(const std::string& list) {
+    std::vector<int> out;
+    std::string digits;
+    for (char c : list + ",") {
+        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
+            digits += c;
+        } else if (!digits.empty()) {
+            if (digits != "-")
+                out.push_back(static_cast<int>(std::strtol(digits.c_str(), nullptr, 10)));
+            digits.clear();
+        }
+    }
+    return out;
+}
+
+const MdlSection* innerSystem(const MdlSection& block) {
+    for (const auto& child : block.children)
+        if (child->name == "System")
+            return child.get();
+    return nullptr;
 }

@@ -21,6 +21,12 @@ struct MdlSection {
 // Parses the text; on a syntax fault (unbalanced braces, a broken string) returns null and sets `error`.
 std::unique_ptr<MdlSection> parseMdl(const std::string& text, std::string& error);
 
+// The numbers of a list such as "[2, 1]", in order ("Ports", "Position").
+std::vector<int> numbersIn(const std::string& list);
+
+// The System a subsystem block holds; null for any other block.
+const MdlSection* innerSystem(const MdlSection& block);
+
 // Every problem that would keep the model from loading: block names repeated within a System; a Line or
 // Branch naming a block missing from its System, or a port outside what the block has and declares in
 // Ports; an ifaction end at a block without an action port; an If or SwitchCase whose outputs differ from

@@ -1,223 +1,18 @@
 #include "ModelCheck.h"
 
+#include "CHarness.h"
+#include "CSourceFacts.h"
+#include "InputCases.h"
 #include "ModelEvaluator.h"
-#include "TestSupport/Files.h"
-#include "TestSupport/RunProgram.h"
+#include "ModelStructure.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstdio>
 #include <regex>
 #include <set>
 #include <sstream>
 
 namespace {
-
-constexpr int INPUT_SETS = 64;
-
-struct Parameter {
-    std::string type;
-    std::string name;
-};
-
-struct Prototype {
-    std::string returnType;
-    std::string name;
-    std::vector<Parameter> parameters;
-};
-
-std::string trimmed(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t");
-    const size_t e = s.find_last_not_of(" \t");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
-}
-
-// "type name" -> type and name; the name is the last identifier.
-Parameter splitDeclaration(const std::string& text) {
-    const std::string t = trimmed(text);
-    size_t end = t.size();
-    size_t start = end;
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(t[start - 1])) || t[start - 1] == '_'))
-        --start;
-    return {trimmed(t.substr(0, start)), t.substr(start, end - start)};
-}
-
-std::vector<Prototype> prototypesOf(const std::string& list) {
-    std::vector<Prototype> out;
-    std::istringstream lines(list);
-    for (std::string line; std::getline(lines, line);) {
-        const size_t open = line.find('(');
-        const size_t close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            continue;
-        const Parameter head = splitDeclaration(line.substr(0, open));
-        Prototype p{head.type, head.name, {}};
-        std::string params = trimmed(line.substr(open + 1, close - open - 1));
-        if (params != "void" && !params.empty()) {
-            std::istringstream items(params);
-            for (std::string item; std::getline(items, item, ',');)
-                p.parameters.push_back(splitDeclaration(item));
-        }
-        out.push_back(p);
-    }
-    return out;
-}
-
-const std::set<std::string> SCALAR_WORDS = {"int",    "unsigned", "signed",   "char",  "short",
-                                            "long",   "double",   "float",    "_Bool", "const",
-                                            "static", "volatile", "register", "extern"};
-
-// The typedef names of the source that stand for scalar types, with whether they are floating.
-std::map<std::string, bool> scalarTypedefs(const std::string& source) {
-    std::map<std::string, bool> names;
-    static const std::regex typedefLine(R"(typedef\s+([A-Za-z_ ]+?)\s+([A-Za-z_]\w*)\s*;)");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), typedefLine);
-         it != std::sregex_iterator(); ++it) {
-        std::istringstream words((*it)[1].str());
-        bool scalar = true;
-        bool floating = false;
-        for (std::string word; words >> word;) {
-            scalar = scalar && SCALAR_WORDS.count(word);
-            floating = floating || word == "double" || word == "float";
-        }
-        if (scalar)
-            names[(*it)[2].str()] = floating;
-    }
-    return names;
-}
-
-struct TypeInfo {
-    bool scalar = false;
-    bool floating = false;
-    bool isUnsigned = false;
-    bool isChar = false;
-};
-
-TypeInfo typeInfo(const std::string& type, const std::map<std::string, bool>& typedefs) {
-    TypeInfo info;
-    if (type.find_first_of("*[(") != std::string::npos)
-        return info;
-    std::istringstream words(type);
-    info.scalar = true;
-    for (std::string word; words >> word;) {
-        if (auto found = typedefs.find(word); found != typedefs.end()) {
-            info.floating = info.floating || found->second;
-        } else if (!SCALAR_WORDS.count(word)) {
-            info.scalar = false;
-        }
-        info.floating = info.floating || word == "double" || word == "float";
-        info.isUnsigned = info.isUnsigned || word == "unsigned";
-        info.isChar = info.isChar || word == "char";
-    }
-    return info;
-}
-
-// File-scope variables of the source: scalar ones by name with their type, the others only by name.
-struct Globals {
-    std::map<std::string, std::string> scalars;
-    std::set<std::string> others;
-};
-
-// The text with its comments blanked out (the prepared source keeps them).
-std::string withoutComments(const std::string& source) {
-    std::string out = source;
-    for (size_t at = 0; at < out.size(); ++at) {
-        if (out.compare(at, 2, "/*") == 0) {
-            const size_t end = out.find("*/", at + 2);
-            const size_t stop = end == std::string::npos ? out.size() : end + 2;
-            std::fill(out.begin() + static_cast<long>(at), out.begin() + static_cast<long>(stop), ' ');
-            at = stop - 1;
-        } else if (out.compare(at, 2, "//") == 0) {
-            const size_t end = out.find('\n', at);
-            const size_t stop = end == std::string::npos ? out.size() : end;
-            std::fill(out.begin() + static_cast<long>(at), out.begin() + static_cast<long>(stop), ' ');
-            at = stop;
-        } else if (out[at] == '"' || out[at] == '\'') {
-            const char quote = out[at];
-            for (++at; at < out.size() && out[at] != quote; ++at)
-                if (out[at] == '\\')
-                    ++at;
-        }
-    }
-    return out;
-}
-
-Globals globalsOf(const std::string& text, const std::map<std::string, bool>& typedefs) {
-    Globals globals;
-    const std::string source = withoutComments(text);
-    // Top-level statements: depth 0 text up to ';'.
-    int depth = 0;
-    std::string statement;
-    for (char c : source) {
-        if (c == '{')
-            ++depth;
-        if (depth == 0) {
-            if (c == ';') {
-                std::string s = trimmed(statement);
-                statement.clear();
-                if (s.rfind("typedef", 0) == 0 || s.find('(') != std::string::npos)
-                    continue;
-                const size_t equals = s.find('=');
-                const std::string declarator = trimmed(s.substr(0, equals));
-                const Parameter p = splitDeclaration(declarator);
-                if (p.name.empty() || p.type.empty())
-                    continue;
-                const TypeInfo info = typeInfo(p.type, typedefs);
-                // The type as a cast names it: without its storage class.
-                std::string type;
-                std::istringstream words(p.type);
-                for (std::string word; words >> word;)
-                    if (word != "static" && word != "extern" && word != "register")
-                        type += (type.empty() ? "" : " ") + word;
-                if (info.scalar && p.type.find("const") == std::string::npos)
-                    globals.scalars[p.name] = type;
-                else
-                    globals.others.insert(p.name);
-                // "int a[3]": the last identifier is no name.
-                if (declarator.find('[') != std::string::npos)
-                    globals.others.insert(splitDeclaration(declarator.substr(0, declarator.find('['))).name);
-            } else {
-                statement += c == '\n' ? ' ' : c;
-            }
-        } else if (c == '}') {
-            --depth;
-            if (depth == 0)
-                statement.clear();
-        }
-    }
-    return globals;
-}
-
-// Deterministic inputs: edge values first, then a spread of small and larger numbers.
-class Inputs {
-public:
-    // The value of input `slot` of case `at`; the first cases walk the edge values, each slot shifted so
-    // that they meet in different pairs.
-    double next(const TypeInfo& type, int at, int slot) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        const uint64_t r = state_ >> 33;
-        static const double edges[] = {0, 1, -1, 2, 3, 7, 100, -100, 4, 5, 6, 8, 16, -2, 10, 101};
-        double v;
-        if (at < 32)
-            v = edges[(at + 5 * slot) % 16];
-        else if (r % 4 == 0)
-            v = edges[(r / 4) % 16];
-        else if (r % 4 == 1)
-            v = static_cast<double>(static_cast<int64_t>((r / 4) % 41) - 20);
-        else
-            v = static_cast<double>(static_cast<int64_t>((r / 4) % 601) - 300);
-        if (type.floating)
-            v += static_cast<double>((r / 1024) % 4) * 0.25;
-        if (type.isUnsigned)
-            v = std::fabs(v);
-        if (type.isChar)
-            v = std::fmod(v, 100);
-        return v;
-    }
-
-private:
-    uint64_t state_ = 0x2545F4914F6CDD1DULL;
-};
 
 struct CallEntry {
     std::string id;
@@ -268,86 +63,72 @@ std::set<std::string> bodilessCallees(const std::string& function, const std::ve
     return out;
 }
 
-std::string numberText(double v) {
-    std::ostringstream out;
-    out.precision(17);
-    out << v;
-    return out.str();
+// The function and every function of the file it names, directly or through others.
+std::vector<const CFunction*> reached(const CFunction& function, const CSourceFacts& facts) {
+    std::vector<const CFunction*> out{&function};
+    for (size_t k = 0; k < out.size(); ++k)
+        for (const std::string& name : out[k]->identifiers)
+            if (const CFunction* callee = facts.function(name))
+                if (std::find(out.begin(), out.end(), callee) == out.end())
+                    out.push_back(callee);
+    return out;
 }
 
-bool same(double c, double model, bool floating) {
+std::string numberText(CValue v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", v);
+    return text;
+}
+
+bool same(CValue c, CValue model, bool floating) {
     if (std::isnan(c) || std::isnan(model))
         return std::isnan(c) && std::isnan(model);
     if (!floating || c == model)
         return c == model;
-    return std::fabs(c - model) <= 1e-9 * std::max(1.0, std::fabs(c));
+    return std::fabs(c - model) <= 1e-9L * std::max(1.0L, std::fabs(c));
 }
 
-struct Case {
-    std::vector<double> arguments;
-    std::map<std::string, double> globals;
-};
-
-// The C side: the source with one wrapper per function (taking its arguments as doubles) and setters and
-// getters of the globals appended, so that static functions and variables are reachable; the harness,
-// a file of its own, runs each case under a time limit and with traps caught, one line per case.
-std::string wrappers(const std::vector<std::pair<Prototype, std::vector<Case>>>& work,
-                     const std::map<std::string, std::string>& globals) {
-    std::string text = "\n/* model check wrappers */\n";
-    for (const auto& [name, type] : globals)
-        text += "void model_check_set_" + name + "(double v) { " + name + " = (" + type +
-                ")v; }\ndouble model_check_get_" + name + "(void) { return (double)" + name + "; }\n";
-    for (const auto& [p, cases] : work) {
-        text += "double model_check_call_" + p.name + "(const double* a) { ";
-        std::string call = p.name + "(";
-        for (size_t k = 0; k < p.parameters.size(); ++k)
-            call += (k ? ", (" : "(") + p.parameters[k].type + ")a[" + std::to_string(k) + "]";
-        call += ")";
-        text += p.returnType == "void" ? call + "; return 0; }\n" : "return (double)" + call + "; }\n";
+// Why a function cannot be checked at all, or empty: what the evaluator cannot give or hold.
+std::string notCheckable(const CFunction& f, const CSourceFacts& facts, const std::vector<CallEntry>& calls) {
+    if (f.name == "main")
+        return "the program's entry point";
+    if (!f.returnsVoid && !f.returnType)
+        return "returns " + f.returnText;
+    for (const CVariable& p : f.parameters)
+        if (!p.type)
+            return "takes " + p.typeText + " " + p.name;
+    for (const CFunction* g : reached(f, facts)) {
+        const std::string via = g == &f ? "" : " (through " + g->name + ")";
+        for (const auto& [name, local] : g->locals)
+            if (!local.type)
+                return "holds " + local.typeText + " " + name + via;
+        for (const std::string& name : g->identifiers)
+            if (const auto found = facts.globals.find(name);
+                found != facts.globals.end() && !found->second.type)
+                return "uses the global " + found->second.typeText + " " + name + via;
     }
-    return text;
+    if (const std::set<std::string> missing = bodilessCallees(f.name, calls); !missing.empty())
+        return "calls " + *missing.begin() + ", which has no body to model";
+    return "";
 }
 
-std::string harness(const std::vector<std::pair<Prototype, std::vector<Case>>>& work,
-                    const std::map<std::string, std::string>& globals) {
-    std::string text = R"(#include <setjmp.h>
-#include <signal.h>
-#include <stdio.h>
-#include <string.h>
-#include <sys/time.h>
-static sigjmp_buf jump;
-static void trap(int signal) { siglongjmp(jump, signal); }
-static void limit(long usec) {
-    struct itimerval t;
-    memset(&t, 0, sizeof t);
-    t.it_value.tv_usec = usec;
-    setitimer(ITIMER_REAL, &t, 0);
-}
-)";
-    for (const auto& [name, type] : globals)
-        text += "void model_check_set_" + name + "(double);\ndouble model_check_get_" + name + "(void);\n";
-    for (const auto& [p, cases] : work)
-        text += "double model_check_call_" + p.name + "(const double*);\n";
-    text += "int main(void) {\n    signal(SIGFPE, trap); signal(SIGSEGV, trap); signal(SIGALRM, trap);\n";
-    for (const auto& [p, cases] : work) {
-        for (const Case& c : cases) {
-            text += "    if (sigsetjmp(jump, 1) == 0) {\n        double a[] = {0";
-            for (double v : c.arguments)
-                text += ", " + numberText(v);
-            text += "};\n";
-            for (const auto& [name, v] : c.globals)
-                text += "        model_check_set_" + name + "(" + numberText(v) + ");\n";
-            text += "        limit(500000);\n        double r = model_check_call_" + p.name +
-                    "(a + 1);\n        limit(0);\n        printf(\"ok %.17g\", r);\n";
-            for (const auto& [name, v] : c.globals)
-                text += "        printf(\" %.17g\", model_check_get_" + name + "());\n";
-            text +=
-                "        printf(\"\\n\");\n    } else {\n        limit(0);\n        printf(\"trap\\n\");\n"
-                "    }\n";
-        }
+ModelTypes typesOf(const CSourceFacts& facts) {
+    ModelTypes types;
+    for (const auto& [name, g] : facts.globals)
+        if (g.type)
+            types.globals[name] = *g.type;
+    for (const CFunction& f : facts.functions) {
+        std::map<std::string, CType>& variables = types.variables[f.name];
+        for (const CVariable& p : f.parameters)
+            if (p.type)
+                variables[p.name] = *p.type;
+        for (const auto& [name, local] : f.locals)
+            if (local.type && !variables.count(name))
+                variables[name] = *local.type;
+        if (f.returnType)
+            types.results[f.name] = *f.returnType;
     }
-    text += "    return 0;\n}\n";
-    return text;
+    return types;
 }
 
 } // namespace
@@ -370,173 +151,169 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         return report;
     }
     const ModelEvaluator evaluator(*tree);
-    const std::map<std::string, bool> typedefs = scalarTypedefs(file.source);
-    const Globals globals = globalsOf(file.source, typedefs);
+    const CSourceFacts facts = readCSourceFacts(file.source);
+    const ModelTypes types = typesOf(facts);
     const std::vector<CallEntry> calls = callEntries(file.callList);
     const std::map<std::string, std::string> warned = warnedFunctions(file.warnings);
+    std::map<std::string, std::vector<std::string>> structure = structureProblems(*tree);
+
+    std::vector<HarnessGlobal> globals;
+    for (const auto& [name, g] : facts.globals)
+        if (g.type)
+            globals.push_back({name, *g.type, !g.isConst});
 
     struct Planned {
-        Prototype prototype;
+        const CFunction* function;
         const MdlSection* system;
-        std::set<std::string> globalNames;
-        bool integers;
-        std::vector<Case> cases;
         size_t verdict;
     };
     std::vector<Planned> planned;
-    std::map<std::string, std::string> usedGlobals;
-    for (const Prototype& p : prototypesOf(file.prototypes)) {
-        FunctionVerdict verdict{p.name, FunctionVerdict::Kind::NotChecked, ""};
-        const MdlSection* system = evaluator.functionSystem(p.name);
-        const TypeInfo result = typeInfo(p.returnType, typedefs);
-        bool integers = !result.floating;
-        std::string unfit;
-        if (p.name == "main")
-            unfit = "the program's entry point";
-        else if (!system)
-            unfit = "no subsystem of the model holds its START box";
-        else if (p.returnType != "void" && !result.scalar)
-            unfit = "returns " + p.returnType;
-        for (const Parameter& parameter : p.parameters) {
-            const TypeInfo info = typeInfo(parameter.type, typedefs);
-            integers = integers && !info.floating;
-            if (unfit.empty() && !info.scalar)
-                unfit = "takes " + parameter.type + " " + parameter.name;
-        }
-        if (unfit.empty())
-            if (const std::set<std::string> missing = bodilessCallees(p.name, calls); !missing.empty())
-                unfit = "calls " + *missing.begin() + ", which has no body to model";
-        std::set<std::string> globalNames;
-        if (unfit.empty()) {
-            for (const std::string& store : evaluator.globalStores(*system)) {
-                if (globals.scalars.count(store))
-                    globalNames.insert(store);
-                else if (globals.others.count(store))
-                    unfit = "uses the global " + store + ", which is no scalar";
-            }
-        }
-        if (warned.count(p.name)) {
-            verdict.kind = FunctionVerdict::Kind::Warned;
-            verdict.detail = warned.at(p.name);
-        } else {
-            verdict.detail = unfit;
+    std::vector<HarnessFunction> work;
+    for (const CFunction& f : facts.functions) {
+        FunctionVerdict verdict;
+        verdict.function = f.name;
+        if (const auto w = warned.find(f.name); w != warned.end())
+            verdict.warning = w->second;
+        const MdlSection* system = evaluator.functionSystem(f.name);
+        if (const std::string why = notCheckable(f, facts, calls); !why.empty()) {
+            verdict.kind = FunctionVerdict::Kind::NotCheckable;
+            verdict.detail = why;
+        } else if (!system) {
+            verdict.kind = FunctionVerdict::Kind::Unchecked;
+            verdict.detail = "no subsystem of the model holds its START box";
         }
         report.verdicts.push_back(verdict);
-        if (!unfit.empty() || verdict.kind == FunctionVerdict::Kind::Warned)
+        if (!verdict.detail.empty())
             continue;
-        Planned plan{p, system, globalNames, integers, {}, report.verdicts.size() - 1};
-        Inputs inputs;
-        for (int k = 0; k < INPUT_SETS; ++k) {
-            Case c;
-            int slot = 0;
-            for (const Parameter& parameter : p.parameters)
-                c.arguments.push_back(inputs.next(typeInfo(parameter.type, typedefs), k, slot++));
-            for (const std::string& g : globalNames) {
-                c.globals[g] = inputs.next(typeInfo(globals.scalars.at(g), typedefs), k, slot++);
-                usedGlobals[g] = globals.scalars.at(g);
-            }
-            plan.cases.push_back(c);
+
+        std::set<std::string> named;
+        std::set<long long> constants;
+        for (const CFunction* g : reached(f, facts)) {
+            named.insert(g->identifiers.begin(), g->identifiers.end());
+            constants.insert(g->constants.begin(), g->constants.end());
         }
-        planned.push_back(plan);
+        std::vector<InputSlot> slots;
+        for (const CVariable& p : f.parameters)
+            slots.push_back({*p.type, true});
+        for (const HarnessGlobal& g : globals)
+            if (g.settable)
+                slots.push_back({g.type, named.count(g.name) > 0});
+        HarnessFunction h;
+        h.function = &f;
+        for (const std::vector<CValue>& c : inputCases(slots, constants)) {
+            h.arguments.emplace_back(c.begin(), c.begin() + static_cast<long>(f.parameters.size()));
+            h.globals.emplace_back(c.begin() + static_cast<long>(f.parameters.size()), c.end());
+        }
+        work.push_back(std::move(h));
+        planned.push_back({&f, system, report.verdicts.size() - 1});
     }
 
-    if (!planned.empty()) {
-        std::vector<std::pair<Prototype, std::vector<Case>>> work;
-        for (const Planned& plan : planned)
-            work.emplace_back(plan.prototype, plan.cases);
-        TestSupport::writeFile(scratch + "/wrapped.c", file.source + wrappers(work, usedGlobals));
-        TestSupport::writeFile(scratch + "/harness.c", harness(work, usedGlobals));
-        // The source's own main is renamed; the harness brings the one that runs.
-        TestSupport::RunResult built =
-            TestSupport::runProgram({"gcc", "-O0", "-w", "-fwrapv", "-Dmain=model_check_original_main", "-c",
-                                     "-o", scratch + "/wrapped.o", scratch + "/wrapped.c"});
-        if (built.exitCode == 0)
-            built = TestSupport::runProgram({"gcc", "-O0", "-w", "-o", scratch + "/harness",
-                                             scratch + "/wrapped.o", scratch + "/harness.c", "-lm"});
-        if (built.exitCode != 0) {
-            report.failure = "the C harness does not build:\n" + built.err;
-            return report;
+    std::vector<std::vector<CaseOutcome>> outcomes;
+    if (!work.empty())
+        report.failure = runCases(file.source, globals, work, scratch, outcomes);
+    for (size_t n = 0; n < planned.size() && report.failure.empty(); ++n) {
+        const Planned& plan = planned[n];
+        const CFunction& f = *plan.function;
+        FunctionVerdict& verdict = report.verdicts[plan.verdict];
+        int compared = 0, undefined = 0, tooLong = 0, failed = 0;
+        std::string difference, unsupported;
+        for (size_t k = 0; k < work[n].arguments.size() && difference.empty() && unsupported.empty(); ++k) {
+            const CaseOutcome& outcome = outcomes[n][k];
+            if (outcome.kind != CaseOutcome::Kind::Ended) {
+                undefined += outcome.kind == CaseOutcome::Kind::Undefined;
+                tooLong += outcome.kind == CaseOutcome::Kind::TooLong;
+                failed += outcome.kind == CaseOutcome::Kind::Failed;
+                continue;
+            }
+            std::map<std::string, CValue> parameters, before;
+            std::string inputText;
+            for (size_t p = 0; p < f.parameters.size(); ++p) {
+                parameters[f.parameters[p].name] = work[n].arguments[k][p];
+                inputText += (inputText.empty() ? "" : ", ") + f.parameters[p].name + " = " +
+                             numberText(work[n].arguments[k][p]);
+            }
+            size_t settable = 0;
+            for (size_t g = 0; g < globals.size(); ++g)
+                before[globals[g].name] =
+                    globals[g].settable ? work[n].globals[k][settable++] : outcome.globals[g];
+            const EvaluationResult model = evaluator.run(*plan.system, parameters, before, types);
+            if (model.status == EvaluationResult::Status::Unsupported) {
+                unsupported = model.reason;
+                break;
+            }
+            ++compared;
+            auto withGlobals = [&] {
+                std::string text = inputText;
+                for (const auto& [name, v] : before)
+                    if (std::any_of(f.identifiers.begin(), f.identifiers.end(),
+                                    [&name = name](const std::string& i) { return i == name; }))
+                        text += (text.empty() ? "" : ", ") + name + " = " + numberText(v);
+                return text.empty() ? std::string("no inputs") : text;
+            };
+            if (model.status != EvaluationResult::Status::Done) {
+                difference = withGlobals() + ": the C ends, the model: " + model.reason;
+                break;
+            }
+            if (!f.returnsVoid) {
+                const CValue got = model.outputs.empty() ? std::nanl("") : model.outputs[0];
+                if (!same(outcome.result, got, f.returnType->floating)) {
+                    difference = withGlobals() + ": the C returns " + numberText(outcome.result) +
+                                 ", the model " + numberText(got);
+                    break;
+                }
+            }
+            for (size_t g = 0; g < globals.size() && difference.empty(); ++g) {
+                const auto found = model.globals.find(globals[g].name);
+                const CValue got = found == model.globals.end() ? std::nanl("") : found->second;
+                if (!same(outcome.globals[g], got, globals[g].type.floating))
+                    difference = withGlobals() + ": the C leaves " + globals[g].name + " = " +
+                                 numberText(outcome.globals[g]) + ", the model " + numberText(got);
+            }
         }
-        const TestSupport::RunResult ran = TestSupport::runProgram({scratch + "/harness"});
-        std::istringstream lines(ran.out);
-        for (const Planned& plan : planned) {
-            FunctionVerdict& verdict = report.verdicts[plan.verdict];
-            const TypeInfo result = typeInfo(plan.prototype.returnType, typedefs);
-            int compared = 0;
-            std::string difference;
-            std::string unsupported;
-            std::vector<std::string> outcomes;
-            for (size_t k = 0; k < plan.cases.size(); ++k)
-                std::getline(lines, outcomes.emplace_back());
-            for (size_t k = 0; k < plan.cases.size(); ++k) {
-                const Case& c = plan.cases[k];
-                const std::string& line = outcomes[k];
-                if (line.rfind("ok ", 0) != 0)
-                    continue; // the C traps or runs too long: nothing to compare
-                std::istringstream values(line.substr(3));
-                // strtod reads what printf writes for infinities and NaNs; a stream does not.
-                auto nextValue = [&values] {
-                    std::string word;
-                    values >> word;
-                    return std::strtod(word.c_str(), nullptr);
-                };
-                const double returned = nextValue();
-                std::map<std::string, double> parameters;
-                for (size_t k = 0; k < plan.prototype.parameters.size(); ++k)
-                    parameters[plan.prototype.parameters[k].name] = c.arguments[k];
-                const EvaluationResult model =
-                    evaluator.run(*plan.system, parameters, c.globals, plan.integers);
-                std::string inputText;
-                for (const auto& [name, v] : parameters)
-                    inputText += (inputText.empty() ? "" : ", ") + name + " = " + numberText(v);
-                for (const auto& [name, v] : c.globals)
-                    inputText += (inputText.empty() ? "" : ", ") + name + " = " + numberText(v);
-                if (model.status == EvaluationResult::Status::Unsupported) {
-                    unsupported = model.reason;
-                    break;
-                }
-                ++compared;
-                if (model.status != EvaluationResult::Status::Done) {
-                    difference = inputText + ": the C ends, the model: " + model.reason;
-                    break;
-                }
-                if (plan.prototype.returnType != "void") {
-                    const double got = model.outputs.empty() ? std::nan("") : model.outputs[0];
-                    if (!same(returned, got, result.floating)) {
-                        difference = inputText + ": the C returns " + numberText(returned) + ", the model " +
-                                     numberText(got);
-                        break;
-                    }
-                }
-                for (const auto& [name, v] : c.globals) {
-                    const double after = nextValue();
-                    const double got = model.globals.count(name) ? model.globals.at(name) : std::nan("");
-                    if (!same(after, got, typeInfo(usedGlobals[name], typedefs).floating)) {
-                        difference = inputText + ": the C leaves " + name + " = " + numberText(after) +
-                                     ", the model " + numberText(got);
-                        break;
-                    }
-                }
-                if (!difference.empty())
-                    break;
-            }
-            if (!unsupported.empty()) {
-                verdict.detail = "the model holds what the checker does not run: " + unsupported;
-            } else if (!difference.empty()) {
-                verdict.kind = FunctionVerdict::Kind::Differ;
-                verdict.detail = difference;
-            } else if (compared == 0) {
-                verdict.detail = "the C traps or runs too long on every input";
-            } else {
-                verdict.kind = FunctionVerdict::Kind::Agree;
-                verdict.detail = std::to_string(compared) + " inputs";
-            }
+        std::string skipped;
+        for (const auto& [count, what] :
+             {std::pair{undefined, "undefined in C"}, {tooLong, "too long in C"}, {failed, "failing in C"}})
+            if (count > 0)
+                skipped += ", " + std::to_string(count) + " " + what + " skipped";
+        if (!unsupported.empty()) {
+            verdict.kind = FunctionVerdict::Kind::Unchecked;
+            verdict.detail = "the model holds what the checker does not run: " + unsupported;
+        } else if (!difference.empty()) {
+            verdict.kind = FunctionVerdict::Kind::Differ;
+            verdict.detail = difference;
+        } else if (compared == 0) {
+            verdict.kind = FunctionVerdict::Kind::Unchecked;
+            verdict.detail = "no input gives a defined end in C" + skipped;
+        } else {
+            verdict.kind = FunctionVerdict::Kind::Agree;
+            verdict.detail = std::to_string(compared) + " inputs" + skipped;
         }
     }
+    for (FunctionVerdict& v : report.verdicts) {
+        if (v.kind == FunctionVerdict::Kind::NotCheckable)
+            continue;
+        const auto found = structure.find(v.function);
+        if (found == structure.end() || found->second.empty() || v.kind == FunctionVerdict::Kind::Differ)
+            continue;
+        v.kind = FunctionVerdict::Kind::Differ;
+        v.detail =
+            "the model's structure: " + found->second.front() +
+            (found->second.size() > 1 ? " (and " + std::to_string(found->second.size() - 1) + " more)" : "");
+    }
+    if (const auto loose = structure.find("");
+        loose != structure.end() && !loose->second.empty() && report.failure.empty())
+        report.failure = "the model's structure: " + loose->second.front();
     for (const FunctionVerdict& v : report.verdicts) {
-        report.agree += v.kind == FunctionVerdict::Kind::Agree;
-        report.warned += v.kind == FunctionVerdict::Kind::Warned;
-        report.differ += v.kind == FunctionVerdict::Kind::Differ;
+        if (v.kind == FunctionVerdict::Kind::NotCheckable)
+            continue;
+        if (!v.warning.empty())
+            ++report.warned;
+        else if (v.kind == FunctionVerdict::Kind::Agree)
+            ++report.agree;
+        else if (v.kind == FunctionVerdict::Kind::Differ)
+            ++report.differ;
+        else
+            ++report.unchecked;
     }
     return report;
 }
@@ -546,12 +323,31 @@ std::string describe(const ModelCheckReport& report, const std::string& file) {
     if (!report.failure.empty())
         text += file + ": " + report.failure + "\n";
     for (const FunctionVerdict& v : report.verdicts) {
-        const char* word = v.kind == FunctionVerdict::Kind::Agree    ? "agree"
-                           : v.kind == FunctionVerdict::Kind::Warned ? "warned"
-                           : v.kind == FunctionVerdict::Kind::Differ ? "differ"
-                                                                     : "not checked";
-        text +=
-            file + ": " + v.function + ": " + word + (v.detail.empty() ? "" : " (" + v.detail + ")") + "\n";
+        std::string word;
+        switch (v.kind) {
+        case FunctionVerdict::Kind::Agree:
+            word = v.warning.empty() ? "agree" : "warned (agrees)";
+            break;
+        case FunctionVerdict::Kind::Differ:
+            word = v.warning.empty() ? "differ" : "warned (differs)";
+            break;
+        case FunctionVerdict::Kind::Unchecked:
+            word = v.warning.empty() ? "unchecked" : "warned (not run)";
+            break;
+        case FunctionVerdict::Kind::NotCheckable:
+            word = "not checkable";
+            break;
+        }
+        std::string detail = v.detail;
+        if (!v.warning.empty())
+            detail += (detail.empty() ? "" : "; ") + v.warning;
+        text += file + ": " + v.function + ": " + word + (detail.empty() ? "" : " (" + detail + ")") + "\n";
     }
     return text;
+}
+
+std::string summaryLine(int agree, int warned, int differ, int unchecked) {
+    return std::to_string(agree + warned + differ + unchecked) + " functions: " + std::to_string(agree) +
+           " agree, " + std::to_string(warned) + " warned, " + std::to_string(differ) + " differ, " +
+           std::to_string(unchecked) + " unchecked";
 }

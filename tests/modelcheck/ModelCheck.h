@@ -1,8 +1,10 @@
-// Whether a converted model means what its C means: every function of one C file is run on generated
-// inputs twice, compiled by gcc and evaluated in the model, and the results compared. A function whose
-// model the converter itself reported (on standard error, naming the diagram and the function) counts as
-// warned; one that takes what the evaluator cannot give it (pointers, arrays, structures, calls without a
-// body) is listed as not checked and counted in no total.
+// Whether a converted model means what its C means. Every function of one C file is run on generated
+// inputs, compiled by gcc (each case in a process of its own, undefined behaviour trapping) and evaluated in
+// the model, and the results and every scalar global compared; the model is checked for structure too.
+// A function the converter reported (on standard error, naming the diagram and the function) is still
+// compared and counted as warned; one that takes or uses what the evaluator cannot give it (pointers,
+// arrays, structures, calls without a body) is listed as not checkable, with the reason, and counted in no
+// total; one that could not be run for any other reason is unchecked.
 #pragma once
 
 #include <map>
@@ -11,18 +13,18 @@
 
 // What one run of the analyser and the converter left for one C file.
 struct ConvertedFile {
-    std::string source;     // the prepared (preprocessed) C text
-    std::string prototypes; // the prototype list: one "type name( type p , type q);" a line
-    std::string callList;   // "id,name,caller,file,line" a line
-    std::string model;      // the .mdl text
-    std::string warnings;   // the converter's standard error
+    std::string source;   // the prepared (preprocessed) C text
+    std::string callList; // "id,name,caller,file,line" a line
+    std::string model;    // the .mdl text
+    std::string warnings; // the converter's standard error
 };
 
 struct FunctionVerdict {
-    enum class Kind { Agree, Warned, Differ, NotChecked };
+    enum class Kind { Agree, Differ, Unchecked, NotCheckable };
     std::string function;
-    Kind kind = Kind::NotChecked;
+    Kind kind = Kind::Unchecked;
     std::string detail;
+    std::string warning; // what the converter said it did not keep, empty when it said nothing
 };
 
 struct ModelCheckReport {
@@ -30,7 +32,8 @@ struct ModelCheckReport {
     int agree = 0;
     int warned = 0;
     int differ = 0;
-    std::string failure; // why nothing could be checked, empty otherwise
+    int unchecked = 0;
+    std::string failure; // why the file could not be checked, empty otherwise
 };
 
 // Checks every function of the file; `scratch` is a folder for the harness and its build.
@@ -41,5 +44,8 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
 // mapped from function to the first such text.
 std::map<std::string, std::string> warnedFunctions(const std::string& warnings);
 
-// One line per verdict, then "N functions: A agree, W warned, D differ".
+// One line per verdict ("agree", "differ", "unchecked", "warned (agrees)", "warned (differs)",
+// "warned (not run)", "not checkable", each with its detail).
 std::string describe(const ModelCheckReport& report, const std::string& file);
+// "N functions: A agree, W warned, D differ, U unchecked"
+std::string summaryLine(int agree, int warned, int differ, int unchecked);

@@ -1,12 +1,20 @@
 // The evaluator on small hand-written models, the reader's port check, and the checker on the control-flow
 // fixtures: every construct the converter cannot keep is reported, by diagram and function.
 #include "ModelCheck.h"
+#include "InputCases.h"
 #include "MdlReader.h"
 #include "ModelEvaluator.h"
+#include "ModelStructure.h"
+#include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -51,8 +59,8 @@ struct Evaluation {
     EvaluationResult result;
 };
 
-Evaluation evaluate(const std::string& text, const std::map<std::string, double>& parameters,
-                    const std::map<std::string, double>& globals = {}) {
+Evaluation evaluate(const std::string& text, const std::map<std::string, CValue>& parameters,
+                    const std::map<std::string, CValue>& globals = {}, const ModelTypes& types = {}) {
     Evaluation run;
     std::string error;
     run.tree = parseMdl(text, error);
@@ -63,7 +71,7 @@ Evaluation evaluate(const std::string& text, const std::map<std::string, double>
     const MdlSection* system = evaluator.functionSystem("f");
     EXPECT_TRUE(system);
     if (system)
-        run.result = evaluator.run(*system, parameters, globals, true);
+        run.result = evaluator.run(*system, parameters, globals, types);
     return run;
 }
 
@@ -80,7 +88,7 @@ TEST(ModelEvaluator, RunsTheActionSubsystemTheIfChooses) {
               block("Outport", "out", "Port \"1\"\n", "[40, 200, 50, 210]") + line("v", 1, "less", "1") +
               line("zero", 1, "less", "2") + line("less", 1, "if", "1") + line("if", 1, "then", "ifaction") +
               line("if", 2, "else", "ifaction") + line("r", 1, "out", "1"));
-    for (const auto& [v, r] : {std::pair{-3.0, 1.0}, {0.0, 2.0}, {5.0, 2.0}}) {
+    for (const auto& [v, r] : {std::pair{-3.0L, 1.0L}, {0.0L, 2.0L}, {5.0L, 2.0L}}) {
         const Evaluation run = evaluate(text, {{"v", v}});
         EXPECT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
         ASSERT_EQ(run.result.outputs.size(), 1u);
@@ -98,7 +106,7 @@ TEST(ModelEvaluator, AReadOfAStoreNothingDefinesIsAFault) {
 
     const Evaluation global = evaluate(text, {}, {{"(a)", 4}});
     EXPECT_EQ(global.result.status, EvaluationResult::Status::Done);
-    EXPECT_EQ(global.result.outputs, std::vector<double>{4});
+    EXPECT_EQ(global.result.outputs, std::vector<CValue>{4});
 }
 
 // A while loop whose condition is the constant 1 and whose body changes nothing never ends: the step is
@@ -116,6 +124,97 @@ TEST(ModelEvaluator, AnEndlessLoopIsNamed) {
         model(start() + block("Constant", "first", "Value \"1\"\n") + loop + line("first", 1, "loop", "1"));
     const Evaluation run = evaluate(text, {});
     EXPECT_EQ(run.result.status, EvaluationResult::Status::Endless) << run.result.reason;
+}
+
+// d = a - b, then d / c: every step in the C types of the variables the stores stand for, as the C computes
+// it (the blocks carry no types).
+TEST(ModelEvaluator, ComputesInTheCTypesOfTheVariables) {
+    const std::string text =
+        model(start() + memory("a") + memory("b") + memory("c") + memory("d") +
+              block("DataStoreRead", "a", "DataStoreName \"a\"\n", "[0, 10, 10, 20]") +
+              block("DataStoreRead", "b", "DataStoreName \"b\"\n", "[0, 30, 10, 40]") +
+              block("Sum", "minus", "Inputs \"+-\"\n", "[20, 10, 30, 20]") +
+              block("DataStoreWrite", "write d", "DataStoreName \"d\"\n", "[40, 10, 50, 20]") +
+              block("DataStoreRead", "d", "DataStoreName \"d\"\n", "[0, 100, 10, 110]") +
+              block("DataStoreRead", "c", "DataStoreName \"c\"\n", "[0, 120, 10, 130]") +
+              block("Product", "divide", "Inputs \"*/\"\n", "[20, 100, 30, 110]") +
+              block("Outport", "out", "Port \"1\"\n", "[40, 100, 50, 110]") + line("a", 1, "minus", "1") +
+              line("b", 1, "minus", "2") + line("minus", 1, "write d", "1") + line("d", 1, "divide", "1") +
+              line("c", 1, "divide", "2") + line("divide", 1, "out", "1"));
+    const CType i = CType::integer(), u{false, true, 32}, c8{false, false, 8}, d = CType::doubleType();
+    struct Row {
+        CType a, b, dType, c, result;
+        CValue av, bv, cv, expected;
+    };
+    const Row rows[] = {
+        {i, i, i, i, i, 3, 10, 2, -3.0L},        // int division truncates toward zero
+        {i, i, i, d, d, 3, 10, 2, -3.5L},        // a double divisor makes it a floating division
+        {u, u, u, i, u, 3, 5, 2, 2147483647.0L}, // unsigned subtraction wraps, then divides
+        {i, i, c8, i, i, 100, -100, 1, -56.0L},  // a char store keeps 8 bits
+        {d, i, i, i, i, 2.75L, 1, 1, 1.0L},      // the int store truncates the double difference
+    };
+    for (const Row& row : rows) {
+        ModelTypes types;
+        types.variables["f"] = {{"a", row.a}, {"b", row.b}, {"c", row.c}, {"d", row.dType}};
+        types.results["f"] = row.result;
+        const Evaluation run = evaluate(text, {{"a", row.av}, {"b", row.bv}, {"c", row.cv}}, {}, types);
+        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
+        ASSERT_EQ(run.result.outputs.size(), 1u);
+        EXPECT_EQ(run.result.outputs[0], row.expected)
+            << static_cast<double>(row.av) << " " << static_cast<double>(row.bv);
+    }
+}
+
+// One int input compared with 20: the values around the constant, zero, negatives, and at least 64
+// distinct values; two inputs also meet as equal pairs.
+TEST(InputCases, WalkTheConstantsEdgesAndEqualPairs) {
+    const auto one = inputCases({{CType::integer(), true}}, {20});
+    std::set<CValue> values;
+    for (const auto& c : one)
+        values.insert(c[0]);
+    EXPECT_GE(values.size(), 64u);
+    for (CValue v : {19.0L, 20.0L, 21.0L, 0.0L, -1.0L, -20.0L})
+        EXPECT_TRUE(values.count(v)) << static_cast<double>(v);
+
+    const auto two = inputCases({{CType::integer(), true}, {CType::integer(), true}}, {7});
+    EXPECT_TRUE(std::any_of(two.begin(), two.end(), [](const auto& c) { return c[0] == 7 && c[1] == 7; }));
+    EXPECT_TRUE(std::any_of(two.begin(), two.end(), [](const auto& c) { return c[0] == 0 && c[1] == 0; }));
+
+    const auto byte = inputCases({{CType{false, true, 8}, true}}, {300});
+    for (const auto& c : byte)
+        EXPECT_TRUE(c[0] >= 0 && c[0] <= 255) << static_cast<double>(c[0]);
+}
+
+// A sound function system and three spoiled copies: an input driven by nothing, Outports numbered 1 and 3,
+// and a sum whose value goes nowhere.
+TEST(ModelStructure, FindsUndrivenInputsOutportGapsAndUnusedValues) {
+    const std::string read = block("DataStoreRead", "r", "DataStoreName \"v\"\n");
+    const std::string out1 = block("Outport", "o1", "Port \"1\"\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {start() + memory("v") + read + out1 + line("r", 1, "o1", "1"), ""},
+        {start() + memory("v") + read + out1 + block("Outport", "o2", "Port \"2\"\n") +
+             line("r", 1, "o1", "1"),
+         "input 1 is driven by 0 lines"},
+        {start() + memory("v") + read + out1 + block("Outport", "o3", "Port \"3\"\n") +
+             line("r", 1, "o1", "1\n}\nLine {\nSrcBlock \"r\"\nSrcPort 1\nDstBlock \"o3\"\nDstPort 1"),
+         "Outport number 2 is given to 0 blocks"},
+        {start() + memory("v") + read + out1 + block("Sum", "s", "Inputs \"++\"\n") +
+             line("r", 1, "o1", "1") + line("r", 1, "s", "1") + line("r", 1, "s", "2"),
+         "output 1 is connected to nothing"},
+    };
+    for (const auto& [function, problem] : cases) {
+        std::string error;
+        const auto tree = parseMdl(model(function), error);
+        ASSERT_TRUE(tree) << error;
+        const auto problems = structureProblems(*tree);
+        const auto found = problems.find("f");
+        if (problem.empty()) {
+            EXPECT_TRUE(found == problems.end() || found->second.empty()) << found->second.front();
+        } else {
+            ASSERT_NE(found, problems.end()) << problem;
+            EXPECT_NE(found->second.front().find(problem), std::string::npos) << found->second.front();
+        }
+    }
 }
 
 TEST(MdlReader, RefusesASubsystemWhosePortBlocksAndDeclaredPortsDisagree) {
@@ -145,11 +244,10 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 // Each function of the fixtures either agrees with its C or is reported with the construct it holds.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
-    const TestSupport::RunResult run =
-        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
-                                 fixtures + "returns.c", fixtures + "operands.c", fixtures + "loops.c",
-                                 fixtures + "switches.c", fixtures + "exits.c", fixtures + "operators.c",
-                                 fixtures + "reads.c"});
+    const TestSupport::RunResult run = TestSupport::runProgram(
+        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
+         fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
+         fixtures + "operators.c", fixtures + "reads.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -180,6 +278,8 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: remainder_of: agree", ""},
         {"operators.c: shifted: agree", ""},
         {"operators.c: halved: agree", ""},
+        {"operators.c: quarter: agree", ""},
+        {"operators.c: bitwise_and: warned (differs)", "the bitwise operator"},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
         {"operands.c: enumerators: warned", "the case label \"GREEN\""},
@@ -209,7 +309,47 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 0 differ\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+}
+
+// What C leaves undefined is found by the sanitizer and skipped, counted; the rest is compared.
+TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
+    const TestSupport::RunResult run =
+        TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
+                                 std::string(FIXTURE_DIR) + "/modelcheck/undefined.c"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::regex verdict(R"(doublings: agree \(([0-9]+) inputs, ([0-9]+) undefined in C skipped\))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, verdict)) << run.out;
+    EXPECT_GT(std::stoi(m[1].str()), 0);
+    EXPECT_GT(std::stoi(m[2].str()), 0);
+}
+
+// scripts/model-check --tolvern runs another converter: the real one passes the fixture, and each broken
+// wrapper around it (a constant changed, a block type no evaluator knows, a store renamed, a line removed)
+// is caught, with a non-zero exit status.
+TEST(ModelCheck, CatchesBrokenConverters) {
+    const TestSupport::ScratchFolder scratch("broken-converters");
+    const std::pair<const char*, const char*> converters[] = {
+        {"true", "2 functions: 2 agree, 0 warned, 0 differ, 0 unchecked"},
+        {R"x(sed -i -E 's/(Value +)"20"/\1"60"/' "$2")x", "above: differ"},
+        {R"x(sed -i -E 's/(BlockType +)Sum$/\1Summer/' "$2")x", "add: unchecked"},
+        {R"x(sed -i -E 's/(DataStoreName +)"total"/\1"totals"/' "$2")x", "add: differ"},
+        {R"x(perl -0pi -e 's/^( *)Line \{\n *SrcBlock +"Sum"\n.*?^\1\}\n//ms' "$2")x", "add: differ"},
+    };
+    int n = 0;
+    for (const auto& [edit, expected] : converters) {
+        const std::filesystem::path wrapper = scratch.path() / ("tolvern-" + std::to_string(n++));
+        TestSupport::writeFile(wrapper, "#!/bin/sh\n\"" + std::string(TOLVERN_EXE) +
+                                            "\" \"$@\" || exit $?\n" + edit + "\n");
+        std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+        const TestSupport::RunResult run =
+            TestSupport::runProgram({std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern",
+                                     wrapper.string(), std::string(FIXTURE_DIR) + "/modelcheck/guarded.c"},
+                                    {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
+        EXPECT_NE(run.out.find(expected), std::string::npos) << edit << "\n" << run.out << run.err;
+        EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << edit << "\n" << run.out;
+    }
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <queue>
 #include <stdexcept>
 #include <tuple>
@@ -19,28 +20,6 @@ struct Stop {
 
 [[noreturn]] void stop(EvaluationResult::Status status, const std::string& reason) {
     throw Stop{status, reason};
-}
-
-std::vector<long> numbersIn(const std::string& list) {
-    std::vector<long> out;
-    std::string digits;
-    for (char c : list + ",") {
-        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
-            digits += c;
-        } else if (!digits.empty()) {
-            if (digits != "-")
-                out.push_back(std::strtol(digits.c_str(), nullptr, 10));
-            digits.clear();
-        }
-    }
-    return out;
-}
-
-const MdlSection* innerSystem(const MdlSection& block) {
-    for (const auto& child : block.children)
-        if (child->name == "System")
-            return child.get();
-    return nullptr;
 }
 
 std::vector<const MdlSection*> blocksOf(const MdlSection& system) {
@@ -76,9 +55,9 @@ bool parseNumber(const std::string& text, double& value) {
 // The expressions of If blocks: u1, numbers, comparisons, ~ and !, & | && ||, parentheses.
 class ConditionExpression {
 public:
-    ConditionExpression(const std::string& text, const std::vector<double>& u) : text_(text), u_(u) {}
-    double evaluate() {
-        const double v = orExpression();
+    ConditionExpression(const std::string& text, const std::vector<CValue>& u) : text_(text), u_(u) {}
+    CValue evaluate() {
+        const CValue v = orExpression();
         skip();
         if (at_ != text_.size())
             stop(EvaluationResult::Status::Unsupported, "If expression \"" + text_ + "\"");
@@ -102,24 +81,24 @@ private:
         at_ += token.size();
         return true;
     }
-    double orExpression() {
-        double v = andExpression();
+    CValue orExpression() {
+        CValue v = andExpression();
         while (take("||") || take("|")) {
-            const double r = andExpression();
+            const CValue r = andExpression();
             v = (v != 0 || r != 0) ? 1 : 0;
         }
         return v;
     }
-    double andExpression() {
-        double v = comparison();
+    CValue andExpression() {
+        CValue v = comparison();
         while (take("&&") || take("&")) {
-            const double r = comparison();
+            const CValue r = comparison();
             v = (v != 0 && r != 0) ? 1 : 0;
         }
         return v;
     }
-    double comparison() {
-        double v = unary();
+    CValue comparison() {
+        CValue v = unary();
         for (;;) {
             if (take("=="))
                 v = v == unary();
@@ -137,13 +116,13 @@ private:
                 return v;
         }
     }
-    double unary() {
+    CValue unary() {
         if (take("~") || take("!"))
             return unary() == 0 ? 1 : 0;
         if (take("-"))
             return -unary();
         if (take("(")) {
-            const double v = orExpression();
+            const CValue v = orExpression();
             if (!take(")"))
                 stop(EvaluationResult::Status::Unsupported, "If expression \"" + text_ + "\"");
             return v;
@@ -172,7 +151,7 @@ private:
     }
 
     const std::string& text_;
-    const std::vector<double>& u_;
+    const std::vector<CValue>& u_;
     size_t at_ = 0;
 };
 
@@ -214,6 +193,7 @@ struct CompiledBlock {
 struct CompiledSystem {
     std::vector<CompiledBlock> blocks;
     std::vector<int> order;
+    std::string function; // the function whose system this is (it holds a START block), else empty
 };
 
 void addInput(CompiledBlock& block, int port, int from, int fromPort) {
@@ -246,7 +226,7 @@ CompiledSystem compile(const MdlSection& system) {
                          : holdsType(block.inner, "WhileIterator") ? SubKind::While
                          : holdsType(block.inner, "ForIterator")   ? SubKind::For
                                                                    : SubKind::Plain;
-            const std::vector<long> ports = numbersIn(b->value("Ports"));
+            const std::vector<int> ports = numbersIn(b->value("Ports"));
             block.outputs = ports.size() < 2 ? 0 : static_cast<int>(ports[1]);
         }
         byName[block.name] = static_cast<int>(compiled.blocks.size());
@@ -296,7 +276,7 @@ CompiledSystem compile(const MdlSection& system) {
         }
     }
     auto key = [&](int i) {
-        const std::vector<long> p = numbersIn(compiled.blocks[i].section->value("Position"));
+        const std::vector<int> p = numbersIn(compiled.blocks[i].section->value("Position"));
         return std::make_tuple(p.size() < 2 ? 0L : p[1], p.empty() ? 0L : p[0], i);
     };
     using Key = std::tuple<long, long, int>;
@@ -312,14 +292,13 @@ CompiledSystem compile(const MdlSection& system) {
             if (--waiting[user] == 0)
                 ready.push(key(user));
     }
+    for (const CompiledBlock& b : compiled.blocks)
+        if (b.type == "SubSystem" && withoutCopyNumber(b.name) == "START")
+            compiled.function = withoutCopyNumber(system.text("Name"));
     if (compiled.order.size() != n)
         stop(EvaluationResult::Status::Unsupported,
              "blocks that feed each other (an algebraic loop) in \"" + system.text("Name") + "\"");
     return compiled;
-}
-
-double toInteger(double v) {
-    return std::trunc(v);
 }
 
 } // namespace
@@ -341,21 +320,39 @@ struct ModelEvaluator::Impl {
 namespace {
 
 struct Signal {
-    double value = 0;
+    CValue value = 0;
+    CType type;
     long stamp = 0; // when it was last written, for Merge
+};
+
+// A data store's value and, where a variable's declaration gives it, its type.
+struct Store {
+    Signal signal;
+    std::optional<CType> type;
 };
 
 // One step's changing state: stores, held outputs, iteration budget.
 struct Step {
-    bool integers = false;
+    const ModelTypes* types = nullptr;
     long iterations = 0;
     long clock = 0;
-    std::map<std::string, double> globals;
-    std::map<const MdlSection*, std::map<std::string, double>> memories;
+    std::map<std::string, Store> globals;
+    std::map<const MdlSection*, std::map<std::string, Store>> memories;
     std::map<const MdlSection*, std::vector<Signal>> held; // outputs of blocks between their executions
-    std::map<const MdlSection*, double> states;            // Memory blocks
+    std::map<const MdlSection*, Signal> states;            // Memory blocks
     std::vector<const MdlSection*> scope;                  // systems whose memories are visible
+    std::vector<std::string> functions;                    // the function each system of `scope` belongs to
 };
+
+// The type a DataTypeConversion names; nothing when it names none (it then converts nothing).
+std::optional<CType> dataType(const std::string& name) {
+    static const std::map<std::string, CType> types = {
+        {"double", CType::doubleType()}, {"single", {true, false, 32}}, {"int8", {false, false, 8}},
+        {"uint8", {false, true, 8}},     {"int16", {false, false, 16}}, {"uint16", {false, true, 16}},
+        {"int32", {false, false, 32}},   {"uint32", {false, true, 32}}, {"boolean", {false, true, 8}}};
+    const auto found = types.find(name);
+    return found == types.end() ? std::nullopt : std::optional<CType>(found->second);
+}
 
 class SystemRunner {
 public:
@@ -363,17 +360,26 @@ public:
 
     // Runs the system once; `iteration` feeds a ForIterator or an iteration port, `condition` takes what a
     // WhileIterator's first input holds at the end.
-    std::vector<Signal> run(const MdlSection& system, const std::vector<double>& inputs, long iteration,
-                            double* condition) {
+    std::vector<Signal> run(const MdlSection& system, const std::vector<Signal>& inputs, long iteration,
+                            CValue* condition) {
         const CompiledSystem& compiled = impl_.compiledOf(system);
+        const bool function = !compiled.function.empty();
         step_.scope.push_back(&system);
+        step_.functions.push_back(function                  ? compiled.function
+                                  : step_.functions.empty() ? std::string()
+                                                            : step_.functions.back());
         if (!step_.memories.count(&system)) {
-            std::map<std::string, double>& memory = step_.memories[&system];
+            std::map<std::string, Store>& memory = step_.memories[&system];
             for (const CompiledBlock& b : compiled.blocks)
                 if (b.type == "DataStoreMemory") {
+                    const std::string name = b.section->text("DataStoreName");
+                    Store store;
+                    store.type = variableType(name);
                     double initial = 0;
                     parseNumber(b.section->text("InitialValue"), initial);
-                    memory.emplace(b.section->text("DataStoreName"), initial);
+                    store.signal.type = store.type.value_or(CType::doubleType());
+                    store.signal.value = convert(initial, store.signal.type);
+                    memory.emplace(name, store);
                 }
         }
         std::vector<std::vector<Signal>> signals(compiled.blocks.size());
@@ -394,75 +400,95 @@ public:
                 return out[fromPort - 1];
             };
             auto value = [&](int port) { return in(port).value; };
-            auto put = [&](double v) { signals[i] = {Signal{v, ++step_.clock}}; };
+            auto put = [&](CValue v, CType type) {
+                signals[i] = {Signal{convert(v, type), type, ++step_.clock}};
+            };
             const std::string& t = b.type;
             const MdlSection& s = *b.section;
             if (t == "Inport") {
                 // An input fed by nothing gives no number: whatever computes with it differs.
                 const long port = std::atol(s.text("Port").c_str());
-                put(port < 1 || port > static_cast<long>(inputs.size()) ? std::nan("") : inputs[port - 1]);
+                if (port < 1 || port > static_cast<long>(inputs.size()))
+                    signals[i] = {Signal{std::nanl(""), CType::doubleType(), ++step_.clock}};
+                else
+                    signals[i] = {inputs[port - 1]};
             } else if (t == "Outport") {
                 const long port = std::atol(s.text("Port").c_str());
                 if (port >= 1) {
                     if (outputs.size() < static_cast<size_t>(port))
-                        outputs.resize(port, Signal{std::nan(""), 0});
+                        outputs.resize(port, Signal{std::nanl(""), CType::doubleType(), 0});
                     outputs[port - 1] = in(1);
                 }
             } else if (t == "Constant") {
                 double v = 0;
-                if (!parseNumber(s.text("Value"), v))
+                const std::optional<CType> type = literalType(s.text("Value"));
+                if (!parseNumber(s.text("Value"), v) || !type)
                     stop(EvaluationResult::Status::Fault,
                          "Constant \"" + b.name + "\" holds \"" + s.text("Value") + "\", no number");
-                put(v);
+                put(std::strtold(s.text("Value").c_str(), nullptr), *type);
             } else if (t == "DataStoreRead") {
-                put(store(s.text("DataStoreName")));
+                signals[i] = {store(s.text("DataStoreName")).signal};
+                signals[i][0].stamp = ++step_.clock;
             } else if (t == "DataStoreWrite") {
-                store(s.text("DataStoreName")) = step_.integers ? toInteger(value(1)) : value(1);
+                Store& target = store(s.text("DataStoreName"));
+                const Signal& written = in(1);
+                const CType type = target.type.value_or(written.type);
+                target.signal = Signal{convert(written.value, type), type, ++step_.clock};
             } else if (t == "DataStoreMemory" || t == "ActionPort") {
             } else if (t == "Sum" || t == "Product") {
                 std::string signs = s.text("Inputs");
                 signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
                 if (signs.empty() || std::isdigit(static_cast<unsigned char>(signs[0])))
                     signs = std::string(signs.empty() ? 2 : std::atoi(signs.c_str()), t == "Sum" ? '+' : '*');
-                double v = t == "Sum" ? 0 : 1;
+                // Left to right, each step in the type C gives the operator over what came before.
+                CValue v = t == "Sum" ? 0 : 1;
+                CType type = promoted(in(1).type);
                 for (size_t k = 0; k < signs.size(); ++k) {
-                    const double u = value(static_cast<int>(k) + 1);
+                    const Signal& u = in(static_cast<int>(k) + 1);
+                    type = common(type, u.type);
+                    const CValue operand = convert(u.value, type);
+                    v = convert(v, type);
                     if (signs[k] == '+')
-                        v += u;
+                        v += operand;
                     else if (signs[k] == '-')
-                        v -= u;
+                        v -= operand;
                     else if (signs[k] == '*')
-                        v *= u;
-                    else if (u == 0 && step_.integers)
+                        v *= operand;
+                    else if (operand == 0 && !type.floating)
                         stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" divides by zero");
                     else
-                        v = step_.integers ? toInteger(v / u) : v / u;
+                        v = type.floating ? v / operand : std::trunc(v / operand);
+                    v = convert(v, type);
                 }
-                put(v);
+                put(v, type);
             } else if (t == "Math") {
                 const std::string op = s.text("Operator");
                 if (op == "pow") {
-                    put(std::pow(value(1), value(2)));
+                    put(std::pow(value(1), value(2)), CType::doubleType());
                 } else if (op == "rem") {
-                    const double divisor = value(2);
+                    const CType type = common(in(1).type, in(2).type);
+                    const CValue divisor = convert(value(2), type);
                     if (divisor == 0)
                         stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" takes a remainder by zero");
-                    put(std::fmod(value(1), divisor));
+                    put(std::fmod(convert(value(1), type), divisor), type);
                 } else {
                     stop(EvaluationResult::Status::Unsupported, "math function " + op);
                 }
             } else if (t == "Rounding") {
                 if (s.text("Operator") != "floor")
                     stop(EvaluationResult::Status::Unsupported, "rounding " + s.text("Operator"));
-                put(std::floor(value(1)));
+                put(std::floor(value(1)), in(1).type);
             } else if (t == "Gain") {
                 double gain = 0;
-                if (!parseNumber(s.text("Gain"), gain))
+                const std::optional<CType> gainType = literalType(s.text("Gain"));
+                if (!parseNumber(s.text("Gain"), gain) || !gainType)
                     stop(EvaluationResult::Status::Unsupported, "Gain \"" + s.text("Gain") + "\"");
-                put(value(1) * gain);
+                const CType type = common(in(1).type, *gainType);
+                put(convert(value(1), type) * gain, type);
             } else if (t == "RelationalOperator") {
                 const std::string op = s.text("Operator");
-                const double l = value(1), r = value(2);
+                const CType type = common(in(1).type, in(2).type);
+                const CValue l = convert(value(1), type), r = convert(value(2), type);
                 put(op == "<"    ? l < r
                     : op == "<=" ? l <= r
                     : op == ">"  ? l > r
@@ -470,11 +496,12 @@ public:
                     : op == "==" ? l == r
                     : op == "~="
                         ? l != r
-                        : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op), 0.0));
+                        : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op), 0.0),
+                    CType::integer());
             } else if (t == "Logic") {
                 const std::string op = s.text("Operator");
                 if (op == "NOT") {
-                    put(value(1) == 0);
+                    put(value(1) == 0, CType::integer());
                 } else {
                     const int n = s.has("Inputs") ? std::atoi(s.text("Inputs").c_str()) : 2;
                     int trues = 0;
@@ -486,13 +513,15 @@ public:
                         : op == "NOR"  ? trues == 0
                         : op == "XOR"
                             ? trues % 2 == 1
-                            : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0));
+                            : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0),
+                        CType::integer());
                 }
             } else if (t == "DataTypeConversion") {
-                put(toInteger(value(1)));
+                const std::optional<CType> type = dataType(s.text("OutDataTypeMode"));
+                put(value(1), type.value_or(in(1).type));
             } else if (t == "If") {
                 const int n = std::atoi(s.text("NumInputs").c_str());
-                std::vector<double> u;
+                std::vector<CValue> u;
                 for (int k = 1; k <= n; ++k)
                     u.push_back(value(k));
                 std::vector<std::string> expressions{s.text("IfExpression")};
@@ -506,7 +535,7 @@ public:
                 if (!fired[i] && s.value("ShowElse") != "off")
                     fired[i] = static_cast<int>(expressions.size()) + 1;
             } else if (t == "SwitchCase") {
-                const double u = value(1);
+                const CValue u = value(1);
                 const std::vector<std::string> cases = listItems(s.text("CaseConditions"));
                 fired[i] = 0;
                 for (size_t k = 0; k < cases.size() && !fired[i]; ++k) {
@@ -535,47 +564,69 @@ public:
                 const std::string criteria = s.text("Criteria");
                 double threshold = 0;
                 parseNumber(s.text("Threshold"), threshold);
-                const double control = value(2);
+                const CValue control = value(2);
                 const bool first =
                     criteria == "u2 > Threshold" ? control > threshold
                     : criteria == "u2 ~= 0"      ? control != 0
                     : criteria == "u2 >= Threshold"
                         ? control >= threshold
                         : (stop(EvaluationResult::Status::Unsupported, "Switch criteria " + criteria), false);
-                put(first ? value(1) : value(3));
+                // As C's ?: the result has the type both values convert to.
+                const CType type = common(in(1).type, in(3).type);
+                put(first ? value(1) : value(3), type);
             } else if (t == "Merge") {
                 const int n = std::max(1, std::atoi(s.text("Inputs").c_str()));
                 const Signal* latest = nullptr;
                 for (int k = 1; k <= n; ++k)
                     if (!latest || in(k).stamp > latest->stamp)
                         latest = &in(k);
-                signals[i] = {Signal{latest->value, latest->stamp}};
+                signals[i] = {*latest};
             } else if (t == "Memory") {
-                put(step_.states[&s]);
+                signals[i] = {step_.states[&s]};
             } else if (t == "WhileIterator") {
                 if (condition)
                     *condition = value(1);
                 if (s.value("ShowIterationPort") == "on")
-                    put(static_cast<double>(iteration) + 1);
+                    put(static_cast<CValue>(iteration) + 1, CType::integer());
             } else if (t == "ForIterator") {
-                put(static_cast<double>(iteration) + (s.text("IndexMode") == "One-based" ? 1 : 0));
+                put(static_cast<CValue>(iteration) + (s.text("IndexMode") == "One-based" ? 1 : 0),
+                    CType::integer());
             } else if (t == "SubSystem") {
-                signals[i] = runSubsystem(b, compiled, signals, fired, [&](int port) { return value(port); });
+                signals[i] = runSubsystem(b, fired, [&](int port) { return in(port); });
             } else {
                 stop(EvaluationResult::Status::Unsupported, "block type " + t);
             }
         }
         for (int i : compiled.order)
             if (compiled.blocks[i].type == "Memory")
-                step_.states[compiled.blocks[i].section] = signals[compiled.blocks[i].inputs.at(0).first]
-                                                               .at(compiled.blocks[i].inputs[0].second - 1)
-                                                               .value;
+                step_.states[compiled.blocks[i].section] = signals[compiled.blocks[i].inputs.at(0).first].at(
+                    compiled.blocks[i].inputs[0].second - 1);
+        // What a function gives back is converted to its result type, as its return statement does.
+        if (function && !outputs.empty())
+            if (const auto found = step_.types->results.find(step_.functions.back());
+                found != step_.types->results.end())
+                outputs[0] =
+                    Signal{convert(outputs[0].value, found->second), found->second, outputs[0].stamp};
         step_.scope.pop_back();
+        step_.functions.pop_back();
         return outputs;
     }
 
 private:
-    double& store(const std::string& name) {
+    // The declared type of a variable of the function whose system is being run; the converter's own
+    // `function_result` takes the function's result type.
+    std::optional<CType> variableType(const std::string& name) const {
+        const std::string& function = step_.functions.back();
+        if (const auto f = step_.types->variables.find(function); f != step_.types->variables.end())
+            if (const auto v = f->second.find(name); v != f->second.end())
+                return v->second;
+        if (name == "function_result")
+            if (const auto r = step_.types->results.find(function); r != step_.types->results.end())
+                return r->second;
+        return std::nullopt;
+    }
+
+    Store& store(const std::string& name) {
         for (auto system = step_.scope.rbegin(); system != step_.scope.rend(); ++system) {
             auto& memory = step_.memories[*system];
             auto found = memory.find(name);
@@ -588,10 +639,8 @@ private:
         return global->second;
     }
 
-    template <class Value>
-    std::vector<Signal> runSubsystem(const CompiledBlock& b, const CompiledSystem& compiled,
-                                     const std::vector<std::vector<Signal>>& signals,
-                                     const std::vector<int>& fired, Value value) {
+    template <class Input>
+    std::vector<Signal> runSubsystem(const CompiledBlock& b, const std::vector<int>& fired, Input input) {
         std::vector<Signal>& held = step_.held[b.section];
         // Outputs not yet written hold their initial 0.
         if (held.size() < static_cast<size_t>(b.outputs))
@@ -605,11 +654,10 @@ private:
             if (fired[b.actionFrom] != b.actionPort)
                 return held;
         }
-        std::vector<double> inputs;
+        std::vector<Signal> inputs;
         for (size_t p = 0; p < b.inputs.size(); ++p)
-            inputs.push_back(b.inputs[p].first < 0 ? std::nan("") : value(static_cast<int>(p) + 1));
-        (void)signals;
-        (void)compiled;
+            inputs.push_back(b.inputs[p].first < 0 ? Signal{std::nanl(""), CType::doubleType(), 0}
+                                                   : input(static_cast<int>(p) + 1));
         std::vector<Signal> outputs;
         if (b.kind == SubKind::While) {
             const MdlSection* iterator = nullptr;
@@ -618,14 +666,14 @@ private:
                     iterator = inner;
             const bool doWhile = iterator->text("WhileBlockType") == "do-while";
             const long maxIters = std::atol(iterator->text("MaxIters").c_str());
-            if (!doWhile && (inputs.empty() || std::isnan(inputs[0])))
+            if (!doWhile && (inputs.empty() || std::isnan(inputs[0].value)))
                 stop(EvaluationResult::Status::Fault,
                      "the while loop \"" + b.name + "\" has no first condition");
-            bool go = doWhile || inputs[0] != 0;
+            bool go = doWhile || inputs[0].value != 0;
             for (long k = 0; go && (maxIters < 0 || k < maxIters); ++k) {
                 if (++step_.iterations > ITERATION_LIMIT)
                     stop(EvaluationResult::Status::Endless, "the loop \"" + b.name + "\" does not end");
-                double condition = 0;
+                CValue condition = 0;
                 outputs = run(*b.inner, inputs, k, &condition);
                 go = condition != 0;
             }
@@ -636,9 +684,9 @@ private:
                     iterator = inner;
             double count = 0;
             if (iterator->text("IterationSource") == "external") {
-                if (inputs.empty() || std::isnan(inputs[0]))
+                if (inputs.empty() || std::isnan(inputs[0].value))
                     stop(EvaluationResult::Status::Fault, "the for loop \"" + b.name + "\" has no count");
-                count = inputs[0];
+                count = static_cast<double>(inputs[0].value);
             } else if (!parseNumber(iterator->text("NumberOfIterations"), count)) {
                 stop(EvaluationResult::Status::Fault, "the for loop \"" + b.name + "\" counts \"" +
                                                           iterator->text("NumberOfIterations") + "\"");
@@ -724,27 +772,48 @@ std::set<std::string> ModelEvaluator::localStores(const MdlSection& system) cons
 }
 
 EvaluationResult ModelEvaluator::run(const MdlSection& system,
-                                     const std::map<std::string, double>& parameters,
-                                     const std::map<std::string, double>& globals, bool integers) const {
+                                     const std::map<std::string, CValue>& parameters,
+                                     const std::map<std::string, CValue>& globals,
+                                     const ModelTypes& types) const {
     EvaluationResult result;
     Step step;
-    step.integers = integers;
-    step.globals = globals;
-    std::map<std::string, double>& memory = step.memories[&system];
-    for (const MdlSection* b : blocksOf(system))
-        if (b->value("BlockType") == "DataStoreMemory")
-            memory.emplace(b->text("DataStoreName"), 0);
-    for (const auto& [name, v] : parameters)
-        memory[name] = v;
-    // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
-    // first memory blocks, in order.
-    std::vector<double> inputs;
+    step.types = &types;
+    for (const auto& [name, v] : globals) {
+        Store& g = step.globals[name];
+        if (const auto found = types.globals.find(name); found != types.globals.end())
+            g.type = found->second;
+        g.signal.type = g.type.value_or(CType::doubleType());
+        g.signal.value = convert(v, g.signal.type);
+    }
+    const std::string function = withoutCopyNumber(system.text("Name"));
+    const auto declared = types.variables.find(function);
+    std::map<std::string, Store>& memory = step.memories[&system];
     for (const MdlSection* b : blocksOf(system))
         if (b->value("BlockType") == "DataStoreMemory") {
-            const auto found = parameters.find(b->text("DataStoreName"));
-            if (found == parameters.end())
+            const std::string name = b->text("DataStoreName");
+            Store store;
+            if (declared != types.variables.end())
+                if (const auto v = declared->second.find(name); v != declared->second.end())
+                    store.type = v->second;
+            if (name == "function_result")
+                if (const auto r = types.results.find(function); r != types.results.end())
+                    store.type = r->second;
+            store.signal.type = store.type.value_or(CType::doubleType());
+            double initial = 0;
+            parseNumber(b->text("InitialValue"), initial);
+            const auto given = parameters.find(name);
+            store.signal.value =
+                convert(given == parameters.end() ? initial : given->second, store.signal.type);
+            memory.emplace(name, store);
+        }
+    // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
+    // first memory blocks, in order.
+    std::vector<Signal> inputs;
+    for (const MdlSection* b : blocksOf(system))
+        if (b->value("BlockType") == "DataStoreMemory") {
+            if (!parameters.count(b->text("DataStoreName")))
                 break;
-            inputs.push_back(found->second);
+            inputs.push_back(memory.at(b->text("DataStoreName")).signal);
         }
     try {
         SystemRunner runner(*impl_, step);
@@ -754,6 +823,7 @@ EvaluationResult ModelEvaluator::run(const MdlSection& system,
         result.status = s.status;
         result.reason = s.reason;
     }
-    result.globals = step.globals;
+    for (const auto& [name, g] : step.globals)
+        result.globals[name] = g.signal.value;
     return result;
 }

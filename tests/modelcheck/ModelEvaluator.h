@@ -5,6 +5,7 @@
 // model with the C it was made from, so everything it cannot run is named rather than guessed.
 #pragma once
 
+#include "CType.h"
 #include "MdlReader.h"
 
 #include <map>
@@ -23,9 +24,18 @@ struct EvaluationResult {
     Status status = Status::Done;
     std::string reason;
     // The function system's outputs by port number, 1 first.
-    std::vector<double> outputs;
+    std::vector<CValue> outputs;
     // Every data store that no memory block of the function or above it defines, after the step.
-    std::map<std::string, double> globals;
+    std::map<std::string, CValue> globals;
+};
+
+// The C types of what the data stores stand for: a store takes the type of the variable it is named
+// after, in the function whose system (or a call's copy of it) defines its memory, else of the global.
+// A store of neither (the converter's own flags) keeps the type of what was written last.
+struct ModelTypes {
+    std::map<std::string, CType> globals;
+    std::map<std::string, std::map<std::string, CType>> variables; // function -> parameter or local -> type
+    std::map<std::string, CType> results;                          // function -> its result's type
 };
 
 class ModelEvaluator {
@@ -45,9 +55,9 @@ public:
     std::set<std::string> localStores(const MdlSection& system) const;
 
     // One step of the function: its parameters' memories start at `parameters`, the globals at `globals`.
-    // `integers` makes sums, products and gains compute as the C integer types do (truncating division).
-    EvaluationResult run(const MdlSection& system, const std::map<std::string, double>& parameters,
-                         const std::map<std::string, double>& globals, bool integers) const;
+    // Every block computes in the C type of its operands (ModelTypes), as the C does.
+    EvaluationResult run(const MdlSection& system, const std::map<std::string, CValue>& parameters,
+                         const std::map<std::string, CValue>& globals, const ModelTypes& types) const;
 
     // What the runs share: the model and each system's blocks in the order they run.
     struct Impl;

@@ -1,7 +1,8 @@
 // model-check --kelvane <program> --tolvern <program> <file.c>...: converts each C file as the workbench
 // does (prepared with its comments kept, drawn by the analyser, converted into one model) and checks that
 // the model of every function computes what the C computes. Ends with "N functions: A agree, W warned,
-// D differ" and fails when any function differs or a file could not be checked.
+// D differ, U unchecked" and fails when a function differs without a warning, is unchecked, or a file could
+// not be checked.
 #include "ModelCheck.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
@@ -48,7 +49,6 @@ std::string convert(const std::string& kelvane, const std::string& tolvern, cons
     if (converted_run.exitCode != 0)
         return "the converter failed:\n" + converted_run.out;
     converted.source = TestSupport::readFile(prepared);
-    converted.prototypes = TestSupport::readFile(folder / (model + ".func"));
     converted.callList = TestSupport::readFile(folder / (model + ".txt"));
     converted.model = TestSupport::readFile(out / (model + ".mdl"));
     converted.warnings = converted_run.err;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: model-check --kelvane <program> --tolvern <program> <file.c>...\n";
         return 2;
     }
-    int agree = 0, warned = 0, differ = 0;
+    int agree = 0, warned = 0, differ = 0, unchecked = 0;
     bool failed = false;
     for (const std::string& file : files) {
         TestSupport::ScratchFolder scratch("model-check");
@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
         agree += report.agree;
         warned += report.warned;
         differ += report.differ;
+        unchecked += report.unchecked;
     }
-    std::cout << agree + warned + differ << " functions: " << agree << " agree, " << warned << " warned, "
-              << differ << " differ" << std::endl;
-    return differ > 0 || failed ? 1 : 0;
+    std::cout << summaryLine(agree, warned, differ, unchecked) << std::endl;
+    return differ > 0 || unchecked > 0 || failed ? 1 : 0;
 }

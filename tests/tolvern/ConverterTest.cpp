@@ -68,7 +68,7 @@ TEST_F(ConverterTest, AnEmptyListStillGivesAModel) {
 TEST_F(ConverterTest, FilesThatDoNotOpenEndTheRunWithoutAModel) {
     writeFile(dir / "svg/a.svg", DIAGRAM);
     EXPECT_EQ(run("a.svg\nmissing.svg\n"), EXIT_OPEN_ERROR);
-    EXPECT_NE(out.str().find("\"" + (dir / "svg/missing.svg") + "\" open error\n"), std::string::npos);
+    EXPECT_NE(err.str().find("\"" + (dir / "svg/missing.svg") + "\" open error\n"), std::string::npos);
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
 
     writeFile(dir / "input_files", "a.svg\n");
@@ -76,8 +76,9 @@ TEST_F(ConverterTest, FilesThatDoNotOpenEndTheRunWithoutAModel) {
     EXPECT_EQ(runConverter({dir / "svg", dir / "no-folder/model.mdl", dir / "input_files"}, options),
               EXIT_OPEN_ERROR);
     EXPECT_EQ(runConverter({dir / "svg", dir / "model.mdl"}, options), EXIT_OPEN_ERROR);
-    EXPECT_NE(out.str().find("\"" + (dir / "no-list") + "\" open error\n"), std::string::npos);
-    EXPECT_NE(out.str().find("\"" + (dir / "no-folder/model.mdl") + "\" open error\n"), std::string::npos);
+    EXPECT_NE(err.str().find("\"" + (dir / "no-list") + "\" open error\n"), std::string::npos);
+    EXPECT_NE(err.str().find("\"" + (dir / "no-folder/model.mdl") + "\" open error\n"), std::string::npos);
+    EXPECT_EQ(out.str().find("open error"), std::string::npos) << "messages go to standard error only";
 }
 
 TEST_F(ConverterTest, ACancelKeepsThePreviousModel) {
@@ -105,7 +106,7 @@ TEST_F(ConverterTest, AWriteErrorKeepsThePreviousModelAndFails) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(code, EXIT_OPEN_ERROR);
-    EXPECT_NE(out.str().find("\"" + (dir / "model.mdl") + "\" write error\n"), std::string::npos);
+    EXPECT_NE(err.str().find("\"" + (dir / "model.mdl") + "\" write error\n"), std::string::npos);
     EXPECT_EQ(readFile(dir / "model.mdl"), "previous model\n");
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".model.mdl"), std::string::npos) << entry.path();
@@ -116,7 +117,7 @@ TEST_F(ConverterTest, TheProgressFileIsNeverFollowedThroughALink) {
     writeFile(dir / "elsewhere", "untouched\n");
     std::filesystem::create_symlink(dir / "elsewhere", dir / "progtolvern");
     EXPECT_EQ(run("a.svg\n"), EXIT_OPEN_ERROR);
-    EXPECT_NE(out.str().find("\"progtolvern\" open error\n"), std::string::npos);
+    EXPECT_NE(err.str().find("\"progtolvern\" open error\n"), std::string::npos);
     EXPECT_EQ(readFile(dir / "elsewhere"), "untouched\n");
 }
 
@@ -137,12 +138,30 @@ TEST_F(ConverterTest, CallsThatExpandPastTheLimitAreRefused) {
         list += "p_f" + std::to_string(f) + ".svg\n";
     writeFile(dir / "model.mdl", "previous model\n");
     options.elementLimit = 500;
+    options.expansionLimit = 4;
     EXPECT_EQ(run(list), EXIT_OPEN_ERROR);
-    EXPECT_NE(out.str().find("\"" + (dir / "model.mdl") +
+    EXPECT_NE(err.str().find("\"" + (dir / "model.mdl") +
                              "\" not written: the diagrams expand to more than 500 "
                              "model elements\n"),
               std::string::npos);
     EXPECT_EQ(readFile(dir / "model.mdl"), "previous model\n");
+}
+
+TEST_F(ConverterTest, ALargeProgramIsWrittenPastTheLeastLimit) {
+    // 300 diagrams of one constant each: more elements than the least limit, none of them copied.
+    std::string list;
+    for (int f = 0; f < 300; ++f) {
+        writeFile(dir / ("svg/p_f" + std::to_string(f) + ".svg"), DIAGRAM);
+        list += "p_f" + std::to_string(f) + ".svg\n";
+    }
+    options.elementLimit = 100;
+    EXPECT_EQ(run(list), EXIT_DONE) << out.str();
+    const std::string model = readFile(dir / "model.mdl");
+    size_t constants = 0;
+    std::istringstream lines(model);
+    for (std::string line; std::getline(lines, line);)
+        constants += line == "          BlockType                  Constant";
+    EXPECT_EQ(constants, 300u);
 }
 
 } // namespace

@@ -132,7 +132,8 @@ TEST_P(UnreadableList, IsRefusedWithItsReason) {
     const std::string path = GetParam().make(dir);
     RunResult run = runTolvern({dir.path(), dir / "model.mdl", path}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "[tolvern version 1.0.23]\n\"" + path + "\" is not a regular file\n");
+    EXPECT_EQ(run.out, "[tolvern version 1.0.23]\n");
+    EXPECT_EQ(run.err, "\"" + path + "\" is not a regular file\n");
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
 }
 
@@ -177,9 +178,8 @@ TEST_F(InProcessRun, ADiagramPipeInTheListIsRefused) {
     writeFile(dir / "svg/a.svg", HEADER + CONSTANT + "</svg>\n");
     ASSERT_EQ(::mkfifo((dir / "svg/b.svg").c_str(), 0600), 0);
     EXPECT_EQ(run("a.svg\nb.svg\n"), 1);
-    EXPECT_NE(out.str().find("\"" + dir / "svg/b.svg" + "\" converting ... \"" + dir / "svg/b.svg" +
-                             "\" is not a regular file\n"),
-              std::string::npos);
+    EXPECT_NE(out.str().find("\"" + dir / "svg/b.svg" + "\" converting ... "), std::string::npos);
+    EXPECT_NE(err.str().find("\"" + dir / "svg/b.svg" + "\" is not a regular file\n"), std::string::npos);
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
 }
 
@@ -187,12 +187,14 @@ TEST_F(InProcessRun, FilesLargerThanTheLimitAreRefused) {
     options.inputFileLimit = 100;
     writeFile(dir / "svg/a.svg", HEADER + CONSTANT + "</svg>\n");
     EXPECT_EQ(run("a.svg\n"), 1);
-    EXPECT_NE(out.str().find("a.svg\" is larger than 100 bytes, the most a list or diagram file may hold\n"),
+    EXPECT_NE(err.str().find("a.svg\" is larger than 100 bytes, the most a list or diagram file may hold\n"),
               std::string::npos);
 
     EXPECT_EQ(run(std::string(100, '\n') + "a.svg\n"), 1);
-    EXPECT_EQ(out.str(), "[tolvern version 1.0.23]\n\"" + dir / "input_files" +
-                             "\" is larger than 100 bytes, the most a list or diagram file may hold\n");
+    EXPECT_EQ(out.str(), "[tolvern version 1.0.23]\n");
+    EXPECT_NE(err.str().find("\"" + dir / "input_files" +
+                             "\" is larger than 100 bytes, the most a list or diagram file may hold\n"),
+              std::string::npos);
 }
 
 TEST_F(InProcessRun, ADiagramListedAgainIsReadOnce) {
@@ -204,24 +206,29 @@ TEST_F(InProcessRun, ADiagramListedAgainIsReadOnce) {
     ASSERT_EQ(run("a.svg\nb.svg\na.svg\nb.SVG\na.svg\n"), 0);
     EXPECT_EQ(readFile(dir / "model.mdl"), once);
     const std::string text = err.str();
-    const std::string warning = "warning: \"a.svg\" is listed more than once; it is read once\n";
+    const std::string warning = "warning: \"a.svg\" (function a): the diagram is listed more than once in the "
+                                "list file; it is read once\n";
     size_t warnings = 0;
     for (size_t at = text.find(warning); at != std::string::npos; at = text.find(warning, at + 1))
         ++warnings;
     EXPECT_EQ(warnings, 2u) << "one warning per repeated line";
-    EXPECT_NE(text.find("warning: \"b.SVG\" is listed more than once; it is read once\n"), std::string::npos);
+    EXPECT_NE(text.find("warning: \"b.svg\" (function b): the diagram is listed more than once in the list "
+                        "file; it is read once\n"),
+              std::string::npos);
     EXPECT_NE(readFile(dir / "progtolvern").find("(1/2)"), std::string::npos);
     EXPECT_NE(out.str().find("\"" + dir / "svg/b.svg" + "\" converting"), std::string::npos);
     EXPECT_EQ(out.str().find("\"" + dir / "svg/b.SVG" + "\" converting"), std::string::npos);
 }
 
-TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndALiveWritersFileKept) {
+// Only the converter's own files go: the user's hidden files beside the model, whatever their names, stay.
+TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndTheUsersAndALiveWritersFilesKept) {
     writeFile(dir / "svg/a.svg", HEADER + CONSTANT + "</svg>\n");
-    writeFile(dir / ".model.mdl.Xk3p9Q", "half a model");
-    writeFile(dir / ".model.mdl.notours", "a file of another name");
+    writeFile(dir / ".model.mdl.vandor-writing-Xk3p9Q", "half a model");
+    for (const char* mine : {".model.mdl.Xk3p9Q", ".model.mdl.backup", ".model.mdl.v1-old", ".model.mdl.notours"})
+        writeFile(dir / mine, "the user's own");
     // A writer at work holds its temporary file locked.
-    writeFile(dir / ".model.mdl.live01", "being written");
-    const int live = ::open((dir / ".model.mdl.live01").c_str(), O_RDONLY);
+    writeFile(dir / ".model.mdl.vandor-writing-live01", "being written");
+    const int live = ::open((dir / ".model.mdl.vandor-writing-live01").c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
@@ -231,8 +238,10 @@ TEST_F(InProcessRun, TheLeftoverOfAKilledRunIsRemovedAndALiveWritersFileKept) {
     for (const auto& entry : fs::directory_iterator(dir.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".model.mdl.live01", ".model.mdl.notours", "input_files",
-                                               "model.mdl", "progtolvern", "svg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".model.mdl.Xk3p9Q", ".model.mdl.backup", ".model.mdl.notours",
+                                               ".model.mdl.v1-old", ".model.mdl.vandor-writing-live01",
+                                               "input_files", "model.mdl", "progtolvern", "svg"}));
+    EXPECT_EQ(readFile(dir / ".model.mdl.backup"), "the user's own");
 }
 
 TEST(TerminationCleanup, ATerminatedProcessRemovesItsFileAndDiesOfTheSignal) {

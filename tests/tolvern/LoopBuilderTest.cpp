@@ -186,7 +186,7 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
         if (!c.type) {
             EXPECT_FALSE(operation) << c.step;
             EXPECT_NE(readerConsole().find(
-                          "warning: \"m_main.svg\" (function main): for loop S6 (m line 21): the step \"" +
+                          "warning: \"m_main.svg\" (function main): for loop S6 (m line 22): the step \"" +
                           std::string(c.step) + "\" is no assignment"),
                       std::string::npos)
                 << readerConsole();

@@ -99,10 +99,13 @@ INSTANTIATE_TEST_SUITE_P(ReferencesAndCalls, ExpressionParsing, ::testing::Value
     ExpressionCase{"*(p + 2)", "p[2]"},
     ExpressionCase{"*(p - 1)", "p[-(1)]"},
     ExpressionCase{"*(p + i + 1)", "p[(i+1)]"},
-    // A pointer expression that is no reference plus an offset is dereferenced whole.
+    // A pointer expression that is no reference is dereferenced whole, and one with an offset keeps it as
+    // the index, so that the printed access reads back as itself.
     ExpressionCase{"*(c ? p : q)", "(c ? p : q)[0]"},
     ExpressionCase{"*&x", "(&x)[0]"},
-    ExpressionCase{"1[p]", "(1+p)[0]"},
+    ExpressionCase{"1[p]", "(1)[p]"},
+    ExpressionCase{"(&x)[0]", "(&x)[0]"},
+    ExpressionCase{"\"abc\"[1]", "(\"abc\")[1]"},
     ExpressionCase{"f(a, g(b))", "f(a,g(b))"},
     ExpressionCase{"(f)(a, b)", "f(a,b)"},
     ExpressionCase{"(*fp)(a)", "(*fp)(a)"},

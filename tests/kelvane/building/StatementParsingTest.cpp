@@ -54,7 +54,7 @@ TEST_P(StatementParsing, BuildsEachStatement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, StatementParsing,
-    ::testing::Values(StatementCase{"x = 1, y = 2;", {"(x = 1,y = 2)"}},
+    ::testing::Values(StatementCase{"x = 1, y = 2;", {"(x = 1),(y = 2)"}},
                       StatementCase{"if (c) x = 1; else { y = 2; }",
                                     {"if (c) { (x = 1) ; } else{ (y = 2) ; }"}},
                       StatementCase{"if (a) if (b) x = 1; else x = 2;",
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StatementCase{"do x--; while (x);", {"do{ (((x)--)) ; } while(x)"}},
                       StatementCase{"for (;;) break;", {"for(; 1; ) { break ; }"}},
                       StatementCase{"for (a = 0, b = 1; a < 3; a++, b++) continue;",
-                                    {"for((a = 0,b = 1); (a<3); (((a))++,((b))++)) { continue ; }"}},
+                                    {"for((a = 0),(b = 1); (a<3); (((a))++),(((b))++)) { continue ; }"}},
                       StatementCase{"switch (x) { case 1: case 2: g(a); break; default: }",
                                     {"switch(x) { case 1: case 2: { (g(a)) ; break ; } default: { } }"}},
                       StatementCase{"switch (x) { }", {"switch(x) { }"}},

@@ -104,10 +104,12 @@ TEST(CommandLine, LetterFormTakesTheFileAsGivenAndAtMostEightLetters) {
     EXPECT_TRUE(parsed.request->settings.modelFolder.isNull());
     EXPECT_FALSE(parsed.request->settings.fSimulink);
 
-    // The ninth letter, w, is not looked at.
+    // The ninth letter, w, is not looked at, and standard error says so.
     Parsed long_ = parse({"-f", source, "qqqqqqqqw"});
     ASSERT_TRUE(long_.request);
     EXPECT_TRUE(long_.request->passes.passes().empty());
+    EXPECT_EQ(long_.err, "kelvane: only the first 8 pass letters are read; \"w\" is ignored\n");
+    EXPECT_EQ(parse({"-f", source, "qqqqqqqq"}).err, "");
 }
 
 TEST(CommandLine, SettingsFormReadsTheModelAndItsWorkFolder) {

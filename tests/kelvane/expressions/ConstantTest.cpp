@@ -32,9 +32,16 @@ TEST(ConstantLiterals, EvaluateAsTheTargetsInt) {
         {"017", octalValue, 15},          {"10L", decimalValue, 10},       {"10UL", decimalValue, 10},
         {"4294967295", decimalValue, -1}, {"", decimalValue, 0},           {"'A'", characterValue, 65},
         {"'\\n'", characterValue, 10},    {"'\\0'", characterValue, 0},    {"'\\101'", characterValue, 65},
-        {"'\\x41'", characterValue, 65},  {"'\\q'", characterValue, 0},    {"'\xE9'", characterValue, -23},
+        {"'\\x41'", characterValue, 65},  {"'\\q'", characterValue, 113},  {"'\xE9'", characterValue, -23},
         {"'\\xff'", characterValue, -1},  {"'\\377'", characterValue, -1}, {"'\\x1ff'", characterValue, -1},
         {"'\\\\'", characterValue, 92},   {"'\\''", characterValue, 39},
+        // Several characters make an int of their bytes, as gcc reads them: the first highest, the last
+        // four kept, escapes one byte each.
+        {"'ab'", characterValue, 24930},  {"'abcde'", characterValue, 1650680933},
+        {"'\\n\\0'", characterValue, 2560}, {"'\\377\\377\\377\\377'", characterValue, -1},
+        {"'\xE9" "a'", characterValue, 59745},
+        // A wide constant is its character's value.
+        {"L'a'", characterValue, 97},     {"L'\\xff'", characterValue, 255},
     };
     for (const LiteralCase& c : cases)
         EXPECT_EQ(c.evaluate(c.text), c.value) << c.text;

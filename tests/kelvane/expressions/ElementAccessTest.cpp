@@ -71,9 +71,16 @@ const AccessCase accessCases[] = {
     {"IndexFirst", [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), s.var("i"), s.var("p")); },
      "i[p]", "KoCallVar"},
     {"Call", [](Scope& s) -> KoExpression* { return callOf(s.var("f"), {}); }, "f()[0]", "KoCallFx"},
+    // A sum whose leftmost operand is no reference is split into base and index, so that the access
+    // prints as it reads back.
     {"ConstantFirst",
-     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), decimal("1"), s.var("p")); }, "(1+p)[0]",
-     "KoAdd"},
+     [](Scope& s) -> KoExpression* { return new KoAdd(testProgram(), decimal("1"), s.var("p")); }, "(1)[p]",
+     "KoCste"},
+    {"AddressOfWithOffset",
+     [](Scope& s) -> KoExpression* {
+         return new KoAdd(testProgram(), new KoReference(testProgram(), s.var("x")), decimal("3"));
+     },
+     "(&x)[3]", "KoReference"},
     {"AddressOf", [](Scope& s) -> KoExpression* { return new KoReference(testProgram(), s.var("x")); },
      "(&x)[0]", "KoReference"},
     {"Conditional",

@@ -211,7 +211,7 @@ TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
     x->replaceWith(y);
     std::ostringstream os;
     statement->printSource(os);
-    EXPECT_EQ(os.str(), "(a,y)");
+    EXPECT_EQ(os.str(), "(a),(y)");
     EXPECT_EQ(y->container(), statement);
     EXPECT_EQ(y->parent(), nullptr);
     delete x; // the caller's to delete; the statement no longer holds it

@@ -34,7 +34,7 @@ TEST(SimpleStatements, PrintAsCText) {
         const char* text;
     } cases[] = {
         {newExpressionStatement(block, {new KoCallVar(testProgram(), "x", block)}), "(x)"},
-        {twoExpressions, "(a,b)"},
+        {twoExpressions, "(a),(b)"},
         {newExpressionStatement(block, {}), ""},
         {new KoReturn(testProgram(), block, new KoCallVar(testProgram(), "x", block)), "return(x)"},
         {new KoReturn(testProgram(), block, nullptr), "return"},

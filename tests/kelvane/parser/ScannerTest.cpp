@@ -60,10 +60,13 @@ bool carriesLine(int token) {
     }
 }
 
-// "'('" for a character token, "IDENTIFIER x" with the token's text, "SEMICOLON@2" with its line.
+// "'('" for a character token, "IDENTIFIER x" with the token's text, "SEMICOLON@2" with its line,
+// "YYUNDEF" for the invalid token.
 std::string describe(int token, YYSTYPE& value) {
     if (token < 256)
         return std::string("'") + static_cast<char>(token) + "'";
+    if (token == YYUNDEF)
+        return "YYUNDEF";
     std::string text = tokenNames[token - AUTO];
     if (carriesText(token)) {
         text += " " + value.text->str();
@@ -148,13 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"'a' '\\n' '\\x41' '\\101' L'b'",
                   {"CHARACTERconstant 'a'", "CHARACTERconstant '\\n'", "CHARACTERconstant '\\x41'",
                    "CHARACTERconstant '\\101'", "CHARACTERconstant L'b'"}},
-        // Two characters between quotes make no constant; the quotes are echoed and skipped.
-        TokenCase{"'ab'", {"IDENTIFIER ab"}},
+        // Several characters between quotes make one constant; several wide ones none: a token no rule reads.
+        TokenCase{"'ab' '\\n\\0' L'ab'", {"CHARACTERconstant 'ab'", "CHARACTERconstant '\\n\\0'", "YYUNDEF"}},
         TokenCase{"\"a\\\"b\" L\"w\" \"\"",
                   {"STRINGliteral \"a\\\"b\"", "STRINGliteral L\"w\"", "STRINGliteral \"\""}},
-        // A string cannot span lines.
-        TokenCase{"\"ab\ncd\"", {"IDENTIFIER ab", "IDENTIFIER cd"}},
+        // A string cannot span lines: its quotes are tokens no rule reads.
+        TokenCase{"\"ab\ncd\"", {"'\"'", "IDENTIFIER ab", "IDENTIFIER cd", "'\"'"}},
         TokenCase{"#define X 1\nx", {"IDENTIFIER x"}},
+        // A number sign alone on its line is C's null directive; a backslash ending a line joins it to the next.
+        TokenCase{"#\nx \\\n y", {"IDENTIFIER x", "IDENTIFIER y"}},
         TokenCase{"x = 1; # rest of line\ny",
                   {"IDENTIFIER x", "'='", "INTEGERconstant 1", "SEMICOLON@0", "IDENTIFIER y"}},
         TokenCase{"  #pragma ASM\nmov a, b\n#pragma ENDASM\nz;", {"IDENTIFIER z", "SEMICOLON@3"}},
@@ -169,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"( ) , { } [ ] . & * + - ~ ! / % < > ^ | ? : =",
                   {"'('", "')'", "','", "'{'", "'}'", "'['", "']'", "'.'", "'&'", "'*'", "'+'", "'-'",
                    "'~'", "'!'", "'/'", "'%'", "'<'", "'>'", "'^'", "'|'", "'?'", "':'", "'='"}},
-        // Stray characters are echoed to standard output and skipped.
-        TokenCase{"@ $ ` \\ x", {"IDENTIFIER x"}},
+        // Characters C does not use are tokens of their own code, which no rule reads.
+        TokenCase{"@ $ ` \\ x", {"'@'", "'$'", "'`'", "'\\'", "IDENTIFIER x"}},
         // CR before LF is dropped; a lone CR is white space.
         TokenCase{"int a;\r\nint\rb;\r\n",
                   {"INT", "IDENTIFIER a", "SEMICOLON@0", "INT", "IDENTIFIER b", "SEMICOLON@1"}},

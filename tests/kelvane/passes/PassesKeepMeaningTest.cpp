@@ -2,7 +2,8 @@
 // together: every optimised source must compile and print exactly what its source prints, and a second
 // run of the same passes over it must change nothing. The programs are the project's corpus, the
 // example, programs written for what the printed source must keep (labelled bodies, case bodies, moved
-// definitions) and random programs, without and with pointers, that csmith wrote in the analyser's
+// definitions, comma lists and subscripts of expressions that are no reference, which must read back as
+// themselves) and random programs, without and with pointers, that csmith wrote in the analyser's
 // dialect (scripts/csmith-program), kept as fixtures.
 #include "WholeProgramFixture.h"
 

@@ -2,6 +2,11 @@
 
 #include "WorkbenchTestSupport.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(DefineHeader, ReadsMacroAndTypeRows) {
     ScratchFolder folder;
     writeFile(folder / "h", "#ifndef __VANDOR_DEFINE_H\r\n#define __VANDOR_DEFINE_H\r\n#define\tN\t10\r\n"
@@ -49,4 +54,29 @@ TEST(DefineHeader, IncludeInserterDropsOnlySystemIncludes) {
     ScratchFolder folder;
     EXPECT_FALSE(insertDefineInclude(folder / "missing.c", folder / "out.c"));
     EXPECT_FALSE(fileExists(folder / "out.c"));
+}
+
+// A save on a full disk (here: a file size limit) fails and leaves the old header whole.
+TEST(DefineHeader, AFailedSaveLeavesTheOldHeader) {
+    ScratchFolder folder;
+    const std::string header = folder / "TEMP/__vandor_define.h";
+    const std::string old = "#ifndef __VANDOR_DEFINE_H\r\n#define __VANDOR_DEFINE_H\r\n#define USER_LIMIT 42\r\n#endif";
+    writeFile(header, old);
+    const std::string text =
+        defineHeaderText(std::vector<DefineRow>(200, DefineRow{"NAME", "VALUE"}), {}).text;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(writeDefineHeader(header, text) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(readFile(header), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "TEMP"),
+                            std::filesystem::directory_iterator()),
+              1);
 }

@@ -7,10 +7,17 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSetup.h"
 
+#include "FolderClearing.h"
+#include "FolderLock.h"
+
 #include "PumpModel.h"
 #include "WorkbenchTestSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -291,4 +298,128 @@ TEST_F(ModelGeneration, LinkedWorkFolderIsRefusedAndItsTargetKept) {
         std::filesystem::remove(work);
         std::filesystem::rename(work + ".real", work);
     }
+}
+
+namespace {
+
+const std::string userHeader =
+    "#ifndef __VANDOR_DEFINE_H\r\n#define __VANDOR_DEFINE_H\r\n#define USER_LIMIT 42\r\n#endif";
+
+// What the user keeps in the work folders, which no generation may lose.
+void writeKeptEntries(const std::string& model) {
+    writeFile(model + "/TEMP/__vandor_define.h", userHeader);
+    writeFile(model + "/TEMP/kept-by-user/notes.txt", "my notes");
+    writeFile(model + "/SVG/kept-by-user/notes.txt", "my notes");
+}
+
+void expectKeptEntries(const std::string& model) {
+    EXPECT_EQ(readFile(model + "/TEMP/__vandor_define.h"), userHeader);
+    EXPECT_EQ(readFile(model + "/TEMP/kept-by-user/notes.txt"), "my notes");
+    EXPECT_EQ(readFile(model + "/SVG/kept-by-user/notes.txt"), "my notes");
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST_F(ModelGeneration, AReadOnlyWorkFolderStopsItWithNothingMoved) {
+    writeKeptEntries(model);
+    writeFile(model + "/TEMP/old.c", "old");
+    writeFile(model + "/SVG/hand-made.svg", "<svg/>");
+    const std::vector<std::string> before = namesIn(model);
+    std::filesystem::permissions(model + "/SVG", std::filesystem::perms(0555));
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
+    app->kelvanePath = folder / "fake-kelvane";
+
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("main.c"), recorder);
+    std::filesystem::permissions(model + "/SVG", std::filesystem::perms(0755));
+    EXPECT_FALSE(result.generated);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].find(model + "/SVG に書き込めません"), 0u) << recorder.messages[0];
+    FolderClearing::waitForDeletions();
+    EXPECT_EQ(namesIn(model), before);
+    EXPECT_EQ(readFile(model + "/TEMP/old.c"), "old");
+    EXPECT_EQ(readFile(model + "/SVG/hand-made.svg"), "<svg/>");
+    expectKeptEntries(model);
+}
+
+// Settings written by hand can name a work folder as the source folder; the model dialog refuses it.
+TEST_F(ModelGeneration, SourcesInAWorkFolderStopIt) {
+    std::filesystem::copy(folder / "src", model + "/WORK");
+    std::filesystem::copy(folder / "src", model + "/WORK/src");
+    for (const std::string& sources : {model + "/WORK", model + "/WORK/src"}) {
+        SCOPED_TRACE(sources);
+        app->sourceFolder = sources;
+        Recorder recorder;
+        EXPECT_FALSE(runModelGeneration(request("main.c"), recorder).generated);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0].find("Ｃソースフォルダ " + sources + " はモデルの作業フォルダ " + model +
+                                            "/WORK の中にあります。"),
+                  0u)
+            << recorder.messages[0];
+        EXPECT_EQ(readFile(model + "/WORK/main.c"), readFile(folder / "src/main.c"));
+        EXPECT_EQ(readFile(model + "/WORK/src/main.c"), readFile(folder / "src/main.c"));
+    }
+}
+
+TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
+    writeKeptEntries(model);
+    // The first generation's analyser waits until it is let go.
+    writeScript(folder / "fake-kelvane",
+                "touch started\nwhile [ ! -e go ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
+    app->kelvanePath = folder / "fake-kelvane";
+    Recorder first;
+    GenerationResult firstResult;
+    std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
+    for (int i = 0; i < 3000 && !fileExists(folder / "work/started"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fileExists(folder / "work/started"));
+    writeFile(model + "/WORK/main.c.first", "what the first generation made");
+
+    Recorder second;
+    EXPECT_FALSE(runModelGeneration(request("main.c"), second).generated);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_EQ(second.messages[0], model + " は別のモデル生成が使用中です。終わってからもう一度生成してください。");
+    EXPECT_EQ(readFile(model + "/WORK/main.c.first"), "what the first generation made");
+
+    writeFile(folder / "work/go", "");
+    running.join();
+    EXPECT_TRUE(firstResult.generated);
+    EXPECT_TRUE(first.messages.empty());
+    FolderClearing::waitForDeletions();
+    expectKeptEntries(model);
+    // Once it has ended, the next one runs.
+    EXPECT_EQ(FolderLock(model).state(), FolderLock::State::Held);
+}
+
+// Hidden folders beside the work folders are the user's, also when named as an earlier program named the
+// folders it moved aside (".TEMP.deleting-<pid>-<n>", pid 1 in a container): they stay, and nothing kept is
+// lost.
+TEST_F(ModelGeneration, TheUsersHiddenFoldersBesideTheModelStay) {
+    writeKeptEntries(model);
+    std::vector<std::string> hidden;
+    for (const char* name : {"CONST", "TEMP", "WORK", "SVG"})
+        for (int n = 0; n < 8; ++n)
+            for (const std::string& pid : {std::string("1"), std::to_string(::getpid())})
+                hidden.push_back("." + std::string(name) + ".deleting-" + pid + "-" + std::to_string(n));
+    for (const std::string& name : hidden)
+        std::filesystem::create_directories(model + "/" + name);
+    writeFile(model + "/.TEMP.deleting-1-1/__vandor_define.h", userHeader);
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
+    app->kelvanePath = folder / "fake-kelvane";
+
+    Recorder recorder;
+    EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);
+    FolderClearing::waitForDeletions();
+    for (const std::string& name : hidden)
+        EXPECT_TRUE(std::filesystem::is_directory(model + "/" + name)) << name;
+    EXPECT_EQ(readFile(model + "/.TEMP.deleting-1-1/__vandor_define.h"), userHeader);
+    expectKeptEntries(model);
 }

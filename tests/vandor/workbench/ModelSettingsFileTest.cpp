@@ -91,3 +91,16 @@ TEST(ModelSettingsFile, AnOutlineCountBeyondTheFileReadsTheLinesThereAre) {
 TEST(ModelSettingsFile, APathThatIsNoRegularFileReadsAsEmpty) {
     EXPECT_EQ(readModelSettings("/dev/zero").outline, std::vector<std::string>{""});
 }
+
+TEST(ModelSettingsFile, ATextWithALineBreakIsRefusedAndTheFileKept) {
+    ScratchFolder folder;
+    const std::string path = folder / "pump.bm";
+    ASSERT_TRUE(writeModelSettings(path, pumpModel()));
+    ModelSettingsData broken = pumpModel();
+    broken.sourceFolder = "/data/src\n[modelFolder]\nDIR=/";
+    EXPECT_FALSE(writeModelSettings(path, broken));
+    broken = pumpModel();
+    broken.outline = {"a", "b\rc"};
+    EXPECT_FALSE(writeModelSettings(path, broken));
+    EXPECT_EQ(readFile(path), newModelText);
+}

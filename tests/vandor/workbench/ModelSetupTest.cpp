@@ -58,3 +58,33 @@ TEST(ModelSetup, RefusalsLeaveTheApplicationUnchanged) {
     EXPECT_FALSE(app.modelChanged);
     EXPECT_FALSE(fileExists(folder / "models"));
 }
+
+// The work folders are emptied at every generation: sources in one of them would be deleted.
+TEST(ModelSetup, SourcesInAWorkFolderOrATextWithALineBreakAreRefused) {
+    ScratchFolder folder;
+    CLumasetApp app(folder / "work");
+    const std::string model = folder / "models/pump";
+    for (const std::string& sources :
+         {model + "/WORK", model + "/SVG/", model + "/TEMP/mine", model + "/CONST/../WORK/mine"}) {
+        SCOPED_TRACE(sources);
+        ModelSettingsData settings = ::model(folder, "pump");
+        settings.sourceFolder = sources;
+        ModelSaveResult result = saveModel(app, settings, true, false);
+        EXPECT_EQ(result.outcome, ModelSaveOutcome::BadFolder);
+        EXPECT_NE(result.message.find("Ｃソースフォルダ " + sources + " はモデルの作業フォルダ "),
+                  std::string::npos)
+            << result.message;
+    }
+    ModelSettingsData broken = ::model(folder, "pump");
+    broken.sourceFolder = folder / "src\n[modelFolder]\nDIR=/";
+    ModelSaveResult result = saveModel(app, broken, true, false);
+    EXPECT_EQ(result.outcome, ModelSaveOutcome::BadFolder);
+    EXPECT_EQ(result.message, "モデル名、フォルダ名と概要には改行を含められません.");
+    EXPECT_TRUE(app.modelName.IsEmpty());
+    EXPECT_FALSE(fileExists(folder / "models"));
+
+    // A folder beside the work folders, named alike, is the user's.
+    ModelSettingsData beside = ::model(folder, "pump");
+    beside.sourceFolder = model + "/WORKS";
+    EXPECT_EQ(saveModel(app, beside, true, false).outcome, ModelSaveOutcome::Saved);
+}

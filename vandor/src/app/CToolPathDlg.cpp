@@ -2,6 +2,7 @@
 
 #include "ProfileFile.h"
 #include "app/CLumasetApp.h"
+#include "mfc/MessageBoxes.h"
 #include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -62,6 +63,12 @@ void CToolPathDlg::OnOK() {
     CLumasetApp& app = theApp();
     std::string editor = toAnsi(editor_->text());
     std::string gcc = toAnsi(gcc_->text());
+    // A line break would end the setting's line and the rest would be read as settings of their own.
+    if (ProfileFile::holdsLineBreak(editor) || ProfileFile::holdsLineBreak(gcc)) {
+        showMessageBox(toAnsi(QStringLiteral("パスに改行を含めることはできません。設定は変更していません。")),
+                       "Vandor");
+        return;
+    }
     // No editor: files open with the desktop's handler.
     app.editorPath = editor;
     if (!gcc.empty())

@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "ProfileFile.h"
+#include "mfc/MessageBoxes.h"
 #include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -95,7 +96,11 @@ void CSimSettingDlg::OnBrowse() {
 }
 
 void CSimSettingDlg::OnClose() {
-    ProfileFile::writeString(parts_.tools.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()));
+    if (!ProfileFile::writeString(parts_.tools.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()))) {
+        showMessageBox(toAnsi(QStringLiteral("コンパイラのパスを保存できません(改行を含むパスは保存できません)。")),
+                       "Vandor");
+        return;
+    }
     accept();
 }
 

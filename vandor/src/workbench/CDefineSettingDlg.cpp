@@ -1,7 +1,6 @@
 #include "workbench/CDefineSettingDlg.h"
 
 #include "PathUtil.h"
-#include "TextFile.h"
 #include "mfc/MessageBoxes.h"
 #include "mfc/QtText.h"
 #include "workbench/GridClip.h"
@@ -231,7 +230,7 @@ void CDefineSettingDlg::accept() {
     DefineHeaderText header = defineHeaderText(rowsOf(macroGrid_), rowsOf(typeGrid_));
     if (header.incompleteRow)
         showMessageBox(notEnterable(), "Vandor");
-    if (!TextFile::write(headerPath_, header.text)) {
+    if (!writeDefineHeader(headerPath_, header.text)) {
         showMessageBox(headerPath_ + "を作成できませんでした.", "Vandor");
         return;
     }

@@ -119,6 +119,10 @@ std::string insertDefineIncludeText(std::string_view source) {
     return out;
 }
 
+bool writeDefineHeader(const std::string& path, std::string_view text) {
+    return TextFile::writeAtomically(path, text);
+}
+
 bool insertDefineInclude(const std::string& sourcePath, const std::string& destinationPath) {
     std::optional<std::string> source = TextFile::read(sourcePath);
     return source && TextFile::write(destinationPath, insertDefineIncludeText(*source));

@@ -30,6 +30,10 @@ struct DefineHeaderText {
 // types).
 DefineHeaderText defineHeaderText(const std::vector<DefineRow>& macros, const std::vector<DefineRow>& types);
 
+// Replaces the header whole: a full disk, a failed write or a kill leaves the old header as it was. False
+// when the new one could not be written.
+bool writeDefineHeader(const std::string& path, std::string_view text);
+
 // Copies a C file with the Define include in front and without #include <...> lines; false when the
 // source cannot be read or the copy cannot be written.
 bool insertDefineInclude(const std::string& sourcePath, const std::string& destinationPath);

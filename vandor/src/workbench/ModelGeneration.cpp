@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "FileSystem.h"
 #include "FolderClearing.h"
+#include "FolderLock.h"
 #include "HandOffFiles.h"
 #include "PathUtil.h"
 #include "ProfileFile.h"
@@ -12,13 +13,14 @@
 #include "workbench/LogExcerpt.h"
 #include "workbench/PreprocessMessages.h"
 #include "workbench/ToolRunner.h"
+#include "workbench/WorkFolders.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr const char* constantsHeaderName = "__vandor_constdata.h";
-constexpr const char* workFolders[4] = {"CONST", "TEMP", "WORK", "SVG"};
 constexpr const char* preprocessLog = "prepexp.log";
 
 // The GUI's texts are kept in the ANSI code page.
@@ -70,7 +72,11 @@ private:
     }
     std::string inWorking(const char* name) const { return PathUtil::join(request_.workingFolder, name); }
 
-    // False (and said why) when a work folder is a symbolic link: its target is not the model's to empty.
+    // False (and said why) when another generation of the model runs or the source folder is a work
+    // folder or inside one: nothing may be cleared then.
+    bool mayClear();
+    // False (and said why) when a work folder is a symbolic link (its target is not the model's to empty)
+    // or read-only; then nothing is moved or deleted.
     bool clearWorkFolders();
     void extractConstants(const std::string& file);
     // False when the preprocessor failed on the file; the failures are reported together.
@@ -93,14 +99,34 @@ private:
     // Told about the user's files (PreprocessMessages).
     std::string toldAboutSources(const std::string& log, const std::vector<std::string>& chosen) const;
 
+    std::unique_ptr<FolderLock> modelLock_; // held for the whole generation
     std::string preprocessFailures_; // the files, comma-separated
     std::string preprocessLog_;      // what the preprocessor said about each of them
     std::string preprocessExcerpts_; // the first lines of each
     GenerationResult result_;
 };
 
+bool Generation::mayClear() {
+    // The lock is taken on the model folder, which a model settings file written by hand may not have made.
+    TextFile::makeDirectories(model_);
+    modelLock_ = std::make_unique<FolderLock>(model_);
+    if (modelLock_->state() == FolderLock::State::HeldElsewhere) {
+        reporter_.progressDone();
+        reporter_.message(model_ + ansi(" は別のモデル生成が使用中です。終わってからもう一度生成してください。"));
+        return false;
+    }
+    const std::string holding = workFolderHoldingSources(model_, request_.sourceFolder);
+    if (!holding.empty()) {
+        reporter_.progressDone();
+        reporter_.message(sourcesInWorkFolderMessage(request_.sourceFolder, holding) +
+                          ansi("\nモデル生成を中止しました。"));
+        return false;
+    }
+    return true;
+}
+
 bool Generation::clearWorkFolders() {
-    for (const char* name : workFolders) {
+    for (const char* name : workFolderNames) {
         if (FileSystem::isSymbolicLink(inModel(name))) {
             reporter_.progressDone();
             reporter_.message(inModel(name) +
@@ -108,10 +134,18 @@ bool Generation::clearWorkFolders() {
                                    "モデル生成を中止しました。フォルダに置き換えてください。"));
             return false;
         }
+        // Checked for all four before any is touched: a read-only folder stops the generation with
+        // nothing moved.
+        if (TextFile::isDirectory(inModel(name)) && !FileSystem::isWritableFolder(inModel(name))) {
+            reporter_.progressDone();
+            reporter_.message(inModel(name) + ansi(" に書き込めません(読み込み専用です)。何も消さずに"
+                                                   "モデル生成を中止しました。書き込みを許可してください。"));
+            return false;
+        }
     }
     for (int i = 0; i < 4; ++i) {
         reporter_.progress(format("モデルデータを初期化中です(%d/4)", i));
-        std::string folder = inModel(workFolders[i]);
+        std::string folder = inModel(workFolderNames[i]);
         // A folder removed by hand is made again: the analyser's diagrams would go nowhere.
         if (!TextFile::isDirectory(folder) && !TextFile::makeDirectories(folder)) {
             reporter_.progressDone();
@@ -129,7 +163,7 @@ bool Generation::clearWorkFolders() {
     // includes it.
     const std::string defineHeader = inModel("TEMP", defineHeaderName);
     if (!TextFile::exists(defineHeader))
-        TextFile::write(defineHeader, emptyDefineHeaderText());
+        writeDefineHeader(defineHeader, emptyDefineHeaderText());
     return true;
 }
 
@@ -255,7 +289,7 @@ GenerationResult Generation::run() {
         return result_;
     if (!analyserFound())
         return result_;
-    if (!clearWorkFolders())
+    if (!mayClear() || !clearWorkFolders())
         return result_;
 
     const std::string constantsHeader = inModel("CONST", constantsHeaderName);

@@ -62,7 +62,17 @@ std::string modelSettingsText(const ModelSettingsData& settings) {
     return text;
 }
 
+bool modelSettingsHoldLineBreak(const ModelSettingsData& settings) {
+    for (const std::string* text : {&settings.modelName, &settings.modelFolder, &settings.sourceFolder,
+                                    &settings.simulinkModelFolder})
+        if (ProfileFile::holdsLineBreak(*text))
+            return true;
+    return std::any_of(settings.outline.begin(), settings.outline.end(), ProfileFile::holdsLineBreak);
+}
+
 bool writeModelSettings(const std::string& path, const ModelSettingsData& settings) {
+    if (modelSettingsHoldLineBreak(settings))
+        return false;
     return TextFile::writeAtomically(path, modelSettingsText(settings));
 }
 

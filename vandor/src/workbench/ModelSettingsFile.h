@@ -27,7 +27,12 @@ extern const char* const modelOptionSections[5];
 // The whole file text, LF line ends.
 std::string modelSettingsText(const ModelSettingsData& settings);
 
-// Replaces the file as a whole; false when it cannot be written.
+// True when a name, folder or outline line holds a line break: written, it would end its line and the rest
+// would be read as settings of their own.
+bool modelSettingsHoldLineBreak(const ModelSettingsData& settings);
+
+// Replaces the file as a whole; false, and the old file as it was, when it cannot be written or the
+// settings hold a line break.
 bool writeModelSettings(const std::string& path, const ModelSettingsData& settings);
 
 // The largest settings file read; a larger one, or a path that is no regular file, reads as empty.

@@ -5,6 +5,7 @@
 #include "TextFile.h"
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSettings.h"
+#include "workbench/WorkFolders.h"
 
 namespace {
 
@@ -24,7 +25,18 @@ ModelSaveResult saveModel(ModelSettings& app, const ModelSettingsData& settings,
         result.message = ansi("モデル名にはフォルダ名を一つだけ指定してください.");
         return result;
     }
+    if (modelSettingsHoldLineBreak(settings)) {
+        result.outcome = ModelSaveOutcome::BadFolder;
+        result.message = ansi("モデル名、フォルダ名と概要には改行を含められません.");
+        return result;
+    }
     const std::string model = PathUtil::join(settings.modelFolder, settings.modelName);
+    const std::string holding = workFolderHoldingSources(model, settings.sourceFolder);
+    if (!holding.empty()) {
+        result.outcome = ModelSaveOutcome::BadFolder;
+        result.message = sourcesInWorkFolderMessage(settings.sourceFolder, holding);
+        return result;
+    }
     std::vector<std::string> folders = {PathUtil::join(model, "SVG"), PathUtil::join(model, "WORK"),
                                         PathUtil::join(model, "TEMP"), PathUtil::join(model, "CONST")};
     if (makeMdl)
@@ -48,7 +60,7 @@ ModelSaveResult saveModel(ModelSettings& app, const ModelSettingsData& settings,
     app.sourceFolder = settings.sourceFolder;
     app.simulinkModelFolder = settings.simulinkModelFolder;
     if (result.newModel)
-        TextFile::write(PathUtil::join({model, "TEMP", defineHeaderName}), emptyDefineHeaderText());
+        writeDefineHeader(PathUtil::join({model, "TEMP", defineHeaderName}), emptyDefineHeaderText());
     app.modelChanged = true;
     result.outcome = ModelSaveOutcome::Saved;
     return result;

@@ -11,6 +11,7 @@ struct ModelSettings;
 enum class ModelSaveOutcome {
     Incomplete,  // a required text is empty: nothing is done, nothing is said
     BadName,     // the model name is not one folder name: `message` says so
+    BadFolder,   // a text holds a line break, or the sources are in a work folder: `message` says so
     CannotWrite, // a folder or the .bm could not be made: `message` names it
     Saved,
 };

@@ -1,0 +1,212 @@
+#include "CHarness.h"
+
+#include "TestSupport/Files.h"
+#include "TestSupport/RunProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+std::string literal(CValue v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21LgL", v);
+    return text;
+}
+
+// Appended to the source itself, so that static functions and variables are reachable.
+std::string wrappers(const std::vector<HarnessGlobal>& globals,
+                     const std::vector<HarnessFunction>& functions) {
+    // Both data sections exist, so that the harness finds their bounds.
+    std::string text =
+        "\n/* model check wrappers */\nint model_check_data_anchor = 1;\nint model_check_bss_anchor;\n";
+    for (const HarnessGlobal& g : globals) {
+        if (g.settable)
+            text += "void model_check_set_" + g.name + "(long double v) { " + g.name + " = (" +
+                    g.type.spelling() + ")v; }\n";
+        text += "long double model_check_get_" + g.name + "(void) { return (long double)" + g.name + "; }\n";
+    }
+    for (const HarnessFunction& h : functions) {
+        const CFunction& f = *h.function;
+        std::string call = f.name + "(";
+        for (size_t k = 0; k < f.parameters.size(); ++k)
+            call += (k ? ", (" : "(") + f.parameters[k].type->spelling() + ")a[" + std::to_string(k) + "]";
+        call += ")";
+        text += "long double model_check_call_" + f.name + "(const long double* a) { " +
+                (f.returnsVoid ? call + "; return 0; }\n" : "return (long double)" + call + "; }\n");
+    }
+    return text;
+}
+
+std::string harness(const std::vector<HarnessGlobal>& globals,
+                    const std::vector<HarnessFunction>& functions) {
+    std::string text = R"(#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+#include <sys/time.h>
+#include <unistd.h>
+typedef long double (*call_t)(const long double*);
+)";
+    for (const HarnessGlobal& g : globals) {
+        if (g.settable)
+            text += "void model_check_set_" + g.name + "(long double);\n";
+        text += "long double model_check_get_" + g.name + "(void);\n";
+    }
+    for (const HarnessFunction& h : functions)
+        text += "long double model_check_call_" + h.function->name + "(const long double*);\n";
+    text += "static void set_globals(const long double* v) {\n    (void)v;\n";
+    size_t settable = 0;
+    for (const HarnessGlobal& g : globals)
+        if (g.settable)
+            text += "    model_check_set_" + g.name + "(v[" + std::to_string(settable++) + "]);\n";
+    text += "}\nstatic FILE* results;\nstatic void print_globals(void) {\n";
+    for (const HarnessGlobal& g : globals)
+        text += "    fprintf(results, \" %.21Lg\", model_check_get_" + g.name + "());\n";
+    text += "}\n";
+    text +=
+        R"(/* The source's writable data, renamed apart when it was compiled: copied once before the first case and
+   back before every case, so that each starts as the program does. */
+extern char __start_mc_data[], __stop_mc_data[], __start_mc_bss[], __stop_mc_bss[];
+static char* initial_data;
+static char* initial_bss;
+static sigjmp_buf jump;
+static void trap(int signal) { siglongjmp(jump, signal); }
+static void limit(long usec) {
+    struct itimerval t;
+    memset(&t, 0, sizeof t);
+    t.it_value.tv_usec = usec;
+    setitimer(ITIMER_REAL, &t, 0);
+}
+static void start(void) {
+    static char alternate[1 << 16];
+    stack_t s;
+    memset(&s, 0, sizeof s);
+    s.ss_sp = alternate;
+    s.ss_size = sizeof alternate;
+    sigaltstack(&s, 0);
+    struct sigaction a;
+    memset(&a, 0, sizeof a);
+    a.sa_handler = trap;
+    a.sa_flags = SA_NODEFER | SA_ONSTACK;
+    int signals[] = {SIGILL, SIGTRAP, SIGFPE, SIGSEGV, SIGBUS, SIGALRM};
+    for (unsigned k = 0; k < sizeof signals / sizeof signals[0]; ++k)
+        sigaction(signals[k], &a, 0);
+    initial_data = malloc(__stop_mc_data - __start_mc_data + 1);
+    initial_bss = malloc(__stop_mc_bss - __start_mc_bss + 1);
+    memcpy(initial_data, __start_mc_data, __stop_mc_data - __start_mc_data);
+    memcpy(initial_bss, __start_mc_bss, __stop_mc_bss - __start_mc_bss);
+    /* What the functions print themselves goes nowhere; the results go to the harness's own output. */
+    results = fdopen(dup(1), "w");
+    if (!results || !freopen("/dev/null", "w", stdout))
+        exit(2);
+}
+static void run_case(call_t call, const long double* a, const long double* g) {
+    memcpy(__start_mc_data, initial_data, __stop_mc_data - __start_mc_data);
+    memcpy(__start_mc_bss, initial_bss, __stop_mc_bss - __start_mc_bss);
+    set_globals(g);
+    int s = sigsetjmp(jump, 1);
+    if (s == 0) {
+        limit()" +
+        std::to_string(CASE_TIME_LIMIT_USEC) + R"();
+        long double r = call(a);
+        limit(0);
+        fprintf(results, "ok %.21Lg", r);
+        print_globals();
+        fprintf(results, "\n");
+    } else {
+        limit(0);
+        if (s == SIGILL || s == SIGTRAP)
+            fprintf(results, "undefined\n");
+        else if (s == SIGALRM)
+            fprintf(results, "too-long\n");
+        else
+            fprintf(results, "failed signal %d\n", s);
+    }
+}
+)";
+    for (size_t f = 0; f < functions.size(); ++f) {
+        const HarnessFunction& h = functions[f];
+        std::string args = "0", gl = "0";
+        for (const auto& c : h.arguments)
+            for (CValue v : c)
+                args += ", " + literal(v);
+        for (const auto& c : h.globals)
+            for (CValue v : c)
+                gl += ", " + literal(v);
+        text += "static const long double args_" + std::to_string(f) + "[] = {" + args + "};\n";
+        text += "static const long double globals_" + std::to_string(f) + "[] = {" + gl + "};\n";
+    }
+    text += "int main(void) {\n    start();\n";
+    for (size_t f = 0; f < functions.size(); ++f) {
+        const HarnessFunction& h = functions[f];
+        const std::string n = std::to_string(f);
+        text += "    for (int k = 0; k < " + std::to_string(h.arguments.size()) +
+                "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n +
+                " + 1 + k * " + std::to_string(h.function->parameters.size()) + ", globals_" + n +
+                " + 1 + k * " + std::to_string(settable) + ");\n";
+    }
+    text += "    fclose(results);\n    return 0;\n}\n";
+    return text;
+}
+
+} // namespace
+
+std::string runCases(const std::string& source, const std::vector<HarnessGlobal>& globals,
+                     const std::vector<HarnessFunction>& functions, const std::string& scratch,
+                     std::vector<std::vector<CaseOutcome>>& outcomes) {
+    TestSupport::writeFile(scratch + "/wrapped.c", source + wrappers(globals, functions));
+    TestSupport::writeFile(scratch + "/harness.c", harness(globals, functions));
+    // The source's own main is renamed; the harness brings the one that runs. The sanitizer traps at the
+    // first undefined operation, which ends the case's process with SIGILL.
+    const std::vector<std::string> sanitize = {"-fsanitize=undefined,float-cast-overflow",
+                                               "-fsanitize-undefined-trap-on-error"};
+    std::vector<std::string> compile = {"gcc", "-O0", "-w"};
+    compile.insert(compile.end(), sanitize.begin(), sanitize.end());
+    for (const std::string& a : {std::string("-Dmain=model_check_original_main"), std::string("-c"),
+                                 std::string("-o"), scratch + "/wrapped.o", scratch + "/wrapped.c"})
+        compile.push_back(a);
+    TestSupport::RunResult built = TestSupport::runProgram(compile);
+    if (built.exitCode == 0)
+        built = TestSupport::runProgram({"objcopy", "--rename-section", ".data=mc_data", "--rename-section",
+                                         ".bss=mc_bss", scratch + "/wrapped.o", scratch + "/state.o"});
+    if (built.exitCode == 0)
+        built = TestSupport::runProgram({"gcc", "-O0", "-w", "-o", scratch + "/harness", scratch + "/state.o",
+                                         scratch + "/harness.c", "-lm"});
+    if (built.exitCode != 0)
+        return "the C harness does not build:\n" + built.err;
+    const TestSupport::RunResult ran = TestSupport::runProgram({scratch + "/harness"});
+    std::istringstream lines(ran.out);
+    outcomes.clear();
+    for (const HarnessFunction& h : functions) {
+        std::vector<CaseOutcome>& out = outcomes.emplace_back();
+        for (size_t k = 0; k < h.arguments.size(); ++k) {
+            std::string line;
+            if (!std::getline(lines, line))
+                return "the C harness ended early (exit status " + std::to_string(ran.exitCode) + ")";
+            CaseOutcome o;
+            if (line.rfind("ok ", 0) == 0) {
+                o.kind = CaseOutcome::Kind::Ended;
+                std::istringstream values(line.substr(3));
+                // strtold reads what printf writes for infinities and NaNs; a stream does not.
+                std::string word;
+                values >> word;
+                o.result = std::strtold(word.c_str(), nullptr);
+                while (values >> word)
+                    o.globals.push_back(std::strtold(word.c_str(), nullptr));
+                if (o.globals.size() != globals.size())
+                    return "the C harness wrote a broken line: " + line;
+            } else if (line == "undefined") {
+                o.kind = CaseOutcome::Kind::Undefined;
+            } else if (line == "too-long") {
+                o.kind = CaseOutcome::Kind::TooLong;
+            } else {
+                o.detail = line;
+            }
+            out.push_back(o);
+        }
+    }
+    return "";
+}

@@ -1,0 +1,129 @@
+// The warnings of whole jobs on small C files: where the model cannot compute what the C computes, the
+// converter says so once per function, naming the function and the line of the statement in the prepared
+// source, and its callers are told too; what it models right draws no warning.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#ifndef KELVANE_EXE
+
+TEST(ConverterWarnings, NeedTheAnalyser) {
+    GTEST_SKIP() << "built without the analyser";
+}
+
+#else
+
+namespace {
+
+struct WarningCase {
+    const char* name;
+    const char* source;
+    // Each "{text}" stands for the line of the prepared source that holds `text`.
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The 1-based line of the prepared source that holds `text`; 0 when none does.
+int lineHolding(const std::string& prepared, const std::string& text) {
+    std::istringstream lines(prepared);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find(text) != std::string::npos)
+            return number;
+    }
+    return 0;
+}
+
+std::string withLines(std::string warning, const std::string& prepared) {
+    for (size_t open = warning.find('{'); open != std::string::npos; open = warning.find('{')) {
+        const size_t close = warning.find('}', open);
+        const std::string line = std::to_string(lineHolding(prepared, warning.substr(open + 1, close - open - 1)));
+        warning.replace(open, close - open + 1, line);
+    }
+    return warning;
+}
+
+std::vector<std::string> warningLines(const std::string& err) {
+    std::vector<std::string> warnings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("warning: "))
+            warnings.push_back(line);
+    return warnings;
+}
+
+class ConverterWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(ConverterWarnings, NameTheFunctionAndTheLineOnce) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "src");
+    writeFile(dir / "src/w.c", GetParam().source);
+    const ModelJob job = runModelJob(KELVANE_EXE, dir / "src", "m", dir / "out");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    const std::string prepared = readFile(dir / "out/m/WORK/w.c");
+    std::vector<std::string> expected;
+    for (const std::string& warning : GetParam().warnings)
+        expected.push_back(withLines(warning, prepared));
+    EXPECT_EQ(warningLines(job.tolvern.err), expected);
+}
+
+const WarningCase CASES[] = {
+    {"CallersOfAWarnedFunction",
+     "int bad(int a)\n{\n    return a & 3;\n}\n"
+     "int mid(int a)\n{\n    return bad(a) + 1;\n}\n"
+     "int top(int a)\n{\n    return mid(a) * 2;\n}\n",
+     {"warning: \"w_bad.svg\" (function bad): the bitwise operator \"And\" (line {a & 3}) has no block; a Logic "
+      "block stands for it, which gives 0 or 1",
+      "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + 1}) runs the model of a "
+      "function warned about; this function's model may differ from its C as that one's does",
+      "warning: \"w_top.svg\" (function top): the call of \"mid\" (line {mid(a) * 2}) runs the model of a "
+      "function warned about; this function's model may differ from its C as that one's does"}},
+    {"ACallThatChangesAVariableOfTheFileOnTheRightOfOr",
+     "int calls;\nint bump(int v)\n{\n    calls = calls + 1;\n    return v;\n}\n"
+     "int or_call(int a, int b)\n{\n    int r;\n    r = a > 3 || bump(b) != 0;\n    return r;\n}\n"
+     "int pure(int v)\n{\n    return v * 2;\n}\n"
+     "int pure_right(int a, int b)\n{\n    return a > 0 ? pure(a) : pure(b);\n}\n",
+     {"warning: \"w_or_call.svg\" (function or_call): the call of \"bump\" (line {bump(b) != 0}) on the right of "
+      "&& or ||, or in a value of ?:, runs in the model also where C does not run it, and that function "
+      "changes variables not its own"}},
+    {"WrappingTypes",
+     "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
+     "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n"
+     "int char_copy(char c)\n{\n    char d;\n    d = c;\n    d = 'z';\n    return d + 1;\n}\n",
+     {"warning: \"w_char_sum.svg\" (function char_sum): the value stored into the char variable \"d\" is "
+      "computed as an int and not cut to the width of its type; the blocks carry no data type",
+      "warning: \"w_u_diff.svg\" (function u_diff): its arithmetic computes with the unsigned variable \"a\", "
+      "which C computes modulo 2 to the power of its width; the blocks carry no data type and do not wrap"}},
+    {"AnElementOfAnArrayOfTheFile",
+     "int table[4] = {1, 2, 3, 4};\nint pick(int i)\n{\n    int r;\n    r = table[i];\n    return r;\n}\n",
+     {"warning: \"w_pick.svg\" (function pick): the element \"table[i]\" (line {r = table[i]}) of an array of "
+      "the file is kept in a memory that holds one value starting at 0, not the array's elements and their "
+      "values"}},
+    {"AFallThroughIntoANestedReturn",
+     "int f(int x)\n{\n    int r;\n    r = 0;\n    switch (x) {\n    case 1:\n        r = 5;\n"
+     "    case 2:\n        if (r > 2)\n            return r;\n        break;\n    default:\n        r = 1;\n"
+     "    }\n    return r;\n}\n",
+     {"warning: \"w_f_{case 1:}.svg\" (function f): the case body falls through into one whose statements return; the "
+      "model does not end the function there"}},
+    {"NoWarningForWhatIsModelledRight",
+     "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
+     "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"
+     "void set_small(int a)\n{\n    if (a > 5) {\n        g = 1;\n        return;\n    }\n    g = a * 3;\n}\n"
+     "int chain(int a)\n{\n    int x;\n    int y;\n    x = y = a + 1;\n    return x * 100 + y;\n}\n",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ConverterWarnings, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+
+} // namespace
+
+#endif

@@ -1,0 +1,25 @@
+// C runs the right side of && and || only when the left side does not decide, and only the chosen value of
+// ?:. The model computes every operand of its Logic and Switch blocks, so a call there runs where C would
+// not run it. That changes nothing unless the called function changes something outside itself: such
+// calls are reported once every diagram is read and the functions' writes are known.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Conversion;
+
+// The functions a value text calls, by name, in written order.
+std::vector<std::string> calledFunctions(std::string_view text);
+
+// Notes that the model runs the calls of `text` where C may not: in the diagram being read, for the node on
+// `idLine`.
+void noteConditionalCalls(Conversion& model, std::string_view text, int32_t idLine);
+
+// Notes the Logic block of a && or || node of the diagram being read.
+void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine);
+
+// Warns about each noted call of a function that writes a variable not its own, or calls one that does.
+void warnConditionalCallsWithEffects(Conversion& model);
