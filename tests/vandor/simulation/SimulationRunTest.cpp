@@ -220,3 +220,16 @@ TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
     EXPECT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(app_->simVars->Count(), 0);
 }
+
+TEST_F(SimulationRun, RunWithoutAnExecutableNameSaysWhichSettingIsMissing) {
+    app_->simExeName = "";
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
+    ASSERT_TRUE(run);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_EQ(boxes_.count("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください"),
+              1u);
+    EXPECT_FALSE(run->IsExecutableRunning());
+    EXPECT_FALSE(MailslotReader::IsRunning());
+    run->OnEnd();
+}

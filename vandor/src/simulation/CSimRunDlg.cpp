@@ -117,10 +117,22 @@ void CSimRunDlg::killExecutable() {
 void CSimRunDlg::OnRun() {
     if (IsExecutableRunning())
         return; // a run is going: the press is ignored
+    const SimulationSession& session = parts_.session;
+    // The executable by its absolute path as the one element of an argument vector: the path is not
+    // split or interpreted by anything.
+    std::string path = toAnsi(pathEdit_->text());
+    if (session.simExeName.IsEmpty() || path.empty()) {
+        // Without a name there is nothing to start, and "cannot start" followed by a bare folder or by
+        // nothing would leave the user guessing which setting is missing.
+        showMessageBox("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください",
+                       "シミュレーション");
+        return;
+    }
+    if (path.front() != '/')
+        path = PathUtil::join(parts_.tools.programFolder, path);
+
     if (MailslotReader::IsRunning())
         MailslotReader::SendEndMessage();
-
-    const SimulationSession& session = parts_.session;
     if (session.simVars)
         for (int i = 0; i < session.simVars->Count(); ++i)
             if (session.simVars->IsMonitor(i) && session.simVars->IsGraphWanted(i))
@@ -132,11 +144,6 @@ void CSimRunDlg::OnRun() {
         showMessageBox("メールスロットを作成できません: " + error, "メールスロット");
         return;
     }
-    // The executable by its absolute path as the one element of an argument vector: the path is not
-    // split or interpreted by anything.
-    std::string path = toAnsi(pathEdit_->text());
-    if (!path.empty() && path.front() != '/')
-        path = PathUtil::join(parts_.tools.programFolder, path);
     Process::RunOptions options;
     options.workingFolder = parts_.tools.programFolder;
     // The harness finds the mailslot's folder where this process made it.
