@@ -62,7 +62,7 @@ protected:
         figure->shape = shape;
         figure->geometry = {x, y, w, h};
         figure->fillColor = fill;
-        app.AddPrim(figure);
+        app.document.AddPrim(figure);
         return figure;
     }
 
@@ -74,13 +74,13 @@ protected:
         text->fontName = "IPAGothic";
         text->SetFrameShape(TextFrame_Rectangle);
         text->fillColor = Color_rgb(255, 255, 200);
-        app.AddPrim(text);
+        app.document.AddPrim(text);
         return text;
     }
 
     void drawSample() {
-        app.canvas.width = 500;
-        app.canvas.height = 300;
+        app.document.canvas.width = 500;
+        app.document.canvas.height = 300;
         addFigure(FigureShape_Rectangle, 10, 10, 80, 50, Color_rgb(255, 230, 150));
         addFigure(FigureShape_RoundRectangle, 120, 10, 80, 50, Color_rgb(200, 230, 255));
         addFigure(FigureShape_Ellipse, 230, 10, 80, 50, Color_rgb(210, 255, 210));
@@ -176,8 +176,8 @@ TEST_F(CanvasViewTest, AnOverflowingZoomInWaitsForThePickedPoint) {
 
 // A canvas too large for any off-screen picture still paints at 800 %: only the window is painted.
 TEST_F(CanvasViewTest, AHugeCanvasAt800PercentPaintsOnlyTheWindow) {
-    app.canvas.width = 60000;
-    app.canvas.height = 40000;
+    app.document.canvas.width = 60000;
+    app.document.canvas.height = 40000;
     addFigure(FigureShape_Rectangle, 59000, 39000, 500, 500, Color_rgb(255, 0, 0));
     CMainFrame window(app);
     window.resize(400, 300);

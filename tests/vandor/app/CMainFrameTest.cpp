@@ -106,7 +106,7 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
     window.show();
     addRecordedFigure(app);
     int count = 0;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         ++count;
     window.updateCommands();
     for (AppCommand command : {AppCommand::Undo, AppCommand::Redo, AppCommand::Cut, AppCommand::Copy, AppCommand::Paste})
@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
     QTest::keyClick(window.view(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window.view(), Qt::Key_X, Qt::ControlModifier);
     int after = 0;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         ++after;
     EXPECT_EQ(after, count);
     EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the drawing changed
@@ -188,33 +188,33 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     // opens; marks made on it afterwards survive the following ticks.
     addRecordedFigure(app);
     app.handOffGeneratedModel("/m/SVG/main_main.svg", "main.c");
-    app.constantBlocks.push_back(nullptr);
-    app.modelChanged = true;
-    app.simVars->SetMonitor(SimVarFileLevel, "before", false);
+    app.session.constantBlocks.push_back(nullptr);
+    app.model.modelChanged = true;
+    app.session.simVars->SetMonitor(SimVarFileLevel, "before", false);
     window.OnTimer();
-    EXPECT_FALSE(app.modelChanged);
-    ASSERT_NE(app.simVars, nullptr);
-    EXPECT_LT(app.simVars->FindByName("before"), 0);
-    EXPECT_EQ(app.primList, nullptr); // the old drawing went before the diagram opened
+    EXPECT_FALSE(app.model.modelChanged);
+    ASSERT_NE(app.session.simVars, nullptr);
+    EXPECT_LT(app.session.simVars->FindByName("before"), 0);
+    EXPECT_EQ(app.document.primList, nullptr); // the old drawing went before the diagram opened
     EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
     EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");
     EXPECT_EQ(app.pendingDiagramPath(), "");
-    EXPECT_TRUE(app.constantBlocks.empty());
+    EXPECT_TRUE(app.session.constantBlocks.empty());
     EXPECT_EQ(window.windowTitle(), "main_main.svg - Vandor");
 
-    SimVarList* vars = app.simVars;
+    SimVarList* vars = app.session.simVars;
     vars->SetMonitor(SimVarFileLevel, "level", false);
     window.OnTimer();
-    EXPECT_EQ(app.simVars, vars);
+    EXPECT_EQ(app.session.simVars, vars);
     EXPECT_GE(vars->FindByName("level"), 0);
     EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
 
     // A model change on its own starts a new drawing and new simulation data.
-    app.modelChanged = true;
+    app.model.modelChanged = true;
     window.OnTimer();
-    EXPECT_FALSE(app.modelChanged);
-    EXPECT_NE(app.simVars, nullptr);
-    EXPECT_LT(app.simVars->FindByName("level"), 0);
+    EXPECT_FALSE(app.model.modelChanged);
+    EXPECT_NE(app.session.simVars, nullptr);
+    EXPECT_LT(app.session.simVars->FindByName("level"), 0);
     EXPECT_EQ(app.currentFile, "");
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }
@@ -226,7 +226,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     CMainFrame window(app);
     // The return value as a monitor with a shown graph, through its property window.
     auto monitorReturn = [&] {
-        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window, app);
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window, app.session);
         monitor->SetVariableKind(SimVarReturn);
         monitor->SetVariableName("return");
         monitor->Open();
@@ -236,24 +236,24 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
         return monitor;
     };
     QPointer<CMonitorPropDlg> monitorWindow = monitorReturn();
-    QPointer<CSimGraphDlg> graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    QPointer<CSimGraphDlg> graph = app.session.simVars->GetGraph(app.session.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
 
-    app.modelChanged = true;
+    app.model.modelChanged = true;
     window.OnTimer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(graph.isNull());
     EXPECT_TRUE(monitorWindow.isNull());
     EXPECT_EQ(CMonitorPropDlg::Instance(), nullptr);
-    EXPECT_EQ(app.simVars->Count(), 0);
+    EXPECT_EQ(app.session.simVars->Count(), 0);
 
     // The next model's graph hides through its own table.
     monitorReturn()->close();
-    graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    graph = app.session.simVars->GetGraph(app.session.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     graph->closeButton()->click();
-    EXPECT_FALSE(app.simVars->IsGraphShown(app.simVars->FindByName("return")));
+    EXPECT_FALSE(app.session.simVars->IsGraphShown(app.session.simVars->FindByName("return")));
 }
 
 // A drawing that cannot be read is reported; the program goes on with the drawing it had.
@@ -265,19 +265,19 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
     window.setDiagramReader([](CLumasetApp&, const std::string& path) {
         if (path.ends_with("broken.svg"))
             throw std::runtime_error("broken.svg: not a drawing");
-        theApp().ClearDocument();
+        theApp().document.ClearDocument();
     });
     app.setPendingDiagram("/m/SVG/broken.svg");
     window.OnTimer();
     EXPECT_EQ(messages, std::vector<std::string>{"broken.svg: not a drawing"});
     EXPECT_EQ(app.currentFile, "/m/SVG/a.svg");
-    EXPECT_NE(app.primList, nullptr);
+    EXPECT_NE(app.document.primList, nullptr);
     EXPECT_TRUE(window.timer()->isActive());
 
     EXPECT_TRUE(window.OpenSvgFile("/m/SVG/b.svg"));
     EXPECT_EQ(app.currentFile, "/m/SVG/b.svg");
     EXPECT_EQ(window.windowTitle(), "b.svg - Vandor");
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(app.document.primList, nullptr);
 }
 
 // Cancel keeps the program and its timer running; later hand-overs still open.
@@ -308,7 +308,7 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
     answer = CMainFrame::Answer_No;
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.timer()->isActive());
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(app.document.primList, nullptr);
     EXPECT_EQ(questions.size(), 3u);
 }
 

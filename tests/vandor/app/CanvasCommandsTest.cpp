@@ -16,8 +16,8 @@ namespace {
 class CanvasCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
-        app.modelFolder = (scratch / "models").c_str();
-        app.modelName = "m";
+        app.model.modelFolder = (scratch / "models").c_str();
+        app.model.modelName = "m";
         setUserProgramRecorder([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
@@ -30,25 +30,25 @@ protected:
 
     RectPrim* addFigure(int x, int shape = FigureShape_Rectangle) {
         auto* figure = new RectPrim;
-        figure->SetId(app.NewElementId());
+        figure->SetId(app.document.NewElementId());
         figure->geometry = {double(x), 10, 20, 20};
         figure->shape = shape;
-        app.AddPrim(figure);
+        app.document.AddPrim(figure);
         return figure;
     }
     LinePrim* addLine(int x) {
         auto* line = new LinePrim;
-        line->SetId(app.NewElementId());
+        line->SetId(app.document.NewElementId());
         line->x1 = x, line->y1 = 100, line->x2 = x + 30, line->y2 = 100;
-        app.AddPrim(line);
+        app.document.AddPrim(line);
         return line;
     }
     TextPrim* addText(int x, const std::string& text) {
         auto* prim = new TextPrim;
-        prim->SetId(app.NewElementId());
+        prim->SetId(app.document.NewElementId());
         prim->text = text;
         prim->x = x, prim->y = 200;
-        app.AddPrim(prim);
+        app.document.AddPrim(prim);
         return prim;
     }
     void focus(CadPrim* prim) {
@@ -60,7 +60,7 @@ protected:
     }
     std::vector<int> order() const {
         std::vector<int> ids;
-        for (PrimNode* node = app.primList; node; node = node->next)
+        for (PrimNode* node = app.document.primList; node; node = node->next)
             ids.push_back(node->prim->GetId());
         return ids;
     }
@@ -79,9 +79,9 @@ protected:
 TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
     TextPrim* data = addText(10, "Data");
     auto* wire = new CorneredLinePrim;
-    wire->SetId(app.NewElementId());
+    wire->SetId(app.document.NewElementId());
     wire->markDataText = data;
-    app.AddPrim(wire);
+    app.document.AddPrim(wire);
     RectPrim* plain = addFigure(300);
     const std::vector<int> all = order();
 
@@ -128,7 +128,7 @@ TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.ClearDocument();
+        app.document.ClearDocument();
         std::vector<CadPrim*> prims = {addFigure(0), addFigure(30), addFigure(60), addLine(0), addLine(40)};
         const std::vector<int> before = order();
         focus(prims[c.focusIndex]);
@@ -140,7 +140,7 @@ TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
         EXPECT_EQ(order(), expected);
         EXPECT_EQ(window.toolMode(), ToolMode_Select);
         // A move that changed nothing records nothing; any other is undone in one step.
-        EXPECT_EQ(app.undoBuffer->IsModified(), expected != before);
+        EXPECT_EQ(app.document.undoBuffer->IsModified(), expected != before);
         view().OnEditUndo();
         EXPECT_EQ(order(), before);
     }
@@ -158,10 +158,10 @@ TEST_F(CanvasCommandsTest, ArrowKeysMoveByOneUnitAsOneUndoStep) {
     window.updateCommands();
     EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the series is pending, not yet recorded
     view().OnEditUndo();
-    auto* restored = static_cast<RectPrim*>(app.primList->prim);
+    auto* restored = static_cast<RectPrim*>(app.document.primList->prim);
     EXPECT_EQ(restored->geometry.x, 40);
     EXPECT_EQ(restored->geometry.y, 10);
-    EXPECT_FALSE(app.undoBuffer->CanUndo());
+    EXPECT_FALSE(app.document.undoBuffer->CanUndo());
 }
 
 TEST_F(CanvasCommandsTest, SelectAllSelectsWhatCanBeMultiSelected) {
@@ -188,7 +188,7 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
     for (int i = 0; i < 3; ++i)
         window.runCommand(AppCommand::QuickText);
     std::vector<std::pair<std::string, int>> texts;
-    for (PrimNode* node = app.primList; node; node = node->next) {
+    for (PrimNode* node = app.document.primList; node; node = node->next) {
         auto* text = static_cast<TextPrim*>(node->prim);
         texts.emplace_back(text->text, text->y);
         EXPECT_EQ(text->frameShape, TextFrame_Rectangle);
@@ -198,12 +198,12 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
     EXPECT_EQ(view().quickTextY, 90);
 
     // Enter edits the focused text as one undo step.
-    focus(app.primList->prim);
+    focus(app.document.primList->prim);
     answers = {"edited"};
     window.runCommand(AppCommand::EditText);
-    EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "edited");
+    EXPECT_EQ(static_cast<TextPrim*>(app.document.primList->prim)->text, "edited");
     view().OnEditUndo();
-    EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "first");
+    EXPECT_EQ(static_cast<TextPrim*>(app.document.primList->prim)->text, "first");
 }
 
 // A block's source opens in the editor by argument vector, and only as a plain name of the model's WORK
@@ -229,7 +229,7 @@ TEST_F(CanvasCommandsTest, TheSourceOfABlockOpensByArgumentVectorInsideTheWorkFo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         started.clear();
-        app.editorPath = c.editor.c_str();
+        app.tools.editorPath = c.editor.c_str();
         view().OpenSourceAtLine(c.file, 41);
         if (c.expected.empty())
             EXPECT_TRUE(started.empty());

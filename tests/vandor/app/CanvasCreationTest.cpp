@@ -40,8 +40,8 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
     };
     const std::string picture = scratch / "pictures/logo.png";
     CCanvasView::setImageQuestionHook([&](const std::string&) { return picture; });
-    app.canvas.width = 800;
-    app.canvas.height = 600;
+    app.document.canvas.width = 800;
+    app.document.canvas.height = 600;
     view->UpdateScrollSizes();
     int cell = 0;
     for (const auto& tool : tools) {
@@ -180,9 +180,9 @@ TEST_F(CanvasCreationTest, DoubleClickOnALinkHandsTheDiagramToTheTimer) {
 // A right double click on a block opens its source at the block's line in the editor.
 TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    app.modelFolder = (scratch / "models").c_str();
-    app.modelName = "m";
-    app.editorPath = "/usr/bin/gedit";
+    app.model.modelFolder = (scratch / "models").c_str();
+    app.model.modelName = "m";
+    app.tools.editorPath = "/usr/bin/gedit";
     std::vector<std::vector<std::string>> started;
     setUserProgramRecorder([&](const std::vector<std::string>& argv) {
         started.push_back(argv);
@@ -205,8 +205,8 @@ TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
 
 TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    ASSERT_FALSE(app.constantBlocks.empty());
-    auto* block = dynamic_cast<BlockGroupC*>(app.constantBlocks.front());
+    ASSERT_FALSE(app.session.constantBlocks.empty());
+    auto* block = dynamic_cast<BlockGroupC*>(app.session.constantBlocks.front());
     ASSERT_NE(block, nullptr);
     ASSERT_NE(block->valueText, nullptr);
     ASSERT_EQ(block->value, 16);
@@ -224,7 +224,7 @@ TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     doubleClick({157, 112});
     EXPECT_EQ(block->value, 2.5);
     EXPECT_EQ(block->valueText->text, "2.5");
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
     undo();
     EXPECT_EQ(block->valueText->text, "16");
     EXPECT_EQ(block->value, 16);

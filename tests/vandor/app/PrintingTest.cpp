@@ -74,8 +74,8 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
 TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    app.modelFolder = scratch / "models";
-    app.modelName = "pump";
+    app.model.modelFolder = scratch / "models";
+    app.model.modelName = "pump";
     std::string svg = scratch / "models/pump/SVG/";
     std::string print = scratch / "models/pump/PRINT/";
     for (const char* name : {"app_main.svg", "app_main_1.svg", "app_other.svg", "app_main.txt"})
@@ -114,7 +114,7 @@ TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
     auto* figure = new RectPrim;
     figure->geometry = {10, 10, 100, 50};
     figure->fillColor = 0x0000FF; // red in the drawing's BGR colours
-    app.AddPrim(figure);
+    app.document.AddPrim(figure);
     window.resize(1200, 900);
     window.view()->SetZoom(200);
     if (window.view()->pendingZoom() == 200)

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    ASSERT_FALSE(app.constantBlocks.empty());
+    ASSERT_FALSE(app.session.constantBlocks.empty());
     const struct {
         bool japanese;
         const char* textTitle;

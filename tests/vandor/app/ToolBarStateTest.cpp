@@ -29,8 +29,8 @@ TEST_F(ToolBarStateTest, SaveFollowsMouseEditsAndTheirUndo) {
 }
 
 TEST_F(ToolBarStateTest, ThePickedZoomMovesTheCheckToItsButton) {
-    app.canvas.width = 1500;
-    app.canvas.height = 1000;
+    app.document.canvas.width = 1500;
+    app.document.canvas.height = 1000;
     view->UpdateScrollSizes();
     QToolButton* full = button(window->fileBar(), AppCommand::Zoom100);
     QToolButton* twice = button(window->fileBar(), AppCommand::Zoom200);

@@ -64,7 +64,7 @@ TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 
-    app.sourceFolder = scratch / "src";
+    app.model.sourceFolder = scratch / "src";
     window.runCommand(AppCommand::GenerateModel);
     CModelGenerateDlg* generation = CModelGenerateDlg::instance();
     ASSERT_NE(generation, nullptr);
@@ -85,8 +85,8 @@ TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
 
 TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
     CLumasetApp app(scratch.path());
-    app.editorPath = "notepad.exe";
-    app.gccPath = "/opt/cross/bin/gcc";
+    app.tools.editorPath = "notepad.exe";
+    app.tools.gccPath = "/opt/cross/bin/gcc";
     {
         CToolPathDlg dialog(nullptr);
         EXPECT_EQ(dialog.editorEdit()->text(), "");
@@ -103,8 +103,8 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.gccEdit()->setText("/opt/gcc 12/bin/gcc");
         dialog.OnOK();
     }
-    EXPECT_EQ(app.editorPath, "/usr/bin/gedit");
-    EXPECT_EQ(app.gccPath, "/opt/gcc 12/bin/gcc");
+    EXPECT_EQ(app.tools.editorPath, "/usr/bin/gedit");
+    EXPECT_EQ(app.tools.gccPath, "/opt/gcc 12/bin/gcc");
     EXPECT_EQ(readText(scratch / "setup.ini"),
               "[editor path]\nPATH=/usr/bin/gedit\n[gcc path]\nPATH=/opt/gcc 12/bin/gcc\n");
     EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER='/opt/gcc 12'\n"), std::string::npos);
@@ -116,8 +116,8 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.gccEdit()->clear();
         dialog.OnOK();
     }
-    EXPECT_EQ(app.editorPath, "");
-    EXPECT_EQ(app.gccPath, "/opt/gcc 12/bin/gcc");
+    EXPECT_EQ(app.tools.editorPath, "");
+    EXPECT_EQ(app.tools.gccPath, "/opt/gcc 12/bin/gcc");
     EXPECT_EQ(readText(scratch / "setup.ini"), "[editor path]\nPATH=\n[gcc path]\nPATH=\n");
     EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER=''\n"), std::string::npos);
 
@@ -127,7 +127,7 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.editorEdit()->setText("/bin/vi");
         dialog.OnCancel();
     }
-    EXPECT_EQ(app.editorPath, "");
+    EXPECT_EQ(app.tools.editorPath, "");
 }
 
 TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) {

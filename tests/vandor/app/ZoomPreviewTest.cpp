@@ -42,8 +42,8 @@ class ZoomPreviewTest : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        app.canvas.width = 1500;
-        app.canvas.height = 1000;
+        app.document.canvas.width = 1500;
+        app.document.canvas.height = 1000;
         for (int i = 0; i < 12; ++i)
             addText(60 + i % 4 * 300, 80 + i / 4 * 300, "block " + std::to_string(i + 1));
         view->UpdateScrollSizes();

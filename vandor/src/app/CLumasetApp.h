@@ -1,8 +1,8 @@
-// The application object. It is the drawing document (primitive list, canvas, undo buffer, element ids)
-// and is made of the parts the lower layers edit: the model settings and the tool paths of the workbench
-// and the simulation session; a window of those layers is given the part it edits, never the whole
-// object. It keeps the view options of vandor.ini and the recent-file list itself, and it hands a diagram
-// path from workers to the user-interface thread.
+// The application object. It owns the named parts the windows edit: the drawing document (primitive list,
+// canvas, undo buffer, element ids), the model settings and the tool paths of the workbench and the
+// simulation session; a window of the lower layers is given the part it edits, never the whole object.
+// It keeps the view options of vandor.ini and the recent-file list itself, and it hands a diagram path
+// from workers to the user-interface thread.
 //
 // Threads: the object is made and destroyed on the UI thread. Workers write only the hand-over fields,
 // each through its own accessor or under handOverMutex; everything else is the UI thread's.
@@ -27,12 +27,15 @@ struct StartupArguments {
     CString file; // empty: a new drawing
 };
 
-class CLumasetApp : public DrawingDocument,
-                    public ModelSettings,
-                    public ToolPaths,
-                    public SimulationSession,
-                    public GenerationHandOff {
+class CLumasetApp : public GenerationHandOff {
 public:
+    // Declared first: they are made before, and destroyed after, everything else of the object; the
+    // document goes last, after the simulation data its primitives may mark.
+    DrawingDocument document;
+    ModelSettings model;
+    ToolPaths tools;
+    SimulationSession session;
+
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
     // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.

@@ -189,8 +189,8 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     qApp->installEventFilter(this);
     FontFamilies_installSubstitutions();
     // Moving a block keeps the analyser's connections to it orthogonal and attached.
-    rerouter_ = std::make_unique<ConnectionRerouter>(app_);
-    app_.connectionRouting = rerouter_.get();
+    rerouter_ = std::make_unique<ConnectionRerouter>(app_.document);
+    app_.document.connectionRouting = rerouter_.get();
     app_.leaveDrawingQuestion = [this] { return askToSave(); };
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
@@ -215,8 +215,8 @@ CMainFrame::~CMainFrame() {
     // The view outlives this part of the frame while the window is taken down.
     disconnect(view_, nullptr, this, nullptr);
     app_.leaveDrawingQuestion = nullptr;
-    if (app_.connectionRouting == rerouter_.get())
-        app_.connectionRouting = nullptr;
+    if (app_.document.connectionRouting == rerouter_.get())
+        app_.document.connectionRouting = nullptr;
 }
 
 QAction* CMainFrame::action(AppCommand command) const {
@@ -418,7 +418,7 @@ void CMainFrame::updateCommands() {
     for (AppCommand command : {AppCommand::Delete, AppCommand::ZOrderFront, AppCommand::ZOrderBack, AppCommand::ZOrderTop, AppCommand::ZOrderBottom, AppCommand::MoveUp, AppCommand::MoveLeft, AppCommand::MoveDown, AppCommand::MoveRight})
         commandAction(command)->setEnabled(focused);
     // A finished gesture not yet handed to the undo buffer counts as a change too.
-    commandAction(AppCommand::Save)->setEnabled((app_.undoBuffer && app_.undoBuffer->IsModified()) ||
+    commandAction(AppCommand::Save)->setEnabled((app_.document.undoBuffer && app_.document.undoBuffer->IsModified()) ||
                                      (view_->dragCopy && !view_->leftDragging));
     const std::pair<AppCommand, int> zooms[] = {{AppCommand::Zoom100, 100}, {AppCommand::Zoom200, 200}, {AppCommand::Zoom50, 50}, {AppCommand::Zoom25, 25}};
     for (auto [command, zoom] : zooms)
@@ -576,7 +576,7 @@ void CMainFrame::modelProperties() {
 }
 
 void CMainFrame::generateModel() {
-    if (app_.sourceFolder.IsEmpty()) {
+    if (app_.model.sourceFolder.IsEmpty()) {
         showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
         return;
     }
@@ -586,7 +586,7 @@ void CMainFrame::generateModel() {
 }
 
 void CMainFrame::defineSettings() {
-    CDefineSettingDlg dialog(this, app_);
+    CDefineSettingDlg dialog(this, app_.model);
     dialog.exec();
 }
 
@@ -594,12 +594,12 @@ void CMainFrame::OnTimer() {
     // A model change is applied before a waiting diagram opens. Left for a later tick, it would clear
     // that diagram and the inputs and monitors marked on it since (a generation that ends within one
     // tick hands its main diagram over together with the model change).
-    if (app_.modelChanged.exchange(false)) {
+    if (app_.model.modelChanged.exchange(false)) {
         // The drawing goes first: its marks refer to the simulation data being replaced.
         NewDrawing();
-        replaceSimulationTable(app_);
-        delete app_.funcDataList;
-        app_.funcDataList = new FuncDataList;
+        replaceSimulationTable(app_.session);
+        delete app_.session.funcDataList;
+        app_.session.funcDataList = new FuncDataList;
         // An open tree lists the functions of the model before: its items would open that model's
         // diagrams in the new model's folder.
         CFuncTreeDlg::reload();
@@ -621,8 +621,8 @@ void CMainFrame::NewDrawing() {
     }
     setWindowTitle(app_.japanese ? QStringLiteral("Vandor") : QStringLiteral("NoTitle - Vandor"));
     view_->ReleaseAll();
-    app_.constantBlocks.clear();
-    app_.ClearDocument();
+    app_.session.constantBlocks.clear();
+    app_.document.ClearDocument();
     view_->ResetZoom();
     OnToolSelect();
 }
@@ -643,7 +643,7 @@ void CMainFrame::linkLineEnds() {
         QtPainter qtPainter(painter);
         view_->DrawDocument(qtPainter);
     }
-    LinkLineEnds(app_);
+    LinkLineEnds(app_.document);
     app_.firstPaintPending = 0;
 }
 
@@ -679,7 +679,7 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
 
 bool CMainFrame::writeDrawing(const std::string& path) {
     try {
-        SvgDocumentWriter_write(app_, path, app_.lowerPath);
+        SvgDocumentWriter_write(app_.document, path, app_.lowerPath);
     } catch (const Except3_Error& error) {
         std::string text = errorText(error, path, app_.japanese);
         Errors_clear();
@@ -744,7 +744,7 @@ bool CMainFrame::OnFileSaveAs() {
 }
 
 bool CMainFrame::askToSave() {
-    if (!app_.undoBuffer || !app_.undoBuffer->IsModified())
+    if (!app_.document.undoBuffer || !app_.document.undoBuffer->IsModified())
         return true;
     std::string text = appString(AppString_SaveQuestion, app_.japanese);
     std::string title = app_.currentFile.str();
@@ -763,7 +763,7 @@ bool CMainFrame::askToSave() {
         return false;
     if (answer == Answer_Yes) {
         OnFileSave();
-        return !app_.undoBuffer->IsModified();
+        return !app_.document.undoBuffer->IsModified();
     }
     return true;
 }
@@ -779,7 +779,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (!app_.currentFile.IsEmpty())
         app_.UpdateRecentFiles(app_.currentFile);
     view_->ReleaseAll();
-    app_.constantBlocks.clear();
-    app_.DestroyDocument();
+    app_.session.constantBlocks.clear();
+    app_.document.DestroyDocument();
     QMainWindow::closeEvent(event);
 }

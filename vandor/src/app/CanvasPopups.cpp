@@ -119,7 +119,7 @@ void CCanvasView::setPopupHook(PopupHook hook) {
 bool CCanvasView::isPopupCommandEnabled(AppCommand command) const {
     switch (command) {
     case AppCommand::Undo: // the view's own undo, also of a gesture not yet recorded
-        return (app_.undoBuffer && app_.undoBuffer->CanUndo()) || dragCopy || snapshot_;
+        return (app_.document.undoBuffer && app_.document.undoBuffer->CanUndo()) || dragCopy || snapshot_;
     case AppCommand::Delete:
     case AppCommand::ZOrderFront:
     case AppCommand::ZOrderBack:

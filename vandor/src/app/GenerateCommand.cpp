@@ -29,11 +29,11 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
         showMessageBox(error, "Vandor");
         return 1;
     }
-    app.modelName = folders.modelName;
-    app.modelFolder = folders.modelFolder;
-    app.sourceFolder = folders.sourceFolder;
-    app.simulinkModelFolder = folders.simulinkModelFolder;
-    app.modelChanged = true;
+    app.model.modelName = folders.modelName;
+    app.model.modelFolder = folders.modelFolder;
+    app.model.sourceFolder = folders.sourceFolder;
+    app.model.simulinkModelFolder = folders.simulinkModelFolder;
+    app.model.modelChanged = true;
 
     CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window, app);
     const int choice = dialog->fileCombo()->findText(fromAnsi(file.empty() ? allFilesChoice : file));

@@ -9,7 +9,7 @@
 #include "simulation/CSimSettingDlg.h"
 
 void CMainFrame::OnFuncTree() {
-    if (app_.modelFolder.IsEmpty()) {
+    if (app_.model.modelFolder.IsEmpty()) {
         showMessageBox("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
         return;
     }

@@ -11,9 +11,12 @@
 
 struct SimulationParts {
     template <class Owner>
-        requires std::derived_from<Owner, SimulationSession> && std::derived_from<Owner, ModelSettings> &&
-                 std::derived_from<Owner, ToolPaths>
-    SimulationParts(Owner& owner) : session(owner), model(owner), tools(owner) {}
+        requires requires(Owner& owner) {
+            { owner.session } -> std::convertible_to<SimulationSession&>;
+            { owner.model } -> std::convertible_to<ModelSettings&>;
+            { owner.tools } -> std::convertible_to<ToolPaths&>;
+        }
+    SimulationParts(Owner& owner) : session(owner.session), model(owner.model), tools(owner.tools) {}
     SimulationParts(SimulationSession& session, ModelSettings& model, ToolPaths& tools)
         : session(session), model(model), tools(tools) {}
 

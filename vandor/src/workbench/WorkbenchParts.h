@@ -11,9 +11,11 @@
 
 struct WorkbenchParts {
     template <class Owner>
-        requires std::derived_from<Owner, ModelSettings> && std::derived_from<Owner, ToolPaths> &&
-                 std::derived_from<Owner, GenerationHandOff>
-    WorkbenchParts(Owner& owner) : model(owner), tools(owner), handOff(owner) {}
+        requires std::derived_from<Owner, GenerationHandOff> && requires(Owner& owner) {
+            { owner.model } -> std::convertible_to<ModelSettings&>;
+            { owner.tools } -> std::convertible_to<ToolPaths&>;
+        }
+    WorkbenchParts(Owner& owner) : model(owner.model), tools(owner.tools), handOff(owner) {}
     WorkbenchParts(ModelSettings& model, ToolPaths& tools, GenerationHandOff& handOff)
         : model(model), tools(tools), handOff(handOff) {}
 
