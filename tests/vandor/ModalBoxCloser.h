@@ -3,7 +3,7 @@
 // is due never gets to the timer, so the test hangs and CTest's timeout reports it.
 #pragma once
 
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
 
@@ -60,9 +60,9 @@ protected:
 inline void addRecordedFigure(CLumasetApp& app) {
     auto* figure = new RectPrim;
     figure->geometry = {10, 10, 50, 30};
-    figure->SetId(app.NewElementId());
-    app.AddPrim(figure);
-    std::unique_ptr<CadPrim> after = figure->Clone(app.primList);
+    figure->SetId(app.document.NewElementId());
+    app.document.AddPrim(figure);
+    std::unique_ptr<CadPrim> after = figure->Clone(app.document.primList);
     after->SetDetachedCopy(true);
-    app.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
+    app.document.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
 }

@@ -62,7 +62,7 @@ protected:
         figure->shape = shape;
         figure->geometry = {x, y, w, h};
         figure->fillColor = fill;
-        app.AddPrim(figure);
+        app.document.AddPrim(figure);
         return figure;
     }
 
@@ -74,13 +74,13 @@ protected:
         text->fontName = "IPAGothic";
         text->SetFrameShape(TextFrame_Rectangle);
         text->fillColor = Color_rgb(255, 255, 200);
-        app.AddPrim(text);
+        app.document.AddPrim(text);
         return text;
     }
 
     void drawSample() {
-        app.canvas.width = 500;
-        app.canvas.height = 300;
+        app.document.canvas.width = 500;
+        app.document.canvas.height = 300;
         addFigure(FigureShape_Rectangle, 10, 10, 80, 50, Color_rgb(255, 230, 150));
         addFigure(FigureShape_RoundRectangle, 120, 10, 80, 50, Color_rgb(200, 230, 255));
         addFigure(FigureShape_Ellipse, 230, 10, 80, 50, Color_rgb(210, 255, 210));
@@ -121,10 +121,10 @@ TEST_F(CanvasViewTest, PaintsTheDrawingAt100And200Percent) {
     EXPECT_EQ(viewPixel(view, 300, 200), qRgb(255, 255, 255));
     EXPECT_NE(viewPixel(view, 520, 200), qRgb(255, 255, 255)); // the workspace beside the canvas
 
-    window.runCommand(32849); // 1000 x 600 fits within 125 % of the window: applied at once
+    window.runCommand(AppCommand::Zoom200); // 1000 x 600 fits within 125 % of the window: applied at once
     EXPECT_EQ(view->zoom(), 200);
     EXPECT_EQ(window.toolMode(), ToolMode_Select);
-    EXPECT_TRUE(window.action(32849)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::Zoom200)->isChecked());
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), std::max(0, 1006 - view->viewport()->width()));
     shot(&window, "main-window-200.png");
     EXPECT_EQ(viewPixel(view, 80, 60), qRgb(255, 230, 150));
@@ -146,8 +146,8 @@ TEST_F(CanvasViewTest, AnOverflowingZoomInWaitsForThePickedPoint) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     CCanvasView* view = window.view();
-    window.runCommand(32837); // the arrow tool is active when the pick starts
-    window.runCommand(32850);
+    window.runCommand(AppCommand::ToolArrow); // the arrow tool is active when the pick starts
+    window.runCommand(AppCommand::Zoom400);
     EXPECT_EQ(view->zoom(), 100);
     EXPECT_EQ(view->pendingZoom(), 400);
     EXPECT_EQ(window.toolMode(), ToolMode_ZoomPick);
@@ -161,23 +161,23 @@ TEST_F(CanvasViewTest, AnOverflowingZoomInWaitsForThePickedPoint) {
     EXPECT_EQ(view->horizontalScrollBar()->value(), CanvasGeometry_clampScroll(1000 - cw / 2, 2006, cw));
 
     // A smaller zoom while a pick is pending applies at once and ends the picking.
-    window.runCommand(32851);
+    window.runCommand(AppCommand::Zoom800);
     EXPECT_EQ(window.toolMode(), ToolMode_ZoomPick);
-    window.runCommand(32874);
+    window.runCommand(AppCommand::Zoom50);
     EXPECT_EQ(view->zoom(), 50);
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow);
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
 
     view->SetZoom(150); // not a zoom level
     EXPECT_EQ(view->zoom(), 50);
-    window.runCommand(32874); // the current zoom again changes nothing
+    window.runCommand(AppCommand::Zoom50); // the current zoom again changes nothing
     EXPECT_EQ(view->zoom(), 50);
 }
 
 // A canvas too large for any off-screen picture still paints at 800 %: only the window is painted.
 TEST_F(CanvasViewTest, AHugeCanvasAt800PercentPaintsOnlyTheWindow) {
-    app.canvas.width = 60000;
-    app.canvas.height = 40000;
+    app.document.canvas.width = 60000;
+    app.document.canvas.height = 40000;
     addFigure(FigureShape_Rectangle, 59000, 39000, 500, 500, Color_rgb(255, 0, 0));
     CMainFrame window(app);
     window.resize(400, 300);

@@ -27,13 +27,13 @@ TEST(CLumasetApp, WorkingFolderIsPrivateAndCurrent) {
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder));
-        EXPECT_EQ(app.programFolder, folder);
+        EXPECT_EQ(app.tools.programFolder, folder);
         EXPECT_EQ(app.imgFolderPath, folder);
-        EXPECT_EQ(app.simUnit, "msec");
-        EXPECT_EQ(app.simEnd, 10000.0);
-        EXPECT_EQ(app.nextElementId, 1);
-        ASSERT_NE(app.simVars, nullptr);
-        ASSERT_NE(app.funcDataList, nullptr);
+        EXPECT_EQ(app.session.simUnit, "msec");
+        EXPECT_EQ(app.session.simEnd, 10000.0);
+        EXPECT_EQ(app.document.nextElementId, 1);
+        ASSERT_NE(app.session.simVars, nullptr);
+        ASSERT_NE(app.session.funcDataList, nullptr);
     }
     EXPECT_EQ(CLumasetApp::instance(), nullptr);
     // An existing folder of the user is tightened to the owner alone.
@@ -69,19 +69,19 @@ TEST(CLumasetApp, SetupIniGivesTheToolPathsAndThePreprocessingScript) {
     AppScratch scratch;
     {
         CLumasetApp app(scratch.path());
-        EXPECT_EQ(app.gccPath, "/usr/bin/gcc");
-        EXPECT_EQ(app.editorPath, "");
+        EXPECT_EQ(app.tools.gccPath, "/usr/bin/gcc");
+        EXPECT_EQ(app.tools.editorPath, "");
         EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER='/usr'\n"), std::string::npos);
     }
     writeText(scratch / "setup.ini",
               "[editor path]\nPATH=/usr/bin/mousepad\n[gcc path]\nPATH=/opt/cross/bin/gcc\n");
     CLumasetApp app(scratch.path());
-    EXPECT_EQ(app.editorPath, "/usr/bin/mousepad");
-    EXPECT_EQ(app.gccPath, "/opt/cross/bin/gcc");
+    EXPECT_EQ(app.tools.editorPath, "/usr/bin/mousepad");
+    EXPECT_EQ(app.tools.gccPath, "/opt/cross/bin/gcc");
     EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER='/opt/cross'\n"), std::string::npos);
-    app.GetCompilerKind("C:\\MinGW\\bin\\gcc.exe");
-    EXPECT_EQ(app.compilerKind, 0);
-    EXPECT_EQ(app.compilerRoot, "C:/MinGW");
+    app.tools.GetCompilerKind("C:\\MinGW\\bin\\gcc.exe");
+    EXPECT_EQ(app.tools.compilerKind, 0);
+    EXPECT_EQ(app.tools.compilerRoot, "C:/MinGW");
 }
 
 TEST(CLumasetApp, CommandLine) {
@@ -183,8 +183,8 @@ TEST(CLumasetApp, PendingDiagramIsHandedBetweenThreads) {
     worker.join();
     EXPECT_TRUE(app.takeSimulationMarksStale());
     EXPECT_FALSE(app.takeSimulationMarksStale());
-    EXPECT_EQ(app.simFunction, "main");
-    EXPECT_EQ(app.simSourceFile, "main.c");
+    EXPECT_EQ(app.session.simFunction, "main");
+    EXPECT_EQ(app.session.simSourceFile, "main.c");
     EXPECT_EQ(app.takePendingDiagram(), "/m/SVG/main_main.svg");
     EXPECT_EQ(app.takePendingDiagram(), "");
     EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");

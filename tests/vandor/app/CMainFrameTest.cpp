@@ -82,8 +82,8 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
         app.japanese = japanese;
         CMainFrame window(app);
         EXPECT_EQ(menuEntries(window), expected);
-        EXPECT_EQ(window.action(57643)->shortcut(), QKeySequence("Ctrl+Z"));
-        EXPECT_EQ(window.action(32776)->shortcut(), QKeySequence(Qt::Key_Delete));
+        EXPECT_EQ(window.action(AppCommand::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
+        EXPECT_EQ(window.action(AppCommand::Delete)->shortcut(), QKeySequence(Qt::Key_Delete));
         if (japanese) {
             EXPECT_EQ(visibleTips(window.primBar()),
                       (QStringList{"図形選択", "矩形枠付き文字作成", "矢印作成", "折れ線作成", "丸長方形作成",
@@ -106,40 +106,40 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
     window.show();
     addRecordedFigure(app);
     int count = 0;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         ++count;
     window.updateCommands();
-    for (int command : {57643, 57644, 57635, 57634, 57637})
-        EXPECT_FALSE(window.action(command)->isEnabled()) << command;
+    for (AppCommand command : {AppCommand::Undo, AppCommand::Redo, AppCommand::Cut, AppCommand::Copy, AppCommand::Paste})
+        EXPECT_FALSE(window.action(command)->isEnabled()) << int(command);
     QTest::keyClick(window.view(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window.view(), Qt::Key_X, Qt::ControlModifier);
     int after = 0;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         ++after;
     EXPECT_EQ(after, count);
-    EXPECT_TRUE(window.action(32771)->isEnabled()); // the drawing changed
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the drawing changed
 }
 
 TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolSticky) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
     EXPECT_FALSE(window.view()->toolArmed);
-    window.runCommand(32837);
+    window.runCommand(AppCommand::ToolArrow);
     EXPECT_TRUE(window.view()->toolArmed);
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow);
     EXPECT_FALSE(window.isSticky());
-    EXPECT_TRUE(window.action(32837)->isChecked());
-    EXPECT_FALSE(window.action(32775)->isChecked());
-    window.runCommand(32837);
+    EXPECT_TRUE(window.action(AppCommand::ToolArrow)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::ToolSelect)->isChecked());
+    window.runCommand(AppCommand::ToolArrow);
     EXPECT_TRUE(window.isSticky());
-    window.runCommand(32775);
-    window.runCommand(32775);
+    window.runCommand(AppCommand::ToolSelect);
+    window.runCommand(AppCommand::ToolSelect);
     EXPECT_EQ(window.toolMode(), ToolMode_Select);
     EXPECT_FALSE(window.isSticky());
-    window.runCommand(32807);
+    window.runCommand(AppCommand::ToolRoundRectangle);
     EXPECT_EQ(window.toolMode(), ToolMode_RoundRectangle);
     EXPECT_FALSE(window.isSticky());
-    EXPECT_FALSE(window.action(32841)->isVisible()); // rotate has no visible button
+    EXPECT_FALSE(window.action(AppCommand::ToolRotate)->isVisible()); // rotate has no visible button
 }
 
 TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) {
@@ -147,30 +147,30 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) 
     CMainFrame window(app);
     window.show();
     window.updateCommands();
-    EXPECT_TRUE(window.action(59392)->isChecked());
-    EXPECT_TRUE(window.action(32848)->isChecked());
-    EXPECT_FALSE(window.action(32849)->isChecked());
-    window.runCommand(59392);
+    EXPECT_TRUE(window.action(AppCommand::FileBar)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::Zoom100)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::Zoom200)->isChecked());
+    window.runCommand(AppCommand::FileBar);
     EXPECT_TRUE(window.fileBar()->isHidden());
-    EXPECT_FALSE(window.action(59392)->isChecked());
-    window.runCommand(32826);
+    EXPECT_FALSE(window.action(AppCommand::FileBar)->isChecked());
+    window.runCommand(AppCommand::PrimitiveBar);
     EXPECT_TRUE(window.primBar()->isHidden());
-    window.runCommand(32826);
+    window.runCommand(AppCommand::PrimitiveBar);
     EXPECT_FALSE(window.primBar()->isHidden());
-    EXPECT_FALSE(window.action(32841)->isVisible());
+    EXPECT_FALSE(window.action(AppCommand::ToolRotate)->isVisible());
 
     EXPECT_FALSE(app.windowColor);
-    window.runCommand(32845);
+    window.runCommand(AppCommand::TransparentBackground);
     EXPECT_TRUE(app.windowColor);
-    EXPECT_TRUE(window.action(32845)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::TransparentBackground)->isChecked());
     EXPECT_NE(readText(scratch / "vandor.ini").find("WindowColor"), std::string::npos);
 
-    window.runCommand(32875);
+    window.runCommand(AppCommand::Zoom25);
     EXPECT_EQ(window.view()->zoom(), 25);
-    EXPECT_TRUE(window.action(32875)->isChecked());
-    EXPECT_FALSE(window.action(32848)->isChecked());
+    EXPECT_TRUE(window.action(AppCommand::Zoom25)->isChecked());
+    EXPECT_FALSE(window.action(AppCommand::Zoom100)->isChecked());
     // Printer setup has no handler and stays disabled.
-    EXPECT_FALSE(window.action(32880)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::PrinterSetup)->isEnabled());
 }
 
 TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
@@ -180,7 +180,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_EQ(window.timer()->interval(), 1000);
 
     // Without a model the generation is refused.
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 
@@ -188,33 +188,33 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     // opens; marks made on it afterwards survive the following ticks.
     addRecordedFigure(app);
     app.handOffGeneratedModel("/m/SVG/main_main.svg", "main.c");
-    app.constantBlocks.push_back(nullptr);
-    app.modelChanged = true;
-    app.simVars->SetMonitor(SimVarFileLevel, "before", false);
+    app.session.constantBlocks.push_back(nullptr);
+    app.model.modelChanged = true;
+    app.session.simVars->SetMonitor(SimVarFileLevel, "before", false);
     window.OnTimer();
-    EXPECT_FALSE(app.modelChanged);
-    ASSERT_NE(app.simVars, nullptr);
-    EXPECT_LT(app.simVars->FindByName("before"), 0);
-    EXPECT_EQ(app.primList, nullptr); // the old drawing went before the diagram opened
+    EXPECT_FALSE(app.model.modelChanged);
+    ASSERT_NE(app.session.simVars, nullptr);
+    EXPECT_LT(app.session.simVars->FindByName("before"), 0);
+    EXPECT_EQ(app.document.primList, nullptr); // the old drawing went before the diagram opened
     EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
     EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");
     EXPECT_EQ(app.pendingDiagramPath(), "");
-    EXPECT_TRUE(app.constantBlocks.empty());
+    EXPECT_TRUE(app.session.constantBlocks.empty());
     EXPECT_EQ(window.windowTitle(), "main_main.svg - Vandor");
 
-    SimVarList* vars = app.simVars;
+    SimVarList* vars = app.session.simVars;
     vars->SetMonitor(SimVarFileLevel, "level", false);
     window.OnTimer();
-    EXPECT_EQ(app.simVars, vars);
+    EXPECT_EQ(app.session.simVars, vars);
     EXPECT_GE(vars->FindByName("level"), 0);
     EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
 
     // A model change on its own starts a new drawing and new simulation data.
-    app.modelChanged = true;
+    app.model.modelChanged = true;
     window.OnTimer();
-    EXPECT_FALSE(app.modelChanged);
-    EXPECT_NE(app.simVars, nullptr);
-    EXPECT_LT(app.simVars->FindByName("level"), 0);
+    EXPECT_FALSE(app.model.modelChanged);
+    EXPECT_NE(app.session.simVars, nullptr);
+    EXPECT_LT(app.session.simVars->FindByName("level"), 0);
     EXPECT_EQ(app.currentFile, "");
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }
@@ -226,7 +226,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
     CMainFrame window(app);
     // The return value as a monitor with a shown graph, through its property window.
     auto monitorReturn = [&] {
-        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window);
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&window, app.session);
         monitor->SetVariableKind(SimVarReturn);
         monitor->SetVariableName("return");
         monitor->Open();
@@ -236,24 +236,24 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
         return monitor;
     };
     QPointer<CMonitorPropDlg> monitorWindow = monitorReturn();
-    QPointer<CSimGraphDlg> graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    QPointer<CSimGraphDlg> graph = app.session.simVars->GetGraph(app.session.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
 
-    app.modelChanged = true;
+    app.model.modelChanged = true;
     window.OnTimer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(graph.isNull());
     EXPECT_TRUE(monitorWindow.isNull());
     EXPECT_EQ(CMonitorPropDlg::Instance(), nullptr);
-    EXPECT_EQ(app.simVars->Count(), 0);
+    EXPECT_EQ(app.session.simVars->Count(), 0);
 
     // The next model's graph hides through its own table.
     monitorReturn()->close();
-    graph = app.simVars->GetGraph(app.simVars->FindByName("return"));
+    graph = app.session.simVars->GetGraph(app.session.simVars->FindByName("return"));
     ASSERT_TRUE(graph);
     graph->closeButton()->click();
-    EXPECT_FALSE(app.simVars->IsGraphShown(app.simVars->FindByName("return")));
+    EXPECT_FALSE(app.session.simVars->IsGraphShown(app.session.simVars->FindByName("return")));
 }
 
 // A drawing that cannot be read is reported; the program goes on with the drawing it had.
@@ -265,19 +265,19 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
     window.setDiagramReader([](CLumasetApp&, const std::string& path) {
         if (path.ends_with("broken.svg"))
             throw std::runtime_error("broken.svg: not a drawing");
-        theApp().ClearDocument();
+        theApp().document.ClearDocument();
     });
     app.setPendingDiagram("/m/SVG/broken.svg");
     window.OnTimer();
     EXPECT_EQ(messages, std::vector<std::string>{"broken.svg: not a drawing"});
     EXPECT_EQ(app.currentFile, "/m/SVG/a.svg");
-    EXPECT_NE(app.primList, nullptr);
+    EXPECT_NE(app.document.primList, nullptr);
     EXPECT_TRUE(window.timer()->isActive());
 
     EXPECT_TRUE(window.OpenSvgFile("/m/SVG/b.svg"));
     EXPECT_EQ(app.currentFile, "/m/SVG/b.svg");
     EXPECT_EQ(window.windowTitle(), "b.svg - Vandor");
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(app.document.primList, nullptr);
 }
 
 // Cancel keeps the program and its timer running; later hand-overs still open.
@@ -308,7 +308,7 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
     answer = CMainFrame::Answer_No;
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.timer()->isActive());
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_EQ(app.document.primList, nullptr);
     EXPECT_EQ(questions.size(), 3u);
 }
 

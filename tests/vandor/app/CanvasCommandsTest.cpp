@@ -16,8 +16,8 @@ namespace {
 class CanvasCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
-        app.modelFolder = (scratch / "models").c_str();
-        app.modelName = "m";
+        app.model.modelFolder = (scratch / "models").c_str();
+        app.model.modelName = "m";
         setUserProgramRecorder([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
@@ -30,25 +30,25 @@ protected:
 
     RectPrim* addFigure(int x, int shape = FigureShape_Rectangle) {
         auto* figure = new RectPrim;
-        figure->SetId(app.NewElementId());
+        figure->SetId(app.document.NewElementId());
         figure->geometry = {double(x), 10, 20, 20};
         figure->shape = shape;
-        app.AddPrim(figure);
+        app.document.AddPrim(figure);
         return figure;
     }
     LinePrim* addLine(int x) {
         auto* line = new LinePrim;
-        line->SetId(app.NewElementId());
+        line->SetId(app.document.NewElementId());
         line->x1 = x, line->y1 = 100, line->x2 = x + 30, line->y2 = 100;
-        app.AddPrim(line);
+        app.document.AddPrim(line);
         return line;
     }
     TextPrim* addText(int x, const std::string& text) {
         auto* prim = new TextPrim;
-        prim->SetId(app.NewElementId());
+        prim->SetId(app.document.NewElementId());
         prim->text = text;
         prim->x = x, prim->y = 200;
-        app.AddPrim(prim);
+        app.document.AddPrim(prim);
         return prim;
     }
     void focus(CadPrim* prim) {
@@ -60,7 +60,7 @@ protected:
     }
     std::vector<int> order() const {
         std::vector<int> ids;
-        for (PrimNode* node = app.primList; node; node = node->next)
+        for (PrimNode* node = app.document.primList; node; node = node->next)
             ids.push_back(node->prim->GetId());
         return ids;
     }
@@ -79,26 +79,26 @@ protected:
 TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
     TextPrim* data = addText(10, "Data");
     auto* wire = new CorneredLinePrim;
-    wire->SetId(app.NewElementId());
+    wire->SetId(app.document.NewElementId());
     wire->markDataText = data;
-    app.AddPrim(wire);
+    app.document.AddPrim(wire);
     RectPrim* plain = addFigure(300);
     const std::vector<int> all = order();
 
     focus(plain);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), all);
 
     focus(data);
     view().selection.push_back(wire);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), all);
 
     focus(data);
-    window.runCommand(32776);
+    window.runCommand(AppCommand::Delete);
     EXPECT_EQ(order(), std::vector<int>{plain->GetId()});
     EXPECT_EQ(view().focused, nullptr);
-    EXPECT_FALSE(window.action(32776)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::Delete)->isEnabled());
     view().OnEditUndo();
     EXPECT_EQ(order().size(), 2u);
     view().OnEditUndo();
@@ -109,30 +109,30 @@ TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
 TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
     struct Case {
         const char* name;
-        int command;
+        AppCommand command;
         int focusIndex;
         std::vector<int> expected; // indices into the starting order
     };
     // Starting order: figures 0, 1, 2, then lines 3, 4.
     const Case cases[] = {
-        {"front", 32791, 1, {0, 2, 1, 3, 4}},
-        {"front of the last", 32791, 4, {0, 1, 2, 3, 4}},
-        {"back", 32792, 3, {0, 1, 3, 2, 4}},
-        {"back of the first", 32792, 0, {0, 1, 2, 3, 4}},
-        {"top of a figure further back", 32793, 0, {1, 2, 0, 3, 4}},
-        {"top of the last figure", 32793, 2, {0, 1, 3, 4, 2}},
-        {"top of a line", 32793, 3, {0, 1, 2, 4, 3}},
-        {"bottom of the second line", 32794, 4, {0, 1, 2, 4, 3}},
-        {"bottom of the first line", 32794, 3, {3, 0, 1, 2, 4}},
-        {"bottom of a figure", 32794, 2, {2, 0, 1, 3, 4}},
+        {"front", AppCommand::ZOrderFront, 1, {0, 2, 1, 3, 4}},
+        {"front of the last", AppCommand::ZOrderFront, 4, {0, 1, 2, 3, 4}},
+        {"back", AppCommand::ZOrderBack, 3, {0, 1, 3, 2, 4}},
+        {"back of the first", AppCommand::ZOrderBack, 0, {0, 1, 2, 3, 4}},
+        {"top of a figure further back", AppCommand::ZOrderTop, 0, {1, 2, 0, 3, 4}},
+        {"top of the last figure", AppCommand::ZOrderTop, 2, {0, 1, 3, 4, 2}},
+        {"top of a line", AppCommand::ZOrderTop, 3, {0, 1, 2, 4, 3}},
+        {"bottom of the second line", AppCommand::ZOrderBottom, 4, {0, 1, 2, 4, 3}},
+        {"bottom of the first line", AppCommand::ZOrderBottom, 3, {3, 0, 1, 2, 4}},
+        {"bottom of a figure", AppCommand::ZOrderBottom, 2, {2, 0, 1, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.ClearDocument();
+        app.document.ClearDocument();
         std::vector<CadPrim*> prims = {addFigure(0), addFigure(30), addFigure(60), addLine(0), addLine(40)};
         const std::vector<int> before = order();
         focus(prims[c.focusIndex]);
-        window.runCommand(32837);
+        window.runCommand(AppCommand::ToolArrow);
         window.runCommand(c.command);
         std::vector<int> expected;
         for (int index : c.expected)
@@ -140,7 +140,7 @@ TEST_F(CanvasCommandsTest, ZOrderMovesFollowTheFigureRules) {
         EXPECT_EQ(order(), expected);
         EXPECT_EQ(window.toolMode(), ToolMode_Select);
         // A move that changed nothing records nothing; any other is undone in one step.
-        EXPECT_EQ(app.undoBuffer->IsModified(), expected != before);
+        EXPECT_EQ(app.document.undoBuffer->IsModified(), expected != before);
         view().OnEditUndo();
         EXPECT_EQ(order(), before);
     }
@@ -151,23 +151,23 @@ TEST_F(CanvasCommandsTest, ArrowKeysMoveByOneUnitAsOneUndoStep) {
     RectPrim* figure = addFigure(40);
     focus(figure);
     for (int i = 0; i < 5; ++i)
-        window.runCommand(32801);
-    window.runCommand(32798);
+        window.runCommand(AppCommand::MoveRight);
+    window.runCommand(AppCommand::MoveUp);
     EXPECT_EQ(figure->geometry.x, 45);
     EXPECT_EQ(figure->geometry.y, 9);
     window.updateCommands();
-    EXPECT_TRUE(window.action(32771)->isEnabled()); // the series is pending, not yet recorded
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled()); // the series is pending, not yet recorded
     view().OnEditUndo();
-    auto* restored = static_cast<RectPrim*>(app.primList->prim);
+    auto* restored = static_cast<RectPrim*>(app.document.primList->prim);
     EXPECT_EQ(restored->geometry.x, 40);
     EXPECT_EQ(restored->geometry.y, 10);
-    EXPECT_FALSE(app.undoBuffer->CanUndo());
+    EXPECT_FALSE(app.document.undoBuffer->CanUndo());
 }
 
 TEST_F(CanvasCommandsTest, SelectAllSelectsWhatCanBeMultiSelected) {
     RectPrim* figure = addFigure(0);
     LinePrim* line = addLine(0);
-    window.runCommand(32868);
+    window.runCommand(AppCommand::SelectAll);
     EXPECT_EQ(view().selection.size(), 2u);
     EXPECT_EQ(view().focused, line);
     EXPECT_EQ(view().selection.front(), line);
@@ -186,9 +186,9 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
         return true;
     });
     for (int i = 0; i < 3; ++i)
-        window.runCommand(32863);
+        window.runCommand(AppCommand::QuickText);
     std::vector<std::pair<std::string, int>> texts;
-    for (PrimNode* node = app.primList; node; node = node->next) {
+    for (PrimNode* node = app.document.primList; node; node = node->next) {
         auto* text = static_cast<TextPrim*>(node->prim);
         texts.emplace_back(text->text, text->y);
         EXPECT_EQ(text->frameShape, TextFrame_Rectangle);
@@ -198,12 +198,12 @@ TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
     EXPECT_EQ(view().quickTextY, 90);
 
     // Enter edits the focused text as one undo step.
-    focus(app.primList->prim);
+    focus(app.document.primList->prim);
     answers = {"edited"};
-    window.runCommand(32836);
-    EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "edited");
+    window.runCommand(AppCommand::EditText);
+    EXPECT_EQ(static_cast<TextPrim*>(app.document.primList->prim)->text, "edited");
     view().OnEditUndo();
-    EXPECT_EQ(static_cast<TextPrim*>(app.primList->prim)->text, "first");
+    EXPECT_EQ(static_cast<TextPrim*>(app.document.primList->prim)->text, "first");
 }
 
 // A block's source opens in the editor by argument vector, and only as a plain name of the model's WORK
@@ -229,7 +229,7 @@ TEST_F(CanvasCommandsTest, TheSourceOfABlockOpensByArgumentVectorInsideTheWorkFo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         started.clear();
-        app.editorPath = c.editor.c_str();
+        app.tools.editorPath = c.editor.c_str();
         view().OpenSourceAtLine(c.file, 41);
         if (c.expected.empty())
             EXPECT_TRUE(started.empty());
@@ -257,7 +257,7 @@ TEST_F(CanvasCommandsTest, ALinkedDiagramOpensInTheBrowserThroughAnEscapedPage) 
         started.clear();
         text->linkUrl = c.link;
         focus(text);
-        window.runCommand(32894);
+        window.runCommand(AppCommand::OpenInViewer);
         EXPECT_EQ(started.size(), c.opened ? 1u : 0u);
     }
     const std::string page = scratch / "a&b'c<d>.svg.html";
@@ -267,7 +267,7 @@ TEST_F(CanvasCommandsTest, ALinkedDiagramOpensInTheBrowserThroughAnEscapedPage) 
     text->linkUrl = svg + "a&b'c<d>.svg";
     focus(text);
     started.clear();
-    window.runCommand(32894);
+    window.runCommand(AppCommand::OpenInViewer);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "file://" + page}));
     EXPECT_EQ(view().focused, nullptr);

@@ -2,7 +2,7 @@
 // simulation marks, and what a double click does on links, constants and marks.
 #include "CanvasTestSupport.h"
 
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramStarter.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"
@@ -18,30 +18,30 @@ using CanvasCreationTest = CanvasTest;
 TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
     // The tools the user can choose by their commands; the others as the view's shared numbering has them.
     const struct {
-        int command; // 0: a hidden tool
+        AppCommand command; // None: a hidden tool
         int mode;
         int type;
         int form; // the text's frame or the figure's shape
         bool asked;
     } tools[] = {
-        {0, ToolMode_Text, PrimType_Text, TextFrame_None, true},
-        {32802, ToolMode_RectangleText, PrimType_Text, TextFrame_Rectangle, false}, // a Data text: not asked
-        {0, ToolMode_RoundRectangleText, PrimType_Text, TextFrame_RoundRectangle, true},
-        {0, ToolMode_CircleText, PrimType_Text, TextFrame_Ellipse, true},
-        {0, ToolMode_DiamondText, PrimType_Text, TextFrame_Diamond, true},
-        {0, ToolMode_Line, PrimType_Line, 0, false},
-        {32837, ToolMode_Arrow, PrimType_Line, 0, false},
-        {0, ToolMode_TransparentEllipse, PrimType_Figure, FigureShape_Ellipse, false},
-        {0, ToolMode_Rectangle, PrimType_Figure, FigureShape_Rectangle, false},
-        {32807, ToolMode_RoundRectangle, PrimType_Figure, FigureShape_Monitor, false},
-        {0, ToolMode_Ellipse, PrimType_Figure, FigureShape_Ellipse, false},
-        {0, ToolMode_Diamond, PrimType_Figure, FigureShape_Diamond, false},
-        {0, ToolMode_Image, PrimType_Figure, FigureShape_Image, false},
+        {AppCommand::None, ToolMode_Text, PrimType_Text, TextFrame_None, true},
+        {AppCommand::ToolRectangleText, ToolMode_RectangleText, PrimType_Text, TextFrame_Rectangle, false}, // a Data text: not asked
+        {AppCommand::None, ToolMode_RoundRectangleText, PrimType_Text, TextFrame_RoundRectangle, true},
+        {AppCommand::None, ToolMode_CircleText, PrimType_Text, TextFrame_Ellipse, true},
+        {AppCommand::None, ToolMode_DiamondText, PrimType_Text, TextFrame_Diamond, true},
+        {AppCommand::None, ToolMode_Line, PrimType_Line, 0, false},
+        {AppCommand::ToolArrow, ToolMode_Arrow, PrimType_Line, 0, false},
+        {AppCommand::None, ToolMode_TransparentEllipse, PrimType_Figure, FigureShape_Ellipse, false},
+        {AppCommand::None, ToolMode_Rectangle, PrimType_Figure, FigureShape_Rectangle, false},
+        {AppCommand::ToolRoundRectangle, ToolMode_RoundRectangle, PrimType_Figure, FigureShape_Monitor, false},
+        {AppCommand::None, ToolMode_Ellipse, PrimType_Figure, FigureShape_Ellipse, false},
+        {AppCommand::None, ToolMode_Diamond, PrimType_Figure, FigureShape_Diamond, false},
+        {AppCommand::None, ToolMode_Image, PrimType_Figure, FigureShape_Image, false},
     };
     const std::string picture = scratch / "pictures/logo.png";
     CCanvasView::setImageQuestionHook([&](const std::string&) { return picture; });
-    app.canvas.width = 800;
-    app.canvas.height = 600;
+    app.document.canvas.width = 800;
+    app.document.canvas.height = 600;
     view->UpdateScrollSizes();
     int cell = 0;
     for (const auto& tool : tools) {
@@ -50,7 +50,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
         SCOPED_TRACE(tool.mode);
         const int before = records();
         questions = 0;
-        if (tool.command) {
+        if (tool.command != AppCommand::None) {
             window->runCommand(tool.command);
         } else {
             window->setToolMode(tool.mode);
@@ -84,7 +84,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
     }
     shot("canvas-created.png");
     // A double click on an image asks for its picture again, as one undo step.
-    window->runCommand(32775);
+    window->runCommand(AppCommand::ToolSelect);
     const int steps = records();
     app.currentFile = CString((scratch / "drawing.svg").c_str());
     doubleClick({55, 420});
@@ -116,7 +116,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
 TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
     TextPrim* from = addText(80, 200, "from");
     TextPrim* to = addText(300, 260, "to");
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolArrow);
     drag(centreOf(*from), centreOf(*to));
     auto* arrow = static_cast<LinePrim*>(view->focused);
     ASSERT_EQ(arrow->GetType(), PrimType_Line);
@@ -126,14 +126,14 @@ TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
     shot("canvas-arrow-between-texts.png");
 
     // Moving the start text drags the arrow's end along.
-    window->runCommand(32775);
+    window->runCommand(AppCommand::ToolSelect);
     const double startX = arrow->x1;
     drag(centreOf(*from) + QPoint(0, 4), centreOf(*from) + QPoint(-40, 4));
     EXPECT_EQ(arrow->x1, startX - 40);
 
     const int prims = primCount();
     const int steps = records();
-    window->runCommand(32805);
+    window->runCommand(AppCommand::ToolCorneredLine);
     drag({400, 100}, {450, 150});
     EXPECT_EQ(primCount(), prims);
     EXPECT_EQ(records(), steps);
@@ -142,7 +142,7 @@ TEST_F(CanvasCreationTest, LinesAttachToTextsAndACorneredLineThatIsNoWireGoes) {
     // An arrow begun on a text and cancelled by the right button leaves the text as it was.
     TextPrim* third = addText(400, 250, "third", TextFrame_None);
     const int anchor = third->anchor = TextAnchor_Start;
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolArrow);
     press(centreOf(*third));
     moveTo({450, 100});
     rightClick({450, 100});
@@ -180,9 +180,9 @@ TEST_F(CanvasCreationTest, DoubleClickOnALinkHandsTheDiagramToTheTimer) {
 // A right double click on a block opens its source at the block's line in the editor.
 TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    app.modelFolder = (scratch / "models").c_str();
-    app.modelName = "m";
-    app.editorPath = "/usr/bin/gedit";
+    app.model.modelFolder = (scratch / "models").c_str();
+    app.model.modelName = "m";
+    app.tools.editorPath = "/usr/bin/gedit";
     std::vector<std::vector<std::string>> started;
     setUserProgramRecorder([&](const std::vector<std::string>& argv) {
         started.push_back(argv);
@@ -205,8 +205,8 @@ TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
 
 TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    ASSERT_FALSE(app.constantBlocks.empty());
-    auto* block = dynamic_cast<BlockGroupC*>(app.constantBlocks.front());
+    ASSERT_FALSE(app.session.constantBlocks.empty());
+    auto* block = dynamic_cast<BlockGroupC*>(app.session.constantBlocks.front());
     ASSERT_NE(block, nullptr);
     ASSERT_NE(block->valueText, nullptr);
     ASSERT_EQ(block->value, 16);
@@ -224,7 +224,7 @@ TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     doubleClick({157, 112});
     EXPECT_EQ(block->value, 2.5);
     EXPECT_EQ(block->valueText->text, "2.5");
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
     undo();
     EXPECT_EQ(block->valueText->text, "16");
     EXPECT_EQ(block->value, 16);
@@ -236,7 +236,7 @@ TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
 TEST_F(CanvasCreationTest, WiresMakeMarksWhoseDialogsOpen) {
     readDiagram(std::string(FIXTURE_DIR) + "/tolvern/do_while/svg/do_while_count_39.svg");
     TextPrim* data = addText(225, 40, "Data");
-    window->runCommand(32805);
+    window->runCommand(AppCommand::ToolCorneredLine);
     drag({225, 112}, centreOf(*data));
     auto* wire = dynamic_cast<CorneredLinePrim*>(view->focused);
     ASSERT_NE(wire, nullptr) << "the wire was not kept";
@@ -246,11 +246,11 @@ TEST_F(CanvasCreationTest, WiresMakeMarksWhoseDialogsOpen) {
     EXPECT_EQ(window->toolMode(), ToolMode_Select);
 
     // A monitor figure, then a wire from the connection into block P4 to it.
-    window->runCommand(32807);
+    window->runCommand(AppCommand::ToolRoundRectangle);
     drag({370, 30}, {420, 60});
     auto* monitor = static_cast<RectPrim*>(view->focused);
     ASSERT_EQ(monitor->shape, FigureShape_Monitor);
-    window->runCommand(32805);
+    window->runCommand(AppCommand::ToolCorneredLine);
     drag({380, 112}, {395, 45});
     auto* monitorWire = dynamic_cast<CorneredLinePrim*>(view->focused);
     ASSERT_NE(monitorWire, nullptr);

@@ -22,13 +22,13 @@ TEST_F(CanvasCursorsTest, EachGestureShowsItsCursor) {
     view->Redraw();
     moveTo({300, 200});
     EXPECT_TRUE(shows(105));
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolArrow);
     moveTo({310, 200});
     EXPECT_TRUE(shows(142)) << "arrow tool";
-    window->runCommand(32807);
+    window->runCommand(AppCommand::ToolRoundRectangle);
     moveTo({320, 200});
     EXPECT_TRUE(shows(147)) << "round rectangle tool";
-    window->runCommand(32775);
+    window->runCommand(AppCommand::ToolSelect);
     press({60, 55});
     EXPECT_TRUE(shows(136));
     release({60, 55});

@@ -29,7 +29,7 @@ TEST_F(CanvasMouseTest, AClickSelectsADragMovesAndOneUndoPutsItBack) {
     EXPECT_EQ(figure->geometry.x, 80);
     EXPECT_EQ(figure->geometry.y, 80);
     EXPECT_EQ(records(), 1);
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
 
     undo();
     EXPECT_EQ(figure->geometry.x, 50);
@@ -47,15 +47,15 @@ TEST_F(CanvasMouseTest, AHandleResizesAndTheCanvasCornerResizesTheCanvas) {
     EXPECT_GT(figure->geometry.h, 60);
 
     drag({500, 300}, {600, 420});
-    EXPECT_EQ(app.canvas.width, 598);
-    EXPECT_EQ(app.canvas.height, 418);
+    EXPECT_EQ(app.document.canvas.width, 598);
+    EXPECT_EQ(app.document.canvas.height, 418);
     EXPECT_EQ(view->focused, nullptr);
     undo();
-    EXPECT_EQ(app.canvas.width, 500);
-    EXPECT_EQ(app.canvas.height, 300);
+    EXPECT_EQ(app.document.canvas.width, 500);
+    EXPECT_EQ(app.document.canvas.height, 300);
     drag({500, 300}, {1, 2}); // below (3, 3): a 1 x 1 canvas
-    EXPECT_EQ(app.canvas.width, 1);
-    EXPECT_EQ(app.canvas.height, 1);
+    EXPECT_EQ(app.document.canvas.width, 1);
+    EXPECT_EQ(app.document.canvas.height, 1);
 }
 
 TEST_F(CanvasMouseTest, CtrlClicksAndTheRubberBandSelect) {
@@ -139,13 +139,13 @@ TEST_F(CanvasMouseTest, TheRightButtonShowsThePopupOrDragsACopy) {
     EXPECT_EQ(figure->geometry.x, 40);
     const int copyId = copy->GetId();
     undo();
-    EXPECT_EQ(FindPrimById(app.primList, copyId), nullptr);
+    EXPECT_EQ(FindPrimById(app.document.primList, copyId), nullptr);
 
     // Without keys the drag menu asks; Move moves the original.
-    popupChoice = 32838;
+    popupChoice = AppCommand::DragMove;
     QTest::mousePress(port(), Qt::RightButton, {}, {60, 55});
     QTest::mouseRelease(port(), Qt::RightButton, {}, {90, 95});
-    popupChoice = 0;
+    popupChoice = AppCommand::None;
     EXPECT_EQ(popups.back(), "DragMenu");
     EXPECT_EQ(figure->geometry.x, 70);
     EXPECT_EQ(figure->geometry.y, 80);
@@ -169,7 +169,7 @@ TEST_F(CanvasMouseTest, DraggingABlockOrASegmentIsUndoneInOneStep) {
 
     // The vertical middle segment of L10, (240,165)-(240,117), dragged 20 to the right.
     int h = 0, dx = 0, dy = 0, cursor = 0;
-    CadPrim* hit = app.HitTestDocument(240, 140, 100, false, h, dx, dy, cursor, nullptr, false);
+    CadPrim* hit = app.document.HitTestDocument(240, 140, 100, false, h, dx, dy, cursor, nullptr, false);
     ASSERT_NE(hit, nullptr);
     ASSERT_EQ(hit->GetType(), PrimType_Line);
     ASSERT_EQ(static_cast<GroupPrim*>(hit->GetTopParent())->kind, GroupKind_Connection);

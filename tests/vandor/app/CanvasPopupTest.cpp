@@ -37,7 +37,7 @@ protected:
         std::vector<std::string> seen;
         CCanvasView::setPopupHook([&](const char*, QMenu& menu) {
             seen = describe(menu);
-            return 0;
+            return AppCommand::None;
         });
         rightClick(p);
         return seen;
@@ -64,7 +64,7 @@ protected:
             if (order)
                 order->hide();
             menu.hide();
-            return 0;
+            return AppCommand::None;
         });
         rightClick(p);
     }
@@ -118,12 +118,12 @@ TEST_F(CanvasPopupTest, ItemsAreGreyedByTheSelectionAndTheHistory) {
     std::vector<std::string> afterMove = englishWithFocus;
     afterMove[0] = "&Undo";
     EXPECT_EQ(menuAt({90, 85}), afterMove);
-    CCanvasView::setPopupHook([](const char*, QMenu&) { return 57643; });
+    CCanvasView::setPopupHook([](const char*, QMenu&) { return AppCommand::Undo; });
     rightClick({90, 85});
     EXPECT_EQ(figure->geometry.x, 40);
 
     // A greyed item cannot be chosen: Property and Redo do nothing, Delete with no focus neither.
-    CCanvasView::setPopupHook([](const char*, QMenu&) { return 32776; });
+    CCanvasView::setPopupHook([](const char*, QMenu&) { return AppCommand::Delete; });
     rightClick({600, 400});
     rightClick({600, 400});
     EXPECT_EQ(primCount(), 1);

@@ -55,8 +55,8 @@ protected:
         figure->shape = shape;
         Rect_init(&figure->geometry, x, y, w, h);
         figure->fillColor = Color_rgb(255, 230, 150);
-        figure->SetId(app.NewElementId());
-        app.AddPrim(figure);
+        figure->SetId(app.document.NewElementId());
+        app.document.AddPrim(figure);
         return figure;
     }
 
@@ -68,8 +68,8 @@ protected:
         text->fontName = "IPAGothic";
         text->anchor = TextAnchor_Middle;
         text->SetFrameShape(frame);
-        text->SetId(app.NewElementId());
-        app.AddPrim(text);
+        text->SetId(app.document.NewElementId());
+        app.document.AddPrim(text);
         view->RenderDocument();
         return text;
     }
@@ -82,22 +82,22 @@ protected:
 
     // Reads a drawing file into the application as the main window opens one.
     void readDiagram(const std::string& path) {
-        app.connectionRouting = &rerouter;
+        app.document.connectionRouting = &rerouter;
         SvgReadOptions options;
-        options.constantBlocks = &app.constantBlocks;
-        SvgDocumentReader_read(app, path, options);
+        options.constantBlocks = &app.session.constantBlocks;
+        SvgDocumentReader_read(app.document, path, options);
         view->RenderDocument();
         view->Redraw();
     }
 
     int primCount() const {
         int count = 0;
-        for (PrimNode* node = app.primList; node; node = node->next)
+        for (PrimNode* node = app.document.primList; node; node = node->next)
             ++count;
         return count;
     }
 
-    std::string drawingText() { return SvgDocumentWriter_text(app, scratch / "a.svg", false); }
+    std::string drawingText() { return SvgDocumentWriter_text(app.document, scratch / "a.svg", false); }
 
     QWidget* port() { return view->viewport(); }
     void press(QPoint p, Qt::KeyboardModifiers keys = {}) {
@@ -123,14 +123,14 @@ protected:
     }
     void rightClick(QPoint p) { QTest::mouseClick(port(), Qt::RightButton, {}, p); }
 
-    int records() const { return app.undoBuffer->RecordCount(); }
+    int records() const { return app.document.undoBuffer->RecordCount(); }
     // The undo of the right button's popup, on an empty spot of the workspace.
     void undo() {
-        window->runCommand(32775);
+        window->runCommand(AppCommand::ToolSelect);
         QTest::mouseClick(port(), Qt::LeftButton, {}, {780, 520});
-        popupChoice = 57643;
+        popupChoice = AppCommand::Undo;
         rightClick({780, 520});
-        popupChoice = 0;
+        popupChoice = AppCommand::None;
     }
 
     QImage shot(const char* name) {
@@ -142,11 +142,11 @@ protected:
 
     AppScratch scratch;
     CLumasetApp app;
-    ConnectionRerouter rerouter{app};
+    ConnectionRerouter rerouter{app.document};
     std::unique_ptr<CMainFrame> window;
     CCanvasView* view = nullptr;
     const char* answer = "Hello";
     int questions = 0;
-    int popupChoice = 0;
+    AppCommand popupChoice = AppCommand::None;
     std::vector<std::string> popups;
 };

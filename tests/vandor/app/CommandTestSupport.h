@@ -2,9 +2,10 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramStarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -31,7 +32,10 @@ protected:
     std::vector<std::vector<std::string>> started;
 };
 
+// Layout requests still posted (scroll bars shown or hidden by a new canvas size) are handled first, so
+// that the picture is the settled window and not whichever state the last event left.
 inline void saveShot(QWidget& widget, const QString& name) {
+    QCoreApplication::sendPostedEvents();
     QDir().mkpath(GUI_SHOT_DIR);
     EXPECT_TRUE(widget.grab().save(QDir(GUI_SHOT_DIR).filePath(name)));
 }

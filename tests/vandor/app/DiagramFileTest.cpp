@@ -24,7 +24,7 @@ const std::string totalDiagram = fixtures + "/kelvane/project/prog_total.svg";
 
 int countPrims(const CLumasetApp& app) {
     int count = 0;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         ++count;
     return count;
 }
@@ -57,25 +57,25 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
         window.resize(1100, 800);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_NE(dynamic_cast<ConnectionRerouter*>(app.connectionRouting), nullptr);
+        EXPECT_NE(dynamic_cast<ConnectionRerouter*>(app.document.connectionRouting), nullptr);
 
         ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(app.currentFile, totalDiagram);
         EXPECT_EQ(window.windowTitle(), "prog_total.svg - Vandor");
-        EXPECT_EQ(app.canvas.width, 495);
-        EXPECT_EQ(app.canvas.height, 468);
-        EXPECT_FALSE(app.undoBuffer->IsModified());
+        EXPECT_EQ(app.document.canvas.width, 495);
+        EXPECT_EQ(app.document.canvas.height, 468);
+        EXPECT_FALSE(app.document.undoBuffer->IsModified());
         EXPECT_EQ(app.firstPaintPending, 0);
         // The body diagram's link is made absolute against the diagram's folder.
         std::string link;
-        for (PrimNode* node = app.primList; node && link.empty(); node = node->next)
+        for (PrimNode* node = app.document.primList; node && link.empty(); node = node->next)
             if (node->prim->GetType() == PrimType_Text)
                 link = static_cast<TextPrim*>(node->prim)->linkUrl;
         EXPECT_EQ(link, fixtures + "/kelvane/project/prog_total_4.svg");
         // The arrow heads the reader found were settled on their line ends.
         int marked = 0, arrows = 0;
-        for (PrimNode* node = app.primList; node; node = node->next) {
+        for (PrimNode* node = app.document.primList; node; node = node->next) {
             if (node->prim->GetType() != PrimType_Line)
                 continue;
             auto* line = static_cast<LinePrim*>(node->prim);
@@ -98,11 +98,11 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
 
         // 400 % overflows the window: the veiled picture asks, in the chosen language, where to zoom; 200 %
         // then applies at once and ends the question.
-        window.runCommand(32850);
+        window.runCommand(AppCommand::Zoom400);
         ASSERT_EQ(window.toolMode(), ToolMode_ZoomPick);
         QTest::qWait(10);
         shoot(window, "main_window_prog_total_zoom_pick_" + language + ".png");
-        window.runCommand(32849);
+        window.runCommand(AppCommand::Zoom200);
         EXPECT_EQ(window.toolMode(), ToolMode_Select);
         EXPECT_EQ(window.view()->zoom(), 200);
         QTest::qWait(10);
@@ -120,7 +120,7 @@ TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
     ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
     addRecordedFigure(app);
     const int count = countPrims(app);
-    const int nextId = app.nextElementId;
+    const int nextId = app.document.nextElementId;
 
     const std::string broken = scratch / "broken.svg";
     writeText(broken, "<?xml version=\"1.0\"?>\n<svg width=\"100\" height=\"80\">\n"
@@ -133,14 +133,14 @@ TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(app.currentFile, totalDiagram);
         EXPECT_EQ(countPrims(app), count);
-        EXPECT_EQ(app.canvas.width, 495);
-        EXPECT_TRUE(app.undoBuffer->IsModified());
-        EXPECT_GE(app.nextElementId, nextId);
+        EXPECT_EQ(app.document.canvas.width, 495);
+        EXPECT_TRUE(app.document.undoBuffer->IsModified());
+        EXPECT_GE(app.document.nextElementId, nextId);
         EXPECT_TRUE(window.timer()->isActive());
     }
     EXPECT_EQ(messages[0], "Cannot open " + scratch / "missing.svg" + ".");
     // The drawing still works: undo takes the edit back.
-    app.undoBuffer->Undo();
+    app.document.undoBuffer->Undo();
     EXPECT_EQ(countPrims(app), count - 1);
 }
 
@@ -152,10 +152,10 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
     const std::string path = copyFixture(totalDiagram, "prog_total.svg");
     ASSERT_TRUE(window.OpenSvgFile(path));
     window.updateCommands();
-    EXPECT_FALSE(window.action(32771)->isEnabled());
+    EXPECT_FALSE(window.action(AppCommand::Save)->isEnabled());
     addRecordedFigure(app);
     window.updateCommands();
-    EXPECT_TRUE(window.action(32771)->isEnabled());
+    EXPECT_TRUE(window.action(AppCommand::Save)->isEnabled());
 
     std::vector<std::string> questions;
     bool answer = false;
@@ -165,18 +165,18 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
     });
     const std::string original = readText(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    window.runCommand(32837);
-    window.runCommand(32771);
+    window.runCommand(AppCommand::ToolArrow);
+    window.runCommand(AppCommand::Save);
     EXPECT_EQ(questions, std::vector<std::string>{"Overwriting file is read only. Do you overwrite?"});
     EXPECT_EQ(readText(path), original);
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
     EXPECT_EQ(window.toolMode(), ToolMode_Arrow); // No ends the command at once
 
     answer = true;
-    window.runCommand(32771);
-    EXPECT_EQ(readText(path), SvgDocumentWriter_text(app, path, false));
+    window.runCommand(AppCommand::Save);
+    EXPECT_EQ(readText(path), SvgDocumentWriter_text(app.document, path, false));
     EXPECT_NE(readText(path), original);
-    EXPECT_FALSE(app.undoBuffer->IsModified());
+    EXPECT_FALSE(app.document.undoBuffer->IsModified());
     EXPECT_EQ(window.toolMode(), ToolMode_Select);
     EXPECT_TRUE(messages.empty());
 
@@ -213,17 +213,17 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
         questions.emplace_back(text, title);
         return false;
     });
-    window.runCommand(32779);
+    window.runCommand(AppCommand::SaveAs);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_TRUE(starts[0].ends_with("/無題.svg")) << starts[0];
     EXPECT_EQ(questions,
               (std::vector<std::pair<std::string, std::string>>{{"ファイルを上書きしますか？", existing}}));
     EXPECT_EQ(readText(existing), "old");
     const std::string saved = scratch / "SVG/new.svg";
-    EXPECT_EQ(readText(saved), SvgDocumentWriter_text(app, saved, false));
+    EXPECT_EQ(readText(saved), SvgDocumentWriter_text(app.document, saved, false));
     EXPECT_EQ(app.currentFile, saved);
     EXPECT_EQ(window.windowTitle(), "new.svg - Vandor");
-    EXPECT_FALSE(app.undoBuffer->IsModified());
+    EXPECT_FALSE(app.document.undoBuffer->IsModified());
     ASSERT_FALSE(app.recentFiles.empty());
     EXPECT_EQ(app.recentFiles.front(), saved);
     EXPECT_NE(readText(scratch / "recent.ini").find(saved), std::string::npos);
@@ -231,7 +231,7 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
     // Cancel: nothing written, the drawing stays changed.
     addRecordedFigure(app);
     EXPECT_FALSE(window.OnFileSaveAs());
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
 }
 
 // A double click on a linked text opens the body diagram through the timer; back returns to the diagram.
@@ -242,7 +242,7 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
     app.diagramHistory = {totalDiagram.c_str()};
     TextPrim* linked = nullptr;
-    for (PrimNode* node = app.primList; node && !linked; node = node->next)
+    for (PrimNode* node = app.document.primList; node && !linked; node = node->next)
         if (node->prim->GetType() == PrimType_Text && !static_cast<TextPrim*>(node->prim)->linkUrl.empty())
             linked = static_cast<TextPrim*>(node->prim);
     ASSERT_NE(linked, nullptr);
@@ -265,10 +265,10 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     const std::string body = fixtures + "/kelvane/project/prog_total_4.svg";
     EXPECT_EQ(app.currentFile, body);
     EXPECT_EQ(window.windowTitle(), "prog_total_4.svg - Vandor");
-    EXPECT_NE(app.primList, nullptr);
+    EXPECT_NE(app.document.primList, nullptr);
 
     // Back is a command of the view menu.
-    window.runCommand(32990);
+    window.runCommand(AppCommand::DiagramBack);
     window.OnTimer();
     EXPECT_EQ(app.currentFile, totalDiagram);
     EXPECT_TRUE(messages.empty());

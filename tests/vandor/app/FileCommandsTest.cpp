@@ -42,7 +42,7 @@ protected:
 
 std::vector<RectPrim*> figures(CLumasetApp& app) {
     std::vector<RectPrim*> found;
-    for (PrimNode* node = app.primList; node; node = node->next)
+    for (PrimNode* node = app.document.primList; node; node = node->next)
         if (auto* figure = dynamic_cast<RectPrim*>(node->prim))
             found.push_back(figure);
     return found;
@@ -61,62 +61,62 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
         filter = f;
         return bm;
     });
-    app.modelFolder = "/old";
-    app.modelName = "old";
-    app.sourceFolder = "/old/src";
-    app.modelChanged = false;
+    app.model.modelFolder = "/old";
+    app.model.modelName = "old";
+    app.model.sourceFolder = "/old/src";
+    app.model.modelChanged = false;
     writeText(longFolder + "/pump/pump.txt", "1,main,0,main.c,5\n");
-    window.runCommand(32876); // a tree of the old model: none, it has no call list folder
-    window.runCommand(32780);
+    window.runCommand(AppCommand::FunctionTree); // a tree of the old model: none, it has no call list folder
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(filter, "Build Modelファイル (*.bm)");
-    EXPECT_EQ(app.modelName, "pump");
-    EXPECT_EQ(app.modelFolder, longFolder); // no cut at 256 bytes
-    EXPECT_EQ(app.sourceFolder, scratch / "src");
-    EXPECT_EQ(app.simulinkModelFolder, "");
-    EXPECT_TRUE(app.modelChanged);
+    EXPECT_EQ(app.model.modelName, "pump");
+    EXPECT_EQ(app.model.modelFolder, longFolder); // no cut at 256 bytes
+    EXPECT_EQ(app.model.sourceFolder, scratch / "src");
+    EXPECT_EQ(app.model.simulinkModelFolder, "");
+    EXPECT_TRUE(app.model.modelChanged);
     EXPECT_TRUE(messages.empty());
 
     window.OnTimer();
-    EXPECT_FALSE(app.modelChanged);
-    EXPECT_EQ(app.primList, nullptr);
+    EXPECT_FALSE(app.model.modelChanged);
+    EXPECT_EQ(app.document.primList, nullptr);
 
     // The tree of the new model opens; opening a model again deletes it.
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     ASSERT_NE(CFuncTreeDlg::instance(), nullptr);
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
 
     // An open that fails or is cancelled at the save question keeps the model and its tree.
     window.OnTimer();
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
     setFileToOpenChooser([&](const std::string&) { return scratch / "missing.bm"; });
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     messages.clear();
 
     // Cancel changes nothing.
     setFileToOpenChooser([](const std::string&) { return std::string(); });
-    app.modelChanged = false;
-    window.runCommand(32780);
-    EXPECT_FALSE(app.modelChanged);
+    app.model.modelChanged = false;
+    window.runCommand(AppCommand::OpenModel);
+    EXPECT_FALSE(app.model.modelChanged);
 
     // Unsaved edits are asked about before the model changes: Cancel keeps the model and the drawing.
     setFileToOpenChooser([&](const std::string&) { return bm; });
     addRecordedFigure(app);
-    app.modelName = "old";
+    app.model.modelName = "old";
     int questions = 0;
     CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) {
         ++questions;
         return CMainFrame::Answer_Cancel;
     });
-    window.runCommand(32780);
+    window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(app.modelName, "old");
-    EXPECT_FALSE(app.modelChanged);
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_EQ(app.model.modelName, "old");
+    EXPECT_FALSE(app.model.modelChanged);
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
 }
 
@@ -147,17 +147,17 @@ TEST_F(FileCommandsTest, EmptyValuesStayEmptyAndBadFilesKeepTheModel) {
     };
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    app.modelName = "old";
+    app.model.modelName = "old";
     for (const Case& c : cases) {
         if (c.text)
             writeText(scratch / c.name, c.text);
         setFileToOpenChooser([&](const std::string&) { return scratch / c.name; });
         messages.clear();
-        window.runCommand(32780);
+        window.runCommand(AppCommand::OpenModel);
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_NE(messages[0].find(c.error), std::string::npos) << messages[0];
-        EXPECT_EQ(app.modelName, "old");
-        EXPECT_FALSE(app.modelChanged);
+        EXPECT_EQ(app.model.modelName, "old");
+        EXPECT_FALSE(app.model.modelChanged);
     }
 }
 
@@ -167,8 +167,8 @@ TEST_F(FileCommandsTest, ADroppedImageIsPlacedAtTheDocumentPointUnderTheMouse) {
     CMainFrame window(app);
     window.resize(600, 400);
     window.show();
-    app.canvas.width = 2000;
-    app.canvas.height = 2000;
+    app.document.canvas.width = 2000;
+    app.document.canvas.height = 2000;
     window.view()->SetZoom(200);
     if (window.view()->pendingZoom() == 200)
         window.view()->PickZoomAt(0, 0);
@@ -194,7 +194,7 @@ TEST_F(FileCommandsTest, ADroppedImageIsPlacedAtTheDocumentPointUnderTheMouse) {
     EXPECT_TRUE(figure->IsSelected());
     EXPECT_GT(figure->GetId(), 0);
     EXPECT_EQ(window.view()->focused, figure);
-    EXPECT_TRUE(app.undoBuffer->IsModified());
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
     EXPECT_EQ(window.toolMode(), ToolMode_Select);
 
     // Through the window: a drop event on the canvas.
@@ -230,7 +230,7 @@ TEST_F(FileCommandsTest, ADroppedDrawingIsOpenedAfterTheSaveQuestion) {
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(QString::fromStdString(scratch / "b.png")));
     window.OnDropFiles({QString::fromStdString(scratch / "b.png")}, QPoint(5, 5));
-    ASSERT_TRUE(app.undoBuffer->IsModified());
+    ASSERT_TRUE(app.document.undoBuffer->IsModified());
 
     // Cancel keeps the edited drawing.
     window.OnDropFiles({QString::fromStdString(drawing)}, QPoint(0, 0));

@@ -8,7 +8,7 @@
 #include "editor/CorneredLinePrim.h"
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
 
@@ -101,9 +101,9 @@ protected:
     }
     // A model "pump" in the scratch folder with a call list of two files.
     void makeModel(CLumasetApp& app) {
-        app.modelFolder = scratch / "models";
-        app.modelName = "pump";
-        app.sourceFolder = scratch / "src";
+        app.model.modelFolder = scratch / "models";
+        app.model.modelName = "pump";
+        app.model.sourceFolder = scratch / "src";
         writeText(scratch / "models/pump/pump.txt",
                   "1,main,0,main.c,5\n2,control,1,,7\n1,control,0,control.c,3\n2,clamp,1,,9\n");
     }
@@ -113,19 +113,19 @@ protected:
 TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
     // Without a model the command says why nothing opens.
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("BMﾌｧｲﾙを開くか作成してください"), std::string::npos);
 
     makeModel(app);
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(window.dockWidgetArea(tree), Qt::LeftDockWidgetArea);
     EXPECT_EQ(tree->windowTitle(), QString::fromUtf8("関数ツリー"));
-    window.runCommand(32876);
+    window.runCommand(AppCommand::FunctionTree);
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     EXPECT_EQ(outline(tree->items()), scratch / "models/pump/pump.txt" +
                                           "\n  main.c\n    main(5)\n      control(7)\n  control.c\n"
@@ -167,8 +167,8 @@ TEST_F(FuncTreeTest, ANewModelRefillsTheOpenTree) {
         dialog->sourceFolderEdit()->setText(QString::fromStdString(scratch / "src"));
         dialog->accept();
     });
-    window.runCommand(32778);
-    ASSERT_EQ(app.modelName, "valve");
+    window.runCommand(AppCommand::NewModel);
+    ASSERT_EQ(app.model.modelName, "valve");
     if (CModelGenerateDlg* generation = CModelGenerateDlg::instance())
         generation->close();
     window.OnTimer();
@@ -194,8 +194,8 @@ TEST_F(FuncTreeTest, DoubleClickHandsTheFunctionsDiagramToTheTimer) {
     std::string diagram = scratch / "models/pump/SVG/control_control.svg";
     EXPECT_EQ(app.pendingDiagramPath(), diagram);
     EXPECT_EQ(app.diagramHistory, std::vector<CString>{CString(diagram)});
-    EXPECT_EQ(app.simSourceFile, "control.c");
-    EXPECT_EQ(app.simFunction, "control");
+    EXPECT_EQ(app.session.simSourceFile, "control.c");
+    EXPECT_EQ(app.session.simFunction, "control");
 
     window.OnTimer();
     EXPECT_EQ(app.lastPendingDiagramPath(), diagram);
@@ -227,9 +227,9 @@ TEST_F(FuncTreeTest, RightClickOpensTheSourceInTheEditorByArgumentVector) {
     window.OnFuncTree();
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
-    app.editorPath = "";
+    app.tools.editorPath = "";
     tree->OpenSource(3); // control(7), a call in main.c
-    app.editorPath = "/usr/bin/my editor";
+    app.tools.editorPath = "/usr/bin/my editor";
     tree->OpenSource(5); // control(3)
     tree->OpenSource(0); // the root: nothing
     std::vector<std::vector<std::string>> expected = {{"xdg-open", scratch / "src/main.c"},
@@ -269,13 +269,13 @@ TEST(BuildFuncData, KeepsTheWiredMarksWithIndicesIntoTheRecord) {
     wire->markDataText = data;
     wire->markFigure = monitor;
     wire->markBlock = block;
-    app.AddPrim(block);
-    app.AddPrim(unwired);
-    app.AddPrim(data);
-    app.AddPrim(monitor);
-    app.AddPrim(wire);
+    app.document.AddPrim(block);
+    app.document.AddPrim(unwired);
+    app.document.AddPrim(data);
+    app.document.AddPrim(monitor);
+    app.document.AddPrim(wire);
     BuildFuncData(app);
-    FuncData* record = app.funcDataList->FindByName("/m/SVG/main_main.svg");
+    FuncData* record = app.session.funcDataList->FindByName("/m/SVG/main_main.svg");
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->GetWireCount(), 1);
     int x1, y1, x2, y2, dataMark, monitorMark;
@@ -290,5 +290,5 @@ TEST(BuildFuncData, KeepsTheWiredMarksWithIndicesIntoTheRecord) {
 
     // A second call replaces the record.
     BuildFuncData(app);
-    EXPECT_EQ(app.funcDataList->Count(), 1);
+    EXPECT_EQ(app.session.funcDataList->Count(), 1);
 }

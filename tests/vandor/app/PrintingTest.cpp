@@ -64,7 +64,7 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
         CMainFrame window(app);
         app.setPendingDiagram("/m/SVG/main_main.svg");
         app.takePendingDiagram();
-        window.runCommand(32879);
+        window.runCommand(AppCommand::Print);
         EXPECT_EQ(messages, std::vector<std::string>{japanese ? "モデルを開いてから印刷してください."
                                                               : "Open a model before printing."});
         EXPECT_TRUE(started.empty());
@@ -74,8 +74,8 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
 TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    app.modelFolder = scratch / "models";
-    app.modelName = "pump";
+    app.model.modelFolder = scratch / "models";
+    app.model.modelName = "pump";
     std::string svg = scratch / "models/pump/SVG/";
     std::string print = scratch / "models/pump/PRINT/";
     for (const char* name : {"app_main.svg", "app_main_1.svg", "app_other.svg", "app_main.txt"})
@@ -88,13 +88,13 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
     std::filesystem::create_directories(print + "keep");
 
     // Before any diagram was opened: the folder is prepared, nothing printed.
-    window.runCommand(32879);
+    window.runCommand(AppCommand::Print);
     EXPECT_EQ(namesIn(print), std::vector<std::string>({"keep", "notes.txt", "print.js"}));
     EXPECT_TRUE(started.empty());
 
     app.setPendingDiagram(CString(svg + "app_main.svg"));
     app.takePendingDiagram();
-    window.runCommand(32879);
+    window.runCommand(AppCommand::Print);
     EXPECT_EQ(namesIn(print),
               std::vector<std::string>({"app_main.svg", "app_main.svg.html", "app_main_1.svg",
                                         "app_main_1.svg.html", "keep", "notes.txt", "print.js"}));
@@ -114,13 +114,13 @@ TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
     auto* figure = new RectPrim;
     figure->geometry = {10, 10, 100, 50};
     figure->fillColor = 0x0000FF; // red in the drawing's BGR colours
-    app.AddPrim(figure);
+    app.document.AddPrim(figure);
     window.resize(1200, 900);
     window.view()->SetZoom(200);
     if (window.view()->pendingZoom() == 200)
         window.view()->PickZoomAt(0, 0);
     ASSERT_EQ(window.view()->zoom(), 200);
-    window.runCommand(32893);
+    window.runCommand(AppCommand::CopyImage);
     QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(1000, 600));
     EXPECT_EQ(QColor(copied.pixel(100, 60)), QColor(Qt::red));

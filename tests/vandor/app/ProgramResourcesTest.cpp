@@ -21,7 +21,7 @@ TEST_F(ProgramResourcesTest, BesideTheExecutableComesFirst) {
     CLumasetApp app(scratch.path());
     const std::string delivered = ProgramResources_find(app, "help/help.svg");
     ASSERT_FALSE(delivered.empty());
-    app.executableFolder = scratch / "bin";
+    app.tools.executableFolder = scratch / "bin";
     writeText(scratch / "bin/help/help.svg", "<svg/>");
     EXPECT_EQ(ProgramResources_find(app, "help/help.svg"), scratch / "bin/help/help.svg");
     EXPECT_EQ(ProgramResources_find(app, "help/help-e.svg"),
@@ -44,7 +44,7 @@ TEST_F(ProgramResourcesTest, AFirstStartShowsTheHelpDrawingOfItsLanguage) {
         ASSERT_TRUE(window.OpenSvgFile(CString(help)));
         EXPECT_TRUE(messages.empty());
         int texts = 0;
-        for (PrimNode* node = app.primList; node; node = node->next)
+        for (PrimNode* node = app.document.primList; node; node = node->next)
             texts += node->prim->GetType() == PrimType_Text ? 1 : 0;
         EXPECT_GT(texts, 15);
         QApplication::processEvents();
@@ -53,7 +53,7 @@ TEST_F(ProgramResourcesTest, AFirstStartShowsTheHelpDrawingOfItsLanguage) {
         // Once the settings are written the help drawing is not shown again.
         ASSERT_TRUE(app.SaveIni());
         EXPECT_EQ(ProgramResources_firstStartHelp(app), "");
-        std::filesystem::remove(app.workingPath("vandor.ini"));
+        std::filesystem::remove(app.tools.workingPath("vandor.ini"));
     }
 }
 

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
     readDiagram(std::string(FIXTURE_DIR) + "/kelvane/expressions/constants.svg");
-    ASSERT_FALSE(app.constantBlocks.empty());
+    ASSERT_FALSE(app.session.constantBlocks.empty());
     const struct {
         bool japanese;
         const char* textTitle;
@@ -93,9 +93,9 @@ TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
         EXPECT_EQ(created.frame, placed(QCursor::pos() + QPoint(100, 80), created.frame.size()));
 
         // Enter on the focused text: its text to edit, by the pointer.
-        window->runCommand(32775);
+        window->runCommand(AppCommand::ToolSelect);
         SeenDialog edited =
-            question([&] { window->runCommand(32836); }, "text-dialog-edit" + suffix, nullptr);
+            question([&] { window->runCommand(AppCommand::EditText); }, "text-dialog-edit" + suffix, nullptr);
         EXPECT_EQ(edited.title, language.textTitle);
         EXPECT_EQ(edited.label, language.label);
         EXPECT_EQ(edited.text, "made");
@@ -103,7 +103,7 @@ TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
         // Space: the dialog stands beside the new text, wherever the pointer is.
         const int textX = view->quickTextX, textY = view->quickTextY;
         SeenDialog quick =
-            question([&] { window->runCommand(32863); }, "text-dialog-quick" + suffix, "quick");
+            question([&] { window->runCommand(AppCommand::QuickText); }, "text-dialog-quick" + suffix, "quick");
         EXPECT_EQ(quick.title, language.textTitle);
         EXPECT_EQ(quick.label, language.label);
         EXPECT_EQ(quick.text, "ABC");
@@ -111,7 +111,7 @@ TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
                   placed(port()->mapToGlobal(QPoint(textX + 100, textY + 80)), quick.frame.size()));
 
         // A constant block: the constant-value form, titled with the program's name in either language.
-        window->runCommand(32775);
+        window->runCommand(AppCommand::ToolSelect);
         SeenDialog constant = question(
             [&] {
                 doubleClick({157, 112});

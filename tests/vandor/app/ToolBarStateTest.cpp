@@ -10,7 +10,7 @@ namespace {
 
 class ToolBarStateTest : public CanvasTest {
 protected:
-    QToolButton* button(QToolBar* bar, int command) {
+    QToolButton* button(QToolBar* bar, AppCommand command) {
         return qobject_cast<QToolButton*>(bar->widgetForAction(window->action(command)));
     }
 };
@@ -18,24 +18,24 @@ protected:
 TEST_F(ToolBarStateTest, SaveFollowsMouseEditsAndTheirUndo) {
     addFigure(FigureShape_Rectangle, 40, 40, 40, 30);
     view->Redraw();
-    QToolButton* save = button(window->fileBar(), 32771);
+    QToolButton* save = button(window->fileBar(), AppCommand::Save);
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->isEnabled());
     drag({60, 55}, {120, 105});
     EXPECT_TRUE(save->isEnabled());
-    CCanvasView::setPopupHook([](const char*, QMenu&) { return 57643; });
+    CCanvasView::setPopupHook([](const char*, QMenu&) { return AppCommand::Undo; });
     rightClick({120, 105});
     EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(ToolBarStateTest, ThePickedZoomMovesTheCheckToItsButton) {
-    app.canvas.width = 1500;
-    app.canvas.height = 1000;
+    app.document.canvas.width = 1500;
+    app.document.canvas.height = 1000;
     view->UpdateScrollSizes();
-    QToolButton* full = button(window->fileBar(), 32848);
-    QToolButton* twice = button(window->fileBar(), 32849);
+    QToolButton* full = button(window->fileBar(), AppCommand::Zoom100);
+    QToolButton* twice = button(window->fileBar(), AppCommand::Zoom200);
     ASSERT_TRUE(full && twice);
-    window->runCommand(32848);
+    window->runCommand(AppCommand::Zoom100);
     EXPECT_TRUE(full->isChecked());
     QTest::mouseClick(twice, Qt::LeftButton);
     ASSERT_EQ(window->toolMode(), ToolMode_ZoomPick);
@@ -48,21 +48,21 @@ TEST_F(ToolBarStateTest, ThePickedZoomMovesTheCheckToItsButton) {
 }
 
 TEST_F(ToolBarStateTest, AStickyToolLooksUnlikeACheckedOne) {
-    QToolButton* arrow = button(window->primBar(), 32837);
+    QToolButton* arrow = button(window->primBar(), AppCommand::ToolArrow);
     ASSERT_NE(arrow, nullptr);
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolArrow);
     ASSERT_FALSE(window->isSticky());
     const QImage checked = arrow->grab().toImage();
     ScreenShots::save(window->primBar()->grab().toImage(), "toolbar-checked.png");
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolArrow);
     ASSERT_TRUE(window->isSticky());
     EXPECT_TRUE(arrow->isChecked());
     const QImage sticky = arrow->grab().toImage();
     ScreenShots::save(window->primBar()->grab().toImage(), "toolbar-sticky.png");
     EXPECT_NE(checked, sticky);
     // Back to the select tool, the arrow looks as it did before it was chosen.
-    window->runCommand(32775);
-    window->runCommand(32837);
+    window->runCommand(AppCommand::ToolSelect);
+    window->runCommand(AppCommand::ToolArrow);
     EXPECT_EQ(arrow->grab().toImage(), checked);
 }
 

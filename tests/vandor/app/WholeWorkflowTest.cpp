@@ -80,8 +80,8 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
     };
     {
         CLumasetApp app(scratch / "work");
-        app.kelvanePath = KELVANE_EXE;
-        app.editorPath = "/bin/true";
+        app.tools.kelvanePath = KELVANE_EXE;
+        app.tools.editorPath = "/bin/true";
         CMainFrame window(app);
         window.setDiagramReader(window.svgFileReader());
         window.resize(1000, 700);
@@ -92,12 +92,12 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         settings.modelName = "tank";
         settings.modelFolder = scratch / "models";
         settings.sourceFolder = source;
-        ModelSaveResult saved = saveModel(app, settings, true, false);
+        ModelSaveResult saved = saveModel(app.model, settings, true, false);
         ASSERT_EQ(saved.outcome, ModelSaveOutcome::Saved) << saved.message;
         const std::string model = scratch / "models/tank";
 
         // Generation of all files from the menu; the main diagram opens through the timer.
-        window.runCommand(32882);
+        window.runCommand(AppCommand::GenerateModel);
         CModelGenerateDlg* generation = CModelGenerateDlg::instance();
         ASSERT_NE(generation, nullptr);
         generation->fileCombo()->setCurrentText(allFilesChoice);
@@ -110,7 +110,7 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
 
         // A double click on a linked text opens the body diagram; back returns to the main diagram.
         TextPrim* link = nullptr;
-        for (PrimNode* node = app.primList; node && !link; node = node->next)
+        for (PrimNode* node = app.document.primList; node && !link; node = node->next)
             if (node->prim->GetType() == PrimType_Text &&
                 !static_cast<TextPrim*>(node->prim)->linkUrl.empty())
                 link = static_cast<TextPrim*>(node->prim);
@@ -137,7 +137,7 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
                             longStep));
 
         // The tree: calls hang under their callers, file by file.
-        window.runCommand(32876);
+        window.runCommand(AppCommand::FunctionTree);
         CFuncTreeDlg* tree = CFuncTreeDlg::instance();
         ASSERT_NE(tree, nullptr);
         int mainFile = itemWithText(*tree, "main.c", 0);
@@ -163,17 +163,17 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         emit tree->tree()->itemDoubleClicked(tree->widgetItem(tankStep), 0);
         ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/tank_tank_step.svg"); },
                             longStep));
-        EXPECT_EQ(app.simFunction, "tank_step");
-        EXPECT_EQ(app.simSourceFile, "tank.c");
-        EXPECT_NE(app.primList, nullptr);
+        EXPECT_EQ(app.session.simFunction, "tank_step");
+        EXPECT_EQ(app.session.simSourceFile, "tank.c");
+        EXPECT_NE(app.document.primList, nullptr);
         saveShot(window, "workflow-3-function-diagram.png");
 
         // An input and a monitor; the simulation is built and run from the menus.
-        app.simEnd = 10000;
-        app.simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
-        app.simVars->SetMonitor(SimVarFileLevel, "level", false);
-        app.compilerBatPath = app.workingPath("__vandor_compiler.sh");
-        app.linkerBatPath = app.workingPath("__vandor_linker.sh");
+        app.session.simEnd = 10000;
+        app.session.simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
+        app.session.simVars->SetMonitor(SimVarFileLevel, "level", false);
+        app.session.compilerBatPath = app.tools.workingPath("__vandor_compiler.sh");
+        app.session.linkerBatPath = app.tools.workingPath("__vandor_linker.sh");
         CSimSettingDlg* settingsDialog = nullptr;
         QTimer::singleShot(0, [&] {
             settingsDialog = qobject_cast<CSimSettingDlg*>(QApplication::activeModalWidget());
@@ -184,17 +184,17 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
             saveShot(*settingsDialog, "workflow-4-simulation-settings.png");
             settingsDialog->done(QDialog::Accepted);
         });
-        window.runCommand(32892);
+        window.runCommand(AppCommand::SimulationSettings);
         ASSERT_NE(settingsDialog, nullptr);
         ASSERT_EQ(shown("シミュレーション用実行ファイルの生成に成功しました"), 1);
 
-        window.runCommand(32873);
+        window.runCommand(AppCommand::SimulationRun);
         CSimRunDlg* run = CSimRunDlg::Instance();
         ASSERT_NE(run, nullptr);
         run->runButton()->click();
         // The end of the run is reported when the program ends; its last samples may still be on their way
         // from the mailslot to the table.
-        auto level = [&] { return app.simVars->GetValue(app.simVars->FindByName("level")); };
+        auto level = [&] { return app.session.simVars->GetValue(app.session.simVars->FindByName("level")); };
         waitFor(
             [&] {
                 return shown("シミュレーションを完了しました") == 1 &&

@@ -22,7 +22,7 @@ namespace {
 
 // Runs a command whose dialog is modal and reports the class of the dialog it showed; `inspect` sees the
 // dialog before it is closed.
-std::string modalDialogOf(CMainFrame& window, int command, std::function<void(QDialog*)> inspect = {}) {
+std::string modalDialogOf(CMainFrame& window, AppCommand command, std::function<void(QDialog*)> inspect = {}) {
     std::string shown;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -48,35 +48,35 @@ TEST_F(WorkbenchCommandsTest, ModalCommandsOpenTheirDialogs) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
     struct Case {
-        int command;
+        AppCommand command;
         const char* dialog;
-    } cases[] = {{32778, "CModelPropDlg"}, {32878, "CModelPropDlg"},  {32889, "CDefineSettingDlg"},
-                 {32891, "CToolPathDlg"},  {32892, "CSimSettingDlg"}, {57664, "CAboutDlg"}};
+    } cases[] = {{AppCommand::NewModel, "CModelPropDlg"}, {AppCommand::ModelProperties, "CModelPropDlg"},  {AppCommand::DefineSettings, "CDefineSettingDlg"},
+                 {AppCommand::ToolPaths, "CToolPathDlg"},  {AppCommand::SimulationSettings, "CSimSettingDlg"}, {AppCommand::About, "CAboutDlg"}};
     for (const Case& c : cases)
-        EXPECT_EQ(modalDialogOf(window, c.command), c.dialog) << c.command;
+        EXPECT_EQ(modalDialogOf(window, c.command), c.dialog) << int(c.command);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
     EXPECT_EQ(CModelGenerateDlg::instance(), nullptr);
 
-    app.sourceFolder = scratch / "src";
-    window.runCommand(32882);
+    app.model.sourceFolder = scratch / "src";
+    window.runCommand(AppCommand::GenerateModel);
     CModelGenerateDlg* generation = CModelGenerateDlg::instance();
     ASSERT_NE(generation, nullptr);
-    window.runCommand(32882);
+    window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(CModelGenerateDlg::instance(), generation);
     delete generation;
 
-    window.runCommand(32873);
+    window.runCommand(AppCommand::SimulationRun);
     CSimRunDlg* run = CSimRunDlg::Instance();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isVisible());
-    window.runCommand(32873);
+    window.runCommand(AppCommand::SimulationRun);
     EXPECT_EQ(CSimRunDlg::Instance(), run);
     run->OnEnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -85,8 +85,8 @@ TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
 
 TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
     CLumasetApp app(scratch.path());
-    app.editorPath = "notepad.exe";
-    app.gccPath = "/opt/cross/bin/gcc";
+    app.tools.editorPath = "notepad.exe";
+    app.tools.gccPath = "/opt/cross/bin/gcc";
     {
         CToolPathDlg dialog(nullptr);
         EXPECT_EQ(dialog.editorEdit()->text(), "");
@@ -103,8 +103,8 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.gccEdit()->setText("/opt/gcc 12/bin/gcc");
         dialog.OnOK();
     }
-    EXPECT_EQ(app.editorPath, "/usr/bin/gedit");
-    EXPECT_EQ(app.gccPath, "/opt/gcc 12/bin/gcc");
+    EXPECT_EQ(app.tools.editorPath, "/usr/bin/gedit");
+    EXPECT_EQ(app.tools.gccPath, "/opt/gcc 12/bin/gcc");
     EXPECT_EQ(readText(scratch / "setup.ini"),
               "[editor path]\nPATH=/usr/bin/gedit\n[gcc path]\nPATH=/opt/gcc 12/bin/gcc\n");
     EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER='/opt/gcc 12'\n"), std::string::npos);
@@ -116,8 +116,8 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.gccEdit()->clear();
         dialog.OnOK();
     }
-    EXPECT_EQ(app.editorPath, "");
-    EXPECT_EQ(app.gccPath, "/opt/gcc 12/bin/gcc");
+    EXPECT_EQ(app.tools.editorPath, "");
+    EXPECT_EQ(app.tools.gccPath, "/opt/gcc 12/bin/gcc");
     EXPECT_EQ(readText(scratch / "setup.ini"), "[editor path]\nPATH=\n[gcc path]\nPATH=\n");
     EXPECT_NE(readText(scratch / "prepexp.sh").find("EX_COMPILER=''\n"), std::string::npos);
 
@@ -127,7 +127,7 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
         dialog.editorEdit()->setText("/bin/vi");
         dialog.OnCancel();
     }
-    EXPECT_EQ(app.editorPath, "");
+    EXPECT_EQ(app.tools.editorPath, "");
 }
 
 TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) {

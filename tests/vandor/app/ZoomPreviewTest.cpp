@@ -42,8 +42,8 @@ class ZoomPreviewTest : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        app.canvas.width = 1500;
-        app.canvas.height = 1000;
+        app.document.canvas.width = 1500;
+        app.document.canvas.height = 1000;
         for (int i = 0; i < 12; ++i)
             addText(60 + i % 4 * 300, 80 + i / 4 * 300, "block " + std::to_string(i + 1));
         view->UpdateScrollSizes();
@@ -58,10 +58,10 @@ protected:
 TEST_F(ZoomPreviewTest, TheClearRectangleFollowsTheMouseAndTheMessageIsWhole) {
     for (bool japanese : {true, false}) {
         app.japanese = japanese;
-        window->runCommand(32848);
+        window->runCommand(AppCommand::Zoom100);
         QApplication::processEvents();
         const QImage clear = window->grab().toImage();
-        window->runCommand(32849);
+        window->runCommand(AppCommand::Zoom200);
         ASSERT_EQ(window->toolMode(), ToolMode_ZoomPick);
         EXPECT_TRUE(view->zoomPreviewRect().isEmpty()); // until the mouse comes
         for (QPoint at : {QPoint(500, 380), QPoint(200, 150)}) {
@@ -98,10 +98,10 @@ TEST_F(ZoomPreviewTest, TheClearRectangleFollowsTheMouseAndTheMessageIsWhole) {
 }
 
 TEST_F(ZoomPreviewTest, ZoomingOutShowsWhereTheOldViewWasForAMoment) {
-    window->runCommand(32849);
+    window->runCommand(AppCommand::Zoom200);
     QTest::mouseClick(port(), Qt::LeftButton, {}, {300, 200});
     ASSERT_EQ(view->zoom(), 200);
-    window->runCommand(32848);
+    window->runCommand(AppCommand::Zoom100);
     EXPECT_EQ(view->zoom(), 100);
     const QRect shown = view->zoomOutTransitionRect();
     ASSERT_FALSE(shown.isEmpty());

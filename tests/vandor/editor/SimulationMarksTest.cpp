@@ -2,7 +2,7 @@
 #include "SvgDocumentTestSupport.h"
 
 #include "editor/BlockGroupPrim.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "editor/GroupPrim.h"
 #include "editor/UndoBuffer.h"
 #include "foundation/ErrorCodes.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 #include <cstdlib>
 #include <regex>

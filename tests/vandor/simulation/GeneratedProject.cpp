@@ -61,7 +61,7 @@ GeneratedProject generate(const fs::path& root) {
     settings.modelName = project.modelName;
     settings.modelFolder = project.modelFolder;
     settings.sourceFolder = project.sourceFolder;
-    ModelSaveResult saved = saveModel(app, settings, true, false);
+    ModelSaveResult saved = saveModel(app.model, settings, true, false);
     if (saved.outcome != ModelSaveOutcome::Saved) {
         project.why = "the model cannot be saved: " + saved.message;
         return project;
@@ -101,13 +101,13 @@ void useProject(CLumasetApp& app, const GeneratedProject& project) {
     // The copy is the generated sources, not an edit made since: it keeps a time before the generation.
     for (const fs::directory_entry& entry : fs::directory_iterator(project.sourceFolder))
         fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(24));
-    app.modelFolder = project.modelFolder;
-    app.modelName = project.modelName;
-    app.sourceFolder = project.sourceFolder;
-    app.simFunction = "tank_step";
-    app.simInterval = 100;
-    app.simEnd = 1000;
-    app.compilerBatPath = project.workingFolder + "/__vandor_compiler.sh";
-    app.linkerBatPath = project.workingFolder + "/__vandor_linker.sh";
-    app.editorPath = "/bin/true";
+    app.model.modelFolder = project.modelFolder;
+    app.model.modelName = project.modelName;
+    app.model.sourceFolder = project.sourceFolder;
+    app.session.simFunction = "tank_step";
+    app.session.simInterval = 100;
+    app.session.simEnd = 1000;
+    app.session.compilerBatPath = project.workingFolder + "/__vandor_compiler.sh";
+    app.session.linkerBatPath = project.workingFolder + "/__vandor_linker.sh";
+    app.tools.editorPath = "/bin/true";
 }

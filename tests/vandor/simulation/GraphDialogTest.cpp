@@ -150,9 +150,9 @@ TEST(GraphDialog, ResetEmptiesTheSeriesAndCloseHidesAndClearsTheShownFlag) {
     // The graph finds its record in the application's current table.
     TestSupport::ScratchFolder folder{"vandor-graph"};
     CLumasetApp app((folder / "work").string());
-    SimVarList& vars = *app.simVars;
+    SimVarList& vars = *app.session.simVars;
     vars.SetMonitor(1, "v", true);
-    CSimGraphDlg graph(nullptr);
+    CSimGraphDlg graph(nullptr, &app.session);
     vars.SetGraph(0, &graph);
     vars.SetGraphShown(0, true);
     graph.AddValues({1, 2, 3});

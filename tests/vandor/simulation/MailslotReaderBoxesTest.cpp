@@ -38,8 +38,8 @@ protected:
         const std::filesystem::path script = folder / "src" / "harness.sh";
         TestSupport::writeFile(script.string(), "#!/bin/sh\n" + body);
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        app.sourceFolder = (folder / "src").string();
-        app.simExeName = "harness.sh";
+        app.model.sourceFolder = (folder / "src").string();
+        app.session.simExeName = "harness.sh";
     }
 
     TestSupport::ScratchFolder folder{"vandor-boxes"};
@@ -59,18 +59,18 @@ protected:
 TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     ModalBoxCloser boxes("simulation-completed-box");
     useExecutable("exec sleep 30\n"); // a harness that sends nothing until it is ended
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, app);
     ASSERT_TRUE(run);
     run->Open();
 
     // Stop: the reader gets "end" and wants its box while the UI thread waits for the reader.
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app.session));
     run->stopButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
 
     // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
     // the new one waits in turn.
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app.session));
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
@@ -88,7 +88,7 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
 
 TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     ModalBoxCloser boxes("simulation-unknown-names-box");
-    ASSERT_TRUE(MailslotReader::Start());
+    ASSERT_TRUE(MailslotReader::Start(app.session));
     auto writer = Mailslot::Writer::open(MailslotReader::mailslotName);
     ASSERT_TRUE(writer);
     constexpr int names = 5000;
@@ -112,13 +112,13 @@ TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     const size_t reports = boxes.countStartingWith("変数がありません: ghost");
     EXPECT_GE(reports, 1u);
     EXPECT_LE(reports, 10u); // a few bursts at most, never one box per name
-    EXPECT_EQ(app.simVars->Count(), 0);
+    EXPECT_EQ(app.session.simVars->Count(), 0);
 }
 
 TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
     ModalBoxCloser boxes("simulation-harness-failure-box");
     useExecutable("kill -SEGV $$\n");
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, app);
     run->Open();
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.texts.size() == 1; }));
@@ -129,7 +129,7 @@ TEST_F(MailslotReaderBoxes, AHarnessThatCrashesOrFailsIsReported) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     useExecutable("exit 3\n");
-    run = CSimRunDlg::CreateInstance(nullptr);
+    run = CSimRunDlg::CreateInstance(nullptr, app);
     run->Open();
     run->runButton()->click();
     EXPECT_TRUE(waitFor(

@@ -1,6 +1,6 @@
 // The input-data, monitor and settings dialogs.
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CInputDataPropDlg.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
@@ -30,8 +30,8 @@ class PropertyDialogs : public testing::Test {
 protected:
     void SetUp() override {
         app_ = std::make_unique<CLumasetApp>((scratch_ / "work").string());
-        if (!app_->simVars) {
-            app_->simVars = new SimVarList;
+        if (!app_->session.simVars) {
+            app_->session.simVars = new SimVarList;
             ownsVars_ = true;
         }
         setMessageBoxRecorder([](const std::string&, const std::string&) {});
@@ -42,18 +42,18 @@ protected:
             if (open)
                 open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int i = 0; i < app_->simVars->Count(); ++i)
-            delete app_->simVars->GetGraph(i);
+        for (int i = 0; i < app_->session.simVars->Count(); ++i)
+            delete app_->session.simVars->GetGraph(i);
         if (ownsVars_) {
-            delete app_->simVars;
-            app_->simVars = nullptr;
+            delete app_->session.simVars;
+            app_->session.simVars = nullptr;
         }
         setMessageBoxRecorder(nullptr);
         app_.reset();
     }
 
     CInputDataPropDlg* openInput(const char* name) {
-        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(nullptr);
+        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(nullptr, app_->session);
         EXPECT_TRUE(dialog);
         dialog->SetVariableKind(SimVarParameter);
         dialog->SetVariableName(name);
@@ -61,7 +61,7 @@ protected:
         return dialog;
     }
     CMonitorPropDlg* openMonitor(const char* name) {
-        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(nullptr);
+        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(nullptr, app_->session);
         EXPECT_TRUE(dialog);
         dialog->SetVariableKind(SimVarFileLevel);
         dialog->SetVariableName(name);
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(PropertyDialogs, InputDialogForANewVariableAddsItAsAnInput) {
     CInputDataPropDlg* dialog = openInput("speed");
-    EXPECT_EQ(CInputDataPropDlg::CreateInstance(nullptr), nullptr); // one at a time
+    EXPECT_EQ(CInputDataPropDlg::CreateInstance(nullptr, app_->session), nullptr); // one at a time
     EXPECT_EQ(dialog->initialValueEdit()->text(), "0");
     EXPECT_EQ(dialog->incrementEdit()->text(), "0");
     EXPECT_EQ(dialog->generatorList()->currentText(), "x");
@@ -99,14 +99,14 @@ TEST_F(PropertyDialogs, InputDialogForANewVariableAddsItAsAnInput) {
     dialog->unitList()->setCurrentText("sec");
     dialog->Apply();
     closeNow(dialog);
-    ASSERT_EQ(app_->simVars->Count(), 1);
-    EXPECT_TRUE(app_->simVars->IsInput(0));
-    EXPECT_EQ(app_->simVars->GetKind(0), SimVarParameter);
-    EXPECT_EQ(app_->simVars->GetInitialValue(0), 2.0);
-    EXPECT_EQ(app_->simVars->GetIncrement(0), 0.1);
-    EXPECT_EQ(*app_->simVars->GetGenerator(0), "sin(x)");
-    EXPECT_EQ(app_->simInterval, 0.5);
-    EXPECT_EQ(app_->simUnit, "sec");
+    ASSERT_EQ(app_->session.simVars->Count(), 1);
+    EXPECT_TRUE(app_->session.simVars->IsInput(0));
+    EXPECT_EQ(app_->session.simVars->GetKind(0), SimVarParameter);
+    EXPECT_EQ(app_->session.simVars->GetInitialValue(0), 2.0);
+    EXPECT_EQ(app_->session.simVars->GetIncrement(0), 0.1);
+    EXPECT_EQ(*app_->session.simVars->GetGenerator(0), "sin(x)");
+    EXPECT_EQ(app_->session.simInterval, 0.5);
+    EXPECT_EQ(app_->session.simUnit, "sec");
 
     // The other dialog shows the new timing; the input dialog shows the stored generator.
     CMonitorPropDlg* monitor = openMonitor("level");
@@ -121,14 +121,14 @@ TEST_F(PropertyDialogs, InputDialogForANewVariableAddsItAsAnInput) {
 }
 
 TEST_F(PropertyDialogs, TextsThatBeginNoItemLeaveTheFirstItemSelected) {
-    app_->simVars->SetInput(SimVarParameter, "a", 0, 0, "cube(x)");
-    app_->simUnit = "hours";
+    app_->session.simVars->SetInput(SimVarParameter, "a", 0, 0, "cube(x)");
+    app_->session.simUnit = "hours";
     CInputDataPropDlg* dialog = openInput("a");
     EXPECT_EQ(dialog->generatorList()->currentText(), "x");
     EXPECT_EQ(dialog->unitList()->currentText(), "msec");
     dialog->startEdit()->setText("not a number");
     dialog->Apply();
-    EXPECT_EQ(app_->simStart, 0.0);
+    EXPECT_EQ(app_->session.simStart, 0.0);
     closeNow(dialog);
 }
 
@@ -151,30 +151,30 @@ TEST_F(PropertyDialogs, MonitorGraphIsCreatedShownHiddenAndDestroyed) {
 
     dialog->graphCheck()->setChecked(true);
     dialog->Apply();
-    int index = app_->simVars->FindByName("level");
+    int index = app_->session.simVars->FindByName("level");
     ASSERT_GE(index, 0);
-    EXPECT_TRUE(app_->simVars->IsMonitor(index));
-    EXPECT_TRUE(app_->simVars->IsGraphWanted(index));
-    EXPECT_TRUE(app_->simVars->IsGraphShown(index));
-    CSimGraphDlg* graph = app_->simVars->GetGraph(index);
+    EXPECT_TRUE(app_->session.simVars->IsMonitor(index));
+    EXPECT_TRUE(app_->session.simVars->IsGraphWanted(index));
+    EXPECT_TRUE(app_->session.simVars->IsGraphShown(index));
+    CSimGraphDlg* graph = app_->session.simVars->GetGraph(index);
     ASSERT_TRUE(graph);
     EXPECT_TRUE(graph->isVisible());
     graph->AddValues({1, 2});
 
     dialog->graphCheck()->setChecked(false);
     dialog->Apply();
-    EXPECT_EQ(app_->simVars->GetGraph(index), nullptr); // destroyed
+    EXPECT_EQ(app_->session.simVars->GetGraph(index), nullptr); // destroyed
     dialog->graphCheck()->setChecked(true);
     dialog->hideCheck()->click();
     dialog->Apply();
-    graph = app_->simVars->GetGraph(index);
+    graph = app_->session.simVars->GetGraph(index);
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->SampleCount(), 0); // a new, empty one
     EXPECT_FALSE(graph->isVisible());
-    EXPECT_FALSE(app_->simVars->IsGraphShown(index));
+    EXPECT_FALSE(app_->session.simVars->IsGraphShown(index));
 
     // The timer shows the latest value.
-    app_->simVars->SetValue(index, 42.5);
+    app_->session.simVars->SetValue(index, 42.5);
     dialog->OnTimer();
     EXPECT_EQ(dialog->valueEdit()->text(), "42.500000");
     closeNow(dialog);
@@ -201,7 +201,7 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
     EXPECT_TRUE(titleFits(*input));
     closeNow(input);
 
-    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&main);
+    CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(&main, app_->session);
     monitor->SetVariableKind(SimVarFileLevel);
     monitor->SetVariableName("level");
     monitor->Open();
@@ -211,12 +211,12 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
     monitor->showCheck()->click();
     monitor->Apply();
     closeNow(monitor);
-    CSimGraphDlg* graph = app_->simVars->GetGraph(app_->simVars->FindByName("level"));
+    CSimGraphDlg* graph = app_->session.simVars->GetGraph(app_->session.simVars->FindByName("level"));
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("シミュレーション結果グラフ - level"));
     EXPECT_TRUE(titleFits(*graph));
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(&main);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(&main, *app_);
     ASSERT_TRUE(run);
     run->Open();
     EXPECT_TRUE(graph->isVisible());
@@ -224,22 +224,22 @@ TEST_F(PropertyDialogs, WindowsNameTheirVariableAndGraphsStayClearOfTheRunDialog
     EXPECT_TRUE(main.geometry().contains(run->geometry()));
     run->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_->simVars->SetGraph(app_->simVars->FindByName("level"), nullptr);
+    app_->session.simVars->SetGraph(app_->session.simVars->FindByName("level"), nullptr);
     delete graph;
 }
 
 TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) {
-    CSimSettingDlg empty(nullptr);
+    CSimSettingDlg empty(nullptr, *app_);
     EXPECT_EQ(empty.inputEdit()->text(), "");
-    EXPECT_EQ(empty.compilerEdit()->text().toStdString(), app_->gccPath.str()); // nothing in setup.ini
-    EXPECT_EQ(app_->compilerBatPath, app_->programFolder + "/__vandor_compiler.sh");
-    EXPECT_EQ(app_->linkerBatPath, app_->programFolder + "/__vandor_linker.sh");
+    EXPECT_EQ(empty.compilerEdit()->text().toStdString(), app_->tools.gccPath.str()); // nothing in setup.ini
+    EXPECT_EQ(app_->session.compilerBatPath, app_->tools.programFolder + "/__vandor_compiler.sh");
+    EXPECT_EQ(app_->session.linkerBatPath, app_->tools.programFolder + "/__vandor_linker.sh");
 
-    app_->simVars->SetInput(SimVarParameter, "x", 0, 0, "x");
-    app_->simVars->SetMonitor(SimVarFileLevel, "m", false);
-    app_->simVars->SetInput(SimVarParameter, "y", 0, 0, "x");
-    app_->simVars->SetMonitor(SimVarParameter, "y", false);
-    CSimSettingDlg dialog(nullptr);
+    app_->session.simVars->SetInput(SimVarParameter, "x", 0, 0, "x");
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "m", false);
+    app_->session.simVars->SetInput(SimVarParameter, "y", 0, 0, "x");
+    app_->session.simVars->SetMonitor(SimVarParameter, "y", false);
+    CSimSettingDlg dialog(nullptr, *app_);
     EXPECT_EQ(dialog.inputEdit()->text(), "x,y");
     EXPECT_EQ(dialog.monitorEdit()->text(), "m,y");
     fs::create_directories(GUI_SHOT_DIR);
@@ -253,11 +253,11 @@ TEST_F(PropertyDialogs, SettingsDialogListsTheVariablesAndKeepsTheCompilerPath) 
     dialog.compilerEdit()->setText("");
     dialog.OnClose();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const std::string setup = app_->workingPath("setup.ini");
+    const std::string setup = app_->tools.workingPath("setup.ini");
     EXPECT_TRUE(fs::exists(setup));
     EXPECT_EQ(ProfileFile::getString(setup, "build tool path", "PATH", "unset", 260), "");
 
     ProfileFile::writeString(setup, "build tool path", "PATH", std::string("/opt/gcc/bin/gcc"));
-    CSimSettingDlg again(nullptr);
+    CSimSettingDlg again(nullptr, *app_);
     EXPECT_EQ(again.compilerEdit()->text(), "/opt/gcc/bin/gcc");
 }

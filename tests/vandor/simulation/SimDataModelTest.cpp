@@ -1,5 +1,5 @@
 // The variable table and the mark records.
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 #include "simulation/SimVarList.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "Mailslot.h"
 #include "Process.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "editor/BlockGroupC.h"
 #include "simulation/HarnessGenerator.h"
 #include "simulation/SimVarList.h"
@@ -44,8 +44,8 @@ protected:
         if (!project.ready)
             GTEST_SKIP() << project.why;
         app_ = std::make_unique<CLumasetApp>(project.workingFolder);
-        if (!app_->simVars) {
-            app_->simVars = new SimVarList;
+        if (!app_->session.simVars) {
+            app_->session.simVars = new SimVarList;
             ownsVars_ = true;
         }
         useProject(*app_, project);
@@ -56,8 +56,8 @@ protected:
     void TearDown() override {
         setMessageBoxRecorder(nullptr);
         if (app_ && ownsVars_) {
-            delete app_->simVars;
-            app_->simVars = nullptr;
+            delete app_->session.simVars;
+            app_->session.simVars = nullptr;
         }
     }
 
@@ -107,14 +107,14 @@ std::vector<std::string> runAndReceive(const std::string& exe) {
 } // namespace
 
 TEST_F(SimulationBuildTest, BuildsTheHarnessWithGccAndItsValuesArriveOverTheMailslot) {
-    SimVarList& vars = *app_->simVars;
+    SimVarList& vars = *app_->session.simVars;
     vars.SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
     vars.SetInput(SimVarParameter, "argc", 1.0, 0.0, "x");
     vars.SetMonitor(SimVarFileLevel, "level", true);
     vars.SetMonitor(SimVarReturn, "return", false);
 
     SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
-    const std::string source = app_->sourceFolder.str();
+    const std::string source = app_->model.sourceFolder.str();
     ASSERT_TRUE(outcome.built) << readFile(source + "/__vandor_build_log2.txt");
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "シミュレーション用実行ファイルの生成に成功しました");
@@ -122,13 +122,13 @@ TEST_F(SimulationBuildTest, BuildsTheHarnessWithGccAndItsValuesArriveOverTheMail
 
     // What the build leaves: the generated sources keep their suffix, the copies are there, the wrapper
     // compiles main.c with its main renamed.
-    EXPECT_EQ(app_->simFiles, (std::vector<CString>{"tank.c"}));
-    EXPECT_TRUE(app_->mainFound);
-    EXPECT_EQ(app_->mainFile, "main.c");
-    EXPECT_EQ(app_->simExeName, "__vandor_module");
-    EXPECT_EQ(app_->harnessName, "__vandor_sim.c");
-    EXPECT_EQ(app_->mainWrapperName, "__vandor_main.c");
-    EXPECT_EQ(app_->simPrototypeLine, " double tank_step( double inflow ,  int argc);\n");
+    EXPECT_EQ(app_->session.simFiles, (std::vector<CString>{"tank.c"}));
+    EXPECT_TRUE(app_->session.mainFound);
+    EXPECT_EQ(app_->session.mainFile, "main.c");
+    EXPECT_EQ(app_->session.simExeName, "__vandor_module");
+    EXPECT_EQ(app_->session.harnessName, "__vandor_sim.c");
+    EXPECT_EQ(app_->session.mainWrapperName, "__vandor_main.c");
+    EXPECT_EQ(app_->session.simPrototypeLine, " double tank_step( double inflow ,  int argc);\n");
     for (const char* file :
          {"__vandor_sim.cmain", "__vandor_main.cmain", "tank.cconst", "__vandor_constdata.hmain",
           "__vandor_exe.sh", "__vandor_sim.o", "__vandor_main.o"})
@@ -157,14 +157,14 @@ TEST_F(SimulationBuildTest, BuildsTheHarnessWithGccAndItsValuesArriveOverTheMail
 TEST_F(SimulationBuildTest, MainWithArgcAndArgvIsSimulatedThroughItsOwnNames) {
     // The harness's own main must not collide with the user's argc and argv, and char **argv gets real
     // row pointers (the user's main reads argv[0][0]).
-    app_->simFunction = "main";
-    SimVarList& vars = *app_->simVars;
+    app_->session.simFunction = "main";
+    SimVarList& vars = *app_->session.simVars;
     vars.SetMonitor(SimVarFileLevel, "level", false);
     vars.SetMonitor(SimVarReturn, "return", false);
     SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
-    const std::string source = app_->sourceFolder.str();
+    const std::string source = app_->model.sourceFolder.str();
     ASSERT_TRUE(outcome.built) << readFile(source + "/__vandor_build_log2.txt");
-    EXPECT_EQ(app_->simFiles, (std::vector<CString>{"main.c", "tank.c"}));
+    EXPECT_EQ(app_->session.simFiles, (std::vector<CString>{"main.c", "tank.c"}));
     EXPECT_FALSE(fs::exists(source + "/__vandor_main.cmain")); // main is the function itself
     EXPECT_TRUE(fs::exists(source + "/tank.o"));
 
@@ -191,23 +191,23 @@ TEST_F(SimulationBuildTest, DiagramConstantsReplaceTheSourceConstants) {
     BlockGroupC constant;
     constant.name = "p" + macro;
     constant.value = 0.25;
-    app_->constantBlocks.push_back(&constant);
-    SimVarList& vars = *app_->simVars;
+    app_->session.constantBlocks.push_back(&constant);
+    SimVarList& vars = *app_->session.simVars;
     vars.SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
     vars.SetMonitor(SimVarFileLevel, "level", false);
     vars.SetMonitor(SimVarReturn, "return", false);
     ASSERT_TRUE(SimulationBuild::Build(*app_, "/usr/bin/gcc").built);
-    app_->constantBlocks.clear();
-    EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_sim.cmain").find("#define " + macro + " 0.25\n"),
+    app_->session.constantBlocks.clear();
+    EXPECT_NE(readFile(app_->model.sourceFolder.str() + "/__vandor_sim.cmain").find("#define " + macro + " 0.25\n"),
               std::string::npos);
-    std::vector<std::string> received = runAndReceive(app_->sourceFolder.str() + "/__vandor_module");
+    std::vector<std::string> received = runAndReceive(app_->model.sourceFolder.str() + "/__vandor_module");
     // argc is not an input here: it stays 0.
     EXPECT_EQ(received, expectedMessages(10, 0.25));
 }
 
 TEST_F(SimulationBuildTest, AFailedBuildLeavesNoExecutableAndShowsTheErrorLog) {
-    std::ofstream(app_->sourceFolder.str() + "/broken.c") << "int broken( {\n";
-    app_->simVars->SetMonitor(SimVarFileLevel, "level", false);
+    std::ofstream(app_->model.sourceFolder.str() + "/broken.c") << "int broken( {\n";
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "level", false);
     SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
     EXPECT_FALSE(outcome.built);
     ASSERT_EQ(boxes_.size(), 1u);
@@ -217,17 +217,17 @@ TEST_F(SimulationBuildTest, AFailedBuildLeavesNoExecutableAndShowsTheErrorLog) {
     EXPECT_NE(boxes_[0].text.find("broken.c:1"), std::string::npos) << boxes_[0].text;
     EXPECT_EQ(boxes_[0].title, "失敗");
     EXPECT_EQ(outcome.log, "__vandor_build_log2.txt");
-    EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_build_log2.txt").find("broken.c"),
+    EXPECT_NE(readFile(app_->model.sourceFolder.str() + "/__vandor_build_log2.txt").find("broken.c"),
               std::string::npos);
-    EXPECT_FALSE(fs::exists(app_->sourceFolder.str() + "/__vandor_module"));
+    EXPECT_FALSE(fs::exists(app_->model.sourceFolder.str() + "/__vandor_module"));
 }
 
 // The harness compiles the copies of the last generation: a source changed since is named.
 TEST_F(SimulationBuildTest, SourcesChangedSinceTheGenerationAreNamed) {
-    const std::string tank = app_->sourceFolder.str() + "/tank.c";
+    const std::string tank = app_->model.sourceFolder.str() + "/tank.c";
     const auto before = fs::last_write_time(tank);
     fs::last_write_time(tank, fs::file_time_type::clock::now() + std::chrono::hours(1));
-    app_->simVars->SetMonitor(SimVarFileLevel, "level", false);
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "level", false);
     SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
     fs::last_write_time(tank, before);
     EXPECT_TRUE(outcome.built);
@@ -243,33 +243,33 @@ TEST_F(SimulationBuildTest, RefusesWithoutModelOrFunctionAndWithForeignNames) {
         void (*change)(CLumasetApp&);
         const char* part; // of the message
     } cases[] = {
-        {"no source folder", [](CLumasetApp& a) { a.sourceFolder = ""; }, "設定されていません"},
-        {"no model", [](CLumasetApp& a) { a.modelName = ""; }, "設定されていません"},
-        {"no function", [](CLumasetApp& a) { a.simFunction = ""; }, "設定されていません"},
+        {"no source folder", [](CLumasetApp& a) { a.model.sourceFolder = ""; }, "設定されていません"},
+        {"no model", [](CLumasetApp& a) { a.model.modelName = ""; }, "設定されていません"},
+        {"no function", [](CLumasetApp& a) { a.session.simFunction = ""; }, "設定されていません"},
         {"source folder with a line break",
-         [](CLumasetApp& a) { a.compilerBatPath = a.compilerBatPath + "\nrm -rf ~"; }, "改行"},
+         [](CLumasetApp& a) { a.session.compilerBatPath = a.session.compilerBatPath + "\nrm -rf ~"; }, "改行"},
         {"variable with code",
-         [](CLumasetApp& a) { a.simVars->SetMonitor(SimVarFileLevel, "level);system(\"id\")", false); },
+         [](CLumasetApp& a) { a.session.simVars->SetMonitor(SimVarFileLevel, "level);system(\"id\")", false); },
          "Cの識別子ではない"},
         {"call list naming a file elsewhere",
          [](CLumasetApp& a) {
              const fs::path models = fs::path(generatedProject().root) / "crafted";
              fs::create_directories(models / "tank");
              std::ofstream(models / "tank" / "tank.txt") << "1,tank_step,0,../../evil.c,1\n";
-             a.modelFolder = models.string();
+             a.model.modelFolder = models.string();
          },
          "ソースフォルダのファイルではありません"},
         {"monitored array",
          [](CLumasetApp& a) {
-             a.simFunction = "main";
-             a.simVars->SetMonitor(SimVarParameter, "argv", false);
+             a.session.simFunction = "main";
+             a.session.simVars->SetMonitor(SimVarParameter, "argv", false);
          },
          "モニタできません"},
     };
     for (const Case& c : cases) {
         useProject(*app_, generatedProject());
-        while (app_->simVars->Count() > 0)
-            app_->simVars->RemoveAt(0);
+        while (app_->session.simVars->Count() > 0)
+            app_->session.simVars->RemoveAt(0);
         c.change(*app_);
         boxes_.clear();
         SimulationBuild::Outcome outcome = SimulationBuild::Build(*app_, "/usr/bin/gcc");
@@ -283,14 +283,14 @@ TEST_F(SimulationBuildTest, RefusesWithoutModelOrFunctionAndWithForeignNames) {
 }
 
 TEST_F(SimulationBuildTest, WindowsCompilersAreWrittenButNotRun) {
-    app_->simVars->SetMonitor(SimVarFileLevel, "level", false);
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "level", false);
     SimulationBuild::Outcome outcome =
         SimulationBuild::Build(*app_, "C:\\Program Files\\Microsoft Visual Studio\\VC98\\Bin\\CL.EXE");
     EXPECT_FALSE(outcome.built);
     EXPECT_EQ(outcome.log, "__vandor_build_log.txt");
-    EXPECT_NE(readFile(app_->sourceFolder.str() + "/__vandor_build_log.txt").find("cannot run on Linux"),
+    EXPECT_NE(readFile(app_->model.sourceFolder.str() + "/__vandor_build_log.txt").find("cannot run on Linux"),
               std::string::npos);
-    EXPECT_EQ(readFile(app_->compilerBatPath.str()).rfind("@rem", 0), 0u);
+    EXPECT_EQ(readFile(app_->session.compilerBatPath.str()).rfind("@rem", 0), 0u);
 }
 
 // Pointer parameters of every depth get storage the function can use through its own pointer type; gcc

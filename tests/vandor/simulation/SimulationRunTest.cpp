@@ -5,7 +5,7 @@
 #include "GeneratedProject.h"
 
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/CSimRunDlg.h"
@@ -56,8 +56,8 @@ protected:
         if (!project.ready)
             GTEST_SKIP() << project.why;
         app_ = std::make_unique<CLumasetApp>(project.workingFolder);
-        if (!app_->simVars) {
-            app_->simVars = new SimVarList;
+        if (!app_->session.simVars) {
+            app_->session.simVars = new SimVarList;
             ownsVars_ = true;
         }
         useProject(*app_, project);
@@ -73,18 +73,18 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setMessageBoxRecorder(nullptr);
-        if (app_ && app_->simVars)
-            for (int i = 0; i < app_->simVars->Count(); ++i)
-                delete app_->simVars->GetGraph(i);
+        if (app_ && app_->session.simVars)
+            for (int i = 0; i < app_->session.simVars->Count(); ++i)
+                delete app_->session.simVars->GetGraph(i);
         if (app_ && ownsVars_) {
-            delete app_->simVars;
-            app_->simVars = nullptr;
+            delete app_->session.simVars;
+            app_->session.simVars = nullptr;
         }
     }
 
     // Makes level a monitor with a shown graph through the monitor dialog, as the user does.
     CSimGraphDlg* monitorLevelWithGraph() {
-        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(nullptr);
+        CMonitorPropDlg* monitor = CMonitorPropDlg::CreateInstance(nullptr, app_->session);
         monitor->SetVariableKind(SimVarFileLevel);
         monitor->SetVariableName("level");
         monitor->Open();
@@ -93,15 +93,15 @@ protected:
         monitor->Apply();
         monitor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        int index = app_->simVars->FindByName("level");
+        int index = app_->session.simVars->FindByName("level");
         EXPECT_GE(index, 0);
-        CSimGraphDlg* graph = app_->simVars->GetGraph(index);
+        CSimGraphDlg* graph = app_->session.simVars->GetGraph(index);
         EXPECT_TRUE(graph);
         return graph;
     }
 
     void build() {
-        CSimSettingDlg settings(nullptr);
+        CSimSettingDlg settings(nullptr, *app_);
         settings.compilerEdit()->setText("/usr/bin/gcc");
         settings.buildButton()->click();
         ASSERT_EQ(boxes_.count("シミュレーション用実行ファイルの生成に成功しました"), 1u);
@@ -115,20 +115,20 @@ protected:
 } // namespace
 
 TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
-    app_->simEnd = 10000; // 100 steps
-    app_->simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
+    app_->session.simEnd = 10000; // 100 steps
+    app_->session.simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
     CSimGraphDlg* graph = monitorLevelWithGraph();
     ASSERT_TRUE(graph);
-    app_->simVars->SetMonitor(SimVarReturn, "return", false);
+    app_->session.simVars->SetMonitor(SimVarReturn, "return", false);
     graph->minimumEdit()->setText("0");
     graph->maximumEdit()->setText("120");
     build();
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
     ASSERT_TRUE(run);
-    EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr), nullptr); // one at a time
+    EXPECT_EQ(CSimRunDlg::CreateInstance(nullptr, *app_), nullptr); // one at a time
     run->Open();
-    EXPECT_EQ(run->pathEdit()->text().toStdString(), app_->sourceFolder.str() + "/__vandor_module");
+    EXPECT_EQ(run->pathEdit()->text().toStdString(), app_->model.sourceFolder.str() + "/__vandor_module");
     // A path wider than the field shows its start; the whole path is the tip.
     EXPECT_EQ(run->pathEdit()->cursorPosition(), 0);
     EXPECT_EQ(run->pathEdit()->toolTip(), run->pathEdit()->text());
@@ -141,8 +141,8 @@ TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
     EXPECT_TRUE(waitFor([&] { return !run->IsExecutableRunning(); }));
 
     // The tank's level is capped at 100 long before step 99; the return value is twice the level.
-    EXPECT_EQ(app_->simVars->GetValue(app_->simVars->FindByName("level")), 100.0);
-    EXPECT_EQ(app_->simVars->GetValue(app_->simVars->FindByName("return")), 200.0);
+    EXPECT_EQ(app_->session.simVars->GetValue(app_->session.simVars->FindByName("level")), 100.0);
+    EXPECT_EQ(app_->session.simVars->GetValue(app_->session.simVars->FindByName("return")), 200.0);
     EXPECT_EQ(graph->SampleCount(), 100);
     EXPECT_TRUE(graph->isVisible());
     graph->resize(520, 360);
@@ -160,30 +160,30 @@ TEST_F(SimulationRun, ValuesArriveInTheTableAndTheGraph) {
     // The graph's close button hides it and clears its shown flag.
     graph->closeButton()->click();
     EXPECT_FALSE(graph->isVisible());
-    EXPECT_FALSE(app_->simVars->IsGraphShown(app_->simVars->FindByName("level")));
+    EXPECT_FALSE(app_->session.simVars->IsGraphShown(app_->session.simVars->FindByName("level")));
 
     // End closes the dialog; the next command makes a new one.
     run->endButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CSimRunDlg::Instance(), nullptr);
-    CSimRunDlg* again = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* again = CSimRunDlg::CreateInstance(nullptr, *app_);
     EXPECT_TRUE(again);
     again->OnEnd();
 }
 
 TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
-    app_->simEnd = 1e12; // runs until stopped
+    app_->session.simEnd = 1e12; // runs until stopped
     // The level rises by 0.0005 i per step: 90 at step 600, capped at 100 from step 633.
-    app_->simVars->SetInput(SimVarParameter, "inflow", 2.5, 0.001, "x");
+    app_->session.simVars->SetInput(SimVarParameter, "inflow", 2.5, 0.001, "x");
     CSimGraphDlg* graph = monitorLevelWithGraph();
     ASSERT_TRUE(graph);
     graph->minimumEdit()->setText("0");
     graph->maximumEdit()->setText("120");
     build();
     // A run of a trillion steps; the graph shows the first thousand.
-    app_->simEnd = 100000;
+    app_->session.simEnd = 100000;
 
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
     run->Open();
     run->OnRun();
     ASSERT_TRUE(waitFor([&] { return graph->SampleCount() >= 600; }));
@@ -202,7 +202,7 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
     EXPECT_TRUE(waitFor([&] { return boxes_.count(completed) == 1; }));
 
     // No process of the simulation is left.
-    const fs::path exe = fs::path(app_->sourceFolder.str()) / "__vandor_module";
+    const fs::path exe = fs::path(app_->model.sourceFolder.str()) / "__vandor_module";
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::error_code error;
         fs::path target = fs::read_symlink(entry.path() / "exe", error);
@@ -214,16 +214,16 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
 }
 
 TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
-    MailslotReader::ApplySamples({{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
+    MailslotReader::ApplySamples(app_->session, {{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
     EXPECT_EQ(boxes_.count("変数がありません: ghost, spook"), 1u);
-    MailslotReader::ApplySamples({{"ghost", 4.0}});
+    MailslotReader::ApplySamples(app_->session, {{"ghost", 4.0}});
     EXPECT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(app_->simVars->Count(), 0);
+    EXPECT_EQ(app_->session.simVars->Count(), 0);
 }
 
 TEST_F(SimulationRun, RunWithoutAnExecutableNameSaysWhichSettingIsMissing) {
-    app_->simExeName = "";
-    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr);
+    app_->session.simExeName = "";
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
     ASSERT_TRUE(run);
     run->Open();
     run->runButton()->click();

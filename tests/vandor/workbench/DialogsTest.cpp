@@ -1,6 +1,6 @@
 // The workbench's windows, offscreen: what they write, and screenshots of them in GUI_SHOT_DIR.
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "workbench/CDefineSettingDlg.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
@@ -77,7 +77,7 @@ protected:
 } // namespace
 
 TEST_F(WorkbenchDialogs, ModelSettingsCreateANewModel) {
-    CModelPropDlg dialog(nullptr, true);
+    CModelPropDlg dialog(nullptr, *app, true);
     dialog.show();
     EXPECT_TRUE(dialog.flowchartRadio()->isChecked());
     EXPECT_FALSE(dialog.simulinkRadio()->isEnabled());
@@ -114,9 +114,9 @@ TEST_F(WorkbenchDialogs, ModelSettingsCreateANewModel) {
         EXPECT_TRUE(std::filesystem::is_directory(model + "/" + sub)) << sub;
     EXPECT_EQ(readFile(model + "/TEMP/__vandor_define.h"),
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#endif");
-    EXPECT_EQ(app->modelName, "pump");
-    EXPECT_EQ(app->sourceFolder, folder / "src");
-    EXPECT_TRUE(app->modelChanged);
+    EXPECT_EQ(app->model.modelName, "pump");
+    EXPECT_EQ(app->model.sourceFolder, folder / "src");
+    EXPECT_TRUE(app->model.modelChanged);
 
     // OK goes on to the generation window, which lists ALL and the C files in sorted order.
     CModelGenerateDlg* generate = CModelGenerateDlg::instance();
@@ -125,13 +125,13 @@ TEST_F(WorkbenchDialogs, ModelSettingsCreateANewModel) {
     EXPECT_EQ(generate->fileCombo()->itemText(0), "ALL");
     EXPECT_EQ(generate->fileCombo()->itemText(1), "calc.c");
     EXPECT_EQ(generate->fileCombo()->itemText(2), "main.c");
-    EXPECT_EQ(CModelGenerateDlg::open(nullptr), generate);
+    EXPECT_EQ(CModelGenerateDlg::open(nullptr, *app), generate);
     saveShot(*generate, "model-generation.png");
     generate->close();
 
     // Editing the model without a new name keeps the Define header; the dialog shows what was stored.
     writeFile(model + "/TEMP/__vandor_define.h", "edited");
-    CModelPropDlg edit(nullptr, false);
+    CModelPropDlg edit(nullptr, *app, false);
     EXPECT_EQ(edit.modelNameEdit()->text(), "pump");
     EXPECT_EQ(edit.outlineEdit()->toPlainText(), QStringLiteral("ポンプ制御\nsecond line"));
     EXPECT_TRUE(edit.flowchartRadio()->isChecked());
@@ -148,11 +148,11 @@ TEST_F(WorkbenchDialogs, SimulinkFormEnablesTheModelFolder) {
     settings.fSimulink = true;
     std::filesystem::create_directories(folder / "models/pump");
     writeModelSettings(folder / "models/pump/pump.bm", settings);
-    app->modelFolder = settings.modelFolder;
-    app->modelName = "pump";
-    app->sourceFolder = settings.sourceFolder;
-    app->simulinkModelFolder = settings.simulinkModelFolder;
-    CModelPropDlg dialog(nullptr, false);
+    app->model.modelFolder = settings.modelFolder;
+    app->model.modelName = "pump";
+    app->model.sourceFolder = settings.sourceFolder;
+    app->model.simulinkModelFolder = settings.simulinkModelFolder;
+    CModelPropDlg dialog(nullptr, *app, false);
     EXPECT_TRUE(dialog.simulinkRadio()->isChecked());
     EXPECT_FALSE(dialog.simulinkRadio()->isEnabled());
     EXPECT_TRUE(dialog.makeMdlCheck()->isEnabled());
@@ -169,12 +169,12 @@ TEST_F(WorkbenchDialogs, SimulinkFormEnablesTheModelFolder) {
 }
 
 TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
-    app->modelFolder = folder / "models";
-    app->modelName = "pump";
+    app->model.modelFolder = folder / "models";
+    app->model.modelName = "pump";
     writeFile(folder / "models/pump/TEMP/__vandor_define.h",
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#define\tN\t10\ntypedef\tunsigned "
               "int\tUINT;\n#endif\n");
-    CDefineSettingDlg dialog(nullptr);
+    CDefineSettingDlg dialog(nullptr, app->model);
     dialog.show();
     QTableWidget* macros = dialog.macroGrid();
     QTableWidget* types = dialog.typeGrid();
@@ -209,7 +209,7 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
     EXPECT_TRUE(recorded().empty());
 
     // Deleting the only row empties it; an incomplete row ends its list with a message.
-    CDefineSettingDlg again(nullptr);
+    CDefineSettingDlg again(nullptr, app->model);
     CDefineSettingDlg::clearGrid(again.macroGrid());
     CDefineSettingDlg::deleteRow(again.macroGrid());
     EXPECT_EQ(again.macroGrid()->rowCount(), 1);
@@ -233,7 +233,7 @@ TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     EXPECT_EQ(CProgressDlg::create(nullptr), nullptr);
     progress->show();
     progress->startConverter(
-        ConverterRequest{app->programFolder, folder / "fake-tolvern", folder / "svg", folder / "x.mdl"});
+        ConverterRequest{app->tools.programFolder, folder / "fake-tolvern", folder / "svg", folder / "x.mdl"});
     EXPECT_EQ(progress->text(), QStringLiteral("MDL変換処理を実行中です ..."));
     saveShot(*progress, "progress.png");
     // The close box does nothing while the converter runs.
@@ -258,17 +258,17 @@ TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
 TEST_F(WorkbenchDialogs, GenerationFromTheWindowOpensTheMainDiagramAndMakesTheModel) {
     const char* kelvane = std::getenv("VANDOR_TEST_KELVANE");
     const char* tolvern = std::getenv("VANDOR_TEST_TOLVERN");
-    app->kelvanePath = kelvane && *kelvane ? kelvane : KELVANE_EXE;
-    app->tolvernPath = tolvern && *tolvern ? tolvern : TOLVERN_EXE;
+    app->tools.kelvanePath = kelvane && *kelvane ? kelvane : KELVANE_EXE;
+    app->tools.tolvernPath = tolvern && *tolvern ? tolvern : TOLVERN_EXE;
     ModelSettingsData settings;
     settings.modelName = "pump";
     settings.modelFolder = folder / "models";
     settings.sourceFolder = folder / "src";
     settings.simulinkModelFolder = folder / "mdl";
-    app->modelFolder = settings.modelFolder;
-    app->modelName = "pump";
-    app->sourceFolder = settings.sourceFolder;
-    app->simulinkModelFolder = settings.simulinkModelFolder;
+    app->model.modelFolder = settings.modelFolder;
+    app->model.modelName = "pump";
+    app->model.sourceFolder = settings.sourceFolder;
+    app->model.simulinkModelFolder = settings.simulinkModelFolder;
     std::filesystem::create_directories(folder / "mdl");
     for (const char* sub : {"SVG", "WORK", "TEMP", "CONST"})
         std::filesystem::create_directories(folder / "models/pump/" + sub);
@@ -277,7 +277,7 @@ TEST_F(WorkbenchDialogs, GenerationFromTheWindowOpensTheMainDiagramAndMakesTheMo
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#define\tFLAG_MASK\t0x80\n"
               "typedef\tunsigned char\tBYTE;\n#endif\n");
 
-    CModelGenerateDlg* generate = CModelGenerateDlg::open(nullptr);
+    CModelGenerateDlg* generate = CModelGenerateDlg::open(nullptr, *app);
     generate->fileCombo()->setCurrentText("ALL");
     generate->startGeneration();
     EXPECT_TRUE(generate->running());

@@ -28,15 +28,15 @@ protected:
         if (!std::filesystem::exists(builtKelvane))
             GTEST_SKIP() << "the analyser is not built";
         app = std::make_unique<CLumasetApp>(folder / "work");
-        app->kelvanePath = builtKelvane;
-        app->tolvernPath = folder / "no-tolvern";
+        app->tools.kelvanePath = builtKelvane;
+        app->tools.tolvernPath = folder / "no-tolvern";
         model = makePumpModel(*app, folder);
         ASSERT_FALSE(model.empty());
     }
 
     // Presses OK on the file and waits until the windows of the generation have gone.
     void generate(const std::string& file) {
-        CModelGenerateDlg* dialog = CModelGenerateDlg::open(nullptr);
+        CModelGenerateDlg* dialog = CModelGenerateDlg::open(nullptr, *app);
         dialog->fileCombo()->setCurrentIndex(dialog->fileCombo()->findText(QString::fromStdString(file)));
         dialog->startGeneration();
         QElapsedTimer timer;
@@ -60,13 +60,13 @@ protected:
 
 TEST_F(FailureBoxes, MissingToolsAreNamed) {
     ModalBoxCloser boxes("failure-missing-tool");
-    app->kelvanePath = folder / "no-kelvane";
+    app->tools.kelvanePath = folder / "no-kelvane";
     generate("ALL");
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0].rfind("解析プログラム kelvane が見つかりません: " + folder / "no-kelvane", 0),
               0u);
 
-    app->kelvanePath = builtKelvane;
+    app->tools.kelvanePath = builtKelvane;
     generate("ALL");
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(boxes.texts[1].rfind("変換プログラム tolvern が見つかりません: " + folder / "no-tolvern", 0),
@@ -84,7 +84,7 @@ TEST_F(FailureBoxes, FailedStepsShowTheirLog) {
 
     writeScript(folder / "bad-tolvern",
                 "echo '[tolvern version 1.0.23]'\necho '\"x.svg\" open error'\nexit 3\n");
-    app->tolvernPath = folder / "bad-tolvern";
+    app->tools.tolvernPath = folder / "bad-tolvern";
     generate("ALL");
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(boxes.texts[1].rfind("MDL変換に失敗しました (tolvern の終了コード 3)\n", 0), 0u);

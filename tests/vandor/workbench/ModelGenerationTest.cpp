@@ -55,19 +55,19 @@ protected:
         if (kelvane.empty() || tolvern.empty())
             GTEST_SKIP() << "the analyser or the converter is not built";
         app = std::make_unique<CLumasetApp>(folder / "work");
-        app->kelvanePath = kelvane;
-        app->tolvernPath = tolvern;
+        app->tools.kelvanePath = kelvane;
+        app->tools.tolvernPath = tolvern;
         model = makePumpModel(*app, folder);
         ASSERT_FALSE(model.empty());
     }
 
     GenerationRequest request(const std::string& file) const {
         GenerationRequest r;
-        r.modelFolder = app->modelFolder.str();
-        r.modelName = app->modelName.str();
-        r.sourceFolder = app->sourceFolder.str();
-        r.workingFolder = app->programFolder;
-        r.kelvanePath = app->kelvanePath;
+        r.modelFolder = app->model.modelFolder.str();
+        r.modelName = app->model.modelName.str();
+        r.sourceFolder = app->model.sourceFolder.str();
+        r.workingFolder = app->tools.programFolder;
+        r.kelvanePath = app->tools.kelvanePath;
         r.file = file;
         r.files = listSourceFiles(r.sourceFolder);
         return r;
@@ -140,13 +140,13 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
     EXPECT_EQ(result.mainSource, "main.c");
     app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
     EXPECT_EQ(app->pendingDiagramPath(), result.mainDiagram);
-    EXPECT_EQ(app->simFunction, "main");
-    EXPECT_EQ(app->simSourceFile, "main.c");
+    EXPECT_EQ(app->session.simFunction, "main");
+    EXPECT_EQ(app->session.simSourceFile, "main.c");
     EXPECT_EQ(app->diagramHistory, std::vector<CString>{result.mainDiagram});
 
     // The converter makes the .mdl model of the diagrams.
-    ConverterRun converter(ConverterRequest{app->programFolder, tolvern, model + "/SVG",
-                                            app->simulinkModelFolder.str() + "/pump.mdl"});
+    ConverterRun converter(ConverterRequest{app->tools.programFolder, tolvern, model + "/SVG",
+                                            app->model.simulinkModelFolder.str() + "/pump.mdl"});
     ASSERT_TRUE(converter.run());
     std::string mdl = readFile(folder / "mdl/pump.mdl");
     EXPECT_NE(mdl.find("Model {"), std::string::npos)
@@ -201,7 +201,7 @@ TEST_F(ModelGeneration, StageErrorsOfAllRunsAreCollected) {
                 "rm -f __vandor_return.txt\n"
                 "if [ \"$3\" = calc.c ]; then echo 'stage 7 failed' > progress_file.txt; "
                 "else touch __vandor_return.txt; fi\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("ALL"), recorder);
     EXPECT_FALSE(result.generated);
@@ -210,7 +210,7 @@ TEST_F(ModelGeneration, StageErrorsOfAllRunsAreCollected) {
 }
 
 TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
-    app->kelvanePath = folder / "no-kelvane";
+    app->tools.kelvanePath = folder / "no-kelvane";
     std::filesystem::remove(folder / "work/progress_file.txt");
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
@@ -228,7 +228,7 @@ TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
 TEST_F(ModelGeneration, FailedPreprocessingIsReportedWithItsLogAndStopsTheRun) {
     // A stand-in analyser that would succeed: it must not run on what the preprocessor left.
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt ran\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     writeFile(folder / "src/calc.c", "#include \"missing/none.h\"\nint calc(void) { return 1; }\n");
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("ALL"), recorder);
@@ -247,7 +247,7 @@ TEST_F(ModelGeneration, IncludesOfSubFoldersAreFoundAndStaleProgressIsNotShown) 
     // An earlier run's progress file; this analyser fails without writing one.
     writeFile(folder / "work/progress_file.txt", "stage 3 of an earlier run\n");
     writeScript(folder / "fake-kelvane", "exit 1\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("calc.c"), recorder);
     EXPECT_FALSE(result.generated);
@@ -260,7 +260,7 @@ TEST_F(ModelGeneration, AMissingDiagramFolderAndDefineHeaderAreMade) {
     std::filesystem::remove_all(model + "/SVG");
     std::filesystem::remove(model + "/TEMP/__vandor_define.h");
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);
     EXPECT_TRUE(std::filesystem::is_directory(model + "/SVG"));
@@ -272,7 +272,7 @@ TEST_F(ModelGeneration, MainDiagramNeedsItsSourceAndTheExactSuffix) {
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\ntouch \"" + model +
                                              "/SVG/x_MAIN.SVG\" \"" + model + "/SVG/gone_main.svg\" \"" +
                                              model + "/SVG/main_main.svg\"\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
     EXPECT_TRUE(result.generated);
@@ -335,7 +335,7 @@ TEST_F(ModelGeneration, AReadOnlyWorkFolderStopsItWithNothingMoved) {
     const std::vector<std::string> before = namesIn(model);
     std::filesystem::permissions(model + "/SVG", std::filesystem::perms(0555));
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
 
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
@@ -356,7 +356,7 @@ TEST_F(ModelGeneration, SourcesInAWorkFolderStopIt) {
     std::filesystem::copy(folder / "src", model + "/WORK/src");
     for (const std::string& sources : {model + "/WORK", model + "/WORK/src"}) {
         SCOPED_TRACE(sources);
-        app->sourceFolder = sources;
+        app->model.sourceFolder = sources;
         Recorder recorder;
         EXPECT_FALSE(runModelGeneration(request("main.c"), recorder).generated);
         ASSERT_EQ(recorder.messages.size(), 1u);
@@ -374,7 +374,7 @@ TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
     // The first generation's analyser waits until it is let go.
     writeScript(folder / "fake-kelvane",
                 "touch started\nwhile [ ! -e go ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
     std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
@@ -413,7 +413,7 @@ TEST_F(ModelGeneration, TheUsersHiddenFoldersBesideTheModelStay) {
         std::filesystem::create_directories(model + "/" + name);
     writeFile(model + "/.TEMP.deleting-1-1/__vandor_define.h", userHeader);
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
-    app->kelvanePath = folder / "fake-kelvane";
+    app->tools.kelvanePath = folder / "fake-kelvane";
 
     Recorder recorder;
     EXPECT_TRUE(runModelGeneration(request("main.c"), recorder).generated);

@@ -20,7 +20,7 @@ inline std::string makePumpModel(CLumasetApp& app, const ScratchFolder& folder) 
     settings.modelName = "pump";
     settings.sourceFolder = folder / "src";
     settings.simulinkModelFolder = folder / "mdl";
-    if (saveModel(app, settings, true, true).outcome != ModelSaveOutcome::Saved)
+    if (saveModel(app.model, settings, true, true).outcome != ModelSaveOutcome::Saved)
         return {};
     const std::string model = folder / "models/pump";
     writeFile(model + "/TEMP/__vandor_define.h",

@@ -23,18 +23,18 @@ struct Tip {
     const char* english;
 };
 
-const std::map<int, Tip>& tips() {
-    static const std::map<int, Tip> texts = {
-        {32775, {"図形選択", "Select and Edit"}},
-        {32802, {"矩形枠付き文字作成", "Create Rectangle Text"}},
-        {32837, {"矢印作成", "Create Arrow"}},
-        {32805, {"折れ線作成", "Create Cornered Line"}},
-        {32807, {"丸長方形作成", "Create Round Rectangle"}},
-        {32778, {"新規モデル作成", "New Canvas"}},
-        {32780, {"開く", "Open"}},
-        {32771, {"上書き保存", "Save"}},
-        {32848, {"等倍表示", "Full Size"}},
-        {32849, {"２倍表示", "Double Size Zoom"}},
+const std::map<AppCommand, Tip>& tips() {
+    static const std::map<AppCommand, Tip> texts = {
+        {AppCommand::ToolSelect, {"図形選択", "Select and Edit"}},
+        {AppCommand::ToolRectangleText, {"矩形枠付き文字作成", "Create Rectangle Text"}},
+        {AppCommand::ToolArrow, {"矢印作成", "Create Arrow"}},
+        {AppCommand::ToolCorneredLine, {"折れ線作成", "Create Cornered Line"}},
+        {AppCommand::ToolRoundRectangle, {"丸長方形作成", "Create Round Rectangle"}},
+        {AppCommand::NewModel, {"新規モデル作成", "New Canvas"}},
+        {AppCommand::OpenModel, {"開く", "Open"}},
+        {AppCommand::Save, {"上書き保存", "Save"}},
+        {AppCommand::Zoom100, {"等倍表示", "Full Size"}},
+        {AppCommand::Zoom200, {"２倍表示", "Double Size Zoom"}},
     };
     return texts;
 }
@@ -46,7 +46,7 @@ std::string appString(int evenId, bool japanese) {
     return found == table().end() ? std::string() : std::string(found->second);
 }
 
-std::string appCommandTip(int command, bool japanese) {
+std::string appCommandTip(AppCommand command, bool japanese) {
     auto found = tips().find(command);
     if (found == tips().end())
         return {};

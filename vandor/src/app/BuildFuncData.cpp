@@ -8,7 +8,7 @@
 #include "editor/PrimList.h"
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 #include <algorithm>
 #include <memory>
@@ -45,14 +45,14 @@ template <class T> int indexOf(const std::vector<T*>& list, const T* item) {
 } // namespace
 
 void BuildFuncData(CLumasetApp& app) {
-    if (!app.funcDataList)
+    if (!app.session.funcDataList)
         return;
     const std::string name = app.currentFile.str();
-    app.funcDataList->RemoveByName(name);
+    app.session.funcDataList->RemoveByName(name);
     std::vector<TextPrim*> texts;
     std::vector<RectPrim*> figures;
     std::vector<CorneredLinePrim*> wires;
-    for (PrimNode* node = app.primList; node; node = node->next) {
+    for (PrimNode* node = app.document.primList; node; node = node->next) {
         CadPrim* prim = node->prim;
         if (!prim || prim->GetParent())
             continue;
@@ -85,5 +85,5 @@ void BuildFuncData(CLumasetApp& app) {
                         data >= 0 ? record->GetDataMarkCount() - 1 : -1,
                         monitor >= 0 ? record->GetMonitorMarkCount() - 1 : -1);
     }
-    app.funcDataList->Add(record.release());
+    app.session.funcDataList->Add(record.release());
 }

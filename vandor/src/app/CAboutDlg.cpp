@@ -4,7 +4,7 @@
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramStarter.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 
 #include <QApplication>

@@ -50,7 +50,7 @@ int CCanvasView::toDocumentY(int clientY) const {
 
 void CCanvasView::UpdateScrollSizes() {
     QSize client = viewport()->size();
-    CanvasScrollSizes sizes = CanvasGeometry_scrollSizes(app_.canvas.width, app_.canvas.height, zoom_,
+    CanvasScrollSizes sizes = CanvasGeometry_scrollSizes(app_.document.canvas.width, app_.document.canvas.height, zoom_,
                                                          client.width(), client.height());
     horizontalScrollBar()->setRange(0, std::max(0, sizes.totalWidth - client.width()));
     verticalScrollBar()->setRange(0, std::max(0, sizes.totalHeight - client.height()));
@@ -78,7 +78,7 @@ void CCanvasView::SetZoom(int z) {
     if (!CanvasGeometry_isZoomLevel(z))
         return;
     QSize client = viewport()->size();
-    if (CanvasGeometry_zoomNeedsPick(app_.canvas.width, app_.canvas.height, zoom_, z, client.width(),
+    if (CanvasGeometry_zoomNeedsPick(app_.document.canvas.width, app_.document.canvas.height, zoom_, z, client.width(),
                                      client.height())) {
         pickZoom_ = z;
         if (host_.toolMode() != ToolMode_ZoomPick) {
@@ -119,8 +119,8 @@ ZoomPreviewView CCanvasView::previewView() const {
     view.scrollY = verticalScrollBar()->value();
     view.clientWidth = viewport()->width();
     view.clientHeight = viewport()->height();
-    view.canvasRight = CanvasGeometry_toZoomed(app_.canvas.width, zoom_) - view.scrollX;
-    view.canvasBottom = CanvasGeometry_toZoomed(app_.canvas.height, zoom_) - view.scrollY;
+    view.canvasRight = CanvasGeometry_toZoomed(app_.document.canvas.width, zoom_) - view.scrollX;
+    view.canvasBottom = CanvasGeometry_toZoomed(app_.document.canvas.height, zoom_) - view.scrollY;
     return view;
 }
 
@@ -187,13 +187,13 @@ void CCanvasView::RenderDocument() {
 }
 
 void CCanvasView::DrawDocument(Painter& painter) {
-    int zw = CanvasGeometry_toZoomed(app_.canvas.width, zoom_);
-    int zh = CanvasGeometry_toZoomed(app_.canvas.height, zoom_);
+    int zw = CanvasGeometry_toZoomed(app_.document.canvas.width, zoom_);
+    int zh = CanvasGeometry_toZoomed(app_.document.canvas.height, zoom_);
     Color background = app_.windowColor ? painter.GetSystemColor(SystemColor::Window) : 0xFFFFFF;
     painter.SetPen(PenStyle::Solid, 1, background);
     painter.SetBrush(BrushStyle::Solid, background);
     painter.Rectangle(0, 0, zw, zh);
-    for (PrimNode* node = app_.primList; node; node = node->next)
+    for (PrimNode* node = app_.document.primList; node; node = node->next)
         if (!node->prim->GetParent())
             node->prim->Draw(painter, zoom_, false);
     if (focused)
@@ -205,8 +205,8 @@ void CCanvasView::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     int sx = horizontalScrollBar()->value();
     int sy = verticalScrollBar()->value();
-    int zw = CanvasGeometry_toZoomed(app_.canvas.width, zoom_);
-    int zh = CanvasGeometry_toZoomed(app_.canvas.height, zoom_);
+    int zw = CanvasGeometry_toZoomed(app_.document.canvas.width, zoom_);
+    int zh = CanvasGeometry_toZoomed(app_.document.canvas.height, zoom_);
     // Only the part of the canvas inside the exposed rectangle is drawn.
     QRect canvasArea = QRect(-sx, -sy, zw, zh).intersected(event->rect());
     if (!canvasArea.isEmpty()) {

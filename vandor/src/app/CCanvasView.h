@@ -4,6 +4,7 @@
 // creates primitives; every finished gesture becomes one undo step.
 #pragma once
 
+#include "app/AppCommand.h"
 #include "app/ZoomPreview.h"
 
 #include <QAbstractScrollArea>
@@ -92,7 +93,7 @@ public:
     void HopMoveSet();
     void UpdateCursor(QPoint point);
     // Whether an item of the primitive popup would do something now.
-    bool isPopupCommandEnabled(int command) const;
+    bool isPopupCommandEnabled(AppCommand command) const;
 
     // Editing and opening commands (CanvasCommands.cpp); each acts on the focused primitive.
     void OnEditDelete();
@@ -127,7 +128,7 @@ public:
     static void setImageQuestionHook(ImageQuestion hook);
     // The popup menus of the right button; a test may look at the menu as built and pick the command
     // instead of the user (0: none; a greyed item is not run).
-    using PopupHook = std::function<int(const char* name, QMenu& menu)>;
+    using PopupHook = std::function<AppCommand(const char* name, QMenu& menu)>;
     static void setPopupHook(PopupHook hook);
 
     // Gesture and selection state.
@@ -193,9 +194,9 @@ private:
     bool isStickyTool() const;
     void returnToSelectTool();
     static int flagsOf(Qt::KeyboardModifiers modifiers);
-    // The right button's menus (CanvasPopups.cpp) at a window point; the chosen command or 0.
-    int showPrimitivePopup(QPoint at);
-    int showDragPopup(QPoint at);
+    // The right button's menus (CanvasPopups.cpp) at a window point; the chosen command or None.
+    AppCommand showPrimitivePopup(QPoint at);
+    AppCommand showDragPopup(QPoint at);
 
     // Creation and double clicks (CanvasCreation.cpp).
     void startCreation(int x, int y, bool shift, int mode);

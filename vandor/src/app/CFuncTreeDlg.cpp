@@ -4,7 +4,7 @@
 #include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
 #include "app/ProgramStarter.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "workbench/ToolRunner.h"
 
 #include <QHBoxLayout>
@@ -88,7 +88,7 @@ CFuncTreeDlg::~CFuncTreeDlg() {
 }
 
 void CFuncTreeDlg::OnInitDialog() {
-    std::string list = PathUtil::join(app_.modelPath().str(), app_.modelName.str() + ".txt");
+    std::string list = PathUtil::join(app_.model.modelPath().str(), app_.model.modelName.str() + ".txt");
     items_ = buildFuncTreeItems(readWhole(list), list);
     widgetItems_.clear();
     for (const FuncTreeItem& entry : items_) {
@@ -115,7 +115,7 @@ void CFuncTreeDlg::OpenDiagram(int index) {
     if (!funcTreeTarget(items_, index, fileItem, functionItem))
         return;
     const std::string& file = items_[size_t(fileItem)].text;
-    std::string svgFolder = PathUtil::join(app_.modelPath().str(), "SVG");
+    std::string svgFolder = PathUtil::join(app_.model.modelPath().str(), "SVG");
     CString diagram(diagramPathOf(svgFolder, file, items_[size_t(functionItem)].text));
     if (!app_.mayLeaveDrawing())
         return;
@@ -125,8 +125,8 @@ void CFuncTreeDlg::OpenDiagram(int index) {
     {
         std::lock_guard<std::mutex> lock(app_.handOverMutex);
         app_.diagramHistory.assign(1, diagram);
-        app_.simSourceFile = file;
-        app_.simFunction = functionNameOf(items_[size_t(functionItem)].text);
+        app_.session.simSourceFile = file;
+        app_.session.simFunction = functionNameOf(items_[size_t(functionItem)].text);
     }
     app_.setPendingDiagram(diagram);
 }
@@ -135,8 +135,8 @@ void CFuncTreeDlg::OpenSource(int index) {
     int fileItem, functionItem;
     if (!funcTreeTarget(items_, index, fileItem, functionItem))
         return;
-    std::string source = PathUtil::join(app_.sourceFolder.str(), items_[size_t(fileItem)].text);
-    startUserProgram(ToolRunner::editorCommand(app_.editorPath.str(), source), app_.programFolder);
+    std::string source = PathUtil::join(app_.model.sourceFolder.str(), items_[size_t(fileItem)].text);
+    startUserProgram(ToolRunner::editorCommand(app_.tools.editorPath.str(), source), app_.tools.programFolder);
 }
 
 void CFuncTreeDlg::OnUp() {

@@ -7,10 +7,8 @@
 #include "PathUtil.h"
 #include "PrivateFolder.h"
 #include "ProfileFile.h"
-#include "app/MessageBoxes.h"
-#include "simulation/FuncDataList.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/SimVarList.h"
-#include "workbench/CompilerKind.h"
 #include "workbench/PrepexpScript.h"
 
 #include <cstdlib>
@@ -52,47 +50,33 @@ std::string CLumasetApp::defaultWorkingFolder() {
 
 CLumasetApp::CLumasetApp(const std::string& workingFolder) {
     currentApp = this;
-    simVars = new SimVarList;
-    funcDataList = new FuncDataList;
-    markVariables = &simVarListMarks;
-    programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
+    document.markVariables = &session.simVarListMarks;
+    tools.programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
-    if (!PrivateFolder::ensure(programFolder) || !PrivateFolder::makeCurrent(programFolder))
-        showMessageBox("作業フォルダ " + programFolder + " を作成できませんでした.");
-    executableFolder = PathUtil::parent(FileSystem::executablePath());
-    kelvanePath = PathUtil::join(executableFolder, "kelvane");
-    tolvernPath = PathUtil::join(executableFolder, "tolvern");
-    imgFolderPath = programFolder;
+    if (!PrivateFolder::ensure(tools.programFolder) || !PrivateFolder::makeCurrent(tools.programFolder))
+        showMessageBox("作業フォルダ " + tools.programFolder + " を作成できませんでした.");
+    tools.executableFolder = PathUtil::parent(FileSystem::executablePath());
+    tools.kelvanePath = PathUtil::join(tools.executableFolder, "kelvane");
+    tools.tolvernPath = PathUtil::join(tools.executableFolder, "tolvern");
+    imgFolderPath = tools.programFolder;
     readSetupIni();
-    if (gccPath.IsEmpty())
-        gccPath = defaultGccPath;
-    WritePrepexpBat(gccPath);
-    modelChanged = false;
+    if (tools.gccPath.IsEmpty())
+        tools.gccPath = defaultGccPath;
+    WritePrepexpBat(tools.gccPath);
+    model.modelChanged = false;
 }
 
 CLumasetApp::~CLumasetApp() {
-    liveDocument = false;
-    markVariables = nullptr;
-    delete simVars;
-    simVars = nullptr;
-    delete funcDataList;
-    funcDataList = nullptr;
+    document.liveDocument = false;
+    document.markVariables = nullptr;
     if (currentApp == this)
         currentApp = nullptr;
 }
 
 void CLumasetApp::readSetupIni() {
-    std::string setup = workingPath(setupFileName);
-    editorPath = ProfileFile::getString(setup, "editor path", "PATH", "", 260);
-    gccPath = ProfileFile::getString(setup, "gcc path", "PATH", "", 260);
-}
-
-std::string CLumasetApp::workingPath(const char* name) const {
-    return PathUtil::join(programFolder, name);
-}
-
-CString CLumasetApp::modelPath() const {
-    return CString(PathUtil::join(modelFolder.str(), modelName.str()));
+    std::string setup = tools.workingPath(setupFileName);
+    tools.editorPath = ProfileFile::getString(setup, "editor path", "PATH", "", 260);
+    tools.gccPath = ProfileFile::getString(setup, "gcc path", "PATH", "", 260);
 }
 
 StartupArguments CLumasetApp::parseArguments(const std::vector<std::string>& arguments, bool japanese) {
@@ -117,7 +101,7 @@ StartupArguments CLumasetApp::parseArguments(const std::vector<std::string>& arg
 }
 
 bool CLumasetApp::LoadIni(std::string* message) {
-    std::string path = workingPath(iniFileName);
+    std::string path = tools.workingPath(iniFileName);
     if (!FileX_exists(path))
         return true;
     bool windowColorRead = windowColor, lowerPathRead = lowerPath, propBox = false;
@@ -149,13 +133,13 @@ bool CLumasetApp::LoadIni(std::string* message) {
 bool CLumasetApp::SaveIni() {
     try {
         IniFile_Write writer;
-        IniFile_Write_open(&writer, workingPath(iniFileName));
+        IniFile_Write_open(&writer, tools.workingPath(iniFileName));
         IniFile_Write_setSection(&writer, "main");
         IniFile_Write_putAppVersion(&writer, "Vandor", 100);
         IniFile_Write_setSection(&writer, "view");
         IniFile_Write_putAttr(&writer, "PropBox", "b", false);
         IniFile_Write_putAttr(&writer, "WindowColor", "b", windowColor);
-        std::string imgFolder = imgFolderPath.str() == programFolder ? std::string() : imgFolderPath.str();
+        std::string imgFolder = imgFolderPath.str() == tools.programFolder ? std::string() : imgFolderPath.str();
         IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", imgFolder);
         IniFile_Write_putAttr(&writer, "LowerPath", "b", lowerPath);
         IniFile_Write_close(&writer);
@@ -186,7 +170,7 @@ void CLumasetApp::UpdateRecentFiles(const CString& path) {
     }
     try {
         IniFile_Write writer;
-        IniFile_Write_open(&writer, workingPath(recentFileName));
+        IniFile_Write_open(&writer, tools.workingPath(recentFileName));
         IniFile_Write_setSection(&writer, "RecentFiles");
         for (const CString& file : recentFiles)
             IniFile_Write_putAttr(&writer, "path", "s", file.str());
@@ -197,24 +181,10 @@ void CLumasetApp::UpdateRecentFiles(const CString& path) {
 }
 
 bool CLumasetApp::WritePrepexpBat(const CString& path) {
-    if (writePrepexpScript(programFolder, path.str()))
+    if (writePrepexpScript(tools.programFolder, path.str()))
         return true;
     showMessageBox("prepexp.shが作成されませんでした.");
     return false;
-}
-
-void CLumasetApp::GetCompilerKind(const CString& toolPath) {
-    CompilerInfo info = detectCompiler(toolPath.str());
-    compilerKind = info.kind;
-    compilerRoot = info.root;
-    if (info.hasVcFolder)
-        vcFolder = info.vcFolder;
-    if (info.hasIdeFolder)
-        ideFolder = info.ideFolder;
-    if (info.hasVcLayout)
-        vcLayout = info.vcLayout;
-    if (info.hasToolSubFolder)
-        toolSubFolder = info.toolSubFolder;
 }
 
 void CLumasetApp::setPendingDiagram(const CString& path) {
@@ -247,8 +217,8 @@ void CLumasetApp::handOffGeneratedModel(const CString& mainDiagram, const CStrin
         return;
     {
         std::lock_guard<std::mutex> lock(handOverMutex);
-        simFunction = "main";
-        simSourceFile = mainSource;
+        session.simFunction = "main";
+        session.simSourceFile = mainSource;
         diagramHistory.assign(1, mainDiagram);
     }
     setPendingDiagram(mainDiagram);
@@ -256,6 +226,6 @@ void CLumasetApp::handOffGeneratedModel(const CString& mainDiagram, const CStrin
 
 void CLumasetApp::clearSimulationMarks() {
     for (int kind : {1, 2, 0})
-        simVars->RemoveKind(kind);
-    constantBlocks.clear();
+        session.simVars->RemoveKind(kind);
+    session.constantBlocks.clear();
 }

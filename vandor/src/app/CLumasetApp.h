@@ -1,16 +1,19 @@
-// The application object: the one object every window, dialog and worker of the GUI reaches through
-// theApp(). It is the drawing document (primitive list, canvas, undo buffer, element ids) and holds the
-// model settings of the workbench, the tool paths, the view options of vandor.ini,
-// the recent-file list and the settings of the simulation, and it hands a diagram path from workers to the
-// user-interface thread.
+// The application object. It owns the named parts the windows edit: the drawing document (primitive list,
+// canvas, undo buffer, element ids), the model settings and the tool paths of the workbench and the
+// simulation session; a window of the lower layers is given the part it edits, never the whole object.
+// It keeps the view options of vandor.ini and the recent-file list itself, and it hands a diagram path
+// from workers to the user-interface thread.
 //
 // Threads: the object is made and destroyed on the UI thread. Workers write only the hand-over fields,
 // each through its own accessor or under handOverMutex; everything else is the UI thread's.
 #pragma once
 
 #include "editor/DrawingDocument.h"
-#include "editor/SimVarListMarks.h"
 #include "mfc/CString.h"
+#include "simulation/SimulationSession.h"
+#include "workbench/GenerationHandOff.h"
+#include "workbench/ModelSettings.h"
+#include "workbench/ToolPaths.h"
 
 #include <atomic>
 #include <functional>
@@ -18,18 +21,21 @@
 #include <string>
 #include <vector>
 
-class SimVarList;
-class FuncDataList;
-class GroupPrim;
-
 // What the command line asks for: the language switch and the drawing to open.
 struct StartupArguments {
     bool japanese = false;
     CString file; // empty: a new drawing
 };
 
-class CLumasetApp : public DrawingDocument {
+class CLumasetApp : public GenerationHandOff {
 public:
+    // Declared first: they are made before, and destroyed after, everything else of the object; the
+    // document goes last, after the simulation data its primitives may mark.
+    DrawingDocument document;
+    ModelSettings model;
+    ToolPaths tools;
+    SimulationSession session;
+
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
     // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.
@@ -56,8 +62,6 @@ public:
     void UpdateRecentFiles(const CString& path);
     // Rewrites prepexp.sh in the working folder for the gcc path; false (and a message) when it cannot.
     bool WritePrepexpBat(const CString& gccPath);
-    // Classifies a compiler path into compilerKind, compilerRoot and the kind's folders.
-    void GetCompilerKind(const CString& toolPath);
 
     // Hand-over of the diagram to open: set by workers, taken by the UI thread's timer.
     void setPendingDiagram(const CString& path);
@@ -71,65 +75,15 @@ public:
     bool mayLeaveDrawing() const { return !leaveDrawingQuestion || leaveDrawingQuestion(); }
     // What a model generation hands over (from its worker): an empty diagram leaves the simulation's
     // function alone. The simulation marks become stale either way; the UI thread's timer clears them.
-    void handOffGeneratedModel(const CString& mainDiagram, const CString& mainSource);
+    void handOffGeneratedModel(const CString& mainDiagram, const CString& mainSource) override;
     // True once after a hand-off: the UI thread then calls clearSimulationMarks.
     bool takeSimulationMarksStale() { return simulationMarksStale_.exchange(false); }
     // Removes every input and monitor mark of the variable table (kinds 1, 2, then 0) and forgets the
     // constant blocks of the shown drawing. UI thread.
     void clearSimulationMarks();
 
-    // Working folder paths.
-    std::string workingPath(const char* name) const;
-    // M = <modelFolder>/<modelName>.
-    CString modelPath() const;
-
-    // Simulation settings
-    double simInterval = 100.0;
-    CString simUnit = "msec";
-    double simStart = 0.0;
-    double simEnd = 10000.0;
-    SimVarList* simVars = nullptr; // owned
-    CString simSourceFile;         // written by the generation worker under handOverMutex
-    CString simFunction;           // likewise
-    CString compilerBatPath;
-    CString linkerBatPath;
-    CString simExeName;
-    CString mainWrapperName;
-
-    // Model settings (.bm)
-    CString modelFolder;
-    CString modelName;
-    CString sourceFolder;
-    CString simulinkModelFolder;
-
-    // Tool paths (setup.ini) and compiler detection
-    CString editorPath;
-    CString gccPath;
-    CString buildToolPath;
-    CString compilerRoot;
-    int compilerKind = 0;
-    CString vcFolder;
-    CString ideFolder;
-    CString toolSubFolder;
-    int vcLayout = 0;
-    // The analyser and the converter; next to the GUI's executable unless set otherwise.
-    std::string kelvanePath;
-    std::string tolvernPath;
-
-    CString simPrototypeLine;
-    CString harnessName;
-    // Set when a model is created or opened; the main window's timer renews the simulation data.
-    std::atomic<bool> modelChanged{false};
-    std::vector<CString> simFiles;
-    bool mainFound = false;
-    CString mainFile;
-    // The working folder: the current folder of the GUI and of every child it starts.
-    std::string programFolder;
-    // The folder of the GUI's executable, where the other programs and the help drawings are.
-    std::string executableFolder;
-    FuncDataList* funcDataList = nullptr;   // owned
-    std::vector<CString> diagramHistory;    // written by the generation worker under handOverMutex
-    std::vector<GroupPrim*> constantBlocks; // not owned: groups of the open drawing
+    std::vector<CString> diagramHistory; // written by the generation worker under handOverMutex
+    // Guards the fields a worker hands over: diagramHistory, simSourceFile and simFunction.
     std::mutex handOverMutex;
 
     // Drawing and view options
@@ -140,8 +94,6 @@ public:
     bool japanese = false;
     bool windowColor = false;
     int firstPaintPending = 1;
-    // The document's view of the variable table, so that a removed mark clears its variable's role.
-    SimVarListMarks simVarListMarks{&simVars};
 
     static constexpr int maxRecentFiles = 4;
 

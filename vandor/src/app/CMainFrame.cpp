@@ -10,9 +10,9 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ProgramResources.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "app/ToolGlyphs.h"
 #include "editor/ConnectionRerouter.h"
 #include "editor/DiagramLinking.h"
@@ -20,7 +20,7 @@
 #include "editor/QtPainter.h"
 #include "editor/SvgDocumentWriter.h"
 #include "editor/UndoBuffer.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationWindows.h"
 #include "workbench/CDefineSettingDlg.h"
@@ -86,43 +86,43 @@ std::string errorText(const Except3_Error& error, const std::string& path, bool 
 }
 
 struct ToolCommand {
-    int command;
+    AppCommand command;
     int mode;
     bool visible; // only these buttons are ever shown on the primitive bar
 };
 
 // The primitive bar in button order; 0 is a separator.
 const ToolCommand toolCommands[] = {
-    {32775, ToolMode_Select, true},
-    {32841, ToolMode_Rotate, false},
-    {0, 0, true},
-    {32790, ToolMode_Text, false},
-    {32811, ToolMode_CircleText, false},
-    {32802, ToolMode_RectangleText, true},
-    {32810, ToolMode_RoundRectangleText, false},
-    {32812, ToolMode_DiamondText, false},
-    {0, 0, true},
-    {32773, ToolMode_Line, false},
-    {32837, ToolMode_Arrow, true},
-    {32805, ToolMode_CorneredLine, true},
-    {32834, ToolMode_GuideLine, false},
-    {0, 0, true},
-    {32865, ToolMode_TransparentEllipse, false},
-    {32808, ToolMode_Ellipse, false},
-    {32774, ToolMode_Rectangle, false},
-    {32807, ToolMode_RoundRectangle, true},
-    {32809, ToolMode_Diamond, false},
-    {32862, ToolMode_Image, false},
+    {AppCommand::ToolSelect, ToolMode_Select, true},
+    {AppCommand::ToolRotate, ToolMode_Rotate, false},
+    {AppCommand::None, 0, true},
+    {AppCommand::ToolText, ToolMode_Text, false},
+    {AppCommand::ToolCircleText, ToolMode_CircleText, false},
+    {AppCommand::ToolRectangleText, ToolMode_RectangleText, true},
+    {AppCommand::ToolRoundRectangleText, ToolMode_RoundRectangleText, false},
+    {AppCommand::ToolDiamondText, ToolMode_DiamondText, false},
+    {AppCommand::None, 0, true},
+    {AppCommand::ToolLine, ToolMode_Line, false},
+    {AppCommand::ToolArrow, ToolMode_Arrow, true},
+    {AppCommand::ToolCorneredLine, ToolMode_CorneredLine, true},
+    {AppCommand::ToolGuideLine, ToolMode_GuideLine, false},
+    {AppCommand::None, 0, true},
+    {AppCommand::ToolTransparentEllipse, ToolMode_TransparentEllipse, false},
+    {AppCommand::ToolEllipse, ToolMode_Ellipse, false},
+    {AppCommand::ToolRectangle, ToolMode_Rectangle, false},
+    {AppCommand::ToolRoundRectangle, ToolMode_RoundRectangle, true},
+    {AppCommand::ToolDiamond, ToolMode_Diamond, false},
+    {AppCommand::ToolImage, ToolMode_Image, false},
 };
 
 // Commands whose handlers come with the editing, printing and simulation commands; disabled until then.
-const int laterCommands[] = {32880, 32867};
+const AppCommand laterCommands[] = {AppCommand::PrinterSetup, AppCommand::SpareTool};
 // Undo, redo, cut, copy and paste: always disabled.
-const int clipboardCommands[] = {57643, 57644, 57635, 57634, 57637};
+const AppCommand clipboardCommands[] = {AppCommand::Undo, AppCommand::Redo, AppCommand::Cut, AppCommand::Copy, AppCommand::Paste};
 
 // A 16 x 15 button picture drawn for a tool. A sticky tool's picture is inverted and pinned, so that it
 // stands apart from a tool that is merely checked.
-QIcon toolIcon(int command, bool sticky = false) {
+QIcon toolIcon(AppCommand command, bool sticky = false) {
     QPixmap pixmap(16, 15);
     pixmap.fill(sticky ? QColor(40, 60, 110) : QColor(Qt::transparent));
     QPainter painter(&pixmap);
@@ -189,8 +189,8 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     qApp->installEventFilter(this);
     FontFamilies_installSubstitutions();
     // Moving a block keeps the analyser's connections to it orthogonal and attached.
-    rerouter_ = std::make_unique<ConnectionRerouter>(app_);
-    app_.connectionRouting = rerouter_.get();
+    rerouter_ = std::make_unique<ConnectionRerouter>(app_.document);
+    app_.document.connectionRouting = rerouter_.get();
     app_.leaveDrawingQuestion = [this] { return askToSave(); };
     view_ = new CCanvasView(app_, *this, this);
     setCentralWidget(view_);
@@ -199,8 +199,8 @@ CMainFrame::CMainFrame(CLumasetApp& app, QWidget* parent) : QMainWindow(parent),
     buildPrimBar();
     setWindowTitle(QStringLiteral("Vandor"));
     resize(800, 600);
-    SetTool(32775);
-    lastToolCommand_ = 0;
+    SetTool(AppCommand::ToolSelect);
+    lastToolCommand_ = AppCommand::None;
     // Mouse edits, picked zooms and undo steps change what the buttons and items may do.
     connect(view_, &CCanvasView::stateChanged, this, &CMainFrame::updateCommands);
     view_->setFocus();
@@ -215,16 +215,16 @@ CMainFrame::~CMainFrame() {
     // The view outlives this part of the frame while the window is taken down.
     disconnect(view_, nullptr, this, nullptr);
     app_.leaveDrawingQuestion = nullptr;
-    if (app_.connectionRouting == rerouter_.get())
-        app_.connectionRouting = nullptr;
+    if (app_.document.connectionRouting == rerouter_.get())
+        app_.document.connectionRouting = nullptr;
 }
 
-QAction* CMainFrame::action(int command) const {
+QAction* CMainFrame::action(AppCommand command) const {
     auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
 }
 
-QAction* CMainFrame::commandAction(int command) {
+QAction* CMainFrame::commandAction(AppCommand command) {
     QAction*& slot = actions_[command];
     if (!slot) {
         slot = new QAction(this);
@@ -233,7 +233,7 @@ QAction* CMainFrame::commandAction(int command) {
     return slot;
 }
 
-QAction* CMainFrame::addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& shortcut) {
+QAction* CMainFrame::addCommand(QMenu* menu, AppCommand command, const QString& text, const QKeySequence& shortcut) {
     QAction* item = commandAction(command);
     item->setText(text);
     if (!shortcut.isEmpty() && item->shortcuts().isEmpty())
@@ -245,74 +245,74 @@ QAction* CMainFrame::addCommand(QMenu* menu, int command, const QString& text, c
 void CMainFrame::buildMenus() {
     // The main menu and its accelerators are the Japanese ones in both languages.
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    addCommand(file, 32778, QStringLiteral("新規モデル作成(&N)"));
-    addCommand(file, 32780, QStringLiteral("開く(&O)..."));
-    addCommand(file, 32771, QStringLiteral("保存(&S)"));
-    addCommand(file, 32779, QStringLiteral("名前をつけて保存(&A)..."));
+    addCommand(file, AppCommand::NewModel, QStringLiteral("新規モデル作成(&N)"));
+    addCommand(file, AppCommand::OpenModel, QStringLiteral("開く(&O)..."));
+    addCommand(file, AppCommand::Save, QStringLiteral("保存(&S)"));
+    addCommand(file, AppCommand::SaveAs, QStringLiteral("名前をつけて保存(&A)..."));
     file->addSeparator();
-    addCommand(file, 32878, QStringLiteral("モデルプロパティ(&M)"));
+    addCommand(file, AppCommand::ModelProperties, QStringLiteral("モデルプロパティ(&M)"));
     file->addSeparator();
-    addCommand(file, 32879, QStringLiteral("印刷(&P)"));
-    addCommand(file, 32880, QStringLiteral("プリンタの設定(&P)"));
+    addCommand(file, AppCommand::Print, QStringLiteral("印刷(&P)"));
+    addCommand(file, AppCommand::PrinterSetup, QStringLiteral("プリンタの設定(&P)"));
     file->addSeparator();
-    addCommand(file, 57665, QStringLiteral("Vandorの終了(&X)"));
+    addCommand(file, AppCommand::Exit, QStringLiteral("Vandorの終了(&X)"));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    addCommand(edit, 57643, QStringLiteral("元に戻す(&U)"));
-    addCommand(edit, 57644, QStringLiteral("進む(&R)"));
+    addCommand(edit, AppCommand::Undo, QStringLiteral("元に戻す(&U)"));
+    addCommand(edit, AppCommand::Redo, QStringLiteral("進む(&R)"));
     edit->addSeparator();
-    addCommand(edit, 57635, QStringLiteral("切り取り(&T)"));
-    addCommand(edit, 57634, QStringLiteral("ｺﾋﾟｰ(&C)"));
-    addCommand(edit, 57637, QStringLiteral("貼り付け(&P)"));
-    addCommand(edit, 32776, QStringLiteral("削除(&D)"));
+    addCommand(edit, AppCommand::Cut, QStringLiteral("切り取り(&T)"));
+    addCommand(edit, AppCommand::Copy, QStringLiteral("ｺﾋﾟｰ(&C)"));
+    addCommand(edit, AppCommand::Paste, QStringLiteral("貼り付け(&P)"));
+    addCommand(edit, AppCommand::Delete, QStringLiteral("削除(&D)"));
     edit->addSeparator();
-    addCommand(edit, 32868, QStringLiteral("全て選択(&A)"));
-    addCommand(edit, 32893, QStringLiteral("画像をコピー(&H)"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addCommand(edit, AppCommand::SelectAll, QStringLiteral("全て選択(&A)"));
+    addCommand(edit, AppCommand::CopyImage, QStringLiteral("画像をコピー(&H)"), QKeySequence(Qt::CTRL | Qt::Key_T));
 
     QMenu* show = menuBar()->addMenu(QStringLiteral("画面表示(&V)"));
-    addCommand(show, 59392, QStringLiteral("ファイル・バー(&T)"))->setCheckable(true);
-    addCommand(show, 32826, QStringLiteral("図形バー(&P)"))->setCheckable(true);
-    addCommand(show, 32876, QStringLiteral("関数ツリー(&F)"));
+    addCommand(show, AppCommand::FileBar, QStringLiteral("ファイル・バー(&T)"))->setCheckable(true);
+    addCommand(show, AppCommand::PrimitiveBar, QStringLiteral("図形バー(&P)"))->setCheckable(true);
+    addCommand(show, AppCommand::FunctionTree, QStringLiteral("関数ツリー(&F)"));
     // Back along the followed links; a link outside a model has no function tree to go up in.
-    addCommand(show, 32990, QStringLiteral("前の図面に戻る"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    addCommand(show, AppCommand::DiagramBack, QStringLiteral("前の図面に戻る"), QKeySequence(Qt::ALT | Qt::Key_Left));
     show->addSeparator();
-    addCommand(show, 32848, QStringLiteral("等倍表示 (&1)"))->setCheckable(true);
-    addCommand(show, 32849, QStringLiteral("２倍表示 (&2)"))->setCheckable(true);
-    addCommand(show, 32874, QStringLiteral("1/2倍表示(&h)"))->setCheckable(true);
-    addCommand(show, 32875, QStringLiteral("1/4倍表示(&q)"))->setCheckable(true);
+    addCommand(show, AppCommand::Zoom100, QStringLiteral("等倍表示 (&1)"))->setCheckable(true);
+    addCommand(show, AppCommand::Zoom200, QStringLiteral("２倍表示 (&2)"))->setCheckable(true);
+    addCommand(show, AppCommand::Zoom50, QStringLiteral("1/2倍表示(&h)"))->setCheckable(true);
+    addCommand(show, AppCommand::Zoom25, QStringLiteral("1/4倍表示(&q)"))->setCheckable(true);
     show->addSeparator();
-    addCommand(show, 32845, QStringLiteral("背景を透明にする(&B)"))->setCheckable(true);
+    addCommand(show, AppCommand::TransparentBackground, QStringLiteral("背景を透明にする(&B)"))->setCheckable(true);
 
     QMenu* model = menuBar()->addMenu(QStringLiteral("モデル生成(&M)"));
-    addCommand(model, 32882, QStringLiteral("開始(&B)"));
-    addCommand(model, 32889, QStringLiteral("Define設定(&D)"));
+    addCommand(model, AppCommand::GenerateModel, QStringLiteral("開始(&B)"));
+    addCommand(model, AppCommand::DefineSettings, QStringLiteral("Define設定(&D)"));
 
     QMenu* simulation = menuBar()->addMenu(QStringLiteral("シミュレーション(&S)"));
-    addCommand(simulation, 32892, QStringLiteral("シミュレーション設定"));
-    addCommand(simulation, 32873, QStringLiteral("シミュレーション実行(&B)"));
+    addCommand(simulation, AppCommand::SimulationSettings, QStringLiteral("シミュレーション設定"));
+    addCommand(simulation, AppCommand::SimulationRun, QStringLiteral("シミュレーション実行(&B)"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
-    addCommand(options, 32891, QStringLiteral("設定(&S)"));
+    addCommand(options, AppCommand::ToolPaths, QStringLiteral("設定(&S)"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    addCommand(help, 57664, QStringLiteral("Vandorについて(&A)..."));
+    addCommand(help, AppCommand::About, QStringLiteral("Vandorについて(&A)..."));
 
     // Accelerators.
-    commandAction(32868)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A)});
-    commandAction(57634)->setShortcuts(
+    commandAction(AppCommand::SelectAll)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A)});
+    commandAction(AppCommand::Copy)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    commandAction(57637)->setShortcuts(
+    commandAction(AppCommand::Paste)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    commandAction(57635)->setShortcuts(
+    commandAction(AppCommand::Cut)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    commandAction(57644)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    commandAction(57643)->setShortcuts(
+    commandAction(AppCommand::Redo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    commandAction(AppCommand::Undo)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    commandAction(32776)->setShortcuts({QKeySequence(Qt::Key_Delete)});
-    const std::pair<int, Qt::Key> keys[] = {
-        {32793, Qt::Key_I},      {32791, Qt::Key_J},    {32792, Qt::Key_K},    {32794, Qt::Key_M},
-        {32798, Qt::Key_Up},     {32799, Qt::Key_Left}, {32800, Qt::Key_Down}, {32801, Qt::Key_Right},
-        {32836, Qt::Key_Return}, {32863, Qt::Key_Space}};
+    commandAction(AppCommand::Delete)->setShortcuts({QKeySequence(Qt::Key_Delete)});
+    const std::pair<AppCommand, Qt::Key> keys[] = {
+        {AppCommand::ZOrderTop, Qt::Key_I},      {AppCommand::ZOrderFront, Qt::Key_J},    {AppCommand::ZOrderBack, Qt::Key_K},    {AppCommand::ZOrderBottom, Qt::Key_M},
+        {AppCommand::MoveUp, Qt::Key_Up},     {AppCommand::MoveLeft, Qt::Key_Left}, {AppCommand::MoveDown, Qt::Key_Down}, {AppCommand::MoveRight, Qt::Key_Right},
+        {AppCommand::EditText, Qt::Key_Return}, {AppCommand::QuickText, Qt::Key_Space}};
     for (auto [command, key] : keys) {
         QAction* accelerator = commandAction(command);
         accelerator->setShortcut(QKeySequence(key));
@@ -327,9 +327,9 @@ void CMainFrame::buildFileBar() {
     fileBar_->setObjectName(QStringLiteral("fileBar"));
     fileBar_->setIconSize(QSize(16, 15));
     QStyle* look = style();
-    const std::pair<int, QIcon> buttons[] = {{32778, look->standardIcon(QStyle::SP_FileIcon)},
-                                             {32780, look->standardIcon(QStyle::SP_DialogOpenButton)},
-                                             {32771, look->standardIcon(QStyle::SP_DialogSaveButton)}};
+    const std::pair<AppCommand, QIcon> buttons[] = {{AppCommand::NewModel, look->standardIcon(QStyle::SP_FileIcon)},
+                                             {AppCommand::OpenModel, look->standardIcon(QStyle::SP_DialogOpenButton)},
+                                             {AppCommand::Save, look->standardIcon(QStyle::SP_DialogSaveButton)}};
     for (const auto& [command, icon] : buttons) {
         QAction* button = commandAction(command);
         button->setIcon(icon);
@@ -337,15 +337,15 @@ void CMainFrame::buildFileBar() {
         fileBar_->addAction(button);
     }
     fileBar_->addSeparator();
-    for (int command : {32848, 32849}) {
+    for (AppCommand command : {AppCommand::Zoom100, AppCommand::Zoom200}) {
         QAction* button = commandAction(command);
         button->setIcon(toolIcon(command));
         button->setToolTip(QString::fromStdString(appCommandTip(command, app_.japanese)));
         fileBar_->addAction(button);
     }
     // 400 % and 800 % have no visible button.
-    commandAction(32850);
-    commandAction(32851);
+    commandAction(AppCommand::Zoom400);
+    commandAction(AppCommand::Zoom800);
 }
 
 void CMainFrame::buildPrimBar() {
@@ -354,7 +354,7 @@ void CMainFrame::buildPrimBar() {
     primBar_->setIconSize(QSize(16, 15));
     addToolBar(Qt::LeftToolBarArea, primBar_);
     for (const ToolCommand& tool : toolCommands) {
-        if (tool.command == 0) {
+        if (tool.command == AppCommand::None) {
             primBar_->addSeparator();
             continue;
         }
@@ -367,21 +367,21 @@ void CMainFrame::buildPrimBar() {
     }
     if (!app_.japanese)
         primBar_->addSeparator();
-    QAction* last = commandAction(32867);
-    last->setIcon(toolIcon(32867));
+    QAction* last = commandAction(AppCommand::SpareTool);
+    last->setIcon(toolIcon(AppCommand::SpareTool));
     primBar_->addAction(last);
     updateCommands();
 }
 
-void CMainFrame::SetTool(int command) {
-    bool creationTool = command != 32775;
+void CMainFrame::SetTool(AppCommand command) {
+    bool creationTool = command != AppCommand::ToolSelect;
     bool again = lastToolTime_.isValid() && lastToolTime_.elapsed() < QApplication::doubleClickInterval() &&
                  command == lastToolCommand_;
     sticky = creationTool && again;
     if (creationTool)
         view_->toolArmed = true;
     for (const ToolCommand& tool : toolCommands) {
-        if (tool.command == 0)
+        if (tool.command == AppCommand::None)
             continue;
         QAction* button = commandAction(tool.command);
         button->setChecked(tool.command == command);
@@ -395,10 +395,10 @@ void CMainFrame::SetTool(int command) {
 void CMainFrame::OnToolSelect() {
     view_->CancelZoomPick();
     mode = ToolMode_Select;
-    SetTool(32775);
+    SetTool(AppCommand::ToolSelect);
 }
 
-void CMainFrame::chooseToolCommand(int command) {
+void CMainFrame::chooseToolCommand(AppCommand command) {
     for (const ToolCommand& tool : toolCommands) {
         if (tool.command == command) {
             view_->CancelZoomPick();
@@ -410,146 +410,146 @@ void CMainFrame::chooseToolCommand(int command) {
 }
 
 void CMainFrame::updateCommands() {
-    for (int command : clipboardCommands)
+    for (AppCommand command : clipboardCommands)
         commandAction(command)->setEnabled(false);
-    for (int command : laterCommands)
+    for (AppCommand command : laterCommands)
         commandAction(command)->setEnabled(false);
     bool focused = view_->focused != nullptr;
-    for (int command : {32776, 32791, 32792, 32793, 32794, 32798, 32799, 32800, 32801})
+    for (AppCommand command : {AppCommand::Delete, AppCommand::ZOrderFront, AppCommand::ZOrderBack, AppCommand::ZOrderTop, AppCommand::ZOrderBottom, AppCommand::MoveUp, AppCommand::MoveLeft, AppCommand::MoveDown, AppCommand::MoveRight})
         commandAction(command)->setEnabled(focused);
     // A finished gesture not yet handed to the undo buffer counts as a change too.
-    commandAction(32771)->setEnabled((app_.undoBuffer && app_.undoBuffer->IsModified()) ||
+    commandAction(AppCommand::Save)->setEnabled((app_.document.undoBuffer && app_.document.undoBuffer->IsModified()) ||
                                      (view_->dragCopy && !view_->leftDragging));
-    const std::pair<int, int> zooms[] = {{32848, 100}, {32849, 200}, {32874, 50}, {32875, 25}};
+    const std::pair<AppCommand, int> zooms[] = {{AppCommand::Zoom100, 100}, {AppCommand::Zoom200, 200}, {AppCommand::Zoom50, 50}, {AppCommand::Zoom25, 25}};
     for (auto [command, zoom] : zooms)
         commandAction(command)->setChecked(view_->zoom() == zoom);
-    commandAction(32845)->setChecked(app_.windowColor);
-    commandAction(59392)->setChecked(fileBar_ && !fileBar_->isHidden());
-    commandAction(32826)->setChecked(primBar_ && !primBar_->isHidden());
+    commandAction(AppCommand::TransparentBackground)->setChecked(app_.windowColor);
+    commandAction(AppCommand::FileBar)->setChecked(fileBar_ && !fileBar_->isHidden());
+    commandAction(AppCommand::PrimitiveBar)->setChecked(primBar_ && !primBar_->isHidden());
 }
 
-void CMainFrame::runCommand(int command) {
+void CMainFrame::runCommand(AppCommand command) {
     updateCommands();
     if (QAction* item = action(command); item && !item->isEnabled())
         return;
     switch (command) {
-    case 32778:
+    case AppCommand::NewModel:
         newModel();
         break;
-    case 32771:
+    case AppCommand::Save:
         OnFileSave();
         break;
-    case 32779:
+    case AppCommand::SaveAs:
         OnFileSaveAs();
         break;
-    case 32878:
+    case AppCommand::ModelProperties:
         modelProperties();
         break;
-    case 57665:
+    case AppCommand::Exit:
         close();
         break;
-    case 59392:
+    case AppCommand::FileBar:
         fileBar_->setVisible(fileBar_->isHidden());
         break;
-    case 32826:
+    case AppCommand::PrimitiveBar:
         primBar_->setVisible(primBar_->isHidden());
         break;
-    case 32848:
+    case AppCommand::Zoom100:
         view_->SetZoom(100);
         break;
-    case 32849:
+    case AppCommand::Zoom200:
         view_->SetZoom(200);
         break;
-    case 32850:
+    case AppCommand::Zoom400:
         view_->SetZoom(400);
         break;
-    case 32851:
+    case AppCommand::Zoom800:
         view_->SetZoom(800);
         break;
-    case 32874:
+    case AppCommand::Zoom50:
         view_->SetZoom(50);
         break;
-    case 32875:
+    case AppCommand::Zoom25:
         view_->SetZoom(25);
         break;
-    case 32845:
+    case AppCommand::TransparentBackground:
         app_.windowColor = !app_.windowColor;
         app_.SaveIni();
         view_->Redraw();
         break;
-    case 32882:
+    case AppCommand::GenerateModel:
         generateModel();
         break;
-    case 32889:
+    case AppCommand::DefineSettings:
         defineSettings();
         break;
-    case 32876:
+    case AppCommand::FunctionTree:
         OnFuncTree();
         break;
-    case 32990:
+    case AppCommand::DiagramBack:
         view_->FollowDiagramBack();
         break;
-    case 32891:
+    case AppCommand::ToolPaths:
         OnToolPaths();
         break;
-    case 32892:
+    case AppCommand::SimulationSettings:
         OnSimSettings();
         break;
-    case 32873:
+    case AppCommand::SimulationRun:
         OnSimRun();
         break;
-    case 32780:
+    case AppCommand::OpenModel:
         OnOpenModel();
         break;
-    case 32879:
+    case AppCommand::Print:
         OnPrint();
         break;
-    case 32893:
+    case AppCommand::CopyImage:
         OnCopyImage();
         break;
-    case 57664:
+    case AppCommand::About:
         OnAbout();
         break;
-    case 32776:
+    case AppCommand::Delete:
         view_->OnEditDelete();
         break;
-    case 32791:
+    case AppCommand::ZOrderFront:
         view_->OnZOrderFront();
         break;
-    case 32792:
+    case AppCommand::ZOrderBack:
         view_->OnZOrderBack();
         break;
-    case 32793:
+    case AppCommand::ZOrderTop:
         view_->OnZOrderTop();
         break;
-    case 32794:
+    case AppCommand::ZOrderBottom:
         view_->OnZOrderBottom();
         break;
-    case 32798:
+    case AppCommand::MoveUp:
         view_->OnDotMove(0, -1);
         break;
-    case 32799:
+    case AppCommand::MoveLeft:
         view_->OnDotMove(-1, 0);
         break;
-    case 32800:
+    case AppCommand::MoveDown:
         view_->OnDotMove(0, 1);
         break;
-    case 32801:
+    case AppCommand::MoveRight:
         view_->OnDotMove(1, 0);
         break;
-    case 32868:
+    case AppCommand::SelectAll:
         view_->OnSelectAll();
         break;
-    case 32863:
+    case AppCommand::QuickText:
         view_->OnQuickText();
         break;
-    case 32836:
+    case AppCommand::EditText:
         view_->OnEditText();
         break;
-    case 32894:
+    case AppCommand::OpenInViewer:
         view_->OnOpenInViewer();
         break;
-    case 32775:
+    case AppCommand::ToolSelect:
         OnToolSelect();
         break;
     default:
@@ -563,7 +563,7 @@ void CMainFrame::newModel() {
     // A new model starts a new drawing.
     if (!askToSave())
         return;
-    CModelPropDlg dialog(this, true);
+    CModelPropDlg dialog(this, app_, true);
     dialog.exec();
 }
 
@@ -571,22 +571,22 @@ void CMainFrame::modelProperties() {
     // Saved settings count as a model change, which starts a new drawing.
     if (!askToSave())
         return;
-    CModelPropDlg dialog(this, false);
+    CModelPropDlg dialog(this, app_, false);
     dialog.exec();
 }
 
 void CMainFrame::generateModel() {
-    if (app_.sourceFolder.IsEmpty()) {
+    if (app_.model.sourceFolder.IsEmpty()) {
         showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
         return;
     }
     // The generated main diagram replaces the drawing.
     if (CModelGenerateDlg::instance() || askToSave())
-        CModelGenerateDlg::open(this);
+        CModelGenerateDlg::open(this, app_);
 }
 
 void CMainFrame::defineSettings() {
-    CDefineSettingDlg dialog(this);
+    CDefineSettingDlg dialog(this, app_.model);
     dialog.exec();
 }
 
@@ -594,12 +594,12 @@ void CMainFrame::OnTimer() {
     // A model change is applied before a waiting diagram opens. Left for a later tick, it would clear
     // that diagram and the inputs and monitors marked on it since (a generation that ends within one
     // tick hands its main diagram over together with the model change).
-    if (app_.modelChanged.exchange(false)) {
+    if (app_.model.modelChanged.exchange(false)) {
         // The drawing goes first: its marks refer to the simulation data being replaced.
         NewDrawing();
-        replaceSimulationTable(app_);
-        delete app_.funcDataList;
-        app_.funcDataList = new FuncDataList;
+        replaceSimulationTable(app_.session);
+        delete app_.session.funcDataList;
+        app_.session.funcDataList = new FuncDataList;
         // An open tree lists the functions of the model before: its items would open that model's
         // diagrams in the new model's folder.
         CFuncTreeDlg::reload();
@@ -621,8 +621,8 @@ void CMainFrame::NewDrawing() {
     }
     setWindowTitle(app_.japanese ? QStringLiteral("Vandor") : QStringLiteral("NoTitle - Vandor"));
     view_->ReleaseAll();
-    app_.constantBlocks.clear();
-    app_.ClearDocument();
+    app_.session.constantBlocks.clear();
+    app_.document.ClearDocument();
     view_->ResetZoom();
     OnToolSelect();
 }
@@ -643,7 +643,7 @@ void CMainFrame::linkLineEnds() {
         QtPainter qtPainter(painter);
         view_->DrawDocument(qtPainter);
     }
-    LinkLineEnds(app_);
+    LinkLineEnds(app_.document);
     app_.firstPaintPending = 0;
 }
 
@@ -679,7 +679,7 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
 
 bool CMainFrame::writeDrawing(const std::string& path) {
     try {
-        SvgDocumentWriter_write(app_, path, app_.lowerPath);
+        SvgDocumentWriter_write(app_.document, path, app_.lowerPath);
     } catch (const Except3_Error& error) {
         std::string text = errorText(error, path, app_.japanese);
         Errors_clear();
@@ -744,7 +744,7 @@ bool CMainFrame::OnFileSaveAs() {
 }
 
 bool CMainFrame::askToSave() {
-    if (!app_.undoBuffer || !app_.undoBuffer->IsModified())
+    if (!app_.document.undoBuffer || !app_.document.undoBuffer->IsModified())
         return true;
     std::string text = appString(AppString_SaveQuestion, app_.japanese);
     std::string title = app_.currentFile.str();
@@ -763,7 +763,7 @@ bool CMainFrame::askToSave() {
         return false;
     if (answer == Answer_Yes) {
         OnFileSave();
-        return !app_.undoBuffer->IsModified();
+        return !app_.document.undoBuffer->IsModified();
     }
     return true;
 }
@@ -779,7 +779,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (!app_.currentFile.IsEmpty())
         app_.UpdateRecentFiles(app_.currentFile);
     view_->ReleaseAll();
-    app_.constantBlocks.clear();
-    app_.DestroyDocument();
+    app_.session.constantBlocks.clear();
+    app_.document.DestroyDocument();
     QMainWindow::closeEvent(event);
 }

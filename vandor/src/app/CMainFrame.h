@@ -3,6 +3,7 @@
 // and the function tree hand over, and the save question on close.
 #pragma once
 
+#include "app/AppCommand.h"
 #include "app/ToolModeHost.h"
 #include "mfc/CString.h"
 
@@ -53,14 +54,14 @@ public:
     QToolBar* primBar() const { return primBar_; }
     QTimer* timer() const { return timer_; }
     // The action of a command id; null for an unknown id.
-    QAction* action(int command) const;
+    QAction* action(AppCommand command) const;
 
     // Chooses a tool by its command: a second choice of the same creation tool within the double-click
     // time makes it sticky.
-    void SetTool(int command);
+    void SetTool(AppCommand command);
     void OnToolSelect();
     // Runs a command as its menu item, button or key would (disabled commands do nothing).
-    void runCommand(int command);
+    void runCommand(AppCommand command);
     // Enables and checks the commands for the current state (what the menus show when they open).
     void updateCommands();
 
@@ -107,12 +108,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& shortcut = {});
-    QAction* commandAction(int command);
+    QAction* addCommand(QMenu* menu, AppCommand command, const QString& text, const QKeySequence& shortcut = {});
+    QAction* commandAction(AppCommand command);
     void buildMenus();
     void buildFileBar();
     void buildPrimBar();
-    void chooseToolCommand(int command);
+    void chooseToolCommand(AppCommand command);
     void acceptFileDrops();
     // Writes the drawing to path and makes it the current file; a failed write is shown.
     bool writeDrawing(const std::string& path);
@@ -126,9 +127,9 @@ private:
     QToolBar* fileBar_ = nullptr;
     CCanvasView* view_ = nullptr;
     QTimer* timer_ = nullptr;
-    std::map<int, QAction*> actions_;
+    std::map<AppCommand, QAction*> actions_;
     DiagramReader diagramReader_;
     std::unique_ptr<ConnectionRerouter> rerouter_;
     QElapsedTimer lastToolTime_;
-    int lastToolCommand_ = 0;
+    AppCommand lastToolCommand_ = AppCommand::None;
 };

@@ -1,6 +1,6 @@
 #include "app/CTextInputDlg.h"
 
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 
 #include <QCursor>
 #include <QDialogButtonBox>

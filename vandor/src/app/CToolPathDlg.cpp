@@ -2,8 +2,8 @@
 
 #include "ProfileFile.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
 
@@ -48,8 +48,8 @@ CToolPathDlg::CToolPathDlg(QWidget* parent) : QDialog(parent) {
 void CToolPathDlg::OnInitDialog() {
     const CLumasetApp& app = theApp();
     // A setting carried over from a Windows installation names no program here.
-    editor_->setText(app.editorPath == CString("notepad.exe") ? QString() : fromAnsi(app.editorPath.str()));
-    gcc_->setText(fromAnsi(app.gccPath.IsEmpty() ? std::string(defaultGcc) : app.gccPath.str()));
+    editor_->setText(app.tools.editorPath == CString("notepad.exe") ? QString() : fromAnsi(app.tools.editorPath.str()));
+    gcc_->setText(fromAnsi(app.tools.gccPath.IsEmpty() ? std::string(defaultGcc) : app.tools.gccPath.str()));
 }
 
 void CToolPathDlg::browse(QLineEdit* edit) {
@@ -70,10 +70,10 @@ void CToolPathDlg::OnOK() {
         return;
     }
     // No editor: files open with the desktop's handler.
-    app.editorPath = editor;
+    app.tools.editorPath = editor;
     if (!gcc.empty())
-        app.gccPath = gcc;
-    std::string setup = app.workingPath("setup.ini");
+        app.tools.gccPath = gcc;
+    std::string setup = app.tools.workingPath("setup.ini");
     ProfileFile::writeString(setup, "editor path", "PATH", editor);
     ProfileFile::writeString(setup, "gcc path", "PATH", gcc);
     // The script follows the text as typed: an empty one runs the gcc found on PATH.

@@ -128,28 +128,28 @@ void moveInZOrder(PrimNode*& list, PrimNode* node, ZOrderMove move) {
 } // namespace
 
 void CCanvasView::RecordDeletion(CadPrim* prim) {
-    PrimNode* node = FindPrimNode(app_.primList, prim);
+    PrimNode* node = FindPrimNode(app_.document.primList, prim);
     CadPrim* follower = nullptr;
     for (node = node ? node->next : nullptr; node && !follower; node = node->next)
         if (std::find(moveSet.begin(), moveSet.end(), node->prim) == moveSet.end())
             follower = node->prim;
-    app_.undoBuffer->Record(detached(*prim, app_.primList), nullptr, detachedOrNone(follower, app_.primList),
+    app_.document.undoBuffer->Record(detached(*prim, app_.document.primList), nullptr, detachedOrNone(follower, app_.document.primList),
                             nullptr);
 }
 
 void CCanvasView::DeletePrimitive(CadPrim* prim) {
     prim->UnlinkAll();
-    app_.DeletePrim(prim);
+    app_.document.DeletePrim(prim);
 }
 
 void CCanvasView::OnEditDelete() {
     CadPrim* f = focused;
-    if (!f || selection.size() != 1 || f->GetParent() || f == &app_.canvas)
+    if (!f || selection.size() != 1 || f->GetParent() || f == &app_.document.canvas)
         return;
     // A mark goes with its wire, and a wire with its mark.
     CadPrim* companion = nullptr;
     auto firstWire = [&](auto matches) -> CadPrim* {
-        for (PrimNode* node = app_.primList; node; node = node->next)
+        for (PrimNode* node = app_.document.primList; node; node = node->next)
             if (node->prim->GetType() == PrimType_CorneredLine &&
                 matches(static_cast<CorneredLinePrim*>(node->prim)))
                 return node->prim;
@@ -208,30 +208,30 @@ void CCanvasView::OnZOrderBottom() {
 
 void CCanvasView::ChangeZOrder(int move) {
     CadPrim* f = focused;
-    PrimNode* node = f ? FindPrimNode(app_.primList, f) : nullptr;
+    PrimNode* node = f ? FindPrimNode(app_.document.primList, f) : nullptr;
     if (!node)
         return;
     CommitDragUndo();
-    std::unique_ptr<CadPrim> before = detached(*f, app_.primList);
-    std::unique_ptr<CadPrim> followerBefore = app_.CloneNextOutside(f, nullptr);
-    moveInZOrder(app_.primList, node, static_cast<ZOrderMove>(move));
-    std::unique_ptr<CadPrim> followerAfter = app_.CloneNextOutside(f, nullptr);
+    std::unique_ptr<CadPrim> before = detached(*f, app_.document.primList);
+    std::unique_ptr<CadPrim> followerBefore = app_.document.CloneNextOutside(f, nullptr);
+    moveInZOrder(app_.document.primList, node, static_cast<ZOrderMove>(move));
+    std::unique_ptr<CadPrim> followerAfter = app_.document.CloneNextOutside(f, nullptr);
     for (auto* copy : {followerBefore.get(), followerAfter.get()})
         if (copy)
             copy->SetDetachedCopy(true);
-    app_.undoBuffer->Record(std::move(before), detached(*f, app_.primList), std::move(followerBefore),
+    app_.document.undoBuffer->Record(std::move(before), detached(*f, app_.document.primList), std::move(followerBefore),
                             std::move(followerAfter));
     Redraw();
     returnToSelectTool();
 }
 
 void CCanvasView::OnDotMove(int dx, int dy) {
-    if (!focused || focused == &app_.canvas)
+    if (!focused || focused == &app_.document.canvas)
         return;
     if (!dragCopy) {
         // The first move of a series: the series becomes one undo step at the next commit.
-        app_.undoBuffer->DiscardRedo();
-        dragCopy = detached(*focused, app_.primList);
+        app_.document.undoBuffer->DiscardRedo();
+        dragCopy = detached(*focused, app_.document.primList);
         takeBeforeCopies();
         BeginGestureSnapshot();
     }
@@ -249,7 +249,7 @@ void CCanvasView::OnDotMove(int dx, int dy) {
 void CCanvasView::OnSelectAll() {
     CommitDragUndo();
     ClearSelection();
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         if (!node->prim->CanBeMultiSelected())
             continue;
         selection.push_back(node->prim);
@@ -270,14 +270,14 @@ void CCanvasView::OnQuickText() {
     CommitDragUndo();
     ClearSelection();
     UpdateMoveSet();
-    if (quickTextY > app_.canvas.height) {
+    if (quickTextY > app_.document.canvas.height) {
         quickTextX += 60;
         quickTextY = 30;
     }
-    if (quickTextX > app_.canvas.width)
+    if (quickTextX > app_.document.canvas.width)
         quickTextX = 30;
     auto* text = new TextPrim;
-    text->SetId(app_.NewElementId());
+    text->SetId(app_.document.NewElementId());
     text->text = "ABC";
     text->x = quickTextX;
     text->y = quickTextY;
@@ -297,7 +297,7 @@ void CCanvasView::OnQuickText() {
     text->frameColor = 0;
     text->fillColor = 0xFFFFFF;
     text->SetSelected(true);
-    app_.AddPrim(text);
+    app_.document.AddPrim(text);
     focused = text;
     selection = {text};
     UpdateMoveSet();
@@ -308,10 +308,10 @@ void CCanvasView::OnQuickText() {
                            CanvasGeometry_toZoomed(text->y, zoom_) - verticalScrollBar()->value());
     if (askText("ABC", entered, TextAsk::QuickText, textPoint)) {
         text->text = entered;
-        app_.undoBuffer->Record(nullptr, detached(*text, app_.primList), nullptr, nullptr);
+        app_.document.undoBuffer->Record(nullptr, detached(*text, app_.document.primList), nullptr, nullptr);
     } else {
         ClearSelection();
-        app_.DeletePrim(text);
+        app_.document.DeletePrim(text);
         quickTextY -= 30;
     }
     Redraw();
@@ -325,9 +325,9 @@ void CCanvasView::OnEditText() {
     std::string entered;
     if (!askText(text->text, entered))
         return;
-    std::unique_ptr<CadPrim> before = detached(*text, app_.primList);
+    std::unique_ptr<CadPrim> before = detached(*text, app_.document.primList);
     text->text = entered;
-    app_.undoBuffer->Record(std::move(before), detached(*text, app_.primList), nullptr, nullptr);
+    app_.document.undoBuffer->Record(std::move(before), detached(*text, app_.document.primList), nullptr, nullptr);
     Redraw();
 }
 
@@ -343,30 +343,30 @@ void CCanvasView::OnRButtonDblClk(int nFlags, QPoint point) {
 
 void CCanvasView::OpenSourceAtLine(const std::string& sourceFile, int line) {
     // The id of a block names its source; only a plain file name of the model's WORK folder is opened.
-    if (!isBareFileName(sourceFile) || app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty())
+    if (!isBareFileName(sourceFile) || app_.model.modelFolder.IsEmpty() || app_.model.modelName.IsEmpty())
         return;
-    const std::string path = app_.modelPath().str() + "/WORK/" + sourceFile + ".c";
-    const std::string editor = app_.editorPath.str();
+    const std::string path = app_.model.modelPath().str() + "/WORK/" + sourceFile + ".c";
+    const std::string editor = app_.tools.editorPath.str();
     std::vector<std::string> argv;
     if (editor.find("Hidemaru.exe") != std::string::npos)
         argv = {editor, "/j" + std::to_string(line + 1), path};
     else
         argv = ToolRunner::editorCommand(editor, path);
-    startUserProgram(argv, app_.programFolder);
+    startUserProgram(argv, app_.tools.programFolder);
 }
 
 void CCanvasView::OnOpenInViewer() {
     if (!focused || focused->GetType() != PrimType_Text)
         return;
     const std::string link = static_cast<TextPrim*>(focused)->linkUrl;
-    if (link.empty() || app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty())
+    if (link.empty() || app_.model.modelFolder.IsEmpty() || app_.model.modelName.IsEmpty())
         return;
     // Only a diagram of the model is shown; the page is the program's own, in its working folder.
-    const std::string diagram = diagramInside(link, app_.modelPath().str() + "/SVG");
+    const std::string diagram = diagramInside(link, app_.model.modelPath().str() + "/SVG");
     if (diagram.empty())
         return;
     const std::string page =
-        app_.workingPath((std::filesystem::path(diagram).filename().string() + ".html").c_str());
+        app_.tools.workingPath((std::filesystem::path(diagram).filename().string() + ".html").c_str());
     const std::string source = XmlText::escapeHtml(
         QUrl::fromLocalFile(QString::fromStdString(diagram)).toString(QUrl::FullyEncoded).toStdString());
     const std::string html = "<html>\n<head>\n</head>\n<body>\n<embed src=\"" + source +
@@ -374,7 +374,7 @@ void CCanvasView::OnOpenInViewer() {
     if (!TextFile::write(page, html, TextFile::Mode::Truncate, true))
         return;
     if (std::optional<std::vector<std::string>> command = WinX_browserCommand(page))
-        startUserProgram(*command, app_.programFolder);
+        startUserProgram(*command, app_.tools.programFolder);
     focused = nullptr;
     Redraw();
 }

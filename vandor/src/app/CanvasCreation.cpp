@@ -9,7 +9,7 @@
 #include "app/CLumasetApp.h"
 #include "app/CTextInputDlg.h"
 #include "app/DrawingSnapshot.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ToolModeHost.h"
 #include "editor/BlockGroupC.h"
 #include "editor/BlockGroupPV.h"
@@ -76,8 +76,8 @@ int frameTop(const TextPrim& text) {
 }
 
 void markMonitored(CLumasetApp& app, BlockGroupPV& block) {
-    if (app.simVars)
-        app.simVars->SetMonitor(block.subKind, block.VariableName(), false);
+    if (app.session.simVars)
+        app.session.simVars->SetMonitor(block.subKind, block.VariableName(), false);
 }
 
 // The number a constant's value text stands for; false for anything else.
@@ -165,9 +165,9 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
         text->anchor = form.anchor;
         text->frameShape = form.frame;
         text->marginH = form.marginH, text->marginV = form.marginV;
-        text->SetId(app_.NewElementId());
+        text->SetId(app_.document.NewElementId());
         text->SetSelected(true);
-        app_.AddPrim(text);
+        app_.document.AddPrim(text);
         RenderDocument();
         grip = text;
         handle = -1;
@@ -189,21 +189,21 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
         line->y1 = line->y2 = y;
         line->width = 1;
         line->colour = 0;
-        line->SetId(app_.NewElementId());
+        line->SetId(app_.document.NewElementId());
         line->SetSelected(true);
         // A line starts on a text when the press lies in the text's link area.
         CadPrim* target = nullptr;
         int point = 0;
-        for (PrimNode* node = app_.primList; node && !target; node = node->next)
+        for (PrimNode* node = app_.document.primList; node && !target; node = node->next)
             if ((point = node->prim->IsInLinkArea(x, y)) != 0)
                 target = node->prim;
         if (mode != ToolMode_CorneredLine || target)
-            app_.InsertFigure(line);
+            app_.document.InsertFigure(line);
         else
-            app_.AddPrim(line);
+            app_.document.AddPrim(line);
         grip = line;
         if (target) {
-            dragCopy = detachedCopy(*target, app_.primList);
+            dragCopy = detachedCopy(*target, app_.document.primList);
             grip = target;
             auto* text = static_cast<TextPrim*>(target);
             text->SetAnchor(TextAnchor_Middle);
@@ -228,9 +228,9 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
             mode == ToolMode_Image ? FigureShape_Image : shapes[mode - ToolMode_TransparentEllipse];
         if (mode == ToolMode_TransparentEllipse)
             figure->opacity = 0;
-        figure->SetId(app_.NewElementId());
+        figure->SetId(app_.document.NewElementId());
         figure->SetSelected(true);
-        app_.AddPrim(figure);
+        app_.document.AddPrim(figure);
         grip = figure;
         handle = 8;
         created = figure;
@@ -249,7 +249,7 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
 }
 
 bool CCanvasView::attachLineEnd(CadPrim* line, int x, int y) {
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         CadPrim* prim = node->prim;
         if (prim == grip || prim == line)
             continue;
@@ -257,7 +257,7 @@ bool CCanvasView::attachLineEnd(CadPrim* line, int x, int y) {
         if (point == 0)
             continue;
         auto* text = static_cast<TextPrim*>(prim);
-        dragCopy = detachedCopy(*text, app_.primList);
+        dragCopy = detachedCopy(*text, app_.document.primList);
         text->SetAnchor(TextAnchor_Middle);
         text->Link(point, line, 2);
         line->SetSelected(false);
@@ -274,7 +274,7 @@ bool CCanvasView::applyWireRules(CorneredLinePrim& wire) {
     double x1 = int(wire.x1), y1 = int(wire.y1), x2 = int(wire.x2), y2 = int(wire.y2);
     auto primAt = [&](double px, double py) {
         int h = 0, dx = 0, dy = 0, cursor = 0;
-        return app_.HitTestDocument(px, py, zoom_, false, h, dx, dy, cursor, &wire, true);
+        return app_.document.HitTestDocument(px, py, zoom_, false, h, dx, dy, cursor, &wire, true);
     };
     CadPrim* a = primAt(x1, y1);
     if (!a)
@@ -361,11 +361,11 @@ int CCanvasView::FinishCreation(int x, int y) {
     if (!prim)
         return 0;
     prim->Normalize();
-    UndoBuffer* undo = app_.undoBuffer.get();
+    UndoBuffer* undo = app_.document.undoBuffer.get();
     int steps = 0;
     if (dragCopy && grip && undo) {
         // The text a line started on changed: a step of its own.
-        undo->Record(std::move(dragCopy), detachedCopy(*grip, app_.primList), nullptr, nullptr);
+        undo->Record(std::move(dragCopy), detachedCopy(*grip, app_.document.primList), nullptr, nullptr);
         ++steps;
     }
     dragCopy.reset();
@@ -380,7 +380,7 @@ int CCanvasView::FinishCreation(int x, int y) {
             if (askText(text->text, entered)) {
                 text->text = entered;
             } else {
-                app_.DeletePrim(text);
+                app_.document.DeletePrim(text);
                 focused = nullptr;
                 selection.clear();
                 ClearSelection();
@@ -391,7 +391,7 @@ int CCanvasView::FinishCreation(int x, int y) {
         if (type == PrimType_CorneredLine && !applyWireRules(*static_cast<CorneredLinePrim*>(prim))) {
             // Not a wire: the line goes without a trace in the history, as it never was part of the drawing.
             prim->UnlinkAll();
-            app_.DeletePrim(prim);
+            app_.document.DeletePrim(prim);
             ClearSelection();
             keep = false;
         } else {
@@ -403,27 +403,27 @@ int CCanvasView::FinishCreation(int x, int y) {
     }
     if (keep && undo) {
         undo->BeginGroup();
-        undo->Record(nullptr, detachedCopy(*prim, app_.primList), nullptr,
-                     app_.CloneNextOutside(prim, nullptr));
+        undo->Record(nullptr, detachedCopy(*prim, app_.document.primList), nullptr,
+                     app_.document.CloneNextOutside(prim, nullptr));
         ++steps;
         if (attached && dragCopy) {
             CadPrim* text = prim->GetLinkedPrim(2);
             if (text)
-                undo->Record(std::move(dragCopy), detachedCopy(*text, app_.primList), nullptr, nullptr);
+                undo->Record(std::move(dragCopy), detachedCopy(*text, app_.document.primList), nullptr, nullptr);
         }
         undo->EndGroup();
     }
     dragCopy.reset();
     if (keep && attached) {
         // A line attached to a text goes behind the other primitives that are not figures.
-        PrimNode* node = FindPrimNode(app_.primList, prim);
-        PrimNode* first = app_.FindFirstNonFigure();
+        PrimNode* node = FindPrimNode(app_.document.primList, prim);
+        PrimNode* first = app_.document.FindFirstNonFigure();
         if (node && first && node != first) {
-            PrimNode** link = &app_.primList;
+            PrimNode** link = &app_.document.primList;
             while (*link != node)
                 link = &(*link)->next;
             *link = node->next;
-            PrimNode** before = &app_.primList;
+            PrimNode** before = &app_.document.primList;
             while (*before != first)
                 before = &(*before)->next;
             node->next = first;
@@ -468,8 +468,8 @@ void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {
         text->marginH = ctrl && shift ? 10 : ctrl ? 8 : shift ? 28 : 2;
         text->marginV = ctrl || shift ? 6 : 2;
         text->frameWidth = 1, text->frameColor = 0, text->fillColor = 0xFFFFFF;
-        text->SetId(app_.NewElementId());
-        app_.AddPrim(text);
+        text->SetId(app_.document.NewElementId());
+        app_.document.AddPrim(text);
         RenderDocument();
         int left = 0, top = 0, right = 0, bottom = 0;
         text->GetFrameBox(left, top, right, bottom);
@@ -494,7 +494,7 @@ void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {
         lastX = lastY = -9999;
     }
     CadPrim* f = focused;
-    if (!f || f == &app_.canvas) {
+    if (!f || f == &app_.document.canvas) {
         dblClickPending = false;
         return;
     }
@@ -502,7 +502,7 @@ void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {
     if (top->GetType() == PrimType_Group && static_cast<GroupPrim*>(top)->kind == GroupKind_Block) {
         const int code = static_cast<BlockGroupPrim*>(top)->blockCode;
         if (code == BlockCode_R) {
-            if (CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window())) {
+            if (CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window(), app_.session)) {
                 dialog->SetVariableKind(0);
                 dialog->SetVariableName("return");
                 dialog->Open();
@@ -557,11 +557,11 @@ void CCanvasView::editConstantValue(CadPrim* group) {
         showMessageBox(app_.japanese ? "数値を入力してください: " + entered : "Not a number: " + entered);
         return;
     }
-    DrawingSnapshot before(app_);
+    DrawingSnapshot before(app_.document);
     block->value = value;
     if (block->valueText)
         block->valueText->text = entered;
-    before.RecordChanges(app_);
+    before.RecordChanges(app_.document);
     Redraw();
 }
 
@@ -570,7 +570,7 @@ void CCanvasView::openMarkDialog(CadPrim* mark, bool monitor) {
         return;
     std::string name;
     int kind = 0;
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         if (node->prim->GetType() != PrimType_CorneredLine)
             continue;
         auto* wire = static_cast<CorneredLinePrim*>(node->prim);
@@ -590,12 +590,12 @@ void CCanvasView::openMarkDialog(CadPrim* mark, bool monitor) {
         }
     }
     if (monitor) {
-        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window());
+        CMonitorPropDlg* dialog = CMonitorPropDlg::CreateInstance(window(), app_.session);
         dialog->SetVariableKind(kind);
         dialog->SetVariableName(name);
         dialog->Open();
     } else {
-        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(window());
+        CInputDataPropDlg* dialog = CInputDataPropDlg::CreateInstance(window(), app_.session);
         dialog->SetVariableKind(kind);
         dialog->SetVariableName(name);
         dialog->Open();
@@ -624,12 +624,12 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
         figure->imagePath = path;
         return;
     }
-    DrawingSnapshot before(app_);
+    DrawingSnapshot before(app_.document);
     std::string stored = path;
     if (!app_.currentFile.IsEmpty())
         StrX_toRelPathByFile(stored, app_.currentFile.str());
     figure->imagePath = stored;
-    before.RecordChanges(app_);
+    before.RecordChanges(app_.document);
     Redraw();
 }
 
@@ -666,7 +666,7 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
     if (f->GetType() == PrimType_CorneredLine)
         static_cast<CorneredLinePrim*>(f)->autoCentre = false;
     TextPrim* target = nullptr;
-    for (PrimNode* node = app_.primList; node && !target; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node && !target; node = node->next) {
         if (node->prim == grip || node->prim->GetType() != PrimType_Text)
             continue;
         int dx = 0, dy = 0, extra = 0, cursor = 0;
@@ -678,7 +678,7 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
         // A double click on the start text takes the line back.
         snapshot_.reset();
         line->UnlinkAll();
-        app_.DeletePrim(line);
+        app_.document.DeletePrim(line);
         focused = nullptr;
         dragCopy.reset();
         selection.clear();
@@ -687,14 +687,14 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
         beforeCopies.clear();
         return false;
     }
-    DrawingSnapshot before(app_);
+    DrawingSnapshot before(app_.document);
     snapshot_.reset();
     TextPrim* text = target;
     bool created = false;
     if (!text) {
         text = new TextPrim;
-        text->CopyFrom(*start, app_.primList);
-        text->SetId(app_.NewElementId());
+        text->CopyFrom(*start, app_.document.primList);
+        text->SetId(app_.document.NewElementId());
         text->text = "ABC";
         text->x = int(line->x2);
         text->y = int(line->y1) == int(line->y2) ? start->y : int(line->y2);
@@ -705,7 +705,7 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
         text->linkedTo = nullptr;
         text->linkedToId = 0;
         text->SetSelected(false);
-        app_.AddPrim(text);
+        app_.document.AddPrim(text);
         created = true;
     } else {
         text->SetAnchor(TextAnchor_Middle);
@@ -724,11 +724,11 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
             text->text = entered;
         } else {
             text->UnlinkAll();
-            app_.DeletePrim(text);
+            app_.document.DeletePrim(text);
             text = nullptr;
         }
     }
-    const bool recorded = before.RecordChanges(app_);
+    const bool recorded = before.RecordChanges(app_.document);
     dragCopy.reset();
     for (CadPrim* member : selection)
         member->SetSelected(false);

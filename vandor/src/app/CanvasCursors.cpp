@@ -15,26 +15,26 @@ namespace {
 struct ToolCursor {
     int mode;
     int number;
-    int command; // whose picture stands beside the crosshair
+    AppCommand command; // whose picture stands beside the crosshair
 };
 
 const ToolCursor toolCursors[] = {
-    {ToolMode_Rotate, 155, 32841},
-    {ToolMode_Text, 149, 32790},
-    {ToolMode_RectangleText, 150, 32802},
-    {ToolMode_RoundRectangleText, 151, 32810},
-    {ToolMode_CircleText, 152, 32811},
-    {ToolMode_DiamondText, 153, 32812},
-    {ToolMode_Line, 141, 32773},
-    {ToolMode_Arrow, 142, 32837},
-    {ToolMode_CorneredLine, 143, 32805},
-    {ToolMode_GuideLine, 144, 32834},
-    {ToolMode_TransparentEllipse, 160, 32865},
-    {ToolMode_Rectangle, 145, 32774},
-    {ToolMode_RoundRectangle, 147, 32807},
-    {ToolMode_Ellipse, 146, 32808},
-    {ToolMode_Diamond, 148, 32809},
-    {ToolMode_Image, 156, 32862},
+    {ToolMode_Rotate, 155, AppCommand::ToolRotate},
+    {ToolMode_Text, 149, AppCommand::ToolText},
+    {ToolMode_RectangleText, 150, AppCommand::ToolRectangleText},
+    {ToolMode_RoundRectangleText, 151, AppCommand::ToolRoundRectangleText},
+    {ToolMode_CircleText, 152, AppCommand::ToolCircleText},
+    {ToolMode_DiamondText, 153, AppCommand::ToolDiamondText},
+    {ToolMode_Line, 141, AppCommand::ToolLine},
+    {ToolMode_Arrow, 142, AppCommand::ToolArrow},
+    {ToolMode_CorneredLine, 143, AppCommand::ToolCorneredLine},
+    {ToolMode_GuideLine, 144, AppCommand::ToolGuideLine},
+    {ToolMode_TransparentEllipse, 160, AppCommand::ToolTransparentEllipse},
+    {ToolMode_Rectangle, 145, AppCommand::ToolRectangle},
+    {ToolMode_RoundRectangle, 147, AppCommand::ToolRoundRectangle},
+    {ToolMode_Ellipse, 146, AppCommand::ToolEllipse},
+    {ToolMode_Diamond, 148, AppCommand::ToolDiamond},
+    {ToolMode_Image, 156, AppCommand::ToolImage},
 };
 
 // Black strokes with a white rim, readable on the white canvas and on the grey workspace.

@@ -70,8 +70,8 @@ CadPrim* CCanvasView::hitTest(int x, int y, int& hitHandle, int& offsetX, int& o
     hitHandle = 0;
     offsetX = offsetY = 0;
     cursorKind = 0;
-    CadPrim* focus = focused == &app_.canvas ? nullptr : focused;
-    CadPrim* hit = app_.HitTestDocument(x, y, zoom_, isRotateTool(), hitHandle, offsetX, offsetY, cursorKind,
+    CadPrim* focus = focused == &app_.document.canvas ? nullptr : focused;
+    CadPrim* hit = app_.document.HitTestDocument(x, y, zoom_, isRotateTool(), hitHandle, offsetX, offsetY, cursorKind,
                                         focus, false);
     if (!hit)
         hitHandle = 0;
@@ -79,7 +79,7 @@ CadPrim* CCanvasView::hitTest(int x, int y, int& hitHandle, int& offsetX, int& o
 }
 
 void CCanvasView::clearSelectedFlags() {
-    for (PrimNode* node = app_.primList; node; node = node->next)
+    for (PrimNode* node = app_.document.primList; node; node = node->next)
         node->prim->SetSelected(false);
 }
 
@@ -98,15 +98,15 @@ void CCanvasView::dropBeforeCopies() {
 void CCanvasView::takeBeforeCopies() {
     beforeCopies.clear();
     for (CadPrim* member : moveSet)
-        beforeCopies.push_back(detachedCopy(*member, app_.primList));
+        beforeCopies.push_back(detachedCopy(*member, app_.document.primList));
 }
 
 void CCanvasView::BeginGestureSnapshot() {
-    snapshot_ = std::make_unique<DrawingSnapshot>(app_);
+    snapshot_ = std::make_unique<DrawingSnapshot>(app_.document);
 }
 
 void CCanvasView::UpdateMoveSet() {
-    for (PrimNode* node = app_.primList; node; node = node->next)
+    for (PrimNode* node = app_.document.primList; node; node = node->next)
         node->prim->SetMoveMark(false);
     moveSet = selection;
     for (CadPrim* member : selection) {
@@ -124,7 +124,7 @@ void CCanvasView::UpdateMoveSet() {
         }
     }
     std::vector<CadPrim*> ordered;
-    for (PrimNode* node = app_.primList; node; node = node->next)
+    for (PrimNode* node = app_.document.primList; node; node = node->next)
         if (contains(moveSet, node->prim))
             ordered.push_back(node->prim);
     moveSet = std::move(ordered);
@@ -140,7 +140,7 @@ void CCanvasView::ClearSelection() {
     beforeCopies.clear();
     dragCopy.reset();
     snapshot_.reset();
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         node->prim->SetSelected(false);
         node->prim->SetMoveMark(false);
     }
@@ -150,27 +150,27 @@ bool CCanvasView::CommitDragUndo() {
     bool recorded = false;
     if (snapshot_) {
         // The snapshot sees every change of the gesture, the re-routed connections included.
-        recorded = snapshot_->RecordChanges(app_);
+        recorded = snapshot_->RecordChanges(app_.document);
         snapshot_.reset();
-    } else if (dragCopy && app_.undoBuffer) {
+    } else if (dragCopy && app_.document.undoBuffer) {
         auto kept = [](const CadPrim* before, const CadPrim* after) {
             return !(before && after && before->IsEqual(*after));
         };
         if (moveSet.empty()) {
             if (focused) {
-                std::unique_ptr<CadPrim> after = detachedCopy(*focused, app_.primList);
+                std::unique_ptr<CadPrim> after = detachedCopy(*focused, app_.document.primList);
                 recorded = kept(dragCopy.get(), after.get());
-                app_.undoBuffer->Record(std::move(dragCopy), std::move(after), nullptr, nullptr);
+                app_.document.undoBuffer->Record(std::move(dragCopy), std::move(after), nullptr, nullptr);
             }
         } else {
-            app_.undoBuffer->BeginGroup();
+            app_.document.undoBuffer->BeginGroup();
             const size_t count = std::min(moveSet.size(), beforeCopies.size());
             for (size_t i = 0; i < count; ++i) {
-                std::unique_ptr<CadPrim> after = detachedCopy(*moveSet[i], app_.primList);
+                std::unique_ptr<CadPrim> after = detachedCopy(*moveSet[i], app_.document.primList);
                 recorded = recorded || kept(beforeCopies[i].get(), after.get());
-                app_.undoBuffer->Record(std::move(beforeCopies[i]), std::move(after), nullptr, nullptr);
+                app_.document.undoBuffer->Record(std::move(beforeCopies[i]), std::move(after), nullptr, nullptr);
             }
-            app_.undoBuffer->EndGroup();
+            app_.document.undoBuffer->EndGroup();
         }
     }
     beforeCopies.clear();
@@ -246,13 +246,13 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
                 dropBeforeCopies();
                 UpdateMoveSet();
             }
-            const int w = app_.canvas.width, h = app_.canvas.height;
+            const int w = app_.document.canvas.width, h = app_.document.canvas.height;
             if (x >= w - 4 && x <= w + 8 && y >= h - 4 && y <= h + 8) {
                 lastX = x, lastY = y;
                 handleOffsetX = handleOffsetY = 0;
                 handle = 1;
-                focused = &app_.canvas;
-                dragCopy = detachedCopy(app_.canvas, app_.primList);
+                focused = &app_.document.canvas;
+                dragCopy = detachedCopy(app_.document.canvas, app_.document.primList);
                 BeginGestureSnapshot();
             } else {
                 lastX = x, lastY = y;
@@ -301,7 +301,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
             UpdateMoveSet();
             CadPrim* model =
                 contains(selection, hit) ? hit : (selection.empty() ? nullptr : selection.front());
-            dragCopy = model ? detachedCopy(*model, app_.primList) : nullptr;
+            dragCopy = model ? detachedCopy(*model, app_.document.primList) : nullptr;
             takeBeforeCopies();
             BeginGestureSnapshot();
         }
@@ -322,7 +322,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
             handleOffsetX = offsetX, handleOffsetY = offsetY;
             selectOnly(hit);
             UpdateMoveSet();
-            dragCopy = detachedCopy(*hit, app_.primList);
+            dragCopy = detachedCopy(*hit, app_.document.primList);
             takeBeforeCopies();
             BeginGestureSnapshot();
             lastX = x, lastY = y;
@@ -334,7 +334,7 @@ void CCanvasView::OnLButtonDown(int nFlags, QPoint point) {
     } else {
         startCreation(x, y, shift, mode);
     }
-    if (focused && focused != &app_.canvas)
+    if (focused && focused != &app_.document.canvas)
         viewport()->setCursor(CanvasCursors_cursor(136));
 }
 
@@ -351,7 +351,7 @@ void CCanvasView::moveMultiSelection(int dx, int dy) {
     // The second pass re-routes the connections between blocks that both moved.
     for (CadPrim* block : blocks)
         block->Move(0, 0);
-    LinkBranchConnections(app_);
+    LinkBranchConnections(app_.document);
 }
 
 void CCanvasView::moveFocused(int x, int y, int dx, int dy, bool shift) {
@@ -365,7 +365,7 @@ void CCanvasView::moveFocused(int x, int y, int dx, int dy, bool shift) {
     auto* group = static_cast<GroupPrim*>(top);
     if (group->kind == GroupKind_Connection) {
         if (focused->GetType() == PrimType_Line) {
-            ConnectionRerouter rerouter(app_);
+            ConnectionRerouter rerouter(app_.document);
             rerouter.DragSegment(*static_cast<ConnectGroupPrim*>(group), *static_cast<LinePrim*>(focused), dx,
                                  dy);
         }
@@ -411,9 +411,9 @@ void CCanvasView::OnMouseMove(int nFlags, QPoint point) {
     }
     if (std::abs(dx) <= threshold && std::abs(dy) <= threshold)
         return;
-    if (focused == &app_.canvas) {
-        app_.canvas.width = std::max(1, x - 2);
-        app_.canvas.height = std::max(1, y - 2);
+    if (focused == &app_.document.canvas) {
+        app_.document.canvas.width = std::max(1, x - 2);
+        app_.document.canvas.height = std::max(1, y - 2);
         Redraw();
         return;
     }
@@ -435,13 +435,13 @@ int CCanvasView::finishLeftGesture(QPoint point) {
         createdNow = true;
     } else if (dblClickPending) {
         steps = FinishDoubleClick(x, y) ? 1 : 0;
-    } else if (focused == &app_.canvas) {
+    } else if (focused == &app_.document.canvas) {
         UpdateScrollSizes();
         Redraw();
     }
     if (!createdNow && (dragCopy || snapshot_))
         steps += CommitDragUndo() ? 1 : 0;
-    if (focused == &app_.canvas)
+    if (focused == &app_.document.canvas)
         focused = nullptr;
     leftDragging = dblClickPending = creating = toolArmed = false;
     rubberBand = QRect();
@@ -468,7 +468,7 @@ void CCanvasView::finishRubberBand(int x1, int y1) {
     band.w = std::abs(x1 - lastX) + 1;
     band.h = std::abs(y1 - lastY) + 1;
     focused = nullptr;
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         CadPrim* prim = node->prim;
         if (!prim->HitTest(band))
             continue;
@@ -499,12 +499,12 @@ void CCanvasView::finishRubberBand(int x1, int y1) {
 }
 
 void CCanvasView::undoLastStep() {
-    if (!app_.undoBuffer)
+    if (!app_.document.undoBuffer)
         return;
-    const int width = app_.canvas.width, height = app_.canvas.height;
-    app_.undoBuffer->Undo();
+    const int width = app_.document.canvas.width, height = app_.document.canvas.height;
+    app_.document.undoBuffer->Undo();
     // A constant block's value follows its value text, which the step may have restored.
-    for (GroupPrim* group : app_.constantBlocks) {
+    for (GroupPrim* group : app_.session.constantBlocks) {
         auto* block = dynamic_cast<BlockGroupC*>(group);
         if (!block || !block->valueText)
             continue;
@@ -513,18 +513,18 @@ void CCanvasView::undoLastStep() {
         if (end != block->valueText->text.c_str())
             block->value = value;
     }
-    LinkBranchConnections(app_);
+    LinkBranchConnections(app_.document);
     selection.clear();
     focused = nullptr;
     grip = nullptr;
     clearSelectedFlags();
-    for (PrimNode* node = app_.undoBuffer->Restored(); node; node = node->next) {
+    for (PrimNode* node = app_.document.undoBuffer->Restored(); node; node = node->next) {
         selection.push_back(node->prim);
         node->prim->SetSelected(true);
     }
     focused = selection.empty() ? nullptr : selection.front();
     UpdateMoveSet();
-    if (width != app_.canvas.width || height != app_.canvas.height)
+    if (width != app_.document.canvas.width || height != app_.document.canvas.height)
         UpdateScrollSizes();
     Redraw();
 }
@@ -596,10 +596,10 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
         } else if (shift && !ctrl) {
             OnDragMove();
         } else {
-            const int command = showDragPopup(point + QPoint(-32, -12));
-            if (command == 32839)
+            const AppCommand command = showDragPopup(point + QPoint(-32, -12));
+            if (command == AppCommand::DragCopy)
                 OnDragCopy();
-            else if (command == 32838)
+            else if (command == AppCommand::DragMove)
                 OnDragMove();
         }
         return;
@@ -607,11 +607,11 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
     const bool popup = rightPopupPending;
     rightDragging = rightPopupPending = false;
     if (popup) {
-        const int command = showPrimitivePopup(point + QPoint(2, 0));
-        if (command == 57643) {
+        const AppCommand command = showPrimitivePopup(point + QPoint(2, 0));
+        if (command == AppCommand::Undo) {
             CommitDragUndo();
             undoLastStep();
-        } else if (command != 0) {
+        } else if (command != AppCommand::None) {
             if (auto* frame = dynamic_cast<CMainFrame*>(&host_))
                 frame->runCommand(command);
         }
@@ -624,17 +624,17 @@ void CCanvasView::OnDragCopy() {
     std::vector<std::pair<int, int>> idMap;
     for (CadPrim* member : moveSet) {
         member->SetSelected(false);
-        std::unique_ptr<CadPrim> copy = member->Clone(app_.primList);
+        std::unique_ptr<CadPrim> copy = member->Clone(app_.document.primList);
         if (!copy)
             continue;
-        const int newId = app_.NewElementId();
+        const int newId = app_.document.NewElementId();
         idMap.insert(idMap.begin(), {copy->GetId(), newId});
         copy->SetId(newId);
         copies.insert(copies.begin(), copy.release());
     }
     selection = copies;
     for (CadPrim* copy : copies) {
-        app_.AddPrim(copy);
+        app_.document.AddPrim(copy);
         copy->SetSelected(true);
     }
     FinishPaste(idMap, handleOffsetX, handleOffsetY);
@@ -645,7 +645,7 @@ void CCanvasView::FinishPaste(const std::vector<std::pair<int, int>>& idMap, int
         for (const auto& [oldId, newId] : idMap)
             member->RenumberLinkId(oldId, newId);
     for (CadPrim* member : selection)
-        member->ResolveLinks(app_.primList);
+        member->ResolveLinks(app_.document.primList);
     auto isMemberId = [this](int id) {
         return std::any_of(selection.begin(), selection.end(),
                            [id](const CadPrim* m) { return m->GetId() == id; });
@@ -681,11 +681,11 @@ void CCanvasView::FinishPaste(const std::vector<std::pair<int, int>>& idMap, int
     for (CadPrim* member : selection)
         member->Move(dx, dy);
     UpdateMoveSet();
-    if (app_.undoBuffer) {
-        app_.undoBuffer->BeginGroup();
+    if (app_.document.undoBuffer) {
+        app_.document.undoBuffer->BeginGroup();
         for (auto it = moveSet.rbegin(); it != moveSet.rend(); ++it)
-            app_.undoBuffer->Record(nullptr, detachedCopy(**it, app_.primList), nullptr, nullptr);
-        app_.undoBuffer->EndGroup();
+            app_.document.undoBuffer->Record(nullptr, detachedCopy(**it, app_.document.primList), nullptr, nullptr);
+        app_.document.undoBuffer->EndGroup();
     }
     Redraw();
     HopMoveSet();
@@ -714,7 +714,7 @@ void CCanvasView::SnapPoint(int& x, int& y) const {
             by = std::abs(py - sy);
         }
     };
-    for (PrimNode* node = app_.primList; node; node = node->next) {
+    for (PrimNode* node = app_.document.primList; node; node = node->next) {
         const CadPrim* prim = node->prim;
         if (prim == focused)
             continue;

@@ -25,7 +25,7 @@ SvgReadOptions DiagramFileReader_options(CLumasetApp& app, int zoom, bool rotate
         options.windowTextColour = toColor(palette.color(QPalette::WindowText));
         options.buttonFaceColour = toColor(palette.color(QPalette::Button));
     }
-    options.funcDataList = app.funcDataList;
+    options.funcDataList = app.session.funcDataList;
     options.zoom = zoom;
     options.rotateMode = rotateMode;
     return options;
@@ -36,17 +36,17 @@ void DiagramFileReader_read(CLumasetApp& app, const std::string& path, SvgReadOp
     options.constantBlocks = &constants;
     // The scratch document is the current one while it lives, so the primitives read work in it.
     DrawingDocument scratch;
-    scratch.nextElementId = app.nextElementId;
+    scratch.nextElementId = app.document.nextElementId;
     SvgDocumentReader_read(scratch, path, options);
 
-    std::swap(app.primList, scratch.primList);
-    std::swap(app.canvas.width, scratch.canvas.width);
-    std::swap(app.canvas.height, scratch.canvas.height);
-    app.nextElementId = scratch.nextElementId;
+    std::swap(app.document.primList, scratch.primList);
+    std::swap(app.document.canvas.width, scratch.canvas.width);
+    std::swap(app.document.canvas.height, scratch.canvas.height);
+    app.document.nextElementId = scratch.nextElementId;
     // The old drawing goes as a cleared document's would: its marks leave the simulation data alone.
     scratch.ClearDocument();
-    if (app.undoBuffer)
-        app.undoBuffer->Clear();
+    if (app.document.undoBuffer)
+        app.document.undoBuffer->Clear();
     // The constant blocks of the old drawing are gone with it.
-    app.constantBlocks = std::move(constants);
+    app.session.constantBlocks = std::move(constants);
 }

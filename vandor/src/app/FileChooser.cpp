@@ -1,6 +1,6 @@
 #include "app/FileChooser.h"
 
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 
 #include <QFileDialog>
 

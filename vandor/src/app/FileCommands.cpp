@@ -6,9 +6,9 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/FileChooser.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ModelSettingsOpening.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
 
@@ -97,13 +97,13 @@ void CMainFrame::OnOpenModel() {
     // The new model starts a new drawing.
     if (!askToSave())
         return;
-    app_.modelName = folders.modelName;
-    app_.modelFolder = folders.modelFolder;
-    app_.sourceFolder = folders.sourceFolder;
-    app_.simulinkModelFolder = folders.simulinkModelFolder;
+    app_.model.modelName = folders.modelName;
+    app_.model.modelFolder = folders.modelFolder;
+    app_.model.sourceFolder = folders.sourceFolder;
+    app_.model.simulinkModelFolder = folders.simulinkModelFolder;
     // Only now is the open tree the old model's: a cancelled or failed open keeps it with its model.
     CFuncTreeDlg::destroy();
-    app_.modelChanged = true;
+    app_.model.modelChanged = true;
 }
 
 void CMainFrame::OnDropFiles(const QStringList& files, const QPoint& clientPos) {
@@ -121,10 +121,10 @@ void CMainFrame::OnDropFiles(const QStringList& files, const QPoint& clientPos) 
     if (extension != "jpg" && extension != "jpeg" && extension != "gif" && extension != "png")
         return;
     view_->ReleaseAll();
-    for (PrimNode* node = app_.primList; node; node = node->next)
+    for (PrimNode* node = app_.document.primList; node; node = node->next)
         node->prim->SetSelected(false);
     auto* figure = new RectPrim;
-    figure->SetId(app_.NewElementId());
+    figure->SetId(app_.document.NewElementId());
     figure->SetSelected(true);
     // The drop point is a window point: the figure goes where it was dropped in the drawing.
     figure->geometry = {double(view_->toDocumentX(clientPos.x())), double(view_->toDocumentY(clientPos.y())),
@@ -134,12 +134,12 @@ void CMainFrame::OnDropFiles(const QStringList& files, const QPoint& clientPos) 
     figure->fillColor = 0xFFFFFF;
     figure->shape = FigureShape_Image;
     figure->imagePath = path;
-    app_.AddPrim(figure);
+    app_.document.AddPrim(figure);
     view_->focused = figure;
-    std::unique_ptr<CadPrim> after = figure->Clone(app_.primList);
+    std::unique_ptr<CadPrim> after = figure->Clone(app_.document.primList);
     after->SetDetachedCopy(true);
-    if (app_.undoBuffer)
-        app_.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
+    if (app_.document.undoBuffer)
+        app_.document.undoBuffer->Record(nullptr, std::move(after), nullptr, nullptr);
     view_->Redraw();
     OnToolSelect();
 }

@@ -4,9 +4,9 @@
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/ModelSettingsOpening.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CProgressDlg.h"
 
@@ -29,13 +29,13 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
         showMessageBox(error, "Vandor");
         return 1;
     }
-    app.modelName = folders.modelName;
-    app.modelFolder = folders.modelFolder;
-    app.sourceFolder = folders.sourceFolder;
-    app.simulinkModelFolder = folders.simulinkModelFolder;
-    app.modelChanged = true;
+    app.model.modelName = folders.modelName;
+    app.model.modelFolder = folders.modelFolder;
+    app.model.sourceFolder = folders.sourceFolder;
+    app.model.simulinkModelFolder = folders.simulinkModelFolder;
+    app.model.modelChanged = true;
 
-    CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window);
+    CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window, app);
     const int choice = dialog->fileCombo()->findText(fromAnsi(file.empty() ? allFilesChoice : file));
     if (choice < 0) {
         showMessageBox(file + " is not a C file of " + folders.sourceFolder, "Vandor");

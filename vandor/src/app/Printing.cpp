@@ -5,7 +5,7 @@
 #include "TextFile.h"
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/PrintPages.h"
 #include "app/ProgramStarter.h"
 #include "editor/CanvasGeometry.h"
@@ -18,13 +18,13 @@
 
 void CMainFrame::OnPrint() {
     // Without a model there is no print folder to write into.
-    if (app_.modelFolder.IsEmpty() || app_.modelName.IsEmpty()) {
+    if (app_.model.modelFolder.IsEmpty() || app_.model.modelName.IsEmpty()) {
         showMessageBox(app_.japanese ? "モデルを開いてから印刷してください."
                                      : "Open a model before printing.",
                        "Vandor");
         return;
     }
-    std::string printFolder = PathUtil::join(app_.modelPath().str(), "PRINT");
+    std::string printFolder = PathUtil::join(app_.model.modelPath().str(), "PRINT");
     if (!preparePrintFolder(printFolder) ||
         !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
                          TextFile::Mode::Truncate, true)) {
@@ -38,13 +38,13 @@ void CMainFrame::OnPrint() {
     for (const std::string& diagram : printedDiagrams(lastDiagram)) {
         std::string page = writePrintPage(diagram, printFolder);
         if (!page.empty())
-            startUserProgram({"xdg-open", page}, app_.programFolder);
+            startUserProgram({"xdg-open", page}, app_.tools.programFolder);
     }
 }
 
 void CMainFrame::OnCopyImage() {
-    int width = CanvasGeometry_toZoomed(app_.canvas.width, view_->zoom());
-    int height = CanvasGeometry_toZoomed(app_.canvas.height, view_->zoom());
+    int width = CanvasGeometry_toZoomed(app_.document.canvas.width, view_->zoom());
+    int height = CanvasGeometry_toZoomed(app_.document.canvas.height, view_->zoom());
     if (width <= 0 || height <= 0)
         return;
     QImage image(width, height, QImage::Format_RGB32);

@@ -5,7 +5,7 @@
 #include "app/CLumasetApp.h"
 
 std::string ProgramResources_find(const CLumasetApp& app, const std::string& relative) {
-    for (const std::string& folder : {app.executableFolder, std::string(VANDOR_RES_DIR)}) {
+    for (const std::string& folder : {app.tools.executableFolder, std::string(VANDOR_RES_DIR)}) {
         if (folder.empty())
             continue;
         std::string path = PathUtil::join(folder, relative);
@@ -16,7 +16,7 @@ std::string ProgramResources_find(const CLumasetApp& app, const std::string& rel
 }
 
 std::string ProgramResources_firstStartHelp(const CLumasetApp& app) {
-    if (FileSystem::exists(app.workingPath("vandor.ini")))
+    if (FileSystem::exists(app.tools.workingPath("vandor.ini")))
         return {};
     return ProgramResources_find(app, app.japanese ? "help/help.svg" : "help/help-e.svg");
 }

@@ -2,9 +2,11 @@
 // crosshair of the creation cursors.
 #pragma once
 
+#include "app/AppCommand.h"
+
 class QColor;
 class QPainter;
 
 // Draws the picture of a tool or zoom command in a 16 x 15 box at the painter's origin; a plain box for a
 // command without a picture of its own.
-void ToolGlyphs_draw(QPainter& painter, int command, const QColor& ink);
+void ToolGlyphs_draw(QPainter& painter, AppCommand command, const QColor& ink);

@@ -4,12 +4,12 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CToolPathDlg.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 
 void CMainFrame::OnFuncTree() {
-    if (app_.modelFolder.IsEmpty()) {
+    if (app_.model.modelFolder.IsEmpty()) {
         showMessageBox("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
         return;
     }
@@ -22,11 +22,11 @@ void CMainFrame::OnToolPaths() {
 }
 
 void CMainFrame::OnSimSettings() {
-    CSimSettingDlg dialog(this);
+    CSimSettingDlg dialog(this, app_);
     dialog.exec();
 }
 
 void CMainFrame::OnSimRun() {
-    if (CSimRunDlg* dialog = CSimRunDlg::CreateInstance(this))
+    if (CSimRunDlg* dialog = CSimRunDlg::CreateInstance(this, app_))
         dialog->Open();
 }

@@ -8,7 +8,7 @@
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
 #include "app/GenerateCommand.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "app/PaintBench.h"
 #include "app/ProgramResources.h"
 

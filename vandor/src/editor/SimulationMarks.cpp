@@ -8,8 +8,8 @@
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
 #include "foundation/ListX.h"
-#include "simulation/FuncData.h"
-#include "simulation/FuncDataList.h"
+#include "editor/FuncData.h"
+#include "editor/FuncDataList.h"
 
 #include <vector>
 

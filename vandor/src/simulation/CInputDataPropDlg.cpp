@@ -1,9 +1,9 @@
 #include "simulation/CInputDataPropDlg.h"
 
-#include "app/CLumasetApp.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationSession.h"
 #include "simulation/TimingFields.h"
 #include "simulation/WindowPlaces.h"
 
@@ -22,10 +22,10 @@ const char* const CInputDataPropDlg::generators[15] = {
     "x",       "cos(x)",  "sin(x)", "tan(x)", "acos(x)",  "asin(x)", "atan(x)", "cosh(x)",
     "sinh(x)", "tanh(x)", "exp(x)", "log(x)", "log10(x)", "sqrt(x)", "fabs(x)"};
 
-CInputDataPropDlg* CInputDataPropDlg::CreateInstance(QWidget* parent) {
+CInputDataPropDlg* CInputDataPropDlg::CreateInstance(QWidget* parent, SimulationSession& session) {
     if (instance)
         return nullptr;
-    instance = new CInputDataPropDlg(parent);
+    instance = new CInputDataPropDlg(parent, session);
     return instance;
 }
 
@@ -33,7 +33,8 @@ CInputDataPropDlg* CInputDataPropDlg::Instance() {
     return instance;
 }
 
-CInputDataPropDlg::CInputDataPropDlg(QWidget* parent) : QDialog(parent) {
+CInputDataPropDlg::CInputDataPropDlg(QWidget* parent, SimulationSession& session)
+    : QDialog(parent), session_(session) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(fromAnsi("入力データプロパティ"));
     setFont(QFont("MS PGothic", 9));
@@ -83,17 +84,16 @@ CInputDataPropDlg::~CInputDataPropDlg() {
 }
 
 void CInputDataPropDlg::Open() {
-    const CLumasetApp& app = theApp();
-    showTiming(app, interval_, unit_, start_, end_);
+    showTiming(session_, interval_, unit_, start_, end_);
     initialValue_->setText("0");
     increment_->setText("0");
     generator_->setCurrentIndex(0);
-    if (app.simVars) {
-        int index = app.simVars->FindByName(name_);
+    if (session_.simVars) {
+        int index = session_.simVars->FindByName(name_);
         if (index >= 0) {
-            initialValue_->setText(valueText(app.simVars->GetInitialValue(index)));
-            increment_->setText(valueText(app.simVars->GetIncrement(index)));
-            selectItemBeginningWith(generator_, fromAnsi(app.simVars->GetGenerator(index)->str()));
+            initialValue_->setText(valueText(session_.simVars->GetInitialValue(index)));
+            increment_->setText(valueText(session_.simVars->GetIncrement(index)));
+            selectItemBeginningWith(generator_, fromAnsi(session_.simVars->GetGenerator(index)->str()));
         }
     }
     WindowPlaces_setTitle(*this, WindowPlaces_variableTitle("入力データプロパティ", name_));
@@ -101,9 +101,8 @@ void CInputDataPropDlg::Open() {
 }
 
 void CInputDataPropDlg::Apply() {
-    CLumasetApp& app = theApp();
-    storeTiming(app, interval_, unit_, start_, end_);
-    if (app.simVars)
-        app.simVars->SetInput(kind_, name_, editNumber(initialValue_), editNumber(increment_),
+    storeTiming(session_, interval_, unit_, start_, end_);
+    if (session_.simVars)
+        session_.simVars->SetInput(kind_, name_, editNumber(initialValue_), editNumber(increment_),
                               toAnsi(generator_->currentText()));
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+struct SimulationSession;
 class QComboBox;
 class QLineEdit;
 
@@ -14,7 +15,7 @@ public:
     static const char* const generators[15];
 
     // The dialog, made when none exists; none when one is open.
-    static CInputDataPropDlg* CreateInstance(QWidget* parent);
+    static CInputDataPropDlg* CreateInstance(QWidget* parent, SimulationSession& session);
     static CInputDataPropDlg* Instance();
     void SetVariableKind(int kind) { kind_ = kind; }
     void SetVariableName(const std::string& name) { name_ = name; }
@@ -31,7 +32,7 @@ public:
     QComboBox* generatorList() const { return generator_; }
 
 private:
-    explicit CInputDataPropDlg(QWidget* parent);
+    CInputDataPropDlg(QWidget* parent, SimulationSession& session);
     ~CInputDataPropDlg() override;
 
     QLineEdit* end_;
@@ -41,6 +42,7 @@ private:
     QLineEdit* increment_;
     QLineEdit* initialValue_;
     QLineEdit* interval_;
+    SimulationSession& session_;
     std::string name_;
     int kind_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "simulation/CMonitorPropDlg.h"
 
-#include "app/CLumasetApp.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationSession.h"
 #include "simulation/TimingFields.h"
 #include "simulation/WindowPlaces.h"
 
@@ -21,10 +21,10 @@ CMonitorPropDlg* instance = nullptr;
 
 } // namespace
 
-CMonitorPropDlg* CMonitorPropDlg::CreateInstance(QWidget* parent) {
+CMonitorPropDlg* CMonitorPropDlg::CreateInstance(QWidget* parent, SimulationSession& session) {
     if (instance)
         return nullptr;
-    instance = new CMonitorPropDlg(parent);
+    instance = new CMonitorPropDlg(parent, session);
     return instance;
 }
 
@@ -32,7 +32,8 @@ CMonitorPropDlg* CMonitorPropDlg::Instance() {
     return instance;
 }
 
-CMonitorPropDlg::CMonitorPropDlg(QWidget* parent) : QDialog(parent) {
+CMonitorPropDlg::CMonitorPropDlg(QWidget* parent, SimulationSession& session)
+    : QDialog(parent), session_(session) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(fromAnsi("モニタプロパティ"));
     setFont(QFont("MS PGothic", 9));
@@ -93,13 +94,12 @@ CMonitorPropDlg::~CMonitorPropDlg() {
 }
 
 void CMonitorPropDlg::Open() {
-    const CLumasetApp& app = theApp();
-    showTiming(app, interval_, unit_, start_, end_);
-    if (app.simVars) {
-        int index = app.simVars->FindByName(name_);
+    showTiming(session_, interval_, unit_, start_, end_);
+    if (session_.simVars) {
+        int index = session_.simVars->FindByName(name_);
         if (index >= 0) {
-            graph_->setChecked(app.simVars->IsGraphWanted(index));
-            bool shown = app.simVars->IsGraphShown(index);
+            graph_->setChecked(session_.simVars->IsGraphWanted(index));
+            bool shown = session_.simVars->IsGraphShown(index);
             show_->setChecked(shown);
             hide_->setChecked(!shown);
         }
@@ -110,12 +110,11 @@ void CMonitorPropDlg::Open() {
 }
 
 void CMonitorPropDlg::OnTimer() {
-    const CLumasetApp* app = CLumasetApp::instance();
-    if (!app || !app->simVars)
+    if (!session_.simVars)
         return;
-    int index = app->simVars->FindByName(name_);
+    int index = session_.simVars->FindByName(name_);
     if (index >= 0)
-        value_->setText(valueText(app->simVars->GetValue(index)));
+        value_->setText(valueText(session_.simVars->GetValue(index)));
 }
 
 void CMonitorPropDlg::timerEvent(QTimerEvent* event) {
@@ -125,11 +124,10 @@ void CMonitorPropDlg::timerEvent(QTimerEvent* event) {
 }
 
 void CMonitorPropDlg::Apply() {
-    CLumasetApp& app = theApp();
-    storeTiming(app, interval_, unit_, start_, end_);
-    if (!app.simVars)
+    storeTiming(session_, interval_, unit_, start_, end_);
+    if (!session_.simVars)
         return;
-    SimVarList& vars = *app.simVars;
+    SimVarList& vars = *session_.simVars;
     const bool wanted = graph_->isChecked();
     vars.SetMonitor(kind_, name_, wanted);
     int index = vars.FindByName(name_);
@@ -147,7 +145,7 @@ void CMonitorPropDlg::Apply() {
         int graphsBefore = 0;
         for (int i = 0; i < vars.Count(); ++i)
             graphsBefore += vars.GetGraph(i) ? 1 : 0;
-        graph = new CSimGraphDlg(parentWidget());
+        graph = new CSimGraphDlg(parentWidget(), &session_);
         WindowPlaces_setTitle(*graph, WindowPlaces_variableTitle("シミュレーション結果グラフ", name_));
         WindowPlaces_placeGraph(*graph, graphsBefore);
         vars.SetGraph(index, graph);

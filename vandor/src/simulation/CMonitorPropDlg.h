@@ -6,13 +6,14 @@
 #include <QDialog>
 
 class QCheckBox;
+struct SimulationSession;
 class QComboBox;
 class QLineEdit;
 
 class CMonitorPropDlg : public QDialog {
     Q_OBJECT
 public:
-    static CMonitorPropDlg* CreateInstance(QWidget* parent);
+    static CMonitorPropDlg* CreateInstance(QWidget* parent, SimulationSession& session);
     static CMonitorPropDlg* Instance();
     void SetVariableKind(int kind) { kind_ = kind; }
     void SetVariableName(const std::string& name) { name_ = name; }
@@ -34,7 +35,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    explicit CMonitorPropDlg(QWidget* parent);
+    CMonitorPropDlg(QWidget* parent, SimulationSession& session);
     ~CMonitorPropDlg() override;
 
     QLineEdit* start_;
@@ -45,6 +46,7 @@ private:
     QCheckBox* graph_;
     QLineEdit* value_;
     QLineEdit* interval_;
+    SimulationSession& session_;
     std::string name_;
     int kind_ = 0;
     int timer_ = 0;

@@ -1,11 +1,11 @@
 #include "simulation/CSimGraphDlg.h"
 
-#include "app/CLumasetApp.h"
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/GraphScale.h"
 #include "simulation/KeyFilter.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationSession.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -38,7 +38,7 @@ const QColor yellow(255, 255, 0);
 
 } // namespace
 
-CSimGraphDlg::CSimGraphDlg(QWidget* parent) : QDialog(parent) {
+CSimGraphDlg::CSimGraphDlg(QWidget* parent, SimulationSession* session) : QDialog(parent), session_(session) {
     setWindowTitle(fromAnsi("シミュレーション結果グラフ"));
     setFont(QFont("MS PGothic", 9));
     minLabel_ = new QLabel(fromAnsi("最小値："), this);
@@ -284,9 +284,9 @@ void CSimGraphDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CSimGraphDlg::OnCloseButton() {
-    if (CLumasetApp* app = CLumasetApp::instance(); app && app->simVars)
-        for (int i = 0; i < app->simVars->Count(); ++i)
-            if (app->simVars->GetGraph(i) == this)
-                app->simVars->SetGraphShown(i, false);
+    if (session_ && session_->simVars)
+        for (int i = 0; i < session_->simVars->Count(); ++i)
+            if (session_->simVars->GetGraph(i) == this)
+                session_->simVars->SetGraphShown(i, false);
     hide();
 }

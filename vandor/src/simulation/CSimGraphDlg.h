@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+struct SimulationSession;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -22,9 +23,10 @@ class QPushButton;
 class CSimGraphDlg : public QDialog {
     Q_OBJECT
 public:
-    // Created hidden. Its record is looked up in the application's current table when the graph is
-    // hidden, never through a table kept here: opening a model replaces the table.
-    explicit CSimGraphDlg(QWidget* parent);
+    // Created hidden. Its record is looked up in the session's current table when the graph is hidden,
+    // never through a table kept here: opening a model replaces the table. Without a session the close
+    // button only hides the graph.
+    explicit CSimGraphDlg(QWidget* parent, SimulationSession* session = nullptr);
     ~CSimGraphDlg() override;
 
     // At run start: empties the series and takes the ranges from the timing and the two range edits.
@@ -51,6 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    SimulationSession* session_; // not owned; null: no table to tell
     void OnCloseButton();
     // With no typed range: takes in the values' range, with room to grow. Called under the lock.
     void widenRange(const std::vector<double>& values);

@@ -3,9 +3,8 @@
 #include "Mailslot.h"
 #include "PathUtil.h"
 #include "Process.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -29,10 +28,10 @@ CSimRunDlg* instance = nullptr;
 
 } // namespace
 
-CSimRunDlg* CSimRunDlg::CreateInstance(QWidget* parent) {
+CSimRunDlg* CSimRunDlg::CreateInstance(QWidget* parent, SimulationParts parts) {
     if (instance)
         return nullptr;
-    instance = new CSimRunDlg(parent);
+    instance = new CSimRunDlg(parent, parts);
     return instance;
 }
 
@@ -40,7 +39,7 @@ CSimRunDlg* CSimRunDlg::Instance() {
     return instance;
 }
 
-CSimRunDlg::CSimRunDlg(QWidget* parent) : QDialog(parent) {
+CSimRunDlg::CSimRunDlg(QWidget* parent, SimulationParts parts) : QDialog(parent), parts_(parts) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(fromAnsi("シミュレーション実行画面"));
     setFont(QFont("MS PGothic", 9));
@@ -84,8 +83,7 @@ CSimRunDlg::~CSimRunDlg() {
 }
 
 void CSimRunDlg::OnInitDialog() {
-    const CLumasetApp& app = theApp();
-    pathEdit_->setText(fromAnsi(PathUtil::join(app.sourceFolder.str(), app.simExeName.str())));
+    pathEdit_->setText(fromAnsi(PathUtil::join(parts_.model.sourceFolder.str(), parts_.session.simExeName.str())));
     // A path longer than the field shows its start, where the folders are; the whole path is the tip.
     pathEdit_->setCursorPosition(0);
     pathEdit_->setToolTip(pathEdit_->text());
@@ -119,11 +117,11 @@ void CSimRunDlg::killExecutable() {
 void CSimRunDlg::OnRun() {
     if (IsExecutableRunning())
         return; // a run is going: the press is ignored
-    CLumasetApp& app = theApp();
+    const SimulationSession& session = parts_.session;
     // The executable by its absolute path as the one element of an argument vector: the path is not
     // split or interpreted by anything.
     std::string path = toAnsi(pathEdit_->text());
-    if (app.simExeName.IsEmpty() || path.empty()) {
+    if (session.simExeName.IsEmpty() || path.empty()) {
         // Without a name there is nothing to start, and "cannot start" followed by a bare folder or by
         // nothing would leave the user guessing which setting is missing.
         showMessageBox("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください",
@@ -131,23 +129,23 @@ void CSimRunDlg::OnRun() {
         return;
     }
     if (path.front() != '/')
-        path = PathUtil::join(app.programFolder, path);
+        path = PathUtil::join(parts_.tools.programFolder, path);
 
     if (MailslotReader::IsRunning())
         MailslotReader::SendEndMessage();
-    if (app.simVars)
-        for (int i = 0; i < app.simVars->Count(); ++i)
-            if (app.simVars->IsMonitor(i) && app.simVars->IsGraphWanted(i))
-                if (CSimGraphDlg* graph = app.simVars->GetGraph(i))
-                    graph->Reset(app.simStart, app.simEnd, app.simInterval);
+    if (session.simVars)
+        for (int i = 0; i < session.simVars->Count(); ++i)
+            if (session.simVars->IsMonitor(i) && session.simVars->IsGraphWanted(i))
+                if (CSimGraphDlg* graph = session.simVars->GetGraph(i))
+                    graph->Reset(session.simStart, session.simEnd, session.simInterval);
 
     std::string error;
-    if (!MailslotReader::Start(&error)) {
+    if (!MailslotReader::Start(parts_.session, &error)) {
         showMessageBox("メールスロットを作成できません: " + error, "メールスロット");
         return;
     }
     Process::RunOptions options;
-    options.workingFolder = app.programFolder;
+    options.workingFolder = parts_.tools.programFolder;
     // The harness finds the mailslot's folder where this process made it.
     if (std::string folder = Mailslot::folderEnvironment(); !folder.empty())
         options.environment.push_back(folder);

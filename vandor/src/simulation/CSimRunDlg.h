@@ -2,6 +2,8 @@
 // through End. One instance at a time.
 #pragma once
 
+#include "simulation/SimulationParts.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -12,7 +14,7 @@ class CSimRunDlg : public QDialog {
     Q_OBJECT
 public:
     // The dialog, made when none exists; none when one is open (the command then does nothing).
-    static CSimRunDlg* CreateInstance(QWidget* parent);
+    static CSimRunDlg* CreateInstance(QWidget* parent, SimulationParts parts);
     static CSimRunDlg* Instance();
     // Shows the window with the executable's path.
     void Open();
@@ -34,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit CSimRunDlg(QWidget* parent);
+    CSimRunDlg(QWidget* parent, SimulationParts parts);
     ~CSimRunDlg() override;
     void OnInitDialog();
     // Ends the executable (when it still runs) and reaps it.
@@ -42,6 +44,7 @@ private:
     // While the executable runs: one that ends with a failure or a signal is reported.
     void watchExecutable();
 
+    SimulationParts parts_;
     QLineEdit* pathEdit_;
     QLineEdit* notes_;
     QPushButton* runButton_;

@@ -2,9 +2,8 @@
 
 #include "PathUtil.h"
 #include "ProfileFile.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
 #include "simulation/SimVarList.h"
@@ -21,23 +20,22 @@ namespace {
 const char* const setupFile = "setup.ini";
 const char* const toolSection = "build tool path";
 
-std::string joinedNames(bool (SimVarList::*role)(int) const) {
+std::string joinedNames(const SimVarList* vars, bool (SimVarList::*role)(int) const) {
     std::string text;
-    const CLumasetApp* app = CLumasetApp::instance();
-    if (!app || !app->simVars)
+    if (!vars)
         return text;
-    for (int i = 0; i < app->simVars->Count(); ++i)
-        if ((app->simVars->*role)(i)) {
+    for (int i = 0; i < vars->Count(); ++i)
+        if ((vars->*role)(i)) {
             if (!text.empty())
                 text += ',';
-            text += app->simVars->GetName(i)->str();
+            text += vars->GetName(i)->str();
         }
     return text;
 }
 
 } // namespace
 
-CSimSettingDlg::CSimSettingDlg(QWidget* parent) : QDialog(parent) {
+CSimSettingDlg::CSimSettingDlg(QWidget* parent, SimulationParts parts) : QDialog(parent), parts_(parts) {
     setWindowTitle(fromAnsi("シミュレーション設定ダイアログ"));
     setFont(QFont("MS PGothic", 9));
     resize(dialogRect(0, 0, 309, 150).size());
@@ -67,27 +65,28 @@ CSimSettingDlg::CSimSettingDlg(QWidget* parent) : QDialog(parent) {
     OnInitDialog();
 }
 
-std::string CSimSettingDlg::InputNames() {
-    return joinedNames(&SimVarList::IsInput);
+std::string CSimSettingDlg::InputNames() const {
+    return joinedNames(parts_.session.simVars, &SimVarList::IsInput);
 }
 
-std::string CSimSettingDlg::MonitorNames() {
-    return joinedNames(&SimVarList::IsMonitor);
+std::string CSimSettingDlg::MonitorNames() const {
+    return joinedNames(parts_.session.simVars, &SimVarList::IsMonitor);
 }
 
 void CSimSettingDlg::OnInitDialog() {
-    CLumasetApp& app = theApp();
-    app.compilerBatPath = PathUtil::join(app.programFolder, SimulationBuild::compilerScriptName);
-    app.linkerBatPath = PathUtil::join(app.programFolder, SimulationBuild::linkerScriptName);
+    SimulationSession& session = parts_.session;
+    const ToolPaths& tools = parts_.tools;
+    session.compilerBatPath = PathUtil::join(tools.programFolder, SimulationBuild::compilerScriptName);
+    session.linkerBatPath = PathUtil::join(tools.programFolder, SimulationBuild::linkerScriptName);
     inputs_->setText(fromAnsi(InputNames()));
     monitors_->setText(fromAnsi(MonitorNames()));
-    std::string path = ProfileFile::getString(app.workingPath(setupFile), toolSection, "PATH", "", 260);
-    compiler_->setText(fromAnsi(path.empty() ? app.gccPath.str() : path));
+    std::string path = ProfileFile::getString(tools.workingPath(setupFile), toolSection, "PATH", "", 260);
+    compiler_->setText(fromAnsi(path.empty() ? tools.gccPath.str() : path));
 }
 
 void CSimSettingDlg::OnBuild() {
     // The build runs here, on the UI thread: the dialog waits for it.
-    SimulationBuild::Build(theApp(), toAnsi(compiler_->text()));
+    SimulationBuild::Build(parts_, toAnsi(compiler_->text()));
 }
 
 void CSimSettingDlg::OnBrowse() {
@@ -97,8 +96,7 @@ void CSimSettingDlg::OnBrowse() {
 }
 
 void CSimSettingDlg::OnClose() {
-    const CLumasetApp& app = theApp();
-    if (!ProfileFile::writeString(app.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()))) {
+    if (!ProfileFile::writeString(parts_.tools.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()))) {
         showMessageBox(toAnsi(QStringLiteral("コンパイラのパスを保存できません(改行を含むパスは保存できません)。")),
                        "Vandor");
         return;

@@ -2,6 +2,8 @@
 // build. Modal.
 #pragma once
 
+#include "simulation/SimulationParts.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -10,11 +12,11 @@ class QPushButton;
 class CSimSettingDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CSimSettingDlg(QWidget* parent);
+    CSimSettingDlg(QWidget* parent, SimulationParts parts);
 
     // The names of the inputs and of the monitors, in table order, joined by ",".
-    static std::string InputNames();
-    static std::string MonitorNames();
+    std::string InputNames() const;
+    std::string MonitorNames() const;
 
     void OnBuild();
     void OnBrowse();
@@ -32,6 +34,7 @@ protected:
 private:
     void OnInitDialog();
 
+    SimulationParts parts_;
     QLineEdit* compiler_;
     QLineEdit* monitors_;
     QLineEdit* inputs_;

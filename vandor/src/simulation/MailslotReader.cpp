@@ -1,10 +1,10 @@
 #include "simulation/MailslotReader.h"
 
 #include "Mailslot.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationSession.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -34,6 +34,7 @@ struct State {
     std::deque<Sample> pending; // samples for the UI thread, oldest first
     bool flushPosted = false;
     SampleHandler handler;
+    SimulationSession* session = nullptr; // the run's table; not owned, null once it went away
     std::set<std::string> reportedNames;     // unknown names already reported in this run
     std::vector<std::string> unknownWaiting; // reported names not shown yet, in order of arrival
 };
@@ -95,6 +96,7 @@ void flushPending() {
     State& s = state();
     std::vector<Sample> samples;
     SampleHandler handler;
+    SimulationSession* session = nullptr;
     bool more = false;
     {
         std::lock_guard lock(s.mutex);
@@ -106,6 +108,7 @@ void flushPending() {
         more = !s.pending.empty();
         s.flushPosted = more;
         handler = s.handler;
+        session = s.session;
     }
     if (more)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &flushPending, Qt::QueuedConnection);
@@ -113,8 +116,8 @@ void flushPending() {
         return;
     if (handler)
         handler(samples);
-    else
-        ApplySamples(samples);
+    else if (session)
+        ApplySamples(*session, samples);
 }
 
 void handOver(std::vector<Sample>&& samples) {
@@ -190,7 +193,7 @@ void setSampleHandler(SampleHandler handler) {
     state().handler = std::move(handler);
 }
 
-bool Start(std::string* error) {
+bool Start(SimulationSession& session, std::string* error) {
     State& s = state();
     std::unique_lock lock(s.mutex);
     joinFinished(s, lock);
@@ -206,6 +209,7 @@ bool Start(std::string* error) {
     s.stop = false;
     s.running = true;
     s.reportedNames.clear();
+    s.session = &session;
     s.thread = std::thread(readLoop, std::move(reader));
     shutdownAtQuit();
     return true;
@@ -244,11 +248,16 @@ size_t PendingSamples() {
     return state().pending.size();
 }
 
-void ApplySamples(const std::vector<Sample>& samples) {
-    CLumasetApp* app = CLumasetApp::instance();
-    if (!app || !app->simVars)
+void Forget(const SimulationSession& session) {
+    std::lock_guard lock(state().mutex);
+    if (state().session == &session)
+        state().session = nullptr;
+}
+
+void ApplySamples(SimulationSession& session, const std::vector<Sample>& samples) {
+    if (!session.simVars)
         return;
-    SimVarList& vars = *app->simVars;
+    SimVarList& vars = *session.simVars;
     // Samples of one graph are appended together, then the graph repaints once.
     std::unordered_map<CSimGraphDlg*, std::vector<double>> perGraph;
     std::vector<std::pair<CSimGraphDlg*, bool>> order;

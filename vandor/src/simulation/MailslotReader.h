@@ -12,18 +12,24 @@
 #include <string>
 #include <vector>
 
+struct SimulationSession;
+
 namespace MailslotReader {
 
 // The harness's mailslot.
 inline constexpr const char* mailslotName = "\\\\.\\mailslot\\vandor\\sim";
 
-// Where the UI thread's samples go; the default stores them in theApp().simVars and its graphs.
+// Where the UI thread's samples go; the default stores them in the table of the session the reader was
+// started for, and in its graphs.
 using SampleHandler = std::function<void(const std::vector<Sample>&)>;
 void setSampleHandler(SampleHandler handler);
 
 // Creates the mailslot and starts the thread. False (and the reason) when a reader runs already or the
 // mailslot cannot be created; the thread is then not started.
-bool Start(std::string* error = nullptr);
+bool Start(SimulationSession& session, std::string* error = nullptr);
+
+// A session that goes away: samples still on their way are no longer stored in it.
+void Forget(const SimulationSession& session);
 
 // True from Start until the thread has received "end" (or was stopped).
 bool IsRunning();
@@ -42,6 +48,6 @@ size_t PendingSamples();
 // The default handler: on the UI thread, stores each value in the table, appends it to the variable's
 // graph (which is shown or hidden by its flag) and reports a name that is not in the table once per run;
 // the names of a burst share one box, and no box opens inside another.
-void ApplySamples(const std::vector<Sample>& samples);
+void ApplySamples(SimulationSession& session, const std::vector<Sample>& samples);
 
 } // namespace MailslotReader

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "mfc/CString.h"
+#include "simulation/SimulationParts.h"
 
 #include <string>
-
-class CLumasetApp;
 
 namespace SimulationBuild {
 
@@ -28,15 +27,15 @@ struct Outcome {
 
 // The folder with the windows.h and windows.c stand-ins: "harness" beside the executable when it is
 // there, else the source tree's resources.
-std::string harnessFolder(const CLumasetApp& app);
+std::string harnessFolder(const SimulationParts& parts);
 
 // The harness step: copies the constant-extracted source and the constants header into the source
 // folder, writes the main wrapper when main lives elsewhere and the harness. Sets simExeName,
 // mainWrapperName, harnessName and simPrototypeLine. False, with the reason in `error`, when the harness
 // cannot be made from what the user set (the build is then refused).
-bool WriteHarness(CLumasetApp& app, std::string& error);
+bool WriteHarness(const SimulationParts& parts, std::string& error);
 
 // The whole build with the compiler at `compilerPath`. Shows the outcome in a message box and returns it.
-Outcome Build(CLumasetApp& app, const CString& compilerPath);
+Outcome Build(const SimulationParts& parts, const CString& compilerPath);
 
 } // namespace SimulationBuild

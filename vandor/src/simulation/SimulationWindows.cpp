@@ -1,6 +1,6 @@
 #include "simulation/SimulationWindows.h"
 
-#include "app/CLumasetApp.h"
+#include "simulation/SimulationSession.h"
 #include "simulation/CInputDataPropDlg.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-void replaceSimulationTable(CLumasetApp& app) {
+void replaceSimulationTable(SimulationSession& app) {
     if (CSimRunDlg* run = CSimRunDlg::Instance())
         run->OnEnd(); // its executable is the old model's
     // Both delete themselves on close; their Apply would write into the old table.

@@ -3,8 +3,8 @@
 // so that no window is left pointing into a table that is gone.
 #pragma once
 
-class CLumasetApp;
+struct SimulationSession;
 
 // Ends a run, closes the property windows, deletes the graphs of the current table and gives the
 // application an empty table. On the UI thread.
-void replaceSimulationTable(CLumasetApp& app);
+void replaceSimulationTable(SimulationSession& app);

@@ -1,7 +1,7 @@
 #include "simulation/TimingFields.h"
 
-#include "app/CLumasetApp.h"
-#include "app/QtText.h"
+#include "simulation/SimulationSession.h"
+#include "mfc/QtText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ void selectItemBeginningWith(QComboBox* list, const QString& text) {
         }
 }
 
-void showTiming(const CLumasetApp& app, QLineEdit* interval, QComboBox* unit, QLineEdit* start,
+void showTiming(const SimulationSession& app, QLineEdit* interval, QComboBox* unit, QLineEdit* start,
                 QLineEdit* end) {
     interval->setText(timingText(app.simInterval));
     selectItemBeginningWith(unit, fromAnsi(app.simUnit.str()));
@@ -42,7 +42,7 @@ void showTiming(const CLumasetApp& app, QLineEdit* interval, QComboBox* unit, QL
     end->setText(timingText(app.simEnd));
 }
 
-void storeTiming(CLumasetApp& app, const QLineEdit* interval, const QComboBox* unit, const QLineEdit* start,
+void storeTiming(SimulationSession& app, const QLineEdit* interval, const QComboBox* unit, const QLineEdit* start,
                  const QLineEdit* end) {
     app.simInterval = editNumber(interval);
     app.simUnit = toAnsi(unit->currentText());

@@ -5,7 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
-class CLumasetApp;
+struct SimulationSession;
 
 // "%.10g", as the timing edits show numbers; "%f" for generator settings and values.
 QString timingText(double value);
@@ -16,7 +16,7 @@ double editNumber(const QLineEdit* edit);
 // Selects the first item, then the first one that begins with `text`.
 void selectItemBeginningWith(QComboBox* list, const QString& text);
 
-void showTiming(const CLumasetApp& app, QLineEdit* interval, QComboBox* unit, QLineEdit* start,
+void showTiming(const SimulationSession& app, QLineEdit* interval, QComboBox* unit, QLineEdit* start,
                 QLineEdit* end);
-void storeTiming(CLumasetApp& app, const QLineEdit* interval, const QComboBox* unit, const QLineEdit* start,
+void storeTiming(SimulationSession& app, const QLineEdit* interval, const QComboBox* unit, const QLineEdit* start,
                  const QLineEdit* end);

@@ -1,6 +1,6 @@
 #include "simulation/WindowPlaces.h"
 
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 
 #include <QApplication>
 #include <QFontMetrics>

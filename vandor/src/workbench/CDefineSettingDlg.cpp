@@ -1,10 +1,10 @@
 #include "workbench/CDefineSettingDlg.h"
 
 #include "PathUtil.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "workbench/GridClip.h"
+#include "workbench/ModelSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,7 +46,7 @@ CellRange selectionOf(const QTableWidget* grid) {
 
 } // namespace
 
-CDefineSettingDlg::CDefineSettingDlg(QWidget* parent) : QDialog(parent) {
+CDefineSettingDlg::CDefineSettingDlg(QWidget* parent, const ModelSettings& model) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Define設定"));
     macroGrid_ = makeGrid(QStringLiteral("定義名"), QStringLiteral("値"));
     typeGrid_ = makeGrid(QStringLiteral("定義型名"), QStringLiteral("新しい型名"));
@@ -81,10 +81,9 @@ CDefineSettingDlg::CDefineSettingDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &CDefineSettingDlg::reject);
     layout->addWidget(buttons, row, 0, 1, 2);
 
-    CLumasetApp* app = CLumasetApp::instance();
-    if (app && !app->modelFolder.IsEmpty() && !app->modelName.IsEmpty())
+    if (!model.modelFolder.IsEmpty() && !model.modelName.IsEmpty())
         headerPath_ =
-            PathUtil::join({app->modelFolder.str(), app->modelName.str(), "TEMP", defineHeaderName});
+            PathUtil::join({model.modelFolder.str(), model.modelName.str(), "TEMP", defineHeaderName});
     std::vector<DefineRow> macros, types;
     if (!headerPath_.empty())
         readDefineHeader(headerPath_, macros, types);

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 
+struct ModelSettings;
 class QTableWidget;
 
 class CDefineSettingDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDefineSettingDlg(QWidget* parent);
+    // The Define header of `model`'s TEMP folder; none without a model.
+    CDefineSettingDlg(QWidget* parent, const ModelSettings& model);
 
     QTableWidget* macroGrid() const { return macroGrid_; }
     QTableWidget* typeGrid() const { return typeGrid_; }

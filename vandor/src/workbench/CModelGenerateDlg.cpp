@@ -3,9 +3,8 @@
 #include "Except3.h"
 #include "FileSystem.h"
 #include "PathUtil.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "workbench/CProgressDlg.h"
 #include "workbench/LogExcerpt.h"
 #include "workbench/ToolRunner.h"
@@ -87,12 +86,12 @@ private:
 
 } // namespace
 
-CModelGenerateDlg* CModelGenerateDlg::open(QWidget* parent) {
+CModelGenerateDlg* CModelGenerateDlg::open(QWidget* parent, WorkbenchParts parts) {
     if (!singleton) {
         // A window of its own, not a child of `parent`: closing the main window must not delete it (and
         // wait for its worker) while a generation runs; the program ends when it has closed too.
         Q_UNUSED(parent);
-        singleton = new CModelGenerateDlg(nullptr);
+        singleton = new CModelGenerateDlg(nullptr, parts);
         singleton->show();
     }
     return singleton;
@@ -102,7 +101,8 @@ CModelGenerateDlg* CModelGenerateDlg::instance() {
     return singleton;
 }
 
-CModelGenerateDlg::CModelGenerateDlg(QWidget* parent) : QDialog(parent) {
+CModelGenerateDlg::CModelGenerateDlg(QWidget* parent, WorkbenchParts parts)
+    : QDialog(parent), parts_(parts) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("SVGﾌｧｲﾙ生成"));
     fileCombo_ = new QComboBox(this);
@@ -122,9 +122,8 @@ CModelGenerateDlg::CModelGenerateDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(fileCombo_, 0, 1);
     layout->addWidget(buttons, 1, 0, 1, 2);
 
-    CLumasetApp* app = CLumasetApp::instance();
-    if (app && !app->sourceFolder.IsEmpty())
-        files_ = listSourceFiles(app->sourceFolder.str());
+    if (!parts_.model.sourceFolder.IsEmpty())
+        files_ = listSourceFiles(parts_.model.sourceFolder.str());
     if (!files_.empty()) {
         QStringList items;
         items << QString::fromLatin1(allFilesChoice);
@@ -144,25 +143,26 @@ CModelGenerateDlg::~CModelGenerateDlg() {
 }
 
 void CModelGenerateDlg::startGeneration() {
-    CLumasetApp* app = CLumasetApp::instance();
-    if (running_ || !app)
+    if (running_)
         return;
+    const ModelSettings& model = parts_.model;
+    const ToolPaths& tools = parts_.tools;
     running_ = true;
     GenerationRequest request;
-    request.modelFolder = app->modelFolder.str();
-    request.modelName = app->modelName.str();
-    request.sourceFolder = app->sourceFolder.str();
-    request.workingFolder = app->programFolder;
-    request.kelvanePath = app->kelvanePath;
+    request.modelFolder = model.modelFolder.str();
+    request.modelName = model.modelName.str();
+    request.sourceFolder = model.sourceFolder.str();
+    request.workingFolder = tools.programFolder;
+    request.kelvanePath = tools.kelvanePath;
     request.file = toAnsi(fileCombo_->currentText());
     request.files = files_;
-    editorPath_ = app->editorPath.str();
+    editorPath_ = tools.editorPath.str();
     if (worker_.joinable())
         worker_.join();
     auto reporter = std::make_shared<WindowReporter>(this, editorPath_, request.workingFolder);
     reporter->openWindow();
-    worker_ = std::thread([this, request = std::move(request), simulink = app->simulinkModelFolder.str(),
-                           tolvern = app->tolvernPath, reporter] {
+    worker_ = std::thread([this, request = std::move(request), simulink = model.simulinkModelFolder.str(),
+                           tolvern = tools.tolvernPath, reporter] {
         Except3_guard([&] { generationThread(request, simulink, tolvern, *reporter); });
     });
 }
@@ -170,8 +170,7 @@ void CModelGenerateDlg::startGeneration() {
 void CModelGenerateDlg::generationThread(GenerationRequest request, std::string simulinkFolder,
                                          std::string tolvernPath, GenerationReporter& reporter) {
     GenerationResult result = runModelGeneration(request, reporter);
-    if (CLumasetApp* app = CLumasetApp::instance())
-        app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
+    parts_.handOff.handOffGeneratedModel(result.mainDiagram, result.mainSource);
     ConverterRequest converter;
     bool convert = !simulinkFolder.empty() && result.generated;
     if (convert && !FileSystem::isExecutableFile(tolvernPath)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "workbench/ModelGeneration.h"
+#include "workbench/WorkbenchParts.h"
 
 #include <QDialog>
 #include <atomic>
@@ -15,7 +16,8 @@ class CModelGenerateDlg : public QDialog {
     Q_OBJECT
 public:
     // Shows the window; when one is open already, nothing happens. Returns the open window.
-    static CModelGenerateDlg* open(QWidget* parent);
+    // The one generation window, made for `parts` when none is open.
+    static CModelGenerateDlg* open(QWidget* parent, WorkbenchParts parts);
     static CModelGenerateDlg* instance();
     ~CModelGenerateDlg() override;
 
@@ -30,10 +32,11 @@ protected:
     void reject() override;
 
 private:
-    explicit CModelGenerateDlg(QWidget* parent);
+    CModelGenerateDlg(QWidget* parent, WorkbenchParts parts);
     void generationThread(GenerationRequest request, std::string simulinkFolder, std::string tolvernPath,
                           GenerationReporter& reporter);
 
+    WorkbenchParts parts_;
     QComboBox* fileCombo_;
     std::vector<std::string> files_;
     std::string editorPath_; // taken when a generation starts; the worker reads it

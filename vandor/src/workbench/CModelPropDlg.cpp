@@ -1,9 +1,8 @@
 #include "workbench/CModelPropDlg.h"
 
 #include "PathUtil.h"
-#include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
-#include "app/QtText.h"
+#include "mfc/MessageBoxes.h"
+#include "mfc/QtText.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/ModelSetup.h"
 
@@ -20,7 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CModelPropDlg::CModelPropDlg(QWidget* parent, bool newModel) : QDialog(parent), newModel_(newModel) {
+CModelPropDlg::CModelPropDlg(QWidget* parent, WorkbenchParts parts, bool newModel)
+    : QDialog(parent), parts_(parts), newModel_(newModel) {
     setWindowTitle(QStringLiteral("モデル生成画面"));
     modelFolderEdit_ = new QLineEdit(this);
     modelNameEdit_ = new QLineEdit(this);
@@ -86,23 +86,23 @@ CModelPropDlg::CModelPropDlg(QWidget* parent, bool newModel) : QDialog(parent), 
     layout->addWidget(buttons);
     setMinimumWidth(460);
 
-    CLumasetApp* app = CLumasetApp::instance();
-    if (newModel_ || !app) {
+    const ModelSettings& model = parts_.model;
+    if (newModel_) {
         flowchartRadio_->setChecked(true);
     } else {
-        modelFolderEdit_->setText(fromAnsi(app->modelFolder.str()));
-        modelNameEdit_->setText(fromAnsi(app->modelName.str()));
-        sourceFolderEdit_->setText(fromAnsi(app->sourceFolder.str()));
-        simulinkFolderEdit_->setText(fromAnsi(app->simulinkModelFolder.str()));
+        modelFolderEdit_->setText(fromAnsi(model.modelFolder.str()));
+        modelNameEdit_->setText(fromAnsi(model.modelName.str()));
+        sourceFolderEdit_->setText(fromAnsi(model.sourceFolder.str()));
+        simulinkFolderEdit_->setText(fromAnsi(model.simulinkModelFolder.str()));
         std::string path =
-            PathUtil::join({app->modelFolder.str(), app->modelName.str(), app->modelName.str() + ".bm"});
+            PathUtil::join({model.modelFolder.str(), model.modelName.str(), model.modelName.str() + ".bm"});
         hiddenOptions_ = readModelSettings(path);
         outlineEdit_->setPlainText(fromAnsi(joinOutline(hiddenOptions_.outline)));
         simulinkRadio_->setChecked(hiddenOptions_.fSimulink);
         flowchartRadio_->setChecked(!hiddenOptions_.fSimulink);
     }
     makeMdlCheck_->setEnabled(simulinkRadio_->isChecked());
-    makeMdlCheck_->setChecked(app && !app->simulinkModelFolder.IsEmpty() && !newModel_);
+    makeMdlCheck_->setChecked(!model.simulinkModelFolder.IsEmpty() && !newModel_);
     updateMdlControls();
 }
 
@@ -118,9 +118,6 @@ void CModelPropDlg::browseInto(QLineEdit* edit) {
 }
 
 void CModelPropDlg::accept() {
-    CLumasetApp* app = CLumasetApp::instance();
-    if (!app)
-        return;
     ModelSettingsData settings = hiddenOptions_;
     settings.modelFolder = toAnsi(modelFolderEdit_->text());
     settings.modelName = toAnsi(modelNameEdit_->text());
@@ -129,13 +126,13 @@ void CModelPropDlg::accept() {
     settings.simulinkModelFolder = makeMdl ? toAnsi(simulinkFolderEdit_->text()) : std::string();
     settings.outline = splitOutline(toAnsi(outlineEdit_->toPlainText()));
     settings.fSimulink = simulinkRadio_->isChecked();
-    ModelSaveResult result = saveModel(*app, settings, newModel_, makeMdl);
+    ModelSaveResult result = saveModel(parts_.model, settings, newModel_, makeMdl);
     if (result.outcome == ModelSaveOutcome::Incomplete)
         return;
     if (result.outcome != ModelSaveOutcome::Saved) {
         showMessageBox(result.message, "Vandor");
         return;
     }
-    CModelGenerateDlg::open(parentWidget());
+    CModelGenerateDlg::open(parentWidget(), parts_);
     QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "workbench/ModelSettingsFile.h"
+#include "workbench/WorkbenchParts.h"
 
 #include <QDialog>
 
@@ -15,7 +16,8 @@ class QRadioButton;
 class CModelPropDlg : public QDialog {
     Q_OBJECT
 public:
-    CModelPropDlg(QWidget* parent, bool newModel);
+    // Edits `parts.model` (a new one when `newModel`); OK opens the generation window with `parts`.
+    CModelPropDlg(QWidget* parent, WorkbenchParts parts, bool newModel);
 
     // The controls, for the window's users and its tests.
     QLineEdit* modelFolderEdit() const { return modelFolderEdit_; }
@@ -35,6 +37,7 @@ private:
     void browseInto(QLineEdit* edit);
     void updateMdlControls();
 
+    WorkbenchParts parts_;
     bool newModel_;
     // The analyser's option switches: never shown, kept as the file holds them (defaults for a new model).
     ModelSettingsData hiddenOptions_;

@@ -2,7 +2,7 @@
 
 #include "Except3.h"
 #include "PathUtil.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "workbench/LogExcerpt.h"
 
 #include <QApplication>

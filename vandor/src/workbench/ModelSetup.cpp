@@ -3,8 +3,8 @@
 #include "CodePage.h"
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "app/CLumasetApp.h"
 #include "workbench/DefineHeader.h"
+#include "workbench/ModelSettings.h"
 #include "workbench/WorkFolders.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::string ansi(const std::string& utf8) {
 
 } // namespace
 
-ModelSaveResult saveModel(CLumasetApp& app, const ModelSettingsData& settings, bool newModel, bool makeMdl) {
+ModelSaveResult saveModel(ModelSettings& app, const ModelSettingsData& settings, bool newModel, bool makeMdl) {
     ModelSaveResult result;
     if (settings.modelFolder.empty() || settings.modelName.empty() || settings.sourceFolder.empty() ||
         (makeMdl && settings.simulinkModelFolder.empty()))

@@ -1,12 +1,12 @@
 // Creating or changing a model from the model settings: the model's folders, its .bm file, the empty
-// Define header of a new model, and the application object's model settings.
+// Define header of a new model, and the model settings part of the application.
 #pragma once
 
 #include "workbench/ModelSettingsFile.h"
 
 #include <string>
 
-class CLumasetApp;
+struct ModelSettings;
 
 enum class ModelSaveOutcome {
     Incomplete,  // a required text is empty: nothing is done, nothing is said
@@ -23,4 +23,4 @@ struct ModelSaveResult {
 };
 
 // `settings.simulinkModelFolder` is empty when no .mdl model is to be made.
-ModelSaveResult saveModel(CLumasetApp& app, const ModelSettingsData& settings, bool newModel, bool makeMdl);
+ModelSaveResult saveModel(ModelSettings& model, const ModelSettingsData& settings, bool newModel, bool makeMdl);

@@ -3,7 +3,7 @@
 //
 //     vandor_mailslot_bench [samples] [records per message]
 #include "app/CLumasetApp.h"
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
@@ -45,26 +45,26 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     CLumasetApp app((folder / "work").string());
     bool ownsVars = false;
-    if (!app.simVars) {
-        app.simVars = new SimVarList;
+    if (!app.session.simVars) {
+        app.session.simVars = new SimVarList;
         ownsVars = true;
     }
     setMessageBoxRecorder([](const std::string&, const std::string&) {});
-    app.simStart = 0;
-    app.simInterval = 1;
-    app.simEnd = double(samples);
-    app.simVars->SetMonitor(SimVarFileLevel, "level", true);
+    app.session.simStart = 0;
+    app.session.simInterval = 1;
+    app.session.simEnd = double(samples);
+    app.session.simVars->SetMonitor(SimVarFileLevel, "level", true);
     auto* graph = new CSimGraphDlg(nullptr);
-    app.simVars->SetGraph(0, graph);
-    app.simVars->SetGraphShown(0, true);
+    app.session.simVars->SetGraph(0, graph);
+    app.session.simVars->SetGraphShown(0, true);
     graph->minimumEdit()->setText("-1");
     graph->maximumEdit()->setText("1");
-    graph->Reset(app.simStart, app.simEnd, app.simInterval);
+    graph->Reset(app.session.simStart, app.session.simEnd, app.session.simInterval);
     graph->resize(640, 420);
     graph->show();
 
     std::string error;
-    if (!MailslotReader::Start(&error)) {
+    if (!MailslotReader::Start(app.session, &error)) {
         std::fprintf(stderr, "cannot create the mailslot: %s\n", error.c_str());
         return 1;
     }
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     MailslotReader::Shutdown();
 
     const int arrived = graph->SampleCount();
-    const double value = app.simVars->GetValue(0);
+    const double value = app.session.simVars->GetValue(0);
     std::printf("samples sent:            %ld (%d per message)\n", samples, perMessage);
     std::printf("samples in the graph:    %d\n", arrived);
     std::printf("last value in the table: %f\n", value);
@@ -118,11 +118,11 @@ int main(int argc, char** argv) {
     std::printf("samples per second:      %.0f\n", arrived / seconds);
     std::printf("longest UI pause:        %lld ms\n", static_cast<long long>(longestPause));
 
-    app.simVars->SetGraph(0, nullptr);
+    app.session.simVars->SetGraph(0, nullptr);
     delete graph;
     if (ownsVars) {
-        delete app.simVars;
-        app.simVars = nullptr;
+        delete app.session.simVars;
+        app.session.simVars = nullptr;
     }
     return arrived == samples ? 0 : 1;
 }

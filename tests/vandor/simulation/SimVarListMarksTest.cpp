@@ -1,7 +1,7 @@
-#include "EditorTestSupport.h"
+#include "editor/EditorTestSupport.h"
 
 #include "editor/BlockGroupV.h"
-#include "editor/SimVarListMarks.h"
+#include "simulation/SimVarListMarks.h"
 #include "simulation/SimVarList.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/MessageBoxes.h"
+#include "mfc/MessageBoxes.h"
 
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The mark records of the drawings, one per drawing file, in order of adding. Used on the UI thread only.
 #pragma once
 
-#include "simulation/FuncData.h"
+#include "editor/FuncData.h"
 
 #include <memory>
 #include <string_view>

@@ -1,19 +1,25 @@
-# Fails when a source of the analyser includes a header of a stage its own stage does not use.
-#   cmake -DSOURCE_DIR=<analyser folder> -DRULES=<folder>=<folder>,<folder>...|... [-DSTAMP=<file>]
-#         -P CheckStageIncludes.cmake
-# RULES gives, for each stage folder, the folders its sources may include from. Only includes naming one of
+# Fails when a source of a layered program includes a header of a layer its own layer does not use.
+#   cmake -DSOURCE_DIR=<source folder> -DRULES=<folder>=<folder>,<folder>...|... [-DSTAMP=<file>]
+#         [-DLAYERS=<what the layers are>] [-DDECLARED_IN=<file declaring them>] -P CheckLayerIncludes.cmake
+# RULES gives, for each layer folder, the folders its sources may include from. Only includes naming one of
 # those folders are checked ("model/KoBlock.h"); others (platform, the standard library) are not the rule's
 # business. On success the stamp file, when given, is written, so the build runs the check again only when a
-# source changed.
+# source changed. The analyser's stages and the GUI's areas both use it.
 if(NOT SOURCE_DIR OR NOT RULES)
-    message(FATAL_ERROR "CheckStageIncludes.cmake needs SOURCE_DIR and RULES")
+    message(FATAL_ERROR "CheckLayerIncludes.cmake needs SOURCE_DIR and RULES")
+endif()
+if(NOT LAYERS)
+    set(LAYERS "analyser stage")
+endif()
+if(NOT DECLARED_IN)
+    set(DECLARED_IN "kelvane/CMakeLists.txt")
 endif()
 
 string(REPLACE "|" ";" rules "${RULES}")
-set(stage_folders "")
+set(layer_folders "")
 foreach(rule ${rules})
     string(REGEX REPLACE "=.*" "" folder "${rule}")
-    list(APPEND stage_folders ${folder})
+    list(APPEND layer_folders ${folder})
 endforeach()
 
 set(violations "")
@@ -27,7 +33,7 @@ foreach(rule ${rules})
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
         foreach(include ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z_]+)/.*$" "\\1" included "${include}")
-            list(FIND stage_folders ${included} known)
+            list(FIND layer_folders ${included} known)
             list(FIND allowed ${included} permitted)
             if(known GREATER -1 AND permitted EQUAL -1)
                 file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
@@ -39,8 +45,8 @@ foreach(rule ${rules})
 endforeach()
 
 if(violations)
-    message(FATAL_ERROR "A lower analyser stage includes a higher one; the stages and what each uses are "
-                        "declared in kelvane/CMakeLists.txt:\n${violations}")
+    message(FATAL_ERROR "A lower ${LAYERS} includes a higher one; the ${LAYERS}s and what each uses are "
+                        "declared in ${DECLARED_IN}:\n${violations}")
 endif()
 if(STAMP)
     file(TOUCH ${STAMP})

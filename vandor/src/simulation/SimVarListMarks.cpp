@@ -1,4 +1,4 @@
-#include "editor/SimVarListMarks.h"
+#include "simulation/SimVarListMarks.h"
 
 #include "simulation/SimVarList.h"
 

@@ -1,4 +1,4 @@
-#include "app/QtText.h"
+#include "mfc/QtText.h"
 
 #include "CodePage.h"
 

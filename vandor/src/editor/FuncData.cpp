@@ -1,4 +1,4 @@
-#include "simulation/FuncData.h"
+#include "editor/FuncData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "simulation/FuncDataList.h"
+#include "editor/FuncDataList.h"
 
 void FuncDataList::Add(FuncData* record) {
     if (record)

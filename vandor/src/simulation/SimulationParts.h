@@ -1,0 +1,26 @@
+// What the simulation's windows and its build are given: the simulation session they edit, the open
+// model and the tool paths the build runs with. Made from the object that owns the three parts (the
+// application), which the simulation does not know.
+#pragma once
+
+#include "simulation/SimulationSession.h"
+#include "workbench/ModelSettings.h"
+#include "workbench/ToolPaths.h"
+
+#include <concepts>
+
+struct SimulationParts {
+    template <class Owner>
+        requires requires(Owner& owner) {
+            { owner.session } -> std::convertible_to<SimulationSession&>;
+            { owner.model } -> std::convertible_to<ModelSettings&>;
+            { owner.tools } -> std::convertible_to<ToolPaths&>;
+        }
+    SimulationParts(Owner& owner) : session(owner.session), model(owner.model), tools(owner.tools) {}
+    SimulationParts(SimulationSession& session, ModelSettings& model, ToolPaths& tools)
+        : session(session), model(model), tools(tools) {}
+
+    SimulationSession& session;
+    ModelSettings& model;
+    ToolPaths& tools;
+};
