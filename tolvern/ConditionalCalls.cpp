@@ -55,7 +55,7 @@ namespace {
 
 // The calls among the blocks whose values reach input 2 of each && and || block.
 void noteCallsOnRightSides(Conversion& model) {
-    for (const Conversion::ConditionalCall& logic : model.shortCircuitBlocks) {
+    for (const Conversion::NotedNode& logic : model.shortCircuitBlocks) {
         const std::vector<size_t> members = model.elementsOfSystem(logic.system);
         // The blocks feeding each block of the system, by input.
         std::multimap<std::pair<std::string, int32_t>, std::string> feeders;
@@ -69,7 +69,7 @@ void noteCallsOnRightSides(Conversion& model) {
                 feeders.emplace(std::pair{b.dst_block, b.dst_port}, e.line->src_block);
         }
         std::deque<std::string> pending;
-        for (auto [at, end] = feeders.equal_range({logic.callee, 2}); at != end; ++at)
+        for (auto [at, end] = feeders.equal_range({logic.name, 2}); at != end; ++at)
             pending.push_back(at->second);
         std::set<std::string> seen;
         while (!pending.empty()) {
@@ -137,15 +137,15 @@ void warnConditionalCallsWithEffects(Conversion& model) {
     }
 
     std::set<std::pair<std::string, std::string>> told;
-    for (const Conversion::ConditionalCall& call : model.conditionalCalls) {
-        if (!changing.count(call.callee))
+    for (const Conversion::NotedNode& call : model.conditionalCalls) {
+        if (!changing.count(call.name))
             continue;
         const std::string diagram = model.diagramOf(call.system);
         const std::string function = functionOfDiagram(diagram, call.sourceFile);
-        if (!told.emplace(function, call.callee).second)
+        if (!told.emplace(function, call.name).second)
             continue;
         model.console.warnAbout(diagram, function,
-                                "the call of \"" + call.callee + "\"" +
+                                "the call of \"" + call.name + "\"" +
                                     (call.line > 0 ? " (" + lineText(call.line) + ")" : std::string()) +
                                     " on the right of && or ||, or in a value of ?:, runs in the model also "
                                     "where C does not run it, and that function changes variables not its "

@@ -80,29 +80,26 @@ public:
     std::vector<LoopExit> loopExits;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
     std::unordered_set<std::string> loopBodies;
-    // The shift nodes read, by block name: a count that is no constant C defines is reported once the
-    // links are known.
-    struct ShiftNode {
+    // A node that a warning may be about once the links are known: a block or callee name, where it was
+    // drawn and its line.
+    struct NotedNode {
         std::string name;
         std::string system;
         std::string sourceFile;
         int32_t line = 0;
     };
-    std::vector<ShiftNode> shiftNodes;
+    // The shift nodes read, by block name: a count that is no constant C defines is reported once the
+    // links are known.
+    std::vector<NotedNode> shiftNodes;
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;
-    // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:).
-    struct ConditionalCall {
-        std::string callee;
-        std::string system;
-        std::string sourceFile;
-        int32_t line = 0;
-    };
-    std::vector<ConditionalCall> conditionalCalls;
+    // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:), by
+    // callee.
+    std::vector<NotedNode> conditionalCalls;
     // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
     // known: a call that feeds one is a conditional call too.
-    std::vector<ConditionalCall> shortCircuitBlocks;
+    std::vector<NotedNode> shortCircuitBlocks;
     // The variables declared with a type whose values wrap, by the diagram that declares them.
     struct DeclaredType {
         std::string diagram;

@@ -55,7 +55,7 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
 }
 
 void reportShiftCounts(Conversion& model) {
-    for (const Conversion::ShiftNode& shift : model.shiftNodes) {
+    for (const Conversion::NotedNode& shift : model.shiftNodes) {
         bool constant = false;
         for (size_t i : model.elementsOfSystem(shift.system)) {
             const Element& l = model.elements[i];
