@@ -2,6 +2,7 @@
 // had: its permissions, and a symbolic link that named it; a new file gets what the umask allows.
 #include "FileReplacement.h"
 #include "ReplacingFile.h"
+#include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 #include "TextFile.h"
 
@@ -33,14 +34,6 @@ const struct Writer {
      [](const std::string& p, const std::string& t) { return TextFile::writeAtomically(p, t); }},
     {"ReplacingFile", replaceWithReplacingFile},
 };
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Runs `work` in a child process and gives its exit code, or -signal when a signal ended it.
 int inChild(const std::function<int()>& work) {
@@ -151,11 +144,12 @@ TEST(FileReplacement, AKilledWritersFileGoesAtTheNextWriteAndTheUsersHiddenFiles
                       return 1;
                   }),
                   -SIGKILL);
-        ASSERT_EQ(namesIn(scratch.path()).size(), 5u) << "the killed writer left its file";
+        ASSERT_EQ(TestSupport::namesIn(scratch.path()).size(), 5u) << "the killed writer left its file";
 
         ASSERT_TRUE(writer.write(path.string(), "[recent]\nfile=a.svg\n"));
-        EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{".recent.ini.Xk3p9Q", ".recent.ini.backup",
-                                                                      ".recent.ini.v1-old", "recent.ini"}));
+        EXPECT_EQ(TestSupport::namesIn(scratch.path()),
+                  (std::vector<std::string>{".recent.ini.Xk3p9Q", ".recent.ini.backup", ".recent.ini.v1-old",
+                                            "recent.ini"}));
         EXPECT_EQ(*TextFile::read(path.string()), "[recent]\nfile=a.svg\n");
     }
 }
@@ -175,7 +169,7 @@ TEST(FileReplacement, AWriteThatFailsLeavesTheOldFileAndNoOther) {
                   }),
                   1);
         EXPECT_EQ(*TextFile::read(path.string()), "#define USER_LIMIT 42\n");
-        EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"__vandor_define.h"});
+        EXPECT_EQ(TestSupport::namesIn(scratch.path()), std::vector<std::string>{"__vandor_define.h"});
     }
 }
 

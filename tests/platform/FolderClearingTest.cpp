@@ -1,4 +1,5 @@
 #include "FolderClearing.h"
+#include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
 #include "TextFile.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     return TextFile::listFolder(folder.string(), "*");
-}
-
-std::vector<std::string> allNamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace
@@ -51,7 +44,7 @@ TEST(FolderClearing, EmptiesFilesAndKeepsNamedFilesSubFoldersAndLinkTargets) {
 
     FolderClearing::waitForDeletions();
     // The old folder went in the background, a link inside it without its target.
-    EXPECT_EQ(allNamesIn(svg.parent_path()), std::vector<std::string>{"SVG"});
+    EXPECT_EQ(TestSupport::namesIn(svg.parent_path()), std::vector<std::string>{"SVG"});
     EXPECT_EQ(*TextFile::read((elsewhere / "letter.txt").string()), "mine");
 }
 
@@ -75,10 +68,10 @@ TEST(FolderClearing, DeletesOnlyWhatAnEarlierClearingLeftBehind) {
 
     ASSERT_TRUE(FolderClearing::emptyFolder((model / "SVG").string(), {}));
     FolderClearing::waitForDeletions();
-    EXPECT_EQ(allNamesIn(model), (std::vector<std::string>{".SVG.deleting-1-0", ".SVG.vandor-deleting-Qq1234",
-                                                           ".SVG.vandor-deleting-toolong", ".SVGx", "SVG",
-                                                           "WORK"}));
-    EXPECT_EQ(allNamesIn(model / ".SVG.vandor-deleting-Qq1234"), std::vector<std::string>{"deep"});
+    EXPECT_EQ(TestSupport::namesIn(model),
+              (std::vector<std::string>{".SVG.deleting-1-0", ".SVG.vandor-deleting-Qq1234",
+                                        ".SVG.vandor-deleting-toolong", ".SVGx", "SVG", "WORK"}));
+    EXPECT_EQ(TestSupport::namesIn(model / ".SVG.vandor-deleting-Qq1234"), std::vector<std::string>{"deep"});
     EXPECT_EQ(*TextFile::read((model / ".SVG.deleting-1-0" / "__vandor_define.h").string()), "#define A");
 }
 
@@ -95,12 +88,12 @@ TEST(FolderClearing, AnAsideFolderAClearingAtWorkHoldsIsLeftToIt) {
 
     ASSERT_TRUE(FolderClearing::emptyFolder((model / "TEMP").string(), {}));
     FolderClearing::waitForDeletions();
-    EXPECT_EQ(allNamesIn(live), std::vector<std::string>{"moved.c"});
+    EXPECT_EQ(TestSupport::namesIn(live), std::vector<std::string>{"moved.c"});
 
     ::close(held);
     ASSERT_TRUE(FolderClearing::emptyFolder((model / "TEMP").string(), {}));
     FolderClearing::waitForDeletions();
-    EXPECT_EQ(allNamesIn(model), std::vector<std::string>{"TEMP"});
+    EXPECT_EQ(TestSupport::namesIn(model), std::vector<std::string>{"TEMP"});
 }
 
 // A clearing killed after any of its moves (kill -9, a crash, a logout) has left every kept entry where it
@@ -139,8 +132,9 @@ TEST(FolderClearing, AKillAtAnyMomentLosesNothingKept) {
 
         ASSERT_TRUE(FolderClearing::emptyFolder(temp.string(), {"__vandor_define.h"}));
         FolderClearing::waitForDeletions();
-        EXPECT_EQ(allNamesIn(model), std::vector<std::string>{"TEMP"});
-        EXPECT_EQ(allNamesIn(temp), (std::vector<std::string>{"__vandor_define.h", "kept-by-user"}));
+        EXPECT_EQ(TestSupport::namesIn(model), std::vector<std::string>{"TEMP"});
+        EXPECT_EQ(TestSupport::namesIn(temp),
+                  (std::vector<std::string>{"__vandor_define.h", "kept-by-user"}));
         EXPECT_EQ(*TextFile::read((temp / "__vandor_define.h").string()), "#define USER_LIMIT 42\n");
         EXPECT_EQ(*TextFile::read((temp / "kept-by-user" / "notes.txt").string()), "my notes");
     }
@@ -154,8 +148,8 @@ TEST(FolderClearing, AReadOnlyFolderIsLeftAsItIs) {
     ASSERT_EQ(::chmod((model / "SVG").c_str(), 0555), 0);
     EXPECT_FALSE(FolderClearing::emptyFolder((model / "SVG").string(), {}));
     FolderClearing::waitForDeletions();
-    EXPECT_EQ(allNamesIn(model), std::vector<std::string>{"SVG"});
-    EXPECT_EQ(allNamesIn(model / "SVG"), std::vector<std::string>{"hand-made.svg"});
+    EXPECT_EQ(TestSupport::namesIn(model), std::vector<std::string>{"SVG"});
+    EXPECT_EQ(TestSupport::namesIn(model / "SVG"), std::vector<std::string>{"hand-made.svg"});
     ASSERT_EQ(::chmod((model / "SVG").c_str(), 0755), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TestSupport {
 
@@ -15,5 +16,8 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether anything stands at the path, a link whose target is missing included.
 bool fileExists(const std::filesystem::path& path);
+
+// The names of everything in the folder, hidden entries included, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "CommandTestSupport.h"
+#include "TestSupport/Files.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,14 +19,6 @@ class PrintingTest : public CommandTest {
 protected:
     AppScratch scratch;
 };
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 } // namespace
 
@@ -89,13 +82,13 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
 
     // Before any diagram was opened: the folder is prepared, nothing printed.
     window.runCommand(AppCommand::Print);
-    EXPECT_EQ(namesIn(print), std::vector<std::string>({"keep", "notes.txt", "print.js"}));
+    EXPECT_EQ(TestSupport::namesIn(print), std::vector<std::string>({"keep", "notes.txt", "print.js"}));
     EXPECT_TRUE(started.empty());
 
     app.setPendingDiagram(CString(svg + "app_main.svg"));
     app.takePendingDiagram();
     window.runCommand(AppCommand::Print);
-    EXPECT_EQ(namesIn(print),
+    EXPECT_EQ(TestSupport::namesIn(print),
               std::vector<std::string>({"app_main.svg", "app_main.svg.html", "app_main_1.svg",
                                         "app_main_1.svg.html", "keep", "notes.txt", "print.js"}));
     EXPECT_EQ(readText(print + "app_main_1.svg"),

@@ -318,21 +318,13 @@ void expectKeptEntries(const std::string& model) {
     EXPECT_EQ(readFile(model + "/SVG/kept-by-user/notes.txt"), "my notes");
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST_F(ModelGeneration, AReadOnlyWorkFolderStopsItWithNothingMoved) {
     writeKeptEntries(model);
     writeFile(model + "/TEMP/old.c", "old");
     writeFile(model + "/SVG/hand-made.svg", "<svg/>");
-    const std::vector<std::string> before = namesIn(model);
+    const std::vector<std::string> before = TestSupport::namesIn(model);
     std::filesystem::permissions(model + "/SVG", std::filesystem::perms(0555));
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
     app->tools.kelvanePath = folder / "fake-kelvane";
@@ -344,7 +336,7 @@ TEST_F(ModelGeneration, AReadOnlyWorkFolderStopsItWithNothingMoved) {
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].find(model + "/SVG に書き込めません"), 0u) << recorder.messages[0];
     FolderClearing::waitForDeletions();
-    EXPECT_EQ(namesIn(model), before);
+    EXPECT_EQ(TestSupport::namesIn(model), before);
     EXPECT_EQ(readFile(model + "/TEMP/old.c"), "old");
     EXPECT_EQ(readFile(model + "/SVG/hand-made.svg"), "<svg/>");
     expectKeptEntries(model);
