@@ -22,7 +22,6 @@ TEST(CLumasetApp, WorkingFolderIsPrivateAndCurrent) {
     std::string folder = scratch / "state/vandor";
     {
         CLumasetApp app(folder);
-        EXPECT_EQ(&theApp(), &app);
         struct stat info {};
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -35,7 +34,6 @@ TEST(CLumasetApp, WorkingFolderIsPrivateAndCurrent) {
         ASSERT_NE(app.session.simVars, nullptr);
         ASSERT_NE(app.session.funcDataList, nullptr);
     }
-    EXPECT_EQ(CLumasetApp::instance(), nullptr);
     // An existing folder of the user is tightened to the owner alone.
     ::chmod(folder.c_str(), 0755);
     CLumasetApp again(folder);

@@ -262,10 +262,10 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
     CMainFrame window(app);
     addRecordedFigure(app);
     app.view.currentFile = "/m/SVG/a.svg";
-    window.setDiagramReader([](CLumasetApp&, const std::string& path) {
+    window.setDiagramReader([](CLumasetApp& reading, const std::string& path) {
         if (path.ends_with("broken.svg"))
             throw std::runtime_error("broken.svg: not a drawing");
-        theApp().document.ClearDocument();
+        reading.document.ClearDocument();
     });
     app.setPendingDiagram("/m/SVG/broken.svg");
     window.OnTimer();

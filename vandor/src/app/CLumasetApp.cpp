@@ -12,8 +12,6 @@
 
 namespace {
 
-CLumasetApp* currentApp = nullptr;
-
 constexpr const char* setupFileName = "setup.ini";
 // Without a configured gcc the system's own is used.
 constexpr const char* defaultGccPath = "/usr/bin/gcc";
@@ -24,14 +22,6 @@ std::string environmentValue(const char* name) {
 }
 
 } // namespace
-
-CLumasetApp* CLumasetApp::instance() {
-    return currentApp;
-}
-
-CLumasetApp& theApp() {
-    return *currentApp;
-}
 
 std::string CLumasetApp::defaultWorkingFolder() {
     std::string home = environmentValue("VANDOR_HOME");
@@ -44,7 +34,6 @@ std::string CLumasetApp::defaultWorkingFolder() {
 }
 
 CLumasetApp::CLumasetApp(const std::string& workingFolder) {
-    currentApp = this;
     document.markVariables = &session.simVarListMarks;
     tools.programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
@@ -65,8 +54,6 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
 CLumasetApp::~CLumasetApp() {
     document.liveDocument = false;
     document.markVariables = nullptr;
-    if (currentApp == this)
-        currentApp = nullptr;
 }
 
 void CLumasetApp::readSetupIni() {

@@ -40,13 +40,12 @@ public:
 
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
-    // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.
+    // ~/.local/state/vandor. Windows and commands are given the object or the part they edit.
     explicit CLumasetApp(const std::string& workingFolder = std::string());
     ~CLumasetApp() override;
     CLumasetApp(const CLumasetApp&) = delete;
     CLumasetApp& operator=(const CLumasetApp&) = delete;
 
-    static CLumasetApp* instance();
     // The folder the GUI works in when none is given, as the environment names it.
     static std::string defaultWorkingFolder();
     // argv without the program name: "-j" or "-e" first switches the language, the next word (or the
@@ -88,6 +87,3 @@ private:
     CString lastPendingDiagram_;
     std::atomic<bool> simulationMarksStale_{false};
 };
-
-// The application object; only valid while one exists.
-CLumasetApp& theApp();

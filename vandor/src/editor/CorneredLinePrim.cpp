@@ -30,10 +30,9 @@ void removeRole(DrawingDocument& document, const std::string& name, bool monitor
 } // namespace
 
 CorneredLinePrim::~CorneredLinePrim() {
-    // Only a wire of the document's list carries a mark; a copy never does.
-    DrawingDocument& document = GetDocument();
-    if (document.liveDocument && markBlock)
-        removeRole(document, markBlock->VariableName(), markRole);
+    // Only a wire of the document's list carries a mark; a copy, which may outlive the document, never does.
+    if (markBlock && GetDocument().liveDocument)
+        removeRole(GetDocument(), markBlock->VariableName(), markRole);
     markFigure = nullptr;
     markDataText = nullptr;
     markBlock = nullptr;
