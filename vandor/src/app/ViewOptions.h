@@ -18,7 +18,7 @@ struct ViewOptions {
     bool lowerPath = false;   // paths written into a drawing are lower-cased
     bool japanese = false;    // the Japanese user-interface texts, else the English ones
     bool windowColor = false; // the canvas background in the window colour instead of white
-    int firstPaintPending = 1;
+    int firstPaintPending = 1; // 1 until the canvas view's first paint has linked the drawing's line ends
 
     static constexpr int maxRecentFiles = 4;
 

@@ -62,7 +62,7 @@ private:
     UndoRecord* saved = nullptr;
     bool savedDiscarded = false;
     int grouping = 0;
-    DrawingDocument& document;
+    DrawingDocument& document;    // the document restored into; owns the buffer
     PrimNode** primList;          // the document's list head
     CanvasPrim* canvas;           // the document's canvas
     PrimNode* restored = nullptr; // owns its nodes, not their primitives
