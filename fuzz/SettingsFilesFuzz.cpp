@@ -6,8 +6,8 @@
 #include "SilentErrors.h"
 
 #include "Except3.h"
-#include "app/CLumasetApp.h"
 #include "app/ModelSettingsOpening.h"
+#include "app/ViewOptions.h"
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSettingsFile.h"
 
@@ -21,13 +21,18 @@ void readModelSettingsFile(const std::string& path) {
     (void)readModelFolders(path, folders, error);
 }
 
-// The program's own ini file, read and written as the application object does at start and end.
+// The program's own ini file, read and written as the application's view options are at start and end.
 void readIniFile(const uint8_t* data, size_t size) {
-    static CLumasetApp app(scratchFolder());
+    static ViewOptions view = [] {
+        ViewOptions options;
+        options.settingsFolder = scratchFolder();
+        options.imgFolderPath = scratchFolder();
+        return options;
+    }();
     writeScratchFile("vandor.ini", data, size);
     std::string message;
-    app.LoadIni(&message);
-    app.SaveIni();
+    view.LoadIni(&message);
+    view.SaveIni();
 }
 
 void readDefineHeaderFile(const std::string& path) {

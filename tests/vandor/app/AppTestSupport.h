@@ -58,7 +58,7 @@ protected:
 
 // An edit the undo buffer records, so that the drawing counts as changed.
 inline void addRecordedFigure(CLumasetApp& app) {
-    auto* figure = new RectPrim;
+    auto* figure = new RectPrim(app.document);
     figure->geometry = {10, 10, 50, 30};
     figure->SetId(app.document.NewElementId());
     app.document.AddPrim(figure);

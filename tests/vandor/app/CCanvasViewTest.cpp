@@ -58,7 +58,7 @@ protected:
     CanvasViewTest() : app(scratch.path()) {}
 
     RectPrim* addFigure(int shape, double x, double y, double w, double h, Color fill) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(app.document);
         figure->shape = shape;
         figure->geometry = {x, y, w, h};
         figure->fillColor = fill;
@@ -67,7 +67,7 @@ protected:
     }
 
     TextPrim* addText(int x, int y, const std::string& content) {
-        auto* text = new TextPrim;
+        auto* text = new TextPrim(app.document);
         text->x = x;
         text->y = y;
         text->text = content;

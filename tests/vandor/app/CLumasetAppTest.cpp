@@ -22,20 +22,18 @@ TEST(CLumasetApp, WorkingFolderIsPrivateAndCurrent) {
     std::string folder = scratch / "state/vandor";
     {
         CLumasetApp app(folder);
-        EXPECT_EQ(&theApp(), &app);
         struct stat info {};
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder));
         EXPECT_EQ(app.tools.programFolder, folder);
-        EXPECT_EQ(app.imgFolderPath, folder);
+        EXPECT_EQ(app.view.imgFolderPath, folder);
         EXPECT_EQ(app.session.simUnit, "msec");
         EXPECT_EQ(app.session.simEnd, 10000.0);
         EXPECT_EQ(app.document.nextElementId, 1);
         ASSERT_NE(app.session.simVars, nullptr);
         ASSERT_NE(app.session.funcDataList, nullptr);
     }
-    EXPECT_EQ(CLumasetApp::instance(), nullptr);
     // An existing folder of the user is tightened to the owner alone.
     ::chmod(folder.c_str(), 0755);
     CLumasetApp again(folder);
@@ -108,24 +106,24 @@ TEST(CLumasetApp, ViewOptionsAreSavedAndLoaded) {
     AppScratch scratch;
     {
         CLumasetApp app(scratch.path());
-        EXPECT_TRUE(app.LoadIni());
-        ASSERT_TRUE(app.SaveIni());
+        EXPECT_TRUE(app.view.LoadIni());
+        ASSERT_TRUE(app.view.SaveIni());
         EXPECT_EQ(readText(scratch / "vandor.ini"),
                   "[main] \nApplication = Vandor\nVersion = 100\n \n[view] \n"
                   "PropBox = 0\nWindowColor = 0\nImgFolderPath = \nLowerPath = 0\n \n");
-        app.windowColor = true;
-        app.lowerPath = true;
-        app.imgFolderPath = "/pictures, old";
-        ASSERT_TRUE(app.SaveIni());
+        app.view.windowColor = true;
+        app.view.lowerPath = true;
+        app.view.imgFolderPath = "/pictures, old";
+        ASSERT_TRUE(app.view.SaveIni());
         EXPECT_EQ(readText(scratch / "vandor.ini"),
                   "[main] \nApplication = Vandor\nVersion = 100\n \n[view] \nPropBox = 0\nWindowColor = 1\n"
                   "ImgFolderPath = \"/pictures, old\"\nLowerPath = 1\n \n");
     }
     CLumasetApp app(scratch.path());
-    ASSERT_TRUE(app.LoadIni());
-    EXPECT_TRUE(app.windowColor);
-    EXPECT_TRUE(app.lowerPath);
-    EXPECT_EQ(app.imgFolderPath, "/pictures, old");
+    ASSERT_TRUE(app.view.LoadIni());
+    EXPECT_TRUE(app.view.windowColor);
+    EXPECT_TRUE(app.view.lowerPath);
+    EXPECT_EQ(app.view.imgFolderPath, "/pictures, old");
 }
 
 TEST(CLumasetApp, MalformedIniKeepsTheDefaults) {
@@ -136,10 +134,10 @@ TEST(CLumasetApp, MalformedIniKeepsTheDefaults) {
           "[main] \nApplication = Vandor\nVersion = 100\n \n[view] \nPropBox = 0\nWindowColor = 1\n"}) {
         writeText(scratch / "vandor.ini", text);
         std::string message;
-        EXPECT_FALSE(app.LoadIni(&message)) << text;
+        EXPECT_FALSE(app.view.LoadIni(&message)) << text;
         EXPECT_FALSE(message.empty());
-        EXPECT_FALSE(app.windowColor);
-        EXPECT_EQ(app.imgFolderPath, scratch.path());
+        EXPECT_FALSE(app.view.windowColor);
+        EXPECT_EQ(app.view.imgFolderPath, scratch.path());
     }
 }
 
@@ -152,24 +150,24 @@ TEST(CLumasetApp, RecentFiles) {
         writeText(files.back(), "");
     }
     for (const std::string& file : files)
-        app.UpdateRecentFiles(file.c_str());
+        app.view.UpdateRecentFiles(file.c_str());
     EXPECT_EQ(readText(scratch / "recent.ini"),
               withFolder("[RecentFiles] \npath = <W>/e.svg\npath = <W>/d.svg\n"
                          "path = <W>/c.svg\npath = <W>/b.svg\n \n",
                          scratch.path()));
     // The head again: nothing changes, the file is not rewritten.
     writeText(scratch / "recent.ini", "untouched");
-    app.UpdateRecentFiles(files[4].c_str());
+    app.view.UpdateRecentFiles(files[4].c_str());
     EXPECT_EQ(readText(scratch / "recent.ini"), "untouched");
     // A listed file moves to the head; case does not matter for the match.
     std::string upper = scratch / "C.SVG";
     std::filesystem::rename(files[2], upper);
-    app.UpdateRecentFiles(upper.c_str());
-    EXPECT_EQ(app.recentFiles,
+    app.view.UpdateRecentFiles(upper.c_str());
+    EXPECT_EQ(app.view.recentFiles,
               (std::vector<CString>{upper.c_str(), files[4].c_str(), files[3].c_str(), files[1].c_str()}));
     // A deleted file leaves the list.
     std::filesystem::remove(files[4]);
-    app.UpdateRecentFiles(files[4].c_str());
+    app.view.UpdateRecentFiles(files[4].c_str());
     EXPECT_EQ(readText(scratch / "recent.ini"),
               withFolder("[RecentFiles] \npath = <W>/C.SVG\npath = <W>/d.svg\n"
                          "path = <W>/b.svg\n \n",

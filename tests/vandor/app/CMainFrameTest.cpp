@@ -79,7 +79,7 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
                                   "ﾍﾙﾌﾟ(&H)/Vandorについて(&A)..."};
     for (bool japanese : {true, false}) {
         CLumasetApp app(scratch.path());
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         CMainFrame window(app);
         EXPECT_EQ(menuEntries(window), expected);
         EXPECT_EQ(window.action(AppCommand::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
@@ -159,9 +159,9 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) 
     EXPECT_FALSE(window.primBar()->isHidden());
     EXPECT_FALSE(window.action(AppCommand::ToolRotate)->isVisible());
 
-    EXPECT_FALSE(app.windowColor);
+    EXPECT_FALSE(app.view.windowColor);
     window.runCommand(AppCommand::TransparentBackground);
-    EXPECT_TRUE(app.windowColor);
+    EXPECT_TRUE(app.view.windowColor);
     EXPECT_TRUE(window.action(AppCommand::TransparentBackground)->isChecked());
     EXPECT_NE(readText(scratch / "vandor.ini").find("WindowColor"), std::string::npos);
 
@@ -196,7 +196,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     ASSERT_NE(app.session.simVars, nullptr);
     EXPECT_LT(app.session.simVars->FindByName("before"), 0);
     EXPECT_EQ(app.document.primList, nullptr); // the old drawing went before the diagram opened
-    EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/main_main.svg");
     EXPECT_EQ(app.lastPendingDiagramPath(), "/m/SVG/main_main.svg");
     EXPECT_EQ(app.pendingDiagramPath(), "");
     EXPECT_TRUE(app.session.constantBlocks.empty());
@@ -207,7 +207,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     window.OnTimer();
     EXPECT_EQ(app.session.simVars, vars);
     EXPECT_GE(vars->FindByName("level"), 0);
-    EXPECT_EQ(app.currentFile, "/m/SVG/main_main.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/main_main.svg");
 
     // A model change on its own starts a new drawing and new simulation data.
     app.model.modelChanged = true;
@@ -215,7 +215,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
     EXPECT_FALSE(app.model.modelChanged);
     EXPECT_NE(app.session.simVars, nullptr);
     EXPECT_LT(app.session.simVars->FindByName("level"), 0);
-    EXPECT_EQ(app.currentFile, "");
+    EXPECT_EQ(app.view.currentFile, "");
     EXPECT_EQ(window.windowTitle(), "NoTitle - Vandor");
 }
 
@@ -261,21 +261,21 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
     addRecordedFigure(app);
-    app.currentFile = "/m/SVG/a.svg";
-    window.setDiagramReader([](CLumasetApp&, const std::string& path) {
+    app.view.currentFile = "/m/SVG/a.svg";
+    window.setDiagramReader([](CLumasetApp& reading, const std::string& path) {
         if (path.ends_with("broken.svg"))
             throw std::runtime_error("broken.svg: not a drawing");
-        theApp().document.ClearDocument();
+        reading.document.ClearDocument();
     });
     app.setPendingDiagram("/m/SVG/broken.svg");
     window.OnTimer();
     EXPECT_EQ(messages, std::vector<std::string>{"broken.svg: not a drawing"});
-    EXPECT_EQ(app.currentFile, "/m/SVG/a.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/a.svg");
     EXPECT_NE(app.document.primList, nullptr);
     EXPECT_TRUE(window.timer()->isActive());
 
     EXPECT_TRUE(window.OpenSvgFile("/m/SVG/b.svg"));
-    EXPECT_EQ(app.currentFile, "/m/SVG/b.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/b.svg");
     EXPECT_EQ(window.windowTitle(), "b.svg - Vandor");
     EXPECT_EQ(app.document.primList, nullptr);
 }
@@ -298,7 +298,7 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
     EXPECT_EQ(questions, std::vector<std::string>{"Do you save edited contents?"});
     app.setPendingDiagram("/m/SVG/f.svg");
     window.OnTimer();
-    EXPECT_EQ(app.currentFile, "/m/SVG/f.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/f.svg");
 
     // Yes without a way to save keeps the program running too.
     answer = CMainFrame::Answer_Yes;
@@ -314,7 +314,7 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
 
 TEST_F(MainFrameTest, AnUnchangedDrawingClosesWithoutAQuestion) {
     CLumasetApp app(scratch.path());
-    app.japanese = true;
+    app.view.japanese = true;
     CMainFrame window(app);
     window.show();
     int asked = 0;

@@ -29,7 +29,7 @@ protected:
     }
 
     RectPrim* addFigure(int x, int shape = FigureShape_Rectangle) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(app.document);
         figure->SetId(app.document.NewElementId());
         figure->geometry = {double(x), 10, 20, 20};
         figure->shape = shape;
@@ -37,14 +37,14 @@ protected:
         return figure;
     }
     LinePrim* addLine(int x) {
-        auto* line = new LinePrim;
+        auto* line = new LinePrim(app.document);
         line->SetId(app.document.NewElementId());
         line->x1 = x, line->y1 = 100, line->x2 = x + 30, line->y2 = 100;
         app.document.AddPrim(line);
         return line;
     }
     TextPrim* addText(int x, const std::string& text) {
-        auto* prim = new TextPrim;
+        auto* prim = new TextPrim(app.document);
         prim->SetId(app.document.NewElementId());
         prim->text = text;
         prim->x = x, prim->y = 200;
@@ -78,7 +78,7 @@ protected:
 // a plain figure and a grouped primitive are not deleted.
 TEST_F(CanvasCommandsTest, DeleteTakesTheMarkWithItsWireAsTwoUndoSteps) {
     TextPrim* data = addText(10, "Data");
-    auto* wire = new CorneredLinePrim;
+    auto* wire = new CorneredLinePrim(app.document);
     wire->SetId(app.document.NewElementId());
     wire->markDataText = data;
     app.document.AddPrim(wire);
@@ -281,7 +281,7 @@ TEST_F(CanvasCommandsTest, BackOpensThePreviousDiagramOfTheHistory) {
     view().FollowDiagramBack();
     EXPECT_EQ(app.pendingDiagramPath(), "/m/SVG/a_main.svg");
     window.OnTimer();
-    EXPECT_EQ(app.currentFile, "/m/SVG/a_main.svg");
+    EXPECT_EQ(app.view.currentFile, "/m/SVG/a_main.svg");
     view().FollowDiagramBack();
     EXPECT_EQ(app.pendingDiagramPath(), "");
     EXPECT_EQ(app.diagramHistory, std::vector<CString>{"/m/SVG/a_main.svg"});

@@ -73,7 +73,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
             EXPECT_GE(figure->geometry.w, 30);
             if (figure->shape == FigureShape_Image) {
                 EXPECT_EQ(figure->imagePath, picture);
-                EXPECT_EQ(app.imgFolderPath, CString((scratch / "pictures").c_str()));
+                EXPECT_EQ(app.view.imgFolderPath, CString((scratch / "pictures").c_str()));
             }
         } else {
             auto* line = static_cast<LinePrim*>(made);
@@ -86,7 +86,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
     // A double click on an image asks for its picture again, as one undo step.
     window->runCommand(AppCommand::ToolSelect);
     const int steps = records();
-    app.currentFile = CString((scratch / "drawing.svg").c_str());
+    app.view.currentFile = CString((scratch / "drawing.svg").c_str());
     doubleClick({55, 420});
     auto* image = static_cast<RectPrim*>(view->focused);
     ASSERT_EQ(image->shape, FigureShape_Image);

@@ -130,7 +130,7 @@ TEST_F(CanvasPopupTest, ItemsAreGreyedByTheSelectionAndTheHistory) {
 }
 
 TEST_F(CanvasPopupTest, TheJapaneseMenuOpensALinkedTextInTheViewerOnlyOnSuchAText) {
-    app.japanese = true;
+    app.view.japanese = true;
     TextPrim* linked = addText(100, 60, "next");
     linked->linkUrl = "sub.svg";
     addText(100, 160, "plain");
@@ -168,7 +168,7 @@ TEST_F(CanvasPopupTest, TheMenuOpensAtThePointerAndPicturesAreTaken) {
     EXPECT_EQ(seenAt, port()->mapToGlobal(QPoint(62, 55)));
 
     for (bool japanese : {true, false}) {
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         shootMenuAt({60, 55}, japanese ? "popup-ja.png" : "popup-en.png");
     }
 }

@@ -51,7 +51,7 @@ protected:
     }
 
     RectPrim* addFigure(int shape, int x, int y, int w, int h) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(app.document);
         figure->shape = shape;
         Rect_init(&figure->geometry, x, y, w, h);
         figure->fillColor = Color_rgb(255, 230, 150);
@@ -61,7 +61,7 @@ protected:
     }
 
     TextPrim* addText(int x, int y, const std::string& content, int frame = TextFrame_Rectangle) {
-        auto* text = new TextPrim;
+        auto* text = new TextPrim(app.document);
         text->x = x;
         text->y = y;
         text->text = content;

@@ -51,7 +51,7 @@ protected:
 TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
     for (bool japanese : {true, false}) {
         CLumasetApp app(scratch.path());
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         CMainFrame window(app);
         window.setDiagramReader(window.svgFileReader());
         window.resize(1100, 800);
@@ -61,12 +61,12 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
 
         ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(app.currentFile, totalDiagram);
+        EXPECT_EQ(app.view.currentFile, totalDiagram);
         EXPECT_EQ(window.windowTitle(), "prog_total.svg - Vandor");
         EXPECT_EQ(app.document.canvas.width, 495);
         EXPECT_EQ(app.document.canvas.height, 468);
         EXPECT_FALSE(app.document.undoBuffer->IsModified());
-        EXPECT_EQ(app.firstPaintPending, 0);
+        EXPECT_EQ(app.view.firstPaintPending, 0);
         // The body diagram's link is made absolute against the diagram's folder.
         std::string link;
         for (PrimNode* node = app.document.primList; node && link.empty(); node = node->next)
@@ -131,7 +131,7 @@ TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
         app.setPendingDiagram(path);
         window.OnTimer();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(app.currentFile, totalDiagram);
+        EXPECT_EQ(app.view.currentFile, totalDiagram);
         EXPECT_EQ(countPrims(app), count);
         EXPECT_EQ(app.document.canvas.width, 495);
         EXPECT_TRUE(app.document.undoBuffer->IsModified());
@@ -189,7 +189,7 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
 // Save As asks for the file; an existing file needs Yes, No brings the dialog back, Cancel saves nothing.
 TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
     CLumasetApp app(scratch.path());
-    app.japanese = true;
+    app.view.japanese = true;
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
@@ -221,11 +221,11 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
     EXPECT_EQ(readText(existing), "old");
     const std::string saved = scratch / "SVG/new.svg";
     EXPECT_EQ(readText(saved), SvgDocumentWriter_text(app.document, saved, false));
-    EXPECT_EQ(app.currentFile, saved);
+    EXPECT_EQ(app.view.currentFile, saved);
     EXPECT_EQ(window.windowTitle(), "new.svg - Vandor");
     EXPECT_FALSE(app.document.undoBuffer->IsModified());
-    ASSERT_FALSE(app.recentFiles.empty());
-    EXPECT_EQ(app.recentFiles.front(), saved);
+    ASSERT_FALSE(app.view.recentFiles.empty());
+    EXPECT_EQ(app.view.recentFiles.front(), saved);
     EXPECT_NE(readText(scratch / "recent.ini").find(saved), std::string::npos);
 
     // Cancel: nothing written, the drawing stays changed.
@@ -260,17 +260,17 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     window.view()->focused = linked;
     window.view()->OnLButtonDblClk(0, QPoint(0, 0));
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(app.currentFile, totalDiagram); // nothing is opened at once
+    EXPECT_EQ(app.view.currentFile, totalDiagram); // nothing is opened at once
     window.OnTimer();
     const std::string body = fixtures + "/kelvane/project/prog_total_4.svg";
-    EXPECT_EQ(app.currentFile, body);
+    EXPECT_EQ(app.view.currentFile, body);
     EXPECT_EQ(window.windowTitle(), "prog_total_4.svg - Vandor");
     EXPECT_NE(app.document.primList, nullptr);
 
     // Back is a command of the view menu.
     window.runCommand(AppCommand::DiagramBack);
     window.OnTimer();
-    EXPECT_EQ(app.currentFile, totalDiagram);
+    EXPECT_EQ(app.view.currentFile, totalDiagram);
     EXPECT_TRUE(messages.empty());
 }
 

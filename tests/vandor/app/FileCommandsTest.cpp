@@ -235,13 +235,13 @@ TEST_F(FileCommandsTest, ADroppedDrawingIsOpenedAfterTheSaveQuestion) {
     // Cancel keeps the edited drawing.
     window.OnDropFiles({QString::fromStdString(drawing)}, QPoint(0, 0));
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(app.currentFile, "");
+    EXPECT_EQ(app.view.currentFile, "");
 
     CMainFrame::setSaveQuestionHook(
         [&](const std::string&, const std::string&) { return CMainFrame::Answer_No; });
     window.OnDropFiles({QString::fromStdString(drawing)}, QPoint(0, 0));
     CMainFrame::setSaveQuestionHook({});
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(app.currentFile, drawing);
+    EXPECT_EQ(app.view.currentFile, drawing);
     EXPECT_EQ(window.windowTitle(), "a.SVG - Vandor");
 }

@@ -252,19 +252,19 @@ TEST_F(FuncTreeTest, ClosingDeletesTheTree) {
 TEST(BuildFuncData, KeepsTheWiredMarksWithIndicesIntoTheRecord) {
     AppScratch scratch;
     CLumasetApp app(scratch.path());
-    app.currentFile = "/m/SVG/main_main.svg";
-    auto* unwired = new TextPrim;
+    app.view.currentFile = "/m/SVG/main_main.svg";
+    auto* unwired = new TextPrim(app.document);
     unwired->frameShape = TextFrame_Rectangle;
     unwired->x = 5, unwired->y = 6;
-    auto* data = new TextPrim;
+    auto* data = new TextPrim(app.document);
     data->frameShape = TextFrame_Rectangle;
     data->x = 40, data->y = 50;
-    auto* monitor = new RectPrim;
+    auto* monitor = new RectPrim(app.document);
     monitor->shape = FigureShape_Monitor;
     monitor->geometry = {70.7, 80.2, 32, 20};
-    auto* block = new BlockGroupPrim;
+    auto* block = new BlockGroupPrim(app.document);
     block->blockCode = BlockCode_Variable;
-    auto* wire = new CorneredLinePrim;
+    auto* wire = new CorneredLinePrim(app.document);
     wire->x1 = 1.9, wire->y1 = 2, wire->x2 = 40, wire->y2 = 50;
     wire->markDataText = data;
     wire->markFigure = monitor;

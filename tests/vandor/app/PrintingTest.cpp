@@ -53,7 +53,7 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
     for (bool japanese : {true, false}) {
         messages.clear();
         CLumasetApp app(scratch.path());
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         CMainFrame window(app);
         app.setPendingDiagram("/m/SVG/main_main.svg");
         app.takePendingDiagram();
@@ -104,7 +104,7 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
 TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
     CLumasetApp app(scratch.path());
     CMainFrame window(app);
-    auto* figure = new RectPrim;
+    auto* figure = new RectPrim(app.document);
     figure->geometry = {10, 10, 100, 50};
     figure->fillColor = 0x0000FF; // red in the drawing's BGR colours
     app.document.AddPrim(figure);

@@ -33,7 +33,7 @@ TEST_F(ProgramResourcesTest, BesideTheExecutableComesFirst) {
 TEST_F(ProgramResourcesTest, AFirstStartShowsTheHelpDrawingOfItsLanguage) {
     for (bool japanese : {true, false}) {
         CLumasetApp app(scratch.path());
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         const std::string help = ProgramResources_firstStartHelp(app);
         ASSERT_TRUE(help.ends_with(japanese ? "/help/help.svg" : "/help/help-e.svg")) << help;
         CMainFrame window(app);
@@ -51,7 +51,7 @@ TEST_F(ProgramResourcesTest, AFirstStartShowsTheHelpDrawingOfItsLanguage) {
         ScreenShots::save(ScreenShots::composed(window, {}),
                           japanese ? "help-drawing-ja.png" : "help-drawing-en.png");
         // Once the settings are written the help drawing is not shown again.
-        ASSERT_TRUE(app.SaveIni());
+        ASSERT_TRUE(app.view.SaveIni());
         EXPECT_EQ(ProgramResources_firstStartHelp(app), "");
         std::filesystem::remove(app.tools.workingPath("vandor.ini"));
     }

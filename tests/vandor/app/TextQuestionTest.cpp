@@ -76,7 +76,7 @@ TEST_F(TextQuestionTest, EachCallerSetsTheLabelTheFormAndThePlace) {
     } languages[] = {{true, "テキストの入力 - Vandor", "テキスト"}, {false, "Input Value - Lumaset", "Text"}};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.japanese);
-        app.japanese = language.japanese;
+        app.view.japanese = language.japanese;
         const std::string suffix = language.japanese ? "-ja.png" : "-en.png";
         QCursor::setPos(port()->mapToGlobal(QPoint(300, 200)));
 

@@ -103,9 +103,9 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         generation->fileCombo()->setCurrentText(allFilesChoice);
         saveShot(*generation, "workflow-1-generation.png");
         generation->startGeneration();
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); },
-                            longStep))
-            << app.currentFile.str();
+        ASSERT_TRUE(
+            waitFor([&] { return app.view.currentFile == CString(model + "/SVG/main_main.svg"); }, longStep))
+            << app.view.currentFile.str();
         saveShot(window, "workflow-2-main-diagram.png");
 
         // A double click on a linked text opens the body diagram; back returns to the main diagram.
@@ -129,12 +129,13 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
                                 Qt::LeftButton, {});
         QApplication::sendEvent(port, &doubleClick);
         QTest::mouseRelease(port, Qt::LeftButton, {}, at);
-        ASSERT_TRUE(waitFor([&] { return fs::path(app.currentFile.str()).filename() == body; }, longStep))
-            << app.currentFile.str() << " " << body;
+        ASSERT_TRUE(
+            waitFor([&] { return fs::path(app.view.currentFile.str()).filename() == body; }, longStep))
+            << app.view.currentFile.str() << " " << body;
         saveShot(window, "workflow-2b-body-diagram.png");
         view->FollowDiagramBack();
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/main_main.svg"); },
-                            longStep));
+        ASSERT_TRUE(
+            waitFor([&] { return app.view.currentFile == CString(model + "/SVG/main_main.svg"); }, longStep));
 
         // The tree: calls hang under their callers, file by file.
         window.runCommand(AppCommand::FunctionTree);
@@ -161,8 +162,8 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
 
         // A double click opens the function's diagram and makes it the function under test.
         emit tree->tree()->itemDoubleClicked(tree->widgetItem(tankStep), 0);
-        ASSERT_TRUE(waitFor([&] { return app.currentFile == CString(model + "/SVG/tank_tank_step.svg"); },
-                            longStep));
+        ASSERT_TRUE(waitFor(
+            [&] { return app.view.currentFile == CString(model + "/SVG/tank_tank_step.svg"); }, longStep));
         EXPECT_EQ(app.session.simFunction, "tank_step");
         EXPECT_EQ(app.session.simSourceFile, "tank.c");
         EXPECT_NE(app.document.primList, nullptr);

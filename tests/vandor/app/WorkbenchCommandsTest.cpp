@@ -88,7 +88,7 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
     app.tools.editorPath = "notepad.exe";
     app.tools.gccPath = "/opt/cross/bin/gcc";
     {
-        CToolPathDlg dialog(nullptr);
+        CToolPathDlg dialog(nullptr, app);
         EXPECT_EQ(dialog.editorEdit()->text(), "");
         EXPECT_EQ(dialog.gccEdit()->text(), "/opt/cross/bin/gcc");
         saveShot(dialog, "toolpaths.png");
@@ -111,7 +111,7 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
 
     // Empty edits: no editor (the desktop opens files), the gcc kept, empty values stored.
     {
-        CToolPathDlg dialog(nullptr);
+        CToolPathDlg dialog(nullptr, app);
         dialog.editorEdit()->clear();
         dialog.gccEdit()->clear();
         dialog.OnOK();
@@ -123,7 +123,7 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
 
     // Cancel stores nothing.
     {
-        CToolPathDlg dialog(nullptr);
+        CToolPathDlg dialog(nullptr, app);
         dialog.editorEdit()->setText("/bin/vi");
         dialog.OnCancel();
     }

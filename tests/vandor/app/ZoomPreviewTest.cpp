@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ZoomPreviewTest, TheClearRectangleFollowsTheMouseAndTheMessageIsWhole) {
     for (bool japanese : {true, false}) {
-        app.japanese = japanese;
+        app.view.japanese = japanese;
         window->runCommand(AppCommand::Zoom100);
         QApplication::processEvents();
         const QImage clear = window->grab().toImage();

@@ -117,7 +117,7 @@ TEST_F(ConnectionRerouterTest, BranchesStayOnTheirParentSegment) {
 }
 
 TEST_F(ConnectionRerouterTest, OneUndoRestoresTheWholeDrawing) {
-    document.undoBuffer = std::make_unique<UndoBuffer>(&document.primList, &document.canvas);
+    document.undoBuffer = std::make_unique<UndoBuffer>(document);
     read(std::string(FIXTURE_DIR) + "/tolvern/branches/svg/calc_main.svg");
     const std::string before = SvgDocumentWriter_text(document, scratch("a.svg"), false);
     std::map<int, std::unique_ptr<CadPrim>> copies;

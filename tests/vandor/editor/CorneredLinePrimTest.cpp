@@ -223,7 +223,7 @@ TEST_F(CorneredLinePrimTest, CopiesLeaveTheMarkFieldsBehind) {
 TEST_F(CorneredLinePrimTest, DeletingAMarkWireTakesTheRoleFromItsVariable) {
     RecordingMarkVariables variables;
     document.markVariables = &variables;
-    auto* block = add(new BlockGroupV);
+    auto* block = add(new BlockGroupV(document));
     TextPrim* name = addText(0, 0, "speed");
     name->SetParent(block);
     CorneredLinePrim* monitorWire = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);

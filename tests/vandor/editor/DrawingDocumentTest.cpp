@@ -36,7 +36,7 @@ TEST_F(DrawingDocumentTest, DeletesPrimitivesInAndOutsideTheList) {
     LinePrim* gone = addLine(0, 0, 2, 2);
     document.DeletePrim(gone);
     EXPECT_EQ(order(), std::vector<int>{kept->GetId()});
-    document.DeletePrim(new TextPrim);
+    document.DeletePrim(new TextPrim(document));
     EXPECT_EQ(order(), std::vector<int>{kept->GetId()});
 }
 
@@ -94,15 +94,6 @@ TEST_F(DrawingDocumentTest, TheCanvasIsAPrimitiveWithOneHandle) {
     EXPECT_EQ(canvas.HitTestHandle(0, 0, 100, false, dx, dy, extra, cursor), 0);
     EXPECT_EQ(dx, 5);
     EXPECT_EQ(cursor, 3);
-}
-
-TEST_F(DrawingDocumentTest, PrimitivesFindTheLiveDocument) {
-    EXPECT_EQ(DrawingDocument::Current(), &document);
-    {
-        DrawingDocument other;
-        EXPECT_EQ(DrawingDocument::Current(), &other);
-    }
-    EXPECT_EQ(DrawingDocument::Current(), &document);
 }
 
 } // namespace

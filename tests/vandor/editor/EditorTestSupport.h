@@ -34,21 +34,21 @@ protected:
     }
 
     LinePrim* addLine(double x1, double y1, double x2, double y2) {
-        auto* line = new LinePrim;
+        auto* line = new LinePrim(document);
         line->x1 = x1, line->y1 = y1, line->x2 = x2, line->y2 = y2;
         return add(line);
     }
 
     CorneredLinePrim* addCorneredLine(double x1, double y1, double x2, double y2, int tx, int ty,
                                       int direction) {
-        auto* line = new CorneredLinePrim;
+        auto* line = new CorneredLinePrim(document);
         line->x1 = x1, line->y1 = y1, line->x2 = x2, line->y2 = y2;
         line->tx = tx, line->ty = ty, line->direction = direction;
         return add(line);
     }
 
     RectPrim* addFigure(int shape, double x, double y, double w, double h) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(document);
         figure->shape = shape;
         Rect_init(&figure->geometry, 0, 0, 0, 0);
         figure->geometry = {x, y, w, h};
@@ -57,7 +57,7 @@ protected:
 
     // A text with the measured size fixed: the default 32 x 32 box of a text never drawn.
     TextPrim* addText(int x, int y, const std::string& text = "xxx") {
-        auto* t = new TextPrim;
+        auto* t = new TextPrim(document);
         t->x = x, t->y = y, t->text = text;
         return add(t);
     }

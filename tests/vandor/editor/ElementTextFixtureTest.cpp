@@ -17,7 +17,7 @@ namespace {
 class ElementTextFixtureTest : public EditorTest {
 protected:
     template <class G> G* group(const std::string& idText) {
-        G* g = add(new G);
+        G* g = add(new G(document));
         g->idText = idText;
         return g;
     }

@@ -14,7 +14,7 @@ namespace {
 class GroupPrimTest : public EditorTest {
 protected:
     template <class G> G* group(int number, const std::string& idText = "") {
-        G* g = add(new G);
+        G* g = add(new G(document));
         g->number = number;
         g->idText = idText;
         return g;
@@ -120,8 +120,8 @@ TEST_F(GroupPrimTest, ConnectionsFindTheirBlocks) {
     EXPECT_EQ(fromPlain->GetToBlock(), nullptr);
     EXPECT_EQ(loopA->GetFromBlock(), nullptr) << "a cycle of connection numbers names no block";
     EXPECT_EQ(self->GetFromBlock(), nullptr);
-    EXPECT_EQ(GroupPrim::FindGroupByNumber(8), end);
-    EXPECT_EQ(GroupPrim::FindGroupByNumber(98), nullptr);
+    EXPECT_EQ(document.FindGroupByNumber(8), end);
+    EXPECT_EQ(document.FindGroupByNumber(98), nullptr);
 }
 
 TEST_F(GroupPrimTest, IsNeverHitItselfAndForwardsDrawing) {

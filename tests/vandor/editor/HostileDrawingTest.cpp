@@ -51,8 +51,8 @@ TEST_F(HostileDrawingTest, ALineEndOnTwoTextsAtOneSpotLinksToTheTopOneOnly) {
 }
 
 TEST_F(HostileDrawingTest, RelinkingALineEndDropsItsEarlierText) {
-    auto* first = add(new TextPrim);
-    auto* second = add(new TextPrim);
+    auto* first = add(new TextPrim(document));
+    auto* second = add(new TextPrim(document));
     second->x = 300;
     LinePrim* line = addLine(0, 0, 10, 10);
     first->Link(1, line, 2);

@@ -274,7 +274,7 @@ TEST_F(RectPrimTest, LinkingToAFigureIsAnError) {
 TEST_F(RectPrimTest, DeletingAMonitorTakesTheMonitorRoleFromItsVariable) {
     RecordingMarkVariables variables;
     document.markVariables = &variables;
-    auto* block = add(new BlockGroupV);
+    auto* block = add(new BlockGroupV(document));
     addText(0, 0, "level")->SetParent(block);
     RectPrim* monitor = figure(FigureShape_Monitor, 0, 0, 40, 20);
     CorneredLinePrim* wire = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);

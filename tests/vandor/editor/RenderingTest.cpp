@@ -108,14 +108,14 @@ TEST_F(RenderingTest, EveryPrimitiveKindDrawsOntoAnImage) {
     nType->dashed = true;
 
     // A block group with its box and name, and a connection from it into a text.
-    auto* block = add(new BlockGroupV);
+    auto* block = add(new BlockGroupV(document));
     block->idText = "V1|a.c|3";
     block->number = 1;
     RectPrim* box = figure(FigureShape_Rectangle, 520, 330, 90, 40, Color_rgb(230, 230, 230));
     box->SetParent(block);
     TextPrim* name = text(535, 355, "level", TextFrame_None);
     name->SetParent(block);
-    auto* wire = add(new ConnectGroupPrim);
+    auto* wire = add(new ConnectGroupPrim(document));
     wire->number = 2;
     wire->fromNumber = 1;
     LinePrim* segment = addLine(520, 350, 300, 350);

@@ -104,7 +104,7 @@ TEST_F(SvgDocumentWriterTest, AnUnwiredRoundRectangleIsKept) {
 }
 
 TEST_F(SvgDocumentWriterTest, SavingReplacesTheFileWholeOrNotAtAll) {
-    document.undoBuffer = std::make_unique<UndoBuffer>(&document.primList, &document.canvas);
+    document.undoBuffer = std::make_unique<UndoBuffer>(document);
     addLine(1, 2, 3, 4);
     const std::string target = scratch("drawing.svg");
     writeFileText(target, "old");

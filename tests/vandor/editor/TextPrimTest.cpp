@@ -283,7 +283,7 @@ TEST_F(TextPrimTest, ResolvingDropsRecordsOfLinesThatAreGone) {
 TEST_F(TextPrimTest, DeletingAnInputDataTextTakesTheInputRole) {
     RecordingMarkVariables variables;
     document.markVariables = &variables;
-    auto* block = add(new BlockGroupV);
+    auto* block = add(new BlockGroupV(document));
     addText(0, 0, "flow")->SetParent(block);
     TextPrim* data = addText(50, 50, "Data");
     CorneredLinePrim* wire = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);

@@ -17,9 +17,9 @@ TEST_F(SimVarListMarksTest, DeletedMarksTakeTheirRolesFromTheVariableTable) {
     table->SetMonitor(0, "speed", true);
     table->SetMonitor(0, "level", false);
 
-    auto* speedBlock = add(new BlockGroupV);
+    auto* speedBlock = add(new BlockGroupV(document));
     addText(0, 0, "speed")->SetParent(speedBlock);
-    auto* levelBlock = add(new BlockGroupV);
+    auto* levelBlock = add(new BlockGroupV(document));
     addText(0, 0, "level")->SetParent(levelBlock);
     CorneredLinePrim* speedMonitor = addCorneredLine(0, 0, 10, 10, 5, 5, CornerDirection_N);
     speedMonitor->markBlock = speedBlock;

@@ -188,7 +188,7 @@ TEST_F(SimulationBuildTest, DiagramConstantsReplaceTheSourceConstants) {
     size_t start = header.rfind(' ', at) + 1;
     const std::string macro = header.substr(start, at + 4 - start);
 
-    BlockGroupC constant;
+    BlockGroupC constant(app_->document);
     constant.name = "p" + macro;
     constant.value = 0.25;
     app_->session.constantBlocks.push_back(&constant);

@@ -47,7 +47,7 @@ template <class T> int indexOf(const std::vector<T*>& list, const T* item) {
 void BuildFuncData(CLumasetApp& app) {
     if (!app.session.funcDataList)
         return;
-    const std::string name = app.currentFile.str();
+    const std::string name = app.view.currentFile.str();
     app.session.funcDataList->RemoveByName(name);
     std::vector<TextPrim*> texts;
     std::vector<RectPrim*> figures;

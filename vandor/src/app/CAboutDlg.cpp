@@ -79,6 +79,6 @@ void CAboutDlg::OpenLink(const QString& address) {
 }
 
 void CMainFrame::OnAbout() {
-    CAboutDlg dialog(app_.japanese, this);
+    CAboutDlg dialog(app_.view.japanese, this);
     dialog.exec();
 }

@@ -34,7 +34,7 @@ CCanvasView::CCanvasView(CLumasetApp& app, ToolModeHost& host, QWidget* parent)
     viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    defaultFontName = app_.japanese ? "ＭＳ Ｐゴシック" : "Arial";
+    defaultFontName = app_.view.japanese ? "ＭＳ Ｐゴシック" : "Arial";
     UpdateScrollSizes();
 }
 
@@ -189,7 +189,7 @@ void CCanvasView::RenderDocument() {
 void CCanvasView::DrawDocument(Painter& painter) {
     int zw = CanvasGeometry_toZoomed(app_.document.canvas.width, zoom_);
     int zh = CanvasGeometry_toZoomed(app_.document.canvas.height, zoom_);
-    Color background = app_.windowColor ? painter.GetSystemColor(SystemColor::Window) : 0xFFFFFF;
+    Color background = app_.view.windowColor ? painter.GetSystemColor(SystemColor::Window) : 0xFFFFFF;
     painter.SetPen(PenStyle::Solid, 1, background);
     painter.SetBrush(BrushStyle::Solid, background);
     painter.Rectangle(0, 0, zw, zh);
@@ -272,7 +272,7 @@ void CCanvasView::paintZoomPickVeil(QPainter& painter, int zw, int zh, int sx, i
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(preview.adjusted(0, 0, -1, -1));
     }
-    QString message = QString::fromStdString(appString(AppString_ClickZoomPosition, app_.japanese));
+    QString message = QString::fromStdString(appString(AppString_ClickZoomPosition, app_.view.japanese));
     QFont font = QtPainter::ToQFont(PainterFont{"ＭＳ Ｐゴシック", 120});
     painter.setFont(font);
     QFontMetrics metrics(font, viewport());

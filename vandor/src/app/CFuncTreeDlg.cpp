@@ -28,10 +28,10 @@ std::string readWhole(const std::string& path) {
 
 } // namespace
 
-CFuncTreeDlg* CFuncTreeDlg::create(QMainWindow* frame) {
+CFuncTreeDlg* CFuncTreeDlg::create(QMainWindow* frame, CLumasetApp& app) {
     if (theTree)
         return nullptr;
-    theTree = new CFuncTreeDlg(frame);
+    theTree = new CFuncTreeDlg(frame, app);
     frame->addDockWidget(Qt::LeftDockWidgetArea, theTree);
     theTree->show();
     return theTree;
@@ -52,8 +52,8 @@ void CFuncTreeDlg::reload() {
     theTree->OnInitDialog();
 }
 
-CFuncTreeDlg::CFuncTreeDlg(QWidget* parent)
-    : QDockWidget(fromAnsi("関数ツリー"), parent), app_(theApp()), tree_(new QTreeWidget) {
+CFuncTreeDlg::CFuncTreeDlg(QWidget* parent, CLumasetApp& app)
+    : QDockWidget(fromAnsi("関数ツリー"), parent), app_(app), tree_(new QTreeWidget) {
     setObjectName(QStringLiteral("funcTree"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget;

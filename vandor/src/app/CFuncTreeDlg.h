@@ -17,8 +17,9 @@ class QTreeWidgetItem;
 class CFuncTreeDlg : public QDockWidget {
     Q_OBJECT
 public:
-    // Docks a new tree in `frame`, filled from the current model's call list; none when one exists.
-    static CFuncTreeDlg* create(QMainWindow* frame);
+    // Docks a new tree in `frame`, filled from the call list of the application's model; none when one
+    // exists.
+    static CFuncTreeDlg* create(QMainWindow* frame, CLumasetApp& app);
     static CFuncTreeDlg* instance();
     // Deletes the open tree, if any (its contents are stale after a new model or generation).
     static void destroy();
@@ -38,7 +39,7 @@ public:
     void OnUp();
 
 private:
-    explicit CFuncTreeDlg(QWidget* parent);
+    CFuncTreeDlg(QWidget* parent, CLumasetApp& app);
     ~CFuncTreeDlg() override;
     void OnInitDialog();
     int indexOf(QTreeWidgetItem* item) const;

@@ -1,9 +1,6 @@
 #include "app/CLumasetApp.h"
 
-#include "Except3.h"
 #include "FileSystem.h"
-#include "FileX.h"
-#include "IniFile.h"
 #include "PathUtil.h"
 #include "PrivateFolder.h"
 #include "ProfileFile.h"
@@ -15,10 +12,6 @@
 
 namespace {
 
-CLumasetApp* currentApp = nullptr;
-
-constexpr const char* iniFileName = "vandor.ini";
-constexpr const char* recentFileName = "recent.ini";
 constexpr const char* setupFileName = "setup.ini";
 // Without a configured gcc the system's own is used.
 constexpr const char* defaultGccPath = "/usr/bin/gcc";
@@ -29,14 +22,6 @@ std::string environmentValue(const char* name) {
 }
 
 } // namespace
-
-CLumasetApp* CLumasetApp::instance() {
-    return currentApp;
-}
-
-CLumasetApp& theApp() {
-    return *currentApp;
-}
 
 std::string CLumasetApp::defaultWorkingFolder() {
     std::string home = environmentValue("VANDOR_HOME");
@@ -49,7 +34,6 @@ std::string CLumasetApp::defaultWorkingFolder() {
 }
 
 CLumasetApp::CLumasetApp(const std::string& workingFolder) {
-    currentApp = this;
     document.markVariables = &session.simVarListMarks;
     tools.programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
@@ -58,7 +42,8 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
     tools.executableFolder = PathUtil::parent(FileSystem::executablePath());
     tools.kelvanePath = PathUtil::join(tools.executableFolder, "kelvane");
     tools.tolvernPath = PathUtil::join(tools.executableFolder, "tolvern");
-    imgFolderPath = tools.programFolder;
+    view.settingsFolder = tools.programFolder;
+    view.imgFolderPath = tools.programFolder;
     readSetupIni();
     if (tools.gccPath.IsEmpty())
         tools.gccPath = defaultGccPath;
@@ -69,8 +54,6 @@ CLumasetApp::CLumasetApp(const std::string& workingFolder) {
 CLumasetApp::~CLumasetApp() {
     document.liveDocument = false;
     document.markVariables = nullptr;
-    if (currentApp == this)
-        currentApp = nullptr;
 }
 
 void CLumasetApp::readSetupIni() {
@@ -98,86 +81,6 @@ StartupArguments CLumasetApp::parseArguments(const std::vector<std::string>& arg
         result.file = file;
     }
     return result;
-}
-
-bool CLumasetApp::LoadIni(std::string* message) {
-    std::string path = tools.workingPath(iniFileName);
-    if (!FileX_exists(path))
-        return true;
-    bool windowColorRead = windowColor, lowerPathRead = lowerPath, propBox = false;
-    std::string imgFolder = imgFolderPath.str();
-    IniFile_Read reader;
-    try {
-        IniFile_Read_open(&reader, path);
-        IniFile_Read_setSection(&reader, "main");
-        IniFile_Read_checkAppVersion(&reader, "Vandor", 100, 100);
-        IniFile_Read_setSection(&reader, "view");
-        IniFile_Read_getAttr(&reader, "PropBox", "b", &propBox);
-        IniFile_Read_getAttr(&reader, "WindowColor", "b", &windowColorRead);
-        IniFile_Read_getAttr(&reader, "ImgFolderPath", "S", &imgFolder);
-        IniFile_Read_getAttr(&reader, "LowerPath", "b", &lowerPathRead);
-        IniFile_Read_close(&reader);
-    } catch (const Except3_Error& error) {
-        // A damaged settings file must not keep the program from starting: the defaults stay.
-        IniFile_Read_close(&reader);
-        if (message)
-            *message = error.msg().text;
-        return false;
-    }
-    windowColor = windowColorRead;
-    lowerPath = lowerPathRead;
-    imgFolderPath = imgFolder;
-    return true;
-}
-
-bool CLumasetApp::SaveIni() {
-    try {
-        IniFile_Write writer;
-        IniFile_Write_open(&writer, tools.workingPath(iniFileName));
-        IniFile_Write_setSection(&writer, "main");
-        IniFile_Write_putAppVersion(&writer, "Vandor", 100);
-        IniFile_Write_setSection(&writer, "view");
-        IniFile_Write_putAttr(&writer, "PropBox", "b", false);
-        IniFile_Write_putAttr(&writer, "WindowColor", "b", windowColor);
-        std::string imgFolder = imgFolderPath.str() == tools.programFolder ? std::string() : imgFolderPath.str();
-        IniFile_Write_putAttr(&writer, "ImgFolderPath", "s", imgFolder);
-        IniFile_Write_putAttr(&writer, "LowerPath", "b", lowerPath);
-        IniFile_Write_close(&writer);
-    } catch (const Except3_Error&) {
-        return false;
-    }
-    return true;
-}
-
-void CLumasetApp::UpdateRecentFiles(const CString& path) {
-    int found = -1;
-    for (size_t i = 0; i < recentFiles.size(); ++i)
-        if (recentFiles[i].CompareNoCase(path) == 0) {
-            found = int(i);
-            break;
-        }
-    // A path with a line break cannot be stored in the list's file; it is not listed.
-    if (FileX_exists(path.str()) && path.str().find_first_of("\r\n") == std::string::npos) {
-        if (found == 0)
-            return;
-        if (found > 0)
-            recentFiles.erase(recentFiles.begin() + found);
-        recentFiles.insert(recentFiles.begin(), path);
-        if (recentFiles.size() > size_t(maxRecentFiles))
-            recentFiles.resize(maxRecentFiles);
-    } else if (found >= 0) {
-        recentFiles.erase(recentFiles.begin() + found);
-    }
-    try {
-        IniFile_Write writer;
-        IniFile_Write_open(&writer, tools.workingPath(recentFileName));
-        IniFile_Write_setSection(&writer, "RecentFiles");
-        for (const CString& file : recentFiles)
-            IniFile_Write_putAttr(&writer, "path", "s", file.str());
-        IniFile_Write_close(&writer);
-    } catch (const Except3_Error&) {
-        // The list is only a record for the user; failing to write it changes nothing else.
-    }
 }
 
 bool CLumasetApp::WritePrepexpBat(const CString& path) {

@@ -1,13 +1,14 @@
 // The application object. It owns the named parts the windows edit: the drawing document (primitive list,
-// canvas, undo buffer, element ids), the model settings and the tool paths of the workbench and the
-// simulation session; a window of the lower layers is given the part it edits, never the whole object.
-// It keeps the view options of vandor.ini and the recent-file list itself, and it hands a diagram path
-// from workers to the user-interface thread.
+// canvas, undo buffer, element ids), the model settings and the tool paths of the workbench, the
+// simulation session and the view options (open file, recent files, vandor.ini); a window of the lower
+// layers is given the part it edits, never the whole object. It hands a diagram path from workers to the
+// user-interface thread.
 //
 // Threads: the object is made and destroyed on the UI thread. Workers write only the hand-over fields,
 // each through its own accessor or under handOverMutex; everything else is the UI thread's.
 #pragma once
 
+#include "app/ViewOptions.h"
 #include "editor/DrawingDocument.h"
 #include "mfc/CString.h"
 #include "simulation/SimulationSession.h"
@@ -35,16 +36,16 @@ public:
     ModelSettings model;
     ToolPaths tools;
     SimulationSession session;
+    ViewOptions view;
 
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
-    // ~/.local/state/vandor. There is one object at a time; theApp() reaches it.
+    // ~/.local/state/vandor. Windows and commands are given the object or the part they edit.
     explicit CLumasetApp(const std::string& workingFolder = std::string());
     ~CLumasetApp() override;
     CLumasetApp(const CLumasetApp&) = delete;
     CLumasetApp& operator=(const CLumasetApp&) = delete;
 
-    static CLumasetApp* instance();
     // The folder the GUI works in when none is given, as the environment names it.
     static std::string defaultWorkingFolder();
     // argv without the program name: "-j" or "-e" first switches the language, the next word (or the
@@ -52,14 +53,6 @@ public:
     // next one. `japanese` is the default language.
     static StartupArguments parseArguments(const std::vector<std::string>& arguments, bool japanese);
 
-    // vandor.ini in the working folder. A missing file keeps the start-up values; a malformed one keeps
-    // them too and returns false with the report in `message`.
-    bool LoadIni(std::string* message = nullptr);
-    // Rewrites vandor.ini; false when it cannot be written.
-    bool SaveIni();
-    // Moves `path` to the head of the recent list when it exists, drops it when it does not, and rewrites
-    // recent.ini when the list changed.
-    void UpdateRecentFiles(const CString& path);
     // Rewrites prepexp.sh in the working folder for the gcc path; false (and a message) when it cannot.
     bool WritePrepexpBat(const CString& gccPath);
 
@@ -86,17 +79,6 @@ public:
     // Guards the fields a worker hands over: diagramHistory, simSourceFile and simFunction.
     std::mutex handOverMutex;
 
-    // Drawing and view options
-    CString currentFile;
-    std::vector<CString> recentFiles; // most recent first, at most 4
-    CString imgFolderPath;
-    bool lowerPath = false;
-    bool japanese = false;
-    bool windowColor = false;
-    int firstPaintPending = 1;
-
-    static constexpr int maxRecentFiles = 4;
-
 private:
     void readSetupIni();
 
@@ -105,6 +87,3 @@ private:
     CString lastPendingDiagram_;
     std::atomic<bool> simulationMarksStale_{false};
 };
-
-// The application object; only valid while one exists.
-CLumasetApp& theApp();

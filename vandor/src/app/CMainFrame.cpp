@@ -160,14 +160,16 @@ void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address
 void CMainFrame::OnHelp() {
     const std::string page = ProgramResources_helpPage(app_);
     if (page.empty()) {
-        showMessageBox(app_.japanese ? "ヘルプのページが見つかりません." : "The help page is not installed.",
+        showMessageBox(app_.view.japanese ? "ヘルプのページが見つかりません."
+                                          : "The help page is not installed.",
                        "Vandor");
         return;
     }
     const bool opened = helpOpenerHook ? helpOpenerHook(page) : WinX_openByBrowser(page);
     if (!opened)
-        showMessageBox((app_.japanese ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
-                                      : "The help page cannot be opened (no xdg-open to start a browser): ") +
+        showMessageBox((app_.view.japanese
+                            ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
+                            : "The help page cannot be opened (no xdg-open to start a browser): ") +
                            page,
                        "Vandor");
 }
@@ -333,14 +335,14 @@ void CMainFrame::buildFileBar() {
     for (const auto& [command, icon] : buttons) {
         QAction* button = commandAction(command);
         button->setIcon(icon);
-        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.japanese)));
+        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.view.japanese)));
         fileBar_->addAction(button);
     }
     fileBar_->addSeparator();
     for (AppCommand command : {AppCommand::Zoom100, AppCommand::Zoom200}) {
         QAction* button = commandAction(command);
         button->setIcon(toolIcon(command));
-        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.japanese)));
+        button->setToolTip(QString::fromStdString(appCommandTip(command, app_.view.japanese)));
         fileBar_->addAction(button);
     }
     // 400 % and 800 % have no visible button.
@@ -361,11 +363,11 @@ void CMainFrame::buildPrimBar() {
         QAction* button = commandAction(tool.command);
         button->setCheckable(true);
         button->setIcon(toolIcon(tool.command));
-        button->setToolTip(QString::fromStdString(appCommandTip(tool.command, app_.japanese)));
+        button->setToolTip(QString::fromStdString(appCommandTip(tool.command, app_.view.japanese)));
         button->setVisible(tool.visible);
         primBar_->addAction(button);
     }
-    if (!app_.japanese)
+    if (!app_.view.japanese)
         primBar_->addSeparator();
     QAction* last = commandAction(AppCommand::SpareTool);
     last->setIcon(toolIcon(AppCommand::SpareTool));
@@ -423,7 +425,7 @@ void CMainFrame::updateCommands() {
     const std::pair<AppCommand, int> zooms[] = {{AppCommand::Zoom100, 100}, {AppCommand::Zoom200, 200}, {AppCommand::Zoom50, 50}, {AppCommand::Zoom25, 25}};
     for (auto [command, zoom] : zooms)
         commandAction(command)->setChecked(view_->zoom() == zoom);
-    commandAction(AppCommand::TransparentBackground)->setChecked(app_.windowColor);
+    commandAction(AppCommand::TransparentBackground)->setChecked(app_.view.windowColor);
     commandAction(AppCommand::FileBar)->setChecked(fileBar_ && !fileBar_->isHidden());
     commandAction(AppCommand::PrimitiveBar)->setChecked(primBar_ && !primBar_->isHidden());
 }
@@ -473,8 +475,8 @@ void CMainFrame::runCommand(AppCommand command) {
         view_->SetZoom(25);
         break;
     case AppCommand::TransparentBackground:
-        app_.windowColor = !app_.windowColor;
-        app_.SaveIni();
+        app_.view.windowColor = !app_.view.windowColor;
+        app_.view.SaveIni();
         view_->Redraw();
         break;
     case AppCommand::GenerateModel:
@@ -615,11 +617,11 @@ void CMainFrame::OnTimer() {
 }
 
 void CMainFrame::NewDrawing() {
-    if (!app_.currentFile.IsEmpty()) {
-        app_.UpdateRecentFiles(app_.currentFile);
-        app_.currentFile = "";
+    if (!app_.view.currentFile.IsEmpty()) {
+        app_.view.UpdateRecentFiles(app_.view.currentFile);
+        app_.view.currentFile = "";
     }
-    setWindowTitle(app_.japanese ? QStringLiteral("Vandor") : QStringLiteral("NoTitle - Vandor"));
+    setWindowTitle(app_.view.japanese ? QStringLiteral("Vandor") : QStringLiteral("NoTitle - Vandor"));
     view_->ReleaseAll();
     app_.session.constantBlocks.clear();
     app_.document.ClearDocument();
@@ -644,7 +646,7 @@ void CMainFrame::linkLineEnds() {
         view_->DrawDocument(qtPainter);
     }
     LinkLineEnds(app_.document);
-    app_.firstPaintPending = 0;
+    app_.view.firstPaintPending = 0;
 }
 
 bool CMainFrame::OpenSvgFile(const CString& path) {
@@ -653,7 +655,7 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
         try {
             diagramReader_(app_, path.str());
         } catch (const Except3_Error& error) {
-            std::string text = errorText(error, path.str(), app_.japanese);
+            std::string text = errorText(error, path.str(), app_.view.japanese);
             Errors_clear();
             showMessageBox(text, "Vandor");
             view_->Redraw();
@@ -665,30 +667,30 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
             return false;
         }
     }
-    if (!app_.currentFile.IsEmpty() && !(app_.currentFile == path))
-        app_.UpdateRecentFiles(app_.currentFile);
-    app_.currentFile = path;
+    if (!app_.view.currentFile.IsEmpty() && !(app_.view.currentFile == path))
+        app_.view.UpdateRecentFiles(app_.view.currentFile);
+    app_.view.currentFile = path;
     view_->ResetZoom();
     if (diagramReader_)
         linkLineEnds();
     setWindowTitle(fromAnsi(StrX_getFileName(path.str())) + QStringLiteral(" - Vandor"));
-    app_.UpdateRecentFiles(path);
+    app_.view.UpdateRecentFiles(path);
     OnToolSelect();
     return true;
 }
 
 bool CMainFrame::writeDrawing(const std::string& path) {
     try {
-        SvgDocumentWriter_write(app_.document, path, app_.lowerPath);
+        SvgDocumentWriter_write(app_.document, path, app_.view.lowerPath);
     } catch (const Except3_Error& error) {
-        std::string text = errorText(error, path, app_.japanese);
+        std::string text = errorText(error, path, app_.view.japanese);
         Errors_clear();
         showMessageBox(text, "Vandor");
         return false;
     }
-    app_.currentFile = path;
+    app_.view.currentFile = path;
     setWindowTitle(fromAnsi(StrX_getFileName(path)) + QStringLiteral(" - Vandor"));
-    app_.UpdateRecentFiles(path);
+    app_.view.UpdateRecentFiles(path);
     return true;
 }
 
@@ -697,11 +699,11 @@ bool CMainFrame::OnFileSave() {
     view_->CommitDragUndo();
     view_->ClearSelection();
     view_->Redraw();
-    if (app_.currentFile.IsEmpty())
+    if (app_.view.currentFile.IsEmpty())
         return OnFileSaveAs();
-    const std::string path = app_.currentFile.str();
+    const std::string path = app_.view.currentFile.str();
     if (isReadOnlyFile(path)) {
-        if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+        if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
             return false;
         FileX_setReadOnly(path, false);
     }
@@ -711,8 +713,8 @@ bool CMainFrame::OnFileSave() {
 }
 
 bool CMainFrame::OnFileSaveAs() {
-    const std::string name = app_.japanese ? "無題.svg" : "NoTitle.svg";
-    const std::string filter = app_.japanese
+    const std::string name = app_.view.japanese ? "無題.svg" : "NoTitle.svg";
+    const std::string filter = app_.view.japanese
                                    ? "SVG形式 Scalable Vector Graphics (*.svg);;すべてのファイル (*)"
                                    : "SVG format  Scalable Vector Graphics (*.svg);;All Files (*)";
     const std::string startPath = WinX_getPersonalFolder() + "/" + name;
@@ -726,16 +728,16 @@ bool CMainFrame::OnFileSaveAs() {
             break;
         if (FileX_exists(chosen)) {
             // No brings the dialog back.
-            if (!askYesNo(this, appString(AppString_OverwriteQuestion, app_.japanese), chosen))
+            if (!askYesNo(this, appString(AppString_OverwriteQuestion, app_.view.japanese), chosen))
                 continue;
             if (isReadOnlyFile(chosen)) {
-                if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+                if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
                     continue;
                 FileX_setReadOnly(chosen, false);
             }
         }
-        if (!app_.currentFile.IsEmpty())
-            app_.UpdateRecentFiles(app_.currentFile);
+        if (!app_.view.currentFile.IsEmpty())
+            app_.view.UpdateRecentFiles(app_.view.currentFile);
         saved = writeDrawing(chosen);
         break;
     }
@@ -746,8 +748,8 @@ bool CMainFrame::OnFileSaveAs() {
 bool CMainFrame::askToSave() {
     if (!app_.document.undoBuffer || !app_.document.undoBuffer->IsModified())
         return true;
-    std::string text = appString(AppString_SaveQuestion, app_.japanese);
-    std::string title = app_.currentFile.str();
+    std::string text = appString(AppString_SaveQuestion, app_.view.japanese);
+    std::string title = app_.view.currentFile.str();
     SaveAnswer answer;
     if (saveQuestionHook) {
         answer = saveQuestionHook(text, title);
@@ -769,15 +771,15 @@ bool CMainFrame::askToSave() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    app_.SaveIni();
+    app_.view.SaveIni();
     // The timer keeps running until closing is settled, so that a cancelled close loses no hand-over.
     if (!askToSave()) {
         event->ignore();
         return;
     }
     timer_->stop();
-    if (!app_.currentFile.IsEmpty())
-        app_.UpdateRecentFiles(app_.currentFile);
+    if (!app_.view.currentFile.IsEmpty())
+        app_.view.UpdateRecentFiles(app_.view.currentFile);
     view_->ReleaseAll();
     app_.session.constantBlocks.clear();
     app_.document.DestroyDocument();

@@ -19,7 +19,7 @@ constexpr const char* defaultGcc = "/usr/bin/gcc";
 
 } // namespace
 
-CToolPathDlg::CToolPathDlg(QWidget* parent) : QDialog(parent) {
+CToolPathDlg::CToolPathDlg(QWidget* parent, CLumasetApp& app) : QDialog(parent), app_(app) {
     setWindowTitle(fromAnsi("ｴﾃﾞｨﾀ,GCCﾊﾟｽ指定"));
     resize(dialogRect(0, 0, 260, 80).size());
     (new QLabel(fromAnsi("ｴﾃﾞｨﾀﾊﾟｽ"), this))->setGeometry(dialogRect(7, 12, 40, 8));
@@ -46,10 +46,11 @@ CToolPathDlg::CToolPathDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CToolPathDlg::OnInitDialog() {
-    const CLumasetApp& app = theApp();
+    const ToolPaths& tools = app_.tools;
     // A setting carried over from a Windows installation names no program here.
-    editor_->setText(app.tools.editorPath == CString("notepad.exe") ? QString() : fromAnsi(app.tools.editorPath.str()));
-    gcc_->setText(fromAnsi(app.tools.gccPath.IsEmpty() ? std::string(defaultGcc) : app.tools.gccPath.str()));
+    editor_->setText(tools.editorPath == CString("notepad.exe") ? QString()
+                                                                : fromAnsi(tools.editorPath.str()));
+    gcc_->setText(fromAnsi(tools.gccPath.IsEmpty() ? std::string(defaultGcc) : tools.gccPath.str()));
 }
 
 void CToolPathDlg::browse(QLineEdit* edit) {
@@ -60,7 +61,6 @@ void CToolPathDlg::browse(QLineEdit* edit) {
 }
 
 void CToolPathDlg::OnOK() {
-    CLumasetApp& app = theApp();
     std::string editor = toAnsi(editor_->text());
     std::string gcc = toAnsi(gcc_->text());
     // A line break would end the setting's line and the rest would be read as settings of their own.
@@ -70,14 +70,14 @@ void CToolPathDlg::OnOK() {
         return;
     }
     // No editor: files open with the desktop's handler.
-    app.tools.editorPath = editor;
+    app_.tools.editorPath = editor;
     if (!gcc.empty())
-        app.tools.gccPath = gcc;
-    std::string setup = app.tools.workingPath("setup.ini");
+        app_.tools.gccPath = gcc;
+    std::string setup = app_.tools.workingPath("setup.ini");
     ProfileFile::writeString(setup, "editor path", "PATH", editor);
     ProfileFile::writeString(setup, "gcc path", "PATH", gcc);
     // The script follows the text as typed: an empty one runs the gcc found on PATH.
-    app.WritePrepexpBat(CString(gcc));
+    app_.WritePrepexpBat(CString(gcc));
     accept();
 }
 

@@ -276,7 +276,7 @@ void CCanvasView::OnQuickText() {
     }
     if (quickTextX > app_.document.canvas.width)
         quickTextX = 30;
-    auto* text = new TextPrim;
+    auto* text = new TextPrim(app_.document);
     text->SetId(app_.document.NewElementId());
     text->text = "ABC";
     text->x = quickTextX;
@@ -285,7 +285,7 @@ void CCanvasView::OnQuickText() {
     text->textHeight = 32;
     text->textColor = 0;
     text->fontName =
-        defaultFontName.empty() ? (app_.japanese ? "ＭＳ Ｐゴシック" : "Arial") : defaultFontName;
+        defaultFontName.empty() ? (app_.view.japanese ? "ＭＳ Ｐゴシック" : "Arial") : defaultFontName;
     text->fontSize = 10;
     text->bold = false;
     text->italic = false;

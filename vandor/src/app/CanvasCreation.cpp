@@ -105,7 +105,7 @@ void CCanvasView::setImageQuestionHook(ImageQuestion hook) {
 bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk kind,
                           QPoint textWindowPoint) {
     const std::string caption = kind == TextAsk::Constant ? std::string()
-                                : app_.japanese           ? "テキスト"
+                                : app_.view.japanese      ? "テキスト"
                                                           : "Text";
     text = initial;
     if (cancelling_)
@@ -114,7 +114,7 @@ bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk
         return textQuestionHook(caption, text);
     // Texts of the drawing are UTF-8; the dialog speaks the GUI's ANSI.
     const std::string ansi = CodePage::utf8ToAnsi(initial).value_or(initial);
-    CTextInputDlg dialog(this, app_.japanese);
+    CTextInputDlg dialog(this, app_.view.japanese);
     dialog.label = CodePage::utf8ToAnsi(caption).value_or(caption);
     if (kind == TextAsk::Constant)
         dialog.constText = ansi;
@@ -146,7 +146,7 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
     beforeCopies.clear();
     CadPrim* created = nullptr;
     if (mode >= ToolMode_Text && mode <= ToolMode_DiamondText) {
-        auto* text = new TextPrim;
+        auto* text = new TextPrim(app_.document);
         text->text = "Data";
         text->x = x, text->y = y;
         text->textWidth = 100, text->textHeight = 32;
@@ -175,13 +175,13 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
     } else if (mode >= ToolMode_Line && mode <= ToolMode_CorneredLine) {
         LineBasePrim* line = nullptr;
         if (mode == ToolMode_CorneredLine) {
-            auto* wire = new CorneredLinePrim;
+            auto* wire = new CorneredLinePrim(app_.document);
             wire->tx = x, wire->ty = y;
             wire->direction = CornerDirection_N;
             wire->autoCentre = true;
             line = wire;
         } else {
-            line = new LinePrim;
+            line = new LinePrim(app_.document);
             if (mode == ToolMode_Arrow)
                 line->shape2 = LineShape_Arrow;
         }
@@ -217,7 +217,7 @@ void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
         handle = 2;
         created = line;
     } else if ((mode >= ToolMode_TransparentEllipse && mode <= ToolMode_Diamond) || mode == ToolMode_Image) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(app_.document);
         Rect_init(&figure->geometry, x, y, 1, 1);
         figure->strokeWidth = 1;
         figure->strokeColor = 0;
@@ -452,7 +452,7 @@ void CCanvasView::OnLButtonDblClk(int nFlags, QPoint point) {
         selection.clear();
         focused = nullptr;
         beforeCopies.clear();
-        auto* text = new TextPrim;
+        auto* text = new TextPrim(app_.document);
         text->text = "ABC";
         text->x = x, text->y = y;
         text->textWidth = 100, text->textHeight = 32;
@@ -554,7 +554,8 @@ void CCanvasView::editConstantValue(CadPrim* group) {
         return;
     double value = 0;
     if (!parseNumber(entered, value)) {
-        showMessageBox(app_.japanese ? "数値を入力してください: " + entered : "Not a number: " + entered);
+        showMessageBox(app_.view.japanese ? "数値を入力してください: " + entered
+                                          : "Not a number: " + entered);
         return;
     }
     DrawingSnapshot before(app_.document);
@@ -606,12 +607,12 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
     auto* figure = static_cast<RectPrim*>(prim);
     if (cancelling_)
         return;
-    const std::string folder = app_.imgFolderPath.str();
+    const std::string folder = app_.view.imgFolderPath.str();
     std::string path;
     if (imageQuestionHook) {
         path = imageQuestionHook(folder);
     } else {
-        const QString filter = app_.japanese
+        const QString filter = app_.view.japanese
                                    ? QStringLiteral("画像ファイル(*.jpg *.gif *.png);;すべてのファイル (*)")
                                    : QStringLiteral("Image File (*.jpg *.gif *.png);;All Files (*)");
         path = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filter)
@@ -619,15 +620,15 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
     }
     if (path.empty())
         return;
-    app_.imgFolderPath = CString(StrX_getFolder(path).c_str());
+    app_.view.imgFolderPath = CString(StrX_getFolder(path).c_str());
     if (creatingNow) {
         figure->imagePath = path;
         return;
     }
     DrawingSnapshot before(app_.document);
     std::string stored = path;
-    if (!app_.currentFile.IsEmpty())
-        StrX_toRelPathByFile(stored, app_.currentFile.str());
+    if (!app_.view.currentFile.IsEmpty())
+        StrX_toRelPathByFile(stored, app_.view.currentFile.str());
     figure->imagePath = stored;
     before.RecordChanges(app_.document);
     Redraw();
@@ -692,7 +693,7 @@ bool CCanvasView::FinishDoubleClick(int x, int y) {
     TextPrim* text = target;
     bool created = false;
     if (!text) {
-        text = new TextPrim;
+        text = new TextPrim(app_.document);
         text->CopyFrom(*start, app_.document.primList);
         text->SetId(app_.document.NewElementId());
         text->text = "ABC";

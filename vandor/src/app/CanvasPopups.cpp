@@ -140,13 +140,13 @@ bool CCanvasView::isPopupCommandEnabled(AppCommand command) const {
 
 AppCommand CCanvasView::showPrimitivePopup(QPoint at) {
     QMenu menu(viewport());
-    fillMenu(menu, primRightItems, app_.japanese,
+    fillMenu(menu, primRightItems, app_.view.japanese,
              [this](AppCommand command) { return isPopupCommandEnabled(command); });
     return runMenu(menu, "PrimRight", viewport()->mapToGlobal(at));
 }
 
 AppCommand CCanvasView::showDragPopup(QPoint at) {
     QMenu menu(viewport());
-    fillMenu(menu, dragMenuItems, app_.japanese, [](AppCommand) { return true; });
+    fillMenu(menu, dragMenuItems, app_.view.japanese, [](AppCommand) { return true; });
     return runMenu(menu, "DragMenu", viewport()->mapToGlobal(at));
 }

@@ -19,7 +19,7 @@ Color toColor(const QColor& colour) {
 
 SvgReadOptions DiagramFileReader_options(CLumasetApp& app, int zoom, bool rotateMode) {
     SvgReadOptions options;
-    options.japanese = app.japanese;
+    options.japanese = app.view.japanese;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QPalette palette = QGuiApplication::palette();
         options.windowTextColour = toColor(palette.color(QPalette::WindowText));
@@ -34,14 +34,13 @@ SvgReadOptions DiagramFileReader_options(CLumasetApp& app, int zoom, bool rotate
 void DiagramFileReader_read(CLumasetApp& app, const std::string& path, SvgReadOptions options) {
     std::vector<GroupPrim*> constants;
     options.constantBlocks = &constants;
-    // The scratch document is the current one while it lives, so the primitives read work in it.
+    // The file is read into a document of its own, so that a file that cannot be read leaves the drawing
+    // as it was.
     DrawingDocument scratch;
     scratch.nextElementId = app.document.nextElementId;
     SvgDocumentReader_read(scratch, path, options);
 
-    std::swap(app.document.primList, scratch.primList);
-    std::swap(app.document.canvas.width, scratch.canvas.width);
-    std::swap(app.document.canvas.height, scratch.canvas.height);
+    app.document.SwapDrawing(scratch);
     app.document.nextElementId = scratch.nextElementId;
     // The old drawing goes as a cleared document's would: its marks leave the simulation data alone.
     scratch.ClearDocument();

@@ -123,7 +123,7 @@ void CMainFrame::OnDropFiles(const QStringList& files, const QPoint& clientPos) 
     view_->ReleaseAll();
     for (PrimNode* node = app_.document.primList; node; node = node->next)
         node->prim->SetSelected(false);
-    auto* figure = new RectPrim;
+    auto* figure = new RectPrim(app_.document);
     figure->SetId(app_.document.NewElementId());
     figure->SetSelected(true);
     // The drop point is a window point: the figure goes where it was dropped in the drawing.

@@ -19,8 +19,8 @@
 void CMainFrame::OnPrint() {
     // Without a model there is no print folder to write into.
     if (app_.model.modelFolder.IsEmpty() || app_.model.modelName.IsEmpty()) {
-        showMessageBox(app_.japanese ? "モデルを開いてから印刷してください."
-                                     : "Open a model before printing.",
+        showMessageBox(app_.view.japanese ? "モデルを開いてから印刷してください."
+                                          : "Open a model before printing.",
                        "Vandor");
         return;
     }
@@ -28,7 +28,7 @@ void CMainFrame::OnPrint() {
     if (!preparePrintFolder(printFolder) ||
         !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
                          TextFile::Mode::Truncate, true)) {
-        showMessageBox(printFolder + (app_.japanese ? " に書き込めません." : " cannot be written."),
+        showMessageBox(printFolder + (app_.view.japanese ? " に書き込めません." : " cannot be written."),
                        "Vandor");
         return;
     }
@@ -49,8 +49,8 @@ void CMainFrame::OnCopyImage() {
         return;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
-        showMessageBox(app_.japanese ? "画像が大きすぎてコピーできません."
-                                     : "The image is too large to copy.",
+        showMessageBox(app_.view.japanese ? "画像が大きすぎてコピーできません."
+                                          : "The image is too large to copy.",
                        "Vandor");
         return;
     }

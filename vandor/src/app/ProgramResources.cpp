@@ -18,7 +18,7 @@ std::string ProgramResources_find(const CLumasetApp& app, const std::string& rel
 std::string ProgramResources_firstStartHelp(const CLumasetApp& app) {
     if (FileSystem::exists(app.tools.workingPath("vandor.ini")))
         return {};
-    return ProgramResources_find(app, app.japanese ? "help/help.svg" : "help/help-e.svg");
+    return ProgramResources_find(app, app.view.japanese ? "help/help.svg" : "help/help-e.svg");
 }
 
 std::string ProgramResources_helpPage(const CLumasetApp& app) {

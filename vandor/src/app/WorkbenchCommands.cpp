@@ -13,11 +13,11 @@ void CMainFrame::OnFuncTree() {
         showMessageBox("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
         return;
     }
-    CFuncTreeDlg::create(this);
+    CFuncTreeDlg::create(this, app_);
 }
 
 void CMainFrame::OnToolPaths() {
-    CToolPathDlg dialog(this);
+    CToolPathDlg dialog(this, app_);
     dialog.exec();
 }
 

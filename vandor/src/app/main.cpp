@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     CLumasetApp app;
     StartupArguments startup =
         CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
-    app.japanese = startup.japanese;
+    app.view.japanese = startup.japanese;
 
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
@@ -39,15 +39,15 @@ int main(int argc, char** argv) {
     // unless a drawing was asked for.
     const std::string firstStartHelp = ProgramResources_firstStartHelp(app);
     std::string message;
-    if (!app.LoadIni(&message))
-        showMessageBox(
-            message + (app.japanese ? "\n既定の設定で起動します." : "\nStarting with the default settings."),
-            "Vandor");
+    if (!app.view.LoadIni(&message))
+        showMessageBox(message + (app.view.japanese ? "\n既定の設定で起動します."
+                                                    : "\nStarting with the default settings."),
+                       "Vandor");
     if (!startup.file.IsEmpty()) {
         if (FileX_exists(startup.file.str()))
             window.OpenSvgFile(startup.file);
         else
-            showMessageBox(startup.file.str() + (app.japanese
+            showMessageBox(startup.file.str() + (app.view.japanese
                                                      ? "が見つかりません.新しい図面で起動します."
                                                      : " was not found. Starting with a new drawing."),
                            "Vandor");

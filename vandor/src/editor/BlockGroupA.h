@@ -5,7 +5,7 @@
 
 class BlockGroupA : public BlockGroupPrim {
 public:
-    BlockGroupA() { blockCode = BlockCode_A; }
+    explicit BlockGroupA(DrawingDocument& document) : BlockGroupPrim(document) { blockCode = BlockCode_A; }
     // START and STOP frames keep their place.
     void Move(int, int) override {}
 };

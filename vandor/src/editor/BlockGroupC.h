@@ -10,7 +10,9 @@ class TextPrim;
 
 class BlockGroupC : public BlockGroupPrim {
 public:
-    BlockGroupC() { blockCode = BlockCode_Constant; }
+    explicit BlockGroupC(DrawingDocument& document) : BlockGroupPrim(document) {
+        blockCode = BlockCode_Constant;
+    }
 
     double value = 0.0;
     TextPrim* valueText = nullptr; // the block's value text; not owned

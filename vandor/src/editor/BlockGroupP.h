@@ -5,5 +5,5 @@
 
 class BlockGroupP : public BlockGroupPV {
 public:
-    BlockGroupP() { subKind = 1; }
+    explicit BlockGroupP(DrawingDocument& document) : BlockGroupPV(document) { subKind = 1; }
 };

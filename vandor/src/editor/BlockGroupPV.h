@@ -7,7 +7,9 @@
 
 class BlockGroupPV : public BlockGroupPrim {
 public:
-    BlockGroupPV() { blockCode = BlockCode_Variable; }
+    explicit BlockGroupPV(DrawingDocument& document) : BlockGroupPrim(document) {
+        blockCode = BlockCode_Variable;
+    }
 
     int subKind = 0;
     std::string text; // read by nothing

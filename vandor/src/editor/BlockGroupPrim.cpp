@@ -7,9 +7,9 @@
 
 void BlockGroupPrim::Move(int dx, int dy) {
     // The connections are re-routed while the block still stands at its old place.
-    DrawingDocument* document = DrawingDocument::Current();
-    if (document && document->connectionRouting) {
-        for (PrimNode* node = document->primList; node; node = node->next) {
+    DrawingDocument& document = GetDocument();
+    if (document.connectionRouting) {
+        for (PrimNode* node = document.primList; node; node = node->next) {
             if (node->prim->GetType() != PrimType_Group)
                 continue;
             auto* group = static_cast<GroupPrim*>(node->prim);
@@ -17,7 +17,7 @@ void BlockGroupPrim::Move(int dx, int dy) {
                 continue;
             auto* connection = static_cast<ConnectGroupPrim*>(group);
             if (connection->fromNumber == number || connection->toNumber == number)
-                document->connectionRouting->Reroute(*connection, dx, dy, connection->fromNumber == number);
+                document.connectionRouting->Reroute(*connection, dx, dy, connection->fromNumber == number);
         }
     }
     GroupPrim::Move(dx, dy);

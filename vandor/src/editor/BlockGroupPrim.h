@@ -16,7 +16,7 @@ enum BlockCode {
 
 class BlockGroupPrim : public GroupPrim {
 public:
-    BlockGroupPrim() { kind = GroupKind_Block; }
+    explicit BlockGroupPrim(DrawingDocument& document) : GroupPrim(document) { kind = GroupKind_Block; }
 
     void Move(int dx, int dy) override;
     // The text of the block's first text child: the name of the variable a variable block stands for.

@@ -5,5 +5,5 @@
 
 class BlockGroupR : public BlockGroupPrim {
 public:
-    BlockGroupR() { blockCode = BlockCode_R; }
+    explicit BlockGroupR(DrawingDocument& document) : BlockGroupPrim(document) { blockCode = BlockCode_R; }
 };

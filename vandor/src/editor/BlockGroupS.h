@@ -5,5 +5,5 @@
 
 class BlockGroupS : public BlockGroupPrim {
 public:
-    BlockGroupS() { blockCode = BlockCode_S; }
+    explicit BlockGroupS(DrawingDocument& document) : BlockGroupPrim(document) { blockCode = BlockCode_S; }
 };

@@ -5,5 +5,5 @@
 
 class BlockGroupV : public BlockGroupPV {
 public:
-    BlockGroupV() { subKind = 2; }
+    explicit BlockGroupV(DrawingDocument& document) : BlockGroupPV(document) { subKind = 2; }
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class DrawingDocument;
 class GroupPrim;
 
 // Type codes answered by GetType; 3 is not used.
@@ -33,11 +34,15 @@ struct LinkRecord {
 
 class CadPrim {
 public:
-    CadPrim() = default;
+    // A primitive is made for one document: the groups, connections and mark wires it works with are
+    // looked for in that document's list. A copy is made for the document of its original.
+    explicit CadPrim(DrawingDocument& document) : document(&document) {}
     CadPrim(const CadPrim&) = delete;
     CadPrim& operator=(const CadPrim&) = delete;
     // Leaves the parent group's child vector.
     virtual ~CadPrim();
+
+    DrawingDocument& GetDocument() const { return *document; }
 
     virtual void ReservedOperation(int) {}
     virtual int GetId() const { return id; }
@@ -120,6 +125,10 @@ protected:
     bool moveMark = false;
 
 private:
+    // Handing a drawing over from one document to another (DrawingDocument::SwapDrawing) changes it.
+    friend class DrawingDocument;
+    // Not owned, never null. A detached copy may outlive it and never reaches it from its destructor.
+    DrawingDocument* document;
     GroupPrim* parent = nullptr; // not owned
 };
 

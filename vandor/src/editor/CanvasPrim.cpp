@@ -14,7 +14,7 @@ bool CanvasPrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> CanvasPrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<CanvasPrim>();
+    auto copy = std::make_unique<CanvasPrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }

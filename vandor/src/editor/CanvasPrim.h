@@ -6,6 +6,8 @@
 
 class CanvasPrim : public CadPrim {
 public:
+    explicit CanvasPrim(DrawingDocument& document) : CadPrim(document) {}
+
     int width = 500;
     int height = 300;
 

@@ -10,7 +10,9 @@ class LinePrim;
 
 class ConnectGroupPrim : public GroupPrim {
 public:
-    ConnectGroupPrim() { kind = GroupKind_Connection; }
+    explicit ConnectGroupPrim(DrawingDocument& document) : GroupPrim(document) {
+        kind = GroupKind_Connection;
+    }
 
     // The group where the connection starts: a block or, for a branch, another connection.
     GroupPrim* GetFromGroup() const;

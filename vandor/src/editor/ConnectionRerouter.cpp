@@ -78,7 +78,7 @@ std::vector<ConnectGroupPrim*> ConnectionRerouter::BranchesOf(const ConnectGroup
 LinePrim* ConnectionRerouter::NewSegment(ConnectGroupPrim& connection, const LinePrim& model, double x1,
                                          double y1, double x2, double y2, const CadPrim* place,
                                          const CadPrim* childBefore) {
-    auto* line = new LinePrim;
+    auto* line = new LinePrim(document);
     line->x1 = x1, line->y1 = y1, line->x2 = x2, line->y2 = y2;
     line->width = model.width;
     line->colour = model.colour;

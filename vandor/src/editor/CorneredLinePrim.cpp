@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-CorneredLinePrim::CorneredLinePrim() {
+CorneredLinePrim::CorneredLinePrim(DrawingDocument& document) : LineBasePrim(document) {
     StdPlus_chkMalloc(this, "Line_cpp", 1169);
 }
 
@@ -30,21 +30,20 @@ void removeRole(DrawingDocument& document, const std::string& name, bool monitor
 } // namespace
 
 CorneredLinePrim::~CorneredLinePrim() {
-    DrawingDocument* document = DrawingDocument::Current();
-    if (document && document->liveDocument && markBlock)
-        removeRole(*document, markBlock->VariableName(), markRole);
+    // Only a wire of the document's list carries a mark; a copy, which may outlive the document, never does.
+    if (markBlock && GetDocument().liveDocument)
+        removeRole(GetDocument(), markBlock->VariableName(), markRole);
     markFigure = nullptr;
     markDataText = nullptr;
     markBlock = nullptr;
     StdPlus_chkFree(this, "Line_cpp", 1224);
 }
 
-void CorneredLinePrim::ReleaseMarkOf(const CadPrim* end, bool monitor) {
-    DrawingDocument* document = DrawingDocument::Current();
-    if (!document || !document->liveDocument)
+void CorneredLinePrim::ReleaseMarkOf(DrawingDocument& document, const CadPrim* end, bool monitor) {
+    if (!document.liveDocument)
         return;
     std::string name;
-    for (PrimNode* node = document->primList; node && name.empty(); node = node->next) {
+    for (PrimNode* node = document.primList; node && name.empty(); node = node->next) {
         if (node->prim->GetType() != PrimType_CorneredLine)
             continue;
         auto* wire = static_cast<CorneredLinePrim*>(node->prim);
@@ -58,7 +57,7 @@ void CorneredLinePrim::ReleaseMarkOf(const CadPrim* end, bool monitor) {
             wire->markDataText = nullptr;
         wire->markBlock = nullptr;
     }
-    removeRole(*document, name, monitor);
+    removeRole(document, name, monitor);
 }
 
 bool CorneredLinePrim::IsEndLeft(int end) const {
@@ -242,7 +241,7 @@ bool CorneredLinePrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> CorneredLinePrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<CorneredLinePrim>();
+    auto copy = std::make_unique<CorneredLinePrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }

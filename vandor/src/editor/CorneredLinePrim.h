@@ -19,12 +19,12 @@ enum CornerDirection {
 
 class CorneredLinePrim : public LineBasePrim {
 public:
-    CorneredLinePrim();
+    explicit CorneredLinePrim(DrawingDocument& document);
     // A mark wire takes the input or monitor role away from the variable its block names.
     ~CorneredLinePrim() override;
-    // For a mark's figure (monitor) or Data text (input) that goes from the live document: the first wire
-    // that marks it with a named variable forgets the mark, and that variable loses the role.
-    static void ReleaseMarkOf(const CadPrim* end, bool monitor);
+    // For a mark's figure (monitor) or Data text (input) that goes from the live `document`: the first
+    // wire of it that marks the end with a named variable forgets the mark, and that variable loses the role.
+    static void ReleaseMarkOf(DrawingDocument& document, const CadPrim* end, bool monitor);
 
     int GetType() const override { return PrimType_CorneredLine; }
     void WriteSvg(std::string& out, const std::string& svgPath, bool lowerPath) const override;

@@ -6,10 +6,9 @@
 #include "editor/UndoBuffer.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
-
-DrawingDocument* currentDocument = nullptr;
 
 Rect edgeRect(const CadPrim* prim) {
     Rect rect;
@@ -35,10 +34,7 @@ void releaseChildren(PrimNode* list) {
 
 } // namespace
 
-DrawingDocument::DrawingDocument()
-    : undoBuffer(std::make_unique<UndoBuffer>(&primList, &canvas)), previous(currentDocument) {
-    currentDocument = this;
-}
+DrawingDocument::DrawingDocument() : canvas(*this), undoBuffer(std::make_unique<UndoBuffer>(*this)) {}
 
 DrawingDocument::~DrawingDocument() {
     liveDocument = false;
@@ -51,12 +47,6 @@ DrawingDocument::~DrawingDocument() {
         StdPlus_free(node);
         delete prim;
     }
-    if (currentDocument == this)
-        currentDocument = previous;
-}
-
-DrawingDocument* DrawingDocument::Current() {
-    return currentDocument;
 }
 
 void DrawingDocument::ClearDocument() {
@@ -78,6 +68,16 @@ void DrawingDocument::ClearDocument() {
 void DrawingDocument::DestroyDocument() {
     ClearDocument();
     undoBuffer.reset();
+}
+
+void DrawingDocument::SwapDrawing(DrawingDocument& other) {
+    std::swap(primList, other.primList);
+    std::swap(canvas.width, other.canvas.width);
+    std::swap(canvas.height, other.canvas.height);
+    for (PrimNode* node = primList; node; node = node->next)
+        node->prim->document = this;
+    for (PrimNode* node = other.primList; node; node = node->next)
+        node->prim->document = &other;
 }
 
 int DrawingDocument::NewElementId() {
@@ -164,4 +164,14 @@ CadPrim* DrawingDocument::HitTestDocument(double x, double y, int zoom, bool fla
     dy = oy;
     cursor = kind;
     return focus;
+}
+
+GroupPrim* DrawingDocument::FindGroupByNumber(int n) const {
+    for (PrimNode* node = primList; node; node = node->next)
+        if (node->prim->GetType() == PrimType_Group) {
+            auto* group = static_cast<GroupPrim*>(node->prim);
+            if (group->number == n)
+                return group;
+        }
+    return nullptr;
 }

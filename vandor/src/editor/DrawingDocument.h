@@ -1,6 +1,6 @@
 // The drawing held by the application object: the primitive list in drawing order, the canvas, the undo
-// buffer and the element-id counter, with the operations on them. Primitives reach the live document
-// through DrawingDocument::Current().
+// buffer and the element-id counter, with the operations on them. Every primitive is made for one
+// document (CadPrim::GetDocument), so several documents can be open in one process.
 #pragma once
 
 #include "editor/CanvasPrim.h"
@@ -10,6 +10,7 @@
 
 class CadPrim;
 class ConnectionRouting;
+class GroupPrim;
 class MarkVariables;
 class UndoBuffer;
 
@@ -20,13 +21,13 @@ public:
     DrawingDocument& operator=(const DrawingDocument&) = delete;
     virtual ~DrawingDocument();
 
-    // The document the primitives work in: the most recently constructed one still alive.
-    static DrawingDocument* Current();
-
     // Deletes every primitive, sets the canvas to 500 x 300 and empties the undo buffer.
     void ClearDocument();
     // ClearDocument, then deletes the undo buffer (the main frame's close).
     void DestroyDocument();
+    // Exchanges the drawings of two documents, their primitive lists and canvas sizes; each primitive then
+    // works in the document whose list holds it.
+    void SwapDrawing(DrawingDocument& other);
     // Element ids count from 1 and are never reused within a run; clearing does not reset them.
     int NewElementId();
     // Figures go in front of every other primitive (drawn underneath); otherwise the order of adding.
@@ -41,6 +42,8 @@ public:
     // inside it is hit.
     CadPrim* HitTestDocument(double x, double y, int zoom, bool flag, int& handle, int& dx, int& dy,
                              int& cursor, CadPrim* focus, bool skipFocus) const;
+    // The first group of the list whose number is n; null when there is none.
+    GroupPrim* FindGroupByNumber(int n) const;
 
     PrimNode* primList = nullptr; // owns its nodes and their primitives
     CanvasPrim canvas;
@@ -50,7 +53,4 @@ public:
     bool liveDocument = true;
     MarkVariables* markVariables = nullptr;         // not owned; null without simulation data
     ConnectionRouting* connectionRouting = nullptr; // not owned; null leaves connections as they are
-
-private:
-    DrawingDocument* previous = nullptr; // the document that was current before this one
 };

@@ -2,12 +2,11 @@
 
 #include "StdPlus.h"
 #include "XmlText.h"
-#include "editor/DrawingDocument.h"
 #include "editor/SvgOut.h"
 
 #include <algorithm>
 
-GroupPrim::GroupPrim() {
+GroupPrim::GroupPrim(DrawingDocument& document) : CadPrim(document) {
     StdPlus_chkMalloc(this, "GroupPrim_cpp", 32);
 }
 
@@ -54,7 +53,7 @@ bool GroupPrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> GroupPrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<GroupPrim>();
+    auto copy = std::make_unique<GroupPrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }
@@ -73,17 +72,4 @@ void GroupPrim::Move(int dx, int dy) {
 void GroupPrim::MoveHandle(int handle, double x, double y, bool noSnap, bool extra) {
     for (CadPrim* child : children)
         child->MoveHandle(handle, x, y, noSnap, extra);
-}
-
-GroupPrim* GroupPrim::FindGroupByNumber(int n) {
-    const DrawingDocument* document = DrawingDocument::Current();
-    if (!document)
-        return nullptr;
-    for (PrimNode* node = document->primList; node; node = node->next)
-        if (node->prim->GetType() == PrimType_Group) {
-            auto* group = static_cast<GroupPrim*>(node->prim);
-            if (group->number == n)
-                return group;
-        }
-    return nullptr;
 }

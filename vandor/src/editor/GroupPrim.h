@@ -12,7 +12,7 @@ enum GroupKind { GroupKind_Plain = 0, GroupKind_Connection = 1, GroupKind_Block 
 
 class GroupPrim : public CadPrim {
 public:
-    GroupPrim();
+    explicit GroupPrim(DrawingDocument& document);
     ~GroupPrim() override;
 
     int GetType() const override { return PrimType_Group; }
@@ -39,9 +39,6 @@ public:
     void Unlink(CadPrim*, int, bool) override {}
     void SetLinkBack(int, CadPrim*) override {}
     void ClearLinkBack(int, CadPrim*) override {}
-
-    // The first group of the document list whose number is n; null when there is none.
-    static GroupPrim* FindGroupByNumber(int n);
 
     std::string idText;     // the id attribute as read; empty when the g element had none
     std::string sourceFile; // the C source file named in a block id

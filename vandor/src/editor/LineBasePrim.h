@@ -15,6 +15,7 @@ enum LineShape { LineShape_Normal = 0, LineShape_Arrow = 1, LineShape_Circle = 2
 
 class LineBasePrim : public CadPrim {
 public:
+    explicit LineBasePrim(DrawingDocument& document) : CadPrim(document) {}
     // Unless the line is a detached copy, its links are cut on both sides.
     ~LineBasePrim() override;
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-LinePrim::LinePrim() {
+LinePrim::LinePrim(DrawingDocument& document) : LineBasePrim(document) {
     StdPlus_chkMalloc(this, "Line_cpp", 56);
 }
 
@@ -91,7 +91,7 @@ bool LinePrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> LinePrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<LinePrim>();
+    auto copy = std::make_unique<LinePrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }

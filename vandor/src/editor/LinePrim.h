@@ -7,7 +7,7 @@
 
 class LinePrim : public LineBasePrim {
 public:
-    LinePrim();
+    explicit LinePrim(DrawingDocument& document);
     ~LinePrim() override;
 
     int GetType() const override { return PrimType_Line; }

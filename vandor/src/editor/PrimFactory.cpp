@@ -5,16 +5,16 @@
 #include "editor/RectPrim.h"
 #include "editor/TextPrim.h"
 
-std::unique_ptr<CadPrim> CreatePrimOfType(int type) {
+std::unique_ptr<CadPrim> CreatePrimOfType(int type, DrawingDocument& document) {
     switch (type) {
     case PrimType_Line:
-        return std::make_unique<LinePrim>();
+        return std::make_unique<LinePrim>(document);
     case PrimType_Figure:
-        return std::make_unique<RectPrim>();
+        return std::make_unique<RectPrim>(document);
     case PrimType_Text:
-        return std::make_unique<TextPrim>();
+        return std::make_unique<TextPrim>(document);
     case PrimType_CorneredLine:
-        return std::make_unique<CorneredLinePrim>();
+        return std::make_unique<CorneredLinePrim>(document);
     default:
         return nullptr;
     }

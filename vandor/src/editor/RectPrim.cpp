@@ -24,14 +24,14 @@ int scaled(double v, int zoom) {
 
 } // namespace
 
-RectPrim::RectPrim() {
+RectPrim::RectPrim(DrawingDocument& document) : CadPrim(document) {
     StdPlus_chkMalloc(this, "Rect_cpp", __LINE__);
 }
 
 RectPrim::~RectPrim() {
     // Marks refer to live primitives only; an undo or drag copy is never one of them.
     if (!detached)
-        CorneredLinePrim::ReleaseMarkOf(this, true);
+        CorneredLinePrim::ReleaseMarkOf(GetDocument(), this, true);
     StdPlus_chkFree(this, "Rect_cpp", __LINE__);
 }
 
@@ -299,7 +299,7 @@ bool RectPrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> RectPrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<RectPrim>();
+    auto copy = std::make_unique<RectPrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }
@@ -335,10 +335,7 @@ int RectPrim::HitTestHandle(double x, double y, int zoom, bool flag, int& dx, in
 void RectPrim::FollowMonitorWires() {
     if (GetParent() || shape != FigureShape_Monitor)
         return;
-    const DrawingDocument* document = DrawingDocument::Current();
-    if (!document)
-        return;
-    for (PrimNode* node = document->primList; node; node = node->next)
+    for (PrimNode* node = GetDocument().primList; node; node = node->next)
         if (node->prim->GetType() == PrimType_CorneredLine)
             static_cast<CorneredLinePrim*>(node->prim)->FollowMarkFigure(0, 0);
 }

@@ -22,7 +22,7 @@ enum FigureShape {
 
 class RectPrim : public CadPrim {
 public:
-    RectPrim();
+    explicit RectPrim(DrawingDocument& document);
     // A monitor figure takes the monitor role away from the variable its wire's block names.
     ~RectPrim() override;
 

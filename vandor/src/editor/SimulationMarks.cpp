@@ -34,7 +34,7 @@ void RestoreFuncMarks(DrawingDocument& document, const std::string& path, const 
     PrimNode* tail = ListX_getLast(&document.primList, &PrimNode::next);
     std::vector<CorneredLinePrim*> wires;
     for (const FuncData::Wire& w : record->wires) {
-        auto* wire = new CorneredLinePrim;
+        auto* wire = new CorneredLinePrim(document);
         wire->x1 = w.x1, wire->y1 = w.y1, wire->x2 = w.x2, wire->y2 = w.y2;
         wire->tx = (w.x1 + w.x2) / 2;
         wire->ty = (w.y1 + w.y2) / 2;
@@ -47,7 +47,7 @@ void RestoreFuncMarks(DrawingDocument& document, const std::string& path, const 
     }
     std::vector<TextPrim*> dataTexts;
     for (const FuncData::Mark& m : record->dataMarks) {
-        auto* text = new TextPrim;
+        auto* text = new TextPrim(document);
         text->text = "Data";
         text->x = m.x, text->y = m.y;
         text->textWidth = 100, text->textHeight = 32;
@@ -66,7 +66,7 @@ void RestoreFuncMarks(DrawingDocument& document, const std::string& path, const 
     }
     std::vector<RectPrim*> monitors;
     for (const FuncData::Mark& m : record->monitorMarks) {
-        auto* figure = new RectPrim;
+        auto* figure = new RectPrim(document);
         Rect_init(&figure->geometry, m.x, m.y, 32, 20);
         figure->strokeWidth = 1;
         figure->strokeColor = 0;

@@ -297,28 +297,28 @@ void Reader::OpenGroup(const XmlRead& reader) {
     switch (id.empty() ? '\0' : id[0]) {
     case 'L':
     case 'O':
-        group = new ConnectGroupPrim;
+        group = new ConnectGroupPrim(document);
         break;
     case 'S':
-        group = new BlockGroupS;
+        group = new BlockGroupS(document);
         break;
     case 'A':
-        group = new BlockGroupA;
+        group = new BlockGroupA(document);
         break;
     case 'P':
-        group = new BlockGroupP;
+        group = new BlockGroupP(document);
         break;
     case 'V':
-        group = new BlockGroupV;
+        group = new BlockGroupV(document);
         break;
     case 'R':
-        group = new BlockGroupR;
+        group = new BlockGroupR(document);
         break;
     case 'C':
-        group = new BlockGroupC;
+        group = new BlockGroupC(document);
         break;
     default:
-        group = new GroupPrim;
+        group = new GroupPrim(document);
         break;
     }
     group->idText = id;
@@ -420,7 +420,7 @@ void Reader::ConvertToCorneredLine(GroupPrim* group) {
     auto* e = static_cast<LinePrim*>(members.back());
     // A one-line connector has no second line: its own line stands in for it.
     auto* f2 = members.size() > 1 ? static_cast<LinePrim*>(members[1]) : f;
-    auto* c = new CorneredLinePrim;
+    auto* c = new CorneredLinePrim(document);
     c->x1 = f->x1, c->y1 = f->y1, c->x2 = e->x2, c->y2 = e->y2;
     c->width = e->width, c->colour = e->colour, c->dashed = e->dashed;
     c->autoCentre = false;
@@ -468,7 +468,7 @@ void Reader::ConvertToCorneredLine(GroupPrim* group) {
 void Reader::ReadLine(const XmlRead& reader) {
     if (!XmlRead_getAttr(&reader, "x1"))
         reportFormatError(options);
-    auto* line = new LinePrim;
+    auto* line = new LinePrim(document);
     line->x1 = attrInt(reader, "x1");
     line->y1 = attrInt(reader, "y1");
     line->x2 = attrInt(reader, "x2");
@@ -505,7 +505,7 @@ void Reader::ReadFigure(const XmlRead& reader, const std::string& name) {
     const bool centred = name == "circle" || name == "ellipse";
     if (!XmlRead_getAttr(&reader, centred ? "cx" : "x"))
         reportFormatError(options);
-    auto* figure = new RectPrim;
+    auto* figure = new RectPrim(document);
     if (name == "rect" || name == "image") {
         Rect_init(&figure->geometry, attrInt(reader, "x"), attrInt(reader, "y"), attrInt(reader, "width"),
                   attrInt(reader, "height"));
@@ -554,7 +554,7 @@ void Reader::ReadPolygon(const XmlRead& reader) {
     const size_t n = std::min(xs.size(), ys.size());
     if (n == 0)
         return;
-    auto* figure = new RectPrim;
+    auto* figure = new RectPrim(document);
     if (n == 4 && xs[0] == xs[2] && ys[1] == ys[3]) {
         if (std::abs((xs[1] + xs[3]) / 2 - xs[0]) > 1 || std::abs((ys[0] + ys[2]) / 2 - ys[1]) > 1) {
             delete figure;
@@ -593,7 +593,7 @@ void Reader::ReadText(const XmlRead& reader) {
     const std::string style = attrText(reader, "style");
     StrX_getCssColor(style, "fill", stroke);
     readFontStyle(style, font);
-    auto* text = new TextPrim;
+    auto* text = new TextPrim(document);
     // A text element without character data is an empty text, as the writer wrote it.
     text->text.clear();
     text->linkUrl = link;
@@ -630,7 +630,7 @@ void Reader::ReadTspan(const XmlRead& reader) {
     const std::string style = attrText(reader, "style");
     StrX_getCssColor(style, "fill", stroke);
     readFontStyle(style, font);
-    auto* line = new TextPrim;
+    auto* line = new TextPrim(document);
     line->text.clear();
     line->linkUrl = currentText->linkUrl;
     line->textColor = currentText->textColor;
@@ -657,7 +657,7 @@ void Reader::ReadTspan(const XmlRead& reader) {
     // so that every line is written once.
     if (groupStack.empty()) {
         if (!tspanGroup) {
-            tspanGroup = new GroupPrim;
+            tspanGroup = new GroupPrim(document);
             Append(tspanGroup, false);
         }
         line->SetParent(tspanGroup);

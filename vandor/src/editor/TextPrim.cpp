@@ -66,14 +66,14 @@ bool TextPrim::IsMovingAttachedLines() {
     return movingAttachedLines;
 }
 
-TextPrim::TextPrim() {
+TextPrim::TextPrim(DrawingDocument& document) : CadPrim(document) {
     StdPlus_chkMalloc(this, "Text_cpp", __LINE__);
 }
 
 TextPrim::~TextPrim() {
     // Marks refer to live primitives only; an undo or drag copy is never one of them.
     if (!detached)
-        CorneredLinePrim::ReleaseMarkOf(this, false);
+        CorneredLinePrim::ReleaseMarkOf(GetDocument(), this, false);
     StdPlus_chkFree(this, "Text_cpp", __LINE__);
     if (!detached)
         TextPrim::UnlinkAll();
@@ -364,7 +364,7 @@ bool TextPrim::IsEqual(const CadPrim& other) const {
 }
 
 std::unique_ptr<CadPrim> TextPrim::Clone(PrimNode* list) const {
-    auto copy = std::make_unique<TextPrim>();
+    auto copy = std::make_unique<TextPrim>(GetDocument());
     copy->CopyFrom(*this, list);
     return copy;
 }

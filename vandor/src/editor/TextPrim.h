@@ -20,7 +20,7 @@ enum TextAnchor { TextAnchor_Start = 0, TextAnchor_Middle = 1, TextAnchor_End = 
 
 class TextPrim : public CadPrim {
 public:
-    TextPrim();
+    explicit TextPrim(DrawingDocument& document);
     // An input-data text takes the input role away from the variable its wire's block names.
     ~TextPrim() override;
 

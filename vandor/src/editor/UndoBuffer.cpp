@@ -3,10 +3,12 @@
 #include "ListX.h"
 #include "editor/CadPrim.h"
 #include "editor/CanvasPrim.h"
+#include "editor/DrawingDocument.h"
 #include "editor/LineBasePrim.h"
 #include "editor/PrimFactory.h"
 
-UndoBuffer::UndoBuffer(PrimNode** primList, CanvasPrim* canvas) : primList(primList), canvas(canvas) {}
+UndoBuffer::UndoBuffer(DrawingDocument& document)
+    : document(document), primList(&document.primList), canvas(&document.canvas) {}
 
 UndoBuffer::~UndoBuffer() {
     current = nullptr;
@@ -79,7 +81,7 @@ void UndoBuffer::UndoRecordStep(UndoRecord* record) {
     if (!record->after1) {
         if (!record->before1)
             return;
-        std::unique_ptr<CadPrim> prim = CreatePrimOfType(record->before1->GetType());
+        std::unique_ptr<CadPrim> prim = CreatePrimOfType(record->before1->GetType(), document);
         if (!prim)
             return;
         PrimNode* node =

@@ -9,6 +9,7 @@
 
 class CadPrim;
 class CanvasPrim;
+class DrawingDocument;
 
 struct UndoRecord {
     UndoRecord* next = nullptr;
@@ -21,7 +22,8 @@ struct UndoRecord {
 
 class UndoBuffer {
 public:
-    UndoBuffer(PrimNode** primList, CanvasPrim* canvas);
+    // Restores into the document's list and canvas; a re-created primitive is made for that document.
+    explicit UndoBuffer(DrawingDocument& document);
     UndoBuffer(const UndoBuffer&) = delete;
     UndoBuffer& operator=(const UndoBuffer&) = delete;
     ~UndoBuffer();
@@ -60,6 +62,7 @@ private:
     UndoRecord* saved = nullptr;
     bool savedDiscarded = false;
     int grouping = 0;
+    DrawingDocument& document;    // the document restored into; owns the buffer
     PrimNode** primList;          // the document's list head
     CanvasPrim* canvas;           // the document's canvas
     PrimNode* restored = nullptr; // owns its nodes, not their primitives
