@@ -10,7 +10,7 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "app/ProgramResources.h"
 #include "mfc/QtText.h"
 #include "app/ToolGlyphs.h"
@@ -31,11 +31,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -43,32 +41,6 @@
 #include <filesystem>
 
 namespace {
-
-std::function<CMainFrame::SaveAnswer(const std::string&, const std::string&)> saveQuestionHook;
-std::function<bool(const std::string&)> helpOpenerHook;
-std::function<bool(const std::string&, const std::string&)> yesNoQuestionHook;
-std::function<std::string(const std::string&, const std::string&)> saveFileDialogHook;
-
-bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) {
-    if (yesNoQuestionHook)
-        return yesNoQuestionHook(text, title);
-    QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() == QMessageBox::Yes;
-}
-
-std::string askSaveFile(QWidget* owner, const std::string& startPath, const std::string& filter) {
-    if (saveFileDialogHook)
-        return saveFileDialogHook(startPath, filter);
-    QFileDialog dialog(owner, QString(), fromAnsi(startPath), QString::fromStdString(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("svg"));
-    // The frame asks its own overwrite and read-only questions.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return toAnsi(dialog.selectedFiles().front());
-}
 
 bool isReadOnlyFile(const std::string& path) {
     std::error_code error;
@@ -138,35 +110,16 @@ QIcon toolIcon(AppCommand command, bool sticky = false) {
 
 } // namespace
 
-void CMainFrame::setSaveQuestionHook(
-    std::function<SaveAnswer(const std::string& text, const std::string& title)> hook) {
-    saveQuestionHook = std::move(hook);
-}
-
-void CMainFrame::setYesNoQuestionHook(
-    std::function<bool(const std::string& text, const std::string& title)> hook) {
-    yesNoQuestionHook = std::move(hook);
-}
-
-void CMainFrame::setSaveFileDialogHook(
-    std::function<std::string(const std::string& startPath, const std::string& filter)> hook) {
-    saveFileDialogHook = std::move(hook);
-}
-
-void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address)> hook) {
-    helpOpenerHook = std::move(hook);
-}
-
 void CMainFrame::OnHelp() {
     const std::string page = ProgramResources_helpPage(app_);
     if (page.empty()) {
-        showMessageBox(app_.japanese ? "ヘルプのページが見つかりません." : "The help page is not installed.",
+        app_.dialogs.message(app_.japanese ? "ヘルプのページが見つかりません." : "The help page is not installed.",
                        "Vandor");
         return;
     }
-    const bool opened = helpOpenerHook ? helpOpenerHook(page) : WinX_openByBrowser(page);
+    const bool opened = app_.dialogs.openPage(page);
     if (!opened)
-        showMessageBox((app_.japanese ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
+        app_.dialogs.message((app_.japanese ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
                                       : "The help page cannot be opened (no xdg-open to start a browser): ") +
                            page,
                        "Vandor");
@@ -577,7 +530,7 @@ void CMainFrame::modelProperties() {
 
 void CMainFrame::generateModel() {
     if (app_.model.sourceFolder.IsEmpty()) {
-        showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+        app_.dialogs.message("BMﾌｧｲﾙを指定してください.", "Vandor");
         return;
     }
     // The generated main diagram replaces the drawing.
@@ -586,7 +539,7 @@ void CMainFrame::generateModel() {
 }
 
 void CMainFrame::defineSettings() {
-    CDefineSettingDlg dialog(this, app_.model);
+    CDefineSettingDlg dialog(this, app_.model, app_.dialogs);
     dialog.exec();
 }
 
@@ -655,12 +608,12 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
         } catch (const Except3_Error& error) {
             std::string text = errorText(error, path.str(), app_.japanese);
             Errors_clear();
-            showMessageBox(text, "Vandor");
+            app_.dialogs.message(text, "Vandor");
             view_->Redraw();
             return false;
         } catch (const std::exception& error) {
             Errors_clear();
-            showMessageBox(error.what(), "Vandor");
+            app_.dialogs.message(error.what(), "Vandor");
             view_->Redraw();
             return false;
         }
@@ -683,7 +636,7 @@ bool CMainFrame::writeDrawing(const std::string& path) {
     } catch (const Except3_Error& error) {
         std::string text = errorText(error, path, app_.japanese);
         Errors_clear();
-        showMessageBox(text, "Vandor");
+        app_.dialogs.message(text, "Vandor");
         return false;
     }
     app_.currentFile = path;
@@ -701,7 +654,7 @@ bool CMainFrame::OnFileSave() {
         return OnFileSaveAs();
     const std::string path = app_.currentFile.str();
     if (isReadOnlyFile(path)) {
-        if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+        if (!app_.dialogs.askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
             return false;
         FileX_setReadOnly(path, false);
     }
@@ -721,15 +674,15 @@ bool CMainFrame::OnFileSaveAs() {
     view_->Redraw();
     bool saved = false;
     for (;;) {
-        std::string chosen = askSaveFile(this, startPath, filter);
+        std::string chosen = app_.dialogs.chooseFileToSave(this, startPath, filter);
         if (chosen.empty())
             break;
         if (FileX_exists(chosen)) {
             // No brings the dialog back.
-            if (!askYesNo(this, appString(AppString_OverwriteQuestion, app_.japanese), chosen))
+            if (!app_.dialogs.askYesNo(this, appString(AppString_OverwriteQuestion, app_.japanese), chosen))
                 continue;
             if (isReadOnlyFile(chosen)) {
-                if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
+                if (!app_.dialogs.askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.japanese), "Vandor"))
                     continue;
                 FileX_setReadOnly(chosen, false);
             }
@@ -748,20 +701,10 @@ bool CMainFrame::askToSave() {
         return true;
     std::string text = appString(AppString_SaveQuestion, app_.japanese);
     std::string title = app_.currentFile.str();
-    SaveAnswer answer;
-    if (saveQuestionHook) {
-        answer = saveQuestionHook(text, title);
-    } else {
-        QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        int pressed = box.exec();
-        answer = pressed == QMessageBox::Yes  ? Answer_Yes
-                 : pressed == QMessageBox::No ? Answer_No
-                                              : Answer_Cancel;
-    }
-    if (answer == Answer_Cancel)
+    const UserDialogs::Answer answer = app_.dialogs.askYesNoCancel(this, text, title);
+    if (answer == UserDialogs::Answer::Cancel)
         return false;
-    if (answer == Answer_Yes) {
+    if (answer == UserDialogs::Answer::Yes) {
         OnFileSave();
         return !app_.document.undoBuffer->IsModified();
     }
