@@ -1,7 +1,6 @@
 #include "app/CMainFrame.h"
 
 #include "Errors.h"
-#include "Except3.h"
 #include "FileX.h"
 #include "StrX.h"
 #include "WinX.h"
@@ -49,11 +48,8 @@ bool isReadOnlyFile(const std::string& path) {
            (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
-// The text of a reader or writer error: its message, or the file's name when the report has none.
-std::string errorText(const Except3_Error& error, const std::string& path, bool japanese) {
-    std::string message(error.msg().message());
-    if (!message.empty())
-        return message;
+// What a reader or writer error says when its report has no message.
+std::string cannotOpenText(const std::string& path, bool japanese) {
     return japanese ? path + " を開けません。" : "Cannot open " + path + ".";
 }
 
@@ -605,15 +601,9 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
     if (diagramReader_) {
         try {
             diagramReader_(app_, path.str());
-        } catch (const Except3_Error& error) {
-            std::string text = errorText(error, path.str(), app_.japanese);
-            Errors_clear();
-            app_.dialogs.message(text, "Vandor");
-            view_->Redraw();
-            return false;
         } catch (const std::exception& error) {
             Errors_clear();
-            app_.dialogs.message(error.what(), "Vandor");
+            app_.dialogs.showError(error, cannotOpenText(path.str(), app_.japanese));
             view_->Redraw();
             return false;
         }
@@ -633,10 +623,9 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
 bool CMainFrame::writeDrawing(const std::string& path) {
     try {
         SvgDocumentWriter_write(app_.document, path, app_.lowerPath);
-    } catch (const Except3_Error& error) {
-        std::string text = errorText(error, path, app_.japanese);
+    } catch (const std::exception& error) {
         Errors_clear();
-        app_.dialogs.message(text, "Vandor");
+        app_.dialogs.showError(error, cannotOpenText(path, app_.japanese));
         return false;
     }
     app_.currentFile = path;

@@ -3,6 +3,7 @@
 // hands it to every window that needs it; a test hands its own. QtUserDialogs is the program's.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     // An information box with an OK button; returns when it is closed. Callable from any thread: a
     // worker's box is shown on the user-interface thread while the worker waits. Texts are ANSI.
     virtual void message(const std::string& text, const std::string& title = "Vandor") = 0;
+    // How a failure reaches the user: the lower layers throw it (an Except3_Error carries the report, whose
+    // message is shown; `fallback` when it has none), and the window that gave up shows it here.
+    void showError(const std::exception& error, const std::string& fallback, const std::string& title = "Vandor");
     // A warning box with Yes and No; true for Yes. The text is UTF-8, the title ANSI.
     virtual bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) = 0;
     // A warning box with Yes, No and Cancel; closing it is Cancel.
