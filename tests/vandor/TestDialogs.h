@@ -59,13 +59,17 @@ public:
         return yesNo ? yesNo(question, title) : QtUserDialogs::askYesNo(owner, question, title);
     }
     Answer askYesNoCancel(QWidget* owner, const std::string& question, const std::string& title) override {
-        return yesNoCancel ? yesNoCancel(question, title) : QtUserDialogs::askYesNoCancel(owner, question, title);
+        return yesNoCancel ? yesNoCancel(question, title)
+                           : QtUserDialogs::askYesNoCancel(owner, question, title);
     }
-    std::string chooseFileToOpen(QWidget* parent, const std::string& folder, const std::string& filter) override {
+    std::string chooseFileToOpen(QWidget* parent, const std::string& folder,
+                                 const std::string& filter) override {
         return openFile ? openFile(folder, filter) : QtUserDialogs::chooseFileToOpen(parent, folder, filter);
     }
-    std::string chooseFileToSave(QWidget* owner, const std::string& startPath, const std::string& filter) override {
-        return saveFile ? saveFile(startPath, filter) : QtUserDialogs::chooseFileToSave(owner, startPath, filter);
+    std::string chooseFileToSave(QWidget* owner, const std::string& startPath,
+                                 const std::string& filter) override {
+        return saveFile ? saveFile(startPath, filter)
+                        : QtUserDialogs::chooseFileToSave(owner, startPath, filter);
     }
     bool askText(const std::string& caption, std::string& answer,
                  const std::function<bool(std::string&)>& dialog) override {
@@ -77,7 +81,8 @@ public:
         const AppCommand command = popupChoice(name, menu);
         QAction* chosen = nullptr;
         for (QAction* action : menu.findChildren<QAction*>())
-            if (!action->menu() && AppCommand(action->data().toInt()) == command && command != AppCommand::None)
+            if (!action->menu() && AppCommand(action->data().toInt()) == command &&
+                command != AppCommand::None)
                 chosen = action;
         return chosen;
     }

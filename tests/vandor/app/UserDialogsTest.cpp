@@ -27,7 +27,8 @@ TEST(UserDialogs, AnErrorShowsItsMessageOrElseTheFallback) {
     };
     const std::string header = "filex(117) : id = 1, code = 363, FileX_Err_CannotReadOpen, ";
     const Case cases[] = {
-        {"report with a message", std::make_exception_ptr(report(header, "a.svg を開けません")), "a.svg を開けません"},
+        {"report with a message", std::make_exception_ptr(report(header, "a.svg を開けません")),
+         "a.svg を開けません"},
         {"report without one", std::make_exception_ptr(report(header, "")), "Cannot open a.svg."},
         {"other exception", std::make_exception_ptr(std::runtime_error("bad value")), "bad value"},
     };

@@ -37,8 +37,8 @@ public:
     // What the windows show to and ask of the user; given at construction (tests), else the program's.
     UserDialogs& dialogs;
 
-    // Declared first after the dialogs: they are made before, and destroyed after, everything else of the object; the
-    // document goes last, after the simulation data its primitives may mark.
+    // Declared next: they are made before, and destroyed after, everything else of the object but the
+    // dialogs; the document goes last, after the simulation data its primitives may mark.
     DrawingDocument document;
     ModelSettings model;
     ToolPaths tools;

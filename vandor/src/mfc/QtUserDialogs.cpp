@@ -53,7 +53,9 @@ UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* owner, const std::str
     QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     const int pressed = box.exec();
-    return pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
+    return pressed == QMessageBox::Yes  ? Answer::Yes
+           : pressed == QMessageBox::No ? Answer::No
+                                        : Answer::Cancel;
 }
 
 std::string QtUserDialogs::chooseFileToOpen(QWidget* parent, const std::string& folder,

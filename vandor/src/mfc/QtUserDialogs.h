@@ -10,8 +10,10 @@ public:
     void message(const std::string& text, const std::string& title = "Vandor") override;
     bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) override;
     Answer askYesNoCancel(QWidget* owner, const std::string& text, const std::string& title) override;
-    std::string chooseFileToOpen(QWidget* parent, const std::string& folder, const std::string& filter) override;
-    std::string chooseFileToSave(QWidget* owner, const std::string& startPath, const std::string& filter) override;
+    std::string chooseFileToOpen(QWidget* parent, const std::string& folder,
+                                 const std::string& filter) override;
+    std::string chooseFileToSave(QWidget* owner, const std::string& startPath,
+                                 const std::string& filter) override;
     bool askText(const std::string& caption, std::string& text,
                  const std::function<bool(std::string& text)>& dialog) override;
     QAction* popup(const char* name, QMenu& menu, const QPoint& at) override;

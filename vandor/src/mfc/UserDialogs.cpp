@@ -2,7 +2,8 @@
 
 #include "Except3.h"
 
-void UserDialogs::showError(const std::exception& error, const std::string& fallback, const std::string& title) {
+void UserDialogs::showError(const std::exception& error, const std::string& fallback,
+                            const std::string& title) {
     std::string text;
     if (const auto* report = dynamic_cast<const Except3_Error*>(&error))
         text = report->msg().message();

@@ -24,7 +24,8 @@ public:
     virtual void message(const std::string& text, const std::string& title = "Vandor") = 0;
     // How a failure reaches the user: the lower layers throw it (an Except3_Error carries the report, whose
     // message is shown; `fallback` when it has none), and the window that gave up shows it here.
-    void showError(const std::exception& error, const std::string& fallback, const std::string& title = "Vandor");
+    void showError(const std::exception& error, const std::string& fallback,
+                   const std::string& title = "Vandor");
     // A warning box with Yes and No; true for Yes. The text is UTF-8, the title ANSI.
     virtual bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) = 0;
     // A warning box with Yes, No and Cancel; closing it is Cancel.
