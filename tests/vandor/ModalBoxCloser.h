@@ -3,8 +3,6 @@
 // is due never gets to the timer, so the test hangs and CTest's timeout reports it.
 #pragma once
 
-#include "mfc/MessageBoxes.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -18,7 +16,6 @@ class ModalBoxCloser {
 public:
     // Boxes are pictured into the screenshots folder as <shotPrefix>-<n>.png when a prefix is given.
     explicit ModalBoxCloser(std::string shotPrefix = std::string()) : shotPrefix_(std::move(shotPrefix)) {
-        setMessageBoxRecorder(nullptr);
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { closeTopBox(); });
         timer_.start();

@@ -4,12 +4,12 @@
 
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "mfc/MessageBoxes.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
 
 #include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
+#include "TestDialogs.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,22 +38,13 @@ inline void writeText(const std::string& path, const std::string& text) {
     TestSupport::writeFile(path, text);
 }
 
-// A test of the main window: message boxes are recorded instead of shown, and the window's question and
-// file-dialog hooks a test sets are cleared after it.
+// A test of the main window: its application is made with `dialogs`, which record the message boxes
+// instead of showing them and answer what the test sets.
 class MainWindowTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setMessageBoxRecorder(
-            [this](const std::string& text, const std::string&) { messages.push_back(text); });
-    }
-    void TearDown() override {
-        setMessageBoxRecorder({});
-        CMainFrame::setSaveQuestionHook({});
-        CMainFrame::setYesNoQuestionHook({});
-        CMainFrame::setSaveFileDialogHook({});
-    }
     AppScratch scratch;
-    std::vector<std::string> messages;
+    TestDialogs dialogs;
+    std::vector<std::string>& messages = dialogs.messages;
 };
 
 // An edit the undo buffer records, so that the drawing counts as changed.

@@ -78,7 +78,7 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
                                   "オプション(&O)/設定(&S)",
                                   "ﾍﾙﾌﾟ(&H)/Vandorについて(&A)..."};
     for (bool japanese : {true, false}) {
-        CLumasetApp app(scratch.path());
+        CLumasetApp app(scratch.path(), &dialogs);
         app.view.japanese = japanese;
         CMainFrame window(app);
         EXPECT_EQ(menuEntries(window), expected);
@@ -101,7 +101,7 @@ TEST_F(MainFrameTest, MenusAreJapaneseInBothLanguagesAndTheToolTipsFollowTheLang
 }
 
 TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.show();
     addRecordedFigure(app);
@@ -121,7 +121,7 @@ TEST_F(MainFrameTest, ClipboardAndUndoCommandsStayDisabledAndTheirKeysDoNothing)
 }
 
 TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolSticky) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     EXPECT_FALSE(window.view()->toolArmed);
     window.runCommand(AppCommand::ToolArrow);
@@ -143,7 +143,7 @@ TEST_F(MainFrameTest, ToolsSetTheModeAndASecondQuickChoiceMakesACreationToolStic
 }
 
 TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.show();
     window.updateCommands();
@@ -174,7 +174,7 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsAndTheWindowColourAndChecksTheZoom) 
 }
 
 TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     EXPECT_TRUE(window.timer()->isActive());
     EXPECT_EQ(window.timer()->interval(), 1000);
@@ -222,7 +222,7 @@ TEST_F(MainFrameTest, WorkbenchCommandsAndTheTimersHandOvers) {
 // A new model takes the simulation windows of the old one away: a graph left open would point into the
 // table the new model replaces.
 TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     // The return value as a monitor with a shown graph, through its property window.
     auto monitorReturn = [&] {
@@ -258,7 +258,7 @@ TEST_F(MainFrameTest, ANewModelClosesTheSimulationWindowsOfTheOldOne) {
 
 // A drawing that cannot be read is reported; the program goes on with the drawing it had.
 TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     addRecordedFigure(app);
     app.view.currentFile = "/m/SVG/a.svg";
@@ -282,16 +282,16 @@ TEST_F(MainFrameTest, AReaderErrorIsShownAndTheProgramGoesOn) {
 
 // Cancel keeps the program and its timer running; later hand-overs still open.
 TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.show();
     addRecordedFigure(app);
     std::vector<std::string> questions;
-    CMainFrame::SaveAnswer answer = CMainFrame::Answer_Cancel;
-    CMainFrame::setSaveQuestionHook([&](const std::string& text, const std::string&) {
+    UserDialogs::Answer answer = UserDialogs::Answer::Cancel;
+    dialogs.yesNoCancel = [&](const std::string& text, const std::string&) {
         questions.push_back(text);
         return answer;
-    });
+    };
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.timer()->isActive());
@@ -301,11 +301,11 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
     EXPECT_EQ(app.view.currentFile, "/m/SVG/f.svg");
 
     // Yes without a way to save keeps the program running too.
-    answer = CMainFrame::Answer_Yes;
+    answer = UserDialogs::Answer::Yes;
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.timer()->isActive());
 
-    answer = CMainFrame::Answer_No;
+    answer = UserDialogs::Answer::No;
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.timer()->isActive());
     EXPECT_EQ(app.document.primList, nullptr);
@@ -313,29 +313,29 @@ TEST_F(MainFrameTest, CloseQuestionCancelKeepsTheWindowAndItsTimerDiscardCloses)
 }
 
 TEST_F(MainFrameTest, AnUnchangedDrawingClosesWithoutAQuestion) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     app.view.japanese = true;
     CMainFrame window(app);
     window.show();
     int asked = 0;
-    CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) {
+    dialogs.yesNoCancel = [&](const std::string&, const std::string&) {
         ++asked;
-        return CMainFrame::Answer_Cancel;
-    });
+        return UserDialogs::Answer::Cancel;
+    };
     EXPECT_TRUE(window.close());
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(std::filesystem::exists(scratch / "vandor.ini"));
 }
 
 TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.show();
     std::vector<std::string> opened;
-    CMainFrame::setHelpOpenerHook([&](const std::string& address) {
+    dialogs.page = [&](const std::string& address) {
         opened.push_back(address);
         return true;
-    });
+    };
     QTest::keyClick(window.view(), Qt::Key_F1);
     QTest::keyClick(window.view(), Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(window.view(), Qt::Key_F1, Qt::ControlModifier);
@@ -346,7 +346,7 @@ TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
         dialog.reject();
     });
     dialog.exec();
-    CMainFrame::setHelpOpenerHook({});
+    dialogs.page = nullptr;
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_TRUE(opened[0].ends_with("/html/Lumaset.htm")) << opened[0];
@@ -356,7 +356,7 @@ TEST_F(MainFrameTest, F1AloneOpensTheHelpPageAlsoFromADialog) {
 
 // Without a browser to start, F1 says which page it could not open instead of doing nothing.
 TEST_F(MainFrameTest, F1WithoutABrowserNamesThePage) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.show();
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";

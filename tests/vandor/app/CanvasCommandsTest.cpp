@@ -2,7 +2,6 @@
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/ProgramStarter.h"
 #include "editor/CorneredLinePrim.h"
 #include "editor/LinePrim.h"
 #include "editor/RectPrim.h"
@@ -18,16 +17,11 @@ protected:
     void SetUp() override {
         app.model.modelFolder = (scratch / "models").c_str();
         app.model.modelName = "m";
-        setUserProgramRecorder([this](const std::vector<std::string>& argv) {
+        dialogs.program = [this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
-        });
+        };
     }
-    void TearDown() override {
-        setUserProgramRecorder({});
-        CCanvasView::setTextQuestionHook({});
-    }
-
     RectPrim* addFigure(int x, int shape = FigureShape_Rectangle) {
         auto* figure = new RectPrim(app.document);
         figure->SetId(app.document.NewElementId());
@@ -67,7 +61,8 @@ protected:
     CCanvasView& view() { return *window.view(); }
 
     AppScratch scratch;
-    CLumasetApp app{scratch.path()};
+    TestDialogs dialogs;
+    CLumasetApp app{scratch.path(), &dialogs};
     CMainFrame window{app};
     std::vector<std::vector<std::string>> started;
 };
@@ -177,14 +172,14 @@ TEST_F(CanvasCommandsTest, SelectAllSelectsWhatCanBeMultiSelected) {
 // Space makes a framed "ABC" text asked for at once; they go down in steps of 30; Cancel removes it.
 TEST_F(CanvasCommandsTest, QuickTextsGoDownTheCanvasAndCancelRemovesThem) {
     std::vector<std::string> answers = {"first", "second"};
-    CCanvasView::setTextQuestionHook([&](const std::string& caption, std::string& text) {
+    dialogs.text = [&](const std::string& caption, std::string& text) {
         EXPECT_EQ(caption, "Text");
         if (answers.empty())
             return false;
         text = answers.front();
         answers.erase(answers.begin());
         return true;
-    });
+    };
     for (int i = 0; i < 3; ++i)
         window.runCommand(AppCommand::QuickText);
     std::vector<std::pair<std::string, int>> texts;

@@ -2,8 +2,6 @@
 // simulation marks, and what a double click does on links, constants and marks.
 #include "CanvasTestSupport.h"
 
-#include "mfc/MessageBoxes.h"
-#include "app/ProgramStarter.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"
 #include "editor/CorneredLinePrim.h"
@@ -39,7 +37,7 @@ TEST_F(CanvasCreationTest, EachToolCreatesItsPrimitiveAsOneUndoStep) {
         {AppCommand::None, ToolMode_Image, PrimType_Figure, FigureShape_Image, false},
     };
     const std::string picture = scratch / "pictures/logo.png";
-    CCanvasView::setImageQuestionHook([&](const std::string&) { return picture; });
+    dialogs.openFile = [&](const std::string&, const std::string&) { return picture; };
     app.document.canvas.width = 800;
     app.document.canvas.height = 600;
     view->UpdateScrollSizes();
@@ -184,10 +182,10 @@ TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
     app.model.modelName = "m";
     app.tools.editorPath = "/usr/bin/gedit";
     std::vector<std::vector<std::string>> started;
-    setUserProgramRecorder([&](const std::vector<std::string>& argv) {
+    dialogs.program = [&](const std::vector<std::string>& argv) {
         started.push_back(argv);
         return true;
-    });
+    };
     const QPoint p{157, 112};
     QTest::mouseClick(port(), Qt::LeftButton, {}, p);
     ASSERT_NE(view->focused, nullptr);
@@ -198,7 +196,7 @@ TEST_F(CanvasCreationTest, ARightDoubleClickOnABlockOpensItsSource) {
                       Qt::RightButton, {});
     QApplication::sendEvent(port(), &event);
     QTest::mouseRelease(port(), Qt::RightButton, {}, p);
-    setUserProgramRecorder({});
+    dialogs.program = nullptr;
     const std::string source = scratch / ("models/m/WORK/" + block->sourceFile + ".c");
     EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"/usr/bin/gedit", source}}));
 }
@@ -210,8 +208,7 @@ TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     ASSERT_NE(block, nullptr);
     ASSERT_NE(block->valueText, nullptr);
     ASSERT_EQ(block->value, 16);
-    std::vector<std::string> messages;
-    setMessageBoxRecorder([&](const std::string& text, const std::string&) { messages.push_back(text); });
+    std::vector<std::string>& messages = dialogs.messages;
 
     answer = "abc";
     doubleClick({157, 112});
@@ -228,7 +225,6 @@ TEST_F(CanvasCreationTest, AConstantsValueEditIsRecordedAndANonNumberRefused) {
     undo();
     EXPECT_EQ(block->valueText->text, "16");
     EXPECT_EQ(block->value, 16);
-    setMessageBoxRecorder({});
 }
 
 // The wires of the simulation marks: from a Data text to the connection that leaves a variable block,

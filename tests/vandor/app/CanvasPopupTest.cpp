@@ -35,17 +35,17 @@ protected:
     // The primitive menu shown by a right click at p, described.
     std::vector<std::string> menuAt(QPoint p) {
         std::vector<std::string> seen;
-        CCanvasView::setPopupHook([&](const char*, QMenu& menu) {
+        dialogs.popupChoice = [&](const char*, QMenu& menu) {
             seen = describe(menu);
             return AppCommand::None;
-        });
+        };
         rightClick(p);
         return seen;
     }
 
     // Shows the menu with its z-order submenu open over the window and saves the picture.
     void shootMenuAt(QPoint p, const std::string& name) {
-        CCanvasView::setPopupHook([&](const char*, QMenu& menu) {
+        dialogs.popupChoice = [&](const char*, QMenu& menu) {
             menu.popup(port()->mapToGlobal(p + QPoint(2, 0)));
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
             QMenu* order = nullptr;
@@ -65,7 +65,7 @@ protected:
                 order->hide();
             menu.hide();
             return AppCommand::None;
-        });
+        };
         rightClick(p);
     }
 };
@@ -118,12 +118,12 @@ TEST_F(CanvasPopupTest, ItemsAreGreyedByTheSelectionAndTheHistory) {
     std::vector<std::string> afterMove = englishWithFocus;
     afterMove[0] = "&Undo";
     EXPECT_EQ(menuAt({90, 85}), afterMove);
-    CCanvasView::setPopupHook([](const char*, QMenu&) { return AppCommand::Undo; });
+    dialogs.popupChoice = [](const char*, QMenu&) { return AppCommand::Undo; };
     rightClick({90, 85});
     EXPECT_EQ(figure->geometry.x, 40);
 
     // A greyed item cannot be chosen: Property and Redo do nothing, Delete with no focus neither.
-    CCanvasView::setPopupHook([](const char*, QMenu&) { return AppCommand::Delete; });
+    dialogs.popupChoice = [](const char*, QMenu&) { return AppCommand::Delete; };
     rightClick({600, 400});
     rightClick({600, 400});
     EXPECT_EQ(primCount(), 1);
@@ -145,9 +145,9 @@ TEST_F(CanvasPopupTest, TheJapaneseMenuOpensALinkedTextInTheViewerOnlyOnSuchATex
     EXPECT_EQ(menuAt({100, 160}).back(), "SVG Viewerで開く (off)");
 }
 
-// Without a hook the menu is the real popup at the pointer.
+// Without a chosen command the menu is the real popup at the pointer.
 TEST_F(CanvasPopupTest, TheMenuOpensAtThePointerAndPicturesAreTaken) {
-    CCanvasView::setPopupHook({});
+    dialogs.popupChoice = nullptr;
     addFigure(FigureShape_Rectangle, 40, 40, 40, 30);
     view->Redraw();
     QMenu* seen = nullptr;

@@ -22,7 +22,19 @@
 
 class CanvasTest : public testing::Test {
 protected:
-    CanvasTest() : app(scratch.path()) {}
+    CanvasTest() : app(scratch.path(), &dialogs) {
+        dialogs.text = [this](const std::string&, std::string& text) {
+            ++questions;
+            if (answer == nullptr)
+                return false;
+            text = answer;
+            return true;
+        };
+        dialogs.popupChoice = [this](const char* menu, QMenu&) {
+            popups.push_back(menu);
+            return popupChoice;
+        };
+    }
 
     void SetUp() override {
         window = std::make_unique<CMainFrame>(app);
@@ -30,25 +42,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         view = window->view();
-        CCanvasView::setTextQuestionHook([this](const std::string&, std::string& text) {
-            ++questions;
-            if (answer == nullptr)
-                return false;
-            text = answer;
-            return true;
-        });
-        CCanvasView::setPopupHook([this](const char* menu, QMenu&) {
-            popups.push_back(menu);
-            return popupChoice;
-        });
     }
 
-    void TearDown() override {
-        CCanvasView::setTextQuestionHook({});
-        CCanvasView::setPopupHook({});
-        CCanvasView::setImageQuestionHook({});
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     RectPrim* addFigure(int shape, int x, int y, int w, int h) {
         auto* figure = new RectPrim(app.document);
@@ -141,6 +137,7 @@ protected:
     }
 
     AppScratch scratch;
+    TestDialogs dialogs;
     CLumasetApp app;
     ConnectionRerouter rerouter{app.document};
     std::unique_ptr<CMainFrame> window;

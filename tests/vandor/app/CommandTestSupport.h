@@ -2,8 +2,7 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "mfc/MessageBoxes.h"
-#include "app/ProgramStarter.h"
+#include "TestDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,23 +11,18 @@
 #include <string>
 #include <vector>
 
+// Its application is made with `dialogs`, which record the message boxes and the programs started.
 class CommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setMessageBoxRecorder(
-            [this](const std::string& text, const std::string&) { messages.push_back(text); });
-        setUserProgramRecorder([this](const std::vector<std::string>& argv) {
+    CommandTest() {
+        dialogs.program = [this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;
-        });
-    }
-    void TearDown() override {
-        setMessageBoxRecorder({});
-        setUserProgramRecorder({});
-        CMainFrame::setSaveQuestionHook({});
+        };
     }
 
-    std::vector<std::string> messages;
+    TestDialogs dialogs;
+    std::vector<std::string>& messages = dialogs.messages;
     std::vector<std::vector<std::string>> started;
 };
 

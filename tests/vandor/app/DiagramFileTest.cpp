@@ -50,7 +50,7 @@ protected:
 // and 200 % in both languages (screenshots for a person to look at).
 TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
     for (bool japanese : {true, false}) {
-        CLumasetApp app(scratch.path());
+        CLumasetApp app(scratch.path(), &dialogs);
         app.view.japanese = japanese;
         CMainFrame window(app);
         window.setDiagramReader(window.svgFileReader());
@@ -114,7 +114,7 @@ TEST_F(DiagramFileTest, AnAnalyserDiagramOpensAndIsShownAt100And200Percent) {
 // A broken or missing diagram handed over by the timer is reported; the drawing, its unsaved edits and
 // its file stay.
 TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
@@ -146,7 +146,7 @@ TEST_F(DiagramFileTest, ADiagramThatCannotBeReadKeepsTheDrawingAndItsEdits) {
 
 // Save writes the drawing as the writer makes it; a read-only file is written only after Yes.
 TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnlyOne) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     const std::string path = copyFixture(totalDiagram, "prog_total.svg");
@@ -159,10 +159,10 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
 
     std::vector<std::string> questions;
     bool answer = false;
-    CMainFrame::setYesNoQuestionHook([&](const std::string& text, const std::string&) {
+    dialogs.yesNo = [&](const std::string& text, const std::string&) {
         questions.push_back(text);
         return answer;
-    });
+    };
     const std::string original = readText(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     window.runCommand(AppCommand::ToolArrow);
@@ -188,7 +188,7 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
 
 // Save As asks for the file; an existing file needs Yes, No brings the dialog back, Cancel saves nothing.
 TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     app.view.japanese = true;
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
@@ -199,7 +199,7 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
     writeText(existing, "old");
     std::vector<std::string> chosen = {existing, scratch / "SVG/new.svg"};
     std::vector<std::string> starts;
-    CMainFrame::setSaveFileDialogHook([&](const std::string& start, const std::string& filter) {
+    dialogs.saveFile = [&](const std::string& start, const std::string& filter) {
         starts.push_back(start);
         EXPECT_EQ(filter, "SVG形式 Scalable Vector Graphics (*.svg);;すべてのファイル (*)");
         if (chosen.empty())
@@ -207,12 +207,12 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
         std::string next = chosen.front();
         chosen.erase(chosen.begin());
         return next;
-    });
+    };
     std::vector<std::pair<std::string, std::string>> questions;
-    CMainFrame::setYesNoQuestionHook([&](const std::string& text, const std::string& title) {
+    dialogs.yesNo = [&](const std::string& text, const std::string& title) {
         questions.emplace_back(text, title);
         return false;
-    });
+    };
     window.runCommand(AppCommand::SaveAs);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_TRUE(starts[0].ends_with("/無題.svg")) << starts[0];
@@ -236,7 +236,7 @@ TEST_F(DiagramFileTest, SaveAsAsksForAFileAndBeforeOverwritingOne) {
 
 // A double click on a linked text opens the body diagram through the timer; back returns to the diagram.
 TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
     ASSERT_TRUE(window.OpenSvgFile(totalDiagram));
@@ -249,10 +249,9 @@ TEST_F(DiagramFileTest, ADiagramLinkLeadsToTheBodyDiagramAndBack) {
     window.view()->focused = linked;
     // An unsaved edit is asked about first: Cancel stays on the drawing, No leaves it.
     addRecordedFigure(app);
-    std::vector<CMainFrame::SaveAnswer> answers = {CMainFrame::Answer_Cancel, CMainFrame::Answer_No};
+    std::vector<UserDialogs::Answer> answers = {UserDialogs::Answer::Cancel, UserDialogs::Answer::No};
     int questions = 0;
-    CMainFrame::setSaveQuestionHook(
-        [&](const std::string&, const std::string&) { return answers[questions++]; });
+    dialogs.yesNoCancel = [&](const std::string&, const std::string&) { return answers[questions++]; };
     window.view()->OnLButtonDblClk(0, QPoint(0, 0));
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(app.pendingDiagramPath(), "");

@@ -2,7 +2,6 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/FileChooser.h"
 #include "app/ModelSettingsOpening.h"
 #include "editor/RectPrim.h"
 #include "editor/UndoBuffer.h"
@@ -23,7 +22,6 @@ namespace {
 class FileCommandsTest : public CommandTest {
 protected:
     void TearDown() override {
-        setFileToOpenChooser({});
         CFuncTreeDlg::destroy();
         CommandTest::TearDown();
     }
@@ -51,16 +49,16 @@ std::vector<RectPrim*> figures(CLumasetApp& app) {
 } // namespace
 
 TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     std::string longFolder =
         scratch / (std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f'));
     std::string bm = writeModel("pump", longFolder, scratch / "src");
     std::string filter;
-    setFileToOpenChooser([&](const std::string& f) {
+    dialogs.openFile = [&](const std::string&, const std::string& f) {
         filter = f;
         return bm;
-    });
+    };
     app.model.modelFolder = "/old";
     app.model.modelName = "old";
     app.model.sourceFolder = "/old/src";
@@ -91,27 +89,27 @@ TEST_F(FileCommandsTest, OpeningAModelMakesItCurrentAndTheTimerRenewsTheDrawing)
     window.runCommand(AppCommand::FunctionTree);
     CFuncTreeDlg* tree = CFuncTreeDlg::instance();
     ASSERT_NE(tree, nullptr);
-    setFileToOpenChooser([&](const std::string&) { return scratch / "missing.bm"; });
+    dialogs.openFile = [&](const std::string&, const std::string&) { return scratch / "missing.bm"; };
     window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(CFuncTreeDlg::instance(), tree);
     messages.clear();
 
     // Cancel changes nothing.
-    setFileToOpenChooser([](const std::string&) { return std::string(); });
+    dialogs.openFile = [](const std::string&, const std::string&) { return std::string(); };
     app.model.modelChanged = false;
     window.runCommand(AppCommand::OpenModel);
     EXPECT_FALSE(app.model.modelChanged);
 
     // Unsaved edits are asked about before the model changes: Cancel keeps the model and the drawing.
-    setFileToOpenChooser([&](const std::string&) { return bm; });
+    dialogs.openFile = [&](const std::string&, const std::string&) { return bm; };
     addRecordedFigure(app);
     app.model.modelName = "old";
     int questions = 0;
-    CMainFrame::setSaveQuestionHook([&](const std::string&, const std::string&) {
+    dialogs.yesNoCancel = [&](const std::string&, const std::string&) {
         ++questions;
-        return CMainFrame::Answer_Cancel;
-    });
+        return UserDialogs::Answer::Cancel;
+    };
     window.runCommand(AppCommand::OpenModel);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(app.model.modelName, "old");
@@ -145,13 +143,13 @@ TEST_F(FileCommandsTest, EmptyValuesStayEmptyAndBadFilesKeepTheModel) {
          "[simulinkModelFolder]\nDIR=\n",
          "はフォルダ名になりません."},
     };
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     app.model.modelName = "old";
     for (const Case& c : cases) {
         if (c.text)
             writeText(scratch / c.name, c.text);
-        setFileToOpenChooser([&](const std::string&) { return scratch / c.name; });
+        dialogs.openFile = [&](const std::string&, const std::string&) { return scratch / c.name; };
         messages.clear();
         window.runCommand(AppCommand::OpenModel);
         ASSERT_EQ(messages.size(), 1u) << c.name;
@@ -163,7 +161,7 @@ TEST_F(FileCommandsTest, EmptyValuesStayEmptyAndBadFilesKeepTheModel) {
 
 // A dropped image lies where it was dropped in the drawing, whatever the zoom and scroll position.
 TEST_F(FileCommandsTest, ADroppedImageIsPlacedAtTheDocumentPointUnderTheMouse) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.resize(600, 400);
     window.show();
@@ -216,16 +214,16 @@ TEST_F(FileCommandsTest, ADroppedImageIsPlacedAtTheDocumentPointUnderTheMouse) {
 }
 
 TEST_F(FileCommandsTest, ADroppedDrawingIsOpenedAfterTheSaveQuestion) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     std::string drawing = scratch / "a.SVG";
     writeText(drawing, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">\n</svg>\n");
     std::vector<std::string> asked;
-    CMainFrame::setSaveQuestionHook([&](const std::string& text, const std::string&) {
+    dialogs.yesNoCancel = [&](const std::string& text, const std::string&) {
         asked.push_back(text);
-        return CMainFrame::Answer_Cancel;
-    });
+        return UserDialogs::Answer::Cancel;
+    };
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(QString::fromStdString(scratch / "b.png")));
@@ -237,10 +235,9 @@ TEST_F(FileCommandsTest, ADroppedDrawingIsOpenedAfterTheSaveQuestion) {
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(app.view.currentFile, "");
 
-    CMainFrame::setSaveQuestionHook(
-        [&](const std::string&, const std::string&) { return CMainFrame::Answer_No; });
+    dialogs.yesNoCancel = [&](const std::string&, const std::string&) { return UserDialogs::Answer::No; };
     window.OnDropFiles({QString::fromStdString(drawing)}, QPoint(0, 0));
-    CMainFrame::setSaveQuestionHook({});
+    dialogs.yesNoCancel = nullptr;
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(app.view.currentFile, drawing);
     EXPECT_EQ(window.windowTitle(), "a.SVG - Vandor");

@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.runCommand(AppCommand::FunctionTree);
     EXPECT_EQ(CFuncTreeDlg::instance(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(FuncTreeTest, TheCommandDocksOneTreeOnlyWithAModel) {
 // A new model made in the model window: the open tree lists the new model's call list (none yet), so no
 // item is left that would open a diagram of the old model in the new model's folder.
 TEST_F(FuncTreeTest, ANewModelRefillsTheOpenTree) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     makeModel(app);
     std::filesystem::create_directories(scratch / "src");
@@ -182,7 +182,7 @@ TEST_F(FuncTreeTest, ANewModelRefillsTheOpenTree) {
 }
 
 TEST_F(FuncTreeTest, DoubleClickHandsTheFunctionsDiagramToTheTimer) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     makeModel(app);
     app.diagramHistory = {"/old/a.svg", "/old/b.svg"};
@@ -206,7 +206,7 @@ TEST_F(FuncTreeTest, DoubleClickHandsTheFunctionsDiagramToTheTimer) {
 }
 
 TEST_F(FuncTreeTest, UpGoesBackThroughTheHistoryThenOpensNothing) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     makeModel(app);
     window.OnFuncTree();
@@ -221,7 +221,7 @@ TEST_F(FuncTreeTest, UpGoesBackThroughTheHistoryThenOpensNothing) {
 }
 
 TEST_F(FuncTreeTest, RightClickOpensTheSourceInTheEditorByArgumentVector) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     makeModel(app);
     window.OnFuncTree();
@@ -238,7 +238,7 @@ TEST_F(FuncTreeTest, RightClickOpensTheSourceInTheEditorByArgumentVector) {
 }
 
 TEST_F(FuncTreeTest, ClosingDeletesTheTree) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     makeModel(app);
     window.OnFuncTree();

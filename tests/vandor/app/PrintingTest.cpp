@@ -52,7 +52,7 @@ TEST(PrintPages, PageLoadsTheScriptAndEmbedsTheCopy) {
 TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
     for (bool japanese : {true, false}) {
         messages.clear();
-        CLumasetApp app(scratch.path());
+        CLumasetApp app(scratch.path(), &dialogs);
         app.view.japanese = japanese;
         CMainFrame window(app);
         app.setPendingDiagram("/m/SVG/main_main.svg");
@@ -65,7 +65,7 @@ TEST_F(PrintingTest, WithoutAModelNothingIsTouched) {
 }
 
 TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     app.model.modelFolder = scratch / "models";
     app.model.modelName = "pump";
@@ -102,7 +102,7 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
 }
 
 TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     auto* figure = new RectPrim(app.document);
     figure->geometry = {10, 10, 100, 50};

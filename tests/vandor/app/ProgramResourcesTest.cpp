@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(ProgramResourcesTest, BesideTheExecutableComesFirst) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     const std::string delivered = ProgramResources_find(app, "help/help.svg");
     ASSERT_FALSE(delivered.empty());
     app.tools.executableFolder = scratch / "bin";
@@ -32,7 +32,7 @@ TEST_F(ProgramResourcesTest, BesideTheExecutableComesFirst) {
 
 TEST_F(ProgramResourcesTest, AFirstStartShowsTheHelpDrawingOfItsLanguage) {
     for (bool japanese : {true, false}) {
-        CLumasetApp app(scratch.path());
+        CLumasetApp app(scratch.path(), &dialogs);
         app.view.japanese = japanese;
         const std::string help = ProgramResources_firstStartHelp(app);
         ASSERT_TRUE(help.ends_with(japanese ? "/help/help.svg" : "/help/help-e.svg")) << help;

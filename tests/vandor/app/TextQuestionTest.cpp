@@ -25,7 +25,7 @@ class TextQuestionTest : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        CCanvasView::setTextQuestionHook({});
+        dialogs.text = nullptr;
     }
 
     // Runs `act`, catches the text dialog it opens, notes what it shows, saves its picture and answers

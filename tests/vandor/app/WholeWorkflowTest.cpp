@@ -68,18 +68,13 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
     fs::copy(std::string(FIXTURE_DIR) + "/vandor/simulation/project", source);
     fs::create_directories(scratch / "models");
 
-    std::mutex boxesMutex;
-    std::vector<std::string> boxes;
-    setMessageBoxRecorder([&](const std::string& text, const std::string&) {
-        std::lock_guard lock(boxesMutex);
-        boxes.push_back(text);
-    });
+    TestDialogs dialogs;
     auto shown = [&](const std::string& text) {
-        std::lock_guard lock(boxesMutex);
+        const std::vector<std::string> boxes = dialogs.recorded();
         return std::count(boxes.begin(), boxes.end(), text);
     };
     {
-        CLumasetApp app(scratch / "work");
+        CLumasetApp app(scratch / "work", &dialogs);
         app.tools.kelvanePath = KELVANE_EXE;
         app.tools.editorPath = "/bin/true";
         CMainFrame window(app);
@@ -211,6 +206,5 @@ TEST(WholeWorkflow, FromACProjectToSimulatedValues) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CFuncTreeDlg::destroy();
     }
-    setMessageBoxRecorder({});
 #endif
 }

@@ -45,7 +45,7 @@ protected:
 } // namespace
 
 TEST_F(WorkbenchCommandsTest, ModalCommandsOpenTheirDialogs) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     struct Case {
         AppCommand command;
@@ -58,7 +58,7 @@ TEST_F(WorkbenchCommandsTest, ModalCommandsOpenTheirDialogs) {
 }
 
 TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);
     window.runCommand(AppCommand::GenerateModel);
     EXPECT_EQ(messages, std::vector<std::string>{"BMﾌｧｲﾙを指定してください."});
@@ -84,7 +84,7 @@ TEST_F(WorkbenchCommandsTest, GenerationAndRunDialogsOpenOnce) {
 }
 
 TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     app.tools.editorPath = "notepad.exe";
     app.tools.gccPath = "/opt/cross/bin/gcc";
     {
@@ -131,9 +131,9 @@ TEST_F(WorkbenchCommandsTest, ToolPathsAreStoredAndTheScriptRewritten) {
 }
 
 TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) {
-    CLumasetApp app(scratch.path());
+    CLumasetApp app(scratch.path(), &dialogs);
     for (bool japanese : {true, false}) {
-        CAboutDlg about(japanese, nullptr);
+        CAboutDlg about(japanese, dialogs, nullptr);
         EXPECT_FALSE(about.contactEdit()->text().isEmpty());
         EXPECT_TRUE(about.contactEdit()->isReadOnly());
         EXPECT_EQ(about.links().size(), japanese ? 1 : 4);
@@ -143,8 +143,9 @@ TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) 
         EXPECT_EQ(about.windowTitle(), japanese ? QString::fromUtf8("Vandorについて") : "About Vandor");
         saveShot(about, japanese ? "about-ja.png" : "about-en.png");
     }
-    CAboutDlg::OpenLink("https://www.qt.io/");
-    CAboutDlg::OpenLink("javascript:alert(1)");
+    CAboutDlg about(false, dialogs, nullptr);
+    about.OpenLink("https://www.qt.io/");
+    about.OpenLink("javascript:alert(1)");
     std::vector<std::vector<std::string>> expected = {{"xdg-open", "https://www.qt.io/"}};
     EXPECT_EQ(started, expected);
 }

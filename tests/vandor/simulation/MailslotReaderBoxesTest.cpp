@@ -64,13 +64,13 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     run->Open();
 
     // Stop: the reader gets "end" and wants its box while the UI thread waits for the reader.
-    ASSERT_TRUE(MailslotReader::Start(app.session));
+    ASSERT_TRUE(MailslotReader::Start(app.session, app.dialogs));
     run->stopButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
 
     // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
     // the new one waits in turn.
-    ASSERT_TRUE(MailslotReader::Start(app.session));
+    ASSERT_TRUE(MailslotReader::Start(app.session, app.dialogs));
     run->runButton()->click();
     EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
@@ -88,7 +88,7 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
 
 TEST_F(MailslotReaderBoxes, AFloodOfUnknownNamesOpensOneBoxAtATime) {
     ModalBoxCloser boxes("simulation-unknown-names-box");
-    ASSERT_TRUE(MailslotReader::Start(app.session));
+    ASSERT_TRUE(MailslotReader::Start(app.session, app.dialogs));
     auto writer = Mailslot::Writer::open(MailslotReader::mailslotName);
     ASSERT_TRUE(writer);
     constexpr int names = 5000;

@@ -1,6 +1,5 @@
 // The input-data, monitor and settings dialogs.
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
 #include "simulation/CInputDataPropDlg.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
@@ -9,6 +8,7 @@
 #include "simulation/SimVarList.h"
 
 #include "ProfileFile.h"
+#include "TestDialogs.h"
 #include "TestSupport/ScratchFolder.h"
 
 #include <QApplication>
@@ -29,12 +29,11 @@ namespace {
 class PropertyDialogs : public testing::Test {
 protected:
     void SetUp() override {
-        app_ = std::make_unique<CLumasetApp>((scratch_ / "work").string());
+        app_ = std::make_unique<CLumasetApp>((scratch_ / "work").string(), &dialogs_);
         if (!app_->session.simVars) {
             app_->session.simVars = new SimVarList;
             ownsVars_ = true;
         }
-        setMessageBoxRecorder([](const std::string&, const std::string&) {});
     }
     void TearDown() override {
         for (QDialog* open :
@@ -48,7 +47,6 @@ protected:
             delete app_->session.simVars;
             app_->session.simVars = nullptr;
         }
-        setMessageBoxRecorder(nullptr);
         app_.reset();
     }
 
@@ -74,6 +72,7 @@ protected:
     }
 
     TestSupport::ScratchFolder scratch_{"vandor-dialogs"};
+    TestDialogs dialogs_;
     std::unique_ptr<CLumasetApp> app_;
     bool ownsVars_ = false;
 };

@@ -3,9 +3,9 @@
 // End work and leave no process behind.
 #include "EventLoopWait.h"
 #include "GeneratedProject.h"
+#include "TestDialogs.h"
 
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/CSimRunDlg.h"
@@ -55,16 +55,16 @@ protected:
         const GeneratedProject& project = generatedProject();
         if (!project.ready)
             GTEST_SKIP() << project.why;
-        app_ = std::make_unique<CLumasetApp>(project.workingFolder);
+        dialogs_.onMessage = [this](const std::string& text, const std::string& title) {
+            std::lock_guard lock(boxes_.mutex);
+            boxes_.shown.emplace_back(text, title);
+        };
+        app_ = std::make_unique<CLumasetApp>(project.workingFolder, &dialogs_);
         if (!app_->session.simVars) {
             app_->session.simVars = new SimVarList;
             ownsVars_ = true;
         }
         useProject(*app_, project);
-        setMessageBoxRecorder([this](const std::string& text, const std::string& title) {
-            std::lock_guard lock(boxes_.mutex);
-            boxes_.shown.emplace_back(text, title);
-        });
     }
     void TearDown() override {
         if (CSimRunDlg* run = CSimRunDlg::Instance())
@@ -72,7 +72,6 @@ protected:
         MailslotReader::Shutdown();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMessageBoxRecorder(nullptr);
         if (app_ && app_->session.simVars)
             for (int i = 0; i < app_->session.simVars->Count(); ++i)
                 delete app_->session.simVars->GetGraph(i);
@@ -107,9 +106,10 @@ protected:
         ASSERT_EQ(boxes_.count("シミュレーション用実行ファイルの生成に成功しました"), 1u);
     }
 
+    Boxes boxes_;
+    TestDialogs dialogs_;
     std::unique_ptr<CLumasetApp> app_;
     bool ownsVars_ = false;
-    Boxes boxes_;
 };
 
 } // namespace
@@ -214,9 +214,9 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
 }
 
 TEST_F(SimulationRun, UnknownNamesAreReportedOncePerRun) {
-    MailslotReader::ApplySamples(app_->session, {{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
+    MailslotReader::ApplySamples(app_->session, app_->dialogs, {{"ghost", 1.0}, {"ghost", 2.0}, {"spook", 3.0}});
     EXPECT_EQ(boxes_.count("変数がありません: ghost, spook"), 1u);
-    MailslotReader::ApplySamples(app_->session, {{"ghost", 4.0}});
+    MailslotReader::ApplySamples(app_->session, app_->dialogs, {{"ghost", 4.0}});
     EXPECT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(app_->session.simVars->Count(), 0);
 }

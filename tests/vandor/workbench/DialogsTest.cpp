@@ -1,11 +1,12 @@
 // The workbench's windows, offscreen: what they write, and screenshots of them in GUI_SHOT_DIR.
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
 #include "workbench/CDefineSettingDlg.h"
+
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/CModelPropDlg.h"
 #include "workbench/CProgressDlg.h"
 
+#include "TestDialogs.h"
 #include "WorkbenchTestSupport.h"
 
 #include <QApplication>
@@ -44,15 +45,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 60000) {
 class WorkbenchDialogs : public testing::Test {
 protected:
     void SetUp() override {
-        app = std::make_unique<CLumasetApp>(folder / "work");
-        setMessageBoxRecorder([this](const std::string& text, const std::string&) {
-            std::lock_guard<std::mutex> lock(mutex);
-            messages.push_back(text);
-        });
+        app = std::make_unique<CLumasetApp>(folder / "work", &dialogs);
         std::filesystem::copy(FIXTURE_DIR "/vandor/workbench/project", folder / "src");
     }
     void TearDown() override {
-        setMessageBoxRecorder({});
         waitUntil([] { return !CModelGenerateDlg::instance() && !CProgressDlg::instance(); }, 20000);
     }
 
@@ -63,15 +59,11 @@ protected:
         dialog.outlineEdit()->setPlainText(QStringLiteral("ポンプ制御\nsecond line"));
     }
 
-    std::vector<std::string> recorded() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return messages;
-    }
+    std::vector<std::string> recorded() { return dialogs.recorded(); }
 
     ScratchFolder folder;
+    TestDialogs dialogs;
     std::unique_ptr<CLumasetApp> app;
-    std::mutex mutex;
-    std::vector<std::string> messages;
 };
 
 } // namespace
@@ -174,7 +166,7 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
     writeFile(folder / "models/pump/TEMP/__vandor_define.h",
               "#ifndef __VANDOR_DEFINE_H\n#define __VANDOR_DEFINE_H\n#define\tN\t10\ntypedef\tunsigned "
               "int\tUINT;\n#endif\n");
-    CDefineSettingDlg dialog(nullptr, app->model);
+    CDefineSettingDlg dialog(nullptr, app->model, dialogs);
     dialog.show();
     QTableWidget* macros = dialog.macroGrid();
     QTableWidget* types = dialog.typeGrid();
@@ -209,7 +201,7 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
     EXPECT_TRUE(recorded().empty());
 
     // Deleting the only row empties it; an incomplete row ends its list with a message.
-    CDefineSettingDlg again(nullptr, app->model);
+    CDefineSettingDlg again(nullptr, app->model, dialogs);
     CDefineSettingDlg::clearGrid(again.macroGrid());
     CDefineSettingDlg::deleteRow(again.macroGrid());
     EXPECT_EQ(again.macroGrid()->rowCount(), 1);
@@ -228,9 +220,9 @@ TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     writeFile(folder / "x.mdl", "Model { Name \"earlier\" }\n");
     writeScript(folder / "fake-tolvern",
                 "while [ ! -e killtolvern ]; do sleep 0.05; done\necho stopped > out\n");
-    CProgressDlg* progress = CProgressDlg::create(nullptr);
+    CProgressDlg* progress = CProgressDlg::create(nullptr, dialogs);
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(CProgressDlg::create(nullptr), nullptr);
+    EXPECT_EQ(CProgressDlg::create(nullptr, dialogs), nullptr);
     progress->show();
     progress->startConverter(
         ConverterRequest{app->tools.programFolder, folder / "fake-tolvern", folder / "svg", folder / "x.mdl"});

@@ -3,7 +3,7 @@
 #include "WinX.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "app/ProgramStarter.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 
@@ -26,7 +26,8 @@ const char* const imageLibrarySite = "https://www.qt.io/";
 
 } // namespace
 
-CAboutDlg::CAboutDlg(bool japanese, QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(bool japanese, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setWindowTitle(japanese ? fromAnsi("Vandorについて") : QStringLiteral("About Vandor"));
     setFont(japanese ? QFont("MS PGothic", 9) : QFont("Arial", 9));
     resize(dialogRect(0, 0, 235, japanese ? 100 : 191).size());
@@ -75,10 +76,10 @@ QLabel* CAboutDlg::addLink(const QString& address, const QRect& place) {
 
 void CAboutDlg::OpenLink(const QString& address) {
     if (std::optional<std::vector<std::string>> command = WinX_browserCommand(toAnsi(address)))
-        startUserProgram(*command, std::string());
+        dialogs_.startProgram(*command, std::string());
 }
 
 void CMainFrame::OnAbout() {
-    CAboutDlg dialog(app_.view.japanese, this);
+    CAboutDlg dialog(app_.view.japanese, app_.dialogs, this);
     dialog.exec();
 }

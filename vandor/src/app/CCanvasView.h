@@ -119,18 +119,6 @@ public:
     void RecordDeletion(CadPrim* prim);
     void DeletePrimitive(CadPrim* prim);
 
-    // The one-line text question of the editor; a test may answer it instead of the dialog
-    // (return false for Cancel). An empty function restores the dialog. `caption` is the dialog's label.
-    using TextQuestion = std::function<bool(const std::string& caption, std::string& text)>;
-    static void setTextQuestionHook(TextQuestion hook);
-    // The image file question of the figure tools; returns an empty path for Cancel.
-    using ImageQuestion = std::function<std::string(const std::string& folder)>;
-    static void setImageQuestionHook(ImageQuestion hook);
-    // The popup menus of the right button; a test may look at the menu as built and pick the command
-    // instead of the user (0: none; a greyed item is not run).
-    using PopupHook = std::function<AppCommand(const char* name, QMenu& menu)>;
-    static void setPopupHook(PopupHook hook);
-
     // Gesture and selection state.
     bool leftDragging = false;
     bool dblClickPending = false;

@@ -3,7 +3,7 @@
 #include "PathUtil.h"
 #include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
-#include "app/ProgramStarter.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "workbench/ToolRunner.h"
 
@@ -136,7 +136,7 @@ void CFuncTreeDlg::OpenSource(int index) {
     if (!funcTreeTarget(items_, index, fileItem, functionItem))
         return;
     std::string source = PathUtil::join(app_.model.sourceFolder.str(), items_[size_t(fileItem)].text);
-    startUserProgram(ToolRunner::editorCommand(app_.tools.editorPath.str(), source), app_.tools.programFolder);
+    app_.dialogs.startProgram(ToolRunner::editorCommand(app_.tools.editorPath.str(), source), app_.tools.programFolder);
 }
 
 void CFuncTreeDlg::OnUp() {

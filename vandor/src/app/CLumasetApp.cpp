@@ -4,7 +4,7 @@
 #include "PathUtil.h"
 #include "PrivateFolder.h"
 #include "ProfileFile.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/QtUserDialogs.h"
 #include "simulation/SimVarList.h"
 #include "workbench/PrepexpScript.h"
 
@@ -33,12 +33,14 @@ std::string CLumasetApp::defaultWorkingFolder() {
     return PathUtil::join({PathUtil::homeFolder(), ".local/state/vandor"});
 }
 
-CLumasetApp::CLumasetApp(const std::string& workingFolder) {
+CLumasetApp::CLumasetApp(const std::string& workingFolder, UserDialogs* givenDialogs)
+    : ownDialogs_(givenDialogs ? nullptr : std::make_unique<QtUserDialogs>()),
+      dialogs(givenDialogs ? *givenDialogs : *ownDialogs_) {
     document.markVariables = &session.simVarListMarks;
     tools.programFolder = workingFolder.empty() ? defaultWorkingFolder() : workingFolder;
     // Hand-off files and scripts must not be reachable by other users.
     if (!PrivateFolder::ensure(tools.programFolder) || !PrivateFolder::makeCurrent(tools.programFolder))
-        showMessageBox("作業フォルダ " + tools.programFolder + " を作成できませんでした.");
+        dialogs.message("作業フォルダ " + tools.programFolder + " を作成できませんでした.");
     tools.executableFolder = PathUtil::parent(FileSystem::executablePath());
     tools.kelvanePath = PathUtil::join(tools.executableFolder, "kelvane");
     tools.tolvernPath = PathUtil::join(tools.executableFolder, "tolvern");
@@ -86,7 +88,7 @@ StartupArguments CLumasetApp::parseArguments(const std::vector<std::string>& arg
 bool CLumasetApp::WritePrepexpBat(const CString& path) {
     if (writePrepexpScript(tools.programFolder, path.str()))
         return true;
-    showMessageBox("prepexp.shが作成されませんでした.");
+    dialogs.message("prepexp.shが作成されませんでした.");
     return false;
 }
 

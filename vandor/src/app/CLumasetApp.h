@@ -11,6 +11,7 @@
 #include "app/ViewOptions.h"
 #include "editor/DrawingDocument.h"
 #include "mfc/CString.h"
+#include "mfc/UserDialogs.h"
 #include "simulation/SimulationSession.h"
 #include "workbench/GenerationHandOff.h"
 #include "workbench/ModelSettings.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,9 +31,15 @@ struct StartupArguments {
 };
 
 class CLumasetApp : public GenerationHandOff {
+    // The program's own dialogs, when none were given.
+    std::unique_ptr<UserDialogs> ownDialogs_;
+
 public:
-    // Declared first: they are made before, and destroyed after, everything else of the object; the
-    // document goes last, after the simulation data its primitives may mark.
+    // What the windows show to and ask of the user; given at construction (tests), else the program's.
+    UserDialogs& dialogs;
+
+    // Declared next: they are made before, and destroyed after, everything else of the object but the
+    // dialogs; the document goes last, after the simulation data its primitives may mark.
     DrawingDocument document;
     ModelSettings model;
     ToolPaths tools;
@@ -40,8 +48,9 @@ public:
 
     // Makes the working folder (private to the user) the current folder, reads setup.ini and writes the
     // preprocessing script. An empty `workingFolder` takes $VANDOR_HOME, else $XDG_STATE_HOME/vandor, else
-    // ~/.local/state/vandor. Windows and commands are given the object or the part they edit.
-    explicit CLumasetApp(const std::string& workingFolder = std::string());
+    // ~/.local/state/vandor. Windows and commands are given the object or the part they edit. `dialogs`
+    // (not owned) replaces the program's dialogs.
+    explicit CLumasetApp(const std::string& workingFolder = std::string(), UserDialogs* dialogs = nullptr);
     ~CLumasetApp() override;
     CLumasetApp(const CLumasetApp&) = delete;
     CLumasetApp& operator=(const CLumasetApp&) = delete;

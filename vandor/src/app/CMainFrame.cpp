@@ -1,7 +1,6 @@
 #include "app/CMainFrame.h"
 
 #include "Errors.h"
-#include "Except3.h"
 #include "FileX.h"
 #include "StrX.h"
 #include "WinX.h"
@@ -10,7 +9,7 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/DiagramFileReader.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "app/ProgramResources.h"
 #include "mfc/QtText.h"
 #include "app/ToolGlyphs.h"
@@ -31,11 +30,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -44,32 +41,6 @@
 
 namespace {
 
-std::function<CMainFrame::SaveAnswer(const std::string&, const std::string&)> saveQuestionHook;
-std::function<bool(const std::string&)> helpOpenerHook;
-std::function<bool(const std::string&, const std::string&)> yesNoQuestionHook;
-std::function<std::string(const std::string&, const std::string&)> saveFileDialogHook;
-
-bool askYesNo(QWidget* owner, const std::string& text, const std::string& title) {
-    if (yesNoQuestionHook)
-        return yesNoQuestionHook(text, title);
-    QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() == QMessageBox::Yes;
-}
-
-std::string askSaveFile(QWidget* owner, const std::string& startPath, const std::string& filter) {
-    if (saveFileDialogHook)
-        return saveFileDialogHook(startPath, filter);
-    QFileDialog dialog(owner, QString(), fromAnsi(startPath), QString::fromStdString(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("svg"));
-    // The frame asks its own overwrite and read-only questions.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return toAnsi(dialog.selectedFiles().front());
-}
-
 bool isReadOnlyFile(const std::string& path) {
     std::error_code error;
     std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -77,11 +48,8 @@ bool isReadOnlyFile(const std::string& path) {
            (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
-// The text of a reader or writer error: its message, or the file's name when the report has none.
-std::string errorText(const Except3_Error& error, const std::string& path, bool japanese) {
-    std::string message(error.msg().message());
-    if (!message.empty())
-        return message;
+// What a reader or writer error says when its report has no message.
+std::string cannotOpenText(const std::string& path, bool japanese) {
     return japanese ? path + " を開けません。" : "Cannot open " + path + ".";
 }
 
@@ -138,38 +106,17 @@ QIcon toolIcon(AppCommand command, bool sticky = false) {
 
 } // namespace
 
-void CMainFrame::setSaveQuestionHook(
-    std::function<SaveAnswer(const std::string& text, const std::string& title)> hook) {
-    saveQuestionHook = std::move(hook);
-}
-
-void CMainFrame::setYesNoQuestionHook(
-    std::function<bool(const std::string& text, const std::string& title)> hook) {
-    yesNoQuestionHook = std::move(hook);
-}
-
-void CMainFrame::setSaveFileDialogHook(
-    std::function<std::string(const std::string& startPath, const std::string& filter)> hook) {
-    saveFileDialogHook = std::move(hook);
-}
-
-void CMainFrame::setHelpOpenerHook(std::function<bool(const std::string& address)> hook) {
-    helpOpenerHook = std::move(hook);
-}
-
 void CMainFrame::OnHelp() {
     const std::string page = ProgramResources_helpPage(app_);
     if (page.empty()) {
-        showMessageBox(app_.view.japanese ? "ヘルプのページが見つかりません."
-                                          : "The help page is not installed.",
+        app_.dialogs.message(app_.view.japanese ? "ヘルプのページが見つかりません." : "The help page is not installed.",
                        "Vandor");
         return;
     }
-    const bool opened = helpOpenerHook ? helpOpenerHook(page) : WinX_openByBrowser(page);
+    const bool opened = app_.dialogs.openPage(page);
     if (!opened)
-        showMessageBox((app_.view.japanese
-                            ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
-                            : "The help page cannot be opened (no xdg-open to start a browser): ") +
+        app_.dialogs.message((app_.view.japanese ? "ヘルプのページを開けません (ブラウザを起動する xdg-open がありません): "
+                                      : "The help page cannot be opened (no xdg-open to start a browser): ") +
                            page,
                        "Vandor");
 }
@@ -579,7 +526,7 @@ void CMainFrame::modelProperties() {
 
 void CMainFrame::generateModel() {
     if (app_.model.sourceFolder.IsEmpty()) {
-        showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+        app_.dialogs.message("BMﾌｧｲﾙを指定してください.", "Vandor");
         return;
     }
     // The generated main diagram replaces the drawing.
@@ -588,7 +535,7 @@ void CMainFrame::generateModel() {
 }
 
 void CMainFrame::defineSettings() {
-    CDefineSettingDlg dialog(this, app_.model);
+    CDefineSettingDlg dialog(this, app_.model, app_.dialogs);
     dialog.exec();
 }
 
@@ -654,15 +601,9 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
     if (diagramReader_) {
         try {
             diagramReader_(app_, path.str());
-        } catch (const Except3_Error& error) {
-            std::string text = errorText(error, path.str(), app_.view.japanese);
-            Errors_clear();
-            showMessageBox(text, "Vandor");
-            view_->Redraw();
-            return false;
         } catch (const std::exception& error) {
             Errors_clear();
-            showMessageBox(error.what(), "Vandor");
+            app_.dialogs.showError(error, cannotOpenText(path.str(), app_.view.japanese));
             view_->Redraw();
             return false;
         }
@@ -682,10 +623,9 @@ bool CMainFrame::OpenSvgFile(const CString& path) {
 bool CMainFrame::writeDrawing(const std::string& path) {
     try {
         SvgDocumentWriter_write(app_.document, path, app_.view.lowerPath);
-    } catch (const Except3_Error& error) {
-        std::string text = errorText(error, path, app_.view.japanese);
+    } catch (const std::exception& error) {
         Errors_clear();
-        showMessageBox(text, "Vandor");
+        app_.dialogs.showError(error, cannotOpenText(path, app_.view.japanese));
         return false;
     }
     app_.view.currentFile = path;
@@ -703,7 +643,7 @@ bool CMainFrame::OnFileSave() {
         return OnFileSaveAs();
     const std::string path = app_.view.currentFile.str();
     if (isReadOnlyFile(path)) {
-        if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
+        if (!app_.dialogs.askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
             return false;
         FileX_setReadOnly(path, false);
     }
@@ -723,15 +663,15 @@ bool CMainFrame::OnFileSaveAs() {
     view_->Redraw();
     bool saved = false;
     for (;;) {
-        std::string chosen = askSaveFile(this, startPath, filter);
+        std::string chosen = app_.dialogs.chooseFileToSave(this, startPath, filter);
         if (chosen.empty())
             break;
         if (FileX_exists(chosen)) {
             // No brings the dialog back.
-            if (!askYesNo(this, appString(AppString_OverwriteQuestion, app_.view.japanese), chosen))
+            if (!app_.dialogs.askYesNo(this, appString(AppString_OverwriteQuestion, app_.view.japanese), chosen))
                 continue;
             if (isReadOnlyFile(chosen)) {
-                if (!askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
+                if (!app_.dialogs.askYesNo(this, appString(AppString_ReadOnlyOverwrite, app_.view.japanese), "Vandor"))
                     continue;
                 FileX_setReadOnly(chosen, false);
             }
@@ -750,20 +690,10 @@ bool CMainFrame::askToSave() {
         return true;
     std::string text = appString(AppString_SaveQuestion, app_.view.japanese);
     std::string title = app_.view.currentFile.str();
-    SaveAnswer answer;
-    if (saveQuestionHook) {
-        answer = saveQuestionHook(text, title);
-    } else {
-        QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        int pressed = box.exec();
-        answer = pressed == QMessageBox::Yes  ? Answer_Yes
-                 : pressed == QMessageBox::No ? Answer_No
-                                              : Answer_Cancel;
-    }
-    if (answer == Answer_Cancel)
+    const UserDialogs::Answer answer = app_.dialogs.askYesNoCancel(this, text, title);
+    if (answer == UserDialogs::Answer::Cancel)
         return false;
-    if (answer == Answer_Yes) {
+    if (answer == UserDialogs::Answer::Yes) {
         OnFileSave();
         return !app_.document.undoBuffer->IsModified();
     }

@@ -26,21 +26,6 @@ public:
     explicit CMainFrame(CLumasetApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Answers of the save question.
-    enum SaveAnswer { Answer_Yes, Answer_No, Answer_Cancel };
-    // Replaces the save question's box (tests, headless runs); an empty function restores the box.
-    static void
-        setSaveQuestionHook(std::function<SaveAnswer(const std::string& text, const std::string& title)>);
-
-    // Replaces the yes/no questions of the file commands (overwrite, read-only file): true for Yes.
-    static void setYesNoQuestionHook(std::function<bool(const std::string& text, const std::string& title)>);
-    // Replaces the save dialog: gets the starting path and the filter, returns the chosen path or an empty
-    // one for Cancel.
-    static void setSaveFileDialogHook(
-        std::function<std::string(const std::string& startPath, const std::string& filter)>);
-
-    // Replaces the browser that shows the help page (tests); an empty function restores it.
-    static void setHelpOpenerHook(std::function<bool(const std::string& address)>);
     // Opens the help page delivered beside the program in the browser; F1 anywhere in the program.
     void OnHelp();
 

@@ -2,7 +2,7 @@
 
 #include "ProfileFile.h"
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -65,7 +65,7 @@ void CToolPathDlg::OnOK() {
     std::string gcc = toAnsi(gcc_->text());
     // A line break would end the setting's line and the rest would be read as settings of their own.
     if (ProfileFile::holdsLineBreak(editor) || ProfileFile::holdsLineBreak(gcc)) {
-        showMessageBox(toAnsi(QStringLiteral("パスに改行を含めることはできません。設定は変更していません。")),
+        app_.dialogs.message(toAnsi(QStringLiteral("パスに改行を含めることはできません。設定は変更していません。")),
                        "Vandor");
         return;
     }

@@ -8,7 +8,7 @@
 #include "XmlText.h"
 #include "app/BuildFuncData.h"
 #include "app/CLumasetApp.h"
-#include "app/ProgramStarter.h"
+#include "mfc/UserDialogs.h"
 #include "app/ToolModeHost.h"
 #include "editor/CadPrim.h"
 #include "editor/CanvasGeometry.h"
@@ -352,7 +352,7 @@ void CCanvasView::OpenSourceAtLine(const std::string& sourceFile, int line) {
         argv = {editor, "/j" + std::to_string(line + 1), path};
     else
         argv = ToolRunner::editorCommand(editor, path);
-    startUserProgram(argv, app_.tools.programFolder);
+    app_.dialogs.startProgram(argv, app_.tools.programFolder);
 }
 
 void CCanvasView::OnOpenInViewer() {
@@ -374,7 +374,7 @@ void CCanvasView::OnOpenInViewer() {
     if (!TextFile::write(page, html, TextFile::Mode::Truncate, true))
         return;
     if (std::optional<std::vector<std::string>> command = WinX_browserCommand(page))
-        startUserProgram(*command, app_.tools.programFolder);
+        app_.dialogs.startProgram(*command, app_.tools.programFolder);
     focused = nullptr;
     Redraw();
 }

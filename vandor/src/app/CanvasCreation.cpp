@@ -9,7 +9,7 @@
 #include "app/CLumasetApp.h"
 #include "app/CTextInputDlg.h"
 #include "app/DrawingSnapshot.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "app/ToolModeHost.h"
 #include "editor/BlockGroupC.h"
 #include "editor/BlockGroupPV.h"
@@ -23,16 +23,12 @@
 #include "simulation/CMonitorPropDlg.h"
 #include "simulation/SimVarList.h"
 
-#include <QFileDialog>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-CCanvasView::TextQuestion textQuestionHook;
-CCanvasView::ImageQuestion imageQuestionHook;
 
 std::unique_ptr<CadPrim> detachedCopy(const CadPrim& prim, PrimNode* list) {
     std::unique_ptr<CadPrim> copy = prim.Clone(list);
@@ -94,14 +90,6 @@ bool parseNumber(const std::string& text, double& value) {
 
 } // namespace
 
-void CCanvasView::setTextQuestionHook(TextQuestion hook) {
-    textQuestionHook = std::move(hook);
-}
-
-void CCanvasView::setImageQuestionHook(ImageQuestion hook) {
-    imageQuestionHook = std::move(hook);
-}
-
 bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk kind,
                           QPoint textWindowPoint) {
     const std::string caption = kind == TextAsk::Constant ? std::string()
@@ -110,29 +98,29 @@ bool CCanvasView::askText(const std::string& initial, std::string& text, TextAsk
     text = initial;
     if (cancelling_)
         return true;
-    if (textQuestionHook)
-        return textQuestionHook(caption, text);
-    // Texts of the drawing are UTF-8; the dialog speaks the GUI's ANSI.
-    const std::string ansi = CodePage::utf8ToAnsi(initial).value_or(initial);
-    CTextInputDlg dialog(this, app_.view.japanese);
-    dialog.label = CodePage::utf8ToAnsi(caption).value_or(caption);
-    if (kind == TextAsk::Constant)
-        dialog.constText = ansi;
-    else
-        dialog.text = ansi;
-    dialog.selStart = 0;
-    dialog.selEnd = -1;
-    if (kind == TextAsk::QuickText) {
-        // Beside the new text rather than at the pointer, which may be anywhere when Space is pressed.
-        const QPoint centre = viewport()->mapToGlobal(textWindowPoint + QPoint(100, 80));
-        dialog.placeAtCursor = false;
-        dialog.posX = centre.x();
-        dialog.posY = centre.y();
-    }
-    if (dialog.DoModal() != QDialog::Accepted)
-        return false;
-    text = CodePage::ansiToUtf8(dialog.text).value_or(dialog.text);
-    return true;
+    return app_.dialogs.askText(caption, text, [&](std::string& answer) {
+        // Texts of the drawing are UTF-8; the dialog speaks the GUI's ANSI.
+        const std::string ansi = CodePage::utf8ToAnsi(answer).value_or(answer);
+        CTextInputDlg dialog(this, app_.view.japanese);
+        dialog.label = CodePage::utf8ToAnsi(caption).value_or(caption);
+        if (kind == TextAsk::Constant)
+            dialog.constText = ansi;
+        else
+            dialog.text = ansi;
+        dialog.selStart = 0;
+        dialog.selEnd = -1;
+        if (kind == TextAsk::QuickText) {
+            // Beside the new text rather than at the pointer, which may be anywhere when Space is pressed.
+            const QPoint centre = viewport()->mapToGlobal(textWindowPoint + QPoint(100, 80));
+            dialog.placeAtCursor = false;
+            dialog.posX = centre.x();
+            dialog.posY = centre.y();
+        }
+        if (dialog.DoModal() != QDialog::Accepted)
+            return false;
+        answer = CodePage::ansiToUtf8(dialog.text).value_or(dialog.text);
+        return true;
+    });
 }
 
 void CCanvasView::startCreation(int x, int y, bool shift, int mode) {
@@ -554,8 +542,7 @@ void CCanvasView::editConstantValue(CadPrim* group) {
         return;
     double value = 0;
     if (!parseNumber(entered, value)) {
-        showMessageBox(app_.view.japanese ? "数値を入力してください: " + entered
-                                          : "Not a number: " + entered);
+        app_.dialogs.message(app_.view.japanese ? "数値を入力してください: " + entered : "Not a number: " + entered);
         return;
     }
     DrawingSnapshot before(app_.document);
@@ -608,16 +595,9 @@ void CCanvasView::chooseImage(CadPrim* prim, bool creatingNow) {
     if (cancelling_)
         return;
     const std::string folder = app_.view.imgFolderPath.str();
-    std::string path;
-    if (imageQuestionHook) {
-        path = imageQuestionHook(folder);
-    } else {
-        const QString filter = app_.view.japanese
-                                   ? QStringLiteral("画像ファイル(*.jpg *.gif *.png);;すべてのファイル (*)")
-                                   : QStringLiteral("Image File (*.jpg *.gif *.png);;All Files (*)");
-        path = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filter)
-                   .toStdString();
-    }
+    const std::string filter = app_.view.japanese ? "画像ファイル(*.jpg *.gif *.png);;すべてのファイル (*)"
+                                             : "Image File (*.jpg *.gif *.png);;All Files (*)";
+    const std::string path = app_.dialogs.chooseFileToOpen(this, folder, filter);
     if (path.empty())
         return;
     app_.view.imgFolderPath = CString(StrX_getFolder(path).c_str());

@@ -6,6 +6,7 @@
 #include "editor/CadPrim.h"
 #include "editor/TextPrim.h"
 #include "editor/UndoBuffer.h"
+#include "mfc/UserDialogs.h"
 
 #include <QMenu>
 
@@ -13,8 +14,6 @@
 #include <functional>
 
 namespace {
-
-CCanvasView::PopupHook popupHook;
 
 // One line of a menu table: a command, a separator (command 0), or the start (Submenu) and end (EndSubmenu)
 // of a submenu whose title the start line carries.
@@ -97,24 +96,12 @@ void fillMenu(QMenu& menu, const PopupItem (&items)[N], bool japanese,
 
 // The command of the chosen item, None when none or when the item is greyed (a greyed item cannot be
 // chosen).
-AppCommand runMenu(QMenu& menu, const char* name, QPoint globalPos) {
-    QAction* chosen = nullptr;
-    if (popupHook) {
-        const AppCommand command = popupHook(name, menu);
-        for (QAction* action : menu.findChildren<QAction*>())
-            if (!action->menu() && AppCommand(action->data().toInt()) == command && command != AppCommand::None)
-                chosen = action;
-    } else {
-        chosen = menu.exec(globalPos);
-    }
+AppCommand runMenu(UserDialogs& dialogs, QMenu& menu, const char* name, QPoint globalPos) {
+    QAction* chosen = dialogs.popup(name, menu, globalPos);
     return chosen && chosen->isEnabled() ? AppCommand(chosen->data().toInt()) : AppCommand::None;
 }
 
 } // namespace
-
-void CCanvasView::setPopupHook(PopupHook hook) {
-    popupHook = std::move(hook);
-}
 
 bool CCanvasView::isPopupCommandEnabled(AppCommand command) const {
     switch (command) {
@@ -142,11 +129,11 @@ AppCommand CCanvasView::showPrimitivePopup(QPoint at) {
     QMenu menu(viewport());
     fillMenu(menu, primRightItems, app_.view.japanese,
              [this](AppCommand command) { return isPopupCommandEnabled(command); });
-    return runMenu(menu, "PrimRight", viewport()->mapToGlobal(at));
+    return runMenu(app_.dialogs, menu, "PrimRight", viewport()->mapToGlobal(at));
 }
 
 AppCommand CCanvasView::showDragPopup(QPoint at) {
     QMenu menu(viewport());
     fillMenu(menu, dragMenuItems, app_.view.japanese, [](AppCommand) { return true; });
-    return runMenu(menu, "DragMenu", viewport()->mapToGlobal(at));
+    return runMenu(app_.dialogs, menu, "DragMenu", viewport()->mapToGlobal(at));
 }

@@ -5,8 +5,7 @@
 #include "app/CCanvasView.h"
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
-#include "app/FileChooser.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "app/ModelSettingsOpening.h"
 #include "mfc/QtText.h"
 #include "editor/RectPrim.h"
@@ -84,14 +83,14 @@ void CMainFrame::acceptFileDrops() {
 }
 
 void CMainFrame::OnOpenModel() {
-    std::string path = chooseFileToOpen(this, "Build Modelファイル (*.bm)");
+    std::string path = app_.dialogs.chooseFileToOpen(this, std::string(), "Build Modelファイル (*.bm)");
     if (path.empty())
         return;
     ModelFolders folders;
     std::string error;
     if (!readModelFolders(path, folders, error)) {
         // The model open before stays the current one.
-        showMessageBox(error, "Vandor");
+        app_.dialogs.message(error, "Vandor");
         return;
     }
     // The new model starts a new drawing.

@@ -4,7 +4,6 @@
 #include "PathUtil.h"
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
-#include "mfc/MessageBoxes.h"
 #include "app/ModelSettingsOpening.h"
 #include "mfc/QtText.h"
 #include "workbench/CModelGenerateDlg.h"
@@ -16,17 +15,19 @@
 
 #include <cstdio>
 
-int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string& settingsPath,
-                        const std::string& file) {
-    int messages = 0;
-    setMessageBoxRecorder([&messages](const std::string& text, const std::string& title) {
-        ++messages;
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    });
+void ConsoleDialogs::message(const std::string& text, const std::string& title) {
+    ++messages_;
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& window,
+                        const std::string& settingsPath, const std::string& file) {
+    // What happened before (the working folder made) is not the generation's.
+    const int messagesBefore = console.messages();
     ModelFolders folders;
     std::string error;
     if (!readModelFolders(settingsPath, folders, error)) {
-        showMessageBox(error, "Vandor");
+        app.dialogs.message(error, "Vandor");
         return 1;
     }
     app.model.modelName = folders.modelName;
@@ -38,7 +39,7 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
     CModelGenerateDlg* dialog = CModelGenerateDlg::open(&window, app);
     const int choice = dialog->fileCombo()->findText(fromAnsi(file.empty() ? allFilesChoice : file));
     if (choice < 0) {
-        showMessageBox(file + " is not a C file of " + folders.sourceFolder, "Vandor");
+        app.dialogs.message(file + " is not a C file of " + folders.sourceFolder, "Vandor");
         dialog->close();
         return 1;
     }
@@ -55,5 +56,5 @@ int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string&
     std::printf("%s\n", PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}).c_str());
     const bool diagrams =
         !FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"})).empty();
-    return messages == 0 && diagrams ? 0 : 1;
+    return console.messages() == messagesBefore && diagrams ? 0 : 1;
 }

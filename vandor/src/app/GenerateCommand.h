@@ -4,11 +4,25 @@
 // would see are written to standard error instead.
 #pragma once
 
+#include "mfc/QtUserDialogs.h"
+
+#include <atomic>
 #include <string>
 
 class CLumasetApp;
 class CMainFrame;
 
-// 0 when the generation showed no message and left diagrams in M/SVG, 1 otherwise.
-int GenerateCommand_run(CLumasetApp& app, CMainFrame& window, const std::string& settingsPath,
-                        const std::string& file);
+// The dialogs of the run: each message is one line on standard error, and counted.
+class ConsoleDialogs : public QtUserDialogs {
+public:
+    void message(const std::string& text, const std::string& title = "Vandor") override;
+    int messages() const { return messages_; }
+
+private:
+    std::atomic<int> messages_{0}; // workers report too
+};
+
+// 0 when the generation showed no message and left diagrams in M/SVG, 1 otherwise. `app` was made with
+// `console` as its dialogs.
+int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& window,
+                        const std::string& settingsPath, const std::string& file);

@@ -5,9 +5,8 @@
 #include "TextFile.h"
 #include "app/CCanvasView.h"
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "app/PrintPages.h"
-#include "app/ProgramStarter.h"
 #include "editor/CanvasGeometry.h"
 #include "editor/QtPainter.h"
 
@@ -19,8 +18,8 @@
 void CMainFrame::OnPrint() {
     // Without a model there is no print folder to write into.
     if (app_.model.modelFolder.IsEmpty() || app_.model.modelName.IsEmpty()) {
-        showMessageBox(app_.view.japanese ? "モデルを開いてから印刷してください."
-                                          : "Open a model before printing.",
+        app_.dialogs.message(app_.view.japanese ? "モデルを開いてから印刷してください."
+                                     : "Open a model before printing.",
                        "Vandor");
         return;
     }
@@ -28,7 +27,7 @@ void CMainFrame::OnPrint() {
     if (!preparePrintFolder(printFolder) ||
         !TextFile::write(PathUtil::join(printFolder, printScriptName), printScriptText(),
                          TextFile::Mode::Truncate, true)) {
-        showMessageBox(printFolder + (app_.view.japanese ? " に書き込めません." : " cannot be written."),
+        app_.dialogs.message(printFolder + (app_.view.japanese ? " に書き込めません." : " cannot be written."),
                        "Vandor");
         return;
     }
@@ -38,7 +37,7 @@ void CMainFrame::OnPrint() {
     for (const std::string& diagram : printedDiagrams(lastDiagram)) {
         std::string page = writePrintPage(diagram, printFolder);
         if (!page.empty())
-            startUserProgram({"xdg-open", page}, app_.tools.programFolder);
+            app_.dialogs.startProgram({"xdg-open", page}, app_.tools.programFolder);
     }
 }
 
@@ -49,8 +48,8 @@ void CMainFrame::OnCopyImage() {
         return;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
-        showMessageBox(app_.view.japanese ? "画像が大きすぎてコピーできません."
-                                          : "The image is too large to copy.",
+        app_.dialogs.message(app_.view.japanese ? "画像が大きすぎてコピーできません."
+                                     : "The image is too large to copy.",
                        "Vandor");
         return;
     }

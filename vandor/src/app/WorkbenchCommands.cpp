@@ -4,13 +4,13 @@
 #include "app/CFuncTreeDlg.h"
 #include "app/CLumasetApp.h"
 #include "app/CToolPathDlg.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "simulation/CSimRunDlg.h"
 #include "simulation/CSimSettingDlg.h"
 
 void CMainFrame::OnFuncTree() {
     if (app_.model.modelFolder.IsEmpty()) {
-        showMessageBox("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
+        app_.dialogs.message("関数ツリーはモデルの関数を示します。BMﾌｧｲﾙを開くか作成してください.", "Vandor");
         return;
     }
     CFuncTreeDlg::create(this, app_);

@@ -8,7 +8,6 @@
 #include "app/CLumasetApp.h"
 #include "app/CMainFrame.h"
 #include "app/GenerateCommand.h"
-#include "mfc/MessageBoxes.h"
 #include "app/PaintBench.h"
 #include "app/ProgramResources.h"
 
@@ -25,29 +24,32 @@ int main(int argc, char** argv) {
     for (std::string& argument : arguments)
         if (!argument.empty() && argument.front() != '-' && argument.front() != '/')
             argument = PathUtil::join(startFolder, argument);
-    CLumasetApp app;
+    const bool generating = (argc == 3 || argc == 4) && std::string(argv[1]) == "--generate";
+    // A generation without windows writes its messages to standard error.
+    ConsoleDialogs console;
+    CLumasetApp app(std::string(), generating ? &console : nullptr);
     StartupArguments startup =
         CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
     app.view.japanese = startup.japanese;
 
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());
-    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--generate")
-        return GenerateCommand_run(app, window, arguments[1], argc == 4 ? argv[3] : std::string());
+    if (generating)
+        return GenerateCommand_run(app, console, window, arguments[1], argc == 4 ? argv[3] : std::string());
     window.show();
     // Looked at before the settings are read: a first start shows the drawing that explains the program,
     // unless a drawing was asked for.
     const std::string firstStartHelp = ProgramResources_firstStartHelp(app);
     std::string message;
     if (!app.view.LoadIni(&message))
-        showMessageBox(message + (app.view.japanese ? "\n既定の設定で起動します."
-                                                    : "\nStarting with the default settings."),
-                       "Vandor");
+        app.dialogs.message(
+            message + (app.view.japanese ? "\n既定の設定で起動します." : "\nStarting with the default settings."),
+            "Vandor");
     if (!startup.file.IsEmpty()) {
         if (FileX_exists(startup.file.str()))
             window.OpenSvgFile(startup.file);
         else
-            showMessageBox(startup.file.str() + (app.view.japanese
+            app.dialogs.message(startup.file.str() + (app.view.japanese
                                                      ? "が見つかりません.新しい図面で起動します."
                                                      : " was not found. Starting with a new drawing."),
                            "Vandor");

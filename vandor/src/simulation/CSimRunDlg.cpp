@@ -3,7 +3,7 @@
 #include "Mailslot.h"
 #include "PathUtil.h"
 #include "Process.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/DialogUnits.h"
@@ -124,7 +124,7 @@ void CSimRunDlg::OnRun() {
     if (session.simExeName.IsEmpty() || path.empty()) {
         // Without a name there is nothing to start, and "cannot start" followed by a bare folder or by
         // nothing would leave the user guessing which setting is missing.
-        showMessageBox("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください",
+        parts_.dialogs.message("シミュレーション用実行ファイル名が設定されていません。シミュレーション設定で実行ファイルを生成してください",
                        "シミュレーション");
         return;
     }
@@ -140,8 +140,8 @@ void CSimRunDlg::OnRun() {
                     graph->Reset(session.simStart, session.simEnd, session.simInterval);
 
     std::string error;
-    if (!MailslotReader::Start(parts_.session, &error)) {
-        showMessageBox("メールスロットを作成できません: " + error, "メールスロット");
+    if (!MailslotReader::Start(parts_.session, parts_.dialogs, &error)) {
+        parts_.dialogs.message("メールスロットを作成できません: " + error, "メールスロット");
         return;
     }
     Process::RunOptions options;
@@ -151,7 +151,7 @@ void CSimRunDlg::OnRun() {
         options.environment.push_back(folder);
     pid_ = Process::start({path}, options);
     if (pid_ < 0) {
-        showMessageBox("シミュレーション用実行ファイルを起動できません: " + path, "シミュレーション");
+        parts_.dialogs.message("シミュレーション用実行ファイルを起動できません: " + path, "シミュレーション");
         return;
     }
     // The reader waits for Stop, End or the next Run; a harness that fails says so meanwhile.
@@ -169,11 +169,11 @@ void CSimRunDlg::watchExecutable() {
     pid_ = -1;
     watch_->stop();
     if (ending->signal != 0)
-        showMessageBox("シミュレーション用実行ファイルがシグナル " + Process::signalName(ending->signal) +
+        parts_.dialogs.message("シミュレーション用実行ファイルがシグナル " + Process::signalName(ending->signal) +
                            " で異常終了しました",
                        "シミュレーション");
     else if (ending->exitCode != 0)
-        showMessageBox("シミュレーション用実行ファイルが終了コード " + std::to_string(ending->exitCode) +
+        parts_.dialogs.message("シミュレーション用実行ファイルが終了コード " + std::to_string(ending->exitCode) +
                            " で終了しました",
                        "シミュレーション");
 }

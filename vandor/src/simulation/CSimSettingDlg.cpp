@@ -2,7 +2,7 @@
 
 #include "PathUtil.h"
 #include "ProfileFile.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
@@ -97,7 +97,7 @@ void CSimSettingDlg::OnBrowse() {
 
 void CSimSettingDlg::OnClose() {
     if (!ProfileFile::writeString(parts_.tools.workingPath(setupFile), toolSection, "PATH", toAnsi(compiler_->text()))) {
-        showMessageBox(toAnsi(QStringLiteral("コンパイラのパスを保存できません(改行を含むパスは保存できません)。")),
+        parts_.dialogs.message(toAnsi(QStringLiteral("コンパイラのパスを保存できません(改行を含むパスは保存できません)。")),
                        "Vandor");
         return;
     }

@@ -1,7 +1,7 @@
 #include "simulation/MailslotReader.h"
 
 #include "Mailslot.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationSession.h"
@@ -35,6 +35,7 @@ struct State {
     bool flushPosted = false;
     SampleHandler handler;
     SimulationSession* session = nullptr; // the run's table; not owned, null once it went away
+    UserDialogs* dialogs = nullptr;       // of the run's owner; not owned, null once the session went away
     std::set<std::string> reportedNames;     // unknown names already reported in this run
     std::vector<std::string> unknownWaiting; // reported names not shown yet, in order of arrival
 };
@@ -46,16 +47,27 @@ State& state() {
     return *instance;
 }
 
+UserDialogs* runDialogs() {
+    std::lock_guard lock(state().mutex);
+    return state().dialogs;
+}
+
 // The thread never waits for the UI thread: the UI thread may be joining it at that moment (Stop, End,
-// the next Run). Its box is queued, and shown once the UI thread is free.
+// the next Run). Its box is queued, and shown once the UI thread is free, by the dialogs of the run's
+// owner if it is still there.
 void showOnUiThreadLater(std::string text, std::string title) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) {
-        showMessageBox(text, title);
+        if (UserDialogs* dialogs = runDialogs())
+            dialogs->message(text, title);
         return;
     }
     QMetaObject::invokeMethod(
-        application, [text = std::move(text), title = std::move(title)] { showMessageBox(text, title); },
+        application,
+        [text = std::move(text), title = std::move(title)] {
+            if (UserDialogs* dialogs = runDialogs())
+                dialogs->message(text, title);
+        },
         Qt::QueuedConnection);
 }
 
@@ -73,7 +85,7 @@ std::string unknownNamesText(const std::vector<std::string>& names) {
 
 // On the UI thread. A box's event loop runs further flushes, which may meet further unknown names: they
 // join the waiting list and are shown by the loop of the box already open, never by a box inside it.
-void reportUnknownNames() {
+void reportUnknownNames(UserDialogs& dialogs) {
     static bool reporting = false;
     if (reporting)
         return;
@@ -86,7 +98,7 @@ void reportUnknownNames() {
         }
         if (names.empty())
             break;
-        showMessageBox(unknownNamesText(names), "メールスロット");
+        dialogs.message(unknownNamesText(names), "メールスロット");
     }
     reporting = false;
 }
@@ -97,6 +109,7 @@ void flushPending() {
     std::vector<Sample> samples;
     SampleHandler handler;
     SimulationSession* session = nullptr;
+    UserDialogs* dialogs = nullptr;
     bool more = false;
     {
         std::lock_guard lock(s.mutex);
@@ -109,6 +122,7 @@ void flushPending() {
         s.flushPosted = more;
         handler = s.handler;
         session = s.session;
+        dialogs = s.dialogs;
     }
     if (more)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &flushPending, Qt::QueuedConnection);
@@ -116,8 +130,8 @@ void flushPending() {
         return;
     if (handler)
         handler(samples);
-    else if (session)
-        ApplySamples(*session, samples);
+    else if (session && dialogs)
+        ApplySamples(*session, *dialogs, samples);
 }
 
 void handOver(std::vector<Sample>&& samples) {
@@ -193,7 +207,7 @@ void setSampleHandler(SampleHandler handler) {
     state().handler = std::move(handler);
 }
 
-bool Start(SimulationSession& session, std::string* error) {
+bool Start(SimulationSession& session, UserDialogs& dialogs, std::string* error) {
     State& s = state();
     std::unique_lock lock(s.mutex);
     joinFinished(s, lock);
@@ -210,6 +224,7 @@ bool Start(SimulationSession& session, std::string* error) {
     s.running = true;
     s.reportedNames.clear();
     s.session = &session;
+    s.dialogs = &dialogs;
     s.thread = std::thread(readLoop, std::move(reader));
     shutdownAtQuit();
     return true;
@@ -250,11 +265,13 @@ size_t PendingSamples() {
 
 void Forget(const SimulationSession& session) {
     std::lock_guard lock(state().mutex);
-    if (state().session == &session)
+    if (state().session == &session) {
         state().session = nullptr;
+        state().dialogs = nullptr;
+    }
 }
 
-void ApplySamples(SimulationSession& session, const std::vector<Sample>& samples) {
+void ApplySamples(SimulationSession& session, UserDialogs& dialogs, const std::vector<Sample>& samples) {
     if (!session.simVars)
         return;
     SimVarList& vars = *session.simVars;
@@ -286,7 +303,7 @@ void ApplySamples(SimulationSession& session, const std::vector<Sample>& samples
         graph->setVisible(shown);
     }
     if (unknown)
-        reportUnknownNames();
+        reportUnknownNames(dialogs);
 }
 
 } // namespace MailslotReader

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct SimulationSession;
+class UserDialogs;
 
 namespace MailslotReader {
 
@@ -25,10 +26,12 @@ using SampleHandler = std::function<void(const std::vector<Sample>&)>;
 void setSampleHandler(SampleHandler handler);
 
 // Creates the mailslot and starts the thread. False (and the reason) when a reader runs already or the
-// mailslot cannot be created; the thread is then not started.
-bool Start(SimulationSession& session, std::string* error = nullptr);
+// mailslot cannot be created; the thread is then not started. The run's boxes go to `dialogs`, which
+// belongs with the session.
+bool Start(SimulationSession& session, UserDialogs& dialogs, std::string* error = nullptr);
 
-// A session that goes away: samples still on their way are no longer stored in it.
+// A session that goes away: samples still on their way are no longer stored in it, and the run's boxes
+// are no longer shown.
 void Forget(const SimulationSession& session);
 
 // True from Start until the thread has received "end" (or was stopped).
@@ -48,6 +51,6 @@ size_t PendingSamples();
 // The default handler: on the UI thread, stores each value in the table, appends it to the variable's
 // graph (which is shown or hidden by its flag) and reports a name that is not in the table once per run;
 // the names of a burst share one box, and no box opens inside another.
-void ApplySamples(SimulationSession& session, const std::vector<Sample>& samples);
+void ApplySamples(SimulationSession& session, UserDialogs& dialogs, const std::vector<Sample>& samples);
 
 } // namespace MailslotReader

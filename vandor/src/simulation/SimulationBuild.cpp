@@ -3,7 +3,7 @@
 #include "FileSystem.h"
 #include "PathUtil.h"
 #include "TextFile.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "editor/BlockGroupC.h"
 #include "simulation/BuildScripts.h"
 #include "simulation/CallList.h"
@@ -43,16 +43,16 @@ bool wrapperWanted(const SimulationParts& parts) {
     return session.mainFound && !session.simFiles.empty() && session.simFiles.front() != session.mainFile;
 }
 
-Outcome report(Outcome outcome) {
-    showMessageBox(outcome.message, outcome.title);
+Outcome report(const SimulationParts& parts, Outcome outcome) {
+    parts.dialogs.message(outcome.message, outcome.title);
     return outcome;
 }
 
-Outcome refuse(const std::string& why) {
+Outcome refuse(const SimulationParts& parts, const std::string& why) {
     Outcome outcome;
     outcome.message = std::string(failureText) + "\n" + why;
     outcome.title = "失敗";
-    return report(outcome);
+    return report(parts, outcome);
 }
 
 } // namespace
@@ -117,9 +117,9 @@ Outcome Build(const SimulationParts& parts, const CString& compilerPath) {
     const std::string source = model.sourceFolder.str();
     // Without folders and a function the scripts would act on the filesystem's root.
     if (source.empty() || model.modelFolder.IsEmpty() || model.modelName.IsEmpty() || session.simFunction.IsEmpty())
-        return refuse("モデル、ソースフォルダまたはシミュレーションする関数が設定されていません。");
+        return refuse(parts, "モデル、ソースフォルダまたはシミュレーションする関数が設定されていません。");
     if (!TextFile::isDirectory(source))
-        return refuse("ソースフォルダ " + source + " がありません。");
+        return refuse(parts, "ソースフォルダ " + source + " がありません。");
 
     session.mainFound = false;
     session.simFiles.clear();
@@ -146,18 +146,18 @@ Outcome Build(const SimulationParts& parts, const CString& compilerPath) {
         names.push_back(entry);
     for (const std::string& name : names)
         if (hasLineBreak(name))
-            return refuse("ファイル名またはフォルダ名に改行が含まれています: " + name);
+            return refuse(parts, "ファイル名またはフォルダ名に改行が含まれています: " + name);
     // The call list names files of the source folder; the copies are written beside them.
     std::vector<std::string> listed{session.mainFile.str()};
     for (const CString& file : session.simFiles)
         listed.push_back(file.str());
     for (const std::string& file : listed)
         if (file.find_first_of("/\\") != std::string::npos || file == "." || file == "..")
-            return refuse("呼び出しリストのファイル名がソースフォルダのファイルではありません: " + file);
+            return refuse(parts, "呼び出しリストのファイル名がソースフォルダのファイルではありません: " + file);
 
     std::string error;
     if (!WriteHarness(parts, error))
-        return refuse(error);
+        return refuse(parts, error);
 
     // The compiler and linker scripts.
     tools.buildToolPath = compilerPath;
@@ -219,14 +219,14 @@ Outcome Build(const SimulationParts& parts, const CString& compilerPath) {
         outcome.built = true;
         outcome.message = successText + staleNote;
         outcome.title = "成功";
-        return report(outcome);
+        return report(parts, outcome);
     }
     outcome.title = "失敗";
     outcome.log = tools.compilerKind == CompilerKind_Gcc ? buildLog2Name : buildLogName;
     // The compiler's own words, in the box: no editor may be set, and none may start.
     outcome.message =
         std::string(failureText) + "\n" + logExcerpt(PathUtil::join(source, outcome.log)) + staleNote;
-    report(outcome);
+    report(parts, outcome);
     if (!tools.editorPath.IsEmpty())
         ToolRunner::openInEditor(tools.editorPath.str(), outcome.log, source);
     return outcome;

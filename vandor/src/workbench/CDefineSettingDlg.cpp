@@ -1,7 +1,7 @@
 #include "workbench/CDefineSettingDlg.h"
 
 #include "PathUtil.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "workbench/GridClip.h"
 #include "workbench/ModelSettings.h"
@@ -46,7 +46,8 @@ CellRange selectionOf(const QTableWidget* grid) {
 
 } // namespace
 
-CDefineSettingDlg::CDefineSettingDlg(QWidget* parent, const ModelSettings& model) : QDialog(parent) {
+CDefineSettingDlg::CDefineSettingDlg(QWidget* parent, const ModelSettings& model, UserDialogs& dialogs)
+    : QDialog(parent), dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Define設定"));
     macroGrid_ = makeGrid(QStringLiteral("定義名"), QStringLiteral("値"));
     typeGrid_ = makeGrid(QStringLiteral("定義型名"), QStringLiteral("新しい型名"));
@@ -101,7 +102,7 @@ QTableWidget* CDefineSettingDlg::makeGrid(const QString& first, const QString& s
     grid->setMinimumSize(360, 150);
     grid->installEventFilter(this);
     connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            [] { showMessageBox(notEnterable(), "Vandor"); });
+            [this] { dialogs_.message(notEnterable(), "Vandor"); });
     return grid;
 }
 
@@ -224,14 +225,14 @@ void CDefineSettingDlg::accept() {
         if (grid->isAncestorOf(QApplication::focusWidget()))
             grid->setFocus();
     if (headerPath_.empty()) {
-        showMessageBox("BMﾌｧｲﾙを指定してください.", "Vandor");
+        dialogs_.message("BMﾌｧｲﾙを指定してください.", "Vandor");
         return;
     }
     DefineHeaderText header = defineHeaderText(rowsOf(macroGrid_), rowsOf(typeGrid_));
     if (header.incompleteRow)
-        showMessageBox(notEnterable(), "Vandor");
+        dialogs_.message(notEnterable(), "Vandor");
     if (!writeDefineHeader(headerPath_, header.text)) {
-        showMessageBox(headerPath_ + "を作成できませんでした.", "Vandor");
+        dialogs_.message(headerPath_ + "を作成できませんでした.", "Vandor");
         return;
     }
     QDialog::accept();

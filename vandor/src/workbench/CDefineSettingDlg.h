@@ -8,12 +8,14 @@
 
 struct ModelSettings;
 class QTableWidget;
+class UserDialogs;
 
 class CDefineSettingDlg : public QDialog {
     Q_OBJECT
 public:
-    // The Define header of `model`'s TEMP folder; none without a model.
-    CDefineSettingDlg(QWidget* parent, const ModelSettings& model);
+    // The Define header of `model`'s TEMP folder; none without a model. What cannot be done is told
+    // through `dialogs`.
+    CDefineSettingDlg(QWidget* parent, const ModelSettings& model, UserDialogs& dialogs);
 
     QTableWidget* macroGrid() const { return macroGrid_; }
     QTableWidget* typeGrid() const { return typeGrid_; }
@@ -36,6 +38,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    UserDialogs& dialogs_;
+
     QTableWidget* makeGrid(const QString& first, const QString& second);
     static void fill(QTableWidget* grid, const std::vector<DefineRow>& rows);
 

@@ -3,7 +3,7 @@
 #include "Except3.h"
 #include "FileSystem.h"
 #include "PathUtil.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "workbench/CProgressDlg.h"
 #include "workbench/LogExcerpt.h"
@@ -27,15 +27,15 @@ CModelGenerateDlg* singleton = nullptr;
 // posted calls share their state, so they stay valid after the worker has returned.
 class WindowReporter : public GenerationReporter {
 public:
-    WindowReporter(QWidget* owner, std::string editorPath, std::string workingFolder)
-        : owner_(owner), editorPath_(std::move(editorPath)), workingFolder_(std::move(workingFolder)),
+    WindowReporter(QWidget* owner, UserDialogs& dialogs, std::string editorPath, std::string workingFolder)
+        : owner_(owner), dialogs_(dialogs), editorPath_(std::move(editorPath)), workingFolder_(std::move(workingFolder)),
           state_(std::make_shared<State>()) {}
 
     // Opens the progress window on the UI thread before the work starts, so that it is there and painted
     // from the first step on. A progress window that is open already belongs to someone else (a converter
     // still running): no texts then.
     void openWindow() {
-        if (CProgressDlg* dialog = CProgressDlg::create(owner_)) {
+        if (CProgressDlg* dialog = CProgressDlg::create(owner_, dialogs_)) {
             state_->own = dialog;
             dialog->show();
             dialog->raise();
@@ -63,14 +63,14 @@ public:
             },
             Qt::QueuedConnection);
     }
-    void message(const std::string& text) override { showMessageBox(text, "Vandor"); }
+    void message(const std::string& text) override { dialogs_.message(text, "Vandor"); }
     // Without an editor and without xdg-open (missing on many systems) the lines are shown in a box of
     // the program: an error list that opens nowhere would say nothing.
     void openInEditor(const std::string& file) override {
         const bool opener = !editorPath_.empty() || !FileSystem::findProgram("xdg-open").empty();
         if (opener && ToolRunner::openInEditor(editorPath_, file, workingFolder_))
             return;
-        showMessageBox(file + ":\n" + logExcerpt(PathUtil::join(workingFolder_, file), 40), "Vandor");
+        dialogs_.message(file + ":\n" + logExcerpt(PathUtil::join(workingFolder_, file), 40), "Vandor");
     }
 
 private:
@@ -79,6 +79,7 @@ private:
         QPointer<CProgressDlg> own;
     };
     QWidget* owner_;
+    UserDialogs& dialogs_;
     std::string editorPath_;
     std::string workingFolder_;
     std::shared_ptr<State> state_;
@@ -159,7 +160,7 @@ void CModelGenerateDlg::startGeneration() {
     editorPath_ = tools.editorPath.str();
     if (worker_.joinable())
         worker_.join();
-    auto reporter = std::make_shared<WindowReporter>(this, editorPath_, request.workingFolder);
+    auto reporter = std::make_shared<WindowReporter>(this, parts_.dialogs, editorPath_, request.workingFolder);
     reporter->openWindow();
     worker_ = std::thread([this, request = std::move(request), simulink = model.simulinkModelFolder.str(),
                            tolvern = tools.tolvernPath, reporter] {
@@ -192,7 +193,7 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
             running_ = false;
             if (convert) {
                 // Not a child of this window, which closes long before the converter ends.
-                if (CProgressDlg* progress = CProgressDlg::create(nullptr)) {
+                if (CProgressDlg* progress = CProgressDlg::create(nullptr, parts_.dialogs)) {
                     progress->show();
                     progress->startConverter(converter);
                 }

@@ -1,7 +1,7 @@
 #include "workbench/CModelPropDlg.h"
 
 #include "PathUtil.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "mfc/QtText.h"
 #include "workbench/CModelGenerateDlg.h"
 #include "workbench/ModelSetup.h"
@@ -130,7 +130,7 @@ void CModelPropDlg::accept() {
     if (result.outcome == ModelSaveOutcome::Incomplete)
         return;
     if (result.outcome != ModelSaveOutcome::Saved) {
-        showMessageBox(result.message, "Vandor");
+        parts_.dialogs.message(result.message, "Vandor");
         return;
     }
     CModelGenerateDlg::open(parentWidget(), parts_);

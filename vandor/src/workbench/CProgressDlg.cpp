@@ -2,7 +2,7 @@
 
 #include "Except3.h"
 #include "PathUtil.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/UserDialogs.h"
 #include "workbench/LogExcerpt.h"
 
 #include <QApplication>
@@ -18,10 +18,10 @@ namespace {
 CProgressDlg* singleton = nullptr;
 }
 
-CProgressDlg* CProgressDlg::create(QWidget* parent) {
+CProgressDlg* CProgressDlg::create(QWidget* parent, UserDialogs& dialogs) {
     if (singleton)
         return nullptr;
-    singleton = new CProgressDlg(parent);
+    singleton = new CProgressDlg(parent, dialogs);
     return singleton;
 }
 
@@ -29,7 +29,7 @@ CProgressDlg* CProgressDlg::instance() {
     return singleton;
 }
 
-CProgressDlg::CProgressDlg(QWidget* parent) : QDialog(parent) {
+CProgressDlg::CProgressDlg(QWidget* parent, UserDialogs& dialogs) : QDialog(parent), dialogs_(dialogs) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("モデル生成中"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -108,7 +108,7 @@ void CProgressDlg::finish() {
         if (!converter_->earlierModelAside().empty())
             text += "前回のモデルは今の図と合わないため " + converter_->earlierModelAside() + " に移しました。\n";
         // After this window has gone: the box is no child of a closing window.
-        QTimer::singleShot(0, qApp, [text] { showMessageBox(text, "Vandor"); });
+        QTimer::singleShot(0, qApp, [text, dialogs = &dialogs_] { dialogs->message(text, "Vandor"); });
     }
     ending_ = true;
     // A new progress window may be made at once, while this one waits for its deletion.

@@ -11,13 +11,15 @@
 #include <thread>
 
 class QLineEdit;
+class UserDialogs;
 class QPushButton;
 
 class CProgressDlg : public QDialog {
     Q_OBJECT
 public:
-    // A new progress window when none exists, else null. It deletes itself when closed.
-    static CProgressDlg* create(QWidget* parent);
+    // A new progress window when none exists, else null. It deletes itself when closed. A converter that
+    // fails or is stopped is told through `dialogs`.
+    static CProgressDlg* create(QWidget* parent, UserDialogs& dialogs);
     static CProgressDlg* instance();
     ~CProgressDlg() override;
 
@@ -36,8 +38,9 @@ protected:
     void reject() override;
 
 private:
-    explicit CProgressDlg(QWidget* parent);
+    CProgressDlg(QWidget* parent, UserDialogs& dialogs);
 
+    UserDialogs& dialogs_;
     QLineEdit* textEdit_;
     QPushButton* stopButton_;
     std::unique_ptr<ConverterRun> converter_;

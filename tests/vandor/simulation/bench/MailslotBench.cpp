@@ -3,7 +3,7 @@
 //
 //     vandor_mailslot_bench [samples] [records per message]
 #include "app/CLumasetApp.h"
-#include "mfc/MessageBoxes.h"
+#include "mfc/QtUserDialogs.h"
 #include "simulation/CSimGraphDlg.h"
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
@@ -43,13 +43,16 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
 
     QApplication application(argc, argv);
-    CLumasetApp app((folder / "work").string());
+    // Unknown names and the end of the run are not what is measured: their boxes are not shown.
+    struct SilentDialogs : QtUserDialogs {
+        void message(const std::string&, const std::string&) override {}
+    } silent;
+    CLumasetApp app((folder / "work").string(), &silent);
     bool ownsVars = false;
     if (!app.session.simVars) {
         app.session.simVars = new SimVarList;
         ownsVars = true;
     }
-    setMessageBoxRecorder([](const std::string&, const std::string&) {});
     app.session.simStart = 0;
     app.session.simInterval = 1;
     app.session.simEnd = double(samples);
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     graph->show();
 
     std::string error;
-    if (!MailslotReader::Start(app.session, &error)) {
+    if (!MailslotReader::Start(app.session, app.dialogs, &error)) {
         std::fprintf(stderr, "cannot create the mailslot: %s\n", error.c_str());
         return 1;
     }
