@@ -66,6 +66,12 @@ public:
                                  const std::string& filter) override {
         return openFile ? openFile(folder, filter) : QtUserDialogs::chooseFileToOpen(parent, folder, filter);
     }
+    std::string chooseProgram(QWidget* parent, const std::string& startPath) override {
+        return openFile ? openFile(startPath, "program") : QtUserDialogs::chooseProgram(parent, startPath);
+    }
+    std::string chooseFolder(QWidget* parent, const std::string& folder) override {
+        return openFile ? openFile(folder, "folder") : QtUserDialogs::chooseFolder(parent, folder);
+    }
     std::string chooseFileToSave(QWidget* owner, const std::string& startPath,
                                  const std::string& filter) override {
         return saveFile ? saveFile(startPath, filter)

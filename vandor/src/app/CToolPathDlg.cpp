@@ -7,7 +7,6 @@
 #include "simulation/DialogUnits.h"
 #include "simulation/KeyFilter.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,10 +53,9 @@ void CToolPathDlg::OnInitDialog() {
 }
 
 void CToolPathDlg::browse(QLineEdit* edit) {
-    QString chosen = QFileDialog::getOpenFileName(this, QString(), edit->text(), fromAnsi("実行ファイル (*)"),
-                                                  nullptr, QFileDialog::DontUseNativeDialog);
-    if (!chosen.isEmpty())
-        edit->setText(chosen);
+    const std::string chosen = app_.dialogs.chooseProgram(this, toAnsi(edit->text()));
+    if (!chosen.empty())
+        edit->setText(fromAnsi(chosen));
 }
 
 void CToolPathDlg::OnOK() {

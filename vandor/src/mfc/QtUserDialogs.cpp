@@ -63,6 +63,15 @@ std::string QtUserDialogs::chooseFileToOpen(QWidget* parent, const std::string& 
     return toAnsi(QFileDialog::getOpenFileName(parent, QString(), fromAnsi(folder), fromAnsi(filter)));
 }
 
+std::string QtUserDialogs::chooseProgram(QWidget* parent, const std::string& startPath) {
+    return toAnsi(QFileDialog::getOpenFileName(parent, QString(), fromAnsi(startPath), fromAnsi("実行ファイル (*)"),
+                                               nullptr, QFileDialog::DontUseNativeDialog));
+}
+
+std::string QtUserDialogs::chooseFolder(QWidget* parent, const std::string& folder) {
+    return toAnsi(QFileDialog::getExistingDirectory(parent, QString(), fromAnsi(folder)));
+}
+
 std::string QtUserDialogs::chooseFileToSave(QWidget* owner, const std::string& startPath,
                                             const std::string& filter) {
     QFileDialog dialog(owner, QString(), fromAnsi(startPath), fromAnsi(filter));

@@ -12,6 +12,8 @@ public:
     Answer askYesNoCancel(QWidget* owner, const std::string& text, const std::string& title) override;
     std::string chooseFileToOpen(QWidget* parent, const std::string& folder,
                                  const std::string& filter) override;
+    std::string chooseProgram(QWidget* parent, const std::string& startPath) override;
+    std::string chooseFolder(QWidget* parent, const std::string& folder) override;
     std::string chooseFileToSave(QWidget* owner, const std::string& startPath,
                                  const std::string& filter) override;
     bool askText(const std::string& caption, std::string& text,

@@ -35,6 +35,10 @@ public:
     // ("Name (*.ext)"). The chosen file, or an empty text for Cancel.
     virtual std::string chooseFileToOpen(QWidget* parent, const std::string& folder,
                                          const std::string& filter) = 0;
+    // A program file for a tool setting, starting at `startPath`; Qt's own dialog, listing every file.
+    virtual std::string chooseProgram(QWidget* parent, const std::string& startPath) = 0;
+    // A folder, starting at `folder`; an empty text for Cancel.
+    virtual std::string chooseFolder(QWidget* parent, const std::string& folder) = 0;
     // The save dialog, starting at `startPath`; it asks no overwrite question, the caller does.
     virtual std::string chooseFileToSave(QWidget* owner, const std::string& startPath,
                                          const std::string& filter) = 0;

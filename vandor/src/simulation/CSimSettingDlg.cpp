@@ -9,7 +9,6 @@
 #include "simulation/SimVarList.h"
 #include "simulation/SimulationBuild.h"
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,9 +89,9 @@ void CSimSettingDlg::OnBuild() {
 }
 
 void CSimSettingDlg::OnBrowse() {
-    QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QString());
-    if (!path.isEmpty())
-        compiler_->setText(path);
+    const std::string path = parts_.dialogs.chooseFileToOpen(this, std::string(), std::string());
+    if (!path.empty())
+        compiler_->setText(fromAnsi(path));
 }
 
 void CSimSettingDlg::OnClose() {

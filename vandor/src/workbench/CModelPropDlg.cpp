@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,9 +111,9 @@ void CModelPropDlg::updateMdlControls() {
 }
 
 void CModelPropDlg::browseInto(QLineEdit* edit) {
-    QString folder = QFileDialog::getExistingDirectory(this, QString(), edit->text());
-    if (!folder.isEmpty())
-        edit->setText(folder);
+    const std::string folder = parts_.dialogs.chooseFolder(this, toAnsi(edit->text()));
+    if (!folder.empty())
+        edit->setText(fromAnsi(folder));
 }
 
 void CModelPropDlg::accept() {
