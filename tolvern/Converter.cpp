@@ -22,6 +22,7 @@
 #include "WarnedCallers.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <unordered_set>
 
@@ -177,7 +178,16 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
 } // namespace
 
 int runConverter(const std::vector<std::string>& arguments, const ConverterOptions& options) {
-    Conversion model;
+    std::unique_ptr<Conversion> owned = std::make_unique<Conversion>();
+    struct KeptOnReturn {
+        std::unique_ptr<Conversion>& model;
+        Conversion** keptModel;
+        ~KeptOnReturn() {
+            if (keptModel)
+                *keptModel = model.release();
+        }
+    } keptOnReturn{owned, options.keptModel};
+    Conversion& model = *owned;
     model.console = Console(*options.out, *options.err);
     if (arguments.size() < 3) {
         model.console.sayError("usage: tolvern [--no-trace] <svg folder> <output.mdl> <list file>\n");
