@@ -67,6 +67,15 @@ std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     return found->second;
 }
 
+void Conversion::expectDiagrams(size_t count) {
+    // What an analyser's diagram gives on average: about 24 distinct block names, 12 nodes, 7 links and 4
+    // systems (the corpus, the example and generated programs alike).
+    index_.byName.reserve(26 * count);
+    index_.byNode.reserve(13 * count);
+    index_.byLink.reserve(7 * count);
+    index_.systemIds.reserve(5 * count);
+}
+
 Conversion::NameEntry& Conversion::nameEntry(const std::string& name) {
     if (name.empty()) {
         if (!recent_.noName)

@@ -112,6 +112,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     std::vector<std::string> repeated;
     const std::vector<DiagramFile> files = diagramFiles(folder, list.text, repeated);
     model.svg_file_total = static_cast<int32_t>(files.size());
+    model.expectDiagrams(files.size());
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
