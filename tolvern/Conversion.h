@@ -7,6 +7,7 @@
 #include "Console.h"
 #include "Element.h"
 #include "ElementList.h"
+#include "NameTable.h"
 #include "SharedText.h"
 #include "TagRecords.h"
 
@@ -210,7 +211,7 @@ private:
     };
 
     struct ElementIndex {
-        std::unordered_map<std::string, NameEntry> byName;
+        NameTable<NameEntry> byName;
         std::unordered_map<uint64_t, std::vector<size_t>> byNode;
         std::unordered_map<uint64_t, std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.
