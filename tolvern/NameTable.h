@@ -75,8 +75,7 @@ private:
     Entry* find(std::string_view name, size_t hash) {
         if (slots_.empty())
             return nullptr;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = home(hash);; i = next(i)) {
             const Slot& slot = slots_[i];
             if (!slot.entry)
                 return nullptr;
@@ -86,18 +85,21 @@ private:
     }
 
     void place(Slot slot) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = slot.hash & mask;
+        size_t i = home(slot.hash);
         while (slots_[i].entry)
-            i = (i + 1) & mask;
+            i = next(i);
         slots_[i] = slot;
     }
 
-    // Makes the slot table a power of two of at least `least` slots and puts every entry in it again.
-    void rebuild(size_t least) {
-        size_t count = 16;
-        while (count < least)
-            count *= 2;
+    // The first slot to try for a hash: the hash scaled to the table's length (a multiplication, where a
+    // remainder would divide).
+    size_t home(size_t hash) const {
+        return static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
+    }
+    size_t next(size_t i) const { return i + 1 < slots_.size() ? i + 1 : 0; }
+
+    // Makes the slot table `count` slots long and puts every entry in it again.
+    void rebuild(size_t count) {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(count, Slot());
         for (const Slot& slot : old)
@@ -106,5 +108,5 @@ private:
     }
 
     std::deque<Entry> entries_;
-    std::vector<Slot> slots_; // a power of two long, at most three quarters of them taken
+    std::vector<Slot> slots_; // at most three quarters of them taken
 };
