@@ -67,6 +67,15 @@ std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     return found->second;
 }
 
+void Conversion::expectDiagrams(size_t count) {
+    // An analyser's diagram gives about 26 distinct block names, 12 nodes, 7 links and 4 systems on average
+    // (the corpus, the example and generated programs alike); a little more leaves room for larger ones.
+    index_.byName.reserve(28 * count);
+    index_.byNode.reserve(16 * count);
+    index_.byLink.reserve(9 * count);
+    index_.systemIds.reserve(6 * count);
+}
+
 Conversion::NameEntry& Conversion::nameEntry(const std::string& name) {
     if (name.empty()) {
         if (!recent_.noName)
@@ -204,8 +213,8 @@ const std::vector<size_t>& Conversion::linesOfLink(const std::string& system, in
 
 const std::vector<size_t>& Conversion::elementsNamed(const std::string& name) {
     catchUp();
-    auto found = index_.byName.find(name);
-    return found == index_.byName.end() ? noIndices : found->second.elements;
+    const Named* found = index_.byName.find(name);
+    return found ? found->second.elements : noIndices;
 }
 
 const std::vector<size_t>& Conversion::elementsOfSystem(const std::string& system) {
@@ -223,7 +232,7 @@ Conversion::NameEntry& Conversion::walkData(Named& name) {
 }
 
 Conversion::Named& Conversion::named(std::string name) {
-    return *index_.byName.try_emplace(std::move(name)).first;
+    return index_.byName.entry(std::move(name));
 }
 
 std::string Conversion::makeUniqueName(std::string name) {

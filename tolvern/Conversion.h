@@ -7,6 +7,7 @@
 #include "Console.h"
 #include "Element.h"
 #include "ElementList.h"
+#include "NameTable.h"
 #include "SharedText.h"
 #include "TagRecords.h"
 
@@ -153,6 +154,10 @@ public:
     // Indices, in element order, of the blocks, lines and annotations of `system` (no END_OF_FILE record).
     const std::vector<size_t>& elementsOfSystem(const std::string& system);
 
+    // Makes room in the look-ups for the elements of `count` diagram files, so that they do not grow
+    // step by step: a large look-up that grows moves every entry again.
+    void expectDiagrams(size_t count);
+
     // Makes a block name differ from the names of the elements, walking them once in order: each element
     // that bears the name at hand turns it into the next one ("X" -> "X#2", "X#2" -> "X#3").
     std::string makeUniqueName(std::string name);
@@ -206,7 +211,7 @@ private:
     };
 
     struct ElementIndex {
-        std::unordered_map<std::string, NameEntry> byName;
+        NameTable<NameEntry> byName;
         std::unordered_map<uint64_t, std::vector<size_t>> byNode;
         std::unordered_map<uint64_t, std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.

@@ -22,6 +22,7 @@
 #include "WarnedCallers.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <unordered_set>
 
@@ -111,6 +112,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     std::vector<std::string> repeated;
     const std::vector<DiagramFile> files = diagramFiles(folder, list.text, repeated);
     model.svg_file_total = static_cast<int32_t>(files.size());
+    model.expectDiagrams(files.size());
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
@@ -177,7 +179,16 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
 } // namespace
 
 int runConverter(const std::vector<std::string>& arguments, const ConverterOptions& options) {
-    Conversion model;
+    std::unique_ptr<Conversion> owned = std::make_unique<Conversion>();
+    struct KeptOnReturn {
+        std::unique_ptr<Conversion>& model;
+        Conversion** keptModel;
+        ~KeptOnReturn() {
+            if (keptModel)
+                *keptModel = model.release();
+        }
+    } keptOnReturn{owned, options.keptModel};
+    Conversion& model = *owned;
     model.console = Console(*options.out, *options.err);
     if (arguments.size() < 3) {
         model.console.sayError("usage: tolvern [--no-trace] <svg folder> <output.mdl> <list file>\n");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class Conversion;
+
 struct ConverterOptions {
     // Progress and stop files, by default fixed names in the current folder.
     std::string progressFile = HandOffFiles::converterProgress;
@@ -28,6 +30,10 @@ struct ConverterOptions {
     // Where the run's progress words, messages and warnings go; neither is owned.
     std::ostream* out = &std::cout;
     std::ostream* err = &std::cerr;
+    // Where a program about to end keeps the run's model instead of freeing it: freeing a model of hundreds
+    // of megabytes record by record costs time the ending process would give back at once. Null: the run
+    // frees its model.
+    Conversion** keptModel = nullptr;
 };
 
 // Exit codes of the converter.

@@ -5,12 +5,21 @@
 #include <algorithm>
 
 DiagramStems::DiagramStems(const Conversion& model) {
+    // Elements come in runs that share their system's and source's texts: a run is looked at once.
+    const std::string* lastSystem = nullptr;
+    const std::string* lastSource = nullptr;
     for (const Element& e : model.elements) {
         if (e.system.empty() || e.source_file.empty())
             continue;
-        named_.emplace(e.system, e.source_file);
-        if (std::find(known_.begin(), known_.end(), e.source_file) == known_.end())
-            known_.push_back(e.source_file);
+        const std::string& system = e.system;
+        const std::string& source = e.source_file;
+        if (&system == lastSystem && &source == lastSource)
+            continue;
+        lastSystem = &system;
+        lastSource = &source;
+        named_.try_emplace(system, source);
+        if (std::find(known_.begin(), known_.end(), source) == known_.end())
+            known_.push_back(source);
     }
 }
 

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
         options.trace = false;
         arguments.erase(arguments.begin());
     }
+    // The finished model stays reachable from here until the process ends, which frees it at once.
+    static Conversion* finishedModel = nullptr;
+    options.keptModel = &finishedModel;
     int code = runConverter(arguments, options);
     std::fflush(stderr);
     return code;

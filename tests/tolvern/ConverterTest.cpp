@@ -1,11 +1,13 @@
 #include "Converter.h"
 #include "CodePage.h"
+#include "Conversion.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -63,6 +65,23 @@ TEST_F(ConverterTest, AnEmptyListStillGivesAModel) {
     EXPECT_NE(model.find("    ReportName                       \"simulink-default.rpt\"\n  }\n}\n"),
               std::string::npos);
     EXPECT_EQ(out.str(), "[tolvern version 1.0.23]\nmodifying ... done\nprinting ... done\n");
+}
+
+TEST_F(ConverterTest, ARunGivenAPlaceForItsModelLeavesTheModelThere) {
+    writeFile(dir / "svg/a.svg", DIAGRAM);
+    Conversion* kept = nullptr;
+    options.keptModel = &kept;
+    EXPECT_EQ(run("a.svg\n"), EXIT_DONE);
+    ASSERT_NE(kept, nullptr);
+    const std::unique_ptr<Conversion> model(kept);
+    EXPECT_EQ(model->system_names.size(), 1u);
+    EXPECT_EQ(model->elements.size(), 2u) << "the Constant block and the end of the file";
+
+    // A run that fails leaves its model there too.
+    kept = nullptr;
+    EXPECT_EQ(run("missing.svg\n"), EXIT_OPEN_ERROR);
+    ASSERT_NE(kept, nullptr);
+    delete kept;
 }
 
 TEST_F(ConverterTest, FilesThatDoNotOpenEndTheRunWithoutAModel) {
