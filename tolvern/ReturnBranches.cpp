@@ -32,6 +32,25 @@ public:
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
     bool inStatement(const std::string& diagram) const { return byKey_.count(diagram) > 0; }
 
+    // Whether the body lies inside a statement of another body, where no join reaches it.
+    bool nested(const std::string& body) const {
+        const auto found = byKey_.find(body);
+        return found != byKey_.end() && inStatement(model_.elements[found->second].system.str());
+    }
+
+    // The diagram of the function whose statements hold `body`; the body itself when the bodies above it
+    // hold one another in a cycle.
+    std::string functionOf(const std::string& body) const {
+        std::string diagram = body;
+        std::unordered_set<std::string> seen{diagram};
+        for (auto up = byKey_.find(diagram); up != byKey_.end(); up = byKey_.find(diagram)) {
+            diagram = model_.elements[up->second].system.str();
+            if (!seen.insert(diagram).second)
+                return body;
+        }
+        return diagram;
+    }
+
     // Joins the branch whose body is `body`; false when its return cannot be joined.
     bool join(const std::string& body) {
         const auto found = byKey_.find(body);
@@ -199,8 +218,15 @@ std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
                   [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
+    // A function with a return nested in a statement of a body keeps all its returns as that one is kept,
+    // through a result store: joining the others into branches would leave that one out.
+    std::unordered_set<std::string> unjoined;
     for (const Conversion::ReturnInBody& r : bodies)
-        if (!joiner.handled(r.diagram) && !joiner.join(r.diagram))
+        if (joiner.nested(r.diagram))
+            unjoined.insert(joiner.functionOf(r.diagram));
+    for (const Conversion::ReturnInBody& r : bodies)
+        if (unjoined.count(joiner.functionOf(r.diagram)) ||
+            (!joiner.handled(r.diagram) && !joiner.join(r.diagram)))
             left.push_back(r);
     return left;
 }
