@@ -9,6 +9,7 @@
 #include "ConditionalCalls.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
+#include "IncrementStatement.h"
 #include "LoopExits.h"
 #include "ReadsAcrossWrites.h"
 #include "StatementParents.h"
@@ -225,6 +226,7 @@ void modifyModel(Conversion& model) {
     keepLoopExits(model, returns);
     model.dropVoidReturns();
     reportShiftCounts(model);
+    reportPointerIncrements(model);
     warnConditionalCallsWithEffects(model);
     warnWrappingArithmetic(model);
     // After the wrapping check, which looks at what the initialisations store.
