@@ -179,7 +179,12 @@ public:
 
 
         for (size_t n = 0; n < returns.size(); ++n) {
-            const std::vector<std::string>& path = paths[n];
+            // The guards of the returns before it may have moved the statements around it into systems of
+            // their own: its path is taken again.
+            const std::optional<std::vector<std::string>> found = pathToFunction(returns[n].diagram);
+            if (!found || found->back() != function)
+                return false;
+            const std::vector<std::string>& path = *found;
             const int32_t y = model_.elements[inBodies[n]].block->position[TOP];
             const int32_t x = model_.elements[inBodies[n]].block->position[LEFT];
             const std::optional<std::vector<std::optional<Level>>> levels = levelsOf(path);
