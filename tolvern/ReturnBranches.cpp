@@ -32,10 +32,27 @@ public:
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
     bool inStatement(const std::string& diagram) const { return byKey_.count(diagram) > 0; }
 
-    // Whether the body lies inside a statement of another body, where no join reaches it.
-    bool nested(const std::string& body) const {
+    // Whether no join reaches the body: it lies inside a statement of another body, or the block that runs
+    // it is no If without an else (a case of a switch, a branch beside an else).
+    bool neverJoined(const std::string& body) {
         const auto found = byKey_.find(body);
-        return found != byKey_.end() && inStatement(model_.elements[found->second].system.str());
+        if (found == byKey_.end())
+            return false;
+        const std::string system = model_.elements[found->second].system.str();
+        if (inStatement(system))
+            return true;
+        const std::string& name = model_.elements[found->second].block->name;
+        for (size_t i : model_.elementsOfSystem(system)) {
+            if (model_.elements[i].kind != LINE || model_.elements[i].line->dst_port != IFACTION_PORT ||
+                model_.elements[i].line->dst_block != name)
+                continue;
+            const std::optional<size_t> chooser = blockIn(model_, model_.elements[i].line->src_block, system);
+            if (!chooser)
+                return false;
+            const BlockPart& c = *std::as_const(model_.elements[*chooser]).block;
+            return typeOf(model_, *chooser) != BlockType::If || c.ports[OUT_PORTS] != c.num_inputs;
+        }
+        return false;
     }
 
     // The diagram of the function whose statements hold `body`; the body itself when the bodies above it
@@ -218,11 +235,11 @@ std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
                   [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
-    // A function with a return nested in a statement of a body keeps all its returns as that one is kept,
-    // through a result store: joining the others into branches would leave that one out.
+    // A function with a return that no join reaches keeps all its returns as that one is kept, through a
+    // result store: joining the others into branches would leave that one out.
     std::unordered_set<std::string> unjoined;
     for (const Conversion::ReturnInBody& r : bodies)
-        if (joiner.nested(r.diagram))
+        if (joiner.neverJoined(r.diagram))
             unjoined.insert(joiner.functionOf(r.diagram));
     for (const Conversion::ReturnInBody& r : bodies)
         if (unjoined.count(joiner.functionOf(r.diagram)) ||
