@@ -6,6 +6,7 @@
 #include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
+#include "IncrementStatement.h"
 #include "OperandBlocks.h"
 #include "ShiftBlocks.h"
 #include "TagRecords.h"
@@ -242,6 +243,8 @@ void buildBlockGroup(Conversion& model) {
         model.shiftNodes.push_back(
             {b.block->name, b.system.str(), model.current_source_file, model.tagRecord(0).source_line});
     } else if (b.block->block_type.empty()) {
+        if (buildIncrementStatement(model, caption, boxPosition(box)))
+            return;
         reportUnknownNode(model, caption);
         b.block->block_type = "SubSystem";
         b.block->name = model.makeUniqueName(caption);

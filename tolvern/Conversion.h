@@ -92,6 +92,9 @@ public:
     // The shift nodes read, by block name: a count that is no constant C defines is reported once the
     // links are known.
     std::vector<NotedNode> shiftNodes;
+    // The increments and decrements built as statements of their own, by variable name: one of a pointer
+    // is reported once the declarations of every diagram are known.
+    std::vector<NotedNode> incrementNodes;
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;
@@ -116,6 +119,8 @@ public:
         bool isStatic = false;
         char initialisedKind = 0;
         int32_t initialisedNumber = 0;
+        // The type as the analyser writes it: "void" for a pointer or an array.
+        std::string type;
     };
     std::vector<Declaration> declarations;
     // Whether the groups read since the last declaration may still draw its initialiser.

@@ -86,9 +86,10 @@ void keepInitialValue(Conversion& model, const Conversion::Declaration& d) {
 
 } // namespace
 
-void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage) {
+void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
+                     const std::string& type) {
     const bool isStatic = storage == "static";
-    model.declarations.push_back({model.currentSystem().str(), name, isStatic});
+    model.declarations.push_back({model.currentSystem().str(), name, isStatic, 0, 0, type});
     model.initialiserMayFollow = isStatic;
 }
 

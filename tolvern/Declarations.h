@@ -14,8 +14,10 @@
 class Conversion;
 class GroupRecords;
 
-// Notes a variable that the diagram being read declares, with the storage word of its declare comment.
-void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage);
+// Notes a variable that the diagram being read declares, with the storage word and the type of its declare
+// comment.
+void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
+                     const std::string& type);
 
 // Looks at each group read: the box of the static variable declared last that receives its initialiser.
 void noteInitialisation(Conversion& model, const GroupRecords& group);

@@ -5,6 +5,7 @@
 #include "BlockTypes.h"
 #include "Conversion.h"
 #include "DiagramFunction.h"
+#include "ReadsAcrossWrites.h"
 #include "StatementCopy.h"
 #include "StatementParents.h"
 
@@ -45,6 +46,9 @@ class ExitBuilder {
     // guard goes.
     struct Level {
         std::vector<size_t> rest;
+        // Lines from a read that stays above the rest, with their ends in it: C reads the variable where
+        // each statement runs, so each of those ends gets a read of its own that moves with the rest.
+        std::vector<std::pair<size_t, std::vector<ReadEnd>>> rereads;
         int32_t left = 0;
         int32_t top = 0;
     };
@@ -175,7 +179,12 @@ public:
 
 
         for (size_t n = 0; n < returns.size(); ++n) {
-            const std::vector<std::string>& path = paths[n];
+            // The guards of the returns before it may have moved the statements around it into systems of
+            // their own: its path is taken again.
+            const std::optional<std::vector<std::string>> found = pathToFunction(returns[n].diagram);
+            if (!found || found->back() != function)
+                return false;
+            const std::vector<std::string>& path = *found;
             const int32_t y = model_.elements[inBodies[n]].block->position[TOP];
             const int32_t x = model_.elements[inBodies[n]].block->position[LEFT];
             const std::optional<std::vector<std::optional<Level>>> levels = levelsOf(path);
@@ -317,22 +326,63 @@ private:
             level.rest.push_back(i);
             left = std::min(left, b.position[LEFT]);
         }
-        for (size_t i : members) {
-            // A line without a source is never written.
-            if (model_.elements[i].kind != LINE || model_.elements[i].line->src_block.empty())
-                continue;
-            const LinePart& l = *model_.elements[i].line;
+        // A read above the rest that feeds statements of it moves down with them when it feeds nothing
+        // else; otherwise those statements read again. Any other line between the rest and what stays
+        // keeps the rest where it is.
+        std::unordered_map<std::string, size_t> blocks;
+        for (size_t i : members)
+            if (model_.elements[i].kind == BLOCK)
+                blocks.emplace(model_.elements[i].block->name, i);
+        auto crosses = [&rest](const LinePart& l) {
             bool inside = rest.count(l.src_block) > 0;
             bool outside = !inside;
             for (const std::string& end : destinations(l)) {
                 inside = inside || rest.count(end);
                 outside = outside || !rest.count(end);
             }
-            if (inside && outside)
+            return inside && outside;
+        };
+        std::map<std::string, bool> readsDown; // read -> whether it feeds only the rest
+        for (size_t i : members) {
+            // A line without a source is never written.
+            if (model_.elements[i].kind != LINE || model_.elements[i].line->src_block.empty())
+                continue;
+            const LinePart& l = *model_.elements[i].line;
+            if (!crosses(l))
+                continue;
+            const auto read = blocks.find(l.src_block);
+            if (rest.count(l.src_block) || read == blocks.end() ||
+                typeOf(model_, read->second) != BlockType::DataStoreRead)
                 return std::nullopt;
-
-            if (inside)
-                level.rest.push_back(i);
+            readsDown.emplace(l.src_block, !own.count(l.src_block) &&
+                                               !std::as_const(model_.elements[read->second]).block->move_below);
+        }
+        for (size_t i : members)
+            if (model_.elements[i].kind == LINE && readsDown.count(model_.elements[i].line->src_block))
+                for (const std::string& end : destinations(*model_.elements[i].line))
+                    if (!rest.count(end))
+                        readsDown[model_.elements[i].line->src_block] = false;
+        for (const auto& [read, down] : readsDown)
+            if (down) {
+                rest.insert(read);
+                level.rest.push_back(blocks.at(read));
+            }
+        for (size_t i : members) {
+            if (model_.elements[i].kind != LINE || model_.elements[i].line->src_block.empty())
+                continue;
+            const LinePart& l = *model_.elements[i].line;
+            if (!crosses(l)) {
+                if (rest.count(l.src_block))
+                    level.rest.push_back(i);
+                continue;
+            }
+            std::vector<ReadEnd> ends;
+            if (!l.dst_block.empty() && rest.count(l.dst_block))
+                ends.push_back({l.dst_block, l.dst_port, blocks.at(l.dst_block)});
+            for (const BranchEntry& b : l.branch)
+                if (!b.dst_block.empty() && rest.count(b.dst_block))
+                    ends.push_back({b.dst_block, b.dst_port, blocks.at(b.dst_block)});
+            level.rereads.emplace_back(i, std::move(ends));
         }
         level.left = left == INT32_MAX ? 50 : left;
         level.top += 20;
@@ -479,7 +529,12 @@ private:
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
         addLine(model_, chooser, action, 1, IFACTION_PORT);
-        for (size_t i : level.rest) {
+        std::vector<size_t> moving = level.rest;
+        for (const auto& [line, ends] : level.rereads) {
+            const std::vector<size_t> added = readAgainAtEnds(model_, line, ends);
+            moving.insert(moving.end(), added.begin(), added.end());
+        }
+        for (size_t i : moving) {
             model_.moveToSystem(i, inside);
             if (model_.elements[i].kind == BLOCK)
                 model_.elements[i].block->move_below = false;

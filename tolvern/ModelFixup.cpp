@@ -9,6 +9,7 @@
 #include "ConditionalCalls.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
+#include "IncrementStatement.h"
 #include "LoopExits.h"
 #include "ReadsAcrossWrites.h"
 #include "StatementParents.h"
@@ -184,9 +185,13 @@ std::unordered_set<std::string> holdingNestedReturns(Conversion& model) {
 // more return of the body it now ends, added to `returns`.
 void addFallThroughBodies(Conversion& model, std::vector<Conversion::ReturnInBody>& returns) {
     const std::unordered_set<std::string> nestedReturns = holdingNestedReturns(model);
+    // A body whose own statements return ends there, as one that breaks does.
+    std::unordered_set<std::string> returning;
+    for (const Conversion::ReturnInBody& r : returns)
+        returning.insert(r.diagram);
     for (const Conversion::SwitchBodies& s : model.switchBodies)
         for (size_t i = 0; i + 1 < s.bodies.size(); ++i) {
-            if (model.diagramsWithBreak.count(s.bodies[i]))
+            if (model.diagramsWithBreak.count(s.bodies[i]) || returning.count(s.bodies[i]))
                 continue;
             for (size_t j = i + 1; j < s.bodies.size(); ++j) {
                 if (nestedReturns.count(s.bodies[j])) {
@@ -225,6 +230,7 @@ void modifyModel(Conversion& model) {
     keepLoopExits(model, returns);
     model.dropVoidReturns();
     reportShiftCounts(model);
+    reportPointerIncrements(model);
     warnConditionalCallsWithEffects(model);
     warnWrappingArithmetic(model);
     // After the wrapping check, which looks at what the initialisations store.

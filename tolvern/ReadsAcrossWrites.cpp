@@ -15,13 +15,8 @@
 
 namespace {
 
-struct LineEnd {
-    std::string block;
-    int32_t port = 0;
-};
-
-std::vector<LineEnd> endsOf(const LinePart& l) {
-    std::vector<LineEnd> ends;
+std::vector<ReadEnd> endsOf(const LinePart& l) {
+    std::vector<ReadEnd> ends;
     if (!l.dst_block.empty())
         ends.push_back({l.dst_block, l.dst_port});
     for (const BranchEntry& b : l.branch)
@@ -39,7 +34,7 @@ public:
             if (e.kind == BLOCK)
                 blocks_.emplace(e.block->name, i);
             else if (e.kind == LINE && !e.line->src_block.empty())
-                for (const LineEnd& end : endsOf(*e.line))
+                for (const ReadEnd& end : endsOf(*e.line))
                     users_[e.line->src_block].push_back(end.block);
         }
     }
@@ -104,10 +99,10 @@ bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vec
     return false;
 }
 
-// Takes the ends `late` off the line; at least one end stays. A branch left alone becomes the line's end.
-void leaveEnds(LinePart& line, const std::vector<std::pair<LineEnd, size_t>>& late) {
+// Takes the ends `late` off the line. A branch left alone becomes the line's end.
+void leaveEnds(LinePart& line, const std::vector<ReadEnd>& late) {
     auto isLate = [&](const std::string& block, int32_t port) {
-        for (const auto& [end, user] : late)
+        for (const ReadEnd& end : late)
             if (end.block == block && end.port == port)
                 return true;
         return false;
@@ -139,15 +134,16 @@ void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::
     const std::vector<size_t> writes = flow.writesAfter(r);
     if (writes.empty())
         return;
-    std::vector<std::pair<LineEnd, size_t>> late;
-    const std::vector<LineEnd> ends = endsOf(*model.elements[i].line);
-    for (const LineEnd& end : ends)
+    std::vector<ReadEnd> late;
+    for (ReadEnd end : endsOf(*model.elements[i].line))
         if (const std::optional<size_t> user = flow.block(end.block);
-            user && afterAWrite(model, flow, writes, *user))
-            late.emplace_back(end, *user);
+            user && afterAWrite(model, flow, writes, *user)) {
+            end.user = *user;
+            late.push_back(std::move(end));
+        }
     if (late.empty())
         return;
-    if (late.size() == ends.size()) {
+    if (late.size() == endsOf(*model.elements[i].line).size()) {
         const std::string diagram = model.diagramOf(system);
         model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
                                 "the read of \"" + r.data_store_name.str() +
@@ -155,21 +151,43 @@ void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::
                                     "from before it");
         return;
     }
-    leaveEnds(*model.elements[i].line, late);
-    const SharedText inSystem = model.elements[i].system;
-    const std::string sourceFile = model.elements[*read].source_file;
-    for (const auto& [end, user] : late) {
-        // Where the user's statement starts reading: after every block of the statements above it.
-        const std::array<int32_t, 4> at = model.elements[user].block->position;
-        const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
-                                            r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
-        model.elements[again].source_file = sourceFile;
-        model.elements[again].block->move_below = model.elements[user].block->move_below;
-        model.elements[addLine(model, again, user, 1, end.port)].source_file = sourceFile;
-    }
+    readAgainAtEnds(model, i, late);
 }
 
 } // namespace
+
+std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends) {
+    const std::string readName = model.elements[line].line->src_block;
+    const SharedText inSystem = model.elements[line].system;
+    std::optional<size_t> read;
+    for (size_t i : model.elementsNamed(readName))
+        if (model.elements[i].kind == BLOCK && model.elements[i].system == inSystem) {
+            read = i;
+            break;
+        }
+    if (!read)
+        return {};
+    LinePart& left = *model.elements[line].line;
+    leaveEnds(left, ends);
+    if (left.dst_block.empty() && left.branch.empty())
+        left.src_block.clear();
+    const BlockPart r = *std::as_const(model.elements[*read]).block;
+    const std::string sourceFile = model.elements[*read].source_file;
+    std::vector<size_t> added;
+    for (const ReadEnd& end : ends) {
+        // Where the user's statement starts reading: after every block of the statements above it.
+        const std::array<int32_t, 4> at = model.elements[end.user].block->position;
+        const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
+                                            r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+        model.elements[again].source_file = sourceFile;
+        model.elements[again].block->move_below = model.elements[end.user].block->move_below;
+        const size_t joined = addLine(model, again, end.user, 1, end.port);
+        model.elements[joined].source_file = sourceFile;
+        added.push_back(again);
+        added.push_back(joined);
+    }
+    return added;
+}
 
 void separateReadsAcrossWrites(Conversion& model) {
     // The reads and lines added below need no look at.

@@ -32,6 +32,42 @@ public:
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
     bool inStatement(const std::string& diagram) const { return byKey_.count(diagram) > 0; }
 
+    // Whether no join reaches the body: it lies inside a statement of another body, or the block that runs
+    // it is no If without an else (a case of a switch, a branch beside an else).
+    bool neverJoined(const std::string& body) {
+        const auto found = byKey_.find(body);
+        if (found == byKey_.end())
+            return false;
+        const std::string system = model_.elements[found->second].system.str();
+        if (inStatement(system))
+            return true;
+        const std::string& name = model_.elements[found->second].block->name;
+        for (size_t i : model_.elementsOfSystem(system)) {
+            if (model_.elements[i].kind != LINE || model_.elements[i].line->dst_port != IFACTION_PORT ||
+                model_.elements[i].line->dst_block != name)
+                continue;
+            const std::optional<size_t> chooser = blockIn(model_, model_.elements[i].line->src_block, system);
+            if (!chooser)
+                return false;
+            const BlockPart& c = *std::as_const(model_.elements[*chooser]).block;
+            return typeOf(model_, *chooser) != BlockType::If || c.ports[OUT_PORTS] != c.num_inputs;
+        }
+        return false;
+    }
+
+    // The diagram of the function whose statements hold `body`; the body itself when the bodies above it
+    // hold one another in a cycle.
+    std::string functionOf(const std::string& body) const {
+        std::string diagram = body;
+        std::unordered_set<std::string> seen{diagram};
+        for (auto up = byKey_.find(diagram); up != byKey_.end(); up = byKey_.find(diagram)) {
+            diagram = model_.elements[up->second].system.str();
+            if (!seen.insert(diagram).second)
+                return body;
+        }
+        return diagram;
+    }
+
     // Joins the branch whose body is `body`; false when its return cannot be joined.
     bool join(const std::string& body) {
         const auto found = byKey_.find(body);
@@ -199,8 +235,15 @@ std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
                   [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });
     // A copy: joining copies statements, which may hold returns of their own, already read.
     const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
+    // A function with a return that no join reaches keeps all its returns as that one is kept, through a
+    // result store: joining the others into branches would leave that one out.
+    std::unordered_set<std::string> unjoined;
     for (const Conversion::ReturnInBody& r : bodies)
-        if (!joiner.handled(r.diagram) && !joiner.join(r.diagram))
+        if (joiner.neverJoined(r.diagram))
+            unjoined.insert(joiner.functionOf(r.diagram));
+    for (const Conversion::ReturnInBody& r : bodies)
+        if (unjoined.count(joiner.functionOf(r.diagram)) ||
+            (!joiner.handled(r.diagram) && !joiner.join(r.diagram)))
             left.push_back(r);
     return left;
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -310,6 +311,22 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
     EXPECT_NE(run.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+}
+
+// Returns at several depths of one function (inside loops, switches and inner if/else, beside early
+// returns at the top), loops left early whose later statements share a read with earlier ones, and
+// counters stepped by ++ and -- as statements: each function agrees with its C and draws no warning.
+TEST(ModelCheck, EarlyExitsAndCountersAgreeWithoutAWarning) {
+    const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
+    const TestSupport::RunResult run = TestSupport::runProgram(
+        {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "counters.c",
+         fixtures + "mixed_returns.c", fixtures + "returns_in_bodies.c"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(".c: ") != std::string::npos)
+            EXPECT_NE(line.find(": agree ("), std::string::npos) << line;
+    EXPECT_NE(run.out.find(" agree, 0 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // What C leaves undefined is found by the sanitizer and skipped, counted; the rest is compared.

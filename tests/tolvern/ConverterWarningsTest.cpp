@@ -122,6 +122,16 @@ const WarningCase CASES[] = {
       "model stores it at every call, where C stores it once, before the program starts",
       "warning: \"w_hide.svg\" (function hide): the variable \"x\" is declared again in an inner block: the "
       "model keeps one data store for both"}},
+    {"AnIncrementInAnExpressionAndOfAPointer",
+     "int count_up(int n)\n{\n    int i = 0;\n    int k = n;\n    while (i < n) {\n        i++;\n        --k;\n"
+     "    }\n    return i + k;\n}\n"
+     "int walk(int *p, int n)\n{\n    int s = 0;\n    while (n > 0) {\n        s = s + *p;\n        p++;\n"
+     "        n--;\n    }\n    return s;\n}\n"
+     "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n",
+     {"warning: \"w_in_expr.svg\" (function in_expr): the node \"PostPlusPlus\" (line {a++ + 1}) has no block; "
+      "an empty subsystem stands for it and drives nothing",
+      "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
+      "adds 1 to its value, where C steps it by the size of what it points to"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"

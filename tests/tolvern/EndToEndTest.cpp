@@ -75,7 +75,8 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 }
 
 // "recursion": functions that call themselves and are called from main, one of them named "fibonacci_1"
-// as if its diagram drew the body of a statement; their returns in bodies are joined or reported.
+// as if its diagram drew the body of a statement; their returns in bodies are joined into branches, or kept
+// through a result store where one is nested in a loop.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
