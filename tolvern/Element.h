@@ -42,6 +42,7 @@ enum PositionIndex { LEFT = 0, TOP = 1, RIGHT = 2, BOTTOM = 3 };
 // Destination port value that stands for a subsystem's if-action port.
 constexpr int32_t IFACTION_PORT = -1000;
 
+// Fields ordered by size so the record has no padding: a model holds hundreds of thousands of blocks.
 struct BlockPart {
     std::string name;
     std::string block_type;
@@ -49,25 +50,26 @@ struct BlockPart {
     std::array<int32_t, 4> position{};
     RareText value;
     RareText gain;
-    int32_t port = 0;
     RareText out_data_type;
     RareText inputs;
-    int32_t num_inputs = 0;
     RareText case_conditions;
-    int32_t index_mode = 0;
     RareText system_key;
     RareText action_type;
     RareText data_store_name;
     RareText operator_name;
-    char node_kind = 0;
+    // Name of the called function of a call subsystem whose key is bound after the last file was read.
+    RareText callee;
+    int32_t port = 0;
+    int32_t num_inputs = 0;
     int32_t node_no = 0;
     int32_t src_line = 0;
     int32_t place_index = 0;
-    bool move_below = false;
     int32_t priority = 0;
     int32_t input_port_width = 0;
-    // Name of the called function of a call subsystem whose key is bound after the last file was read.
-    RareText callee;
+    char node_kind = 0;
+    bool move_below = false;
+    // 0 for zero-based, 1 for one-based.
+    int8_t index_mode = 0;
 };
 
 struct BranchEntry {
@@ -77,17 +79,18 @@ struct BranchEntry {
     bool dst_ref = false;
 };
 
+// Fields ordered by size so the record has no padding: a model holds hundreds of thousands of lines.
 struct LinePart {
     std::string src_block;
     std::string dst_block;
-    int32_t src_port = 0;
-    int32_t dst_port = 0;
     std::vector<Point> points;
     std::vector<BranchEntry> branch;
+    std::vector<Segment> segments;
+    int32_t src_port = 0;
+    int32_t dst_port = 0;
     int32_t link_no = 0;
     int32_t src_node_no = 0;
     int32_t src_node_kind = 0;
-    std::vector<Segment> segments;
     // Only whether an end was resolved to a block matters, never which block.
     bool src_ref = false;
     bool dst_ref = false;
@@ -110,3 +113,7 @@ struct Element {
     int32_t x_shift = 0;
     SharedText source_file;
 };
+
+// Each size fills a whole allocation slot of the allocator (multiples of 32 bytes in this range).
+static_assert(sizeof(BlockPart) <= 224);
+static_assert(sizeof(LinePart) <= 160);
