@@ -6,25 +6,13 @@
 #include "DiagramLine.h"
 #include "ElementModel.h"
 #include "ForHeader.h"
+#include "OperandText.h"
 #include "StatementParents.h"
 
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
-
-namespace {
-
-bool isPlainName(const std::string& text) {
-    if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
-        return false;
-    for (char c : text)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
-    return true;
-}
-
-} // namespace
 
 bool buildIncrementStatement(Conversion& model, const std::string& caption, const std::array<int32_t, 4>& at) {
     if (caption != "PostPlusPlus" && caption != "ForePlusPlus" && caption != "PostMinusMinus" &&
@@ -35,7 +23,7 @@ bool buildIncrementStatement(Conversion& model, const std::string& caption, cons
         return false;
     // The node's label, the text before its caption: "((i))++", "(--(i))".
     const std::optional<ForStep> step = parseStep(decodeEntities(model.tagRecord(model.svg_tag_cnt - 2).text));
-    if (!step || !isPlainName(step->variable) || step->operand != "1")
+    if (!step || !isIdentifier(step->variable) || step->operand != "1")
         return false;
 
     const SharedText system = model.currentSystem();

@@ -123,6 +123,11 @@ std::string strippedOperand(std::string_view text) {
     return std::string(text);
 }
 
+bool isIdentifier(std::string_view text) {
+    size_t at = 0;
+    return identifierAt(text, at) && at == text.size();
+}
+
 bool isVariableName(std::string_view text) {
     size_t at = 0;
     if (!identifierAt(text, at))

@@ -13,6 +13,9 @@ class Conversion;
 // The text without surrounding blanks and enclosing parentheses: "((a))" -> "a".
 std::string strippedOperand(std::string_view text);
 
+// A C identifier and nothing else: "count", not "p->count" or "i + 1".
+bool isIdentifier(std::string_view text);
+
 // A variable, a member reached through "." or "->", as the analyser names data stores.
 bool isVariableName(std::string_view text);
 
