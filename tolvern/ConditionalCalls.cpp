@@ -4,10 +4,13 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 #include "DiagramLine.h"
+#include "OperandBlocks.h"
 #include "StatementParents.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <set>
@@ -42,9 +45,20 @@ std::vector<std::string> calledFunctions(std::string_view text) {
     return names;
 }
 
-void noteConditionalCalls(Conversion& model, std::string_view text, int32_t idLine) {
+void noteConditionallyRun(Conversion& model, std::string_view text, int32_t idLine) {
     for (const std::string& callee : calledFunctions(text))
         model.conditionalCalls.push_back({callee, model.currentSystem(), model.current_source_file, idLine});
+    if (!alwaysDivisors(text).empty())
+        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
+}
+
+void noteChosenValues(Conversion& model, std::string_view whenTrue, std::string_view otherwise, int32_t idLine) {
+    for (const std::string_view value : {whenTrue, otherwise})
+        for (const std::string& callee : calledFunctions(value))
+            model.conditionalCalls.push_back(
+                {callee, model.currentSystem(), model.current_source_file, idLine});
+    if (alwaysDivisors(whenTrue) != alwaysDivisors(otherwise))
+        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {
@@ -53,21 +67,68 @@ void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t 
 
 namespace {
 
-// The calls among the blocks whose values reach input 2 of each && and || block.
-void noteCallsOnRightSides(Conversion& model) {
+// The blocks feeding each block of a system, by input.
+using Feeders = std::multimap<std::pair<std::string, int32_t>, std::string>;
+
+Feeders feedersIn(Conversion& model, const std::string& system) {
+    Feeders feeders;
+    for (size_t i : model.elementsOfSystem(system)) {
+        const Element& e = model.elements[i];
+        if (e.kind != LINE || e.line->src_block.empty())
+            continue;
+        if (e.line->branch.empty())
+            feeders.emplace(std::pair{e.line->dst_block, e.line->dst_port}, e.line->src_block);
+        for (const BranchEntry& b : e.line->branch)
+            feeders.emplace(std::pair{b.dst_block, b.dst_port}, e.line->src_block);
+    }
+    return feeders;
+}
+
+// Whether input `port` of `block` comes from a Constant other than 0.
+bool fedByNonZeroConstant(Conversion& model, const std::string& system, const Feeders& feeders,
+                          const std::string& block, int32_t port) {
+    const auto feeder = feeders.find({block, port});
+    if (feeder == feeders.end())
+        return false;
+    for (size_t i : model.elementsNamed(feeder->second)) {
+        const Element& e = model.elements[i];
+        if (e.kind == BLOCK && e.system == system)
+            return blockTypeOf(e.block->block_type) == BlockType::Constant &&
+                   std::strtod(e.block->value.str().c_str(), nullptr) != 0;
+    }
+    return false;
+}
+
+// Whether the block, or a block inside it, divides or takes a remainder by what may be 0.
+bool dividesByVariable(Conversion& model, const std::string& system, const Feeders& feeders, const Element& e) {
+    const BlockPart& b = *e.block;
+    const BlockType type = blockTypeOf(b.block_type);
+    if (type == BlockType::Product) {
+        std::string signs = b.inputs.str();
+        signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
+        for (size_t k = 0; k < signs.size(); ++k)
+            if (signs[k] == '/' &&
+                !fedByNonZeroConstant(model, system, feeders, b.name, static_cast<int32_t>(k) + 1))
+                return true;
+        return false;
+    }
+    if (type == BlockType::Math)
+        return b.operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, feeders, b.name, 2);
+    if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
+        return false;
+    const std::string inside = b.system_key.str();
+    const Feeders insideFeeders = feedersIn(model, inside);
+    const std::vector<size_t> members = model.elementsOfSystem(inside);
+    for (size_t i : members)
+        if (model.elements[i].kind == BLOCK && dividesByVariable(model, inside, insideFeeders, model.elements[i]))
+            return true;
+    return false;
+}
+
+// The calls and the divisions among the blocks whose values reach input 2 of each && and || block.
+void noteWhatRunsOnRightSides(Conversion& model) {
     for (const Conversion::NotedNode& logic : model.shortCircuitBlocks) {
-        const std::vector<size_t> members = model.elementsOfSystem(logic.system);
-        // The blocks feeding each block of the system, by input.
-        std::multimap<std::pair<std::string, int32_t>, std::string> feeders;
-        for (size_t i : members) {
-            const Element& e = model.elements[i];
-            if (e.kind != LINE || e.line->src_block.empty())
-                continue;
-            if (e.line->branch.empty())
-                feeders.emplace(std::pair{e.line->dst_block, e.line->dst_port}, e.line->src_block);
-            for (const BranchEntry& b : e.line->branch)
-                feeders.emplace(std::pair{b.dst_block, b.dst_port}, e.line->src_block);
-        }
+        const Feeders feeders = feedersIn(model, logic.system);
         std::deque<std::string> pending;
         for (auto [at, end] = feeders.equal_range({logic.name, 2}); at != end; ++at)
             pending.push_back(at->second);
@@ -77,11 +138,16 @@ void noteCallsOnRightSides(Conversion& model) {
             pending.pop_front();
             if (!seen.insert(block).second)
                 continue;
-            for (size_t i : model.elementsNamed(block))
-                if (model.elements[i].kind == BLOCK && model.elements[i].system == logic.system &&
-                    !model.elements[i].block->callee.empty())
+            for (size_t i : model.elementsNamed(block)) {
+                const Element& e = model.elements[i];
+                if (e.kind != BLOCK || e.system != logic.system)
+                    continue;
+                if (!e.block->callee.empty())
                     model.conditionalCalls.push_back(
-                        {model.elements[i].block->callee.str(), logic.system, logic.sourceFile, logic.line});
+                        {e.block->callee.str(), logic.system, logic.sourceFile, logic.line});
+                else if (dividesByVariable(model, logic.system, feeders, e))
+                    model.conditionalDivisions.push_back({"", logic.system, logic.sourceFile, logic.line});
+            }
             for (auto it = feeders.lower_bound({block, INT32_MIN}); it != feeders.end() && it->first.first == block;
                  ++it)
                 pending.push_back(it->second);
@@ -89,10 +155,26 @@ void noteCallsOnRightSides(Conversion& model) {
     }
 }
 
+// Where C's short circuit or ?: keeps a division from a divisor of 0, the model divides by it.
+void warnConditionalDivisions(Conversion& model) {
+    std::set<std::pair<std::string, int32_t>> told;
+    for (const Conversion::NotedNode& division : model.conditionalDivisions) {
+        const std::string diagram = model.diagramOf(division.system);
+        if (!told.emplace(diagram, division.line).second)
+            continue;
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, division.sourceFile),
+                                "a division or remainder" +
+                                    (division.line > 0 ? " (" + lineText(division.line) + ")" : std::string()) +
+                                    " on the right of && or ||, or in a value of ?:, is computed in the model "
+                                    "also where C does not compute it, and there its divisor may be 0");
+    }
+}
+
 } // namespace
 
-void warnConditionalCallsWithEffects(Conversion& model) {
-    noteCallsOnRightSides(model);
+void warnConditionallyRun(Conversion& model) {
+    noteWhatRunsOnRightSides(model);
+    warnConditionalDivisions(model);
     if (model.conditionalCalls.empty())
         return;
     const std::unordered_map<std::string, size_t> parents = statementParents(model);

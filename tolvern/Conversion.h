@@ -101,8 +101,11 @@ public:
     // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:), by
     // callee.
     std::vector<NotedNode> conditionalCalls;
+    // The nodes whose divisions or remainders by what may be 0 the model computes where C may not, with
+    // no name.
+    std::vector<NotedNode> conditionalDivisions;
     // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
-    // known: a call that feeds one is a conditional call too.
+    // known: a call or a division that feeds one is conditional too.
     std::vector<NotedNode> shortCircuitBlocks;
     // The variables declared with a type whose values wrap, by the diagram that declares them.
     struct DeclaredType {

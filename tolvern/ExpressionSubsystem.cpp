@@ -85,7 +85,7 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
             for (int32_t at = static_cast<int32_t>(k); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
                 const std::string& consumer = e.tokens[static_cast<size_t>(e.consumers[at])];
                 if ((consumer == "&&" || consumer == "||") && e.ports[at] == 2) {
-                    noteConditionalCalls(model, e.tokens[k], model.tagRecord(0).source_line);
+                    noteConditionallyRun(model, e.tokens[k], model.tagRecord(0).source_line);
                     break;
                 }
             }

@@ -231,7 +231,7 @@ void modifyModel(Conversion& model) {
     model.dropVoidReturns();
     reportShiftCounts(model);
     reportPointerIncrements(model);
-    warnConditionalCallsWithEffects(model);
+    warnConditionallyRun(model);
     warnWrappingArithmetic(model);
     // After the wrapping check, which looks at what the initialisations store.
     applyDeclarations(model);

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -226,18 +229,75 @@ void collectCalls(const Term& t, std::vector<std::string>& callees) {
         collectCalls(*operand, callees);
 }
 
-// The calls C runs only on a condition: the right side of && and ||, the values of ?:.
-void noteConditionalCalls(Conversion& model, const Term& t) {
-    std::vector<std::string> callees;
+// A number other than 0, or its negation: a divisor that never faults.
+bool isNonZeroConstant(const Term& t) {
+    if (t.operation == 'n')
+        return isNonZeroConstant(*t.operands[0]);
+    return t.operation == 0 && t.constant && std::strtod(t.constant->c_str(), nullptr) != 0;
+}
+
+// The term written again, operators in full parentheses; none when it calls a function, whose value may
+// differ from one call to the next.
+std::optional<std::string> termText(const Term& t) {
+    if (t.operation == 0)
+        return t.constant ? *t.constant : t.variable;
+    if (t.operation == 'c')
+        return std::nullopt;
+    std::string text = std::string(1, t.operation) + t.variable + "(";
+    for (const auto& operand : t.operands) {
+        const std::optional<std::string> inner = termText(*operand);
+        if (!inner)
+            return std::nullopt;
+        text += *inner + ",";
+    }
+    return text + ")";
+}
+
+// Adds the divisors that may be 0 and that `t` divides by whenever it is computed, written again; one that
+// calls a function is unlike any other. What it computes only on a condition of its own (the right side of
+// && and ||, the values of ?:) is left to that condition's own note.
+void collectDivisors(const Term& t, std::set<std::string>& divisors) {
+    if ((t.operation == '/' || t.operation == '%') && !isNonZeroConstant(*t.operands[1])) {
+        const std::optional<std::string> text = termText(*t.operands[1]);
+        divisors.insert(text ? *text : "call at " + std::to_string(reinterpret_cast<uintptr_t>(&t)));
+    }
+    if (t.operation == 'c')
+        for (const std::string& argument : t.arguments)
+            divisors.merge(alwaysDivisors(argument));
     if (t.operation == 'a' || t.operation == 'o')
+        collectDivisors(*t.operands[0], divisors);
+    else if (t.operation == 'q')
+        collectDivisors(*t.operands[1], divisors);
+    else
+        for (const auto& operand : t.operands)
+            collectDivisors(*operand, divisors);
+}
+
+std::set<std::string> divisorsOf(const Term& t) {
+    std::set<std::string> divisors;
+    collectDivisors(t, divisors);
+    return divisors;
+}
+
+// What C runs only on a condition (the right side of && and ||, the values of ?:) and the model runs
+// always: its calls, and a division by what may be 0. Where both values of ?: divide by the same, C
+// divides by it too, whichever it chooses.
+void noteConditionallyRun(Conversion& model, const Term& t) {
+    std::vector<std::string> callees;
+    bool divides = false;
+    if (t.operation == 'a' || t.operation == 'o') {
         collectCalls(*t.operands[1], callees);
-    else if (t.operation == 'q') {
+        divides = !divisorsOf(*t.operands[1]).empty();
+    } else if (t.operation == 'q') {
         collectCalls(*t.operands[0], callees);
         collectCalls(*t.operands[2], callees);
+        divides = divisorsOf(*t.operands[0]) != divisorsOf(*t.operands[2]);
     }
+    const int32_t line = model.tagRecord(0).source_line;
     for (const std::string& callee : callees)
-        model.conditionalCalls.push_back(
-            {callee, model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line});
+        model.conditionalCalls.push_back({callee, model.currentSystem(), model.current_source_file, line});
+    if (divides)
+        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, line});
 }
 
 // Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
@@ -272,7 +332,7 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
             addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
         return block;
     }
-    noteConditionalCalls(model, t);
+    noteConditionallyRun(model, t);
     std::vector<size_t> operands;
     const int32_t firstRow = row;
     for (const auto& operand : t.operands)
@@ -348,6 +408,12 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
         b.data_store_name = operand.store;
     }
     return e;
+}
+
+std::set<std::string> alwaysDivisors(std::string_view text) {
+    const std::string stripped = strippedOperand(text);
+    const std::unique_ptr<Term> term = ArithmeticParser(stripped).parse();
+    return term ? divisorsOf(*term) : std::set<std::string>();
 }
 
 size_t addOperandBlock(Conversion& model, std::string_view text, const std::string& role,

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,9 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
 // Appends the operand's block to `system` at [x, y, x + 30, y + 20] and returns its index.
 size_t addOperandBlock(Conversion& model, std::string_view text, const std::string& role,
                        const SharedText& system, int32_t x, int32_t y);
+
+// The divisors that may be 0 (anything but a number other than 0) that the arithmetic of a value text
+// divides or takes a remainder by whenever it is computed, in a call's arguments too, each written again
+// in a form of its own: equal texts divide by the same. What the text computes only on a condition of its
+// own is left out; a text the model cannot compute has none, as it is reported anyway.
+std::set<std::string> alwaysDivisors(std::string_view text);

@@ -34,8 +34,7 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t bottom = frameY + 128;
 
     // The Switch block takes both values, so both are computed whichever the condition chooses.
-    noteConditionalCalls(model, joinedText(group, whenTrue), group[0].source_line);
-    noteConditionalCalls(model, joinedText(group, otherwise), group[0].source_line);
+    noteChosenValues(model, joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =

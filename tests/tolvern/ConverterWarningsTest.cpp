@@ -132,6 +132,23 @@ const WarningCase CASES[] = {
       "an empty subsystem stands for it and drives nothing",
       "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
       "adds 1 to its value, where C steps it by the size of what it points to"}},
+    {"ADivisionByAVariableThatCRunsOnlyOnACondition",
+     "int divides(int n, int k)\n{\n    int r;\n    r = k != 0 && n % k == 0;\n    return r;\n}\n"
+     "int first(int n, int k)\n{\n    int i;\n    for (i = 1; i <= 20; i++) {\n"
+     "        if (k != 0 && (i * n) % k == 0)\n            return i;\n    }\n    return -1;\n}\n"
+     "int quotient(int n, int k)\n{\n    int q;\n    q = k ? n / k : 0;\n    return q;\n}\n"
+     "int by_constant(int n)\n{\n    if (n > 0 && n % 2 == 0)\n        return n / 2;\n"
+     "    return n > 3 ? n / -4 : 0;\n}\n"
+     "int round_half(int a, int b)\n{\n    return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b);\n}\n",
+     {"warning: \"w_first_{for (i = 1;}.svg\" (function first): a division or remainder (line {(i * n) % k}) on "
+      "the right of && or ||, or in a value of ?:, is computed in the model also where C does not compute it, "
+      "and there its divisor may be 0",
+      "warning: \"w_quotient.svg\" (function quotient): a division or remainder (line {n / k}) on the right of "
+      "&& or ||, or in a value of ?:, is computed in the model also where C does not compute it, and there its "
+      "divisor may be 0",
+      "warning: \"w_divides.svg\" (function divides): a division or remainder (line {n % k == 0}) on the right "
+      "of && or ||, or in a value of ?:, is computed in the model also where C does not compute it, and there "
+      "its divisor may be 0"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"
