@@ -1,5 +1,7 @@
 #include "CHarness.h"
 
+#include "CaseLimits.h"
+
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
@@ -74,6 +76,13 @@ static char* initial_data;
 static char* initial_bss;
 static sigjmp_buf jump;
 static void trap(int signal) { siglongjmp(jump, signal); }
+/* gcc calls this at every basic block of the source (-fsanitize-coverage=trace-pc): a case that runs more
+   of them than the model may iterate is too long, as one that runs out of time is. */
+static unsigned long blocks_run;
+void __sanitizer_cov_trace_pc(void) {
+    if (++blocks_run > )" + std::to_string(ITERATION_LIMIT) + R"(UL)
+        siglongjmp(jump, SIGALRM);
+}
 static void limit(long usec) {
     struct itimerval t;
     memset(&t, 0, sizeof t);
@@ -104,6 +113,8 @@ static void start(void) {
         exit(2);
 }
 static void run_case(call_t call, const long double* a, const long double* g) {
+    /* The setters of globals are of the source too: the count of the case before must not stop them. */
+    blocks_run = 0;
     memcpy(__start_mc_data, initial_data, __stop_mc_data - __start_mc_data);
     memcpy(__start_mc_bss, initial_bss, __stop_mc_bss - __start_mc_bss);
     set_globals(g);
@@ -111,6 +122,7 @@ static void run_case(call_t call, const long double* a, const long double* g) {
     if (s == 0) {
         limit()" +
         std::to_string(CASE_TIME_LIMIT_USEC) + R"();
+        blocks_run = 0;
         long double r = call(a);
         limit(0);
         fprintf(results, "ok %.21Lg", r);
@@ -162,7 +174,8 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
     // The source's own main is renamed; the harness brings the one that runs. The sanitizer traps at the
     // first undefined operation, which ends the case's process with SIGILL.
     const std::vector<std::string> sanitize = {"-fsanitize=undefined,float-cast-overflow",
-                                               "-fsanitize-undefined-trap-on-error"};
+                                               "-fsanitize-undefined-trap-on-error",
+                                               "-fsanitize-coverage=trace-pc"};
     std::vector<std::string> compile = {"gcc", "-O0", "-w"};
     compile.insert(compile.end(), sanitize.begin(), sanitize.end());
     for (const std::string& a : {std::string("-Dmain=model_check_original_main"), std::string("-c"),

@@ -1,6 +1,6 @@
 // The C side of the check: the prepared source compiled by gcc with the undefined-behaviour sanitizer
 // trapping, and a harness that runs every case of every function with the source's writable data put back
-// as the program starts (globals and static locals alike), ends a case at a trap or after a time limit,
+// as the program starts (globals and static locals alike), ends a case at a trap, after a time limit or after as many basic blocks as a model may iterate,
 // and tells what C leaves undefined (signed overflow, shifts out of range, division by zero) apart from a
 // result. One process runs all cases: a process per case costs too much on a busy machine.
 #pragma once

@@ -1,5 +1,7 @@
 #include "ModelEvaluator.h"
 
+#include "CaseLimits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,9 +11,6 @@
 #include <tuple>
 
 namespace {
-
-// Loops together may run this many iterations in one step before the step counts as endless.
-constexpr long ITERATION_LIMIT = 2'000'000;
 
 struct Stop {
     EvaluationResult::Status status;
