@@ -221,7 +221,7 @@ private:
         std::unordered_map<uint64_t, std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.
         std::deque<std::vector<size_t>> bySystem;
-        std::unordered_map<std::string, uint32_t> systemIds;
+        NameTable<uint32_t> systemIds;
         size_t indexed = 0;
     };
 

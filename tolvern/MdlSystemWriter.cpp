@@ -6,6 +6,7 @@
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "MdlText.h"
+#include "SharedText.h"
 
 #include <algorithm>
 #include <set>
@@ -160,11 +161,19 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     out_ << "        ZoomFactor\t\t     \"100\"\n";
 
     open_.push_back(file);
+    // Elements come in runs of one system that share its text: whether the system is written here is
+    // decided once a run. The copy keeps the text compared against alive.
+    SharedText runSystem;
+    bool runWritten = false;
     if (!members.empty())
         for (size_t i = members.front(); i < model_.elements.size() && model_.elements[i].kind != END_OF_FILE;
              ++i) {
             const Element& e = model_.elements[i];
-            if (!topNames_.count(e.system) || e.system.find(".svg_") != std::string::npos)
+            if (runSystem.empty() || &e.system.str() != &runSystem.str()) {
+                runSystem = e.system;
+                runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
+            }
+            if (!runWritten)
                 continue;
             if (e.kind == BLOCK)
                 writeBlock(i);
