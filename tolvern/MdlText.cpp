@@ -50,14 +50,14 @@ std::string quoted(std::string_view value) {
 void appendQuoted(std::string& text, std::string_view value) {
     text += '"';
     // The runs between characters that need escaping go in whole.
-    for (size_t from = 0;;) {
-        const size_t special = value.find_first_of("\"\n", from);
-        text.append(value.substr(from, special == std::string_view::npos ? std::string_view::npos : special - from));
-        if (special == std::string_view::npos)
-            break;
-        text += value[special] == '"' ? "\\\"" : "\\n";
-        from = special + 1;
-    }
+    size_t from = 0;
+    for (size_t i = 0; i < value.size(); ++i)
+        if (value[i] == '"' || value[i] == '\n') {
+            text.append(value.data() + from, i - from);
+            text += value[i] == '"' ? "\\\"" : "\\n";
+            from = i + 1;
+        }
+    text.append(value.data() + from, value.size() - from);
     text += '"';
 }
 
