@@ -324,13 +324,6 @@ bool Conversion::isTopLevelSystem(const std::string& fileName) const {
     return true;
 }
 
-TagRecord& Conversion::tagRecord(size_t index) {
-    if (index >= tag_records.size())
-        tag_records.resize(index + 1);
-    tagRecordsUsed_ = std::max(tagRecordsUsed_, index + 1);
-    return tag_records[index];
-}
-
 void Conversion::clearTagRecords() {
     std::fill_n(tag_records.begin(), std::min(tagRecordsUsed_, tag_records.size()), TagRecord());
     tagRecordsUsed_ = 0;

@@ -141,8 +141,9 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     int32_t inputs = 0;
     int32_t outputs = 0;
     for (size_t i : members) {
-        inputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Inport;
-        outputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Outport;
+        const BlockType type = blockTypeOf(std::as_const(model_.elements[i]).block->block_type);
+        inputs += type == BlockType::Inport;
+        outputs += type == BlockType::Outport;
     }
 
     // The block is named after the function: the file name without its source stem and ".svg". The
