@@ -288,9 +288,10 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
     if (!added)
         return known->second;
 
+    const std::string cut = cutAtHash(block.system_key);
     std::vector<size_t> candidates;
-    for (const std::string& system : {block.system_key.str(), block.name, cutAtHash(block.system_key)}) {
-        const std::vector<size_t>& members = model_.elementsOfSystem(system);
+    for (const std::string* system : {&block.system_key.str(), &block.name, &cut}) {
+        const std::vector<size_t>& members = model_.elementsOfSystem(*system);
         candidates.insert(candidates.end(), members.begin(), members.end());
     }
     std::sort(candidates.begin(), candidates.end());
@@ -302,8 +303,7 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
         if (e.system.empty())
             continue;
         const std::string& system = e.system;
-        if (e.generated ? (system == block.system_key || system == block.name)
-                        : system == cutAtHash(block.system_key))
+        if (e.generated ? (system == block.system_key || system == block.name) : system == cut)
             children.push_back(c);
     }
     return children;
