@@ -1,5 +1,7 @@
 #include "BlockTypes.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr std::string_view SAMPLE_TIME = "SampleTime";
@@ -38,12 +40,46 @@ constexpr BlockTypeRow OTHER = {BlockType::Other, "", PortsLine::InOut, true, SA
 
 } // namespace
 
+namespace {
+
+// The rows by a hash of a name's length and outer letters, open addressed: a look-up, done for nearly every
+// block each time a pass or the writer asks its type, mostly compares a single text.
+class RowTable {
+public:
+    RowTable() {
+        for (const BlockTypeRow& row : ROWS) {
+            size_t i = home(row.name);
+            while (slots_[i])
+                i = (i + 1) % SLOTS;
+            slots_[i] = &row;
+        }
+    }
+
+    const BlockTypeRow& find(std::string_view name) const {
+        if (name.empty())
+            return OTHER;
+        for (size_t i = home(name); slots_[i]; i = (i + 1) % SLOTS)
+            if (slots_[i]->name == name)
+                return *slots_[i];
+        return OTHER;
+    }
+
+private:
+    static constexpr size_t SLOTS = 64; // more than twice the rows
+    static size_t home(std::string_view name) {
+        return (name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               SLOTS;
+    }
+
+    const BlockTypeRow* slots_[SLOTS] = {};
+};
+
+} // namespace
+
 const BlockTypeRow& blockTypeRow(std::string_view name) {
-    // The first letter tells most rows apart before their texts are compared.
-    for (const BlockTypeRow& row : ROWS)
-        if (!name.empty() && row.name[0] == name[0] && row.name == name)
-            return row;
-    return OTHER;
+    static const RowTable table;
+    return table.find(name);
 }
 
 namespace {

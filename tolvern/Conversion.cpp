@@ -47,13 +47,18 @@ std::string nextName(const std::string& name) {
 uint32_t Conversion::systemId(const SharedText& system) {
     if (lastSystemKnown_ && &system.str() == &lastSystem_.str())
         return lastSystemId_;
-    auto [found, made] = index_.systemIds.try_emplace(system, static_cast<uint32_t>(index_.systemIds.size()));
-    if (made)
+    uint32_t id = 0;
+    if (const auto* found = index_.systemIds.find(system.str())) {
+        id = found->second;
+    } else {
+        id = static_cast<uint32_t>(index_.systemIds.size());
+        index_.systemIds.entry(system.str()).second = id;
         index_.bySystem.emplace_back();
+    }
     lastSystem_ = system;
     lastSystemKnown_ = true;
-    lastSystemId_ = found->second;
-    return found->second;
+    lastSystemId_ = id;
+    return id;
 }
 
 std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
@@ -61,8 +66,8 @@ std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     // The same text object as the last system's (not only an equal text): its number is known.
     if (lastSystemKnown_ && &system == &lastSystem_.str())
         return lastSystemId_;
-    auto found = index_.systemIds.find(system);
-    if (found == index_.systemIds.end())
+    const auto* found = index_.systemIds.find(system);
+    if (!found)
         return std::nullopt;
     return found->second;
 }
@@ -317,13 +322,6 @@ bool Conversion::isTopLevelSystem(const std::string& fileName) const {
         if (system_names[i] == fileName)
             return top[i];
     return true;
-}
-
-TagRecord& Conversion::tagRecord(size_t index) {
-    if (index >= tag_records.size())
-        tag_records.resize(index + 1);
-    tagRecordsUsed_ = std::max(tagRecordsUsed_, index + 1);
-    return tag_records[index];
 }
 
 void Conversion::clearTagRecords() {

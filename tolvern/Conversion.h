@@ -177,8 +177,15 @@ public:
     std::vector<bool> topLevelSystems() const;
     bool isTopLevelSystem(const std::string& fileName) const;
 
-    // Record `index` of the current group, made when it does not exist yet.
-    TagRecord& tagRecord(size_t index);
+    // Record `index` of the current group, made when it does not exist yet. Asked for every attribute read,
+    // so the common case is inline.
+    TagRecord& tagRecord(size_t index) {
+        if (index >= tag_records.size())
+            tag_records.resize(index + 1);
+        if (index >= tagRecordsUsed_)
+            tagRecordsUsed_ = index + 1;
+        return tag_records[index];
+    }
     // Empties every record for a new outermost group, so that nothing of an earlier group is taken for
     // part of it.
     void clearTagRecords();
@@ -224,7 +231,7 @@ private:
         std::unordered_map<uint64_t, std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.
         std::deque<std::vector<size_t>> bySystem;
-        std::unordered_map<std::string, uint32_t> systemIds;
+        NameTable<uint32_t> systemIds;
         size_t indexed = 0;
     };
 

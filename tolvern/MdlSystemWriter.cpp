@@ -6,6 +6,7 @@
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "MdlText.h"
+#include "SharedText.h"
 
 #include <algorithm>
 #include <set>
@@ -18,10 +19,6 @@ using MdlText::quoted;
 namespace {
 
 const char* const FOR_ITERATOR_SUBSYSTEM = "For Iterator\\nSubsystem";
-
-std::string portsOf(const BlockPart& b, size_t count) {
-    return MdlText::list(std::vector<int32_t>(b.ports.begin(), b.ports.begin() + static_cast<long>(count)));
-}
 
 std::string positionOf(const BlockPart& b) {
     return MdlText::list(std::vector<int32_t>(b.position.begin(), b.position.end()));
@@ -54,11 +51,44 @@ void MdlSystemWriter::countElement() {
         throw ModelTooLarge{elementLimit_};
 }
 
+std::string& MdlSystemWriter::startLine(size_t indent, std::string_view key) {
+    std::string& text = out_.text();
+    text += mdl_indent;
+    MdlText::appendPadded(text, indent, key, {});
+    return text;
+}
+
+void MdlSystemWriter::endLine() {
+    out_.text() += '\n';
+    out_.written();
+}
+
 void MdlSystemWriter::line(size_t indent, std::string_view key, std::string_view value) {
-    lineText_ = mdl_indent;
-    MdlText::appendPadded(lineText_, indent, key, value);
-    lineText_ += '\n';
-    out_.write(lineText_.data(), static_cast<std::streamsize>(lineText_.size()));
+    startLine(indent, key) += value;
+    endLine();
+}
+
+void MdlSystemWriter::quotedLine(size_t indent, std::string_view key, std::string_view value) {
+    MdlText::appendQuoted(startLine(indent, key), value);
+    endLine();
+}
+
+void MdlSystemWriter::numberLine(size_t indent, std::string_view key, int32_t value) {
+    std::string& text = startLine(indent, key);
+    text += '"';
+    MdlText::appendNumber(text, value);
+    text += '"';
+    endLine();
+}
+
+void MdlSystemWriter::listLine(size_t indent, std::string_view key, std::span<const int32_t> values) {
+    MdlText::appendList(startLine(indent, key), values);
+    endLine();
+}
+
+void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, const std::vector<Point>& points) {
+    MdlText::appendPoints(startLine(indent, key), points);
+    endLine();
 }
 
 void MdlSystemWriter::writeSystem() {
@@ -92,6 +122,7 @@ void MdlSystemWriter::writeSystem() {
     }
     writeRootDataStores();
     out_ << "  }\n";
+    out_.flush();
 }
 
 std::string MdlSystemWriter::rootName(std::string name) {
@@ -110,8 +141,9 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     int32_t inputs = 0;
     int32_t outputs = 0;
     for (size_t i : members) {
-        inputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Inport;
-        outputs += blockTypeOf(model_.elements[i].block->block_type) == BlockType::Outport;
+        const BlockType type = blockTypeOf(std::as_const(model_.elements[i]).block->block_type);
+        inputs += type == BlockType::Inport;
+        outputs += type == BlockType::Outport;
     }
 
     // The block is named after the function: the file name without its source stem and ".svg". The
@@ -160,11 +192,19 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     out_ << "        ZoomFactor\t\t     \"100\"\n";
 
     open_.push_back(file);
+    // Elements come in runs of one system that share its text: whether the system is written here is
+    // decided once a run. The copy keeps the text compared against alive.
+    SharedText runSystem;
+    bool runWritten = false;
     if (!members.empty())
         for (size_t i = members.front(); i < model_.elements.size() && model_.elements[i].kind != END_OF_FILE;
              ++i) {
             const Element& e = model_.elements[i];
-            if (!topNames_.count(e.system) || e.system.find(".svg_") != std::string::npos)
+            if (runSystem.empty() || &e.system.str() != &runSystem.str()) {
+                runSystem = e.system;
+                runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
+            }
+            if (!runWritten)
                 continue;
             if (e.kind == BLOCK)
                 writeBlock(i);
@@ -248,9 +288,10 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
     if (!added)
         return known->second;
 
+    const std::string cut = cutAtHash(block.system_key);
     std::vector<size_t> candidates;
-    for (const std::string& system : {block.system_key.str(), block.name, cutAtHash(block.system_key)}) {
-        const std::vector<size_t>& members = model_.elementsOfSystem(system);
+    for (const std::string* system : {&block.system_key.str(), &block.name, &cut}) {
+        const std::vector<size_t>& members = model_.elementsOfSystem(*system);
         candidates.insert(candidates.end(), members.begin(), members.end());
     }
     std::sort(candidates.begin(), candidates.end());
@@ -262,8 +303,7 @@ const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
         if (e.system.empty())
             continue;
         const std::string& system = e.system;
-        if (e.generated ? (system == block.system_key || system == block.name)
-                        : system == cutAtHash(block.system_key))
+        if (e.generated ? (system == block.system_key || system == block.name) : system == cut)
             children.push_back(c);
     }
     return children;
@@ -277,9 +317,9 @@ void MdlSystemWriter::writePortShell(const BlockPart& block) {
         for (int32_t p = 0; p < count; ++p) {
             out_ << mdl_indent << "        Block {\n";
             line(10, "BlockType", type);
-            line(10, "Name", quoted(name + std::to_string(p + 1)));
+            quotedLine(10, "Name", name + std::to_string(p + 1));
             line(10, "Position", MdlText::list({left, 15 + 40 * p, left + 30, 35 + 40 * p}));
-            line(10, "Port", numberText(p + 1));
+            numberLine(10, "Port", p + 1);
             out_ << mdl_indent << "        }\n";
         }
     mdl_indent.resize(mdl_indent.size() - 4);
@@ -287,7 +327,7 @@ void MdlSystemWriter::writePortShell(const BlockPart& block) {
 
 void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) {
     out_ << mdl_indent << std::string(indent, ' ') << "System {\n";
-    line(indent + 2, "Name", quoted(name));
+    quotedLine(indent + 2, "Name", name);
     line(indent + 2, "Open", "off");
     line(indent + 2, "ModelBrowserVisibility", "off");
     line(indent + 2, "ModelBrowserWidth", "200");
@@ -305,16 +345,16 @@ void MdlSystemWriter::writeBlock(size_t index) {
     const BlockTypeRow& row = blockTypeRow(b.block_type);
     out_ << mdl_indent << "        Block {\n";
     line(10, "BlockType", b.block_type);
-    line(10, "Name", quoted(b.name));
+    quotedLine(10, "Name", b.name);
     if (row.ports == PortsLine::All)
-        line(10, "Ports", portsOf(b, 8));
+        listLine(10, "Ports", std::span(b.ports).first(8));
     else if (row.ports == PortsLine::InOut)
-        line(10, "Ports", portsOf(b, 2));
+        listLine(10, "Ports", std::span(b.ports).first(2));
     if (row.sampleTime)
-        out_ << mdl_indent << "          " << row.sampleTimeKey << std::string(17, ' ') << "\"-1\"\n";
-    line(10, "Position", positionOf(b));
+        out_ << mdl_indent << "          " << row.sampleTimeKey << "                 \"-1\"\n";
+    listLine(10, "Position", b.position);
     if (b.priority != -1)
-        line(10, "Priority", numberText(b.priority));
+        numberLine(10, "Priority", b.priority);
     writeParameters(row.type, b);
     out_ << mdl_indent << "        }\n";
 }
@@ -354,14 +394,14 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     switch (type) {
     case BlockType::Inport:
     case BlockType::Outport:
-        line(10, "Port", numberText(b.port));
+        numberLine(10, "Port", b.port);
         break;
     case BlockType::DataStoreRead:
     case BlockType::DataStoreWrite:
-        line(10, "DataStoreName", quoted(b.data_store_name));
+        quotedLine(10, "DataStoreName", b.data_store_name);
         break;
     case BlockType::DataStoreMemory:
-        line(10, "DataStoreName", quoted(b.data_store_name));
+        quotedLine(10, "DataStoreName", b.data_store_name);
         line(10, "ReadBeforeWriteMsg", "\"warning\"");
         line(10, "WriteAfterWriteMsg", "\"warning\"");
         line(10, "WriteAfterReadMsg", "\"warning\"");
@@ -376,30 +416,30 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     case BlockType::Sum:
     case BlockType::Product:
     case BlockType::Merge:
-        line(10, "Inputs", quoted(b.inputs));
+        quotedLine(10, "Inputs", b.inputs);
         break;
     case BlockType::Constant:
-        line(10, "Value", quoted(b.value));
+        quotedLine(10, "Value", b.value);
         break;
     case BlockType::Gain:
-        line(10, "Gain", quoted(b.gain));
+        quotedLine(10, "Gain", b.gain);
         break;
     case BlockType::If:
-        line(10, "NumInputs", numberText(b.num_inputs));
+        numberLine(10, "NumInputs", b.num_inputs);
         if (b.num_inputs >= 1)
             line(10, "IfExpression", "\"u1\"");
         if (b.num_inputs >= 2) {
             std::string conditions;
             for (int32_t u = 2; u <= b.num_inputs; ++u)
                 conditions += (u > 2 ? ",u" : "u") + std::to_string(u);
-            line(10, "ElseIfExpressions", quoted(conditions));
+            quotedLine(10, "ElseIfExpressions", conditions);
         }
         // A chain without a final else has no else output.
         if (b.ports[OUT_PORTS] == b.num_inputs)
             line(10, "ShowElse", "off");
         break;
     case BlockType::SwitchCase:
-        line(10, "CaseConditions", quoted(b.case_conditions));
+        quotedLine(10, "CaseConditions", b.case_conditions);
         // A switch without a default body has no default output.
         if (b.ports[OUT_PORTS] == caseCount(b.case_conditions))
             line(10, "CaseShowDefault", "off");
@@ -413,7 +453,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         writeSubSystemContents(b);
         break;
     case BlockType::ActionPort:
-        line(10, "ActionType", quoted(b.action_type));
+        quotedLine(10, "ActionType", b.action_type);
         break;
     case BlockType::ForIterator:
         line(10, "IterationSource", "\"external\"");
@@ -429,20 +469,20 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "RndMeth", "\"Floor\"");
         line(10, "SaturateOnIntegerOverflow", "off");
         if (!b.out_data_type.empty())
-            line(10, "OutDataTypeMode", quoted(b.out_data_type));
+            quotedLine(10, "OutDataTypeMode", b.out_data_type);
         break;
     case BlockType::Logic:
-        line(10, "Operator", quoted(b.operator_name));
+        quotedLine(10, "Operator", b.operator_name);
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
     case BlockType::Math:
     case BlockType::Rounding:
         // rem truncates toward zero, as C's %; pow and floor compute a shift.
-        line(10, "Operator", quoted(b.operator_name));
+        quotedLine(10, "Operator", b.operator_name);
         break;
     case BlockType::RelationalOperator:
-        line(10, "Operator", quoted(b.operator_name));
+        quotedLine(10, "Operator", b.operator_name);
         line(10, "InputSameDT", "off");
         line(10, "LogicOutDataTypeMode", "\"Boolean\"");
         break;
@@ -455,7 +495,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "Rows", "\"1\"");
         line(10, "ColumnSrc", "\"Internal\"");
         line(10, "Columns", "\"1\"");
-        line(10, "InputPortWidth", numberText(b.input_port_width));
+        numberLine(10, "InputPortWidth", b.input_port_width);
         line(10, "IndexIsStartValue", "off");
         break;
     case BlockType::Assignment:
@@ -532,18 +572,18 @@ void MdlSystemWriter::writeLine(size_t index) {
             branches[j].points.front().y = y[j];
 
     out_ << mdl_indent << "        Line {\n";
-    line(10, "SrcBlock", quoted(l.line->src_block));
+    quotedLine(10, "SrcBlock", l.line->src_block);
     line(10, "SrcPort", std::to_string(l.line->src_port));
-    line(10, "Points", MdlText::points(l.line->points));
+    pointsLine(10, "Points", l.line->points);
     if (branches.empty()) {
-        line(10, "DstBlock", quoted(l.line->dst_block));
+        quotedLine(10, "DstBlock", l.line->dst_block);
         line(10, "DstPort", dstPort(l, l.line->dst_block, l.line->dst_port));
     } else if (l.generated) {
         for (const BranchEntry& b : branches) {
             out_ << mdl_indent << "          Branch {\n";
             if (!b.points.empty())
-                line(12, "Points", MdlText::points(b.points));
-            line(12, "DstBlock", quoted(b.dst_block));
+                pointsLine(12, "Points", b.points);
+            quotedLine(12, "DstBlock", b.dst_block);
             line(12, "DstPort", dstPort(l, b.dst_block, b.dst_port));
             out_ << mdl_indent << "          }\n";
         }
@@ -559,7 +599,7 @@ void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntr
     if (k >= n)
         return;
     auto ends = [&](const BranchEntry& b, size_t keys) {
-        line(keys, "DstBlock", quoted(b.dst_block));
+        quotedLine(keys, "DstBlock", b.dst_block);
         line(keys, "DstPort", dstPort(l, b.dst_block, b.dst_port));
     };
     auto firstX = [&](size_t j) { return branches[j].points.empty() ? 0 : branches[j].points[0].x; };
@@ -570,14 +610,14 @@ void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntr
 
     if (n == 1) {
         if (!branches[0].points.empty())
-            line(depth, "Points", MdlText::points(branches[0].points));
+            pointsLine(depth, "Points", branches[0].points);
         ends(branches[0], depth);
         return;
     }
     if (k == 0) {
         open(depth);
         if (!branches[0].points.empty())
-            line(depth + 2, "Points", MdlText::points(branches[0].points));
+            pointsLine(depth + 2, "Points", branches[0].points);
         ends(branches[0], depth + 2);
         close(depth);
         writeBranch(l, branches, 1, depth);
@@ -586,16 +626,16 @@ void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntr
     open(depth);
     if (k < n - 1) {
         const int32_t step = k == 1 ? firstY(1) : firstY(k) - firstY(k - 1);
-        line(depth + 2, "Points", MdlText::points({{firstX(k), step}, {0, 0}}));
+        pointsLine(depth + 2, "Points", {{firstX(k), step}, {0, 0}});
         open(depth + 2);
         if (!branches[k].points.empty())
-            line(depth + 4, "Points", MdlText::points({{0, 0}, {secondX(k), 0}}));
+            pointsLine(depth + 4, "Points", {{0, 0}, {secondX(k), 0}});
         ends(branches[k], depth + 4);
         close(depth + 2);
         writeBranch(l, branches, k + 1, depth + 2);
     } else {
         if (!branches[k].points.empty())
-            line(depth + 2, "Points", MdlText::points({{0, firstY(k) - firstY(k - 1)}, {secondX(k), 0}}));
+            pointsLine(depth + 2, "Points", {{0, firstY(k) - firstY(k - 1)}, {secondX(k), 0}});
         ends(branches[k], depth + 2);
     }
     close(depth);

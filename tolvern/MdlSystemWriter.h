@@ -6,9 +6,11 @@
 #include "DiagramStems.h"
 
 #include "Element.h"
+#include "MdlOutput.h"
 
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,19 +50,25 @@ private:
     const std::vector<size_t>& childrenOf(const BlockPart& block);
     std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
     std::string rootName(std::string name);
-    // One parameter line, written in one piece.
+    // One parameter line.
     void line(size_t indent, std::string_view key, std::string_view value);
+    // The line's value quoted, a number in double quotes, a list of numbers, a list of points.
+    void quotedLine(size_t indent, std::string_view key, std::string_view value);
+    void numberLine(size_t indent, std::string_view key, int32_t value);
+    void listLine(size_t indent, std::string_view key, std::span<const int32_t> values);
+    void pointsLine(size_t indent, std::string_view key, const std::vector<Point>& points);
+    // The line up to its value, appended to the output's text, which endLine() ends.
+    std::string& startLine(size_t indent, std::string_view key);
+    void endLine();
 
     void countElement();
 
     Conversion& model_; // not owned
-    std::ostream& out_; // not owned
+    MdlOutput out_;
     const DiagramStems stems_;
     size_t elementLimit_;
     size_t written_ = 0;
     std::string mdl_indent;
-    // The text of the line being written, kept to reuse its storage.
-    std::string lineText_;
     int32_t fileBlocks_ = 0;
     int32_t nextPriority_ = 0;
     int32_t largestBottom_ = 0;

@@ -1,6 +1,20 @@
 #include "MdlText.h"
 
+#include <charconv>
+
 namespace MdlText {
+
+namespace {
+
+constexpr std::string_view BLANKS = "                                                                ";
+
+} // namespace
+
+void appendBlanks(std::string& text, size_t count) {
+    for (; count > BLANKS.size(); count -= BLANKS.size())
+        text += BLANKS;
+    text.append(BLANKS.data(), count);
+}
 
 std::string padded(size_t indent, std::string_view key, std::string_view value, size_t column) {
     std::string line;
@@ -11,10 +25,10 @@ std::string padded(size_t indent, std::string_view key, std::string_view value, 
 void appendPadded(std::string& text, size_t indent, std::string_view key, std::string_view value,
                   size_t column) {
     const size_t start = text.size();
-    text.append(indent, ' ');
+    appendBlanks(text, indent);
     text += key;
     const size_t width = text.size() - start;
-    text.append(width + 1 < column ? column - 1 - width : 1, ' ');
+    appendBlanks(text, width + 1 < column ? column - 1 - width : 1);
     text += value;
 }
 
@@ -28,37 +42,63 @@ std::string separated(size_t indent, std::string_view key, std::string_view sepa
 }
 
 std::string quoted(std::string_view value) {
-    std::string text = "\"";
-    for (char c : value) {
-        if (c == '"')
-            text += "\\\"";
-        else if (c == '\n')
-            text += "\\n";
-        else
-            text += c;
-    }
-    text += '"';
+    std::string text;
+    appendQuoted(text, value);
     return text;
 }
 
+void appendQuoted(std::string& text, std::string_view value) {
+    text += '"';
+    // The runs between characters that need escaping go in whole.
+    size_t from = 0;
+    for (size_t i = 0; i < value.size(); ++i)
+        if (value[i] == '"' || value[i] == '\n') {
+            text.append(value.data() + from, i - from);
+            text += value[i] == '"' ? "\\\"" : "\\n";
+            from = i + 1;
+        }
+    text.append(value.data() + from, value.size() - from);
+    text += '"';
+}
+
+void appendNumber(std::string& text, int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
+}
+
 std::string list(const std::vector<int32_t>& values) {
-    std::string text = "[";
+    std::string text;
+    appendList(text, values);
+    return text;
+}
+
+void appendList(std::string& text, std::span<const int32_t> values) {
+    text += '[';
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += std::to_string(values[i]);
+        appendNumber(text, values[i]);
     }
-    return text + "]";
+    text += ']';
 }
 
 std::string points(const std::vector<Point>& points) {
-    std::string text = "[";
+    std::string text;
+    appendPoints(text, points);
+    return text;
+}
+
+void appendPoints(std::string& text, std::span<const Point> points) {
+    text += '[';
     for (size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
             text += "; ";
-        text += std::to_string(points[i].x) + ", " + std::to_string(points[i].y);
+        appendNumber(text, points[i].x);
+        text += ", ";
+        appendNumber(text, points[i].y);
     }
-    return text + "]";
+    text += ']';
 }
 
 } // namespace MdlText

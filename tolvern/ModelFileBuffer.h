@@ -29,7 +29,7 @@ protected:
     std::streamsize xsputn(const char* text, std::streamsize count) override;
 
 private:
-    static constexpr size_t PIECE = 1 << 17;
+    static constexpr size_t PIECE = 1 << 20;
     // Pieces handed over and not written yet, at most.
     static constexpr size_t WAITING = 4;
 

@@ -4,6 +4,7 @@
 #include "BlockTypes.h"
 #include "Conversion.h"
 #include "DiagramFunction.h"
+#include "SharedText.h"
 
 #include <array>
 #include <optional>
@@ -189,26 +190,65 @@ std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::v
     return added;
 }
 
+namespace {
+
+// Whether any block of the system writes a store: only then can a read be across a write.
+bool writesAStore(Conversion& model, const std::string& system) {
+    for (size_t i : model.elementsOfSystem(system)) {
+        const Element& e = model.elements[i];
+        if (e.kind == BLOCK && blockTypeOf(std::as_const(e).block->block_type) == BlockType::DataStoreWrite)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void separateReadsAcrossWrites(Conversion& model) {
     // The reads and lines added below need no look at.
     const size_t count = model.elements.size();
     auto looked = [&](size_t i) {
         return model.elements[i].kind == LINE && !model.elements[i].line->src_block.empty();
     };
+    // Elements come in runs of one system that share its text: a system's entries below are looked up once
+    // a run, and the copy of the text keeps the one compared against alive.
+    auto sameRun = [](const SharedText& run, const Element& e) {
+        return !run.empty() && &run.str() == &e.system.str();
+    };
     // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
-    // thousands of systems, whose flows together would outweigh the model.
+    // thousands of systems, whose flows together would outweigh the model. A system that writes no store
+    // gets none.
     std::unordered_map<std::string, size_t> lastLine;
+    SharedText run;
+    size_t* runLast = nullptr;
     for (size_t i = 0; i < count; ++i)
-        if (looked(i))
-            lastLine[model.elements[i].system.str()] = i;
-    std::unordered_map<std::string, SystemFlow> flows;
+        if (looked(i)) {
+            if (!sameRun(run, model.elements[i])) {
+                run = model.elements[i].system;
+                runLast = &lastLine[run.str()];
+            }
+            *runLast = i;
+        }
+    std::unordered_map<std::string, std::optional<SystemFlow>> flows;
+    run = SharedText();
+    std::optional<SystemFlow>* runFlow = nullptr;
+    size_t runLastLine = 0;
     for (size_t i = 0; i < count; ++i) {
         if (!looked(i))
             continue;
-        const std::string system = model.elements[i].system.str();
-        const auto flow = flows.try_emplace(system, model, system).first;
-        separateAt(model, flow->second, i, system);
-        if (lastLine[system] == i)
-            flows.erase(flow);
+        if (!runFlow || !sameRun(run, model.elements[i])) {
+            run = model.elements[i].system;
+            const auto [flow, made] = flows.try_emplace(run.str());
+            if (made && writesAStore(model, run.str()))
+                flow->second.emplace(model, run.str());
+            runFlow = &flow->second;
+            runLastLine = lastLine[run.str()];
+        }
+        if (*runFlow)
+            separateAt(model, **runFlow, i, run.str());
+        if (runLastLine == i) {
+            flows.erase(run.str());
+            runFlow = nullptr;
+        }
     }
 }

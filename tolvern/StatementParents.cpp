@@ -12,8 +12,8 @@ std::unordered_map<std::string, size_t> statementParents(const Conversion& model
         if (model.elements[i].kind != BLOCK)
             continue;
         const BlockPart& b = *std::as_const(model.elements[i]).block;
-        if (blockTypeOf(b.block_type) == BlockType::SubSystem && b.callee.empty())
-            parents.emplace(b.system_key.str(), i);
+        if (b.callee.empty() && blockTypeOf(b.block_type) == BlockType::SubSystem)
+            parents.try_emplace(b.system_key.str(), i);
     }
     return parents;
 }
