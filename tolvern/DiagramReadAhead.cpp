@@ -2,11 +2,17 @@
 
 #include "SvgReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 DiagramReadAhead::DiagramReadAhead(std::vector<std::string> paths, size_t inputFileLimit, bool trace)
-    : paths_(std::move(paths)), inputFileLimit_(inputFileLimit), trace_(trace),
+    : DiagramReadAhead(std::move(paths), inputFileLimit, trace, Window{}) {}
+
+DiagramReadAhead::DiagramReadAhead(std::vector<std::string> paths, size_t inputFileLimit, bool trace,
+                                   Window window)
+    : paths_(std::move(paths)), inputFileLimit_(inputFileLimit),
+      trace_(trace), window_{std::max<size_t>(window.files, 1), window.bytes},
       reader_([this] { readAll(); }) {}
 
 DiagramReadAhead::~DiagramReadAhead() {
@@ -14,8 +20,18 @@ DiagramReadAhead::~DiagramReadAhead() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    readerWakes_.notify_one();
     reader_.join();
+}
+
+bool DiagramReadAhead::readerMayRead() const {
+    return stopping_ ||
+           ((!spare_.empty() || made_ < window_.files) && (ready_.empty() || readyBytes_ < window_.bytes));
+}
+
+bool DiagramReadAhead::roomForHalfAWindow() const {
+    return readerMayRead() && spare_.size() + (window_.files - made_) >= window_.files / 2 &&
+           readyBytes_ <= window_.bytes / 2;
 }
 
 void DiagramReadAhead::readAll() {
@@ -25,9 +41,14 @@ void DiagramReadAhead::readAll() {
             std::unique_ptr<File> file;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                readerWaiting_ = true;
-                changed_.wait(lock, [this] { return stopping_ || !spare_.empty() || made_ < AHEAD; });
-                readerWaiting_ = false;
+                if (!readerMayRead()) {
+                    // The taker may wait for more files than the window lets in: it takes what there is.
+                    if (takerWants_ > 0)
+                        takerWakes_.notify_one();
+                    readerWaiting_ = true;
+                    readerWakes_.wait(lock, [this] { return readerMayRead(); });
+                    readerWaiting_ = false;
+                }
                 if (stopping_)
                     return;
                 if (spare_.empty()) {
@@ -43,38 +64,49 @@ void DiagramReadAhead::readAll() {
             file->status = input.status;
             if (input.status == InputFile::Status::Read)
                 reader.parse(input.text, file->parsed);
+            file->bytes = file->parsed.footprint();
             std::lock_guard<std::mutex> lock(mutex_);
+            readyBytes_ += file->bytes;
             ready_.push_back(std::move(file));
-            // A wake-up is a system call: only for a taker that waits.
-            if (takerWaiting_)
-                changed_.notify_all();
+            if (takerWants_ > 0 && ready_.size() >= takerWants_)
+                takerWakes_.notify_one();
         }
     } catch (...) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            failure_ = std::current_exception();
-        }
-        changed_.notify_all();
+        std::lock_guard<std::mutex> lock(mutex_);
+        failure_ = std::current_exception();
+        takerWakes_.notify_one();
     }
 }
 
 DiagramReadAhead::File& DiagramReadAhead::next() {
     if (handedOut_ == paths_.size())
         throw std::logic_error("every diagram file was handed out");
+    const size_t remaining = paths_.size() - handedOut_;
     ++handedOut_;
     std::unique_lock<std::mutex> lock(mutex_);
     if (taken_) {
-        spare_.push_back(std::move(taken_));
-        // The reader is woken for several files at once: a wake-up is a system call and a switch.
-        if (readerWaiting_ && spare_.size() >= AHEAD / 2)
-            changed_.notify_all();
+        if (taken_->parsed.footprint() > window_.bytes / window_.files)
+            --made_;
+        else
+            spare_.push_back(std::move(taken_));
+        taken_.reset();
     }
-    takerWaiting_ = true;
-    changed_.wait(lock, [this] { return !ready_.empty() || failure_; });
-    takerWaiting_ = false;
+    if (ready_.empty() && !failure_) {
+        // Woken once for a batch of files, or for what the reader could read before its window filled.
+        takerWants_ = std::min(std::max<size_t>(window_.files / 2, 1), remaining);
+        if (readerWaiting_ && readerMayRead())
+            readerWakes_.notify_one();
+        takerWakes_.wait(lock, [this] {
+            return ready_.size() >= takerWants_ || (readerWaiting_ && !ready_.empty()) || failure_;
+        });
+        takerWants_ = 0;
+    }
     if (ready_.empty())
         std::rethrow_exception(failure_);
     taken_ = std::move(ready_.front());
     ready_.pop_front();
+    readyBytes_ -= taken_->bytes;
+    if (readerWaiting_ && roomForHalfAWindow())
+        readerWakes_.notify_one();
     return *taken_;
 }

@@ -23,11 +23,24 @@ public:
         InputFile::Status status = InputFile::Status::OpenFailed;
         // The parse of the file's text, when it was read.
         ParsedDiagram parsed;
+        // The memory the parse holds, counted against the window while the file waits to be taken.
+        size_t bytes = 0;
+    };
+
+    // How far the reader may run ahead of the files taken: at most `files` files, and no further file
+    // while those read and not taken hold `bytes` bytes or more. A taken file whose buffers grew past an
+    // even share of `bytes` gives them back rather than keep them for a later file. Each thread is woken
+    // for about half a window at a time: a wake-up is a system call and a switch of threads, and one for
+    // every file costs more than reading a small file.
+    struct Window {
+        size_t files = 16;
+        size_t bytes = 16u << 20;
     };
 
     // Starts reading the files at `paths` in order, each of at most `inputFileLimit` bytes, with the
     // parser's trace when `trace` is set.
     DiagramReadAhead(std::vector<std::string> paths, size_t inputFileLimit, bool trace);
+    DiagramReadAhead(std::vector<std::string> paths, size_t inputFileLimit, bool trace, Window window);
     // Stops the reading thread (after the file it is parsing) and waits for it.
     ~DiagramReadAhead();
     DiagramReadAhead(const DiagramReadAhead&) = delete;
@@ -37,23 +50,29 @@ public:
     File& next();
 
 private:
-    // Files read but not taken yet, at most; their buffers are used again for later files.
-    static constexpr size_t AHEAD = 8;
-
     void readAll();
+    // Under the lock: whether the reader has room for one more file, and for half a window.
+    bool readerMayRead() const;
+    bool roomForHalfAWindow() const;
 
     const std::vector<std::string> paths_;
     const size_t inputFileLimit_;
     const bool trace_;
+    const Window window_;
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable readerWakes_;
+    std::condition_variable takerWakes_;
+    // Files read but not taken yet, and the memory their parses hold.
     std::deque<std::unique_ptr<File>> ready_;
+    size_t readyBytes_ = 0;
+    // Files taken back, whose buffers are used again for later files; and the count of files in use.
     std::vector<std::unique_ptr<File>> spare_;
     size_t made_ = 0;
     bool stopping_ = false;
     bool readerWaiting_ = false;
-    bool takerWaiting_ = false;
+    // While the taker waits: how many ready files it waits for.
+    size_t takerWants_ = 0;
     std::exception_ptr failure_;
     size_t handedOut_ = 0;
     // The file last handed out, owned here until the next call.

@@ -27,6 +27,14 @@ std::string_view ParsedDiagram::token(int number) const {
     return tokens_[static_cast<size_t>(number)];
 }
 
+size_t ParsedDiagram::footprint() const {
+    size_t bytes = text_.capacity() + trace_.capacity() + tokens_.capacity() * sizeof(tokens_[0]) +
+                   calls_.capacity() * sizeof(Call);
+    for (const std::string& message : messages_)
+        bytes += message.capacity();
+    return bytes;
+}
+
 void ParsedDiagram::add(Action action, int first, int second) {
     calls_.push_back(Call{action, first, second, trace_.size()});
 }

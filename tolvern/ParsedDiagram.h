@@ -43,6 +43,8 @@ public:
     // Where the trace of this file is gathered while it is parsed.
     std::string& trace() { return trace_; }
     void setResult(int result) { result_ = result; }
+    // The bytes its buffers hold, kept for the next file.
+    size_t footprint() const;
 
     // Hands the calls to `model` in order, writing the trace on standard error and the scanner's echoes on
     // standard output as they came between them. Returns the parser's result.

@@ -72,4 +72,39 @@ TEST(DiagramReadAhead, StopsWhenLeftBeforeTheLastFile) {
     }
 }
 
+TEST(DiagramReadAhead, HandsEveryFileOverThroughAnyWindow) {
+    // Windows of one file, of a few files, and of fewer bytes than one file holds: the reader and the taker
+    // wait for each other in every way, and every file still comes, in order.
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "f" + std::to_string(i) + ".svg";
+        // Every seventh file is large, and every eleventh is missing.
+        if (i % 11 != 5)
+            writeFile(dir / name,
+                      i % 7 == 3 ? "<!--" + std::string(50000, ' ') + "-->\n" + DIAGRAM : DIAGRAM);
+        paths.push_back(dir / name);
+    }
+    const DiagramReadAhead::Window windows[] = {{1, 1 << 20}, {3, 1 << 20}, {4, 1000}, {16, 16u << 20}};
+    for (const DiagramReadAhead::Window& window : windows) {
+        SCOPED_TRACE(std::to_string(window.files) + " files, " + std::to_string(window.bytes) + " bytes");
+        DiagramReadAhead files(paths, 1 << 20, false, window);
+        for (int i = 0; i < 40; ++i) {
+            DiagramReadAhead::File& file = files.next();
+            ASSERT_EQ(file.status, i % 11 == 5 ? InputFile::Status::OpenFailed : InputFile::Status::Read)
+                << i;
+            if (file.status != InputFile::Status::Read)
+                continue;
+            Conversion model;
+            model.system_names = {"f.svg"};
+            model.svg_file_no = 1;
+            std::ostringstream out;
+            model.console = Console(out, out);
+            EXPECT_EQ(file.parsed.applyTo(model), 0) << i;
+            EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u) << i;
+        }
+        EXPECT_THROW(files.next(), std::logic_error);
+    }
+}
+
 } // namespace

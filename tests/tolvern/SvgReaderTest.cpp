@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -195,6 +198,65 @@ TEST(SvgReader, GroupsOfAnySizeAreRead) {
                             texts + "<text>SUM</text>\n<text>Sum</text>\n</g>\n"}});
     ASSERT_EQ(blocksOfType(model, "Sum").size(), 1u);
     EXPECT_EQ(model.elements[0].block->inputs, std::string(1500, '+'));
+}
+
+// The tokens the parser was given, by name as its trace tells them, and the text of the first name after
+// the element's name.
+struct Tokens {
+    std::vector<std::string> names;
+    std::string firstAttribute;
+};
+
+Tokens tokensOf(const std::string& text) {
+    SvgReader reader(true);
+    ParsedDiagram parsed;
+    reader.parse(text, parsed);
+    Tokens tokens{{}, std::string(parsed.token(2))};
+    const std::string& trace = parsed.trace();
+    const std::string mark = "Next token is token ";
+    for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+        const size_t name = at + mark.size();
+        tokens.names.push_back(trace.substr(name, trace.find(" (", name) - name));
+    }
+    return tokens;
+}
+
+TEST(SvgReader, KnownNamesAreTokensOfTheirOwnOnlyWhenWhole) {
+    if (!SvgReader(true).tracing())
+        GTEST_SKIP() << "standard error is the null device, so the reader does not trace";
+    struct Case {
+        const char* name;
+        std::vector<std::string> tokens; // from the name up to the "="
+        const char* first;               // the text of the first of them
+    };
+    const Case cases[] = {
+        {"x", {"TAG_ATTRIB"}, "x"},
+        {"x1", {"TAG_ATTRIB"}, "x1"},
+        {"y2", {"TAG_ATTRIB"}, "y2"},
+        {"x1b", {"TAG_ATTRIB", "IGNORE"}, "x1"},
+        {"x3", {"TAG_ATTRIB"}, "x"},
+        {"cy", {"TAG_ATTRIB"}, "cy"},
+        {"idx", {"IGNORE"}, "idx"},
+        {"width", {"TAG_ATTRIB"}, "width"},
+        {"widths", {"IGNORE"}, "widths"},
+        {"points", {"TAG_ATTRIB"}, "points"},
+        {"xlink:href", {"TAG_ATTRIB"}, "xlink:href"},
+        {"xlink:", {"IGNORE"}, "xlink:"},
+        {"xlink:hrefs", {"IGNORE"}, "xlink:hrefs"},
+        {"rect", {"TAG_NAME"}, "rect"},
+        {"rects", {"IGNORE"}, "rects"},
+        {"ellipse", {"TAG_NAME"}, "ellipse"},
+        {"stroke", {"IGNORE"}, "stroke"},
+    };
+    for (const Case& c : cases) {
+        Tokens tokens = tokensOf(std::string("<g ") + c.name + "=\"1\"/>");
+        ASSERT_GE(tokens.names.size(), 3u) << c.name;
+        EXPECT_EQ(tokens.names[1], "TAG_NAME");
+        std::vector<std::string> named(tokens.names.begin() + 2,
+                                       std::find(tokens.names.begin() + 2, tokens.names.end(), "'='"));
+        EXPECT_EQ(named, c.tokens) << c.name;
+        EXPECT_EQ(tokens.firstAttribute, c.first) << c.name;
+    }
 }
 
 } // namespace
