@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 #include "DiagramLine.h"
+#include "ElementModel.h"
 #include "OperandBlocks.h"
 #include "StatementParents.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -45,18 +47,24 @@ std::vector<std::string> calledFunctions(std::string_view text) {
     return names;
 }
 
-void noteConditionallyRun(Conversion& model, std::string_view text, int32_t idLine) {
+namespace {
+
+void noteCalls(Conversion& model, std::string_view text, int32_t idLine) {
     for (const std::string& callee : calledFunctions(text))
         model.conditionalCalls.push_back({callee, model.currentSystem(), model.current_source_file, idLine});
+}
+
+} // namespace
+
+void noteConditionallyRun(Conversion& model, std::string_view text, int32_t idLine) {
+    noteCalls(model, text, idLine);
     if (!alwaysDivisors(text).empty())
         model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
 }
 
 void noteChosenValues(Conversion& model, std::string_view whenTrue, std::string_view otherwise, int32_t idLine) {
-    for (const std::string_view value : {whenTrue, otherwise})
-        for (const std::string& callee : calledFunctions(value))
-            model.conditionalCalls.push_back(
-                {callee, model.currentSystem(), model.current_source_file, idLine});
+    noteCalls(model, whenTrue, idLine);
+    noteCalls(model, otherwise, idLine);
     if (alwaysDivisors(whenTrue) != alwaysDivisors(otherwise))
         model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
 }
@@ -85,22 +93,13 @@ Feeders feedersIn(Conversion& model, const std::string& system) {
 }
 
 // Whether input `port` of `block` comes from a Constant other than 0.
-bool fedByNonZeroConstant(Conversion& model, const std::string& system, const Feeders& feeders,
-                          const std::string& block, int32_t port) {
-    const auto feeder = feeders.find({block, port});
-    if (feeder == feeders.end())
-        return false;
-    for (size_t i : model.elementsNamed(feeder->second)) {
-        const Element& e = model.elements[i];
-        if (e.kind == BLOCK && e.system == system)
-            return blockTypeOf(e.block->block_type) == BlockType::Constant &&
-                   std::strtod(e.block->value.str().c_str(), nullptr) != 0;
-    }
-    return false;
+bool fedByNonZeroConstant(Conversion& model, const std::string& system, const std::string& block, int32_t port) {
+    const std::optional<std::string> value = constantFeeding(model, system, block, port);
+    return value && std::strtod(value->c_str(), nullptr) != 0;
 }
 
 // Whether the block, or a block inside it, divides or takes a remainder by what may be 0.
-bool dividesByVariable(Conversion& model, const std::string& system, const Feeders& feeders, const Element& e) {
+bool dividesByVariable(Conversion& model, const std::string& system, const Element& e) {
     const BlockPart& b = *e.block;
     const BlockType type = blockTypeOf(b.block_type);
     if (type == BlockType::Product) {
@@ -108,19 +107,18 @@ bool dividesByVariable(Conversion& model, const std::string& system, const Feede
         signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
         for (size_t k = 0; k < signs.size(); ++k)
             if (signs[k] == '/' &&
-                !fedByNonZeroConstant(model, system, feeders, b.name, static_cast<int32_t>(k) + 1))
+                !fedByNonZeroConstant(model, system, b.name, static_cast<int32_t>(k) + 1))
                 return true;
         return false;
     }
     if (type == BlockType::Math)
-        return b.operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, feeders, b.name, 2);
+        return b.operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, b.name, 2);
     if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
         return false;
     const std::string inside = b.system_key.str();
-    const Feeders insideFeeders = feedersIn(model, inside);
     const std::vector<size_t> members = model.elementsOfSystem(inside);
     for (size_t i : members)
-        if (model.elements[i].kind == BLOCK && dividesByVariable(model, inside, insideFeeders, model.elements[i]))
+        if (model.elements[i].kind == BLOCK && dividesByVariable(model, inside, model.elements[i]))
             return true;
     return false;
 }
@@ -145,7 +143,7 @@ void noteWhatRunsOnRightSides(Conversion& model) {
                 if (!e.block->callee.empty())
                     model.conditionalCalls.push_back(
                         {e.block->callee.str(), logic.system, logic.sourceFile, logic.line});
-                else if (dividesByVariable(model, logic.system, feeders, e))
+                else if (dividesByVariable(model, logic.system, e))
                     model.conditionalDivisions.push_back({"", logic.system, logic.sourceFile, logic.line});
             }
             for (auto it = feeders.lower_bound({block, INT32_MIN}); it != feeders.end() && it->first.first == block;

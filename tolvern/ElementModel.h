@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,3 +24,8 @@ bool isNumber(std::string_view text);
 
 // The text cut before its first "#", as a key names the system of the children made before it was numbered.
 std::string cutAtHash(std::string_view text);
+
+// The value of the Constant that feeds input `port` of the block named `block` in `system`; none when no
+// Constant does.
+std::optional<std::string> constantFeeding(Conversion& model, const std::string& system, const std::string& block,
+                                           int32_t port);

@@ -200,7 +200,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
         for (size_t i = members.front(); i < model_.elements.size() && model_.elements[i].kind != END_OF_FILE;
              ++i) {
             const Element& e = model_.elements[i];
-            if (runSystem.empty() || &e.system.str() != &runSystem.str()) {
+            if (!e.system.sharesBodyWith(runSystem)) {
                 runSystem = e.system;
                 runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
             }

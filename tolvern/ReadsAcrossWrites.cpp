@@ -212,9 +212,6 @@ void separateReadsAcrossWrites(Conversion& model) {
     };
     // Elements come in runs of one system that share its text: a system's entries below are looked up once
     // a run, and the copy of the text keeps the one compared against alive.
-    auto sameRun = [](const SharedText& run, const Element& e) {
-        return !run.empty() && &run.str() == &e.system.str();
-    };
     // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
     // thousands of systems, whose flows together would outweigh the model. A system that writes no store
     // gets none.
@@ -223,7 +220,7 @@ void separateReadsAcrossWrites(Conversion& model) {
     size_t* runLast = nullptr;
     for (size_t i = 0; i < count; ++i)
         if (looked(i)) {
-            if (!sameRun(run, model.elements[i])) {
+            if (!run.sharesBodyWith(model.elements[i].system)) {
                 run = model.elements[i].system;
                 runLast = &lastLine[run.str()];
             }
@@ -236,7 +233,7 @@ void separateReadsAcrossWrites(Conversion& model) {
     for (size_t i = 0; i < count; ++i) {
         if (!looked(i))
             continue;
-        if (!runFlow || !sameRun(run, model.elements[i])) {
+        if (!runFlow || !run.sharesBodyWith(model.elements[i].system)) {
             run = model.elements[i].system;
             const auto [flow, made] = flows.try_emplace(run.str());
             if (made && writesAStore(model, run.str()))

@@ -31,6 +31,8 @@ public:
     const std::string& str() const { return body_ ? body_->text : none(); }
     operator const std::string&() const { return str(); }
     bool empty() const { return body_ == nullptr; }
+    // Whether both are copies of one text, not only equal texts: a test as cheap as a pointer's.
+    bool sharesBodyWith(const SharedText& other) const { return body_ && body_ == other.body_; }
     size_t size() const { return str().size(); }
     size_t find(std::string_view text, size_t from = 0) const { return str().find(text, from); }
 

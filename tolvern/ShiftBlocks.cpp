@@ -4,9 +4,10 @@
 #include "BlockFactory.h"
 #include "Conversion.h"
 #include "DiagramFunction.h"
+#include "ElementModel.h"
 
 #include <cstdlib>
-
+#include <optional>
 #include <string>
 
 namespace {
@@ -57,25 +58,10 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
 void reportShiftCounts(Conversion& model) {
     for (const Conversion::NotedNode& shift : model.shiftNodes) {
         bool constant = false;
-        for (size_t i : model.elementsOfSystem(shift.system)) {
-            const Element& l = model.elements[i];
-            if (l.kind != LINE || l.line->src_block.empty())
-                continue;
-            bool counts = l.line->dst_block == shift.name && l.line->dst_port == 2;
-            for (const BranchEntry& branch : l.line->branch)
-                counts = counts || (branch.dst_block == shift.name && branch.dst_port == 2);
-            if (!counts)
-                continue;
-            for (size_t s : model.elementsNamed(l.line->src_block)) {
-                const Element& source = model.elements[s];
-                if (source.kind != BLOCK || source.system != shift.system ||
-                    source.block->block_type != "Constant")
-                    continue;
-                const std::string value = source.block->value.str();
-                char* end = nullptr;
-                const long count = std::strtol(value.c_str(), &end, 10);
-                constant = !value.empty() && end && *end == '\0' && count >= 0 && count <= 31;
-            }
+        if (const std::optional<std::string> value = constantFeeding(model, shift.system, shift.name, 2)) {
+            char* end = nullptr;
+            const long count = std::strtol(value->c_str(), &end, 10);
+            constant = !value->empty() && end && *end == '\0' && count >= 0 && count <= 31;
         }
         if (!constant)
             model.console.warnAbout(
