@@ -28,17 +28,19 @@ public:
     };
 
     // Forgets the last file and keeps a copy of `text` (followed by the two end-of-buffer bytes the
-    // scanner needs), keeping the buffers' room for the next file.
-    void start(std::string_view text);
-    // The copy of the file, for the scanner.
+    // scanner needs), keeping the buffers' room for the next file. A traced file notes with every call how
+    // much of the trace came before it.
+    void start(std::string_view text, bool traced = false);
+    // The copy of the file, for the scanner; token texts are views into it, valid until the next start.
     char* buffer() { return text_.data(); }
     size_t bufferSize() const { return text_.size(); }
 
-    // A token's text, a view into the copy of the file; returns its number. Number 0 is the empty text.
-    int addToken(std::string_view text);
-    std::string_view token(int number) const;
-
-    void add(Action action, int first = 0, int second = 0);
+    void add(Action action, std::string_view first = {}, std::string_view second = {}) {
+        calls_.push_back(Call{first, second, action});
+        if (traced_)
+            traceEnds_.push_back(trace_.size());
+    }
+    void addEcho(std::string_view text) { add(Action::Echo, text); }
     void addSyntaxError(std::string message);
     // Where the trace of this file is gathered while it is parsed.
     std::string& trace() { return trace_; }
@@ -50,21 +52,25 @@ public:
     // standard output as they came between them. Returns the parser's result.
     int applyTo(Conversion& model) const;
 
-private:
+    // A call as the parser made it: its texts are views into the copy of the file.
     struct Call {
+        std::string_view first;
+        std::string_view second;
         Action action;
-        int first;
-        int second;
-        // Bytes of the trace written before the call.
-        size_t traceEnd;
     };
+    const std::vector<Call>& calls() const { return calls_; }
+
+private:
 
     void writeTrace(size_t& written, size_t end) const;
 
     std::string text_;
-    std::vector<std::string_view> tokens_{std::string_view()};
     std::vector<Call> calls_;
+    // Syntax errors' messages, in the order of their calls.
     std::vector<std::string> messages_;
+    bool traced_ = false;
     std::string trace_;
+    // When traced: for every call, the bytes of the trace written before it.
+    std::vector<size_t> traceEnds_;
     int result_ = 0;
 };

@@ -1,12 +1,13 @@
 /* Grammar of the converter's diagram reader, pure: the scanner and the reader are its parameters; its actions
    are recorded in the reader's ParsedDiagram, for the conversion. No tree is built. Glue: SvgGrammar.h. */
-%code requires { class SvgReader; typedef void* yyscan_t; }
+%code requires { #include <string_view>
+class SvgReader; typedef void* yyscan_t; }
 %{
 #include "SvgGrammar.h"
 %}
 
 %define api.pure full
-%define api.value.type {int}
+%define api.value.type {std::string_view}
 %param {yyscan_t scanner}
 %parse-param {SvgReader& reader}
 %define parse.trace
@@ -15,13 +16,12 @@
 %token NO_TAG TAG_NAME TAG_ATTRIB STRING IGNORE COMMENT
 %start xml
 
-%code { int yylex(YYSTYPE* value, yyscan_t scanner); }
-%code { using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, int first = 0, int second = 0) { reader.parsed().add(action, first, second); } }
+%code { int yylex(YYSTYPE* value, yyscan_t scanner); using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, std::string_view first = {}, std::string_view second = {}) { reader.parsed().add(action, first, second); } }
 %%
 
 xml
     : xml elem
-    | %empty                                              { $$ = 0; }
+    | %empty                                              { $$ = {}; }
     ;
 
 elem
@@ -46,7 +46,7 @@ end_tag
 
 tag_opt
     : tag_opt tag_attrib '=' '"' STRING '"'               { call(reader, A::SetAttribute, $2, $5); }
-    | %empty                                              { $$ = 0; }
+    | %empty                                              { $$ = {}; }
     ;
 
 start_tag_name

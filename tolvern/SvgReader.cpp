@@ -53,10 +53,10 @@ void SvgReader::leaveElement() {
 }
 
 void SvgReader::parse(std::string_view text, ParsedDiagram& into) {
-    into.start(text);
+    into.start(text, trace_);
     parsed_ = &into;
     elementDepth_ = 0;
-    unscanned_ = text.size();
+    textEnd_ = into.buffer() + text.size();
     startSvgScanner(scanner_, into.buffer(), into.bufferSize());
     struct Parsing {
         Parsing(bool trace, std::FILE* stream) : outer(svgParserTracing), outerStream(svgTraceStream) {
@@ -77,7 +77,7 @@ void SvgReader::parse(std::string_view text, ParsedDiagram& into) {
         }
         SvgReader& reader;
     } done{*this};
-    into.setResult(yyparse(scanner_, *this));
+    into.setResult(trace_ ? yyparse(scanner_, *this) : yyparseUntraced(scanner_, *this));
 }
 
 int SvgReader::read(Conversion& model, std::string_view text) {

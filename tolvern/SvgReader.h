@@ -34,11 +34,10 @@ public:
     int read(Conversion& model, std::string_view text);
 
     // For the scanner and the grammar, during a parse: the file being parsed. Semantic values of the tokens
-    // are numbers of their texts in it.
+    // are their texts, views into its copy of the file.
     ParsedDiagram& parsed() { return *parsed_; }
-    // For the scanner: counts scanned bytes down from the size of the file.
-    void consume(size_t length) { unscanned_ -= length; }
-    size_t unscanned() const { return unscanned_; }
+    // For the scanner: the end of the file's text in that copy.
+    const char* textEnd() const { return textEnd_; }
 
     // For the grammar, at the start tag and the end tag of every element with content. enterElement
     // reports an element nested deeper than MAX_ELEMENT_DEPTH and returns false; the parser then gives the
@@ -55,7 +54,7 @@ private:
     bool trace_;
     // Writes into the trace of the file being parsed; made when the reader traces.
     std::FILE* traceStream_ = nullptr;
-    size_t unscanned_ = 0;
+    const char* textEnd_ = nullptr;
     int elementDepth_ = 0;
     ParsedDiagram* parsed_ = nullptr;
     // The reader's own file for read().
@@ -80,6 +79,9 @@ inline int svgParserTraceOn() {
 }
 // Where the trace of the parse under way on this thread goes.
 inline thread_local std::FILE* svgTraceStream = nullptr;
+
+// The grammar without its trace (SvgParserUntraced.cpp), for a reader that does not trace.
+int yyparseUntraced(yyscan_t scanner, SvgReader& reader);
 
 // Scanner entry points (SvgScanner.l).
 yyscan_t newSvgScanner(SvgReader* reader);

@@ -200,18 +200,25 @@ TEST(SvgReader, GroupsOfAnySizeAreRead) {
     EXPECT_EQ(model.elements[0].block->inputs, std::string(1500, '+'));
 }
 
-// The tokens the parser was given, by name as its trace tells them, and the text of the first name after
-// the element's name.
+// The tokens the parser was given, by name as its trace tells them; the attribute name handed on for the
+// element (none when the tag does not parse) and what the scanner passed through.
 struct Tokens {
     std::vector<std::string> names;
     std::string firstAttribute;
+    std::string echoed;
 };
 
 Tokens tokensOf(const std::string& text) {
     SvgReader reader(true);
     ParsedDiagram parsed;
     reader.parse(text, parsed);
-    Tokens tokens{{}, std::string(parsed.token(2))};
+    Tokens tokens;
+    for (const ParsedDiagram::Call& call : parsed.calls()) {
+        if (call.action == ParsedDiagram::Action::SetAttribute && tokens.firstAttribute.empty())
+            tokens.firstAttribute = call.first;
+        else if (call.action == ParsedDiagram::Action::Echo)
+            tokens.echoed += call.first;
+    }
     const std::string& trace = parsed.trace();
     const std::string mark = "Next token is token ";
     for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
@@ -227,26 +234,27 @@ TEST(SvgReader, KnownNamesAreTokensOfTheirOwnOnlyWhenWhole) {
     struct Case {
         const char* name;
         std::vector<std::string> tokens; // from the name up to the "="
-        const char* first;               // the text of the first of them
+        const char* first;               // the attribute name handed on; none when the tag does not parse
+        const char* echoed;              // passed through by the scanner
     };
     const Case cases[] = {
-        {"x", {"TAG_ATTRIB"}, "x"},
-        {"x1", {"TAG_ATTRIB"}, "x1"},
-        {"y2", {"TAG_ATTRIB"}, "y2"},
-        {"x1b", {"TAG_ATTRIB", "IGNORE"}, "x1"},
-        {"x3", {"TAG_ATTRIB"}, "x"},
-        {"cy", {"TAG_ATTRIB"}, "cy"},
-        {"idx", {"IGNORE"}, "idx"},
-        {"width", {"TAG_ATTRIB"}, "width"},
-        {"widths", {"IGNORE"}, "widths"},
-        {"points", {"TAG_ATTRIB"}, "points"},
-        {"xlink:href", {"TAG_ATTRIB"}, "xlink:href"},
-        {"xlink:", {"IGNORE"}, "xlink:"},
-        {"xlink:hrefs", {"IGNORE"}, "xlink:hrefs"},
-        {"rect", {"TAG_NAME"}, "rect"},
-        {"rects", {"IGNORE"}, "rects"},
-        {"ellipse", {"TAG_NAME"}, "ellipse"},
-        {"stroke", {"IGNORE"}, "stroke"},
+        {"x", {"TAG_ATTRIB"}, "x", ""},
+        {"x1", {"TAG_ATTRIB"}, "x1", ""},
+        {"y2", {"TAG_ATTRIB"}, "y2", ""},
+        {"x1b", {"TAG_ATTRIB", "IGNORE"}, "", ""},
+        {"x3", {"TAG_ATTRIB"}, "x", "3"},
+        {"cy", {"TAG_ATTRIB"}, "cy", ""},
+        {"idx", {"IGNORE"}, "idx", ""},
+        {"width", {"TAG_ATTRIB"}, "width", ""},
+        {"widths", {"IGNORE"}, "widths", ""},
+        {"points", {"TAG_ATTRIB"}, "points", ""},
+        {"xlink:href", {"TAG_ATTRIB"}, "xlink:href", ""},
+        {"xlink:", {"IGNORE"}, "xlink:", ""},
+        {"xlink:hrefs", {"IGNORE"}, "xlink:hrefs", ""},
+        {"rect", {"TAG_NAME"}, "", ""},
+        {"rects", {"IGNORE"}, "rects", ""},
+        {"ellipse", {"TAG_NAME"}, "", ""},
+        {"stroke", {"IGNORE"}, "stroke", ""},
     };
     for (const Case& c : cases) {
         Tokens tokens = tokensOf(std::string("<g ") + c.name + "=\"1\"/>");
@@ -256,6 +264,7 @@ TEST(SvgReader, KnownNamesAreTokensOfTheirOwnOnlyWhenWhole) {
                                        std::find(tokens.names.begin() + 2, tokens.names.end(), "'='"));
         EXPECT_EQ(named, c.tokens) << c.name;
         EXPECT_EQ(tokens.firstAttribute, c.first) << c.name;
+        EXPECT_EQ(tokens.echoed, c.echoed) << c.name;
     }
 }
 
