@@ -43,8 +43,7 @@ DiagramsByFunction diagramsByFunction(Conversion& model, const DiagramStems& ste
 
 } // namespace
 
-void bindCallSubsystems(Conversion& model) {
-    const DiagramStems stems(model);
+void bindCallSubsystems(Conversion& model, const DiagramStems& stems) {
     std::unordered_set<std::string> listed(model.system_names.begin(), model.system_names.end());
     const DiagramsByFunction diagrams = diagramsByFunction(model, stems);
 

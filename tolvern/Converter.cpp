@@ -142,7 +142,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
                           "the diagram is listed more than once in the list file; it is read once");
 
-    bindCallSubsystems(model);
+    bindCallSubsystems(model, stems);
     modifyModel(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it
