@@ -1,6 +1,8 @@
 #include "InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,49 +63,56 @@ std::FILE* openStream(const std::string& path, size_t limit, Status& status) {
     return stream;
 }
 
-Result read(const std::string& path, size_t limit) {
-    Result result;
+Status readInto(const std::string& path, size_t limit, std::string& text) {
+    text.clear();
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        result.status = Status::OpenFailed;
-        return result;
-    }
+    if (file.get() < 0)
+        return Status::OpenFailed;
     struct stat info;
-    if (::fstat(file.get(), &info) != 0) {
-        result.status = Status::ReadFailed;
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.status = Status::NotRegular;
-        return result;
-    }
-    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit) {
-        result.status = Status::TooLarge;
-        return result;
-    }
-    // The size may change while the file is read; the limit holds whatever it says.
-    result.text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[1 << 16];
+    if (::fstat(file.get(), &info) != 0)
+        return Status::ReadFailed;
+    if (!S_ISREG(info.st_mode))
+        return Status::NotRegular;
+    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit)
+        return Status::TooLarge;
+    // The size may change while the file is read; the limit holds whatever it says. One byte of room past
+    // the size the file had lets a single read tell that it ends there: a read of a regular file stops
+    // short only at its end, so when it brings exactly that size, no second read is needed to see the end.
+    const size_t size = static_cast<size_t>(info.st_size);
+    size_t have = 0;
+    text.resize(size + 1);
     for (;;) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (have == text.size()) {
+            if (have > limit) {
+                text.clear();
+                return Status::TooLarge;
+            }
+            const size_t most = limit < SIZE_MAX ? limit + 1 : limit;
+            text.resize(std::min(std::max<size_t>(2 * have, 1 << 16), most));
+        }
+        const ssize_t n = ::read(file.get(), text.data() + have, text.size() - have);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.status = Status::ReadFailed;
-            result.text.clear();
-            return result;
+            text.clear();
+            return Status::ReadFailed;
         }
-        if (n == 0)
+        have += static_cast<size_t>(n);
+        if (n == 0 || (have == size && have < text.size()))
             break;
-        if (static_cast<size_t>(n) > limit - result.text.size()) {
-            result.status = Status::TooLarge;
-            result.text.clear();
-            return result;
-        }
-        result.text.append(buffer, static_cast<size_t>(n));
     }
-    result.status = Status::Read;
+    if (have > limit) {
+        text.clear();
+        return Status::TooLarge;
+    }
+    text.resize(have);
+    return Status::Read;
+}
+
+Result read(const std::string& path, size_t limit) {
+    Result result;
+    result.status = readInto(path, limit, result.text);
     return result;
 }
 

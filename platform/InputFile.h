@@ -25,6 +25,10 @@ struct Result {
 // opening (also not on a named pipe) and never reads more than `limit` + 1 bytes.
 Result read(const std::string& path, size_t limit);
 
+// The same into `text`, whose room is used again: a reader of many files keeps one buffer rather than take
+// fresh memory for each. `text` holds the whole file when the result is Read, and nothing otherwise.
+Status readInto(const std::string& path, size_t limit, std::string& text);
+
 // The regular file at `path` opened for binary reading, for readers that take a file piece by piece; null
 // with the reason in `status` when it is not a regular file of at most `limit` bytes. Never blocks on
 // opening; the caller closes the stream.

@@ -60,10 +60,10 @@ void DiagramReadAhead::readAll() {
             }
             if (!file)
                 file = std::make_unique<File>();
-            InputFile::Result input = InputFile::read(path, inputFileLimit_);
-            file->status = input.status;
-            if (input.status == InputFile::Status::Read)
-                reader.parse(input.text, file->parsed);
+            // Read straight into the buffer the parse keeps, which the file before left room in.
+            file->status = InputFile::readInto(path, inputFileLimit_, file->parsed.text());
+            if (file->status == InputFile::Status::Read)
+                reader.parse(file->parsed);
             file->bytes = file->parsed.footprint();
             std::lock_guard<std::mutex> lock(mutex_);
             readyBytes_ += file->bytes;

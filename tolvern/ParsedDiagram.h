@@ -27,11 +27,16 @@ public:
         Echo,        // text the scanner passes through to standard output
     };
 
-    // Forgets the last file and keeps a copy of `text` (followed by the two end-of-buffer bytes the
+    // Where the file's text is put before it is parsed in place, keeping the room of the file before.
+    std::string& text() { return text_; }
+    // Forgets the calls of the last file and takes the text (followed by the two end-of-buffer bytes the
     // scanner needs), keeping the buffers' room for the next file. A traced file notes with every call how
     // much of the trace came before it.
+    void start(bool traced = false);
+    // The same with a copy of `text`.
     void start(std::string_view text, bool traced = false);
-    // The copy of the file, for the scanner; token texts are views into it, valid until the next start.
+    // The text with its end-of-buffer bytes, for the scanner; token texts are views into it, valid until
+    // the text changes.
     char* buffer() { return text_.data(); }
     size_t bufferSize() const { return text_.size(); }
 

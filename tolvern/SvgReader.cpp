@@ -53,10 +53,16 @@ void SvgReader::leaveElement() {
 }
 
 void SvgReader::parse(std::string_view text, ParsedDiagram& into) {
-    into.start(text, trace_);
+    into.text().assign(text);
+    parse(into);
+}
+
+void SvgReader::parse(ParsedDiagram& into) {
+    const size_t size = into.text().size();
+    into.start(trace_);
     parsed_ = &into;
     elementDepth_ = 0;
-    textEnd_ = into.buffer() + text.size();
+    textEnd_ = into.buffer() + size;
     startSvgScanner(scanner_, into.buffer(), into.bufferSize());
     struct Parsing {
         Parsing(bool trace, std::FILE* stream) : outer(svgParserTracing), outerStream(svgTraceStream) {

@@ -28,6 +28,8 @@ public:
 
     // Parses one diagram file's text into `into`, to be applied to a conversion later (on any thread).
     void parse(std::string_view text, ParsedDiagram& into);
+    // The same for the text put in `into` (ParsedDiagram::text()), parsed where it is.
+    void parse(ParsedDiagram& into);
     // Parses one diagram file's text and applies it to `model` at once, calling the actions of TagRecords.h
     // as its groups close. Returns the parser's result: 0 accepted, 1 after a syntax error, 2 when its stack
     // would grow past its maximum.
