@@ -325,6 +325,7 @@ bool Conversion::isTopLevelSystem(const std::string& fileName) const {
 }
 
 void Conversion::clearTagRecords() {
-    std::fill_n(tag_records.begin(), std::min(tagRecordsUsed_, tag_records.size()), TagRecord());
+    for (size_t i = 0; i < std::min(tagRecordsUsed_, tag_records.size()); ++i)
+        tag_records[i].clear();
     tagRecordsUsed_ = 0;
 }

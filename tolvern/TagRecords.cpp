@@ -131,6 +131,18 @@ void dispatchGroup(Conversion& model) {
 
 } // namespace
 
+void TagRecord::clear() {
+    tag.clear();
+    clearIdFields(*this);
+    x = y = width = height = 0;
+    style.clear();
+    points.clear();
+    cx = cy = rx = ry = 0;
+    x1 = y1 = x2 = y2 = 0;
+    text.clear();
+    href.clear();
+}
+
 int32_t numberAttribute(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))

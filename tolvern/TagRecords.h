@@ -50,6 +50,10 @@ struct TagRecord {
     int32_t y2 = 0;
     std::string text;
     std::string href;
+
+    // Makes the record as a new one, keeping the room of its texts for the next group.
+    void clear();
+    bool operator==(const TagRecord&) const = default;
 };
 
 class Conversion;

@@ -189,6 +189,26 @@ TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {
     EXPECT_EQ(blocksOfType(model, "DataStore").size(), 1u);
 }
 
+TEST(SvgReader, AClearedRecordIsANewOne) {
+    // Every field a group's elements can set, for a node group and for a link group.
+    for (const char* id : {"S12l1r2w1h1x3y4|main.c|57", "L7S12a1p1S13a0p2"}) {
+        Conversion model;
+        startElement(model, "g");
+        setAttribute(model, "id", id);
+        TagRecord& r = model.tagRecord(0);
+        for (const char* tag : {"rect", "polygon", "ellipse", "line", "a", "text"}) {
+            r.tag = tag;
+            for (const char* name : {"x", "y", "width", "height", "style", "points", "cx", "cy", "rx", "ry",
+                                     "x1", "y1", "x2", "y2", "xlink:href"})
+                setAttribute(model, name, "7");
+        }
+        setElementText(model, "text");
+        ASSERT_NE(r, TagRecord());
+        r.clear();
+        EXPECT_EQ(r, TagRecord()) << id;
+    }
+}
+
 TEST(SvgReader, GroupsOfAnySizeAreRead) {
     std::string texts;
     for (int i = 0; i < 1500; ++i)
