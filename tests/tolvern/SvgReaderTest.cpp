@@ -189,6 +189,19 @@ TEST(SvgReader, NothingOfAnEarlierGroupLeaksIntoTheNext) {
     EXPECT_EQ(blocksOfType(model, "DataStore").size(), 1u);
 }
 
+TEST(SvgReader, AQuotedValueIsEverythingUpToItsClosingQuote) {
+    // Line feeds, a "<", a ">" and a zero byte are all part of the value.
+    const std::string value("a\n<b>\0c", 8);
+    SvgReader reader;
+    ParsedDiagram parsed;
+    reader.parse("<rect style=\"" + value + "\" x=\"1\"/>", parsed);
+    std::vector<std::string> values;
+    for (const ParsedDiagram::Call& call : parsed.calls())
+        if (call.action == ParsedDiagram::Action::SetAttribute)
+            values.emplace_back(call.second);
+    EXPECT_EQ(values, (std::vector<std::string>{value, "1"}));
+}
+
 TEST(SvgReader, AClearedRecordIsANewOne) {
     // Every field a group's elements can set, for a node group and for a link group.
     for (const char* id : {"S12l1r2w1h1x3y4|main.c|57", "L7S12a1p1S13a0p2"}) {
