@@ -64,30 +64,32 @@ std::FILE* openStream(const std::string& path, size_t limit, Status& status) {
 }
 
 Status readInto(const std::string& path, size_t limit, std::string& text) {
-    text.clear();
+    auto refused = [&text](Status status) {
+        text.clear();
+        return status;
+    };
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
-        return Status::OpenFailed;
+        return refused(Status::OpenFailed);
     struct stat info;
     if (::fstat(file.get(), &info) != 0)
-        return Status::ReadFailed;
+        return refused(Status::ReadFailed);
     if (!S_ISREG(info.st_mode))
-        return Status::NotRegular;
+        return refused(Status::NotRegular);
     if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > limit)
-        return Status::TooLarge;
+        return refused(Status::TooLarge);
     // The size may change while the file is read; the limit holds whatever it says. One byte of room past
     // the size the file had lets a single read tell that it ends there: a read of a regular file stops
     // short only at its end, so when it brings exactly that size, no second read is needed to see the end.
+    // The text is not emptied first: only the bytes past what it held are filled before the read.
     const size_t size = static_cast<size_t>(info.st_size);
     size_t have = 0;
     text.resize(size + 1);
     for (;;) {
         if (have == text.size()) {
-            if (have > limit) {
-                text.clear();
-                return Status::TooLarge;
-            }
+            if (have > limit)
+                return refused(Status::TooLarge);
             const size_t most = limit < SIZE_MAX ? limit + 1 : limit;
             text.resize(std::min(std::max<size_t>(2 * have, 1 << 16), most));
         }
@@ -95,17 +97,14 @@ Status readInto(const std::string& path, size_t limit, std::string& text) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            text.clear();
-            return Status::ReadFailed;
+            return refused(Status::ReadFailed);
         }
         have += static_cast<size_t>(n);
         if (n == 0 || (have == size && have < text.size()))
             break;
     }
-    if (have > limit) {
-        text.clear();
-        return Status::TooLarge;
-    }
+    if (have > limit)
+        return refused(Status::TooLarge);
     text.resize(have);
     return Status::Read;
 }
