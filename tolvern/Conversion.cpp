@@ -23,7 +23,12 @@ uint64_t linkKey(uint32_t system, int32_t linkNo) {
 }
 
 void insertSorted(std::vector<size_t>& list, size_t position) {
-    list.insert(std::lower_bound(list.begin(), list.end(), position), position);
+    // Indexing appends in element order, so the position mostly goes at the end: no search through a long
+    // list (the empty name of every line, a whole system).
+    if (list.empty() || list.back() < position)
+        list.push_back(position);
+    else
+        list.insert(std::lower_bound(list.begin(), list.end(), position), position);
 }
 
 void eraseSorted(std::vector<size_t>& list, size_t position) {
@@ -174,7 +179,11 @@ void Conversion::swapElements(size_t first, size_t second) {
     if (first == second)
         return;
     catchUp();
-    ++walkEpoch_;
+    if (++walkEpoch_ == 0) {
+        // The epoch wrapped: an entry's old epoch could read as current again.
+        index_.byName.forEach([](Named& name) { name.second.walkEpoch = 0; });
+        walkEpoch_ = 1;
+    }
     // A list that holds both positions holds the same positions after the swap. Such lists are the long
     // ones (the empty name of every line, a whole system), where an erase and an insert each move most of it.
     std::vector<std::vector<size_t>*> ofFirst;
@@ -255,7 +264,7 @@ std::string Conversion::makeUniqueName(std::string name) {
             from = earlier.walked ? earlier.walkFrom : 0;
         } else {
             at.passed = true;
-            at.passedFrom = from;
+            at.passedFrom = static_cast<uint32_t>(from);
             at.passedBy = &origin;
         }
         const std::vector<size_t>& bearers = current->second.elements;
@@ -268,7 +277,7 @@ std::string Conversion::makeUniqueName(std::string name) {
     NameEntry& walk = walkData(origin);
     walk.walked = true;
     walk.walkEnd = current;
-    walk.walkFrom = from;
+    walk.walkFrom = static_cast<uint32_t>(from);
     // The name is mostly given to the element appended next.
     recent_.name = current;
     return current->first;

@@ -211,18 +211,20 @@ private:
         }
 
         std::vector<size_t> elements;
-        // The walk data below holds while walkEpoch is the conversion's; reordering forgets every walk.
-        uint64_t walkEpoch = 0;
         // Where the walk of this name stopped: the name it had turned into and the position after its last
         // match. Appending never puts a match before that position, so the next walk goes on from there.
-        bool walked = false;
         Named* walkEnd = nullptr;
-        size_t walkFrom = 0;
         // The walk that went through this name last, and the position it stood at then: a later walk that
         // reaches this name at the same position goes the same way and can go on where that walk stopped.
-        bool passed = false;
-        size_t passedFrom = 0;
         Named* passedBy = nullptr;
+        // Positions and epochs in 32 bits, flags beside them: a model holds an entry for nearly every block,
+        // and a list of elements could not be indexed past 2^32 records anyway.
+        uint32_t walkFrom = 0;
+        uint32_t passedFrom = 0;
+        // The walk data holds while walkEpoch is the conversion's; reordering forgets every walk.
+        uint32_t walkEpoch = 0;
+        bool walked = false;
+        bool passed = false;
     };
 
     struct ElementIndex {
@@ -272,7 +274,7 @@ private:
 
     ElementIndex index_;
     RecentEntries recent_;
-    uint64_t walkEpoch_ = 1;
+    uint32_t walkEpoch_ = 1;
     // The system whose number was asked last. Elements come in runs of one system that share its text,
     // so a look-up mostly finds the same text and need not hash it; the copy keeps that text alive.
     SharedText lastSystem_;
