@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -284,43 +286,48 @@ std::string Conversion::makeUniqueName(std::string name) {
 }
 
 std::vector<bool> Conversion::topLevelSystems() const {
-    // Which systems file their children under which keys, and which files a SubSystem elsewhere names.
-    std::unordered_map<std::string, std::vector<std::string>> childSystems;
-    std::unordered_set<std::string> namedElsewhere;
+    // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
+    // look-ups hold views of the model's own texts, which stay where they are while the model is only read.
+    std::unordered_map<std::string_view, std::vector<std::string_view>> childSystems;
+    std::unordered_set<std::string_view> namedElsewhere;
     for (const Element& e : elements) {
         if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
             e.block->system_key.empty())
             continue;
-        for (const std::string& key : {e.block->system_key.str(), cutAtHash(e.block->system_key)}) {
-            childSystems[e.system].push_back(key);
-            if (key != e.system)
-                namedElsewhere.insert(key);
+        const std::string_view system = e.system.str();
+        const std::string_view key = e.block->system_key.view();
+        std::vector<std::string_view>& children = childSystems[system];
+        for (const std::string_view filed : {key, key.substr(0, key.find('#'))}) {
+            children.push_back(filed);
+            if (filed != system)
+                namedElsewhere.insert(filed);
         }
     }
 
     std::vector<bool> top(system_names.size(), false);
-    std::unordered_set<std::string> reached;
-    auto reachFrom = [&](const std::string& root) {
-        std::deque<std::string> pending{root};
+    std::unordered_set<std::string_view> reached;
+    std::deque<std::string_view> pending;
+    auto reachFrom = [&](std::string_view root) {
+        pending.push_back(root);
         while (!pending.empty()) {
-            std::string system = pending.front();
+            const std::string_view system = pending.front();
             pending.pop_front();
             if (!reached.insert(system).second)
                 continue;
             if (auto children = childSystems.find(system); children != childSystems.end())
-                for (const std::string& child : children->second)
+                for (const std::string_view child : children->second)
                     pending.push_back(child);
         }
     };
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!namedElsewhere.count(system_names[i])) {
+        if (!namedElsewhere.count(system_names[i].str())) {
             top[i] = true;
-            reachFrom(system_names[i]);
+            reachFrom(system_names[i].str());
         }
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!reached.count(system_names[i])) {
+        if (!reached.count(system_names[i].str())) {
             top[i] = true;
-            reachFrom(system_names[i]);
+            reachFrom(system_names[i].str());
         }
     return top;
 }
