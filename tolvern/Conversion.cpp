@@ -52,7 +52,9 @@ std::string nextName(const std::string& name) {
 } // namespace
 
 uint32_t Conversion::systemId(const SharedText& system) {
-    if (lastSystemKnown_ && &system.str() == &lastSystem_.str())
+    // Elements come in runs of one system, often through copies of one text, else through equal texts
+    // made apart: a comparison with the last one is cheaper than a hash and a look-up.
+    if (lastSystemKnown_ && (system.sharesBodyWith(lastSystem_) || system.str() == lastSystem_.str()))
         return lastSystemId_;
     uint32_t id = 0;
     if (const auto* found = index_.systemIds.find(system.str())) {
@@ -70,8 +72,8 @@ uint32_t Conversion::systemId(const SharedText& system) {
 
 std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     catchUp();
-    // The same text object as the last system's (not only an equal text): its number is known.
-    if (lastSystemKnown_ && &system == &lastSystem_.str())
+    // The last system's text, or an equal one: its number is known.
+    if (lastSystemKnown_ && (&system == &lastSystem_.str() || system == lastSystem_.str()))
         return lastSystemId_;
     const auto* found = index_.systemIds.find(system);
     if (!found)
