@@ -127,12 +127,10 @@ void Conversion::catchUp() {
                     [this](std::vector<size_t>& list) { insertSorted(list, index_.indexed); });
 }
 
-template <class Key>
-const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
-                                              const Key& key) {
+const std::vector<size_t>& Conversion::lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key) {
     catchUp();
-    auto found = map.find(key);
-    return found == map.end() ? noIndices : found->second;
+    const auto* found = table.find(key);
+    return found ? found->second : noIndices;
 }
 
 void Conversion::dropVoidReturns() {

@@ -8,6 +8,7 @@
 #include "Element.h"
 #include "ElementList.h"
 #include "NameTable.h"
+#include "NumberTable.h"
 #include "SharedText.h"
 #include "TagRecords.h"
 
@@ -229,8 +230,8 @@ private:
 
     struct ElementIndex {
         NameTable<NameEntry> byName;
-        std::unordered_map<uint64_t, std::vector<size_t>> byNode;
-        std::unordered_map<uint64_t, std::vector<size_t>> byLink;
+        NumberTable<std::vector<size_t>> byNode;
+        NumberTable<std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.
         std::deque<std::vector<size_t>> bySystem;
         NameTable<uint32_t> systemIds;
@@ -244,9 +245,7 @@ private:
     uint32_t systemId(const SharedText& system);
     // The number of `system` when any element of it was indexed.
     std::optional<uint32_t> knownSystemId(const std::string& system);
-    template <class Key>
-    const std::vector<size_t>& lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
-                                      const Key& key);
+    const std::vector<size_t>& lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key);
 
     // The entry of `name`'s walk data as of the current epoch.
     NameEntry& walkData(Named& name);
