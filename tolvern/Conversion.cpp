@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -23,7 +25,12 @@ uint64_t linkKey(uint32_t system, int32_t linkNo) {
 }
 
 void insertSorted(std::vector<size_t>& list, size_t position) {
-    list.insert(std::lower_bound(list.begin(), list.end(), position), position);
+    // Indexing appends in element order, so the position mostly goes at the end: no search through a long
+    // list (the empty name of every line, a whole system).
+    if (list.empty() || list.back() < position)
+        list.push_back(position);
+    else
+        list.insert(std::lower_bound(list.begin(), list.end(), position), position);
 }
 
 void eraseSorted(std::vector<size_t>& list, size_t position) {
@@ -45,7 +52,9 @@ std::string nextName(const std::string& name) {
 } // namespace
 
 uint32_t Conversion::systemId(const SharedText& system) {
-    if (lastSystemKnown_ && &system.str() == &lastSystem_.str())
+    // Elements come in runs of one system, often through copies of one text, else through equal texts
+    // made apart: a comparison with the last one is cheaper than a hash and a look-up.
+    if (lastSystemKnown_ && (system.sharesBodyWith(lastSystem_) || system.str() == lastSystem_.str()))
         return lastSystemId_;
     uint32_t id = 0;
     if (const auto* found = index_.systemIds.find(system.str())) {
@@ -63,8 +72,8 @@ uint32_t Conversion::systemId(const SharedText& system) {
 
 std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     catchUp();
-    // The same text object as the last system's (not only an equal text): its number is known.
-    if (lastSystemKnown_ && &system == &lastSystem_.str())
+    // The last system's text, or an equal one: its number is known.
+    if (lastSystemKnown_ && (&system == &lastSystem_.str() || system == lastSystem_.str()))
         return lastSystemId_;
     const auto* found = index_.systemIds.find(system);
     if (!found)
@@ -118,12 +127,10 @@ void Conversion::catchUp() {
                     [this](std::vector<size_t>& list) { insertSorted(list, index_.indexed); });
 }
 
-template <class Key>
-const std::vector<size_t>& Conversion::lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
-                                              const Key& key) {
+const std::vector<size_t>& Conversion::lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key) {
     catchUp();
-    auto found = map.find(key);
-    return found == map.end() ? noIndices : found->second;
+    const auto* found = table.find(key);
+    return found ? found->second : noIndices;
 }
 
 void Conversion::dropVoidReturns() {
@@ -174,7 +181,11 @@ void Conversion::swapElements(size_t first, size_t second) {
     if (first == second)
         return;
     catchUp();
-    ++walkEpoch_;
+    if (++walkEpoch_ == 0) {
+        // The epoch wrapped: an entry's old epoch could read as current again.
+        index_.byName.forEach([](Named& name) { name.second.walkEpoch = 0; });
+        walkEpoch_ = 1;
+    }
     // A list that holds both positions holds the same positions after the swap. Such lists are the long
     // ones (the empty name of every line, a whole system), where an erase and an insert each move most of it.
     std::vector<std::vector<size_t>*> ofFirst;
@@ -255,7 +266,7 @@ std::string Conversion::makeUniqueName(std::string name) {
             from = earlier.walked ? earlier.walkFrom : 0;
         } else {
             at.passed = true;
-            at.passedFrom = from;
+            at.passedFrom = static_cast<uint32_t>(from);
             at.passedBy = &origin;
         }
         const std::vector<size_t>& bearers = current->second.elements;
@@ -268,50 +279,55 @@ std::string Conversion::makeUniqueName(std::string name) {
     NameEntry& walk = walkData(origin);
     walk.walked = true;
     walk.walkEnd = current;
-    walk.walkFrom = from;
+    walk.walkFrom = static_cast<uint32_t>(from);
     // The name is mostly given to the element appended next.
     recent_.name = current;
     return current->first;
 }
 
 std::vector<bool> Conversion::topLevelSystems() const {
-    // Which systems file their children under which keys, and which files a SubSystem elsewhere names.
-    std::unordered_map<std::string, std::vector<std::string>> childSystems;
-    std::unordered_set<std::string> namedElsewhere;
+    // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
+    // look-ups hold views of the model's own texts, which stay where they are while the model is only read.
+    std::unordered_map<std::string_view, std::vector<std::string_view>> childSystems;
+    std::unordered_set<std::string_view> namedElsewhere;
     for (const Element& e : elements) {
         if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
             e.block->system_key.empty())
             continue;
-        for (const std::string& key : {e.block->system_key.str(), cutAtHash(e.block->system_key)}) {
-            childSystems[e.system].push_back(key);
-            if (key != e.system)
-                namedElsewhere.insert(key);
+        const std::string_view system = e.system.str();
+        const std::string_view key = e.block->system_key.view();
+        std::vector<std::string_view>& children = childSystems[system];
+        for (const std::string_view filed : {key, key.substr(0, key.find('#'))}) {
+            children.push_back(filed);
+            if (filed != system)
+                namedElsewhere.insert(filed);
         }
     }
 
     std::vector<bool> top(system_names.size(), false);
-    std::unordered_set<std::string> reached;
-    auto reachFrom = [&](const std::string& root) {
-        std::deque<std::string> pending{root};
+    std::unordered_set<std::string_view> reached;
+    std::deque<std::string_view> pending;
+    auto reachFrom = [&](std::string_view root) {
+        pending.push_back(root);
         while (!pending.empty()) {
-            std::string system = pending.front();
+            const std::string_view system = pending.front();
             pending.pop_front();
             if (!reached.insert(system).second)
                 continue;
             if (auto children = childSystems.find(system); children != childSystems.end())
-                for (const std::string& child : children->second)
+                for (const std::string_view child : children->second)
                     pending.push_back(child);
         }
     };
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!namedElsewhere.count(system_names[i])) {
+        if (!namedElsewhere.count(system_names[i].str())) {
             top[i] = true;
-            reachFrom(system_names[i]);
+            reachFrom(system_names[i].str());
         }
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!reached.count(system_names[i])) {
+        if (!reached.count(system_names[i].str())) {
             top[i] = true;
-            reachFrom(system_names[i]);
+            reachFrom(system_names[i].str());
         }
     return top;
 }

@@ -8,6 +8,7 @@
 #include "Element.h"
 #include "ElementList.h"
 #include "NameTable.h"
+#include "NumberTable.h"
 #include "SharedText.h"
 #include "TagRecords.h"
 
@@ -211,24 +212,26 @@ private:
         }
 
         std::vector<size_t> elements;
-        // The walk data below holds while walkEpoch is the conversion's; reordering forgets every walk.
-        uint64_t walkEpoch = 0;
         // Where the walk of this name stopped: the name it had turned into and the position after its last
         // match. Appending never puts a match before that position, so the next walk goes on from there.
-        bool walked = false;
         Named* walkEnd = nullptr;
-        size_t walkFrom = 0;
         // The walk that went through this name last, and the position it stood at then: a later walk that
         // reaches this name at the same position goes the same way and can go on where that walk stopped.
-        bool passed = false;
-        size_t passedFrom = 0;
         Named* passedBy = nullptr;
+        // Positions and epochs in 32 bits, flags beside them: a model holds an entry for nearly every block,
+        // and a list of elements could not be indexed past 2^32 records anyway.
+        uint32_t walkFrom = 0;
+        uint32_t passedFrom = 0;
+        // The walk data holds while walkEpoch is the conversion's; reordering forgets every walk.
+        uint32_t walkEpoch = 0;
+        bool walked = false;
+        bool passed = false;
     };
 
     struct ElementIndex {
         NameTable<NameEntry> byName;
-        std::unordered_map<uint64_t, std::vector<size_t>> byNode;
-        std::unordered_map<uint64_t, std::vector<size_t>> byLink;
+        NumberTable<std::vector<size_t>> byNode;
+        NumberTable<std::vector<size_t>> byLink;
         // A deque, so that numbering a new system leaves the lists of the others where they are.
         std::deque<std::vector<size_t>> bySystem;
         NameTable<uint32_t> systemIds;
@@ -242,9 +245,7 @@ private:
     uint32_t systemId(const SharedText& system);
     // The number of `system` when any element of it was indexed.
     std::optional<uint32_t> knownSystemId(const std::string& system);
-    template <class Key>
-    const std::vector<size_t>& lookup(const std::unordered_map<Key, std::vector<size_t>>& map,
-                                      const Key& key);
+    const std::vector<size_t>& lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key);
 
     // The entry of `name`'s walk data as of the current epoch.
     NameEntry& walkData(Named& name);
@@ -272,7 +273,7 @@ private:
 
     ElementIndex index_;
     RecentEntries recent_;
-    uint64_t walkEpoch_ = 1;
+    uint32_t walkEpoch_ = 1;
     // The system whose number was asked last. Elements come in runs of one system that share its text,
     // so a look-up mostly finds the same text and need not hash it; the copy keeps that text alive.
     SharedText lastSystem_;

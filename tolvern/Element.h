@@ -102,18 +102,20 @@ struct AnnotationPart {
     int32_t y = 0;
 };
 
-// Only the part of the element's kind is ever made (see ElementPart).
+// Only the part of the element's kind is ever made (see ElementPart). The small fields share one word, so
+// the record takes 48 bytes: a model holds millions of elements, and every pass walks them all.
 struct Element {
-    int32_t kind = END_OF_FILE;
     ElementPart<BlockPart> block;
     ElementPart<LinePart> line;
     ElementPart<AnnotationPart> annotation;
     SharedText system;
-    bool generated = false;
-    int32_t x_shift = 0;
     SharedText source_file;
+    int32_t x_shift = 0;
+    int16_t kind = END_OF_FILE;
+    bool generated = false;
 };
 
 // Each size fills a whole allocation slot of the allocator (multiples of 32 bytes in this range).
 static_assert(sizeof(BlockPart) <= 224);
 static_assert(sizeof(LinePart) <= 160);
+static_assert(sizeof(Element) <= 48);

@@ -56,6 +56,12 @@ public:
         return made;
     }
 
+    // Calls `visit` with every entry, in the order they were made.
+    template <class Visit> void forEach(Visit visit) {
+        for (Entry& e : entries_)
+            visit(e);
+    }
+
     // The entry of `name`; null when there is none.
     Entry* find(std::string_view name) { return find(name, hashOf(name)); }
     const Entry* find(std::string_view name) const {

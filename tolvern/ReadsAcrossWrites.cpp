@@ -210,8 +210,8 @@ void separateReadsAcrossWrites(Conversion& model) {
     auto looked = [&](size_t i) {
         return model.elements[i].kind == LINE && !model.elements[i].line->src_block.empty();
     };
-    // Elements come in runs of one system that share its text: a system's entries below are looked up once
-    // a run, and the copy of the text keeps the one compared against alive.
+    // Elements come in runs of one system, through copies of one text or equal texts made apart: a system's
+    // entries below are looked up once a run, and the copy of the text keeps the one compared against alive.
     // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
     // thousands of systems, whose flows together would outweigh the model. A system that writes no store
     // gets none.
@@ -220,7 +220,7 @@ void separateReadsAcrossWrites(Conversion& model) {
     size_t* runLast = nullptr;
     for (size_t i = 0; i < count; ++i)
         if (looked(i)) {
-            if (!run.sharesBodyWith(model.elements[i].system)) {
+            if (!runLast || run != model.elements[i].system) {
                 run = model.elements[i].system;
                 runLast = &lastLine[run.str()];
             }
@@ -233,7 +233,7 @@ void separateReadsAcrossWrites(Conversion& model) {
     for (size_t i = 0; i < count; ++i) {
         if (!looked(i))
             continue;
-        if (!runFlow || !run.sharesBodyWith(model.elements[i].system)) {
+        if (!runFlow || run != model.elements[i].system) {
             run = model.elements[i].system;
             const auto [flow, made] = flows.try_emplace(run.str());
             if (made && writesAStore(model, run.str()))

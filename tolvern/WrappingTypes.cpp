@@ -58,22 +58,30 @@ void warnWrappingArithmetic(Conversion& model) {
         if (told.insert(diagram).second)
             model.console.warnAbout(diagram, functionOfDiagram(diagram, sourceFile), what);
     };
+    // Elements come in runs of one system: its function and that function's types are looked up once per
+    // run, not hashed and searched for every block.
+    SharedText runSystem;
+    const std::string* function = nullptr;
+    auto types = typesOf.end();
     for (size_t i = 0; i < model.elements.size(); ++i) {
         const Element& e = model.elements[i];
         if (e.kind != BLOCK || e.system.empty() || e.source_file.empty())
             continue;
-        auto known = diagramOf.find(e.system);
-        if (known == diagramOf.end())
-            known = diagramOf.emplace(e.system.str(), functionDiagram(model, parents, e.system)).first;
-        const std::string& function = known->second;
-        const auto types = typesOf.find(function);
-        if (types == typesOf.end() || told.count(function))
+        if (function == nullptr || e.system != runSystem) {
+            auto known = diagramOf.find(e.system);
+            if (known == diagramOf.end())
+                known = diagramOf.emplace(e.system.str(), functionDiagram(model, parents, e.system)).first;
+            runSystem = e.system;
+            function = &known->second;
+            types = typesOf.find(*function);
+        }
+        if (types == typesOf.end() || told.count(*function))
             continue;
         const BlockType type = blockTypeOf(e.block->block_type);
         if (isArithmetic(type)) {
             for (const auto& [name, declared] : types->second)
                 if (isUnsigned(declared)) {
-                    tell(function, e.source_file,
+                    tell(*function, e.source_file,
                          "its arithmetic computes with the unsigned variable \"" + name +
                              "\", which C computes modulo 2 to the power of its width; the blocks carry no "
                              "data type and do not wrap");
@@ -112,7 +120,7 @@ void warnWrappingArithmetic(Conversion& model) {
             }
         }
         if (!kept)
-            tell(function, e.source_file,
+            tell(*function, e.source_file,
                  "the value stored into the " + stored->second + " variable \"" + stored->first +
                      "\" is computed as an int and not cut to the width of its type; the blocks carry no data "
                      "type");
