@@ -99,6 +99,11 @@ void MdlSystemWriter::writeSystem() {
         if (topLevel[f])
             topNames_.insert(model_.system_names[f]);
 
+    // What the fix-up pass added to the systems stands after the last file's records.
+    appended_ = model_.elements.size();
+    while (appended_ > 0 && model_.elements[appended_ - 1].kind != END_OF_FILE)
+        --appended_;
+
     out_ << "  System {\n";
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Name", "\"untitled\""},
@@ -213,12 +218,8 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
             else if (e.kind == ANNOTATION)
                 writeAnnotation(i);
         }
-    // What the fix-up pass added to the system stands after the last file's records.
-    size_t appended = model_.elements.size();
-    while (appended > 0 && model_.elements[appended - 1].kind != END_OF_FILE)
-        --appended;
     for (size_t i : members) {
-        if (i < appended || model_.elements[i].system.str() != file)
+        if (i < appended_ || model_.elements[i].system.str() != file)
             continue;
         if (model_.elements[i].kind == BLOCK)
             writeBlock(i);

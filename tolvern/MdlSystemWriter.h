@@ -73,6 +73,8 @@ private:
     int32_t nextPriority_ = 0;
     int32_t largestBottom_ = 0;
     int32_t rootDataStores_ = 0;
+    // The first element the fix-up pass appended after the last file's records.
+    size_t appended_ = 0;
     // Systems whose children are being written: a system met again (a recursive call) is written empty.
     std::vector<std::string> open_;
     std::unordered_set<std::string> rootNames_;
