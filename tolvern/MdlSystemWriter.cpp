@@ -92,7 +92,6 @@ void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, const std:
 }
 
 void MdlSystemWriter::writeSystem() {
-    children_.clear();
     const std::vector<bool> topLevel = model_.topLevelSystems();
     topNames_.clear();
     for (size_t f = 0; f < model_.system_names.size(); ++f)
@@ -280,34 +279,29 @@ void MdlSystemWriter::writeRootDataStores() {
     }
 }
 
-const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
-    // A callee's diagram is written inside each of its calls: its children are gathered once.
-    std::string key = block.system_key;
-    key += '\0';
-    key += block.name;
-    auto [known, added] = children_.try_emplace(std::move(key));
-    if (!added)
-        return known->second;
-
-    const std::string cut = cutAtHash(block.system_key);
-    std::vector<size_t> candidates;
-    for (const std::string* system : {&block.system_key.str(), &block.name, &cut}) {
-        const std::vector<size_t>& members = model_.elementsOfSystem(*system);
-        candidates.insert(candidates.end(), members.begin(), members.end());
-    }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-
-    std::vector<size_t>& children = known->second;
-    for (size_t c : candidates) {
-        const Element& e = model_.elements[c];
-        if (e.system.empty())
+void MdlSystemWriter::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {
+    children.clear();
+    const std::string& key = block.system_key.str();
+    cut_.assign(key, 0, key.find('#'));
+    // Each element is in the list of its own system, so the lists of different systems hold different
+    // elements, and whether an element of a list is a child depends only on which of the three texts the
+    // list's system is and whether the converter made the element.
+    const std::string* systems[3] = {&key, &block.name, &cut_};
+    for (size_t s = 0; s < 3; ++s) {
+        const std::string& system = *systems[s];
+        if (system.empty() || (s >= 1 && system == *systems[0]) || (s == 2 && system == *systems[1]))
             continue;
-        const std::string& system = e.system;
-        if (e.generated ? (system == block.system_key || system == block.name) : system == cut)
-            children.push_back(c);
+        const bool madeOnes = system == key || system == block.name;
+        const bool readOnes = system == cut_;
+        const size_t from = children.size();
+        for (size_t c : model_.elementsOfSystem(system))
+            if (model_.elements[c].generated ? madeOnes : readOnes)
+                children.push_back(c);
+        // Each list is in element order: merged with those before, the children are too.
+        if (from > 0 && from < children.size())
+            std::inplace_merge(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(from),
+                               children.end());
     }
-    return children;
 }
 
 void MdlSystemWriter::writePortShell(const BlockPart& block) {
@@ -377,7 +371,12 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     } else {
         open_.push_back(key);
         mdl_indent += "    ";
-        for (size_t c : childrenOf(b)) {
+        // One list for each depth of nesting, kept for the next subsystem at that depth.
+        if (childLists_.size() < open_.size())
+            childLists_.resize(open_.size());
+        std::vector<size_t>& children = childLists_[open_.size() - 1];
+        gatherChildren(b, children);
+        for (size_t c : children) {
             if (model_.elements[c].kind == BLOCK)
                 writeBlock(c);
             else if (model_.elements[c].kind == LINE)

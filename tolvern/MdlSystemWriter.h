@@ -9,11 +9,11 @@
 #include "MdlOutput.h"
 
 #include <cstddef>
+#include <deque>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,7 +47,9 @@ private:
     void writeParameters(BlockType type, const BlockPart& b);
     // The nested System of a SubSystem block with its children.
     void writeSubSystemContents(const BlockPart& b);
-    const std::vector<size_t>& childrenOf(const BlockPart& block);
+    // The elements written inside a SubSystem block, in element order: those the converter made in the
+    // system of the block's key or name, and those read from the diagram of its key (up to its "#").
+    void gatherChildren(const BlockPart& block, std::vector<size_t>& children);
     std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
     std::string rootName(std::string name);
     // One parameter line.
@@ -80,6 +82,9 @@ private:
     std::unordered_set<std::string> rootNames_;
     // The diagram files at the top of the model.
     std::unordered_set<std::string> topNames_;
-    // Children by subsystem key and name.
-    std::unordered_map<std::string, std::vector<size_t>> children_;
+    // The children of the subsystems being written, one list per depth; a deque, so that a list stays in
+    // place while deeper ones are added.
+    std::deque<std::vector<size_t>> childLists_;
+    std::string cut_; // the key up to its "#", kept for its memory
+
 };
