@@ -34,7 +34,7 @@ int32_t caseCount(const std::string& conditions) {
 } // namespace
 
 MdlSystemWriter::MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit)
-    : model_(model), out_(out), stems_(model), elementLimit_(elementLimit) {}
+    : model_(model), out_(out), elementLimit_(elementLimit) {}
 
 void MdlSystemWriter::countElement() {
     if (++written_ > elementLimit_)
@@ -144,6 +144,17 @@ void MdlSystemWriter::writeSystem() {
     out_.flush();
 }
 
+std::string MdlSystemWriter::stemOf(const std::string& file, const std::vector<size_t>& members) {
+    // The first of the diagram's elements that names a source names its stem. Only for a diagram whose
+    // elements name none are the stems of all diagrams gathered, once.
+    for (size_t i : members)
+        if (!model_.elements[i].source_file.empty())
+            return model_.elements[i].source_file;
+    if (!stems_)
+        stems_.emplace(model_);
+    return stems_->of(file);
+}
+
 std::string MdlSystemWriter::rootName(std::string name) {
     // Two diagram files of one name in different sources (two static functions init) must not give two
     // blocks of one name in the root system.
@@ -168,7 +179,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     // The block is named after the function: the file name without its source stem and ".svg". The
     // stem comes from the diagram's elements or the other diagrams (a START box names no source).
     std::string name;
-    const std::string stem = stems_.of(file);
+    const std::string stem = stemOf(file, members);
     if (!stem.empty()) {
         const size_t drop = stem.size() + 1;
         name = drop < file.size() ? file.substr(drop) : "";

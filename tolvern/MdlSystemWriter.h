@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -53,6 +54,8 @@ private:
     // system of the block's key or name, and those read from the diagram of its key (up to its "#").
     void gatherChildren(const BlockPart& block, std::vector<size_t>& children);
     void dstPortLine(size_t indent, const Element& line, const std::string& dstBlock, int32_t port);
+    // The source stem of a diagram file, as DiagramStems tells it.
+    std::string stemOf(const std::string& file, const std::vector<size_t>& members);
     std::string rootName(std::string name);
     // One parameter line, its key `indent` blanks further in than the depth of nesting, its value at
     // `column` from there.
@@ -85,7 +88,8 @@ private:
 
     Conversion& model_; // not owned
     MdlOutput out_;
-    const DiagramStems stems_;
+    // The stems of all diagrams, gathered when a diagram's own elements name none.
+    std::optional<DiagramStems> stems_;
     size_t elementLimit_;
     size_t written_ = 0;
     // Blanks before every line of the system being written, four more for each subsystem it is in.
