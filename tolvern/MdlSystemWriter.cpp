@@ -266,11 +266,20 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
 void MdlSystemWriter::writeRootDataStores() {
     // Data stores already served, by base name, system and node letter.
     std::set<std::tuple<std::string, std::string, char>> served;
-    for (const Element& e : model_.elements)
-        if (blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory)
+    // The data stores of the 'P' nodes, found in the same walk; the memories appended below are such
+    // blocks too, looked at after them.
+    std::vector<size_t> candidates;
+    const size_t given = model_.elements.size();
+    for (size_t i = 0; i < given; ++i) {
+        const Element& e = model_.elements[i];
+        const BlockType type = blockTypeOf(e.block->block_type);
+        if (type == BlockType::DataStoreMemory)
             served.emplace(dataStoreBaseName(e.block->data_store_name), e.system, e.block->node_kind);
-
-    for (size_t i = 0; i < model_.elements.size(); ++i) {
+        if (isDataStoreType(type) && e.block->node_kind == 'P')
+            candidates.push_back(i);
+    }
+    for (size_t k = 0; k < candidates.size() + (model_.elements.size() - given); ++k) {
+        const size_t i = k < candidates.size() ? candidates[k] : given + (k - candidates.size());
         if (!isDataStoreType(blockTypeOf(std::as_const(model_.elements[i]).block->block_type)) ||
             std::as_const(model_.elements[i]).block->node_kind != 'P')
             continue;
