@@ -9,20 +9,14 @@
 #include "SharedText.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 #include <utility>
 
-using MdlText::padded;
-using MdlText::quoted;
-
 namespace {
 
 const char* const FOR_ITERATOR_SUBSYSTEM = "For Iterator\\nSubsystem";
-
-std::string positionOf(const BlockPart& b) {
-    return MdlText::list(std::vector<int32_t>(b.position.begin(), b.position.end()));
-}
 
 // The cases of a case list such as {1,[2,3]}: the commas outside brackets, plus one.
 int32_t caseCount(const std::string& conditions) {
@@ -37,67 +31,92 @@ int32_t caseCount(const std::string& conditions) {
     return cases;
 }
 
-std::string numberText(int32_t value) {
-    return "\"" + std::to_string(value) + "\"";
-}
-
 } // namespace
 
 MdlSystemWriter::MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit)
-    : model_(model), out_(out), stems_(model), elementLimit_(elementLimit) {}
+    : model_(model), out_(out), elementLimit_(elementLimit) {}
 
 void MdlSystemWriter::countElement() {
     if (++written_ > elementLimit_)
         throw ModelTooLarge{elementLimit_};
 }
 
-std::string& MdlSystemWriter::startLine(size_t indent, std::string_view key) {
-    std::string& text = out_.text();
-    text += mdl_indent;
-    MdlText::appendPadded(text, indent, key, {});
-    return text;
+char* MdlSystemWriter::startLine(size_t indent, std::string_view key, size_t valueRoom, size_t column) {
+    const size_t width = indent + key.size();
+    const size_t padding = MdlText::padding(width, column);
+    char* at = out_.room(depth_ + width + padding + valueRoom + 1);
+    at = MdlText::putBlanks(at, depth_ + indent);
+    at = MdlText::putText(at, key);
+    return MdlText::putBlanks(at, padding);
 }
 
-void MdlSystemWriter::endLine() {
-    out_.text() += '\n';
-    out_.written();
+void MdlSystemWriter::endLine(char* at) {
+    *at++ = '\n';
+    out_.advance(at);
 }
 
-void MdlSystemWriter::line(size_t indent, std::string_view key, std::string_view value) {
-    startLine(indent, key) += value;
-    endLine();
+void MdlSystemWriter::line(size_t indent, std::string_view key, std::string_view value, size_t column) {
+    endLine(MdlText::putText(startLine(indent, key, value.size(), column), value));
 }
 
-void MdlSystemWriter::quotedLine(size_t indent, std::string_view key, std::string_view value) {
-    MdlText::appendQuoted(startLine(indent, key), value);
-    endLine();
+void MdlSystemWriter::quotedLine(size_t indent, std::string_view key, std::string_view value, size_t column) {
+    endLine(MdlText::putQuoted(startLine(indent, key, MdlText::quotedRoom(value), column), value));
 }
 
-void MdlSystemWriter::numberLine(size_t indent, std::string_view key, int32_t value) {
-    std::string& text = startLine(indent, key);
-    text += '"';
-    MdlText::appendNumber(text, value);
-    text += '"';
-    endLine();
+void MdlSystemWriter::numberLine(size_t indent, std::string_view key, int32_t value, size_t column) {
+    char* at = startLine(indent, key, MdlText::NUMBER_ROOM + 2, column);
+    *at++ = '"';
+    at = MdlText::putNumber(at, value);
+    *at++ = '"';
+    endLine(at);
 }
 
-void MdlSystemWriter::listLine(size_t indent, std::string_view key, std::span<const int32_t> values) {
-    MdlText::appendList(startLine(indent, key), values);
-    endLine();
+void MdlSystemWriter::bareNumberLine(size_t indent, std::string_view key, int32_t value) {
+    endLine(MdlText::putNumber(startLine(indent, key, MdlText::NUMBER_ROOM), value));
 }
 
-void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, const std::vector<Point>& points) {
-    MdlText::appendPoints(startLine(indent, key), points);
-    endLine();
+void MdlSystemWriter::listLine(size_t indent, std::string_view key, std::span<const int32_t> values,
+                               size_t column) {
+    endLine(MdlText::putList(startLine(indent, key, MdlText::listRoom(values), column), values));
+}
+
+void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, std::span<const Point> points,
+                                 int32_t firstY) {
+    endLine(MdlText::putPoints(startLine(indent, key, MdlText::pointsRoom(points)), points, firstY));
+}
+
+void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, std::span<const Point> points) {
+    pointsLine(indent, key, points, points.empty() ? 0 : points.front().y);
+}
+
+void MdlSystemWriter::plain(size_t indent, std::string_view text) {
+    char* at = out_.room(depth_ + indent + text.size());
+    out_.advance(MdlText::putText(MdlText::putBlanks(at, depth_ + indent), text));
+}
+
+void MdlSystemWriter::putQuoted(std::string_view value) {
+    out_.advance(MdlText::putQuoted(out_.room(MdlText::quotedRoom(value)), value));
+}
+
+void MdlSystemWriter::putNumber(int32_t value) {
+    out_.advance(MdlText::putNumber(out_.room(MdlText::NUMBER_ROOM), value));
+}
+
+void MdlSystemWriter::putList(std::span<const int32_t> values) {
+    out_.advance(MdlText::putList(out_.room(MdlText::listRoom(values)), values));
 }
 
 void MdlSystemWriter::writeSystem() {
-    children_.clear();
     const std::vector<bool> topLevel = model_.topLevelSystems();
     topNames_.clear();
     for (size_t f = 0; f < model_.system_names.size(); ++f)
         if (topLevel[f])
             topNames_.insert(model_.system_names[f]);
+
+    // What the fix-up pass added to the systems stands after the last file's records.
+    appended_ = model_.elements.size();
+    while (appended_ > 0 && model_.elements[appended_ - 1].kind != END_OF_FILE)
+        --appended_;
 
     out_ << "  System {\n";
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -113,7 +132,7 @@ void MdlSystemWriter::writeSystem() {
              {"PaperUnits", "\"centimeters\""},
              {"ZoomFactor", "\"100\""},
              {"ReportName", "\"simulink-default.rpt\""}})
-        out_ << padded(4, key, value) << '\n';
+        line(4, key, value);
 
     for (size_t f = 0; f < model_.system_names.size(); ++f) {
         model_.stopFile.check(model_.console);
@@ -123,6 +142,17 @@ void MdlSystemWriter::writeSystem() {
     writeRootDataStores();
     out_ << "  }\n";
     out_.flush();
+}
+
+std::string MdlSystemWriter::stemOf(const std::string& file, const std::vector<size_t>& members) {
+    // The first of the diagram's elements that names a source names its stem. Only for a diagram whose
+    // elements name none are the stems of all diagrams gathered, once.
+    for (size_t i : members)
+        if (!model_.elements[i].source_file.empty())
+            return model_.elements[i].source_file;
+    if (!stems_)
+        stems_.emplace(model_);
+    return stems_->of(file);
 }
 
 std::string MdlSystemWriter::rootName(std::string name) {
@@ -149,7 +179,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     // The block is named after the function: the file name without its source stem and ".svg". The
     // stem comes from the diagram's elements or the other diagrams (a START box names no source).
     std::string name;
-    const std::string stem = stems_.of(file);
+    const std::string stem = stemOf(file, members);
     if (!stem.empty()) {
         const size_t drop = stem.size() + 1;
         name = drop < file.size() ? file.substr(drop) : "";
@@ -174,13 +204,20 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     const char* tab2 = "\t\t             ";
     out_ << "    Block {\n";
     out_ << "      BlockType" << tab2 << "SubSystem\n";
-    out_ << "      Name" << tab2 << quoted(name) << '\n';
-    out_ << "      Ports" << tab2 << MdlText::list({inputs, outputs}) << '\n';
-    out_ << "      Position" << tab2 << MdlText::list({left, top, left + 100, top + 50}) << '\n';
-    out_ << "      Priority\t                     " << numberText(nextPriority_++) << '\n';
+    out_ << "      Name" << tab2;
+    putQuoted(name);
+    out_ << "\n      Ports" << tab2;
+    putList(std::array{inputs, outputs});
+    out_ << "\n      Position" << tab2;
+    putList(std::array{left, top, left + 100, top + 50});
+    out_ << "\n      Priority\t                     \"";
+    putNumber(nextPriority_++);
+    out_ << "\"\n";
     out_ << "      TreatAsAtomicUnit\t             on\n";
     out_ << "      System {\n";
-    out_ << "        Name\t\t\t     " << quoted(name) << '\n';
+    out_ << "        Name\t\t\t     ";
+    putQuoted(name);
+    out_ << '\n';
     out_ << "        Open\t\t\t     off\n";
     out_ << "        ModelBrowserVisibility\t     off\n";
     out_ << "        ModelBrowserWidth\t     200\n";
@@ -191,7 +228,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     out_ << "        PaperUnits\t\t     \"centimeters\"\n";
     out_ << "        ZoomFactor\t\t     \"100\"\n";
 
-    open_.push_back(file);
+    open_.push_back(&file);
     // Elements come in runs of one system that share its text: whether the system is written here is
     // decided once a run. The copy keeps the text compared against alive.
     SharedText runSystem;
@@ -213,12 +250,8 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
             else if (e.kind == ANNOTATION)
                 writeAnnotation(i);
         }
-    // What the fix-up pass added to the system stands after the last file's records.
-    size_t appended = model_.elements.size();
-    while (appended > 0 && model_.elements[appended - 1].kind != END_OF_FILE)
-        --appended;
     for (size_t i : members) {
-        if (i < appended || model_.elements[i].system.str() != file)
+        if (i < appended_ || model_.elements[i].system.str() != file)
             continue;
         if (model_.elements[i].kind == BLOCK)
             writeBlock(i);
@@ -233,11 +266,20 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
 void MdlSystemWriter::writeRootDataStores() {
     // Data stores already served, by base name, system and node letter.
     std::set<std::tuple<std::string, std::string, char>> served;
-    for (const Element& e : model_.elements)
-        if (blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory)
+    // The data stores of the 'P' nodes, found in the same walk; the memories appended below are such
+    // blocks too, looked at after them.
+    std::vector<size_t> candidates;
+    const size_t given = model_.elements.size();
+    for (size_t i = 0; i < given; ++i) {
+        const Element& e = model_.elements[i];
+        const BlockType type = blockTypeOf(e.block->block_type);
+        if (type == BlockType::DataStoreMemory)
             served.emplace(dataStoreBaseName(e.block->data_store_name), e.system, e.block->node_kind);
-
-    for (size_t i = 0; i < model_.elements.size(); ++i) {
+        if (isDataStoreType(type) && e.block->node_kind == 'P')
+            candidates.push_back(i);
+    }
+    for (size_t k = 0; k < candidates.size() + (model_.elements.size() - given); ++k) {
+        const size_t i = k < candidates.size() ? candidates[k] : given + (k - candidates.size());
         if (!isDataStoreType(blockTypeOf(std::as_const(model_.elements[i]).block->block_type)) ||
             std::as_const(model_.elements[i]).block->node_kind != 'P')
             continue;
@@ -260,73 +302,68 @@ void MdlSystemWriter::writeRootDataStores() {
         memory.block->position = {left, top, left + 30, top + 20};
         model_.appendElement(memory);
 
-        auto key = [&](const char* k, const std::string& value) { out_ << padded(6, k, value, 34) << '\n'; };
+        constexpr size_t COLUMN = 34;
         out_ << "    Block {\n";
-        key("BlockType", "DataStoreMemory");
-        key("Name", quoted(memory.block->name));
-        key("Ports", "[0, 0]");
-        key("Position", positionOf(*memory.block));
-        key("Priority", numberText(nextPriority_++));
-        key("DataStoreName", quoted(memory.block->data_store_name));
-        key("ReadBeforeWriteMsg", "\"warning\"");
-        key("WriteAfterWriteMsg", "\"warning\"");
-        key("WriteAfterReadMsg", "\"warning\"");
-        key("InitialValue", "\"0\"");
-        key("RTWStateStorageClass", "\"Auto\"");
-        key("VectorParams1D", "on");
-        key("ShowAdditionalParam", "off");
+        line(6, "BlockType", "DataStoreMemory", COLUMN);
+        quotedLine(6, "Name", memory.block->name, COLUMN);
+        line(6, "Ports", "[0, 0]", COLUMN);
+        listLine(6, "Position", memory.block->position, COLUMN);
+        numberLine(6, "Priority", nextPriority_++, COLUMN);
+        quotedLine(6, "DataStoreName", memory.block->data_store_name, COLUMN);
+        line(6, "ReadBeforeWriteMsg", "\"warning\"", COLUMN);
+        line(6, "WriteAfterWriteMsg", "\"warning\"", COLUMN);
+        line(6, "WriteAfterReadMsg", "\"warning\"", COLUMN);
+        line(6, "InitialValue", "\"0\"", COLUMN);
+        line(6, "RTWStateStorageClass", "\"Auto\"", COLUMN);
+        line(6, "VectorParams1D", "on", COLUMN);
+        line(6, "ShowAdditionalParam", "off", COLUMN);
         out_ << "    }\n";
     }
 }
 
-const std::vector<size_t>& MdlSystemWriter::childrenOf(const BlockPart& block) {
-    // A callee's diagram is written inside each of its calls: its children are gathered once.
-    std::string key = block.system_key;
-    key += '\0';
-    key += block.name;
-    auto [known, added] = children_.try_emplace(std::move(key));
-    if (!added)
-        return known->second;
-
-    const std::string cut = cutAtHash(block.system_key);
-    std::vector<size_t> candidates;
-    for (const std::string* system : {&block.system_key.str(), &block.name, &cut}) {
-        const std::vector<size_t>& members = model_.elementsOfSystem(*system);
-        candidates.insert(candidates.end(), members.begin(), members.end());
-    }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-
-    std::vector<size_t>& children = known->second;
-    for (size_t c : candidates) {
-        const Element& e = model_.elements[c];
-        if (e.system.empty())
+void MdlSystemWriter::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {
+    children.clear();
+    const std::string& key = block.system_key.str();
+    cut_.assign(key, 0, key.find('#'));
+    // Each element is in the list of its own system, so the lists of different systems hold different
+    // elements, and whether an element of a list is a child depends only on which of the three texts the
+    // list's system is and whether the converter made the element.
+    const std::string* systems[3] = {&key, &block.name, &cut_};
+    for (size_t s = 0; s < 3; ++s) {
+        const std::string& system = *systems[s];
+        if (system.empty() || (s >= 1 && system == *systems[0]) || (s == 2 && system == *systems[1]))
             continue;
-        const std::string& system = e.system;
-        if (e.generated ? (system == block.system_key || system == block.name) : system == cut)
-            children.push_back(c);
+        const bool madeOnes = system == key || system == block.name;
+        const bool readOnes = system == cut_;
+        const size_t from = children.size();
+        for (size_t c : model_.elementsOfSystem(system))
+            if (model_.elements[c].generated ? madeOnes : readOnes)
+                children.push_back(c);
+        // Each list is in element order: merged with those before, the children are too.
+        if (from > 0 && from < children.size())
+            std::inplace_merge(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(from),
+                               children.end());
     }
-    return children;
 }
 
 void MdlSystemWriter::writePortShell(const BlockPart& block) {
     // Only the port blocks, so that the lines at the subsystem still find their ports.
-    mdl_indent += "    ";
+    depth_ += 4;
     for (const auto& [type, name, count, left] : {std::tuple{"Inport", "In", block.ports[IN_PORTS], 50},
                                                   {"Outport", "Out", block.ports[OUT_PORTS], 200}})
         for (int32_t p = 0; p < count; ++p) {
-            out_ << mdl_indent << "        Block {\n";
+            plain(8, "Block {\n");
             line(10, "BlockType", type);
             quotedLine(10, "Name", name + std::to_string(p + 1));
-            line(10, "Position", MdlText::list({left, 15 + 40 * p, left + 30, 35 + 40 * p}));
+            listLine(10, "Position", std::array{left, 15 + 40 * p, left + 30, 35 + 40 * p});
             numberLine(10, "Port", p + 1);
-            out_ << mdl_indent << "        }\n";
+            plain(8, "}\n");
         }
-    mdl_indent.resize(mdl_indent.size() - 4);
+    depth_ -= 4;
 }
 
 void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) {
-    out_ << mdl_indent << std::string(indent, ' ') << "System {\n";
+    plain(indent, "System {\n");
     quotedLine(indent + 2, "Name", name);
     line(indent + 2, "Open", "off");
     line(indent + 2, "ModelBrowserVisibility", "off");
@@ -341,42 +378,49 @@ void MdlSystemWriter::writeNestedSystem(const std::string& name, size_t indent) 
 
 void MdlSystemWriter::writeBlock(size_t index) {
     countElement();
-    const BlockPart& b = *model_.elements[index].block;
+    const BlockPart& b = *std::as_const(model_.elements[index]).block;
     const BlockTypeRow& row = blockTypeRow(b.block_type);
-    out_ << mdl_indent << "        Block {\n";
+    plain(8, "Block {\n");
     line(10, "BlockType", b.block_type);
     quotedLine(10, "Name", b.name);
     if (row.ports == PortsLine::All)
         listLine(10, "Ports", std::span(b.ports).first(8));
     else if (row.ports == PortsLine::InOut)
         listLine(10, "Ports", std::span(b.ports).first(2));
-    if (row.sampleTime)
-        out_ << mdl_indent << "          " << row.sampleTimeKey << "                 \"-1\"\n";
+    if (row.sampleTime) {
+        plain(10, row.sampleTimeKey);
+        out_ << "                 \"-1\"\n";
+    }
     listLine(10, "Position", b.position);
     if (b.priority != -1)
         numberLine(10, "Priority", b.priority);
     writeParameters(row.type, b);
-    out_ << mdl_indent << "        }\n";
+    plain(8, "}\n");
 }
 
 void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
-    const std::string key = b.system_key.empty() ? b.name : b.system_key.str();
-    if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
+    const std::string& key = b.system_key.empty() ? b.name : b.system_key.str();
+    if (std::any_of(open_.begin(), open_.end(), [&](const std::string* open) { return *open == key; })) {
         // Told about the function whose diagram holds the call, not about a system the converter made.
-        const std::string diagram = model_.diagramOf(open_.back());
+        const std::string diagram = model_.diagramOf(*open_.back());
         std::string sourceFile;
         for (size_t i : model_.elementsNamed(b.name))
-            if (model_.elements[i].system == open_.back())
+            if (model_.elements[i].system == *open_.back())
                 sourceFile = model_.elements[i].source_file;
         model_.console.warnAbout(diagram, functionOfDiagram(diagram, sourceFile),
                                  "subsystem \"" + b.name +
                                      "\" contains itself (a recursive call); written empty");
         writePortShell(b);
     } else {
-        open_.push_back(key);
-        mdl_indent += "    ";
-        for (size_t c : childrenOf(b)) {
+        open_.push_back(&key);
+        depth_ += 4;
+        // One list for each depth of nesting, kept for the next subsystem at that depth.
+        if (childLists_.size() < open_.size())
+            childLists_.resize(open_.size());
+        std::vector<size_t>& children = childLists_[open_.size() - 1];
+        gatherChildren(b, children);
+        for (size_t c : children) {
             if (model_.elements[c].kind == BLOCK)
                 writeBlock(c);
             else if (model_.elements[c].kind == LINE)
@@ -384,10 +428,10 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
             else if (model_.elements[c].kind == ANNOTATION)
                 writeAnnotation(c);
         }
-        mdl_indent.resize(mdl_indent.size() - 4);
+        depth_ -= 4;
         open_.pop_back();
     }
-    out_ << mdl_indent << "          }\n";
+    plain(10, "}\n");
 }
 
 void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
@@ -405,7 +449,10 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "ReadBeforeWriteMsg", "\"warning\"");
         line(10, "WriteAfterWriteMsg", "\"warning\"");
         line(10, "WriteAfterReadMsg", "\"warning\"");
-        line(10, "InitialValue", b.value.empty() ? std::string("\"0\"") : quoted(b.value.view()));
+        if (b.value.empty())
+            line(10, "InitialValue", "\"0\"");
+        else
+            quotedLine(10, "InitialValue", b.value);
         line(10, "RTWStateStorageClass", "\"Auto\"");
         line(10, "VectorParams1D", "on");
         line(10, "ShowAdditionalParam", "off");
@@ -463,7 +510,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     case BlockType::WhileIterator:
         line(10, "MaxIters", "\"-1\"");
         if (b.ports[IN_PORTS] == 1)
-            out_ << mdl_indent << padded(10, "WhileBlockType", "\"do-while\"", 31) << '\n';
+            line(10, "WhileBlockType", "\"do-while\"", 31);
         break;
     case BlockType::DataTypeConversion:
         line(10, "RndMeth", "\"Floor\"");
@@ -517,46 +564,49 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     }
 }
 
-std::string MdlSystemWriter::dstPort(const Element& l, const std::string& dstBlock, int32_t port) const {
-    if (port == IFACTION_PORT)
-        return "ifaction";
+void MdlSystemWriter::dstPortLine(size_t indent, const Element& l, const std::string& dstBlock,
+                                  int32_t port) {
+    if (port == IFACTION_PORT) {
+        line(indent, "DstPort", "ifaction");
+        return;
+    }
     if (dstBlock.find(FOR_ITERATOR_SUBSYSTEM) != std::string::npos)
         for (size_t i : model_.elementsNamed(dstBlock))
             if (model_.elements[i].system == l.system) {
-                port += model_.elements[i].block->ports[IN_PORTS] - 3;
+                port += std::as_const(model_.elements[i]).block->ports[IN_PORTS] - 3;
                 break;
             }
-    return std::to_string(port);
+    bareNumberLine(indent, "DstPort", port);
 }
 
 void MdlSystemWriter::writeLine(size_t index) {
-    // A line can be written more than once (a callee's diagram inside each call): the branches changed
-    // below are a copy.
+    // A line can be written more than once (a callee's diagram inside each call): the first points' y
+    // changed below are kept apart, the line stays as it is.
     const Element& l = model_.elements[index];
     if (l.line->src_block.empty())
         return;
     countElement();
 
     // A branch or line whose destination no block was found for would name no block: leave it out.
-    std::vector<BranchEntry> branches;
+    branches_.clear();
     for (const BranchEntry& b : l.line->branch)
         if (!b.dst_block.empty())
-            branches.push_back(b);
-    if (branches.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
-        model_.console.warnAbout(model_.diagramOf(l.system),
-                                 functionOfDiagram(model_.diagramOf(l.system), l.source_file),
-                                 "a connection from \"" + l.line->src_block +
-                                     "\" ends at no block and is left out");
-    if (!l.line->branch.empty() && branches.empty())
+            branches_.push_back(&b);
+    if (branches_.size() < l.line->branch.size() || (l.line->branch.empty() && l.line->dst_block.empty()))
+        model_.console.warnAbout(
+            model_.diagramOf(l.system), functionOfDiagram(model_.diagramOf(l.system), l.source_file),
+            "a connection from \"" + l.line->src_block + "\" ends at no block and is left out");
+    if (!l.line->branch.empty() && branches_.empty())
         return;
     if (l.line->branch.empty() && l.line->dst_block.empty())
         return;
 
     // The first points' y become running sums outward from the pivot branch.
-    const size_t n = branches.size();
-    std::vector<int32_t> y(n);
+    const size_t n = branches_.size();
+    std::vector<int32_t>& y = firstY_;
+    y.resize(n);
     for (size_t j = 0; j < n; ++j)
-        y[j] = branches[j].points.empty() ? 0 : branches[j].points.front().y;
+        y[j] = branches_[j]->points.empty() ? 0 : branches_[j]->points.front().y;
     size_t pivot = 0;
     for (size_t j = 1; j < n; ++j)
         if (y[j - 1] < 0 && y[j] > 0) {
@@ -567,90 +617,93 @@ void MdlSystemWriter::writeLine(size_t index) {
         y[j] += y[j - 1];
     for (size_t j = pivot >= 2 ? pivot - 1 : 0; j-- > 0;)
         y[j] += y[j + 1];
-    for (size_t j = 0; j < n; ++j)
-        if (!branches[j].points.empty())
-            branches[j].points.front().y = y[j];
 
-    out_ << mdl_indent << "        Line {\n";
+    plain(8, "Line {\n");
     quotedLine(10, "SrcBlock", l.line->src_block);
-    line(10, "SrcPort", std::to_string(l.line->src_port));
+    bareNumberLine(10, "SrcPort", l.line->src_port);
     pointsLine(10, "Points", l.line->points);
-    if (branches.empty()) {
+    if (branches_.empty()) {
         quotedLine(10, "DstBlock", l.line->dst_block);
-        line(10, "DstPort", dstPort(l, l.line->dst_block, l.line->dst_port));
+        dstPortLine(10, l, l.line->dst_block, l.line->dst_port);
     } else if (l.generated) {
-        for (const BranchEntry& b : branches) {
-            out_ << mdl_indent << "          Branch {\n";
+        for (size_t j = 0; j < n; ++j) {
+            const BranchEntry& b = *branches_[j];
+            plain(10, "Branch {\n");
             if (!b.points.empty())
-                pointsLine(12, "Points", b.points);
+                pointsLine(12, "Points", b.points, y[j]);
             quotedLine(12, "DstBlock", b.dst_block);
-            line(12, "DstPort", dstPort(l, b.dst_block, b.dst_port));
-            out_ << mdl_indent << "          }\n";
+            dstPortLine(12, l, b.dst_block, b.dst_port);
+            plain(10, "}\n");
         }
     } else {
-        writeBranch(l, branches, 0, 10);
+        writeBranch(l, 0, 10);
     }
-    out_ << mdl_indent << "        }\n";
+    plain(8, "}\n");
 }
 
-void MdlSystemWriter::writeBranch(const Element& l, const std::vector<BranchEntry>& branches, size_t k,
-                                  size_t depth) {
-    const size_t n = branches.size();
+void MdlSystemWriter::writeBranch(const Element& l, size_t k, size_t depth) {
+    const size_t n = branches_.size();
     if (k >= n)
         return;
+    const std::vector<int32_t>& y = firstY_;
     auto ends = [&](const BranchEntry& b, size_t keys) {
         quotedLine(keys, "DstBlock", b.dst_block);
-        line(keys, "DstPort", dstPort(l, b.dst_block, b.dst_port));
+        dstPortLine(keys, l, b.dst_block, b.dst_port);
     };
-    auto firstX = [&](size_t j) { return branches[j].points.empty() ? 0 : branches[j].points[0].x; };
-    auto firstY = [&](size_t j) { return branches[j].points.empty() ? 0 : branches[j].points[0].y; };
-    auto secondX = [&](size_t j) { return branches[j].points.size() < 2 ? 0 : branches[j].points[1].x; };
-    auto open = [&](size_t at) { out_ << mdl_indent << std::string(at, ' ') << "Branch {\n"; };
-    auto close = [&](size_t at) { out_ << mdl_indent << std::string(at, ' ') << "}\n"; };
+    auto points = [&](size_t j) -> const std::vector<Point>& { return branches_[j]->points; };
+    auto firstX = [&](size_t j) { return points(j).empty() ? 0 : points(j)[0].x; };
+    auto firstY = [&](size_t j) { return points(j).empty() ? 0 : y[j]; };
+    auto secondX = [&](size_t j) { return points(j).size() < 2 ? 0 : points(j)[1].x; };
+    auto open = [&](size_t at) { plain(at, "Branch {\n"); };
+    auto close = [&](size_t at) { plain(at, "}\n"); };
+    auto pointPair = [&](size_t keys, Point first, Point second) {
+        const Point pair[] = {first, second};
+        pointsLine(keys, "Points", pair);
+    };
 
     if (n == 1) {
-        if (!branches[0].points.empty())
-            pointsLine(depth, "Points", branches[0].points);
-        ends(branches[0], depth);
+        if (!points(0).empty())
+            pointsLine(depth, "Points", points(0), y[0]);
+        ends(*branches_[0], depth);
         return;
     }
     if (k == 0) {
         open(depth);
-        if (!branches[0].points.empty())
-            pointsLine(depth + 2, "Points", branches[0].points);
-        ends(branches[0], depth + 2);
+        if (!points(0).empty())
+            pointsLine(depth + 2, "Points", points(0), y[0]);
+        ends(*branches_[0], depth + 2);
         close(depth);
-        writeBranch(l, branches, 1, depth);
+        writeBranch(l, 1, depth);
         return;
     }
     open(depth);
     if (k < n - 1) {
         const int32_t step = k == 1 ? firstY(1) : firstY(k) - firstY(k - 1);
-        pointsLine(depth + 2, "Points", {{firstX(k), step}, {0, 0}});
+        pointPair(depth + 2, {firstX(k), step}, {0, 0});
         open(depth + 2);
-        if (!branches[k].points.empty())
-            pointsLine(depth + 4, "Points", {{0, 0}, {secondX(k), 0}});
-        ends(branches[k], depth + 4);
+        if (!points(k).empty())
+            pointPair(depth + 4, {0, 0}, {secondX(k), 0});
+        ends(*branches_[k], depth + 4);
         close(depth + 2);
-        writeBranch(l, branches, k + 1, depth + 2);
+        writeBranch(l, k + 1, depth + 2);
     } else {
-        if (!branches[k].points.empty())
-            pointsLine(depth + 2, "Points", {{0, firstY(k) - firstY(k - 1)}, {secondX(k), 0}});
-        ends(branches[k], depth + 2);
+        if (!points(k).empty())
+            pointPair(depth + 2, {0, firstY(k) - firstY(k - 1)}, {secondX(k), 0});
+        ends(*branches_[k], depth + 2);
     }
     close(depth);
 }
 
 void MdlSystemWriter::writeAnnotation(size_t index) {
     countElement();
-    const AnnotationPart& a = *model_.elements[index].annotation;
-    out_ << mdl_indent << "        Annotation {\n";
-    out_ << mdl_indent << padded(10, "Name", quoted(decodeEntities(a.text)), 32) << '\n';
-    line(10, "Position", MdlText::list({a.x, a.y}));
-    out_ << mdl_indent << "          UseDisplayTextAsClickCallback        off\n";
+    const AnnotationPart& a = *std::as_const(model_.elements[index]).annotation;
+    plain(8, "Annotation {\n");
+    quotedLine(10, "Name", decodeEntities(a.text), 32);
+    listLine(10, "Position", std::array{a.x, a.y});
+    plain(10, "UseDisplayTextAsClickCallback        off\n");
     line(4, "FontName", "\"MS UI Gothic\"");
     line(4, "FontSize", "14");
-    out_ << mdl_indent << "          FontWeight" << std::string(23, ' ') << "bold\n";
-    out_ << mdl_indent << "          BackgroundColor" << std::string(19, ' ') << "cyan\n";
-    out_ << mdl_indent << "        }\n";
+    plain(10, "FontWeight                       bold\n");
+    plain(10, "BackgroundColor                   cyan\n");
+    plain(8, "}\n");
 }

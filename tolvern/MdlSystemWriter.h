@@ -7,13 +7,15 @@
 
 #include "Element.h"
 #include "MdlOutput.h"
+#include "MdlText.h"
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,12 +35,13 @@ public:
 
     // Throws Cancelled when the stop file appears before a diagram file's subsystem.
     void writeSystem();
-    void writeBlock(size_t index);
-    void writeLine(size_t index);
-    void writeBranch(const Element& line, const std::vector<BranchEntry>& branches, size_t k, size_t depth);
-    void writeAnnotation(size_t index);
 
 private:
+    void writeBlock(size_t index);
+    void writeLine(size_t index);
+    // The branches from the k-th on of the line whose branches_ and firstY_ are at hand.
+    void writeBranch(const Element& line, size_t k, size_t depth);
+    void writeAnnotation(size_t index);
     void writeFileSubSystem(size_t fileIndex);
     void writeRootDataStores();
     void writeNestedSystem(const std::string& name, size_t indent);
@@ -47,37 +50,66 @@ private:
     void writeParameters(BlockType type, const BlockPart& b);
     // The nested System of a SubSystem block with its children.
     void writeSubSystemContents(const BlockPart& b);
-    const std::vector<size_t>& childrenOf(const BlockPart& block);
-    std::string dstPort(const Element& line, const std::string& dstBlock, int32_t port) const;
+    // The elements written inside a SubSystem block, in element order: those the converter made in the
+    // system of the block's key or name, and those read from the diagram of its key (up to its "#").
+    void gatherChildren(const BlockPart& block, std::vector<size_t>& children);
+    void dstPortLine(size_t indent, const Element& line, const std::string& dstBlock, int32_t port);
+    // The source stem of a diagram file, as DiagramStems tells it.
+    std::string stemOf(const std::string& file, const std::vector<size_t>& members);
     std::string rootName(std::string name);
-    // One parameter line.
-    void line(size_t indent, std::string_view key, std::string_view value);
-    // The line's value quoted, a number in double quotes, a list of numbers, a list of points.
-    void quotedLine(size_t indent, std::string_view key, std::string_view value);
-    void numberLine(size_t indent, std::string_view key, int32_t value);
-    void listLine(size_t indent, std::string_view key, std::span<const int32_t> values);
-    void pointsLine(size_t indent, std::string_view key, const std::vector<Point>& points);
-    // The line up to its value, appended to the output's text, which endLine() ends.
-    std::string& startLine(size_t indent, std::string_view key);
-    void endLine();
+    // One parameter line, its key `indent` blanks further in than the depth of nesting, its value at
+    // `column` from there.
+    void line(size_t indent, std::string_view key, std::string_view value,
+              size_t column = MdlText::VALUE_COLUMN);
+    // The line's value quoted, a number in double quotes, a bare number, a list of numbers, a list of
+    // points (its first point's y given apart, or not).
+    void quotedLine(size_t indent, std::string_view key, std::string_view value,
+                    size_t column = MdlText::VALUE_COLUMN);
+    void numberLine(size_t indent, std::string_view key, int32_t value,
+                    size_t column = MdlText::VALUE_COLUMN);
+    void bareNumberLine(size_t indent, std::string_view key, int32_t value);
+    void listLine(size_t indent, std::string_view key, std::span<const int32_t> values,
+                  size_t column = MdlText::VALUE_COLUMN);
+    void pointsLine(size_t indent, std::string_view key, std::span<const Point> points, int32_t firstY);
+    void pointsLine(size_t indent, std::string_view key, std::span<const Point> points);
+    // The line up to its value, with room for `valueRoom` characters of value and the line's end; the
+    // value goes from the returned place, and endLine() is given where it ends.
+    char* startLine(size_t indent, std::string_view key, size_t valueRoom,
+                    size_t column = MdlText::VALUE_COLUMN);
+    void endLine(char* at);
+    // A text of its own `indent` blanks further in than the depth of nesting.
+    void plain(size_t indent, std::string_view text);
+    // A piece of a line in the middle of others.
+    void putQuoted(std::string_view value);
+    void putNumber(int32_t value);
+    void putList(std::span<const int32_t> values);
 
     void countElement();
 
     Conversion& model_; // not owned
     MdlOutput out_;
-    const DiagramStems stems_;
+    // The stems of all diagrams, gathered when a diagram's own elements name none.
+    std::optional<DiagramStems> stems_;
     size_t elementLimit_;
     size_t written_ = 0;
-    std::string mdl_indent;
+    // Blanks before every line of the system being written, four more for each subsystem it is in.
+    size_t depth_ = 0;
     int32_t fileBlocks_ = 0;
     int32_t nextPriority_ = 0;
     int32_t largestBottom_ = 0;
     int32_t rootDataStores_ = 0;
+    // The first element the fix-up pass appended after the last file's records.
+    size_t appended_ = 0;
     // Systems whose children are being written: a system met again (a recursive call) is written empty.
-    std::vector<std::string> open_;
+    std::vector<const std::string*> open_;
     std::unordered_set<std::string> rootNames_;
     // The diagram files at the top of the model.
     std::unordered_set<std::string> topNames_;
-    // Children by subsystem key and name.
-    std::unordered_map<std::string, std::vector<size_t>> children_;
+    // The children of the subsystems being written, one list per depth; a deque, so that a list stays in
+    // place while deeper ones are added.
+    std::deque<std::vector<size_t>> childLists_;
+    std::string cut_; // the key up to its "#", kept for its memory
+    // The branches of the line being written that end at a block, and their first points' y.
+    std::vector<const BranchEntry*> branches_;
+    std::vector<int32_t> firstY_;
 };

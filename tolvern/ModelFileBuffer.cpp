@@ -9,8 +9,13 @@
 
 ModelFileBuffer::ModelFileBuffer(ReplacingFile& file)
     : file_(file), writer_([this](Piece& piece) { return write(piece); }, (WAITING + 1) * PIECE) {
-    piece_.text = std::make_unique_for_overwrite<char[]>(PIECE);
-    setp(piece_.text.get(), piece_.text.get() + PIECE);
+    fill({std::make_unique_for_overwrite<char[]>(PIECE), PIECE, 0});
+}
+
+void ModelFileBuffer::fill(Piece&& piece) {
+    piece_ = std::move(piece);
+    piece_.size = 0;
+    setp(piece_.text.get(), piece_.text.get() + piece_.capacity);
 }
 
 ModelFileBuffer::~ModelFileBuffer() {
@@ -22,8 +27,9 @@ void ModelFileBuffer::handOver() {
     if (filled == 0)
         return;
     piece_.size = filled;
+    const size_t capacity = piece_.capacity;
     // The bound counts the one being written besides those waiting.
-    writer_.hand(std::move(piece_), PIECE);
+    writer_.hand(std::move(piece_), capacity);
     Piece next;
     {
         std::lock_guard<std::mutex> lock(spareMutex_);
@@ -33,9 +39,15 @@ void ModelFileBuffer::handOver() {
         }
     }
     if (!next.text)
-        next.text = std::make_unique_for_overwrite<char[]>(PIECE);
-    piece_ = std::move(next);
-    setp(piece_.text.get(), piece_.text.get() + PIECE);
+        next = {std::make_unique_for_overwrite<char[]>(PIECE), PIECE, 0};
+    fill(std::move(next));
+}
+
+void ModelFileBuffer::makeRoom(size_t count) {
+    handOver();
+    // A text longer than a piece (one long value) gets a piece of its own size, reused as any other.
+    if (static_cast<size_t>(epptr() - pptr()) <= count)
+        fill({std::make_unique_for_overwrite<char[]>(count + 1), count + 1, 0});
 }
 
 ModelFileBuffer::int_type ModelFileBuffer::overflow(int_type c) {

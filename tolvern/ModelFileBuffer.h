@@ -1,19 +1,21 @@
 // The stream buffer the model text is written through: it hands the text to the replacing file in large
 // pieces, and a thread of its own makes the system calls, so writing the file overlaps formatting the
-// rest of the model. No whole model is held in memory: at most a few pieces wait.
+// rest of the model. No whole model is held in memory: at most a few pieces wait. The pieces written come
+// back to be filled again, so the text never goes into fresh memory, and the model writer fills them in
+// place.
 #pragma once
 
 #include "BackgroundWriter.h"
+#include "InPlaceStreamBuffer.h"
 
 #include <cstddef>
 #include <memory>
 #include <mutex>
-#include <streambuf>
 #include <vector>
 
 class ReplacingFile;
 
-class ModelFileBuffer : public std::streambuf {
+class ModelFileBuffer : public InPlaceStreamBuffer {
 public:
     explicit ModelFileBuffer(ReplacingFile& file);
     // Stops the writing thread; pieces not written by then are dropped (a failed or cancelled run).
@@ -27,6 +29,7 @@ public:
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;
+    void makeRoom(size_t count) override;
 
 private:
     static constexpr size_t PIECE = 1 << 20;
@@ -35,11 +38,14 @@ private:
 
     struct Piece {
         std::unique_ptr<char[]> text;
+        size_t capacity = 0;
         size_t size = 0;
     };
 
     // Hands the filled part of the current piece to the writing thread and starts another.
     void handOver();
+    // Starts filling `piece` from its beginning.
+    void fill(Piece&& piece);
     // On the writing thread: writes the piece and keeps its memory for a later one.
     bool write(Piece& piece);
 

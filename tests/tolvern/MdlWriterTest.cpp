@@ -96,6 +96,21 @@ TEST(MdlWriter, QuotesAndEscapesEveryText) {
     EXPECT_TRUE(parseMdl(text, error)) << error;
 }
 
+TEST(MdlWriter, WritesAValueLongerThanTheOutputBufferWhole) {
+    Conversion model;
+    model.system_names = {"p_main.svg"};
+    const size_t constant = block(model, "Long", "Constant");
+    model.elements[constant].block->value = std::string(100000, 'x') + "\"\n" + std::string(70000, 'y');
+    block(model, "After", "Constant");
+    model.appendElement(Element());
+    const std::string text = written(model);
+    EXPECT_TRUE(
+        contains(text, keyLine(10, "Value",
+                               "\"" + std::string(100000, 'x') + "\\\"\\n" + std::string(70000, 'y') + "\"") +
+                           "        }\n        Block {\n" + keyLine(10, "BlockType", "Constant") +
+                           keyLine(10, "Name", "\"After\"")));
+}
+
 TEST(MdlWriter, WritesTheKeysOfEachBlockType) {
     Conversion model;
     model.system_names = {"p_main.svg"};

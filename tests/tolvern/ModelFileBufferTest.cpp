@@ -1,4 +1,5 @@
 #include "ModelFileBuffer.h"
+#include "MdlOutput.h"
 #include "ReplacingFile.h"
 #include "TestSupport.h"
 
@@ -28,6 +29,39 @@ TEST(ModelFileBuffer, TheFileHoldsEveryPieceInOrder) {
                 out << large;
                 expected += large;
             }
+        }
+        EXPECT_TRUE(buffer.flushAll());
+    }
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readFile(dir / "model.mdl"), expected);
+}
+
+TEST(ModelFileBuffer, TextPutInPlaceKeepsItsPlaceAmongStreamWrites) {
+    // Lines put in place over several pieces, a value longer than a piece, and stream writes between.
+    std::string expected;
+    TempDir dir;
+    ReplacingFile file(dir / "model.mdl");
+    ASSERT_TRUE(file.open());
+    {
+        ModelFileBuffer buffer(file);
+        std::ostream out(&buffer);
+        for (int round = 0; round < 3; ++round) {
+            out << "Model {\n";
+            expected += "Model {\n";
+            MdlOutput text(out);
+            for (int i = 0; i < 100000; ++i) {
+                const std::string line = "  Line " + std::to_string(round) + " " + std::to_string(i) + "\n";
+                text << line;
+                expected += line;
+                if (i == 40000) {
+                    const std::string large((3 << 20) + round, static_cast<char>('a' + round));
+                    text << large << '\n';
+                    expected += large + '\n';
+                }
+            }
+            text.flush();
+            out << "}\n";
+            expected += "}\n";
         }
         EXPECT_TRUE(buffer.flushAll());
     }
