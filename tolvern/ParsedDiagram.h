@@ -40,6 +40,22 @@ public:
     char* buffer() { return text_.data(); }
     size_t bufferSize() const { return text_.size(); }
 
+    // A token's text as the scanner hands it to the grammar: its offset in the text and its size, packed
+    // into one word. A value of two words, written by the scanner as two stores and read by the parser as
+    // one, stalls the processor on every token.
+    using Token = std::uint64_t;
+    // The largest text whose tokens a Token can place.
+    static constexpr size_t largestText = UINT32_MAX;
+    Token token(const char* start, size_t size) const {
+        return static_cast<Token>(start - text_.data()) << 32 | static_cast<uint32_t>(size);
+    }
+    std::string_view text(Token token) const {
+        const size_t size = static_cast<uint32_t>(token);
+        if (size == 0)
+            return {};
+        return std::string_view(text_.data() + (token >> 32), size);
+    }
+
     void add(Action action, std::string_view first = {}, std::string_view second = {}) {
         calls_.push_back(Call{first, second, action});
         if (traced_)

@@ -1,13 +1,13 @@
 /* Grammar of the converter's diagram reader, pure: the scanner and the reader are its parameters; its actions
    are recorded in the reader's ParsedDiagram, for the conversion. No tree is built. Glue: SvgGrammar.h. */
-%code requires { #include <string_view>
+%code requires { #include <cstdint>
 class SvgReader; typedef void* yyscan_t; }
 %{
 #include "SvgGrammar.h"
 %}
 
 %define api.pure full
-%define api.value.type {std::string_view}
+%define api.value.type {std::uint64_t}
 %param {yyscan_t scanner}
 %parse-param {SvgReader& reader}
 %define parse.trace
@@ -16,7 +16,7 @@ class SvgReader; typedef void* yyscan_t; }
 %token NO_TAG TAG_NAME TAG_ATTRIB STRING IGNORE COMMENT
 %start xml
 
-%code { int yylex(YYSTYPE* value, yyscan_t scanner); using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, std::string_view first = {}, std::string_view second = {}) { reader.parsed().add(action, first, second); } }
+%code { int yylex(YYSTYPE* value, yyscan_t scanner); using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, ParsedDiagram::Token first = 0, ParsedDiagram::Token second = 0) { ParsedDiagram& parsed = reader.parsed(); parsed.add(action, parsed.text(first), parsed.text(second)); } }
 %%
 
 xml

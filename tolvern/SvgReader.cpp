@@ -60,6 +60,12 @@ void SvgReader::parse(std::string_view text, ParsedDiagram& into) {
 void SvgReader::parse(ParsedDiagram& into) {
     const size_t size = into.text().size();
     into.start(trace_);
+    if (size > ParsedDiagram::largestText) {
+        // Tokens could not be placed in it; the parser gives such a file up as one that exhausts its memory.
+        into.addSyntaxError("memory exhausted");
+        into.setResult(2);
+        return;
+    }
     parsed_ = &into;
     elementDepth_ = 0;
     textEnd_ = into.buffer() + size;
