@@ -1,0 +1,118 @@
+// A map whose entries never move, for the conversion's look-ups made several times for every element. The
+// entries lie in the order they were made, and a table of slots (open addressing, at most three quarters
+// full) finds them: each slot holds a tag of its key (its hash, or the key itself when it is a number) and
+// the entry, so a look-up reads one slot and then the entry itself, where a node-based map would follow a
+// chain through entries of other keys first; growing moves only the slots, never reads an entry.
+//
+// `Keying` tells how keys are tagged and compared: `View` (what a look-up takes), `tag(view)`,
+// `same(key, view)` (called only when the tags are equal) and `spread(tag)` (the tag mixed so that its
+// high bits depend on all of its bits).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+template <class Key, class Value, class Keying> class StableTable {
+public:
+    using Entry = std::pair<const Key, Value>;
+    using View = typename Keying::View;
+
+    StableTable() = default;
+    // A copy holds its own entries (copied as Value copies) and slots that point at them.
+    StableTable(const StableTable& other) : entries_(other.entries_), slots_(other.slots_.size()) {
+        for (Entry& e : entries_)
+            place({Keying::tag(e.first), &e});
+    }
+    StableTable& operator=(const StableTable& other) {
+        if (this != &other) {
+            StableTable copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    StableTable(StableTable&&) noexcept = default;
+    StableTable& operator=(StableTable&&) noexcept = default;
+    ~StableTable() = default;
+
+    size_t size() const { return entries_.size(); }
+
+    // Makes room for `count` keys without growing.
+    void reserve(size_t count) {
+        if (tooFull(count, slots_.size()))
+            rebuild(count + count / 3 + 1);
+    }
+
+    // The entry of `key`, made with a default value when there is none.
+    Entry& entry(Key key) {
+        const uint64_t tag = Keying::tag(key);
+        if (Entry* found = find(key, tag))
+            return *found;
+        if (tooFull(entries_.size() + 1, slots_.size()))
+            rebuild(slots_.empty() ? 16 : slots_.size() * 2);
+        Entry& made = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                                            std::forward_as_tuple());
+        place({tag, &made});
+        return made;
+    }
+    Value& operator[](Key key) { return entry(std::move(key)).second; }
+
+    // The entry of `key`; null when there is none.
+    Entry* find(View key) { return find(key, Keying::tag(key)); }
+    const Entry* find(View key) const { return const_cast<StableTable*>(this)->find(key); }
+
+    // Calls `visit` with every entry, in the order they were made.
+    template <class Visit> void forEach(Visit visit) {
+        for (Entry& e : entries_)
+            visit(e);
+    }
+
+private:
+    struct Slot {
+        uint64_t tag = 0;
+        Entry* entry = nullptr; // null: a free slot
+    };
+
+    static bool tooFull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
+
+    Entry* find(View key, uint64_t tag) {
+        if (slots_.empty())
+            return nullptr;
+        for (size_t i = home(tag);; i = next(i)) {
+            const Slot& slot = slots_[i];
+            if (!slot.entry)
+                return nullptr;
+            if (slot.tag == tag && Keying::same(slot.entry->first, key))
+                return slot.entry;
+        }
+    }
+
+    void place(Slot slot) {
+        size_t i = home(slot.tag);
+        while (slots_[i].entry)
+            i = next(i);
+        slots_[i] = slot;
+    }
+
+    // The first slot to try: the spread tag scaled to the table's length (a multiplication, where a
+    // remainder would divide).
+    size_t home(uint64_t tag) const {
+        return static_cast<size_t>((static_cast<unsigned __int128>(Keying::spread(tag)) * slots_.size()) >> 64);
+    }
+    size_t next(size_t i) const { return i + 1 < slots_.size() ? i + 1 : 0; }
+
+    // Makes the slot table `count` slots long and puts every entry in it again.
+    void rebuild(size_t count) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(count, Slot());
+        for (const Slot& slot : old)
+            if (slot.entry)
+                place(slot);
+    }
+
+    std::deque<Entry> entries_;
+    std::vector<Slot> slots_; // at most three quarters of them taken
+};
