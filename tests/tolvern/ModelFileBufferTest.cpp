@@ -5,20 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
 namespace {
 
-TEST(ModelFileBuffer, TheFileHoldsEveryPieceInOrder) {
-    // Small writes, single characters and writes larger than a piece, several pieces in all.
-    std::string expected;
+// Writes a model file through a ModelFileBuffer with `write`, which returns the text it wrote, and expects
+// the committed file to hold exactly that text.
+void expectFileHoldsWhatWasWritten(const std::function<std::string(std::ostream&)>& write) {
     TempDir dir;
     ReplacingFile file(dir / "model.mdl");
     ASSERT_TRUE(file.open());
+    std::string expected;
     {
         ModelFileBuffer buffer(file);
         std::ostream out(&buffer);
+        expected = write(out);
+        EXPECT_TRUE(buffer.flushAll());
+    }
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readFile(dir / "model.mdl"), expected);
+}
+
+TEST(ModelFileBuffer, TheFileHoldsEveryPieceInOrder) {
+    // Small writes, single characters and writes larger than a piece, several pieces in all.
+    expectFileHoldsWhatWasWritten([](std::ostream& out) {
+        std::string expected;
         for (int i = 0; i < 200000; ++i) {
             const std::string line = "  Line " + std::to_string(i) + "\n";
             out << line << (i % 7 == 0 ? '#' : '-');
@@ -30,21 +43,14 @@ TEST(ModelFileBuffer, TheFileHoldsEveryPieceInOrder) {
                 expected += large;
             }
         }
-        EXPECT_TRUE(buffer.flushAll());
-    }
-    ASSERT_TRUE(file.commit());
-    EXPECT_EQ(readFile(dir / "model.mdl"), expected);
+        return expected;
+    });
 }
 
 TEST(ModelFileBuffer, TextPutInPlaceKeepsItsPlaceAmongStreamWrites) {
     // Lines put in place over several pieces, a value longer than a piece, and stream writes between.
-    std::string expected;
-    TempDir dir;
-    ReplacingFile file(dir / "model.mdl");
-    ASSERT_TRUE(file.open());
-    {
-        ModelFileBuffer buffer(file);
-        std::ostream out(&buffer);
+    expectFileHoldsWhatWasWritten([](std::ostream& out) {
+        std::string expected;
         for (int round = 0; round < 3; ++round) {
             out << "Model {\n";
             expected += "Model {\n";
@@ -63,10 +69,8 @@ TEST(ModelFileBuffer, TextPutInPlaceKeepsItsPlaceAmongStreamWrites) {
             out << "}\n";
             expected += "}\n";
         }
-        EXPECT_TRUE(buffer.flushAll());
-    }
-    ASSERT_TRUE(file.commit());
-    EXPECT_EQ(readFile(dir / "model.mdl"), expected);
+        return expected;
+    });
 }
 
 TEST(ModelFileBuffer, LeftUnflushedItStopsAndWritesNothingMore) {
