@@ -54,7 +54,7 @@ std::string nextName(const std::string& name) {
 uint32_t Conversion::systemId(const SharedText& system) {
     // Elements come in runs of one system, often through copies of one text, else through equal texts
     // made apart: a comparison with the last one is cheaper than a hash and a look-up.
-    if (lastSystemKnown_ && (system.sharesBodyWith(lastSystem_) || system.str() == lastSystem_.str()))
+    if (lastSystemKnown_ && system == lastSystem_)
         return lastSystemId_;
     uint32_t id = 0;
     if (const auto* found = index_.systemIds.find(system.str())) {

@@ -6,11 +6,6 @@
 
 #include <cstdio>
 
-void ParsedDiagram::start(std::string_view text, bool traced) {
-    text_.assign(text);
-    start(traced);
-}
-
 void ParsedDiagram::start(bool traced) {
     text_.append(2, '\0');
     calls_.clear();

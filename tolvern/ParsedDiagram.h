@@ -33,8 +33,6 @@ public:
     // scanner needs), keeping the buffers' room for the next file. A traced file notes with every call how
     // much of the trace came before it.
     void start(bool traced = false);
-    // The same with a copy of `text`.
-    void start(std::string_view text, bool traced = false);
     // The text with its end-of-buffer bytes, for the scanner; token texts are views into it, valid until
     // the text changes.
     char* buffer() { return text_.data(); }
