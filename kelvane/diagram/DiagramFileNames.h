@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 class DiagramFileNames {
 public:
@@ -21,6 +22,11 @@ public:
     bool writtenInRun(const std::string& path);
     // Records a file the run has created.
     void recordWritten(const std::string& path);
+    // Where the search for a free "<stem>_<n>.svg" is to go on: every smaller n was found taken, and a
+    // name once taken stays taken for the run (the listing is taken once, the run's own names only grow),
+    // so no search needs to look at it again. The bodies of a switch written on one line then take n
+    // names in n steps rather than n squared. The searcher leaves it at the n it took.
+    long& searchStart(const std::string& stem) { return searchStarts_.try_emplace(stem, 1).first->second; }
 
 private:
     struct Folder {
@@ -32,4 +38,5 @@ private:
     std::map<std::string, Folder> folders_; // by folder, spelled as one normal path
     // The same folders by the spelling callers gave, so a folder's path is made absolute only once.
     std::map<std::string, Folder*, std::less<>> spellings_;
+    std::unordered_map<std::string, long> searchStarts_; // by stem, as the searches spell it
 };

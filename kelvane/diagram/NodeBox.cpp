@@ -151,15 +151,17 @@ SvgWriter& drawText(KoObject& node, SvgWriter& os, std::string_view text) {
 namespace {
 
 // Existence is tested with the file's status, so a diagram that exists but cannot be read is not
-// overwritten.
-template <typename Exists> std::string& takeFirstFreeSvgPath(std::string& path, Exists exists) {
+// overwritten. The numbers are tried from the one `searchStart` gives for the stem, which is left at the
+// number taken.
+template <typename Exists, typename SearchStart>
+std::string& takeFirstFreeSvgPath(std::string& path, Exists exists, SearchStart searchStart) {
     size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.compare(dot, std::string::npos, ".svg") != 0)
         return path;
     if (!exists(path))
         return path;
     std::string stem = path.substr(0, dot);
-    for (long n = 1;; ++n) {
+    for (long& n = searchStart(stem);; ++n) {
         std::string candidate = stem + "_" + std::to_string(n) + ".svg";
         if (!exists(candidate)) {
             path = candidate;
@@ -171,13 +173,16 @@ template <typename Exists> std::string& takeFirstFreeSvgPath(std::string& path, 
 } // namespace
 
 std::string& uniqueSvgPath(std::string& path) {
-    return takeFirstFreeSvgPath(path,
-                                [](const std::string& candidate) { return TextFile::exists(candidate); });
+    long first = 1;
+    return takeFirstFreeSvgPath(
+        path, [](const std::string& candidate) { return TextFile::exists(candidate); },
+        [&first](const std::string&) -> long& { return first; });
 }
 
 std::string& uniqueSvgPath(std::string& path, DiagramFileNames& names) {
-    return takeFirstFreeSvgPath(path,
-                                [&names](const std::string& candidate) { return names.exists(candidate); });
+    return takeFirstFreeSvgPath(
+        path, [&names](const std::string& candidate) { return names.exists(candidate); },
+        [&names](const std::string& stem) -> long& { return names.searchStart(stem); });
 }
 
 // The model's diagrams live in <model folder>/<model name>/SVG; without a model folder the current

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -75,4 +77,26 @@ TEST_F(DiagramFileNamesTest, ADrawingContextNamesBodyDiagramsAgainstItsOwnRecord
     DrawingContext::BodyDiagramNames names = second.bodyDiagramNames(4);
     EXPECT_EQ(names.filePath, "svg/prog_main_4.svg");
     EXPECT_EQ(names.linkTarget, "prog_main_4.svg");
+}
+
+// Bodies drawn from one line (the cases of a switch written on one line) take the stem's names in order,
+// each search going on from where the last one stopped; a name taken meanwhile by other means is still
+// passed over, and a name offered but never written is offered again.
+TEST_F(DiagramFileNamesTest, BodiesOfOneLineTakeTheNextFreeNames) {
+    std::ofstream(folder / "svg" / "prog_main_4_2.svg") << "x";
+    DrawingContext context;
+    context.setOutputPrefix("svg/prog");
+    context.setFunctionName("main");
+    std::vector<std::string> taken;
+    for (int body = 0; body < 4; ++body) {
+        std::string path = context.bodyDiagramNames(4).filePath;
+        taken.push_back(path);
+        context.fileNames().recordWritten(path);
+        if (body == 1)
+            context.fileNames().recordWritten("svg/prog_main_4_4.svg");
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{"svg/prog_main_4.svg", "svg/prog_main_4_1.svg",
+                                               "svg/prog_main_4_3.svg", "svg/prog_main_4_5.svg"}));
+    EXPECT_EQ(context.bodyDiagramNames(4).filePath, "svg/prog_main_4_6.svg");
+    EXPECT_EQ(context.bodyDiagramNames(4).filePath, "svg/prog_main_4_6.svg");
 }
