@@ -16,7 +16,7 @@ class SvgReader; typedef void* yyscan_t; }
 %token NO_TAG TAG_NAME TAG_ATTRIB STRING IGNORE COMMENT
 %start xml
 
-%code { int yylex(YYSTYPE* value, yyscan_t scanner); using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, ParsedDiagram::Token first = 0, ParsedDiagram::Token second = 0) { ParsedDiagram& parsed = reader.parsed(); parsed.add(action, parsed.text(first), parsed.text(second)); } }
+%code { int (yylex)(YYSTYPE* value, yyscan_t scanner); using A = ParsedDiagram::Action; static void call(SvgReader& reader, A action, ParsedDiagram::Token first = 0, ParsedDiagram::Token second = 0) { ParsedDiagram& parsed = reader.parsed(); parsed.add(action, parsed.text(first), parsed.text(second)); } }
 %%
 
 xml
@@ -65,3 +65,19 @@ tag_attrib
     ;
 
 %%
+#if YYDEBUG
+// The grammar as the trace names it, read from the parser's tables: the end of input is "$", and the rules
+// are numbered in the order they are written, from 1 (bison's tables hold its start rule first).
+ParseTrace::Grammar svgTraceGrammar() {
+    ParseTrace::Grammar grammar;
+    grammar.states = YYNSTATES;
+    grammar.tokenNames.emplace_back("$");
+    for (int code = 1; code <= YYMAXUTOK; ++code)
+        grammar.tokenNames.emplace_back(yysymbol_name(YYTRANSLATE(code)));
+    for (int rule = 1; rule <= YYNRULES; ++rule)
+        grammar.rules.push_back(
+            {rule - 1, yyrline[rule], yyr2[rule], yysymbol_name(static_cast<yysymbol_kind_t>(yyr1[rule]))});
+    grammar.errorName = yysymbol_name(YYSYMBOL_YYerror);
+    return grammar;
+}
+#endif

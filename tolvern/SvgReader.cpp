@@ -3,38 +3,23 @@
 #include "Console.h"
 #include "Conversion.h"
 #include "FileProbe.h"
+#include "ParseTrace.h"
 #include "SvgParser.h"
 
 #include <cstdio>
-#include <new>
 #include <string>
+#include <utility>
 
 SvgReader::SvgReader(bool trace)
     // A trace that goes to the null device is not written at all: nobody could tell the difference, and
     // it would cost most of a run's time.
     : scanner_(newSvgScanner(this)), trace_(trace && !FileProbe::isNullDevice(fileno(stderr))) {
-    if (trace_) {
-        // Unbuffered, so that the trace gathered so far is whole at every action of the grammar.
-        traceStream_ =
-            fopencookie(this, "w", cookie_io_functions_t{nullptr, &SvgReader::gatherTrace, nullptr, nullptr});
-        if (!traceStream_ || std::setvbuf(traceStream_, nullptr, _IONBF, 0) != 0) {
-            deleteSvgScanner(scanner_);
-            throw std::bad_alloc();
-        }
-    }
+    if (trace_)
+        parseTrace_ = std::make_unique<ParseTrace::Trace>(svgTraceGrammar(), own_.trace());
 }
 
 SvgReader::~SvgReader() {
-    if (traceStream_)
-        std::fclose(traceStream_);
     deleteSvgScanner(scanner_);
-}
-
-ssize_t SvgReader::gatherTrace(void* reader, const char* text, size_t size) {
-    SvgReader& self = *static_cast<SvgReader*>(reader);
-    if (self.parsed_)
-        self.parsed_->trace().append(text, size);
-    return static_cast<ssize_t>(size);
 }
 
 bool SvgReader::enterElement() {
@@ -70,25 +55,21 @@ void SvgReader::parse(ParsedDiagram& into) {
     elementDepth_ = 0;
     textEnd_ = into.buffer() + size;
     startSvgScanner(scanner_, into.buffer(), into.bufferSize());
-    struct Parsing {
-        Parsing(bool trace, std::FILE* stream) : outer(svgParserTracing), outerStream(svgTraceStream) {
-            svgParserTracing = trace ? 1 : 0;
-            svgTraceStream = stream;
-        }
-        ~Parsing() {
-            svgParserTracing = outer;
-            svgTraceStream = outerStream;
-        }
-        int outer;
-        std::FILE* outerStream;
-    } under(trace_, traceStream_);
+    // The trace of the file is gathered with its calls, so that each action's trace is whole when it is
+    // recorded; the trace of the parse before, on this thread, is given back when this one ends.
+    if (parseTrace_)
+        parseTrace_->restart(into.trace());
     struct Parsed {
         ~Parsed() {
+            if (reader.parseTrace_)
+                reader.parseTrace_->finish();
+            svgActiveTrace = outerTrace;
             stopSvgScanner(reader.scanner_);
             reader.parsed_ = nullptr;
         }
         SvgReader& reader;
-    } done{*this};
+        ParseTrace::Trace* outerTrace;
+    } done{*this, std::exchange(svgActiveTrace, parseTrace_.get())};
     into.setResult(trace_ ? yyparse(scanner_, *this) : yyparseUntraced(scanner_, *this));
 }
 

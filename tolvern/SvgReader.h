@@ -4,20 +4,24 @@
 #include "ParsedDiagram.h"
 
 #include <cstddef>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class Console;
 class Conversion;
+namespace ParseTrace {
+struct Grammar;
+class Trace;
+} // namespace ParseTrace
 
 // How deep elements may nest in one diagram file. The analyser nests a few; the parser's trace prints its
 // whole stack for every token, so deeper nesting would make the trace grow with the square of the file.
 constexpr int MAX_ELEMENT_DEPTH = 64;
 
 // Reads diagram files. A reader holds all the state of its parses (its own reentrant scanner, the nesting
-// depth, the trace switch and the stream the trace is gathered through), so readers never share anything,
-// and a reader touches no conversion while it parses.
+// depth and the trace, with its texts prepared once for all the files it reads), so readers never share
+// anything, and a reader touches no conversion while it parses.
 class SvgReader {
 public:
     // `trace` gathers the parser's trace for standard error (never when that is the null device).
@@ -50,12 +54,10 @@ public:
     bool tracing() const { return trace_; }
 
 private:
-    static ssize_t gatherTrace(void* reader, const char* text, size_t size);
-
     void* scanner_;
     bool trace_;
     // Writes into the trace of the file being parsed; made when the reader traces.
-    std::FILE* traceStream_ = nullptr;
+    std::unique_ptr<ParseTrace::Trace> parseTrace_;
     const char* textEnd_ = nullptr;
     int elementDepth_ = 0;
     ParsedDiagram* parsed_ = nullptr;
@@ -69,18 +71,14 @@ int readSvgText(Conversion& model, std::string_view text);
 // The parser's syntax-error report; returns 1.
 int reportSyntaxError(Console& console, const char* message);
 
-// The grammar's hooks (SvgParser.y): its error report, and its trace switch and stream, which the parser
-// reads from the reader whose parse is under way on the calling thread.
+// The grammar's hooks (SvgParser.y): its error report, and the trace of the parse under way on the calling
+// thread (none when it does not trace), set by SvgReader::parse. The skeleton's trace printers take no
+// parser argument, so the trace is found here.
 using yyscan_t = void*;
 int yyerror(yyscan_t, SvgReader& reader, const char* message);
-// Whether the parse under way on this thread traces; set by SvgReader::parse. Read with every step of the
-// parser, so it is one load of a thread-local flag.
-inline thread_local int svgParserTracing = 0;
-inline int svgParserTraceOn() {
-    return svgParserTracing;
-}
-// Where the trace of the parse under way on this thread goes.
-inline thread_local std::FILE* svgTraceStream = nullptr;
+inline thread_local ParseTrace::Trace* svgActiveTrace = nullptr;
+// The grammar as the trace names it.
+ParseTrace::Grammar svgTraceGrammar();
 
 // The grammar without its trace (SvgParserUntraced.cpp), for a reader that does not trace.
 int yyparseUntraced(yyscan_t scanner, SvgReader& reader);

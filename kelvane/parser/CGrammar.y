@@ -77,7 +77,7 @@ struct ArgumentList {
 
 %code {
 #include "CodePage.h"
-#include "parser/ParseTrace.h"
+#include "ParseTrace.h"
 #include "parser/Parser.h"
 #include "parser/Scanner.h"
 #include "parser/SyntaxErrors.h"

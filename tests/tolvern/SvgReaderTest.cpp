@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -253,10 +254,11 @@ Tokens tokensOf(const std::string& text) {
             tokens.echoed += call.first;
     }
     const std::string& trace = parsed.trace();
-    const std::string mark = "Next token is token ";
+    // "Next token is 260 (TAG_ATTRIB)"
+    const std::string mark = "Next token is ";
     for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
-        const size_t name = at + mark.size();
-        tokens.names.push_back(trace.substr(name, trace.find(" (", name) - name));
+        const size_t name = trace.find(" (", at) + 2;
+        tokens.names.push_back(trace.substr(name, trace.find(")\n", name) - name));
     }
     return tokens;
 }
@@ -298,6 +300,39 @@ TEST(SvgReader, KnownNamesAreTokensOfTheirOwnOnlyWhenWhole) {
         EXPECT_EQ(named, c.tokens) << c.name;
         EXPECT_EQ(tokens.firstAttribute, c.first) << c.name;
         EXPECT_EQ(tokens.echoed, c.echoed) << c.name;
+    }
+}
+
+// The reader's trace of a small diagram, and of one that the parser gives up on an empty attribute value
+// (popping every state), is exactly the golden text. TOLVERN_WRITE_GOLDEN=1 rewrites the golden files
+// after a change of the grammar.
+TEST(SvgReader, TraceIsTheGoldenText) {
+    if (!SvgReader(true).tracing())
+        GTEST_SKIP() << "standard error is the null device, so the reader does not trace";
+    const std::string folder = std::string(FIXTURE_DIR) + "/tolvern/trace/";
+    for (const char* name : {"accepted", "refused"}) {
+        SvgReader reader(true);
+        ParsedDiagram parsed;
+        reader.parse(readFile(folder + name + ".svg"), parsed);
+        if (std::getenv("TOLVERN_WRITE_GOLDEN"))
+            writeFile(folder + name + ".trace", parsed.trace());
+        EXPECT_EQ(parsed.trace(), readFile(folder + name + ".trace")) << name;
+    }
+}
+
+// A reader keeps one trace for all its files: each file's trace is the one a reader of its own gives.
+TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
+    if (!SvgReader(true).tracing())
+        GTEST_SKIP() << "standard error is the null device, so the reader does not trace";
+    const std::string folder = std::string(FIXTURE_DIR) + "/tolvern/trace/";
+    SvgReader reader(true);
+    ParsedDiagram parsed;
+    for (const char* name : {"refused", "accepted", "refused"}) {
+        reader.parse(readFile(folder + name + ".svg"), parsed);
+        SvgReader alone(true);
+        ParsedDiagram own;
+        alone.parse(readFile(folder + name + ".svg"), own);
+        EXPECT_EQ(parsed.trace(), own.trace()) << name;
     }
 }
 

@@ -54,5 +54,5 @@ TEST(InstalledProgram, GeneratesAModelWithTheToolsBesideIt) {
     // The converter's log holds its messages, not the parser's trace.
     const std::string log = readText(root + "/home/tolvern.log");
     EXPECT_NE(log.find("converting"), std::string::npos);
-    EXPECT_EQ(log.find("Stack now"), std::string::npos);
+    EXPECT_EQ(log.find("Entering state"), std::string::npos);
 }

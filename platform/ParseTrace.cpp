@@ -1,0 +1,220 @@
+#include "ParseTrace.h"
+
+#include "FileProbe.h"
+
+namespace ParseTrace {
+
+namespace {
+
+std::string tokenText(const char* before, int code, const std::string& name, const char* after) {
+    return before + std::to_string(code) + " (" + name + after;
+}
+
+} // namespace
+
+Trace::TokenTexts Trace::textsOf(int code, const std::string& name) {
+    return {tokenText("Next token is ", code, name, ")\n"), tokenText("Shifting token ", code, name, "), "),
+            tokenText("Discarding token ", code, name, ").\n")};
+}
+
+Trace::Trace(const Grammar& grammar, std::FILE* stream) : stream_(stream), gathered_(new char[gatheredSize]) {
+    prepare(grammar);
+}
+
+Trace::Trace(const Grammar& grammar, std::string& text) : text_(&text), gathered_(new char[gatheredSize]) {
+    prepare(grammar);
+}
+
+void Trace::prepare(const Grammar& grammar) {
+    errorName_ = grammar.errorName;
+    states_ = grammar.states;
+    for (int state = 0; state < grammar.states; ++state) {
+        Slot entering{};
+        std::string text = "Entering state " + std::to_string(state) + "\n";
+        text.copy(entering.text, slotSize);
+        entering.length = text.size();
+        enteringSlots_.push_back(entering);
+        std::string number = ' ' + std::to_string(state);
+        stateLengths_.push_back(static_cast<unsigned char>(number.size()));
+        number.resize(slotSize);
+        stateSlots_ += number;
+    }
+    for (int code = 0; code < static_cast<int>(grammar.tokenNames.size()); ++code)
+        tokens_.push_back(textsOf(code, grammar.tokenNames[code]));
+    for (const Grammar::Rule& rule : grammar.rules) {
+        RuleText text;
+        text.head = "Reducing via rule " + std::to_string(rule.number) + " (line " + std::to_string(rule.line) +
+                    "), ";
+        text.tail = " -> " + rule.lhs + "\n";
+        text.length = rule.length;
+        text.known = rule.length == 0;
+        if (text.known)
+            text.text = text.head + text.tail;
+        rules_.push_back(std::move(text));
+    }
+    std::memcpy(stackLine_.data(), "state stack now", stackTitle);
+}
+
+Trace::~Trace() {
+    finish();
+}
+
+bool Trace::discardedOnStandardError() {
+    return FileProbe::isNullDevice(fileno(stderr));
+}
+
+void Trace::restart(std::string& text) {
+    used_ = 0;
+    enteredState_ = -1;
+    text_ = &text;
+    lookahead_ = 0;
+    shifting_ = false;
+    skipStack_ = false;
+    learning_ = nullptr;
+    stackEnd_ = stackTitle;
+    depth_ = 0;
+}
+
+void Trace::write(std::string_view text) {
+    if (text_)
+        text_->append(text);
+    else
+        fwrite_unlocked(text.data(), 1, text.size(), stream_);
+}
+
+void Trace::putLong(std::string_view text) {
+    flush();
+    if (text.size() > gatheredSize) {
+        write(text);
+        return;
+    }
+    std::memcpy(gathered_.get(), text.data(), text.size());
+    used_ = text.size();
+}
+
+void Trace::putNumber(long value) {
+    char text[24];
+    int length = std::snprintf(text, sizeof text, "%ld", value);
+    put(std::string_view(text, static_cast<size_t>(length)));
+}
+
+// A code the tables do not hold (the scanner gives none) is named as the invalid token.
+const Trace::TokenTexts& Trace::unknownLookaheadTexts() {
+    unknownLookahead_ = textsOf(lookahead_, "\"invalid token\"");
+    return unknownLookahead_;
+}
+
+void Trace::note(std::string_view text) {
+    put(text);
+    flush();
+}
+
+void Trace::starting() {
+    put("Starting parse\n");
+}
+
+// A state the tables do not hold (the parser enters none) is written all the same.
+void Trace::enteringUnknown(int state) {
+    std::string number = ' ' + std::to_string(state);
+    if (stackEnd_ + number.size() + 1 > stackLine_.size())
+        stackLine_.resize(2 * (stackEnd_ + number.size() + 1));
+    pushStart();
+    number.copy(stackLine_.data() + stackEnd_, number.size());
+    stackEnd_ += number.size();
+    put("Entering state ");
+    putNumber(state);
+    put("\n");
+    enteredState_ = -1;
+}
+
+// The parser grows its stack right after the push that filled it, whose state's line is the last one
+// written: the growth goes before that line.
+void Trace::stackGrown(long size) {
+    int state = enteredState_ >= 0 && used_ == enteringEnd_ ? enteredState_ : -1;
+    if (state >= 0)
+        used_ -= enteringSlots_[state].length;
+    put("Stack size increased to ");
+    putNumber(size);
+    put("\n");
+    if (state >= 0)
+        putSlot(enteringSlots_[state]);
+}
+
+void Trace::reading() {
+    put("Reading a token: ");
+    flush();
+}
+
+void Trace::endOfInput() {
+    put("Now at end of input.\n");
+}
+
+// After a reduction the stack is written as the reduction left it, before the state its left-hand side
+// goes to is entered; after each pop of error recovery, as the pop left it. The titles are bison's own,
+// told apart by their first letters.
+void Trace::symbolTitle(const char* title) {
+    shifting_ = false;
+    learning_ = nullptr;
+    switch (title[0]) {
+    case '-': // "-> $$ ="
+        putStack();
+        break;
+    case 'N': // "Next token is"
+        put(lookaheadTexts().next);
+        break;
+    case 'S': // "Shifting"
+        shifting_ = true;
+        break;
+    case 'E':
+        if (std::strcmp(title, "Error: discarding") == 0) {
+            put(lookaheadTexts().discarding);
+        } else if (std::strcmp(title, "Error: popping") == 0) {
+            popStates(1);
+            put("Error: ");
+            putStack();
+            skipStack_ = true;
+        }
+        break;
+    default: // "Cleanup: ...", "Deleting": bison's own bookkeeping
+        break;
+    }
+}
+
+void Trace::nameShifted(const char* name) {
+    shifting_ = false;
+    // Names come from the parser's one table of symbol names, so the pointer tells the error token.
+    if (name == errorName_)
+        put("Shifting error token, ");
+    else
+        put(lookaheadTexts().shifting);
+}
+
+void Trace::reducingUnknown(int rule) {
+    put("Reducing via rule ");
+    putNumber(rule);
+    put("\n");
+    flush();
+}
+
+// The first reduction by a rule names its symbols one by one; the rule's line is written once they are
+// all known, and kept for its later reductions.
+void Trace::learn(RuleText& text) {
+    learning_ = &text;
+    learnt_.clear();
+}
+
+void Trace::learnSymbol(const char* name) {
+    learnt_.emplace_back(name);
+    if (static_cast<int>(learnt_.size()) < learning_->length)
+        return;
+    learning_->text = learning_->head;
+    for (const std::string& symbol : learnt_)
+        learning_->text += symbol + " ";
+    learning_->text += learning_->tail;
+    learning_->known = true;
+    put(learning_->text);
+    flush();
+    learning_ = nullptr;
+}
+
+} // namespace ParseTrace

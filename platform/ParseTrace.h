@@ -1,0 +1,277 @@
+// The trace of a parser built by bison, in the format the analyser and the converter both write:
+//
+//     Starting parse
+//     Entering state 0
+//     Reading a token: Next token is 260 (INT)
+//     Shifting token 260 (INT), Entering state 12
+//     Reducing via rule 194 (line 695), INT  -> type_element
+//     state stack now 0 5
+//     Entering state 40
+//
+// Bison's own trace is written in pieces through YYFPRINTF, in another format and order. Each piece names
+// itself by its format text, which the grammar hands to `piece` as a template argument, so the dispatch
+// costs nothing when the parser runs. The trace turns the pieces into its own lines, writing text prepared
+// once per state, token and rule (the rule's symbols are learnt the first time it is reduced) through
+// a buffer of its own, so that the trace stays on and never dominates a run's time.
+//
+// The state stack is kept here as the text the trace prints of it, one " N" per state, grown when a state
+// is entered and cut back when a reduction or error recovery pops states, so that writing the stack costs
+// one copy of its text; bison's own walk of its stack is not taken.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ParseTrace {
+
+// What the trace needs to know of the grammar, read from the parser's tables.
+struct Grammar {
+    struct Rule {
+        int number;      // the number the trace gives the rule
+        int line;        // the rule's line in the grammar definition
+        int length;      // symbols on its right-hand side
+        std::string lhs; // name of its left-hand side
+    };
+    int states = 0;
+    std::vector<std::string> tokenNames; // by token code, from 0 (the end of input)
+    std::vector<Rule> rules;             // by the number bison's pieces give a rule (0 for its start rule)
+    const char* errorName = "error";     // the error token's name, the very pointer the pieces give
+};
+
+// A format text as a template argument.
+template <size_t N> struct Format {
+    consteval Format(const char (&text)[N]) {
+        for (size_t i = 0; i < N; ++i)
+            chars[i] = text[i];
+    }
+    template <size_t M> consteval bool is(const char (&text)[M]) const {
+        if (M != N)
+            return false;
+        for (size_t i = 0; i < N; ++i)
+            if (chars[i] != text[i])
+                return false;
+        return true;
+    }
+    consteval bool known() const { return false; }
+    char chars[N];
+};
+
+class Trace {
+public:
+    // Writes to the stream, which must outlive the trace.
+    Trace(const Grammar& grammar, std::FILE* stream);
+    // Appends to the text, which must outlive the trace or the next restart.
+    Trace(const Grammar& grammar, std::string& text);
+    // Writes what is still held back.
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    // Whether standard error is the null device, where a trace would be written for nothing.
+    static bool discardedOnStandardError();
+
+    // Starts the trace of another parse, appended to `text`: the texts prepared for the grammar are kept,
+    // what the last parse left on the stack is not. Call finish first.
+    void restart(std::string& text);
+    // Hands on what is held back, at the end of a parse.
+    void finish() { flush(); }
+
+    // Whether the parser's next trace step is to be taken. The step after entering a state and after a
+    // pop of error recovery is bison's walk of its stack, which the trace does not need. Asked by the
+    // parser's trace switch before every step.
+    int nextStepWanted() {
+        if (!skipStack_)
+            return 1;
+        skipStack_ = false;
+        return 0;
+    }
+
+    // The token code the scanner just gave the parser: the lookahead the next pieces speak of.
+    void tokenRead(int code) { lookahead_ = code; }
+    // A line of the grammar's actions ("at bra\n"), in order with the trace.
+    void note(std::string_view text);
+
+    // The pieces of bison's trace.
+    void starting();
+    void entering(int state) {
+        skipStack_ = true;
+        if (state < 0 || state >= states_) [[unlikely]]
+            return enteringUnknown(state);
+        if (stackEnd_ + slotSize + 1 > stackLine_.size())
+            stackLine_.resize(stackLine_.size() * 2);
+        pushStart();
+        std::memcpy(stackLine_.data() + stackEnd_, stateSlots_.data() + state * slotSize, slotSize);
+        stackEnd_ += stateLengths_[state];
+        putSlot(enteringSlots_[state]);
+        enteringEnd_ = used_;
+        enteredState_ = state;
+    }
+    void stackGrown(long size);
+    void reading();
+    void endOfInput();
+    void symbolTitle(const char* title);
+    void symbol(const char* name) {
+        if (shifting_)
+            nameShifted(name);
+        else if (learning_) [[unlikely]]
+            learnSymbol(name);
+    }
+    void reducing(int rule) {
+        shifting_ = false;
+        learning_ = nullptr;
+        if (rule < 0 || rule >= static_cast<int>(rules_.size())) [[unlikely]]
+            return reducingUnknown(rule);
+        RuleText& text = rules_[rule];
+        popStates(text.length);
+        if (!text.known) [[unlikely]]
+            return learn(text);
+        put(text.text);
+        flush();
+    }
+
+private:
+    struct RuleText {
+        std::string head; // "Reducing via rule N (line L), "
+        std::string tail; // " -> lhs\n"
+        std::string text; // the whole line, once its symbols are known
+        int length;
+        bool known;
+    };
+
+    struct TokenTexts {
+        std::string next;       // "Next token is C (name)\n"
+        std::string shifting;   // "Shifting token C (name), "
+        std::string discarding; // "Discarding token C (name).\n"
+    };
+    static TokenTexts textsOf(int code, const std::string& name);
+
+    // A short text in a slot of fixed size, so that it is copied whole in one move.
+    static constexpr size_t slotSize = 32;
+    struct Slot {
+        char text[slotSize];
+        size_t length;
+    };
+
+    // The trace gathers its text here and hands it to the stream before the parser reads a token or runs
+    // an action, the only places where anything else may write to the stream, so everything keeps its
+    // order at a stream call per token and per reduction rather than per line.
+    void put(std::string_view text) {
+        if (used_ + text.size() > gatheredSize) [[unlikely]]
+            return putLong(text);
+        std::memcpy(gathered_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void putSlot(const Slot& slot) {
+        if (used_ + slotSize > gatheredSize) [[unlikely]]
+            flush();
+        std::memcpy(gathered_.get() + used_, slot.text, slotSize);
+        used_ += slot.length;
+    }
+    void putLong(std::string_view text);
+    void flush() {
+        write(std::string_view(gathered_.get(), used_));
+        used_ = 0;
+        enteredState_ = -1;
+    }
+    void putNumber(long value);
+    const TokenTexts& lookaheadTexts() {
+        if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size())) [[likely]]
+            return tokens_[lookahead_];
+        return unknownLookaheadTexts();
+    }
+    const TokenTexts& unknownLookaheadTexts();
+
+    void pushStart() {
+        if (depth_ == stackStarts_.size())
+            stackStarts_.resize(stackStarts_.size() * 2);
+        stackStarts_[depth_++] = stackEnd_;
+    }
+    void popStates(size_t count) {
+        if (count == 0 || depth_ == 0)
+            return;
+        depth_ = count < depth_ ? depth_ - count : 0;
+        stackEnd_ = stackStarts_[depth_];
+    }
+    // The stack line, "state stack now 0 3 12\n", after a reduction; after a pop of error recovery it
+    // starts with "Error: ".
+    void putStack() {
+        stackLine_[stackEnd_] = '\n';
+        put(std::string_view(stackLine_.data(), stackEnd_ + 1));
+    }
+    void enteringUnknown(int state);
+    void reducingUnknown(int rule);
+    void learn(RuleText& text);
+    void nameShifted(const char* name);
+    void learnSymbol(const char* name);
+
+    void prepare(const Grammar& grammar);
+    void write(std::string_view text);
+
+    // Where the trace goes: the text when there is one, else the stream.
+    std::FILE* stream_ = nullptr;
+    std::string* text_ = nullptr;
+    static constexpr size_t gatheredSize = 1 << 16;
+    std::unique_ptr<char[]> gathered_;
+    size_t used_ = 0;
+    const char* errorName_ = nullptr;
+    int states_ = 0;
+    std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
+    std::vector<TokenTexts> tokens_;       // by token code
+    std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
+    TokenTexts unknownLookahead_;
+
+    int lookahead_ = 0;
+    bool shifting_ = false;    // the symbol named next is the one shifted
+    bool skipStack_ = false;   // the parser's next step is its walk of the stack
+    RuleText* learning_ = nullptr; // the rule whose symbols the pieces are naming
+    std::vector<std::string> learnt_;
+    // The state entered last and where its line ends in the gathered text, until the text is handed on: a
+    // stack grown by the push that entered it is reported before that line.
+    int enteredState_ = -1;
+    size_t enteringEnd_ = 0;
+
+    // The stack line: its title, then " N" of each state on the stack, copied whole from a slot of its
+    // own. A pop only moves the end back to where the popped state's text began.
+    static constexpr size_t stackTitle = sizeof "state stack now" - 1;
+    std::string stateSlots_;                  // by state, " N" padded to slotSize
+    std::vector<unsigned char> stateLengths_;
+    std::vector<char> stackLine_ = std::vector<char>(1024);
+    size_t stackEnd_ = stackTitle;
+    std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
+    size_t depth_ = 0;
+};
+
+// Dispatches one piece of bison's trace, by its format text, to the trace.
+template <Format F, class... Arguments> void piece(Trace& trace, Arguments... arguments) {
+    if constexpr (F.is("Starting parse\n")) {
+        trace.starting();
+    } else if constexpr (F.is("Entering state %d\n")) {
+        trace.entering(arguments...);
+    } else if constexpr (F.is("Stack size increased to %ld\n")) {
+        trace.stackGrown(arguments...);
+    } else if constexpr (F.is("Reading a token\n")) {
+        trace.reading();
+    } else if constexpr (F.is("Now at end of input.\n")) {
+        trace.endOfInput();
+    } else if constexpr (F.is("%s ")) {
+        trace.symbolTitle(arguments...);
+    } else if constexpr (F.is("%s %s (")) {
+        [&trace](const char*, const char* name) { trace.symbol(name); }(arguments...);
+    } else if constexpr (F.is("Reducing stack by rule %d (line %d):\n")) {
+        [&trace](int rule, int) { trace.reducing(rule); }(arguments...);
+    } else if constexpr (F.is(")") || F.is("\n") || F.is("   $%d = ")) {
+        // Parts of lines the trace writes whole.
+    } else if constexpr (F.is("Stack now") || F.is(" %d")) {
+        // Bison's walk of its stack, still taken after an action's YYERROR and at the end of a parse,
+        // where the trace writes no stack.
+    } else {
+        static_assert(F.known(), "a piece of the parser's trace that the trace does not know");
+    }
+}
+
+} // namespace ParseTrace
