@@ -7,12 +7,9 @@
 #include "model/KoBlock.h"
 
 bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {
-    DiagramFile file(path);
-    if (!file.isOpen())
-        return false;
     context.fileNames().recordWritten(path);
     SvgWriter document(context);
     writeBlockDocument(body, document);
     context.releaseLayout(body);
-    return file.write(document.takeText(), context.diagramWriter());
+    return writeDiagramFile(path, document.takeText(), context.diagramWriter());
 }

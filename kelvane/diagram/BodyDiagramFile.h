@@ -6,8 +6,8 @@
 class DrawingContext;
 class KoBlock;
 
-// Creates the file, then writes the block's whole SVG document into it. The file exists while the
-// document is made, so the bodies drawn inside it take other names. A file that cannot be created is
-// skipped without a message; false then. With the context's diagram writer the text is written later.
-// The block's layout is freed once its document is drawn.
+// Takes the file's name in the run's record of names, so the bodies drawn inside it take other names, then
+// draws the block's whole SVG document and writes it into the file: at once, or with the context's diagram
+// writer later, which reports a file it could not create or write. False when, written at once, the file
+// could not be created or written. The block's layout is freed once its document is drawn.
 bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);

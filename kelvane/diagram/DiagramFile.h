@@ -1,29 +1,15 @@
-// One diagram file being written: created (or emptied) when the object is made, so its name is taken on
-// disk while the document is drawn, and filled with the whole document in one write, through the same
-// descriptor. One open per diagram: a file created and then opened again to be truncated costs the
-// file system far more than the write itself.
+// One diagram file: created (or emptied), filled with the whole document in one write and closed, when its
+// document is done, on the run's diagram writer's thread when there is one. The run takes the file's name
+// in its record of names (DiagramFileNames) when it chooses it, so nothing needs the file on disk while the
+// document is drawn, and the drawing never waits for the file system to create a file: creating some ten
+// thousand files is a large part of a run.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class DiagramWriter;
 
-class DiagramFile {
-public:
-    explicit DiagramFile(const std::string& path);
-    ~DiagramFile();
-    DiagramFile(const DiagramFile&) = delete;
-    DiagramFile& operator=(const DiagramFile&) = delete;
-
-    // Whether the file could be created.
-    bool isOpen() const { return fd_ >= 0; }
-    // Writes the text and closes the file; false when the file is not open or not written completely.
-    bool write(std::string_view text);
-    // Hands the file and its text to `writer`, which writes and closes it later; without a writer, as
-    // write. False when the file is not open (or, written at once, not written completely).
-    bool write(std::string text, DiagramWriter* writer);
-
-private:
-    int fd_;
-};
+// Writes `text` into the file at `path`: at once without a writer, else handed to `writer`, which reports
+// a file it could not create or write when it is waited for. False when, written at once, the file could
+// not be created or written completely.
+bool writeDiagramFile(std::string path, std::string text, DiagramWriter* writer);

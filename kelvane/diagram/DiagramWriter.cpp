@@ -2,6 +2,7 @@
 
 #include "TextFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -12,15 +13,18 @@ constexpr size_t maxQueuedBytes = 4u << 20;
 
 } // namespace
 
-bool writeAndClose(int fd, std::string_view text) {
+bool writeDiagram(const std::string& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
     bool ok = TextFile::writeAll(fd, text);
     return ::close(fd) == 0 && ok;
 }
 
 DiagramWriter::DiagramWriter()
-    : writer_([](Diagram& diagram) { return writeAndClose(diagram.fd, diagram.text); }, maxQueuedBytes) {}
+    : writer_([](Diagram& diagram) { return writeDiagram(diagram.path, diagram.text); }, maxQueuedBytes) {}
 
-void DiagramWriter::write(int fd, std::string text) {
-    size_t bytes = text.capacity();
-    writer_.hand({fd, std::move(text)}, bytes);
+void DiagramWriter::write(std::string path, std::string text) {
+    size_t bytes = text.capacity() + path.capacity();
+    writer_.hand({std::move(path), std::move(text)}, bytes);
 }

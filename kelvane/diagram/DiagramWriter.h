@@ -1,9 +1,7 @@
-// Writes a run's finished diagrams into their files and closes them on a thread of its own, so the
+// Creates a run's finished diagrams' files, writes them and closes them on a thread of its own, so the
 // analyser draws the next diagram meanwhile: creating, filling and closing some ten thousand files is a
-// large part of a run's time, most of it in the kernel.
-// The files are created by whoever draws them (the name is taken on disk at once and a file that cannot
-// be created is known at once); only the text and the close are handed over. The run waits for the writer
-// (finish, or the destructor) before it goes on to what comes after the diagrams.
+// large part of a run's time, most of it in the kernel. The run waits for the writer (finish, or the
+// destructor) before it goes on to what comes after the diagrams.
 #pragma once
 
 #include "BackgroundWriter.h"
@@ -15,17 +13,16 @@ class DiagramWriter {
 public:
     DiagramWriter();
 
-    // Takes over `fd`, a file open for writing: writes `text` into it and closes it. Waits first while
-    // the texts not yet written hold more than a bound, so a slow disk does not pile the diagrams up in
-    // memory.
-    void write(int fd, std::string text);
+    // Creates (or empties) the file at `path`, writes `text` into it and closes it. Waits first while the
+    // texts not yet written hold more than a bound, so a slow disk does not pile the diagrams up in memory.
+    void write(std::string path, std::string text);
     // Waits until every diagram handed over so far is written and closed. False when one of them, since
-    // the last call, could not be written completely or closed.
+    // the last call, could not be created, written completely or closed.
     bool finish() { return writer_.waitAllWritten(); }
 
 private:
     struct Diagram {
-        int fd = -1;
+        std::string path;
         std::string text;
     };
 
@@ -33,5 +30,6 @@ private:
     BackgroundWriter<Diagram> writer_;
 };
 
-// Writes `text` into `fd` and closes it; false when not all of it was written or the close failed.
-bool writeAndClose(int fd, std::string_view text);
+// Creates (or empties) the file at `path`, writes `text` into it and closes it; false when it could not be
+// created, not all of the text was written or the close failed.
+bool writeDiagram(const std::string& path, std::string_view text);

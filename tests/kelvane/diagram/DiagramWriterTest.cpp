@@ -1,5 +1,6 @@
-// Diagrams handed to the background writer: each file holds its whole text once the writer is waited
-// for, a failed write is reported by the next wait only, and a writer that goes away writes what it holds.
+// Diagrams handed to the background writer: each file is created and holds its whole text once the writer
+// is waited for, a file that cannot be created or written is reported by the next wait only, and a writer
+// that goes away writes what it holds.
 #include "diagram/DiagramWriter.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/ScratchFolder.h"
@@ -7,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,11 +30,9 @@ TEST(DiagramWriterTest, EveryFileHoldsItsWholeTextAfterTheWait) {
     DiagramWriter writer;
     // Sizes around the write bound and one far beyond it, so the drawing side waits for the writer.
     const size_t sizes[] = {0, 1, 4096, 1u << 20, 33u << 20, 3};
-    for (int n = 0; n < 60; ++n) {
-        DiagramFile file((folder / (std::to_string(n) + ".svg")).string());
-        ASSERT_TRUE(file.isOpen());
-        EXPECT_TRUE(file.write(diagramText(n, sizes[n % 6] / (n < 6 ? 1 : 64)), &writer));
-    }
+    for (int n = 0; n < 60; ++n)
+        EXPECT_TRUE(writeDiagramFile((folder / (std::to_string(n) + ".svg")).string(),
+                                     diagramText(n, sizes[n % 6] / (n < 6 ? 1 : 64)), &writer));
     EXPECT_TRUE(writer.finish());
     for (int n = 0; n < 60; ++n)
         EXPECT_EQ(TestSupport::readFile(folder / (std::to_string(n) + ".svg")),
@@ -43,20 +40,18 @@ TEST(DiagramWriterTest, EveryFileHoldsItsWholeTextAfterTheWait) {
             << n;
 }
 
-TEST(DiagramWriterTest, AFailedWriteIsReportedByTheNextWaitOnly) {
+TEST(DiagramWriterTest, AFileThatCannotBeCreatedIsReportedByTheNextWaitOnly) {
     TestSupport::ScratchFolder folder("diagram-writer");
-    std::ofstream(folder / "read-only.svg") << "kept";
+    std::ofstream(folder / "earlier.svg") << "earlier run";
     DiagramWriter writer;
-    // A descriptor open for reading only: the write fails.
-    writer.write(::open((folder / "read-only.svg").c_str(), O_RDONLY | O_CLOEXEC), "<svg/>");
-    DiagramFile written((folder / "written.svg").string());
-    written.write("<svg>written</svg>", &writer);
+    EXPECT_TRUE(writeDiagramFile((folder / "no-such-folder" / "x.svg").string(), "<svg/>", &writer));
+    EXPECT_TRUE(writeDiagramFile((folder / "earlier.svg").string(), "<svg>new</svg>", &writer));
     EXPECT_FALSE(writer.finish());
-    EXPECT_EQ(TestSupport::readFile(folder / "read-only.svg"), "kept");
-    EXPECT_EQ(TestSupport::readFile(folder / "written.svg"), "<svg>written</svg>");
+    EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+    // A file of an earlier run is emptied before it is written.
+    EXPECT_EQ(TestSupport::readFile(folder / "earlier.svg"), "<svg>new</svg>");
 
-    DiagramFile next((folder / "next.svg").string());
-    next.write("<svg/>", &writer);
+    writeDiagramFile((folder / "next.svg").string(), "<svg/>", &writer);
     EXPECT_TRUE(writer.finish());
 }
 
@@ -64,10 +59,8 @@ TEST(DiagramWriterTest, AWriterThatGoesAwayWritesWhatItHolds) {
     TestSupport::ScratchFolder folder("diagram-writer");
     {
         DiagramWriter writer;
-        for (int n = 0; n < 20; ++n) {
-            DiagramFile file((folder / (std::to_string(n) + ".svg")).string());
-            file.write(diagramText(n, 10000), &writer);
-        }
+        for (int n = 0; n < 20; ++n)
+            writeDiagramFile((folder / (std::to_string(n) + ".svg")).string(), diagramText(n, 10000), &writer);
     }
     for (int n = 0; n < 20; ++n)
         EXPECT_EQ(TestSupport::readFile(folder / (std::to_string(n) + ".svg")), diagramText(n, 10000)) << n;
@@ -75,13 +68,7 @@ TEST(DiagramWriterTest, AWriterThatGoesAwayWritesWhatItHolds) {
 
 TEST(DiagramWriterTest, WithoutAWriterTheFileIsWrittenAtOnce) {
     TestSupport::ScratchFolder folder("diagram-writer");
-    DiagramFile file((folder / "now.svg").string());
-    EXPECT_TRUE(file.write("<svg/>", nullptr));
+    EXPECT_TRUE(writeDiagramFile((folder / "now.svg").string(), "<svg/>", nullptr));
     EXPECT_EQ(TestSupport::readFile(folder / "now.svg"), "<svg/>");
-
-    DiagramFile missing((folder / "no-such-folder" / "x.svg").string());
-    EXPECT_FALSE(missing.isOpen());
-    DiagramWriter writer;
-    EXPECT_FALSE(missing.write("<svg/>", &writer));
-    EXPECT_TRUE(writer.finish());
+    EXPECT_FALSE(writeDiagramFile((folder / "no-such-folder" / "x.svg").string(), "<svg/>", nullptr));
 }
