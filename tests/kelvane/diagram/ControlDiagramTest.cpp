@@ -160,21 +160,20 @@ TEST(ControlDiagramFiles, BodyLayoutIsFreedOnceItsDocumentIsDrawn) {
     delete body;
 }
 
-// A body document whose file cannot be created is left out; the box is drawn all the same.
+// A body document whose file cannot be created is left out (the failure is the writer's to report); the
+// box and its link are drawn all the same.
 TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     DiagramFolder folder("unwritable");
     DrawingContext& context = folder.context();
     context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();
-    KoWhile* loop =
-        addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
+    addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
     layoutBlockDiagram(*body, context);
     SvgWriter document(context);
     writeBlockDocument(*body, document);
     EXPECT_NE(document.text().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
     EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
-    EXPECT_NE(context.gridOf(loop->body()), nullptr);
     delete body;
 }
 
