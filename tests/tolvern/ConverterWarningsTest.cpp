@@ -96,14 +96,14 @@ const WarningCase CASES[] = {
       "changes variables not its own"}},
     {"QuotientsRoundedWithoutAKnownTypeOrGrouping",
      "int total;\nint per(int n)\n{\n    return total / n;\n}\n"
-     "int scale(int a, int b, int c)\n{\n    return a * b / c;\n}\n"
+     "int scale(int a, int b, int c)\n{\n    int r;\n    r = a * b / c;\n    return r;\n}\n"
      "int half(int a)\n{\n    return a / 2;\n}\n"
      "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
      "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n",
      {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type the "
       "diagrams do not give (a variable of the file or a function's result); the model rounds the quotient "
       "toward zero as C rounds an integer one, where C divides a double exactly",
-      "warning: \"w_scale.svg\" (function scale): the product (line {a * b / c}) multiplies and divides "
+      "warning: \"w_scale.svg\" (function scale): the product (line {r = a * b / c}) multiplies and divides "
       "integers in an order the diagram does not show (C rounds each quotient toward zero); the model takes "
       "its factors from left to right"}},
     {"AnElementOfAnArrayOfTheFile",
