@@ -4,12 +4,15 @@
 #include "IntegerArithmetic.h"
 
 #include "BlockFactory.h"
+#include "MdlReader.h"
 #include "TestSupport.h"
 
 #include <array>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -275,5 +278,86 @@ TEST(IntegerArithmeticModel, RoundsEachQuotientALaterFactorMultiplies) {
                                               "Conversion -> Product:1"}));
     EXPECT_EQ(modelProblems(writtenModel(d.converted())), std::vector<std::string>());
 }
+
+#ifdef KELVANE_EXE
+
+// Each conversion of a system and the systems it holds, as "<type of the block feeding it> -> <its data
+// type> -> <type of the block it feeds>:<port>", in the order of the model file.
+void conversionsIn(const MdlSection& system, std::vector<std::string>& found) {
+    std::map<std::string, std::string> types;
+    for (const auto& child : system.children)
+        if (child->name == "Block")
+            types[child->text("Name")] = child->text("BlockType");
+    for (const auto& child : system.children) {
+        if (child->name == "Block" && child->text("BlockType") == "DataTypeConversion") {
+            const std::string name = child->text("Name");
+            std::string from, to;
+            for (const auto& line : system.children)
+                if (line->name == "Line") {
+                    if (line->text("DstBlock") == name)
+                        from = types[line->text("SrcBlock")];
+                    if (line->text("SrcBlock") == name)
+                        to = types[line->text("DstBlock")] + ":" + line->text("DstPort");
+                }
+            found.push_back(from + " -> " + child->text("OutDataTypeStr") + " -> " + to);
+        }
+        if (const MdlSection* inner = innerSystem(*child))
+            conversionsIn(*inner, found);
+    }
+}
+
+const MdlSection* functionBlock(const MdlSection& section, const std::string& name) {
+    for (const auto& child : section.children) {
+        if (child->name == "Block" && child->text("Name") == name)
+            return child.get();
+        if (const MdlSection* found = functionBlock(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A whole job on C whose arithmetic C computes in integers: each function's model converts where C does,
+// and a function the blocks computed right already is left as it was.
+TEST(IntegerArithmeticJob, EachFunctionConvertsWhereItsCConverts) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "src");
+    writeFile(dir / "src/a.c",
+              "int lowpass(int x)\n{\n    return x / 8;\n}\n"
+              "int grade(int score)\n{\n    int g;\n    switch (score / 10) {\n    case 9:\n        g = 4;\n"
+              "        break;\n    default:\n        g = 0;\n        break;\n    }\n    return g;\n}\n"
+              "int to_int(double v)\n{\n    int i;\n    i = v * 2;\n    return i;\n}\n"
+              "int half_of(int n)\n{\n    return n / 2;\n}\n"
+              "int call_half(double v)\n{\n    return half_of(v);\n}\n"
+              "unsigned u_diff(unsigned a, unsigned b)\n{\n    unsigned d;\n    d = a - b;\n    return d / 2;\n}\n"
+              "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d - 'a';\n}\n"
+              "int exact(int a, double b)\n{\n    double h;\n    h = a / 2.0 + b;\n    return a * 3 + 1;\n}\n");
+    const ModelJob job = runModelJob(KELVANE_EXE, dir / "src", "m", dir / "out");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    EXPECT_EQ(job.tolvern.err.find("warning:"), std::string::npos) << job.tolvern.err;
+    std::string error;
+    const std::unique_ptr<MdlSection> model = parseMdl(job.model, error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(checkMdl(*model), std::vector<std::string>());
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"lowpass", {"Product -> int32 -> Outport:1"}},
+        {"grade", {"Product -> int32 -> Outport:1"}},
+        {"to_int", {"Product -> int32 -> DataStoreWrite:1"}},
+        {"half_of", {"Product -> int32 -> Outport:1"}},
+        {"call_half", {"Product -> int32 -> Outport:1", "DataStoreRead -> int32 -> SubSystem:1"}},
+        {"u_diff", {"Sum -> uint32 -> DataStoreWrite:1", "Product -> uint32 -> Outport:1"}},
+        {"char_sum", {"Sum -> int8 -> DataStoreWrite:1"}},
+        {"exact", {}},
+    };
+    for (const auto& [function, conversions] : expected) {
+        const MdlSection* block = functionBlock(*model, function);
+        ASSERT_TRUE(block && innerSystem(*block)) << function;
+        std::vector<std::string> found;
+        conversionsIn(*innerSystem(*block), found);
+        EXPECT_EQ(found, conversions) << function;
+    }
+}
+
+#endif
 
 } // namespace
