@@ -202,34 +202,42 @@ private:
         return found == function->second.end() ? "" : found->second;
     }
 
-    std::optional<Feed> feedOf(size_t block, int32_t port) {
-        const Element& target = element(block);
-        const std::string& name = target.block->name;
-        for (size_t i : model_.elementsOfSystem(target.system.str())) {
+    // What ends at each input of the blocks of `system`, by block name and port, found in one walk of
+    // the system and walked again only after the system changed.
+    const std::unordered_map<std::string, Feed>& feedsOf(const SharedText& system) {
+        auto known = feeds_.find(system.str());
+        if (known != feeds_.end())
+            return known->second;
+        std::unordered_map<std::string, Feed>& feeds = feeds_[system.str()];
+        for (size_t i : model_.elementsOfSystem(system.str())) {
             const Element& l = element(i);
             if (l.kind != LINE)
                 continue;
-            Feed feed;
-            feed.line = i;
-            bool ends = false;
-            if (l.line->branch.empty()) {
-                ends = l.line->dst_block == name && l.line->dst_port == port;
-            } else {
-                for (size_t k = 0; k < l.line->branch.size() && !ends; ++k)
-                    if (l.line->branch[k].dst_block == name && l.line->branch[k].dst_port == port) {
-                        ends = true;
-                        feed.branch = k;
-                    }
-            }
-            if (!ends)
-                continue;
+            std::optional<size_t> source;
             for (size_t s : model_.elementsNamed(l.line->src_block))
-                if (element(s).kind == BLOCK && element(s).system == target.system)
-                    feed.source = s;
-            return feed;
+                if (element(s).kind == BLOCK && element(s).system == system)
+                    source = s;
+            if (l.line->branch.empty())
+                feeds.try_emplace(inputKey(l.line->dst_block, l.line->dst_port), Feed{i, std::nullopt, source});
+            for (size_t k = 0; k < l.line->branch.size(); ++k)
+                feeds.try_emplace(inputKey(l.line->branch[k].dst_block, l.line->branch[k].dst_port),
+                                  Feed{i, k, source});
         }
-        return std::nullopt;
+        return feeds;
     }
+
+    static std::string inputKey(const std::string& block, int32_t port) {
+        return block + '\n' + std::to_string(port);
+    }
+
+    std::optional<Feed> feedOf(size_t block, int32_t port) {
+        const std::unordered_map<std::string, Feed>& feeds = feedsOf(element(block).system);
+        const auto found = feeds.find(inputKey(element(block).block->name, port));
+        return found == feeds.end() ? std::nullopt : std::optional<Feed>(found->second);
+    }
+
+    // Forgets what ends where in the system of `block`, whose lines changed.
+    void changed(size_t block) { feeds_.erase(element(block).system.str()); }
 
     ValueType inputType(size_t block, int32_t port) {
         const std::optional<Feed> feed = feedOf(block, port);
@@ -321,6 +329,7 @@ private:
             if (element(i).kind == LINE && element(i).line->src_block == name)
                 model_.elements[i].line->src_block = made;
         lineBetween(block, conversion, 1, block);
+        changed(block);
         // What reads the block reads the conversion now.
         types_[block] = ofDataType(dataType);
         return conversion;
@@ -343,6 +352,7 @@ private:
             line.dst_port = 1;
         }
         lineBetween(conversion, block, port, block);
+        changed(block);
     }
 
     void warn(size_t block, const std::string& what) {
@@ -417,6 +427,7 @@ private:
                 else
                     port = p - static_cast<int32_t>(k) + 1;
             }
+            changed(product);
             BlockPart& rest = *model_.elements[product].block;
             rest.inputs = "*" + signs.substr(k);
             rest.ports[IN_PORTS] = static_cast<int32_t>(signs.size() - k + 1);
@@ -492,6 +503,7 @@ private:
     const std::unordered_map<std::string, size_t> parents_;
     std::unordered_map<std::string, std::string> functions_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
+    std::unordered_map<std::string, std::unordered_map<std::string, Feed>> feeds_;
     std::unordered_map<size_t, ValueType> types_;
     std::unordered_set<size_t> typing_;
 };
