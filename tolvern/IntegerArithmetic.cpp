@@ -370,8 +370,13 @@ private:
     // multiplies and at the end.
     void keepDivision(size_t product) {
         std::vector<ValueType> operands;
-        for (int32_t p = 1; p <= inputCount(*element(product).block); ++p)
-            operands.push_back(inputType(product, p));
+        // An input nothing feeds is no value of an unknown type: the model lacks it anyway.
+        bool unfed = false;
+        for (int32_t p = 1; p <= inputCount(*element(product).block); ++p) {
+            const std::optional<Feed> feed = feedOf(product, p);
+            unfed = unfed || !feed || !feed->source;
+            operands.push_back(feed && feed->source ? typeOf(*feed->source) : ValueType{});
+        }
         if (operands.empty())
             return;
         ValueType result = promoted(operands.front());
@@ -383,11 +388,12 @@ private:
             result = common(result, operand);
         }
         const std::string dataType = unknown ? "int32" : result.dataType;
-        if (unknown)
+        if (unknown && !unfed)
             warn(product, "the division" + where(product) +
-                              " takes a value whose type the diagrams do not give (a variable of the file or a "
-                              "function's result); the model rounds the quotient toward zero as C rounds an "
-                              "integer one, where C divides a double exactly");
+                              " takes a value whose type the diagrams do not give (a variable of the file, one "
+                              "of a type named by typedef, or a function's result); the model rounds the "
+                              "quotient toward zero as C rounds an integer one, where C divides a double "
+                              "exactly");
         if (groupingUnknown(element(product).block->inputs.str()))
             warn(product, "the product" + where(product) +
                               " multiplies and divides integers in an order the diagram does not show (C rounds "
