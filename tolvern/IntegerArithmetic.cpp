@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
@@ -114,6 +115,19 @@ ValueType ofConstant(const std::string& text) {
         return {ValueType::Floating, "double"};
     const std::optional<long long> value = integerValue(text);
     return value && *value >= -2147483648LL && *value <= 2147483647 ? INT : ValueType{};
+}
+
+// A number converted to an integer type as C converts it: toward zero, then modulo the type's width. None
+// for what is no number or lies beyond what a conversion defines anywhere.
+std::optional<std::string> convertedNumber(const std::string& text, const std::string& dataType) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == nullptr || *end != '\0' || !(std::fabs(value) < 1e15))
+        return std::nullopt;
+    const long long whole = static_cast<long long>(std::trunc(value));
+    const auto [low, high] = rangeOf(dataType);
+    const long long span = high - low + 1;
+    return std::to_string(((whole - low) % span + span) % span + low);
 }
 
 // Whether every value of `from` is a value of `to`.
@@ -481,12 +495,27 @@ private:
             const auto [low, high] = rangeOf(dataType);
             if (number && *number >= low && *number <= high)
                 return;
+            // A number that feeds this input alone is stored as C converts it, so that it stays a constant
+            // (the initial value of a static variable, say).
+            const std::optional<std::string> converted = convertedNumber(element(source).block->value.str(), dataType);
+            if (converted && !feed->branch && linesLeaving(source) == 1) {
+                model_.elements[source].block->value = *converted;
+                types_[source] = ofConstant(*converted);
+                return;
+            }
         }
         if (value.kind == ValueType::Integer && holds(dataType, value.dataType))
             return;
         if (value.kind == ValueType::Unknown && dataType == "int32")
             return;
         convertInput(block, port, dataType);
+    }
+
+    size_t linesLeaving(size_t block) {
+        size_t count = 0;
+        for (size_t i : model_.elementsOfSystem(element(block).system.str()))
+            count += element(i).kind == LINE && element(i).line->src_block == element(block).block->name;
+        return count;
     }
 
     // Each argument of a call is stored into the callee's parameter as an assignment stores it.

@@ -189,10 +189,6 @@ const ArithmeticCase CASES[] = {
          d.store("s", d.read("c"));
      },
      {}},
-    {"ANumberACharDoesNotHoldWraps",
-     {{"c", "unsigned char"}},
-     [](Diagram& d) { d.store("c", d.number("300")); },
-     {"number 300 -> uint8 -> write c:1"}},
     {"ADoubleStoredIntoAnIntIsRoundedTowardZero",
      {{"i", "int"}, {"x", "double"}},
      [](Diagram& d) { d.store("i", d.apply("Product", "**", {d.read("x"), d.number("2")}, "Product")); },
@@ -221,6 +217,30 @@ const ArithmeticCase CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegerArithmetic, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
+
+struct NumberCase {
+    const char* type;
+    const char* number;
+    const char* stored;
+};
+
+// A number stored into a variable whose type does not hold it is written as C converts it: a number stays
+// a constant, which a static variable's initial value must be.
+TEST(IntegerArithmetic, ANumberIsStoredAsCConvertsIt) {
+    const NumberCase cases[] = {
+        {"unsigned char", "300", "44"}, {"char", "200", "-56"},      {"short", "40000", "-25536"},
+        {"int", "2.7", "2"},            {"int", "-2.7", "-2"},       {"unsigned", "-1", "4294967295"},
+        {"char", "-128", "-128"},       {"unsigned short", "65535", "65535"},
+    };
+    for (const NumberCase& c : cases) {
+        Diagram d;
+        d.declare("v", c.type);
+        const size_t number = d.number(c.number);
+        d.store("v", number);
+        EXPECT_EQ(d.conversions(), std::vector<std::string>()) << c.type << " " << c.number;
+        EXPECT_EQ(d.model().elements[number].block->value, c.stored) << c.type << " " << c.number;
+    }
+}
 
 // The text another program reads: a conversion rounds toward zero and wraps, and names its type in the form
 // of the file's version and in the form of later versions.
