@@ -186,6 +186,10 @@ public:
             case BlockType::RelationalOperator:
                 compareUnsigned(i);
                 break;
+            case BlockType::Math:
+                if (typeOf(i).dataType == "uint32")
+                    convertSignedOperands(i, 2);
+                break;
             case BlockType::DataStoreWrite:
                 keepStore(i, declaredType(e.system.str(), b.data_store_name.str()), 1);
                 break;
@@ -412,6 +416,8 @@ private:
             warn(product, "the product" + where(product) +
                               " multiplies and divides integers in an order the diagram does not show (C rounds "
                               "each quotient toward zero); the model takes its factors from left to right");
+        if (dataType == "uint32")
+            convertSignedOperands(product, static_cast<int32_t>(operands.size()));
         splitQuotients(product, dataType);
         convertOutput(product, dataType);
     }
@@ -466,16 +472,24 @@ private:
     void compareUnsigned(size_t relation) {
         const ValueType left = promoted(inputType(relation, 1));
         const ValueType right = promoted(inputType(relation, 2));
-        if (left.kind != ValueType::Integer || right.kind != ValueType::Integer || left.dataType == right.dataType)
-            return;
-        const int32_t signedPort = left.dataType == "int32" ? 1 : 2;
-        const std::optional<Feed> feed = feedOf(relation, signedPort);
-        if (feed && feed->source && blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant) {
-            const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
-            if (value && *value >= 0)
-                return;
+        if (left.kind == ValueType::Integer && right.kind == ValueType::Integer && left.dataType != right.dataType)
+            convertSignedOperands(relation, 2);
+    }
+
+    // The int operands of an operation C computes in unsigned are converted first where the result depends
+    // on it (a quotient, a remainder, a comparison); a number that is not negative is the same either way.
+    void convertSignedOperands(size_t block, int32_t count) {
+        for (int32_t p = 1; p <= count; ++p) {
+            const std::optional<Feed> feed = feedOf(block, p);
+            if (!feed || !feed->source || promoted(typeOf(*feed->source)).dataType != "int32")
+                continue;
+            if (blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant) {
+                const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
+                if (value && *value >= 0)
+                    continue;
+            }
+            convertInput(block, p, "uint32");
         }
-        convertInput(relation, signedPort, "uint32");
     }
 
     // A value stored into an integer variable is cut to its type as C converts it: a double is rounded

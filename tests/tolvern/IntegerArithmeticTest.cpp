@@ -157,10 +157,18 @@ const ArithmeticCase CASES[] = {
          d.output(d.apply("Product", "*/", {cast, d.number("3")}, "Product"));
      },
      {"read n -> double -> Product:1"}},
-    {"AnUnsignedQuotientIsAnUnsignedOne",
+    {"AnIntDividingAnUnsignedIsConvertedFirst",
      {{"u", "unsigned int"}, {"n", "int"}},
      [](Diagram& d) { d.output(d.apply("Product", "*/", {d.read("u"), d.read("n")}, "Product")); },
-     {"Product -> uint32 -> Out:1"}},
+     {"read n -> uint32 -> Product:2", "Product -> uint32 -> Out:1"}},
+    {"AnUnsignedRemainderOfANegativeNumber",
+     {{"u", "unsigned"}},
+     [](Diagram& d) {
+         const size_t rem = d.apply("Math", "", {d.number("-7"), d.read("u")}, "Remainder");
+         d.model().elements[rem].block->operator_name = "rem";
+         d.output(rem);
+     },
+     {"number -7 -> uint32 -> Remainder:1"}},
     {"ACharQuotientComputesAsAnInt",
      {{"c", "char"}},
      [](Diagram& d) { d.output(d.apply("Product", "*/", {d.read("c"), d.number("3")}, "Product")); },
