@@ -296,29 +296,51 @@ void MdlSystemWriter::writeRootDataStores() {
                  .second)
             continue;
         memory.block->name = rootName(memory.block->name);
-        const int32_t n = rootDataStores_++;
-        const int32_t left = 50 + 75 * (n % 20);
-        const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
-        memory.block->position = {left, top, left + 30, top + 20};
-        model_.appendElement(memory);
-
-        constexpr size_t COLUMN = 34;
-        out_ << "    Block {\n";
-        line(6, "BlockType", "DataStoreMemory", COLUMN);
-        quotedLine(6, "Name", memory.block->name, COLUMN);
-        line(6, "Ports", "[0, 0]", COLUMN);
-        listLine(6, "Position", memory.block->position, COLUMN);
-        numberLine(6, "Priority", nextPriority_++, COLUMN);
-        quotedLine(6, "DataStoreName", memory.block->data_store_name, COLUMN);
-        line(6, "ReadBeforeWriteMsg", "\"warning\"", COLUMN);
-        line(6, "WriteAfterWriteMsg", "\"warning\"", COLUMN);
-        line(6, "WriteAfterReadMsg", "\"warning\"", COLUMN);
-        line(6, "InitialValue", "\"0\"", COLUMN);
-        line(6, "RTWStateStorageClass", "\"Auto\"", COLUMN);
-        line(6, "VectorParams1D", "on", COLUMN);
-        line(6, "ShowAdditionalParam", "off", COLUMN);
-        out_ << "    }\n";
+        const auto value = model_.fileScopeValues.find(dataStoreBaseName(memory.block->data_store_name));
+        memory.block->value =
+            value != model_.fileScopeValues.end() && value->second ? *value->second : std::string("0");
+        writeRootMemory(memory);
     }
+    // The root stores no node calls for: variables of the file read only in operands, and the static
+    // variables of functions. A name a node's memory took already is not written twice.
+    for (const Conversion::RootStore& store : model_.rootStores) {
+        Element memory;
+        memory.kind = BLOCK;
+        memory.block->block_type = "DataStoreMemory";
+        memory.block->data_store_name = store.name;
+        memory.block->node_kind = 'P';
+        memory.generated = true;
+        if (!served.emplace(store.name, memory.system, memory.block->node_kind).second)
+            continue;
+        memory.block->name = rootName(model_.makeUniqueName("DataStore"));
+        memory.block->value = store.initialValue;
+        writeRootMemory(memory);
+    }
+}
+
+void MdlSystemWriter::writeRootMemory(Element& memory) {
+    const int32_t n = rootDataStores_++;
+    const int32_t left = 50 + 75 * (n % 20);
+    const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
+    memory.block->position = {left, top, left + 30, top + 20};
+    const Element& written = model_.elements[model_.appendElement(memory)];
+
+    constexpr size_t COLUMN = 34;
+    out_ << "    Block {\n";
+    line(6, "BlockType", "DataStoreMemory", COLUMN);
+    quotedLine(6, "Name", written.block->name, COLUMN);
+    line(6, "Ports", "[0, 0]", COLUMN);
+    listLine(6, "Position", written.block->position, COLUMN);
+    numberLine(6, "Priority", nextPriority_++, COLUMN);
+    quotedLine(6, "DataStoreName", written.block->data_store_name, COLUMN);
+    line(6, "ReadBeforeWriteMsg", "\"warning\"", COLUMN);
+    line(6, "WriteAfterWriteMsg", "\"warning\"", COLUMN);
+    line(6, "WriteAfterReadMsg", "\"warning\"", COLUMN);
+    quotedLine(6, "InitialValue", written.block->value, COLUMN);
+    line(6, "RTWStateStorageClass", "\"Auto\"", COLUMN);
+    line(6, "VectorParams1D", "on", COLUMN);
+    line(6, "ShowAdditionalParam", "off", COLUMN);
+    out_ << "    }\n";
 }
 
 void MdlSystemWriter::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {

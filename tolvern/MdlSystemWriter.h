@@ -44,6 +44,8 @@ private:
     void writeAnnotation(size_t index);
     void writeFileSubSystem(size_t fileIndex);
     void writeRootDataStores();
+    // Places the memory after the root stores written before it, appends it and writes it.
+    void writeRootMemory(Element& memory);
     void writeNestedSystem(const std::string& name, size_t indent);
     void writePortShell(const BlockPart& block);
     // The parameters of the block's type, after its common lines.
