@@ -21,19 +21,42 @@ bool isTakenOut(const std::string& system) {
 }
 
 // Which function each system belongs to: all diagrams of one function, and the systems the converter made
-// inside them, give the same key, "<source stem>_<function>".
+// inside them, give the same key, "<source stem>_<function>". A system the converter made is found under
+// the subsystem that holds it, as the writer finds it; a listed diagram (a body or a called function)
+// speaks for itself.
 class FunctionKeys {
 public:
-    explicit FunctionKeys(const Conversion& model) : model_(model) {}
+    explicit FunctionKeys(Conversion& model) {
+        for (const SharedText& name : model.system_names)
+            listed_.insert(name.str());
+        for (const Element& e : model.elements) {
+            if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem)
+                continue;
+            const std::string& key = e.block->system_key.empty() ? e.block->name : e.block->system_key.str();
+            for (const std::string& inside : {key, e.block->name, key.substr(0, key.find('#'))})
+                if (!listed_.count(inside) && inside != e.system.str())
+                    parents_.try_emplace(inside, e.system.str());
+        }
+    }
+
     const std::string& of(const std::string& system) {
-        auto [at, isNew] = keys_.try_emplace(system);
-        if (isNew)
-            at->second = functionOfDiagram(model_.diagramOf(system), "");
-        return at->second;
+        if (auto known = keys_.find(system); known != keys_.end())
+            return known->second;
+        // Up through the subsystems to a listed diagram; a loop of made systems ends where it began.
+        std::string diagram = system;
+        std::unordered_set<std::string> passed{diagram};
+        for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
+             up = parents_.find(diagram)) {
+            if (!passed.insert(up->second).second)
+                break;
+            diagram = up->second;
+        }
+        return keys_.emplace(system, functionOfDiagram(diagram, "")).first->second;
     }
 
 private:
-    const Conversion& model_;
+    std::unordered_set<std::string> listed_;
+    std::unordered_map<std::string, std::string> parents_;
     std::unordered_map<std::string, std::string> keys_;
 };
 

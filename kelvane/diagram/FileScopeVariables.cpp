@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
+#include "expressions/KoExpression.h"
 #include "model/KoDef.h"
 #include "model/KoDefVar.h"
 #include "model/KoFile.h"

@@ -10,20 +10,6 @@
 
 namespace {
 
-// The text of the block whose DataStoreName is `name` and whose type is `type`, from its BlockType line to
-// its closing brace; empty when the model holds none.
-std::vector<std::string> blocksOf(const std::string& model, const std::string& type, const std::string& name) {
-    std::vector<std::string> blocks;
-    const std::string start = "BlockType                  " + type + "\n";
-    for (size_t at = model.find(start); at != std::string::npos; at = model.find(start, at + 1)) {
-        const size_t end = model.find('}', at);
-        const std::string block = model.substr(at, end - at);
-        if (block.find("DataStoreName              \"" + name + "\"\n") != std::string::npos)
-            blocks.push_back(block);
-    }
-    return blocks;
-}
-
 TEST(StaticInitialValue, AConstantInitialiserIsTheMemorysInitialValue) {
     TempDir dir;
     std::filesystem::create_directories(dir / "src");

@@ -57,6 +57,9 @@ const std::string& readerConsole();
 std::string writtenModel(Conversion& conversion);
 // The problems checkMdl finds in the model text; a parse failure is one problem.
 std::vector<std::string> modelProblems(const std::string& model);
+// The text of each block of the model whose DataStoreName is `name` and whose type is `type`, from its
+// BlockType line to its closing brace, in the order of the file.
+std::vector<std::string> blocksOf(const std::string& model, const std::string& type, const std::string& name);
 
 // A node group with the given id, first child and texts, as the analyser draws it.
 std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts);
