@@ -269,6 +269,8 @@ void MdlSystemWriter::writeRootDataStores() {
     // The data stores of the 'P' nodes, found in the same walk; the memories appended below are such
     // blocks too, looked at after them.
     std::vector<size_t> candidates;
+    for (const Conversion::RootStore& root : model_.rootStores)
+        rootValues_.emplace(root.name, root.initialValue);
     const size_t given = model_.elements.size();
     for (size_t i = 0; i < given; ++i) {
         const Element& e = model_.elements[i];
@@ -296,9 +298,7 @@ void MdlSystemWriter::writeRootDataStores() {
                  .second)
             continue;
         memory.block->name = rootName(memory.block->name);
-        const auto value = model_.fileScopeValues.find(dataStoreBaseName(memory.block->data_store_name));
-        memory.block->value =
-            value != model_.fileScopeValues.end() && value->second ? *value->second : std::string("0");
+        memory.block->value = rootInitialValue(dataStoreBaseName(memory.block->data_store_name));
         writeRootMemory(memory);
     }
     // The root stores no node calls for: variables of the file read only in operands, and the static
@@ -316,6 +316,14 @@ void MdlSystemWriter::writeRootDataStores() {
         memory.block->value = store.initialValue;
         writeRootMemory(memory);
     }
+}
+
+std::string MdlSystemWriter::rootInitialValue(const std::string& store) const {
+    // A node of the file's variables in a function that declares a static of that name reads the static.
+    if (const auto root = rootValues_.find(store); root != rootValues_.end())
+        return root->second;
+    const auto value = model_.fileScopeValues.find(store);
+    return value != model_.fileScopeValues.end() && value->second ? *value->second : std::string("0");
 }
 
 void MdlSystemWriter::writeRootMemory(Element& memory) {
