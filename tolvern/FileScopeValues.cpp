@@ -80,6 +80,10 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
             const std::string name = line.substr(0, first);
             const std::string_view dimensions = std::string_view(line).substr(first + 1, second - first - 1);
             const std::string_view initialiser = std::string_view(line).substr(second + 1);
+            // The model keeps an array of the file in a memory of one value starting at 0, and says so
+            // where it reads an element.
+            if (!trimmed(dimensions).empty())
+                continue;
             const bool given = !trimmed(initialiser).empty();
             std::optional<std::string> value = fileScopeInitialValue(dimensions, initialiser);
             auto [at, isNew] = model.fileScopeValues.try_emplace(name, value);

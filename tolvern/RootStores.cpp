@@ -42,7 +42,14 @@ public:
     const std::string& of(const std::string& system) {
         if (auto known = keys_.find(system); known != keys_.end())
             return known->second;
-        // Up through the subsystems to a listed diagram; a loop of made systems ends where it began.
+        return keys_.emplace(system, functionOfDiagram(diagramOf(system), "")).first->second;
+    }
+
+    // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
+    // where it began.
+    const std::string& diagramOf(const std::string& system) {
+        if (auto known = diagrams_.find(system); known != diagrams_.end())
+            return known->second;
         std::string diagram = system;
         std::unordered_set<std::string> passed{diagram};
         for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
@@ -51,12 +58,13 @@ public:
                 break;
             diagram = up->second;
         }
-        return keys_.emplace(system, functionOfDiagram(diagram, "")).first->second;
+        return diagrams_.emplace(system, diagram).first->second;
     }
 
 private:
     std::unordered_set<std::string> listed_;
     std::unordered_map<std::string, std::string> parents_;
+    std::unordered_map<std::string, std::string> diagrams_;
     std::unordered_map<std::string, std::string> keys_;
 };
 
@@ -148,7 +156,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
         const auto value = model.fileScopeValues.find(s.base);
         if (value == model.fileScopeValues.end() || value->second)
             continue;
-        const std::string diagram = model.diagramOf(e.system);
+        const std::string& diagram = keys.diagramOf(e.system);
         const std::string function = functionOfDiagram(diagram, e.source_file);
         if (warned.emplace(function, s.base).second)
             model.console.warnAbout(diagram, function,

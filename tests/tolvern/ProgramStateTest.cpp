@@ -59,7 +59,7 @@ TEST(ProgramState, AStaticVariableIsOneStoreThatEveryCallShares) {
                                             "int twice(void)\n{\n    return tick() + tick();\n}\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
-    EXPECT_EQ(job.tolvern.err, "");
+    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
     EXPECT_EQ(blocksOf(job.model, "DataStoreMemory", "tick_n_2"),
               std::vector<std::string>{rootMemory("DataStore#8", "[125, 105, 155, 125]", 2, "tick_n_2", "2")});
     EXPECT_EQ(initialValuesOf(job.model, "tick_n"), std::vector<std::string>{"7"});
@@ -88,7 +88,7 @@ TEST(ProgramState, VariablesOfTheFileStartAtCsInitialValue) {
                                             "    return -u;\n}\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
-    EXPECT_EQ(job.tolvern.err, "");
+    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
     const std::pair<const char*, const char*> cases[] = {
         {"k_gain", "5"}, {"limit", "100"}, {"spare", "0"},  {"below", "-3"},
         {"letter", "65"}, {"braced", "9"}, {"half", "0.5"}, {"mode", "1"},
@@ -104,9 +104,10 @@ TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
                                             "int unset(void)\n{\n    return where == 0;\n}\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
-    EXPECT_EQ(job.tolvern.err, "warning: \"s_unset.svg\" (function unset): the variable \"where\" of the file "
-                               "starts at 0 in the model: C's initial value is no constant the converter can "
-                               "read\n");
+    EXPECT_EQ(warningLines(job.tolvern.err),
+              std::vector<std::string>{"warning: \"s_unset.svg\" (function unset): the variable \"where\" of the "
+                                       "file starts at 0 in the model: C's initial value is no constant the "
+                                       "converter can read"});
     EXPECT_EQ(initialValuesOf(job.model, "where"), std::vector<std::string>{"0"});
 }
 
@@ -119,11 +120,12 @@ TEST(ProgramState, AnInitialiserListIsReportedAndLeavesNoBlockWithoutType) {
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     const std::string list = "is a list in braces, whose values the diagram does not show: the model does not "
-                             "give them to the variable\n";
-    EXPECT_EQ(job.tolvern.err,
-              "warning: \"s_lut.svg\" (function lut): the initialiser of the variable \"t\" " + list +
-                  "warning: \"s_scal.svg\" (function scal): the initialiser of the variable \"x\" " + list +
-                  "warning: \"s_st.svg\" (function st): the initialiser of the variable \"u\" " + list);
+                             "give them to the variable";
+    EXPECT_EQ(warningLines(job.tolvern.err),
+              (std::vector<std::string>{
+                  "warning: \"s_lut.svg\" (function lut): the initialiser of the variable \"t\" " + list,
+                  "warning: \"s_scal.svg\" (function scal): the initialiser of the variable \"x\" " + list,
+                  "warning: \"s_st.svg\" (function st): the initialiser of the variable \"u\" " + list}));
     EXPECT_EQ(job.model.find("BlockType                  DataStore\n"), std::string::npos);
     EXPECT_EQ(initialValuesOf(job.model, "st_u"), std::vector<std::string>{"0"});
     EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());

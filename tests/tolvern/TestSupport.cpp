@@ -198,3 +198,12 @@ std::vector<std::string> blocksOf(const std::string& model, const std::string& t
     }
     return blocks;
 }
+
+std::vector<std::string> warningLines(const std::string& err) {
+    std::vector<std::string> warnings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("warning: "))
+            warnings.push_back(line);
+    return warnings;
+}

@@ -70,3 +70,6 @@ std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces,
 std::vector<size_t> blocksOfType(const Conversion& model, const std::string& type);
 const Element* blockNamed(const Conversion& model, const std::string& name);
 std::vector<const Element*> linesOf(const Conversion& model);
+
+// The warning lines of the converter's standard error, without the parser's trace around them.
+std::vector<std::string> warningLines(const std::string& err);
