@@ -5,6 +5,8 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -67,6 +69,15 @@ private:
     std::unordered_map<std::string, std::string> diagrams_;
     std::unordered_map<std::string, std::string> keys_;
 };
+
+// A store named by an expression the converter does not build (`s[0]`, `&ring`) is reported where it is
+// read; only a C name can be a variable of the file.
+bool isIdentifier(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
 
 struct StoreBlock {
     size_t index;
@@ -144,7 +155,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     std::set<std::pair<std::string, std::string>> warned;
     for (const StoreBlock& s : blocks) {
         const Element& e = model.elements[s.index];
-        if (s.type == BlockType::DataStoreMemory || staticNames.count(s.base))
+        if (s.type == BlockType::DataStoreMemory || staticNames.count(s.base) || !isIdentifier(s.base))
             continue;
         const bool fileNode = e.block->node_kind == 'P';
         if (!fileNode && declared.count({keys.of(e.system), s.base}))
