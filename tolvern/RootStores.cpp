@@ -109,6 +109,11 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
     for (const Conversion::Declaration& d : model.declarations)
         if (seen.emplace(d.diagram, d.name).second)
             ++declared[{keys.of(d.diagram), d.name}];
+    // The store blocks of each function by name, so that each static looks at its own only.
+    std::map<std::pair<std::string, std::string>, std::vector<StoreBlock*>> byFunction;
+    for (StoreBlock& s : blocks)
+        if (declared.count({keys.of(model.elements[s.index].system), s.base}))
+            byFunction[{keys.of(model.elements[s.index].system), s.base}].push_back(&s);
     seen.clear();
     for (const Conversion::Declaration& d : model.declarations) {
         const std::string& function = keys.of(d.diagram);
@@ -126,16 +131,14 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
             name = stem + "_" + std::to_string(n);
         taken.insert(name);
         std::string initialValue = "0";
-        for (StoreBlock& s : blocks) {
-            Element& e = model.elements[s.index];
-            if (s.base != d.name || keys.of(e.system) != function)
-                continue;
+        for (StoreBlock* s : byFunction[{function, d.name}]) {
+            Element& e = model.elements[s->index];
             e.block->data_store_name = name;
-            s.base = name;
-            if (s.type == BlockType::DataStoreMemory) {
+            s->base = name;
+            if (s->type == BlockType::DataStoreMemory) {
                 if (!e.block->value.empty())
                     initialValue = e.block->value;
-                model.moveToSystem(s.index, movedToRoot);
+                model.moveToSystem(s->index, movedToRoot);
             }
         }
         model.rootStores.push_back({name, initialValue});
