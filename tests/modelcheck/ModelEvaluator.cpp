@@ -784,6 +784,19 @@ EvaluationResult ModelEvaluator::run(const MdlSection& system,
         g.signal.type = g.type.value_or(CType::doubleType());
         g.signal.value = convert(v, g.signal.type);
     }
+    // The stores the model's root holds that are no global of the C (the static variables of functions,
+    // one for every call) start at the model's initial value, as each case starts from the program's
+    // first state.
+    for (const auto& file : impl_->model.children)
+        for (const auto& top : file->children)
+            if (file->name == "Model" && top->name == "System")
+                for (const MdlSection* b : blocksOf(*top))
+                    if (b->value("BlockType") == "DataStoreMemory" &&
+                        !step.globals.count(b->text("DataStoreName"))) {
+                        Store& root = step.globals[b->text("DataStoreName")];
+                        root.signal.type = CType::doubleType();
+                        root.signal.value = std::strtold(b->text("InitialValue").c_str(), nullptr);
+                    }
     const std::string function = withoutCopyNumber(system.text("Name"));
     const auto declared = types.variables.find(function);
     std::map<std::string, Store>& memory = step.memories[&system];

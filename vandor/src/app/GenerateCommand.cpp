@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 void ConsoleDialogs::message(const std::string& text, const std::string& title) {
@@ -54,7 +55,10 @@ int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& w
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QApplication::processEvents(); // a failed converter's box comes after its window
     std::printf("%s\n", PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}).c_str());
-    const bool diagrams =
-        !FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"})).empty();
+    // The analyser writes each source's list of variables there too: only a diagram counts.
+    const std::vector<FileSystem::Entry> written =
+        FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}));
+    const bool diagrams = std::any_of(written.begin(), written.end(),
+                                      [](const FileSystem::Entry& e) { return e.name.ends_with(".svg"); });
     return console.messages() == messagesBefore && diagrams ? 0 : 1;
 }
