@@ -1,18 +1,18 @@
 #include "diagram/BodyDiagramFile.h"
 
+#include "common/OutputFailure.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
 #include "diagram/SvgWriter.h"
 #include "model/KoBlock.h"
 
-bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {
+void writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context) {
     DiagramFile file(path);
-    if (!file.isOpen())
-        return false;
+    requireWritten(file.isOpen(), path);
     context.fileNames().recordWritten(path);
     SvgWriter document(context);
     writeBlockDocument(body, document);
     context.releaseLayout(body);
-    return file.write(document.takeText(), context.diagramWriter());
+    requireWritten(file.write(document.takeText(), context.diagramWriter()), path);
 }

@@ -7,7 +7,7 @@ class DrawingContext;
 class KoBlock;
 
 // Creates the file, then writes the block's whole SVG document into it. The file exists while the
-// document is made, so the bodies drawn inside it take other names. A file that cannot be created is
-// skipped without a message; false then. With the context's diagram writer the text is written later.
-// The block's layout is freed once its document is drawn.
-bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);
+// document is made, so the bodies drawn inside it take other names. A file that cannot be created or
+// written throws OutputFailure. With the context's diagram writer the text is written later (and a
+// failure is known when the writer is finished). The block's layout is freed once its document is drawn.
+void writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);

@@ -7,7 +7,7 @@
 #include <utility>
 
 DiagramFile::DiagramFile(const std::string& path)
-    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {}
+    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), path_(path) {}
 
 DiagramFile::~DiagramFile() {
     if (fd_ >= 0)
@@ -25,6 +25,6 @@ bool DiagramFile::write(std::string text, DiagramWriter* writer) {
         return write(std::string_view(text));
     if (fd_ < 0)
         return false;
-    writer->write(std::exchange(fd_, -1), std::move(text));
+    writer->write(std::exchange(fd_, -1), std::move(text), path_);
     return true;
 }

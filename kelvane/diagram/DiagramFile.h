@@ -20,10 +20,12 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Writes the text and closes the file; false when the file is not open or not written completely.
     bool write(std::string_view text);
-    // Hands the file and its text to `writer`, which writes and closes it later; without a writer, as
-    // write. False when the file is not open (or, written at once, not written completely).
+    // Hands the file and its text to `writer`, which writes and closes it later (and names the file if
+    // that fails); without a writer, as write. False when the file is not open (or, written at once, not
+    // written completely).
     bool write(std::string text, DiagramWriter* writer);
 
 private:
     int fd_;
+    std::string path_;
 };

@@ -18,9 +18,23 @@ bool writeAndClose(int fd, std::string_view text) {
 }
 
 DiagramWriter::DiagramWriter()
-    : writer_([](Diagram& diagram) { return writeAndClose(diagram.fd, diagram.text); }, maxQueuedBytes) {}
+    : writer_(
+          [this](Diagram& diagram) {
+              if (writeAndClose(diagram.fd, diagram.text))
+                  return true;
+              std::lock_guard<std::mutex> lock(failureMutex_);
+              if (firstFailure_.empty())
+                  firstFailure_ = diagram.path;
+              return false;
+          },
+          maxQueuedBytes) {}
 
-void DiagramWriter::write(int fd, std::string text) {
+void DiagramWriter::write(int fd, std::string text, std::string path) {
     size_t bytes = text.capacity();
-    writer_.hand({fd, std::move(text)}, bytes);
+    writer_.hand({fd, std::move(text), std::move(path)}, bytes);
+}
+
+std::string DiagramWriter::firstFailure() const {
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return firstFailure_;
 }

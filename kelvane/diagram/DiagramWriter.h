@@ -8,6 +8,7 @@
 
 #include "BackgroundWriter.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -15,19 +16,25 @@ class DiagramWriter {
 public:
     DiagramWriter();
 
-    // Takes over `fd`, a file open for writing: writes `text` into it and closes it. Waits first while
-    // the texts not yet written hold more than a bound, so a slow disk does not pile the diagrams up in
-    // memory.
-    void write(int fd, std::string text);
+    // Takes over `fd`, the file `path` open for writing: writes `text` into it and closes it. Waits
+    // first while the texts not yet written hold more than a bound, so a slow disk does not pile the
+    // diagrams up in memory.
+    void write(int fd, std::string text, std::string path);
     // Waits until every diagram handed over so far is written and closed. False when one of them, since
     // the last call, could not be written completely or closed.
     bool finish() { return writer_.waitAllWritten(); }
+    // The first file that could not be written, once finish has said so.
+    std::string firstFailure() const;
 
 private:
     struct Diagram {
         int fd = -1;
         std::string text;
+        std::string path;
     };
+    // Written by the writing thread.
+    mutable std::mutex failureMutex_;
+    std::string firstFailure_;
 
     // Going away, it writes every diagram handed over.
     BackgroundWriter<Diagram> writer_;

@@ -160,21 +160,23 @@ TEST(ControlDiagramFiles, BodyLayoutIsFreedOnceItsDocumentIsDrawn) {
     delete body;
 }
 
-// A body document whose file cannot be created is left out; the box is drawn all the same.
-TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
+// A body document whose file cannot be created stops the drawing, naming the file: no diagram is left
+// out without a word.
+TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedStopsTheDrawingNamingIt) {
     DiagramFolder folder("unwritable");
     DrawingContext& context = folder.context();
     context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
     KoBlock* body = newBlock();
-    KoWhile* loop =
-        addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
+    addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
     layoutBlockDiagram(*body, context);
     SvgWriter document(context);
-    writeBlockDocument(*body, document);
-    EXPECT_NE(document.text().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
-    EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
+    try {
+        writeBlockDocument(*body, document);
+        ADD_FAILURE() << "the missing folder was not noticed";
+    } catch (const OutputFailure& failure) {
+        EXPECT_EQ(failure.path, (folder.svg() / "missing" / "prog_main_8.svg").string());
+    }
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
-    EXPECT_NE(context.gridOf(loop->body()), nullptr);
     delete body;
 }
 

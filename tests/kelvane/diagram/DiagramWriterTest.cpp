@@ -47,11 +47,13 @@ TEST(DiagramWriterTest, AFailedWriteIsReportedByTheNextWaitOnly) {
     TestSupport::ScratchFolder folder("diagram-writer");
     std::ofstream(folder / "read-only.svg") << "kept";
     DiagramWriter writer;
-    // A descriptor open for reading only: the write fails.
-    writer.write(::open((folder / "read-only.svg").c_str(), O_RDONLY | O_CLOEXEC), "<svg/>");
+    // A descriptor open for reading only: the write fails, and the file is named.
+    writer.write(::open((folder / "read-only.svg").c_str(), O_RDONLY | O_CLOEXEC), "<svg/>",
+                 (folder / "read-only.svg").string());
     DiagramFile written((folder / "written.svg").string());
     written.write("<svg>written</svg>", &writer);
     EXPECT_FALSE(writer.finish());
+    EXPECT_EQ(writer.firstFailure(), (folder / "read-only.svg").string());
     EXPECT_EQ(TestSupport::readFile(folder / "read-only.svg"), "kept");
     EXPECT_EQ(TestSupport::readFile(folder / "written.svg"), "<svg>written</svg>");
 
