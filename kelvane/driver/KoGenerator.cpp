@@ -26,6 +26,11 @@ void KoGenerator::writeSvg(KoProject& project, const RunContext& run) {
     // diagram that cannot be created stops the run at once, one that cannot be filled once it is known.
     DiagramWriter writer;
     context.setDiagramWriter(&writer);
+    // A model's diagram folder that is missing (removed by hand, or a default model) is made, as the
+    // workbench makes it: the diagrams must go somewhere.
+    const DiagramOptions& options = run.diagramOptions;
+    if (!options.modelName.isNull())
+        TextFile::makeDirectories(PathUtil::join({options.modelFolder.str(), options.modelName.str(), "SVG"}));
     writeProgramDiagrams(project, context);
     if (!writer.finish())
         throw OutputFailure{writer.firstFailure()};

@@ -5,6 +5,7 @@
 #include "DiagramFolder.h"
 #include "TestProgram.h"
 #include "XmlLint.h"
+#include "common/OutputFailure.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"

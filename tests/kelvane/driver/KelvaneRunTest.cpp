@@ -199,12 +199,15 @@ TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed) {
         fs::create_symlink(scratch / "victim", scratch / name);
 
     KelvaneRun run = runKelvane(scratch.path(), {"-f", "broken.c", ""});
-    EXPECT_EQ(run.exitCode, 0);
+    // The call list cannot be written where the link stands: the run ends naming it.
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.ends_with("\"temp.txt\" write error\n")) << run.err.substr(run.err.size() - 200);
     EXPECT_NE(run.out.find("error in line 6\n"), std::string::npos);
     EXPECT_EQ(readFile(scratch / "victim"), "kept");
 
     // The result file of a clean run takes the place of the link; the victim stays as it was.
-    fs::remove(scratch / errorList);
+    for (const std::string& name : {errorList, std::string("temp.txt"), std::string("temp.func")})
+        fs::remove(scratch / name);
     fs::copy_file(fixture("calls.c"), scratch / "calls.c");
     fs::create_symlink(scratch / "victim", scratch / returnFile);
     EXPECT_EQ(runKelvane(scratch.path(), {"-f", "calls.c", ""}).exitCode, 0);

@@ -80,6 +80,19 @@ protected:
         return r;
     }
 
+    // The lines of a stand-in analyser that, once started, waits until the test lets it go, then succeeds.
+    std::string waitingAnalyser() const {
+        return "touch '" + folder / "started" + "'\nwhile [ ! -e '" + folder / "go" +
+               "' ]; do sleep 0.02; done\ntouch __vandor_return.txt\n";
+    }
+    // Whether the waiting analyser has started, within half a minute.
+    bool analyserStarted() const {
+        for (int i = 0; i < 3000 && !fileExists(folder / "started"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fileExists(folder / "started");
+    }
+    void letAnalyserGo() const { writeFile(folder / "go", ""); }
+
     ScratchFolder folder;
     std::string kelvane, tolvern, model;
     std::unique_ptr<CLumasetApp> app;
@@ -376,15 +389,12 @@ TEST_F(ModelGeneration, SourcesInAWorkFolderStopIt) {
 TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
     writeKeptEntries(model);
     // The first generation's analyser waits until it is let go.
-    writeScript(folder / "fake-kelvane", "touch '" + folder / "started" + "'\nwhile [ ! -e '" + folder / "go" +
-                                             "' ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
+    writeScript(folder / "fake-kelvane", waitingAnalyser());
     app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
     std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
-    for (int i = 0; i < 3000 && !fileExists(folder / "started"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fileExists(folder / "started"));
+    ASSERT_TRUE(analyserStarted());
     writeFile(model + "/WORK/main.c.first", "what the first generation made");
 
     Recorder second;
@@ -394,7 +404,7 @@ TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
                                       model + "/.vandor-lock)");
     EXPECT_EQ(readFile(model + "/WORK/main.c.first"), "what the first generation made");
 
-    writeFile(folder / "go", "");
+    letAnalyserGo();
     running.join();
     EXPECT_TRUE(firstResult.generated);
     EXPECT_TRUE(first.messages.empty());
@@ -441,15 +451,12 @@ TEST_F(ModelGeneration, TwoModelsGeneratedAtOnceKeepTheirHandOffFilesApart) {
     // The other model's analyser finds a syntax error; this one's waits until the other has ended.
     writeScript(folder / "fake-kelvane",
                 "case \"$2\" in '" + otherModel + "'/*) echo 'main.c:1: syntax error' > error_list.txt; exit 0;;\n"
-                "esac\ntouch '" + folder / "started" + "'\nwhile [ ! -e '" + folder / "go" +
-                    "' ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
+                "esac\n" + waitingAnalyser());
     app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
     std::thread running([&] { firstResult = runModelGeneration(request("ALL"), first); });
-    for (int i = 0; i < 3000 && !fileExists(folder / "started"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fileExists(folder / "started"));
+    ASSERT_TRUE(analyserStarted());
 
     GenerationRequest other = request("ALL");
     other.modelFolder = otherFolder / "models";
@@ -459,7 +466,7 @@ TEST_F(ModelGeneration, TwoModelsGeneratedAtOnceKeepTheirHandOffFilesApart) {
     EXPECT_FALSE(secondResult.generated);
     EXPECT_EQ(second.messages, std::vector<std::string>{"構文エラーです(ERROR=3)"});
 
-    writeFile(folder / "go", "");
+    letAnalyserGo();
     running.join();
     EXPECT_TRUE(firstResult.generated);
     EXPECT_TRUE(first.messages.empty()) << first.messages[0];
@@ -522,22 +529,19 @@ TEST_F(ModelGeneration, WithoutLocksItSaysSoAndStillRefusesASecondGeneration) {
         WithoutLocks() { FileLocking::simulateUnsupported(true); }
         ~WithoutLocks() { FileLocking::simulateUnsupported(false); }
     } withoutLocks;
-    writeScript(folder / "fake-kelvane", "touch '" + folder / "started" + "'\nwhile [ ! -e '" + folder / "go" +
-                                             "' ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
+    writeScript(folder / "fake-kelvane", waitingAnalyser());
     app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
     std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
-    for (int i = 0; i < 3000 && !fileExists(folder / "started"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fileExists(folder / "started"));
+    ASSERT_TRUE(analyserStarted());
 
     Recorder second;
     EXPECT_FALSE(runModelGeneration(request("main.c"), second).generated);
     EXPECT_EQ(second.messages, std::vector<std::string>{model + " は別のモデル生成が使用中です。"
                                                                 "終わってからもう一度生成してください。\n(" +
                                                         model + "/.vandor-lock.owner)"});
-    writeFile(folder / "go", "");
+    letAnalyserGo();
     running.join();
     EXPECT_TRUE(firstResult.generated);
     EXPECT_TRUE(first.messages.empty());
