@@ -92,6 +92,12 @@ protected:
         return fileExists(folder / "started");
     }
     void letAnalyserGo() const { writeFile(folder / "go", ""); }
+    // A generation of `file` with the waiting analyser, on a thread of its own.
+    std::thread startWaitingGeneration(const std::string& file, Recorder& recorder, GenerationResult& result) {
+        writeScript(folder / "fake-kelvane", waitingAnalyser());
+        app->tools.kelvanePath = folder / "fake-kelvane";
+        return std::thread([this, file, &recorder, &result] { result = runModelGeneration(request(file), recorder); });
+    }
 
     ScratchFolder folder;
     std::string kelvane, tolvern, model;
@@ -389,11 +395,9 @@ TEST_F(ModelGeneration, SourcesInAWorkFolderStopIt) {
 TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
     writeKeptEntries(model);
     // The first generation's analyser waits until it is let go.
-    writeScript(folder / "fake-kelvane", waitingAnalyser());
-    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
-    std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
+    std::thread running = startWaitingGeneration("main.c", first, firstResult);
     ASSERT_TRUE(analyserStarted());
     writeFile(model + "/WORK/main.c.first", "what the first generation made");
 
@@ -529,11 +533,9 @@ TEST_F(ModelGeneration, WithoutLocksItSaysSoAndStillRefusesASecondGeneration) {
         WithoutLocks() { FileLocking::simulateUnsupported(true); }
         ~WithoutLocks() { FileLocking::simulateUnsupported(false); }
     } withoutLocks;
-    writeScript(folder / "fake-kelvane", waitingAnalyser());
-    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
-    std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
+    std::thread running = startWaitingGeneration("main.c", first, firstResult);
     ASSERT_TRUE(analyserStarted());
 
     Recorder second;
