@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,28 @@ bool exists(const std::string& path) {
 
 bool isWriteProtected(const std::string& path) {
     return exists(path) && ::access(path.c_str(), W_OK) != 0;
+}
+
+bool isSameFolderOrInside(const std::string& path, const std::string& folder) {
+    struct stat outer {};
+    if (::stat(folder.c_str(), &outer) != 0 || !S_ISDIR(outer.st_mode))
+        return PathUtil::isSameOrInside(path, folder);
+    std::error_code error;
+    const std::filesystem::path given = std::filesystem::absolute(path, error).lexically_normal();
+    if (error)
+        return false;
+    // The path as written and as resolved: either may pass through the folder.
+    for (std::filesystem::path walk : {given, std::filesystem::weakly_canonical(given, error)}) {
+        for (;;) {
+            struct stat inner {};
+            if (::stat(walk.c_str(), &inner) == 0 && inner.st_dev == outer.st_dev && inner.st_ino == outer.st_ino)
+                return true;
+            if (!walk.has_relative_path())
+                break;
+            walk = walk.parent_path();
+        }
+    }
+    return false;
 }
 
 bool isWritableFolder(const std::string& path) {

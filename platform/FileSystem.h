@@ -30,6 +30,11 @@ bool isFolder(const std::string& path);
 // would let it write.
 bool isWritableFolder(const std::string& path);
 
+// True when `path` is the folder `folder` or lies inside it, told by the folders themselves (device and
+// inode), so that one folder seen under two paths (a bind mount, a symbolic link) is found too. Where
+// `folder` does not exist, by the paths (PathUtil::isSameOrInside).
+bool isSameFolderOrInside(const std::string& path, const std::string& folder);
+
 // True when the path names a regular file (after links) the caller may execute.
 bool isExecutableFile(const std::string& path);
 

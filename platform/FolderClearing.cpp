@@ -1,5 +1,6 @@
 #include "FolderClearing.h"
 
+#include "FileLocking.h"
 #include "FileSystem.h"
 #include "PathUtil.h"
 
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -32,12 +32,10 @@ int openFolder(const std::string& path) {
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Where the file system keeps no locks, no aside folder can be told in use: files are deleted in place and
+// no leftover is touched.
 bool lockWithoutWaiting(int fd) {
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    return locked == 0;
+    return FileLocking::lockWithoutWaiting(fd) == FileLocking::Outcome::Locked;
 }
 
 struct Entry {

@@ -1,5 +1,6 @@
 // Names of the files through which the GUI, the analyser and the converter hand work to each other. They
-// live in the GUI's working folder, the current folder of all three programs during a model generation.
+// live in the current folder of the analyser and the converter: during a model generation, the
+// generation's own folder in the GUI's working folder, so that generations at once never share them.
 #pragma once
 
 namespace HandOffFiles {
@@ -20,7 +21,7 @@ inline constexpr const char* converterInputs = "input_files";
 inline constexpr const char* converterStop = "killtolvern";
 // The converter's progress file.
 inline constexpr const char* converterProgress = "progtolvern";
-// The preprocessing script, run as /bin/sh prepexp.sh <input> <output>.
+// The preprocessing script, run as /bin/sh prepexp.sh <input> <output>; it stays in the GUI's working folder.
 inline constexpr const char* preprocessScript = "prepexp.sh";
 // Exists while the constant extraction keeps comments.
 inline constexpr const char* commentMarker = "comment_on";

@@ -19,6 +19,10 @@ struct RunOptions {
     std::string errorPath;     // standard error likewise; the same path as outputPath shares that file
     // "NAME=value" entries that replace the inherited variables of those names.
     std::vector<std::string> environment;
+    // The child is killed when the thread that started it ends, the program's end by a kill included,
+    // so that no tool of a run that is gone goes on writing into the folders of the next. That thread
+    // must wait for the child.
+    bool endsWithCaller = false;
 };
 
 // Runs argv[0] (looked up in PATH when it holds no '/') to its end, standard input from /dev/null.

@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "FileLocking.h"
 #include "FileReplacement.h"
 #include "PathUtil.h"
 
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -49,8 +49,10 @@ bool ReplacingFile::open() {
     if (fd_ < 0)
         return false;
     temporary_ = pattern;
-    // Held until the descriptor is closed, also when the process is killed: the mark of a live writer.
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // Held until the descriptor is closed, also when the process is killed: the mark of a live writer. The
+    // lock only keeps this program's own writers from taking each other's files for leftovers; where the
+    // file system keeps no locks the file is written all the same, and leftovers are left alone.
+    if (FileLocking::lockWithoutWaiting(fd_) == FileLocking::Outcome::HeldElsewhere) {
         abandon();
         return false;
     }
@@ -121,7 +123,7 @@ int ReplacingFile::removeLeftovers(const std::string& link) {
         struct stat info;
         // Only a regular file of this user that no writer holds.
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0)
+            FileLocking::lockWithoutWaiting(fd) == FileLocking::Outcome::Locked && ::unlink(path.c_str()) == 0)
             ++removed;
         ::close(fd);
     }

@@ -6,7 +6,8 @@
 //
 // The temporary file is named ".<target name>.vandor-writing-XXXXXX", a mark no file of the user's carries,
 // and is locked while it is written, so that the leftover of a killed writer can be told from the file of a
-// writer at work. Opening a new one removes such leftovers first.
+// writer at work. Opening a new one removes such leftovers first. On a file system that keeps no locks the
+// file is written without one, and no leftover is removed (none can be told from a live writer's file).
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "common/OutputFailure.h"
 
 void KoCallList::addFunction(const RWCString& name, const RWCString& filePath, uint32_t line) {
     undo_.push_back({true, currentFunction_, currentFile_});
@@ -46,5 +47,5 @@ std::string KoCallList::listPath(const RWCString& modelName, const RWCString& mo
 void KoCallList::write(const DiagramOptions& options) const {
     std::string path = listPath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
-    TextFile::write(path, text(), TextFile::Mode::Append, path == unnamedListFileName);
+    requireWritten(TextFile::write(path, text(), TextFile::Mode::Append, path == unnamedListFileName), path);
 }

@@ -8,6 +8,7 @@ class KoBlock;
 
 // Takes the file's name in the run's record of names, so the bodies drawn inside it take other names, then
 // draws the block's whole SVG document and writes it into the file: at once, or with the context's diagram
-// writer later, which reports a file it could not create or write. False when, written at once, the file
-// could not be created or written. The block's layout is freed once its document is drawn.
-bool writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);
+// writer later, which names a file it could not create or write when it is finished. A file written at once
+// that cannot be created or written throws OutputFailure. The block's layout is freed once its document is
+// drawn.
+void writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& context);

@@ -22,9 +22,23 @@ bool writeDiagram(const std::string& path, std::string_view text) {
 }
 
 DiagramWriter::DiagramWriter()
-    : writer_([](Diagram& diagram) { return writeDiagram(diagram.path, diagram.text); }, maxQueuedBytes) {}
+    : writer_(
+          [this](Diagram& diagram) {
+              if (writeDiagram(diagram.path, diagram.text))
+                  return true;
+              std::lock_guard<std::mutex> lock(failureMutex_);
+              if (firstFailure_.empty())
+                  firstFailure_ = diagram.path;
+              return false;
+          },
+          maxQueuedBytes) {}
 
 void DiagramWriter::write(std::string path, std::string text) {
     size_t bytes = text.capacity() + path.capacity();
     writer_.hand({std::move(path), std::move(text)}, bytes);
+}
+
+std::string DiagramWriter::firstFailure() const {
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return firstFailure_;
 }

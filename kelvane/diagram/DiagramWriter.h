@@ -6,6 +6,7 @@
 
 #include "BackgroundWriter.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,17 @@ public:
     // Waits until every diagram handed over so far is written and closed. False when one of them, since
     // the last call, could not be created, written completely or closed.
     bool finish() { return writer_.waitAllWritten(); }
+    // The first file that could not be written, once finish has said so.
+    std::string firstFailure() const;
 
 private:
     struct Diagram {
         std::string path;
         std::string text;
     };
+    // Written by the writing thread.
+    mutable std::mutex failureMutex_;
+    std::string firstFailure_;
 
     // Going away, it writes every diagram handed over.
     BackgroundWriter<Diagram> writer_;

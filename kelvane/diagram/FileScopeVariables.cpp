@@ -1,5 +1,6 @@
 #include "diagram/FileScopeVariables.h"
 
+#include "common/OutputFailure.h"
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
 #include "expressions/KoExpression.h"
@@ -55,7 +56,7 @@ std::string fileScopeVariables(KoFile& file) {
     return text;
 }
 
-bool writeFileScopeVariables(KoFile& file, DrawingContext& context) {
-    DiagramFile handOff(context.outputPrefix().str() + ".globals");
-    return handOff.write(fileScopeVariables(file), context.diagramWriter());
+void writeFileScopeVariables(KoFile& file, DrawingContext& context) {
+    std::string path = context.outputPrefix().str() + ".globals";
+    requireWritten(writeDiagramFile(path, fileScopeVariables(file), context.diagramWriter()), path);
 }

@@ -19,5 +19,6 @@ class KoFile;
 // The text of the file's hand-off file.
 std::string fileScopeVariables(KoFile& file);
 
-// Writes it beside the diagrams the context draws for the file; false when it could not be written.
-bool writeFileScopeVariables(KoFile& file, DrawingContext& context);
+// Writes it beside the diagrams the context draws for the file; a file that cannot be written throws
+// OutputFailure (written with the context's diagram writer, its failure is known when the writer finishes).
+void writeFileScopeVariables(KoFile& file, DrawingContext& context);

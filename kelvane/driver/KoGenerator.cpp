@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "common/OutputFailure.h"
 #include "common/RunContext.h"
 #include "diagram/DiagramWriter.h"
 #include "diagram/DrawingContext.h"
@@ -22,11 +23,17 @@ void KoGenerator::writeSvg(KoProject& project, const RunContext& run) {
     DrawingContext context(run.diagramOptions);
     context.setProgress(run.progress());
     // The files are written while the next diagrams are drawn; all of them before the run goes on. A
-    // diagram that cannot be written is skipped without a message, as when written at once.
+    // diagram that cannot be created stops the run at once, one that cannot be filled once it is known.
     DiagramWriter writer;
     context.setDiagramWriter(&writer);
+    // A model's diagram folder that is missing (removed by hand, or a default model) is made, as the
+    // workbench makes it: the diagrams must go somewhere.
+    const DiagramOptions& options = run.diagramOptions;
+    if (!options.modelName.isNull())
+        TextFile::makeDirectories(PathUtil::join({options.modelFolder.str(), options.modelName.str(), "SVG"}));
     writeProgramDiagrams(project, context);
-    writer.finish();
+    if (!writer.finish())
+        throw OutputFailure{writer.firstFailure()};
 }
 
 std::string KoGenerator::prototypeList(const std::vector<KoFile*>& files) {
@@ -64,6 +71,7 @@ void KoGenerator::writeFuncFile(KoProgram& program, const DiagramOptions& option
     std::string path = funcFilePath(options.modelName, options.modelFolder);
     // The unnamed list has a fixed name in the current folder: a link planted there is refused.
     const auto& live = program.list<KoFile>();
-    TextFile::write(path, prototypeList(std::vector<KoFile*>(live.begin(), live.end())),
-                    TextFile::Mode::Append, path == unnamedFuncFileName);
+    requireWritten(TextFile::write(path, prototypeList(std::vector<KoFile*>(live.begin(), live.end())),
+                                   TextFile::Mode::Append, path == unnamedFuncFileName),
+                   path);
 }

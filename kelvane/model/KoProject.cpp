@@ -2,6 +2,7 @@
 
 #include "PathUtil.h"
 #include "TextFile.h"
+#include "common/OutputFailure.h"
 #include "common/OutputProgress.h"
 #include "common/ProgressSink.h"
 #include "model/KoDef.h"
@@ -71,7 +72,8 @@ void KoProject::writeSources(ProgressSink& progress) {
                           {name});
         std::ostringstream source;
         file->printSource(source, progress);
-        TextFile::write(file->fileName().str() + "new", source.str());
+        const std::string path = file->fileName().str() + "new";
+        requireWritten(TextFile::write(path, source.str()), path);
     }
 }
 

@@ -1,5 +1,6 @@
 // Both ways of replacing a file (TextFile::writeAtomically and ReplacingFile) keep what the replaced file
 // had: its permissions, and a symbolic link that named it; a new file gets what the umask allows.
+#include "FileLocking.h"
 #include "FileReplacement.h"
 #include "ReplacingFile.h"
 #include "TestSupport/Files.h"
@@ -191,4 +192,23 @@ TEST(FileReplacement, OwnerAndGroupStayWhereTheUserMaySetThem) {
         EXPECT_EQ(info.st_mode & 07777, 0640u);
         fs::remove(path);
     }
+}
+
+// Some network mounts keep no locks: a save goes through all the same, and a temporary file that may be a
+// live writer's is not taken for a leftover.
+TEST(FileReplacement, WithoutLocksTheFileIsReplacedAndNoOtherWritersFileIsRemoved) {
+    TestSupport::ScratchFolder scratch("replace-nolock");
+    const fs::path path = scratch.path() / "pump.mdl";
+    FileLocking::simulateUnsupported(true);
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(TextFile::write(path.string(), "old"));
+        ASSERT_TRUE(TextFile::write((scratch.path() / ".pump.mdl.vandor-writing-AbC123").string(), "busy"));
+        EXPECT_TRUE(writer.write(path.string(), "new"));
+        EXPECT_EQ(*TextFile::read(path.string()), "new");
+        EXPECT_EQ(TestSupport::namesIn(scratch.path()),
+                  (std::vector<std::string>{".pump.mdl.vandor-writing-AbC123", "pump.mdl"}));
+    }
+    FileLocking::simulateUnsupported(false);
+    EXPECT_EQ(ReplacingFile::removeLeftovers(path.string()), 1);
 }

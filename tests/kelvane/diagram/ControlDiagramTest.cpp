@@ -5,6 +5,7 @@
 #include "DiagramFolder.h"
 #include "TestProgram.h"
 #include "XmlLint.h"
+#include "common/OutputFailure.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
@@ -160,9 +161,9 @@ TEST(ControlDiagramFiles, BodyLayoutIsFreedOnceItsDocumentIsDrawn) {
     delete body;
 }
 
-// A body document whose file cannot be created is left out (the failure is the writer's to report); the
-// box and its link are drawn all the same.
-TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
+// A body document whose file cannot be created stops the drawing, naming the file: no diagram is left
+// out without a word.
+TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedStopsTheDrawingNamingIt) {
     DiagramFolder folder("unwritable");
     DrawingContext& context = folder.context();
     context.setOutputPrefix((folder.svg() / "missing" / "prog").string());
@@ -170,9 +171,12 @@ TEST(ControlDiagramFiles, BodyFileThatCannotBeCreatedIsSkipped) {
     addLoop<KoWhile>(body, 7, var("n", body), newBody(body, {new KoBreak(testProgram(), body)}));
     layoutBlockDiagram(*body, context);
     SvgWriter document(context);
-    writeBlockDocument(*body, document);
-    EXPECT_NE(document.text().find("<a xlink:href=\"prog_main_8.svg\">"), std::string::npos);
-    EXPECT_NE(document.text().find(">While</text>\n</g>"), std::string::npos);
+    try {
+        writeBlockDocument(*body, document);
+        ADD_FAILURE() << "the missing folder was not noticed";
+    } catch (const OutputFailure& failure) {
+        EXPECT_EQ(failure.path, (folder.svg() / "missing" / "prog_main_8.svg").string());
+    }
     EXPECT_FALSE(fs::exists(folder.svg() / "missing"));
     delete body;
 }

@@ -47,6 +47,7 @@ TEST(DiagramWriterTest, AFileThatCannotBeCreatedIsReportedByTheNextWaitOnly) {
     EXPECT_TRUE(writeDiagramFile((folder / "no-such-folder" / "x.svg").string(), "<svg/>", &writer));
     EXPECT_TRUE(writeDiagramFile((folder / "earlier.svg").string(), "<svg>new</svg>", &writer));
     EXPECT_FALSE(writer.finish());
+    EXPECT_EQ(writer.firstFailure(), (folder / "no-such-folder" / "x.svg").string());
     EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
     // A file of an earlier run is emptied before it is written.
     EXPECT_EQ(TestSupport::readFile(folder / "earlier.svg"), "<svg>new</svg>");

@@ -199,12 +199,15 @@ TEST(KelvaneRun, LinksPlantedInPlaceOfTheHandOffFilesAreNotFollowed) {
         fs::create_symlink(scratch / "victim", scratch / name);
 
     KelvaneRun run = runKelvane(scratch.path(), {"-f", "broken.c", ""});
-    EXPECT_EQ(run.exitCode, 0);
+    // The call list cannot be written where the link stands: the run ends naming it.
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.ends_with("\"temp.txt\" write error\n")) << run.err.substr(run.err.size() - 200);
     EXPECT_NE(run.out.find("error in line 6\n"), std::string::npos);
     EXPECT_EQ(readFile(scratch / "victim"), "kept");
 
     // The result file of a clean run takes the place of the link; the victim stays as it was.
-    fs::remove(scratch / errorList);
+    for (const std::string& name : {errorList, std::string("temp.txt"), std::string("temp.func")})
+        fs::remove(scratch / name);
     fs::copy_file(fixture("calls.c"), scratch / "calls.c");
     fs::create_symlink(scratch / "victim", scratch / returnFile);
     EXPECT_EQ(runKelvane(scratch.path(), {"-f", "calls.c", ""}).exitCode, 0);
@@ -221,4 +224,33 @@ TEST(KelvaneRun, ModelOutputsOfARun) {
     EXPECT_EQ(readFile(model.model / "car.func"), fixtureText("calls.func"));
     EXPECT_TRUE(fs::exists(model.svg / "calls_f.svg"));
     EXPECT_TRUE(fs::exists(model.svg / "calls_g.svg"));
+}
+
+// A full disk, here a limit on the size of every file the run writes: the run names the first file it
+// could not write, ends with status 2 and leaves no return file. Only the analyser is limited; its last
+// words go through a pipe, which no limit cuts.
+TEST(KelvaneRun, AFileThatCannotBeWrittenEndsTheRunNamingIt) {
+    const struct {
+        const char* limitKiB;
+        bool diagram; // the file named is a diagram, else the optimised source
+    } cases[] = {{"0", false}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limitKiB);
+        ScratchFolder scratch;
+        ModelFolder model = makeModel(scratch.path(), "car", {"calls.c"});
+        RunResult run = runProgram({"bash", "-c",
+                                    "set -o pipefail; trap '' XFSZ; (ulimit -f " + std::string(c.limitKiB) +
+                                        "; exec \"$0\" \"$@\") 2>&1 | tail -n 1",
+                                    KELVANE_EXE, "-b", model.settings.string(), "calls.c", "-p", "-n"},
+                                   scratch.path());
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_FALSE(fs::exists(scratch / returnFile));
+        if (c.diagram) {
+            const std::string start = "\"" + model.svg.string() + "/";
+            EXPECT_EQ(run.out.substr(0, start.size()), start) << run.out;
+            EXPECT_TRUE(run.out.ends_with(".svg\" write error\n")) << run.out;
+        } else {
+            EXPECT_EQ(run.out, "\"" + (model.work / "calls.cnew").string() + "\" write error\n");
+        }
+    }
 }

@@ -214,8 +214,10 @@ protected:
     void expectSameModelOnceSaved(const fs::path& diagrams, const fs::path& work) {
         const fs::path saved = work / "saved";
         fs::create_directories(saved);
-        for (const std::string& name : namesIn(diagrams, ".svg"))
-            fs::copy_file(diagrams / name, saved / name);
+        // The analyser's lists of variables of the file stay beside the diagrams, as a saved drawing leaves them.
+        for (const char* extension : {".svg", ".globals"})
+            for (const std::string& name : namesIn(diagrams, extension))
+                fs::copy_file(diagrams / name, saved / name);
         for (const std::string& name : namesIn(saved, ".svg")) {
             read((saved / name).string());
             SvgDocumentWriter_write(document, (saved / name).string(), false);

@@ -213,11 +213,12 @@ TEST_F(WorkbenchDialogs, DefineSettingsEditTheHeader) {
               "typedef\tunsigned char\tBYTE;\n#endif\n");
 }
 
-// Stopped, the converter writes no model: the window says so, and the model of an earlier run, which the
-// new diagrams have replaced, goes aside so that it is not taken for theirs.
+// Stopped, the converter writes no model: the window says so, and that the model of an earlier run, which
+// stays where it was as does the user's own backup beside it, does not match the new diagrams.
 TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     std::filesystem::create_directories(folder / "svg");
     writeFile(folder / "x.mdl", "Model { Name \"earlier\" }\n");
+    writeFile(folder / "x.mdl.old", "the user's backup\n");
     writeScript(folder / "fake-tolvern",
                 "while [ ! -e killtolvern ]; do sleep 0.05; done\necho stopped > out\n");
     CProgressDlg* progress = CProgressDlg::create(nullptr, dialogs);
@@ -240,10 +241,10 @@ TEST_F(WorkbenchDialogs, ProgressWindowStopsTheConverter) {
     EXPECT_FALSE(fileExists(folder / "work/input_files"));
     ASSERT_TRUE(waitUntil([&] { return !recorded().empty(); }, 10000));
     EXPECT_EQ(recorded(), std::vector<std::string>{"MDL変換を中止しました。モデル " + folder / "x.mdl" +
-                                                   " は書き込まれていません。\n前回のモデルは今の図と合わないため " +
-                                                   folder / "x.mdl.old" + " に移しました。\n"});
-    EXPECT_FALSE(fileExists(folder / "x.mdl"));
-    EXPECT_EQ(readFile(folder / "x.mdl.old"), "Model { Name \"earlier\" }\n");
+                                                   " は書き込まれていません。\n" + folder / "x.mdl" +
+                                                   " は前回のモデルのままです。今の図とは合いません。\n"});
+    EXPECT_EQ(readFile(folder / "x.mdl"), "Model { Name \"earlier\" }\n");
+    EXPECT_EQ(readFile(folder / "x.mdl.old"), "the user's backup\n");
 }
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
@@ -287,7 +288,9 @@ TEST_F(WorkbenchDialogs, GenerationFromTheWindowOpensTheMainDiagramAndMakesTheMo
     EXPECT_TRUE(recorded().empty()) << recorded().front();
     EXPECT_EQ(app->pendingDiagramPath(), folder / "models/pump/SVG/main_main.svg");
     EXPECT_NE(readFile(folder / "mdl/pump.mdl").find("Model {"), std::string::npos);
-    EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
-    EXPECT_FALSE(fileExists(folder / "work/input_files"));
+    // The generation ran in a folder of its own, which went with it; the converter's log is kept.
+    EXPECT_NE(readFile(folder / "work/tolvern.log").find("converting"), std::string::npos);
+    for (const std::string& name : TestSupport::namesIn(folder / "work"))
+        EXPECT_NE(name.rfind("generation.", 0), 0u) << name;
 }
 #endif

@@ -7,6 +7,7 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSetup.h"
 
+#include "FileLocking.h"
 #include "FolderClearing.h"
 #include "FolderLock.h"
 
@@ -38,12 +39,18 @@ const char* const builtTolvern = TOLVERN_EXE;
 const char* const builtTolvern = nullptr;
 #endif
 
+// A hand-off file in the generation's own working folder, which the result holds.
+std::string handOff(const GenerationResult& result, const std::string& name) {
+    return result.hold ? result.hold->workingFolder() + "/" + name : std::string();
+}
+
 struct Recorder : GenerationReporter {
     void progress(const std::string& text) override { progressTexts.push_back(text); }
     void progressDone() override { ++progressEnds; }
     void message(const std::string& text) override { messages.push_back(text); }
+    void notice(const std::string& text) override { notices.push_back(text); }
     void openInEditor(const std::string& file) override { editorFiles.push_back(file); }
-    std::vector<std::string> progressTexts, messages, editorFiles;
+    std::vector<std::string> progressTexts, messages, notices, editorFiles;
     int progressEnds = 0;
 };
 
@@ -73,6 +80,25 @@ protected:
         return r;
     }
 
+    // The lines of a stand-in analyser that, once started, waits until the test lets it go, then succeeds.
+    std::string waitingAnalyser() const {
+        return "touch '" + folder / "started" + "'\nwhile [ ! -e '" + folder / "go" +
+               "' ]; do sleep 0.02; done\ntouch __vandor_return.txt\n";
+    }
+    // Whether the waiting analyser has started, within half a minute.
+    bool analyserStarted() const {
+        for (int i = 0; i < 3000 && !fileExists(folder / "started"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fileExists(folder / "started");
+    }
+    void letAnalyserGo() const { writeFile(folder / "go", ""); }
+    // A generation of `file` with the waiting analyser, on a thread of its own.
+    std::thread startWaitingGeneration(const std::string& file, Recorder& recorder, GenerationResult& result) {
+        writeScript(folder / "fake-kelvane", waitingAnalyser());
+        app->tools.kelvanePath = folder / "fake-kelvane";
+        return std::thread([this, file, &recorder, &result] { result = runModelGeneration(request(file), recorder); });
+    }
+
     ScratchFolder folder;
     std::string kelvane, tolvern, model;
     std::unique_ptr<CLumasetApp> app;
@@ -86,7 +112,7 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
 
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("main.c"), recorder);
-    EXPECT_TRUE(result.generated) << readFile(folder / "work/progress_file.txt");
+    EXPECT_TRUE(result.generated) << readFile(handOff(result, "progress_file.txt"));
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_EQ(recorder.progressTexts,
               (std::vector<std::string>{"モデルデータを初期化中です(0/4)", "モデルデータを初期化中です(1/4)",
@@ -135,7 +161,7 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
 
     // The analyser's outputs and the hand-off of the main diagram.
     EXPECT_TRUE(fileExists(model + "/SVG/main_main.svg"));
-    EXPECT_TRUE(fileExists(folder / "work/__vandor_return.txt"));
+    EXPECT_TRUE(fileExists(handOff(result, "__vandor_return.txt")));
     EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
     EXPECT_EQ(result.mainSource, "main.c");
     app->handOffGeneratedModel(result.mainDiagram, result.mainSource);
@@ -158,8 +184,8 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
 TEST_F(ModelGeneration, AllFilesPrepareFromTheEndAndAnalyseInListOrder) {
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("ALL"), recorder);
-    EXPECT_TRUE(result.generated) << readFile(folder / "work/all_error_list.txt")
-                                  << readFile(folder / "work/error_list.txt");
+    EXPECT_TRUE(result.generated) << readFile(handOff(result, "all_error_list.txt"))
+                                  << readFile(handOff(result, "error_list.txt"));
     EXPECT_EQ(recorder.progressTexts,
               (std::vector<std::string>{"モデルデータを初期化中です(0/4)", "モデルデータを初期化中です(1/4)",
                                         "モデルデータを初期化中です(2/4)", "モデルデータを初期化中です(3/4)",
@@ -171,7 +197,7 @@ TEST_F(ModelGeneration, AllFilesPrepareFromTheEndAndAnalyseInListOrder) {
     EXPECT_NE(readFile(model + "/CONST/calc.c").find("0x1F"), std::string::npos);
     EXPECT_TRUE(fileExists(model + "/SVG/main_main.svg"));
     EXPECT_TRUE(fileExists(model + "/SVG/calc_scale.svg"));
-    EXPECT_FALSE(fileExists(folder / "work/all_error_list.txt"));
+    EXPECT_FALSE(fileExists(handOff(result, "all_error_list.txt")));
     EXPECT_EQ(result.mainDiagram, model + "/SVG/main_main.svg");
     std::string calls = readFile(model + "/pump.txt");
     EXPECT_NE(calls.find(",main,"), std::string::npos) << calls;
@@ -185,8 +211,10 @@ TEST_F(ModelGeneration, SyntaxErrorsAreShownInTheEditor) {
     EXPECT_FALSE(result.generated);
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"構文エラーです(ERROR=3)"});
     EXPECT_EQ(recorder.editorFiles, std::vector<std::string>{"error_list.txt"});
-    EXPECT_TRUE(fileExists(folder / "work/error_list.txt"));
+    // The editor opens a copy in the GUI's working folder: the generation's own goes with it.
+    EXPECT_EQ(readFile(folder / "work/error_list.txt"), readFile(handOff(result, "error_list.txt")));
 
+    result.hold.reset(); // the generation is over: its model is free again
     Recorder single;
     result = runModelGeneration(request("broken.c"), single);
     EXPECT_FALSE(result.generated);
@@ -205,7 +233,7 @@ TEST_F(ModelGeneration, StageErrorsOfAllRunsAreCollected) {
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("ALL"), recorder);
     EXPECT_FALSE(result.generated);
-    EXPECT_EQ(readFile(folder / "work/all_error_list.txt"), "ファイルcalc.cでのエラー：stage 7 failed\n");
+    EXPECT_EQ(readFile(handOff(result, "all_error_list.txt")), "ファイルcalc.cでのエラー：stage 7 failed\n");
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"ファイルcalc.cでのエラー：stage 7 failed"});
 }
 
@@ -227,13 +255,13 @@ TEST_F(ModelGeneration, MissingAnalyserShowsTheFailureAndEnds) {
 
 TEST_F(ModelGeneration, FailedPreprocessingIsReportedWithItsLogAndStopsTheRun) {
     // A stand-in analyser that would succeed: it must not run on what the preprocessor left.
-    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt ran\n");
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt '" + folder / "ran" + "'\n");
     app->tools.kelvanePath = folder / "fake-kelvane";
     writeFile(folder / "src/calc.c", "#include \"missing/none.h\"\nint calc(void) { return 1; }\n");
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("ALL"), recorder);
     EXPECT_FALSE(result.generated);
-    EXPECT_FALSE(std::filesystem::exists(folder / "work/ran"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "ran"));
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].rfind("プリプロセッサ処理に失敗しました: calc.c\n", 0), 0u)
         << recorder.messages[0];
@@ -244,9 +272,9 @@ TEST_F(ModelGeneration, FailedPreprocessingIsReportedWithItsLogAndStopsTheRun) {
 TEST_F(ModelGeneration, IncludesOfSubFoldersAreFoundAndStaleProgressIsNotShown) {
     writeFile(folder / "src/inc/limits.h", "#define CALC_LIMIT 7\n");
     writeFile(folder / "src/calc.c", "#include \"inc/limits.h\"\nint calc(void) { return CALC_LIMIT; }\n");
-    // An earlier run's progress file; this analyser fails without writing one.
+    // An earlier run's progress file; this analyser ends without success and without writing one.
     writeFile(folder / "work/progress_file.txt", "stage 3 of an earlier run\n");
-    writeScript(folder / "fake-kelvane", "exit 1\n");
+    writeScript(folder / "fake-kelvane", "exit 0\n");
     app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder recorder;
     GenerationResult result = runModelGeneration(request("calc.c"), recorder);
@@ -324,7 +352,10 @@ TEST_F(ModelGeneration, AReadOnlyWorkFolderStopsItWithNothingMoved) {
     writeKeptEntries(model);
     writeFile(model + "/TEMP/old.c", "old");
     writeFile(model + "/SVG/hand-made.svg", "<svg/>");
-    const std::vector<std::string> before = TestSupport::namesIn(model);
+    // Nothing is moved; the generation's lock file is all that is new in the model folder.
+    std::vector<std::string> before = TestSupport::namesIn(model);
+    before.push_back(".vandor-lock");
+    std::sort(before.begin(), before.end());
     std::filesystem::permissions(model + "/SVG", std::filesystem::perms(0555));
     writeScript(folder / "fake-kelvane", "touch __vandor_return.txt\n");
     app->tools.kelvanePath = folder / "fake-kelvane";
@@ -364,30 +395,28 @@ TEST_F(ModelGeneration, SourcesInAWorkFolderStopIt) {
 TEST_F(ModelGeneration, ASecondGenerationOfTheModelIsRefusedWhileOneRuns) {
     writeKeptEntries(model);
     // The first generation's analyser waits until it is let go.
-    writeScript(folder / "fake-kelvane",
-                "touch started\nwhile [ ! -e go ]; do sleep 0.02; done\ntouch __vandor_return.txt\n");
-    app->tools.kelvanePath = folder / "fake-kelvane";
     Recorder first;
     GenerationResult firstResult;
-    std::thread running([&] { firstResult = runModelGeneration(request("main.c"), first); });
-    for (int i = 0; i < 3000 && !fileExists(folder / "work/started"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fileExists(folder / "work/started"));
+    std::thread running = startWaitingGeneration("main.c", first, firstResult);
+    ASSERT_TRUE(analyserStarted());
     writeFile(model + "/WORK/main.c.first", "what the first generation made");
 
     Recorder second;
     EXPECT_FALSE(runModelGeneration(request("main.c"), second).generated);
     ASSERT_EQ(second.messages.size(), 1u);
-    EXPECT_EQ(second.messages[0], model + " は別のモデル生成が使用中です。終わってからもう一度生成してください。");
+    EXPECT_EQ(second.messages[0], model + " は別のモデル生成が使用中です。終わってからもう一度生成してください。\n(" +
+                                      model + "/.vandor-lock)");
     EXPECT_EQ(readFile(model + "/WORK/main.c.first"), "what the first generation made");
 
-    writeFile(folder / "work/go", "");
+    letAnalyserGo();
     running.join();
     EXPECT_TRUE(firstResult.generated);
     EXPECT_TRUE(first.messages.empty());
     FolderClearing::waitForDeletions();
     expectKeptEntries(model);
-    // Once it has ended, the next one runs.
+    // The model stays locked while the result is held, for the converter; then the next one runs.
+    EXPECT_EQ(FolderLock(model).state(), FolderLock::State::HeldElsewhere);
+    firstResult.hold.reset();
     EXPECT_EQ(FolderLock(model).state(), FolderLock::State::Held);
 }
 
@@ -414,4 +443,112 @@ TEST_F(ModelGeneration, TheUsersHiddenFoldersBesideTheModelStay) {
         EXPECT_TRUE(std::filesystem::is_directory(model + "/" + name)) << name;
     EXPECT_EQ(readFile(model + "/.TEMP.deleting-1-1/__vandor_define.h"), userHeader);
     expectKeptEntries(model);
+}
+
+// Two models generated at once by one user share the GUI's working folder; each generation hands its
+// files over in a folder of its own, so neither reads the other's syntax errors or results.
+TEST_F(ModelGeneration, TwoModelsGeneratedAtOnceKeepTheirHandOffFilesApart) {
+    ScratchFolder otherFolder;
+    CLumasetApp otherApp(folder / "work");
+    const std::string otherModel = makePumpModel(otherApp, otherFolder);
+    ASSERT_FALSE(otherModel.empty());
+    // The other model's analyser finds a syntax error; this one's waits until the other has ended.
+    writeScript(folder / "fake-kelvane",
+                "case \"$2\" in '" + otherModel + "'/*) echo 'main.c:1: syntax error' > error_list.txt; exit 0;;\n"
+                "esac\n" + waitingAnalyser());
+    app->tools.kelvanePath = folder / "fake-kelvane";
+    Recorder first;
+    GenerationResult firstResult;
+    std::thread running([&] { firstResult = runModelGeneration(request("ALL"), first); });
+    ASSERT_TRUE(analyserStarted());
+
+    GenerationRequest other = request("ALL");
+    other.modelFolder = otherFolder / "models";
+    other.sourceFolder = otherFolder / "src";
+    Recorder second;
+    GenerationResult secondResult = runModelGeneration(other, second);
+    EXPECT_FALSE(secondResult.generated);
+    EXPECT_EQ(second.messages, std::vector<std::string>{"構文エラーです(ERROR=3)"});
+
+    letAnalyserGo();
+    running.join();
+    EXPECT_TRUE(firstResult.generated);
+    EXPECT_TRUE(first.messages.empty()) << first.messages[0];
+    EXPECT_NE(firstResult.hold->workingFolder(), secondResult.hold->workingFolder());
+}
+
+// An analyser that could not write its outputs, or that crashed, leaves nothing to be taken for a
+// finished run: the generation stops and shows why.
+TEST_F(ModelGeneration, AnAnalyserThatFailsStopsTheGenerationAndSaysWhy) {
+    const struct {
+        const char* script;
+        std::string ending; // after the file's name
+    } cases[] = {
+        {"echo 'MDL stage' > progress_file.txt\necho '\"SVG/main_main.svg\" write error' >&2\nexit 2\n",
+         " の処理に失敗しました (終了コード 2)。モデル生成を中止しました。\nMDL stage\n"
+         "\"SVG/main_main.svg\" write error\n"},
+        {"touch __vandor_return.txt\nkill -9 $$\n",
+         " の処理に失敗しました (異常終了)。モデル生成を中止しました。\n(ログ " + folder / "work/kelvane.log" +
+             " は空です)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        writeScript(folder / "fake-kelvane", c.script);
+        app->tools.kelvanePath = folder / "fake-kelvane";
+        // ALL runs the files in listing order: calc.c first.
+        for (const std::string file : {"main.c", "ALL"}) {
+            Recorder recorder;
+            GenerationResult result = runModelGeneration(request(file), recorder);
+            EXPECT_FALSE(result.generated);
+            EXPECT_TRUE(result.mainDiagram.empty());
+            EXPECT_EQ(recorder.messages, std::vector<std::string>{"解析プログラム kelvane が " +
+                                                                  (file == "ALL" ? "calc.c" : file) + c.ending});
+        }
+    }
+}
+
+// The call list and the prototype list are replaced in the model folder: one the user cannot write would
+// keep the old lists, which the analyser adds to. Nothing runs then.
+TEST_F(ModelGeneration, AModelFolderThatCannotBeWrittenStopsItBeforeAnythingRuns) {
+    writeFile(model + "/pump.txt", "1,main,\n");
+    writeFile(model + "/SVG/main_main.svg", "<svg/>");
+    writeScript(folder / "fake-kelvane", "touch __vandor_return.txt '" + folder / "ran" + "'\n");
+    app->tools.kelvanePath = folder / "fake-kelvane";
+    std::filesystem::permissions(model, std::filesystem::perms(0555));
+    Recorder recorder;
+    GenerationResult result = runModelGeneration(request("main.c"), recorder);
+    std::filesystem::permissions(model, std::filesystem::perms(0755));
+    EXPECT_FALSE(result.generated);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{model + " に書き込めません。何もせずにモデル生成を中止しました。"
+                                                                  "書き込みを許可してください。"});
+    EXPECT_FALSE(fileExists(folder / "ran"));
+    EXPECT_EQ(readFile(model + "/pump.txt"), "1,main,\n");
+    EXPECT_EQ(readFile(model + "/SVG/main_main.svg"), "<svg/>");
+}
+
+// On a file system that keeps no locks the generation says so and goes on, and a second generation of
+// the model is still refused while it runs.
+TEST_F(ModelGeneration, WithoutLocksItSaysSoAndStillRefusesASecondGeneration) {
+    struct WithoutLocks {
+        WithoutLocks() { FileLocking::simulateUnsupported(true); }
+        ~WithoutLocks() { FileLocking::simulateUnsupported(false); }
+    } withoutLocks;
+    Recorder first;
+    GenerationResult firstResult;
+    std::thread running = startWaitingGeneration("main.c", first, firstResult);
+    ASSERT_TRUE(analyserStarted());
+
+    Recorder second;
+    EXPECT_FALSE(runModelGeneration(request("main.c"), second).generated);
+    EXPECT_EQ(second.messages, std::vector<std::string>{model + " は別のモデル生成が使用中です。"
+                                                                "終わってからもう一度生成してください。\n(" +
+                                                        model + "/.vandor-lock.owner)"});
+    letAnalyserGo();
+    running.join();
+    EXPECT_TRUE(firstResult.generated);
+    EXPECT_TRUE(first.messages.empty());
+    EXPECT_EQ(first.notices, std::vector<std::string>{model + " のファイルシステムはロックに対応していません。" + model +
+                                                      "/.vandor-lock.owner で同じモデルの生成が同時に走らないようにして続けます。"});
+    firstResult.hold.reset();
+    EXPECT_FALSE(fileExists(model + "/.vandor-lock.owner"));
 }

@@ -21,6 +21,10 @@ void ConsoleDialogs::message(const std::string& text, const std::string& title) 
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
+void ConsoleDialogs::notice(const std::string& text) {
+    std::fprintf(stderr, "Vandor: %s\n", text.c_str());
+}
+
 int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& window,
                         const std::string& settingsPath, const std::string& file) {
     // What happened before (the working folder made) is not the generation's.
@@ -55,10 +59,10 @@ int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& w
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QApplication::processEvents(); // a failed converter's box comes after its window
     std::printf("%s\n", PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}).c_str());
-    // The analyser writes each source's list of variables there too: only a diagram counts.
-    const std::vector<FileSystem::Entry> written =
-        FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"}));
-    const bool diagrams = std::any_of(written.begin(), written.end(),
-                                      [](const FileSystem::Entry& e) { return e.name.ends_with(".svg"); });
+    // Only a diagram counts: not a sub-folder the user keeps in SVG, nor a source's list of variables.
+    bool diagrams = false;
+    for (const FileSystem::Entry& entry :
+         FileSystem::listEntries(PathUtil::join({folders.modelFolder, folders.modelName, "SVG"})))
+        diagrams = diagrams || (!entry.isFolder && PathUtil::extension(entry.name) == ".svg");
     return console.messages() == messagesBefore && diagrams ? 0 : 1;
 }

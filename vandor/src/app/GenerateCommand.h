@@ -16,13 +16,15 @@ class CMainFrame;
 class ConsoleDialogs : public QtUserDialogs {
 public:
     void message(const std::string& text, const std::string& title = "Vandor") override;
+    // Written as a message is, but not counted: the generation went on.
+    void notice(const std::string& text) override;
     int messages() const { return messages_; }
 
 private:
     std::atomic<int> messages_{0}; // workers report too
 };
 
-// 0 when the generation showed no message and left diagrams in M/SVG, 1 otherwise. `app` was made with
+// 0 when the generation showed no message and left diagrams (*.svg files) in M/SVG, 1 otherwise. `app` was made with
 // `console` as its dialogs.
 int GenerateCommand_run(CLumasetApp& app, ConsoleDialogs& console, CMainFrame& window,
                         const std::string& settingsPath, const std::string& file);

@@ -15,6 +15,12 @@
 #include <QLocale>
 
 int main(int argc, char** argv) {
+    // A generation from the command line shows no window: where there is no display to connect to it
+    // runs on the offscreen platform, chosen before the application object connects to one.
+    const bool generating = (argc == 3 || argc == 4) && std::string(argv[1]) == "--generate";
+    if (generating && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc == 4 && std::string(argv[1]) == "--paint-bench")
         return PaintBench_run(argv[2], argv[3]);
@@ -24,7 +30,6 @@ int main(int argc, char** argv) {
     for (std::string& argument : arguments)
         if (!argument.empty() && argument.front() != '-' && argument.front() != '/')
             argument = PathUtil::join(startFolder, argument);
-    const bool generating = (argc == 3 || argc == 4) && std::string(argv[1]) == "--generate";
     // A generation without windows writes its messages to standard error.
     ConsoleDialogs console;
     CLumasetApp app(std::string(), generating ? &console : nullptr);

@@ -22,6 +22,9 @@ public:
     // An information box with an OK button; returns when it is closed. Callable from any thread: a
     // worker's box is shown on the user-interface thread while the worker waits. Texts are ANSI.
     virtual void message(const std::string& text, const std::string& title = "Vandor") = 0;
+    // A box that tells of something the work went on despite, not of a failure; as message unless a
+    // caller tells the two apart.
+    virtual void notice(const std::string& text) { message(text, "Vandor"); }
     // How a failure reaches the user: the lower layers throw it (an Except3_Error carries the report, whose
     // message is shown; `fallback` when it has none), and the window that gave up shows it here.
     void showError(const std::exception& error, const std::string& fallback,

@@ -64,6 +64,7 @@ public:
             Qt::QueuedConnection);
     }
     void message(const std::string& text) override { dialogs_.message(text, "Vandor"); }
+    void notice(const std::string& text) override { dialogs_.notice(text); }
     // Without an editor and without xdg-open (missing on many systems) the lines are shown in a box of
     // the program: an error list that opens nowhere would say nothing.
     void openInEditor(const std::string& file) override {
@@ -180,7 +181,10 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
         convert = false;
     }
     if (convert) {
-        converter.workingFolder = request.workingFolder;
+        // The converter runs in the generation's own folder, under the model's lock, which go with it.
+        converter.generation = result.hold;
+        converter.workingFolder = result.hold->workingFolder();
+        converter.keptLogFolder = request.workingFolder;
         converter.tolvernPath = tolvernPath;
         converter.svgFolder = PathUtil::join({request.modelFolder, request.modelName, "SVG"});
         converter.mdlPath = PathUtil::join(simulinkFolder, request.modelName + ".mdl");

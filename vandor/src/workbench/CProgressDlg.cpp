@@ -76,7 +76,6 @@ void CProgressDlg::startConverter(const ConverterRequest& request) {
     if (converter_)
         return;
     converter_ = std::make_unique<ConverterRun>(request);
-    converterFolder_ = request.workingFolder;
     converterModel_ = request.mdlPath;
     stopButton_->show();
     setText(QStringLiteral("MDL変換処理を実行中です ..."));
@@ -104,12 +103,15 @@ void CProgressDlg::finish() {
             text = "MDL変換を中止しました。モデル " + converterModel_ + " は書き込まれていません。\n";
         else
             text = "MDL変換に失敗しました (tolvern の終了コード " + std::to_string(converter_->exitCode()) +
-                   ")\n" + logTail(PathUtil::join(converterFolder_, ConverterRun::logName));
-        if (!converter_->earlierModelAside().empty())
-            text += "前回のモデルは今の図と合わないため " + converter_->earlierModelAside() + " に移しました。\n";
+                   ")\n" + logTail(converter_->logPath());
+        if (converter_->earlierModelKept())
+            text += converterModel_ + " は前回のモデルのままです。今の図とは合いません。\n";
         // After this window has gone: the box is no child of a closing window.
         QTimer::singleShot(0, qApp, [text, dialogs = &dialogs_] { dialogs->message(text, "Vandor"); });
     }
+    // Its log read, the run lets go of the generation's lock and working folder.
+    if (converter_ && converter_->done())
+        converter_.reset();
     ending_ = true;
     // A new progress window may be made at once, while this one waits for its deletion.
     if (singleton == this)

@@ -44,7 +44,6 @@ private:
     QLineEdit* textEdit_;
     QPushButton* stopButton_;
     std::unique_ptr<ConverterRun> converter_;
-    std::string converterFolder_; // where its log is
     std::string converterModel_;  // the model it writes
     std::thread converterThread_;
     bool ending_ = false;

@@ -15,6 +15,10 @@ bool writeConverterInputs(const std::string& folder, const std::string& listPath
     return TextFile::write(listPath, text, TextFile::Mode::Truncate, true);
 }
 
+std::string ConverterRun::logPath() const {
+    return PathUtil::join(request_.keptLogFolder.empty() ? request_.workingFolder : request_.keptLogFolder, logName);
+}
+
 void ConverterRun::cancel() {
     cancelled_ = true;
     TextFile::write(PathUtil::join(request_.workingFolder, HandOffFiles::converterStop), "",
@@ -38,6 +42,9 @@ bool ConverterRun::run() {
     // parser's trace, hundreds of megabytes for a large model, is left out.
     options.outputPath = PathUtil::join(request_.workingFolder, logName);
     options.errorPath = options.outputPath;
+    // Ended with the program: a converter left running would write a model the next generation's does not
+    // expect.
+    options.endsWithCaller = true;
     int pid = Process::start({request_.tolvernPath, "--no-trace", request_.svgFolder, request_.mdlPath,
                               HandOffFiles::converterInputs},
                              options);
@@ -62,14 +69,13 @@ bool ConverterRun::run() {
     }
     const std::optional<FileSystem::FileStamp> model = FileSystem::stampOf(request_.mdlPath);
     modelWritten_ = pid >= 0 && exitCode_ == 0 && model && model != earlierModel;
-    if (!modelWritten_ && model) {
-        const std::string aside = request_.mdlPath + ".old";
-        if (FileSystem::renameFile(request_.mdlPath, aside))
-            earlierModelAside_ = aside;
-    }
+    earlierModelKept_ = !modelWritten_ && model.has_value();
     // The stop file stays behind; the next run removes it before it starts the converter.
     TextFile::write(stopFile, "", TextFile::Mode::Truncate, true);
     TextFile::removeFile(listFile);
+    if (!request_.keptLogFolder.empty())
+        TextFile::writeAtomically(logPath(),
+                                  TextFile::read(PathUtil::join(request_.workingFolder, logName)).value_or(""));
     done_ = true;
     return pid >= 0;
 }

@@ -4,7 +4,10 @@
 // from any other thread only creates the stop file, which the converter polls.
 #pragma once
 
+#include "workbench/GenerationHold.h"
+
 #include <atomic>
+#include <memory>
 #include <string>
 
 struct ConverterRequest {
@@ -12,6 +15,12 @@ struct ConverterRequest {
     std::string tolvernPath;
     std::string svgFolder; // M/SVG
     std::string mdlPath;   // <simulinkModelFolder>/<modelName>.mdl
+    // The generation's lock and working folder, kept until the run is gone: no other generation of the
+    // model may empty the diagrams while the converter reads them.
+    std::shared_ptr<GenerationHold> generation = {};
+    // Where the converter's log is copied when the run is over, for a working folder that goes with the
+    // run; empty: no copy.
+    std::string keptLogFolder = {};
 };
 
 class ConverterRun {
@@ -27,13 +36,15 @@ public:
     int exitCode() const { return exitCode_; }
     // The converter's messages, in the working folder.
     static constexpr const char* logName = "tolvern.log";
+    // Once done: the converter's log, or its copy when one was asked for.
+    std::string logPath() const;
     bool cancelled() const { return cancelled_; }
     // Once done: whether the converter wrote the model (a stopped or failed run leaves the file as it was).
     bool modelWritten() const { return modelWritten_; }
-    // Once done, when the model was not written: where the model of an earlier run went, which no longer
-    // matches the diagrams (empty when there was none). It is <model>.mdl.old, so that no .mdl beside the
-    // new diagrams is taken for their model.
-    const std::string& earlierModelAside() const { return earlierModelAside_; }
+    // Once done, when the model was not written: whether a model of an earlier run is still there, which
+    // does not match the new diagrams. It is left where it is: the converter replaces the file only once
+    // the new model is complete, and no other file of the user's is moved over.
+    bool earlierModelKept() const { return earlierModelKept_; }
 
     int killGraceMs = 10000;
 
@@ -44,7 +55,7 @@ private:
     std::atomic<int> exitCode_{-1};
     // Written by run() before done_ is set; read only after done().
     bool modelWritten_ = false;
-    std::string earlierModelAside_;
+    bool earlierModelKept_ = false;
 };
 
 // Writes the bare names of every entry of `folder`, sorted by name, one a line (LF), to `listPath`.

@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "FileSystem.h"
 #include "FolderClearing.h"
-#include "FolderLock.h"
 #include "HandOffFiles.h"
 #include "PathUtil.h"
 #include "ProfileFile.h"
@@ -22,6 +21,7 @@ namespace {
 
 constexpr const char* constantsHeaderName = "__vandor_constdata.h";
 constexpr const char* preprocessLog = "prepexp.log";
+constexpr const char* analyserLog = "kelvane.log";
 
 // The GUI's texts are kept in the ANSI code page.
 std::string ansi(const std::string& utf8) {
@@ -70,20 +70,38 @@ private:
     std::string inModel(const char* folder, const std::string& name = std::string()) const {
         return PathUtil::join({model_, folder, name});
     }
-    std::string inWorking(const char* name) const { return PathUtil::join(request_.workingFolder, name); }
+    // A hand-off file in the generation's own working folder.
+    std::string inWorking(const char* name) const { return PathUtil::join(workingFolder(), name); }
+    const std::string& workingFolder() const { return result_.hold->workingFolder(); }
+    // A file of the GUI's working folder, which outlives the generation: the logs and lists the user is
+    // shown are kept there.
+    std::string inGuiFolder(const char* name) const { return PathUtil::join(request_.workingFolder, name); }
+    // Copies a log of the generation's folder into the GUI's; its path there.
+    std::string keptLog(const char* name) const;
 
-    // False (and said why) when another generation of the model runs or the source folder is a work
-    // folder or inside one: nothing may be cleared then.
+    // False (and said why) when the model folder cannot be written, another generation of the model runs
+    // or the model cannot be locked; takes the lock and makes the generation's working folder.
+    bool takeHold();
+    // False (and said why) when the source folder is a work folder or inside one: nothing may be cleared
+    // then.
     bool mayClear();
     // False (and said why) when a work folder is a symbolic link (its target is not the model's to empty)
     // or read-only; then nothing is moved or deleted.
     bool clearWorkFolders();
-    void extractConstants(const std::string& file);
+    // False (and said) when the file cannot be read or its copy in M/CONST cannot be written.
+    bool extractConstants(const std::string& file);
+    // A file the generation had to write and could not (a full disk): said, and the generation stops.
+    bool written(bool ok, const std::string& path);
     // False when the preprocessor failed on the file; the failures are reported together.
     bool preprocess(const std::string& file, const std::vector<std::string>& chosen);
     // False (and said which) when the analyser cannot be started.
     bool analyserFound();
+    // False (and said why) when the analyser could not be started or ended in failure, such as a write
+    // it could not make: its outputs are not to be taken then.
     bool runAnalyser(const std::string& file);
+    // Copies the analyser's syntax errors where the user's editor opens them: the generation's own folder
+    // goes with it.
+    void showSyntaxErrors();
     void reportSingleRun();
     void reportAllRuns();
     void findMainDiagram();
@@ -99,22 +117,55 @@ private:
     // Told about the user's files (PreprocessMessages).
     std::string toldAboutSources(const std::string& log, const std::vector<std::string>& chosen) const;
 
-    std::unique_ptr<FolderLock> modelLock_; // held for the whole generation
     std::string preprocessFailures_; // the files, comma-separated
     std::string preprocessLog_;      // what the preprocessor said about each of them
     std::string preprocessExcerpts_; // the first lines of each
     GenerationResult result_;
 };
 
-bool Generation::mayClear() {
-    // The lock is taken on the model folder, which a model settings file written by hand may not have made.
+bool Generation::takeHold() {
+    // The lock is taken in the model folder, which a model settings file written by hand may not have made.
     TextFile::makeDirectories(model_);
-    modelLock_ = std::make_unique<FolderLock>(model_);
-    if (modelLock_->state() == FolderLock::State::HeldElsewhere) {
+    // The call list and the prototype list are replaced in it: a folder that keeps them would have the
+    // analyser add a second copy to each.
+    if (!FileSystem::isWritableFolder(model_)) {
         reporter_.progressDone();
-        reporter_.message(model_ + ansi(" は別のモデル生成が使用中です。終わってからもう一度生成してください。"));
+        reporter_.message(model_ + ansi(" に書き込めません。何もせずにモデル生成を中止しました。"
+                                        "書き込みを許可してください。"));
         return false;
     }
+    auto hold = std::make_shared<GenerationHold>();
+    hold->modelLock = std::make_unique<FolderLock>(model_);
+    switch (hold->modelLock->state()) {
+    case FolderLock::State::Held:
+        break;
+    case FolderLock::State::HeldWithoutLock:
+        reporter_.notice(model_ + ansi(" のファイルシステムはロックに対応していません。") +
+                         hold->modelLock->holdFile() +
+                         ansi(" で同じモデルの生成が同時に走らないようにして続けます。"));
+        break;
+    case FolderLock::State::HeldElsewhere:
+        reporter_.progressDone();
+        reporter_.message(model_ + ansi(" は別のモデル生成が使用中です。終わってからもう一度生成してください。\n(") +
+                          hold->modelLock->holdFile() + ")");
+        return false;
+    case FolderLock::State::Unavailable:
+        reporter_.progressDone();
+        reporter_.message(ansi("モデル生成のロックを取れません: ") + hold->modelLock->holdFile() +
+                          ansi("\n自分のファイルでないか、作成できません。モデル生成を中止しました。"));
+        return false;
+    }
+    hold->folder = std::make_unique<RunFolder>(request_.workingFolder, generationFolderPrefix);
+    if (!hold->folder->made()) {
+        reporter_.progressDone();
+        reporter_.message(ansi("モデル生成の作業フォルダを作成できません: ") + request_.workingFolder);
+        return false;
+    }
+    result_.hold = std::move(hold);
+    return true;
+}
+
+bool Generation::mayClear() {
     const std::string holding = workFolderHoldingSources(model_, request_.sourceFolder);
     if (!holding.empty()) {
         reporter_.progressDone();
@@ -167,17 +218,26 @@ bool Generation::clearWorkFolders() {
     return true;
 }
 
-void Generation::extractConstants(const std::string& file) {
+bool Generation::written(bool ok, const std::string& path) {
+    if (!ok) {
+        reporter_.progressDone();
+        reporter_.message(ansi("ファイルを書き込めません: ") + path + ansi("\nモデル生成を中止しました。"));
+    }
+    return ok;
+}
+
+bool Generation::extractConstants(const std::string& file) {
     const std::string marker = inWorking(HandOffFiles::commentMarker);
     if (keepComments_)
         TextFile::write(marker, "", TextFile::Mode::Truncate, true);
     const size_t unclosedBefore = constants_.unclosedComments.size();
-    extractConstantsFile(PathUtil::join(request_.sourceFolder, file), inModel("CONST", file), keepComments_,
-                         constants_);
+    const bool copied = extractConstantsFile(PathUtil::join(request_.sourceFolder, file), inModel("CONST", file),
+                                             keepComments_, constants_);
     TextFile::removeFile(marker);
     if (constants_.unclosedComments.size() > unclosedBefore)
         reporter_.message(file +
                           ansi(" のコメント (/*) が閉じていません。ファイルの終わりまでをコメントとして除き、続けます。"));
+    return written(copied, inModel("CONST", file));
 }
 
 std::string Generation::toldAboutSources(const std::string& log, const std::vector<std::string>& chosen) const {
@@ -202,9 +262,9 @@ bool Generation::preprocess(const std::string& file, const std::vector<std::stri
     insertDefineInclude(inModel("CONST", file), inModel("TEMP", file));
     // The source folder comes last in the search, for includes of its sub-folders ("inc/x.h"), which
     // are not copied into M/TEMP.
-    int code = ToolRunner::runToEnd({"/bin/sh", HandOffFiles::preprocessScript, inModel("TEMP", file),
-                                     inModel("WORK", file), request_.sourceFolder},
-                                    request_.workingFolder, preprocessLog);
+    int code = ToolRunner::runToEnd({"/bin/sh", PathUtil::join(request_.workingFolder, HandOffFiles::preprocessScript),
+                                     inModel("TEMP", file), inModel("WORK", file), request_.sourceFolder},
+                                    workingFolder(), preprocessLog);
     if (code == 0)
         return true;
     // The analyser must not take the empty or partial output for the source.
@@ -213,7 +273,7 @@ bool Generation::preprocess(const std::string& file, const std::vector<std::stri
     const std::string told = toldAboutSources(log.value_or(std::string()), chosen);
     preprocessLog_ += told;
     // Each failing file has its say in the box, the first with the most room.
-    preprocessExcerpts_ += textExcerpt(told, inWorking(preprocessLog), preprocessFailures_.empty() ? 12 : 4);
+    preprocessExcerpts_ += textExcerpt(told, inGuiFolder(preprocessLog), preprocessFailures_.empty() ? 12 : 4);
     preprocessFailures_ += (preprocessFailures_.empty() ? "" : ", ") + file;
     return false;
 }
@@ -229,8 +289,32 @@ bool Generation::analyserFound() {
 bool Generation::runAnalyser(const std::string& file) {
     // A progress file of an earlier run would be taken for this run's error.
     TextFile::removeFile(inWorking(HandOffFiles::analyserProgress));
-    return ToolRunner::execAndWait({request_.kelvanePath, "-b", settingsPath_, file, "-p", "-n"},
-                                   request_.workingFolder, "kelvane.log");
+    const int code = ToolRunner::runToEnd({request_.kelvanePath, "-b", settingsPath_, file, "-p", "-n"},
+                                          workingFolder(), analyserLog);
+    if (code == 0)
+        return true;
+    reporter_.progressDone();
+    // The stage it stopped at, when it said, and its last words.
+    reporter_.message(ansi("解析プログラム kelvane が ") + file + ansi(" の処理に失敗しました") +
+                      (code < 0 ? ansi(" (異常終了)") : ansi(" (終了コード ") + std::to_string(code) + ")") +
+                      ansi("。モデル生成を中止しました。\n") + firstLine(inWorking(HandOffFiles::analyserProgress)) +
+                      logTail(keptLog(analyserLog), 12));
+    return false;
+}
+
+std::string Generation::keptLog(const char* name) const {
+    const std::string kept = inGuiFolder(name);
+    TextFile::writeAtomically(kept, TextFile::read(inWorking(name)).value_or(std::string()));
+    return kept;
+}
+
+void Generation::showSyntaxErrors() {
+    std::optional<std::string> errors = TextFile::read(inWorking(HandOffFiles::syntaxErrors));
+    const std::string shown = inGuiFolder(HandOffFiles::syntaxErrors);
+    if (errors && TextFile::writeAtomically(shown, *errors))
+        reporter_.openInEditor(HandOffFiles::syntaxErrors);
+    else
+        reporter_.message(ansi("書き込めません: ") + shown);
 }
 
 std::vector<std::string> Generation::preparingOrder() const {
@@ -247,7 +331,7 @@ void Generation::reportSingleRun() {
     reporter_.message(ansi("構文に無いものがあります.Check"));
     if (TextFile::exists(inWorking(HandOffFiles::syntaxErrors))) {
         reporter_.message(ansi("構文にはありませんです(ERROR=2)"));
-        reporter_.openInEditor(HandOffFiles::syntaxErrors);
+        showSyntaxErrors();
     } else if (TextFile::exists(inWorking(HandOffFiles::analyserProgress))) {
         reporter_.message(firstLine(inWorking(HandOffFiles::analyserProgress)));
     }
@@ -256,7 +340,7 @@ void Generation::reportSingleRun() {
 void Generation::reportAllRuns() {
     if (TextFile::exists(inWorking(HandOffFiles::syntaxErrors))) {
         reporter_.message(ansi("構文エラーです(ERROR=3)"));
-        reporter_.openInEditor(HandOffFiles::syntaxErrors);
+        showSyntaxErrors();
         return;
     }
     std::optional<std::string> errors = TextFile::read(inWorking(HandOffFiles::allErrors));
@@ -289,30 +373,32 @@ GenerationResult Generation::run() {
         return result_;
     if (!analyserFound())
         return result_;
-    if (!mayClear() || !clearWorkFolders())
+    if (!takeHold() || !mayClear() || !clearWorkFolders())
         return result_;
 
     const std::string constantsHeader = inModel("CONST", constantsHeaderName);
     const std::string guard = "#ifndef __VANDOR_CONSTDATA_H\n#define __VANDOR_CONSTDATA_H\n";
-    if (!TextFile::write(constantsHeader, guard)) {
-        reporter_.progressDone();
+    if (!written(TextFile::write(constantsHeader, guard), constantsHeader))
         return result_;
-    }
     keepComments_ = ProfileFile::getString(settingsPath_, "Comment", "comment", "on", 260) == "on";
 
     for (const std::string& header : filesOf(request_.sourceFolder, "*.h"))
-        extractConstants(header);
+        if (!extractConstants(header))
+            return result_;
     std::vector<std::string> chosen = preparingOrder();
     const int count = int(chosen.size());
     for (int i = 0; i < count; ++i) {
         reporter_.progress(format("定数置換処理中です(%d/%d)", i, count));
-        extractConstants(chosen[i]);
+        if (!extractConstants(chosen[i]))
+            return result_;
     }
     // The preprocessor sees the constants header as far as it is written.
-    TextFile::write(constantsHeader, guard + constants_.headerLines);
+    if (!written(TextFile::write(constantsHeader, guard + constants_.headerLines), constantsHeader))
+        return result_;
 
     for (const std::string& header : filesOf(inModel("CONST"), "*.h"))
-        insertDefineInclude(inModel("CONST", header), inModel("TEMP", header));
+        if (!written(insertDefineInclude(inModel("CONST", header), inModel("TEMP", header)), inModel("TEMP", header)))
+            return result_;
     bool preprocessed = true;
     for (int i = 0; i < count; ++i) {
         reporter_.progress(format("プリプロセッサ処理中です(%d/%d)", i, count));
@@ -320,7 +406,7 @@ GenerationResult Generation::run() {
     }
     if (!preprocessed) {
         // The log keeps what was said about every failing file, not only the last one run.
-        TextFile::write(inWorking(preprocessLog), preprocessLog_, TextFile::Mode::Truncate, true);
+        TextFile::writeAtomically(inGuiFolder(preprocessLog), preprocessLog_);
         reporter_.progressDone();
         reporter_.message(ansi("プリプロセッサ処理に失敗しました: ") + preprocessFailures_ + "\n" +
                           preprocessExcerpts_);
@@ -328,16 +414,21 @@ GenerationResult Generation::run() {
         return result_;
     }
 
-    TextFile::removeFile(inWorking(HandOffFiles::analyserReturn));
-    TextFile::removeFile(PathUtil::join(model_, request_.modelName + ".txt"));
-    TextFile::removeFile(PathUtil::join(model_, request_.modelName + ".func"));
-    TextFile::removeFile(inWorking(HandOffFiles::allErrors));
-    TextFile::removeFile(inWorking(HandOffFiles::syntaxErrors));
-    TextFile::removeFile(inWorking(HandOffFiles::analyserDebugProgress));
+    // The analyser adds to the call list and the prototype list: the lists of the last generation go first.
+    for (const std::string& list : {PathUtil::join(model_, request_.modelName + ".txt"),
+                                    PathUtil::join(model_, request_.modelName + ".func")}) {
+        TextFile::removeFile(list);
+        if (FileSystem::exists(list)) {
+            reporter_.progressDone();
+            reporter_.message(ansi("前回のファイルを削除できません: ") + list + ansi("\nモデル生成を中止しました。"));
+            return result_;
+        }
+    }
 
     if (request_.file != allFilesChoice) {
         reporter_.progress(format("モデル生成処理中です(%d/%d)", 0, 1));
-        runAnalyser(request_.file);
+        if (!runAnalyser(request_.file))
+            return result_;
         reporter_.progressDone();
         reportSingleRun();
     } else {
@@ -345,7 +436,8 @@ GenerationResult Generation::run() {
         for (int i = 0; i < total; ++i) {
             const std::string& file = request_.files[size_t(i)];
             reporter_.progress(format("モデル生成処理中です(%d/%d)", i, total));
-            runAnalyser(file);
+            if (!runAnalyser(file))
+                return result_;
             if (!TextFile::exists(inWorking(HandOffFiles::analyserReturn)) &&
                 TextFile::exists(inWorking(HandOffFiles::analyserProgress))) {
                 std::string entry = ansi("ファイル") + file + ansi("でのエラー：") +

@@ -23,6 +23,8 @@ int startLogged(const std::vector<std::string>& argv, const std::string& working
     options.workingFolder = workingFolder;
     options.outputPath = inFolder(workingFolder, logPath);
     options.errorPath = options.outputPath;
+    // The caller waits for it; a tool that outlived the program would write into the next run's folders.
+    options.endsWithCaller = true;
     return Process::start(argv, options);
 }
 

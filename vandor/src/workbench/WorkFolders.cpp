@@ -1,12 +1,13 @@
 #include "workbench/WorkFolders.h"
 
 #include "CodePage.h"
+#include "FileSystem.h"
 #include "PathUtil.h"
 
 std::string workFolderHoldingSources(const std::string& model, const std::string& sourceFolder) {
     for (const char* name : workFolderNames) {
         const std::string folder = PathUtil::join(model, name);
-        if (PathUtil::isSameOrInside(sourceFolder, folder))
+        if (FileSystem::isSameFolderOrInside(sourceFolder, folder))
             return folder;
     }
     return std::string();

@@ -1,5 +1,6 @@
 // The work folders of a model M: M/CONST, M/TEMP, M/WORK and M/SVG, which every generation empties (the
-// Define header and sub-folders stay). Settings that would put the user's C sources there are refused.
+// Define header and sub-folders stay). Settings that would put the user's C sources there
+// (by path, or the same folder seen under another path, as a bind mount) are refused.
 #pragma once
 
 #include <string>
