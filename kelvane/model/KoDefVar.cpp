@@ -80,6 +80,15 @@ void KoDefVar::setInitialization(KoInstruction*, KoCall* target, KoExpression* v
     setInitialization(target, value);
 }
 
+void KoDefVar::dropInitializer() {
+    if (initialization_)
+        delete initialization_;
+    else
+        delete initializer_;
+    initialization_ = nullptr;
+    initializer_ = nullptr;
+}
+
 void KoDefVar::setContainer(KoInstruction* container) {
     KoInstruction::setContainer(container);
     if (initialization_) {
