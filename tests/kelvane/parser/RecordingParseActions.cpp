@@ -379,7 +379,8 @@ ParseExpr* RecordingParseActions::step(StepOp op, ParseExpr* operand) {
 }
 
 ParseExpr* RecordingParseActions::sizeOfExpression(ParseExpr* operand, bool promoted) {
-    return toHandle<ParseExpr>(make("sizeof(" + std::string(promoted ? "+" : "") + node(operand)->text + ")"));
+    return toHandle<ParseExpr>(
+        make("sizeof(" + std::string(promoted ? "+" : "") + node(operand)->text + ")"));
 }
 
 ParseExpr* RecordingParseActions::sizeOfType(ParseType* type) {
