@@ -45,10 +45,7 @@ KoDefVar::KoDefVar(const KoDefVar& other)
 KoDefVar::~KoDefVar() {
     if (program().tearingDown())
         return;
-    if (initialization_)
-        delete initialization_;
-    else
-        delete initializer_;
+    dropInitializer();
     for (KoCallVar* use : uses_)
         use->setDefinition(nullptr);
     uses_.clear();
