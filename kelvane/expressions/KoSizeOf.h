@@ -12,8 +12,7 @@ public:
     KO_INSTANCE_LIST(KoSizeOf)
 
     // sizeof of an expression: takes over the operand and becomes its parent. promoted: the operand is
-    // written after a unary plus, which the source keeps (it makes a char operand an int, an array a
-    // pointer).
+    // written after a unary plus, which the source keeps (it makes a char or short operand an int).
     KoSizeOf(KoProgram& program, KoExpression* operand, bool promoted = false);
     // sizeof of a type, which is shared and held like a cast's.
     explicit KoSizeOf(KoProgram& program, KoType* type);

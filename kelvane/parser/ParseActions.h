@@ -201,8 +201,8 @@ public:
     virtual ParseExpr* unary(UnaryOp op, ParseExpr* operand) = 0;
     // ++ and --. Null: the operand is not a reference.
     virtual ParseExpr* step(StepOp op, ParseExpr* operand) = 0;
-    // promoted: the operand was written after a unary plus, which gives a narrower operand the type int
-    // and an array a pointer's type, and so the size.
+    // promoted: the operand was written after a unary plus, which gives a narrower operand the type int,
+    // and so the size.
     virtual ParseExpr* sizeOfExpression(ParseExpr* operand, bool promoted) = 0;
     virtual ParseExpr* sizeOfType(ParseType* type) = 0;
     virtual ParseExpr* cast(ParseType* type, ParseExpr* operand) = 0;
