@@ -28,8 +28,7 @@ KoReturn::~KoReturn() {
         block_->instructions().remove(this);
     instanceList().remove(this);
     // A copy shares its value with the statement it was copied from; hand the value back to a statement
-    // that still returns it rather than leave it naming this one. A value no statement returns any more
-    // goes with the last one, so that the variables it reads no longer count it among their uses.
+    // that still returns it rather than leave it naming this one.
     if (expression_ && expression_->container() == this) {
         KoReturn* holder = nullptr;
         for (KoReturn* other : instanceList())
@@ -37,10 +36,7 @@ KoReturn::~KoReturn() {
                 holder = other;
                 break;
             }
-        if (holder)
-            expression_->setContainer(holder);
-        else
-            delete expression_;
+        expression_->setContainer(holder);
     }
 }
 

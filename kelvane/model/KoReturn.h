@@ -10,8 +10,7 @@ public:
     KO_CLASS(KoReturn, KoInstruction)
     KO_INSTANCE_LIST(KoReturn)
 
-    // The value (null for a bare return) is shared with copies; it gets this statement as container, and
-    // the last statement returning it deletes it.
+    // The value (null for a bare return) is referred to, not owned; it gets this statement as container.
     KoReturn(KoProgram& program, KoBlock* block, KoExpression* expression);
     // The copy shares the value, which then names the copy as its container.
     KoReturn(const KoReturn& other);
