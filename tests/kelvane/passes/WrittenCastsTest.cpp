@@ -4,8 +4,8 @@
 // block where the cast would stand declares again. A pass writes a cast only when it names the variable's
 // own type there, else it leaves the statement as it was: every optimised source compiles, prints what
 // its source prints and reads back unchanged.
-// And the definition passes after a constant condition has dropped a branch whose initialiser read a
-// variable: the first run reaches the point where a second changes nothing.
+// And the definition passes after a constant condition has dropped a branch whose initialiser or return
+// read a variable: the first run reaches the point where a second changes nothing.
 #include "WholeProgramFixture.h"
 
 namespace {
