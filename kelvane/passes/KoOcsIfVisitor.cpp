@@ -1,6 +1,7 @@
 #include "passes/KoOcsIfVisitor.h"
 
 #include "common/RunContext.h"
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"

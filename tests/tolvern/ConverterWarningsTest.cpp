@@ -152,6 +152,8 @@ const WarningCase CASES[] = {
     {"AnInitialiserOnTheLineOfItsDeclaration",
      "int f(int a)\n{\n    int r = a & 1;\n    int s;\n    s = a | 2;\n    return r + s;\n}\n",
      {"warning: \"w_f.svg\" (function f): the bitwise operator \"And\" (line {int r = a & 1}) has no block; a "
+      "Logic block stands for it, which gives 0 or 1",
+      "warning: \"w_f.svg\" (function f): the bitwise operator \"Or\" (line {s = a | 2}) has no block; a "
       "Logic block stands for it, which gives 0 or 1"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
