@@ -71,7 +71,7 @@ public:
 
     ParseDef* declareVariable(const RWCString& name, ParseType* type, int storageClass) override;
     void setFunctionPointerParameters(ParseDef* variable, const ParseParamList& parameters) override;
-    void initializeVariable(ParseDef* variable, ParseExpr* initializer) override;
+    void initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) override;
     ParseExpr* initializerList(const ParseExprList& elements) override;
     void declareTypedef(const RWCString& name, ParseType* type) override;
     ParseParam* declareParameter(const RWCString& name, ParseType* type) override;
@@ -89,7 +89,7 @@ public:
     ParseExpr* member(ParseExpr* structure, const RWCString& name, bool arrow) override;
     ParseExpr* unary(UnaryOp op, ParseExpr* operand) override;
     ParseExpr* step(StepOp op, ParseExpr* operand) override;
-    ParseExpr* sizeOfExpression(ParseExpr* operand) override;
+    ParseExpr* sizeOfExpression(ParseExpr* operand, bool promoted) override;
     ParseExpr* sizeOfType(ParseType* type) override;
     ParseExpr* cast(ParseType* type, ParseExpr* operand) override;
     ParseExpr* binary(BinaryOp op, ParseExpr* left, ParseExpr* right) override;

@@ -268,8 +268,10 @@ void ModelParseActions::setFunctionPointerParameters(ParseDef* variable, const P
     static_cast<KoDefVar*>(node(variable))->setArguments(parameterList(program_, parameters));
 }
 
-void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
+void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) {
     auto* definition = static_cast<KoDefVar*>(node(variable));
+    // The initialisation's nodes take their line from the definition, as a statement's from the statement.
+    definition->setLine(line);
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
     definition->setInitialization(currentScope(),

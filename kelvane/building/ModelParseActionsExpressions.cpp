@@ -177,8 +177,8 @@ ParseExpr* ModelParseActions::step(StepOp op, ParseExpr* operand) {
     return handle(new KoPostPlusPlus(program_, reference));
 }
 
-ParseExpr* ModelParseActions::sizeOfExpression(ParseExpr* operand) {
-    return handle(new KoSizeOf(program_, node(operand)));
+ParseExpr* ModelParseActions::sizeOfExpression(ParseExpr* operand, bool promoted) {
+    return handle(new KoSizeOf(program_, node(operand), promoted));
 }
 
 ParseExpr* ModelParseActions::sizeOfType(ParseType* type) {

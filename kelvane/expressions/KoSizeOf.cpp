@@ -6,7 +6,8 @@
 
 KO_DEFINE_INSTANCE_LIST(KoSizeOf)
 
-KoSizeOf::KoSizeOf(KoProgram& program, KoExpression* operand) : KoExpression(program), operand_(operand) {
+KoSizeOf::KoSizeOf(KoProgram& program, KoExpression* operand, bool promoted)
+    : KoExpression(program), operand_(operand), promoted_(promoted) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
@@ -19,7 +20,7 @@ KoSizeOf::KoSizeOf(KoProgram& program, KoType* type) : KoExpression(program), ty
 
 KoSizeOf::KoSizeOf(const KoSizeOf& other)
     : KoExpression(other), operand_(other.operand_ ? other.operand_->clone() : nullptr),
-      type_(KoType::hold(other.type_)) {
+      type_(KoType::hold(other.type_)), promoted_(other.promoted_) {
     if (operand_)
         operand_->setParent(this);
     instanceList().append(this);
@@ -33,7 +34,7 @@ KoSizeOf::~KoSizeOf() {
 }
 
 std::ostream& KoSizeOf::printSource(std::ostream& os) {
-    os << "sizeof(";
+    os << (promoted_ ? "sizeof(+" : "sizeof(");
     if (operand_)
         operand_->printSource(os);
     else if (type_)
@@ -42,7 +43,7 @@ std::ostream& KoSizeOf::printSource(std::ostream& os) {
 }
 
 RWCString& KoSizeOf::appendLabel(RWCString& label) {
-    label.append("sizeof(");
+    label.append(promoted_ ? "sizeof(+" : "sizeof(");
     if (operand_)
         label.append(labelText(operand_));
     else if (type_)

@@ -11,8 +11,9 @@ public:
     KO_CLASS(KoSizeOf, KoExpression)
     KO_INSTANCE_LIST(KoSizeOf)
 
-    // sizeof of an expression: takes over the operand and becomes its parent.
-    explicit KoSizeOf(KoProgram& program, KoExpression* operand);
+    // sizeof of an expression: takes over the operand and becomes its parent. promoted: the operand is
+    // written after a unary plus, which the source keeps (it makes a char or short operand an int).
+    KoSizeOf(KoProgram& program, KoExpression* operand, bool promoted = false);
     // sizeof of a type, which is shared and held like a cast's.
     explicit KoSizeOf(KoProgram& program, KoType* type);
     // Owns a clone of the operand, so that the two nodes never share one: a shared operand could name
@@ -29,10 +30,12 @@ public:
 
     KoExpression* operand() const { return operand_; }
     KoType* type() const { return type_; }
+    bool promoted() const { return promoted_; }
     // A plain store: no parent is set and nothing is deleted.
     void setOperand(KoExpression* operand) { operand_ = operand; }
 
 private:
     KoExpression* operand_ = nullptr; // owned; null for sizeof of a type
     KoType* type_ = nullptr;          // shared, held; null for sizeof of an expression
+    bool promoted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "model/DeclarationSections.h"
 #include "model/KoDef.h"
+#include "model/KoDefVar.h"
 #include "model/KoLink.h"
 #include "model/KoProject.h"
 #include "model/KoTaggedType.h"
@@ -55,6 +56,10 @@ KoBlock::~KoBlock() {
                 break;
             }
         definition->setContainer(holder);
+        // No block lists it any more, so it has left the program with the statements: what its
+        // initialiser reads must no longer count as uses of those variables.
+        if (!holder && isKind<KoDefVar>(definition))
+            static_cast<KoDefVar*>(definition)->dropInitializer();
     }
     structures_.clear();
     unions_.clear();

@@ -24,7 +24,8 @@ public:
     KoBlock(KoProgram& program, KoInstruction* container, const RWTPtrDlist<KoInstruction>& statements);
     // Clones the statements and shares the definitions and types, which then point to the copy.
     KoBlock(const KoBlock& other);
-    // Deletes the statements; the definitions and types are only forgotten.
+    // Deletes the statements; the definitions and types are only forgotten, but a variable definition that
+    // no other block lists loses its initialiser, whose references would still count as uses.
     ~KoBlock() override;
 
     KoInstruction* clone() const override { return new KoBlock(*this); }

@@ -45,10 +45,7 @@ KoDefVar::KoDefVar(const KoDefVar& other)
 KoDefVar::~KoDefVar() {
     if (program().tearingDown())
         return;
-    if (initialization_)
-        delete initialization_;
-    else
-        delete initializer_;
+    dropInitializer();
     for (KoCallVar* use : uses_)
         use->setDefinition(nullptr);
     uses_.clear();
@@ -78,6 +75,15 @@ void KoDefVar::setInitialization(KoCall* target, KoExpression* value) {
 
 void KoDefVar::setInitialization(KoInstruction*, KoCall* target, KoExpression* value) {
     setInitialization(target, value);
+}
+
+void KoDefVar::dropInitializer() {
+    if (initialization_)
+        delete initialization_;
+    else
+        delete initializer_;
+    initialization_ = nullptr;
+    initializer_ = nullptr;
 }
 
 void KoDefVar::setContainer(KoInstruction* container) {

@@ -46,6 +46,9 @@ public:
     // Makes the assignment of `value` to `target` the initialisation; a previous one is not freed.
     void setInitialization(KoCall* target, KoExpression* value);
     void setInitialization(KoInstruction* block, KoCall* target, KoExpression* value);
+    // Deletes the initialisation (and with it the initialiser): the references it holds stop being uses
+    // of the variables they name.
+    void dropInitializer();
     KoType* type() const { return type_; }
     // Replaces the type; the old one is not deleted.
     void setType(KoType* type) { type_ = type; }

@@ -17,14 +17,14 @@ struct SpecifierPrefix {
     int storageClass;
 };
 
-// An expression with the depth of its nesting, carried on the value stack so that no table of depths is
-// needed. Made from a handle it is a leaf (1 deep) until its rule sets the depth.
+// An expression and its nesting depth on the value stack (no table of depths); a handle makes a leaf.
 struct NestedExpr {
     NestedExpr() = default;
-    NestedExpr(ParseExpr* made, int depth = 1) : expression(made), depth(depth) {}
+    NestedExpr(ParseExpr* made, int depth = 1) : expression(made), depth(depth), promoted(false) {}
     operator ParseExpr*() const { return expression; }
     ParseExpr* expression;
     int depth;
+    bool promoted; // written after a unary plus, parentheses aside, which sizeof must keep
 };
 
 class Scanner;
@@ -296,8 +296,8 @@ expression
     | '-' expression %prec PMINUS       { $$ = state.actions().unary(UnaryOp::Minus, $2); NEST($$, $2); }
     | '~' expression                    { $$ = state.actions().unary(UnaryOp::Complement, $2); NEST($$, $2); }
     | '!' expression                    { $$ = state.actions().unary(UnaryOp::Not, $2); NEST($$, $2); }
-    | '+' expression %prec PPLUS        { $$ = $2; }
-    | SIZEOF expression                 { $$ = state.actions().sizeOfExpression($2); NEST($$, $2); }
+    | '+' expression %prec PPLUS        { $$ = $2; $$.promoted = true; }
+    | SIZEOF expression                 { $$ = state.actions().sizeOfExpression($2, $2.promoted); NEST($$, $2); }
     | SIZEOF '(' unqualified_type ')'   { $$ = state.actions().sizeOfType($3); NEST($$); }
     | '(' type_specifier_aux p_specif type_post_specif ')' expression %prec PCAST
                                         { $$ = state.actions().cast($4, $6); state.endDeclaration(); NEST($$, $6); }
@@ -685,7 +685,7 @@ list_init_var_declarator
 
 init_var_declarator
     : var_declarator
-    | var_declarator '=' initializer    { state.actions().initializeVariable($1, $3); $$ = $1; }
+    | var_declarator '=' initializer    { state.actions().initializeVariable($1, $3, scanner.lineCount()); $$ = $1; }
     ;
 
 initializer

@@ -163,8 +163,9 @@ public:
     // A variable, or a pointer-to-function variable whose type is its result type, in the current scope.
     virtual ParseDef* declareVariable(const RWCString& name, ParseType* type, int storageClass) = 0;
     virtual void setFunctionPointerParameters(ParseDef* variable, const ParseParamList& parameters) = 0;
-    // "= initializer" after a variable declarator.
-    virtual void initializeVariable(ParseDef* variable, ParseExpr* initializer) = 0;
+    // "= initializer" after a variable declarator; `line` is the scanner's line count where it ends, the
+    // line its nodes are drawn with.
+    virtual void initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) = 0;
     // A braced initializer; its elements are expressions or nested lists.
     virtual ParseExpr* initializerList(const ParseExprList& elements) = 0;
     // The name becomes a typedef name visible from the current scope.
@@ -200,7 +201,9 @@ public:
     virtual ParseExpr* unary(UnaryOp op, ParseExpr* operand) = 0;
     // ++ and --. Null: the operand is not a reference.
     virtual ParseExpr* step(StepOp op, ParseExpr* operand) = 0;
-    virtual ParseExpr* sizeOfExpression(ParseExpr* operand) = 0;
+    // promoted: the operand was written after a unary plus, which gives a narrower operand the type int,
+    // and so the size.
+    virtual ParseExpr* sizeOfExpression(ParseExpr* operand, bool promoted) = 0;
     virtual ParseExpr* sizeOfType(ParseType* type) = 0;
     virtual ParseExpr* cast(ParseType* type, ParseExpr* operand) = 0;
     virtual ParseExpr* binary(BinaryOp op, ParseExpr* left, ParseExpr* right) = 0;

@@ -2,9 +2,10 @@
 
 #include "parser/ParseActions.h"
 
-void ScannerComment::begin(Kind kind) {
+void ScannerComment::begin(Kind kind, int line) {
     text_.clear();
     kind_ = kind;
+    line_ = line;
 }
 
 void ScannerComment::append(std::string_view text) {

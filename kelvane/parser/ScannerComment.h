@@ -13,7 +13,8 @@ public:
     // Where a comment stands on its line, as the parse actions receive it.
     enum Kind { BeginsLine = 0, FollowedByText = 1, EndsLine = 2 };
 
-    void begin(Kind kind);
+    // A comment opening on the line with 0-based index `line`.
+    void begin(Kind kind, int line);
     void append(std::string_view text);
     // The comment's "*/" is followed only by blanks up to the end of its line.
     void closesLine();
@@ -22,8 +23,10 @@ public:
 
     const std::string& text() const { return text_; }
     Kind kind() const { return kind_; }
+    int line() const { return line_; }
 
 private:
     std::string text_;
     Kind kind_ = BeginsLine;
+    int line_ = 0;
 };

@@ -13,12 +13,15 @@
 #include "model/KoBasicType.h"
 #include "model/KoBlock.h"
 #include "model/KoDefVar.h"
+#include "model/KoEnum.h"
 #include "model/KoField.h"
 #include "model/KoLtdArray.h"
 #include "model/KoPointer.h"
 #include "model/KoQualifiedType.h"
 #include "model/KoStructure.h"
+#include "model/KoTaggedStructure.h"
 #include "model/KoTaggedType.h"
+#include "model/KoTaggedUnion.h"
 #include "model/KoType.h"
 #include "model/KoUnion.h"
 #include "passes/KoModelWalk.h"
@@ -220,7 +223,7 @@ KoType* referenceType(KoExpression* reference) {
         return nullptr;
     if (isKind<KoCallVar>(reference)) {
         KoDefVar* variable = KoModelWalk::variableOf(static_cast<KoCallVar*>(reference));
-        return variable ? variable->getType() : nullptr;
+        return variable && !variable->arguments() ? variable->getType() : nullptr;
     }
     if (isKind<KoCast>(reference))
         return static_cast<KoCast*>(reference)->type();
@@ -284,7 +287,8 @@ KoType* unqualified(KoType* type) {
 
 bool canStandFor(KoDefVar* variable, KoExpression* value) {
     KoType* type = strippedType(variable->getType());
-    if (!type || !value)
+    // A function-pointer variable's model type is its function's result type, no type a cast could name.
+    if (!type || !value || variable->arguments())
         return false;
     if (isKind<KoBasicType>(type))
         return static_cast<KoBasicType*>(type)->name() != "void";
@@ -330,6 +334,70 @@ KoType* castTypeFor(KoType* variableType, KoExpression* value) {
             return nullptr;
     }
     return type;
+}
+
+namespace {
+
+// The type a tag names from `where`: the first structure, union or enumeration of that tag declared in
+// it or in a block around it. C keeps one name space for the three kinds, so an inner `union S` hides an
+// outer `struct S` too.
+KoType* typeOfTag(KoBlock* where, const RWCString& tag) {
+    for (KoInstruction* scope = where; scope; scope = scope->container()) {
+        if (!isKind<KoBlock>(scope))
+            continue;
+        auto* block = static_cast<KoBlock*>(scope);
+        for (KoTaggedStructure* type : block->structures())
+            if (type->tag() == tag)
+                return type;
+        for (KoTaggedUnion* type : block->unions())
+            if (type->tag() == tag)
+                return type;
+        for (KoEnum* type : block->enums())
+            if (type->tag() == tag)
+                return type;
+    }
+    return nullptr;
+}
+
+KoTaggedType* typedefAt(KoBlock* where, const RWCString& name) {
+    for (KoInstruction* scope = where; scope; scope = scope->container())
+        if (isKind<KoBlock>(scope))
+            if (KoTaggedType* found = static_cast<KoBlock*>(scope)->findTypedef(name.str()))
+                return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool castNamesTypeAt(KoType* type, KoBlock* where) {
+    for (int depth = 0; type && depth < 64; ++depth) {
+        if (isKind<KoQualifiedType>(type)) {
+            type = static_cast<KoQualifiedType*>(type)->type();
+        } else if (isKind<KoTaggedType>(type)) {
+            auto* named = static_cast<KoTaggedType*>(type);
+            KoTaggedType* found = typedefAt(where, named->name());
+            return found && (found == named || found->type() == named->type());
+        } else if (isKind<KoPointer>(type)) {
+            KoType* pointee = static_cast<KoPointer*>(type)->pointee();
+            if (isKind<KoFNPointer>(type) || (pointee && pointee->composesDeclarator()))
+                return false;
+            type = pointee;
+        } else if (isKind<KoBasicType>(type)) {
+            return true;
+        } else if (isKind<KoTaggedStructure>(type)) {
+            return typeOfTag(where, static_cast<KoTaggedStructure*>(type)->tag()) == type;
+        } else if (isKind<KoTaggedUnion>(type)) {
+            return typeOfTag(where, static_cast<KoTaggedUnion*>(type)->tag()) == type;
+        } else if (isKind<KoEnum>(type)) {
+            const RWCString& tag = static_cast<KoEnum*>(type)->tag();
+            return !tag.isNull() && typeOfTag(where, tag) == type;
+        } else {
+            // Structures and unions without a tag, arrays and signatures.
+            return false;
+        }
+    }
+    // A pointer to nothing prints its pointee as void; a chain too deep to follow names nothing.
+    return type == nullptr;
 }
 
 KoBlock* blockAround(KoInstruction* statement) {

@@ -56,13 +56,18 @@ bool interferes(const Effects& effects, KoDefVar* target, const Reads& reads);
 bool sameBindings(const Reads& reads, KoBlock* block);
 
 // The declared type of what a reference designates (a variable, an element of an array or a pointee, a
-// cast), when the model says it plainly; null otherwise.
+// cast), when the model says it plainly; null otherwise, also for a function-pointer variable, whose
+// model type is only its function's result type.
 KoType* referenceType(KoExpression* reference);
 
 // Whether a copy of `value` may stand for the variable: its type is one the passes can write a cast to.
 bool canStandFor(KoDefVar* variable, KoExpression* value);
 // The type a copy of `value` must be cast to, to mean the variable's value; null when no cast is needed.
 KoType* castTypeFor(KoType* variableType, KoExpression* value);
+// Whether a cast to the type, written where `where` stands, names that very type: every typedef name and
+// tag in its text must find it from there (an inner block may declare the same name again), and an
+// enumeration, structure or union without a tag has no name a cast could write.
+bool castNamesTypeAt(KoType* type, KoBlock* where);
 
 // The block around a statement (the statement itself when it is a block).
 KoBlock* blockAround(KoInstruction* statement);

@@ -99,6 +99,9 @@ void KoIfReplacerVisitor::visitKoIfThenElse(KoIfThenElse* statement) {
     if (!holder || !isKind<KoBlock>(holder))
         return;
     auto* block = static_cast<KoBlock*>(holder);
+    // The arms' casts stand in this block and must name the target's type from here.
+    if (targetType && !KoAssignmentSafety::castNamesTypeAt(targetType, block))
+        return;
     size_t position = block->instructions().index(statement);
     if (position == RWTPtrDlist<KoInstruction>::npos)
         return;

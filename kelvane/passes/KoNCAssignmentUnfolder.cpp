@@ -35,6 +35,20 @@ int readsOf(KoDefVar* variable, const std::vector<KoInstruction*>& statements) {
     return reads;
 }
 
+// Whether a cast to the type names it in the block and in every block nested in the statements, where
+// the copies of the value stand.
+bool castNamedThroughout(KoType* type, KoBlock* block, const std::vector<KoInstruction*>& statements) {
+    bool named = KoAssignmentSafety::castNamesTypeAt(type, block);
+    for (KoInstruction* statement : statements)
+        KoModelWalk::statements(
+            statement, [](KoExpression*) {},
+            [&](KoInstruction* s) {
+                if (named && isKind<KoBlock>(s))
+                    named = KoAssignmentSafety::castNamesTypeAt(type, static_cast<KoBlock*>(s));
+            });
+    return named;
+}
+
 } // namespace
 
 void KoNCAssignmentUnfolder::visitKoAssignment(KoAssignment* assignment) {
@@ -104,9 +118,12 @@ void KoNCAssignmentUnfolder::unfold(KoAssignment* assignment, KoBlock* block, Ko
     if (expected == 0)
         return;
 
+    KoType* castType = KoAssignmentSafety::castTypeFor(variable->getType(), value);
+    if (castType && !castNamedThroughout(castType, block, rewritten))
+        return;
     KoExpression* copy = value->deepCopy();
-    if (KoType* type = KoAssignmentSafety::castTypeFor(variable->getType(), value))
-        copy = new KoCast(value->program(), copy, type);
+    if (castType)
+        copy = new KoCast(value->program(), copy, castType);
     // A read that cannot be replaced (in an initialiser, under sizeof, as a structure operand that the
     // copy cannot stand for) leaves the assignment as it is.
     KoVariableReplacer dryRun(left, copy, true);

@@ -1,15 +1,19 @@
 #include "passes/KoOcsIfVisitor.h"
 
 #include "common/RunContext.h"
+#include "expressions/KoExpression.h"
 #include "model/KoBlock.h"
 #include "model/KoIfThen.h"
 #include "model/KoIfThenElse.h"
+#include "model/KoReturn.h"
 #include "passes/BlockTransplant.h"
 #include "passes/CodeTraits.h"
 #include "passes/IntegerConstant.h"
+#include "passes/KoModelWalk.h"
 #include "passes/KoProfiler.h"
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -24,8 +28,23 @@ std::optional<bool> constantTruth(KoConditional* statement) {
 } // namespace
 
 KoOcsIfVisitor::~KoOcsIfVisitor() {
+    // A return statement does not own its value, which its copies share. The values of the returns in
+    // the dropped branches that no other return is left to share go with them, so that the variables
+    // they read no longer count them among their uses.
+    std::set<KoExpression*> values;
+    for (KoConditional* statement : removedIfs_)
+        KoModelWalk::statements(
+            statement, [](KoExpression*) {},
+            [&](KoInstruction* s) {
+                auto* returned = isKind<KoReturn>(s) ? static_cast<KoReturn*>(s)->expression() : nullptr;
+                if (returned && returned->container() == s)
+                    values.insert(returned);
+            });
     for (size_t n = removedIfs_.entries(); n > 0; --n)
         delete removedIfs_.removeFirst();
+    for (KoExpression* value : values)
+        if (!value->container())
+            delete value;
 }
 
 bool KoOcsIfVisitor::replace(KoConditional* statement, KoBlock* kept, KoBlock* dropped) {

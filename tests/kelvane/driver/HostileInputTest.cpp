@@ -118,6 +118,31 @@ TEST(HostileInput, LongSumsAreAnalysedOrRefused) {
     }
 }
 
+// The longest sums each statement takes, as the README lists them: an assignment is one level more than
+// its value, a return, a condition or an initialiser none.
+TEST(HostileInput, EachStatementTakesTheLongestSumListed) {
+    struct Limit {
+        const char* before;
+        const char* after;
+        int longest;
+    };
+    const Limit limits[] = {{"    return ", ";\n", 1000},
+                            {"    int x;\n    x = ", ";\n    return x;\n", 999},
+                            {"    int x = ", ";\n    return x;\n", 1000},
+                            {"    if (", ")\n        return 1;\n    return 0;\n", 1000}};
+    for (const Limit& limit : limits)
+        for (int terms : {limit.longest, limit.longest + 1}) {
+            std::string sum = "a";
+            for (int i = 1; i < terms; ++i)
+                sum += " + a";
+            ScratchFolder folder;
+            writeFile(folder / "sum.c", "int f(int a)\n{\n" + (limit.before + sum + limit.after) + "}\n");
+            KelvaneRun run = runKelvane(folder.path(), {"-f", "sum.c", ""});
+            bool refused = run.err.find("expression nested deeper than 1000 levels") != std::string::npos;
+            EXPECT_EQ(refused, terms > limit.longest) << limit.before << terms;
+        }
+}
+
 // Nesting deeper than the parser's stack is a syntax error, not a crash; the trace of every token, as
 // deep as the parser's stack, is written through a buffer.
 TEST(HostileInput, DeepNestingEnds) {

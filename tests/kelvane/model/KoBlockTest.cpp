@@ -1,5 +1,6 @@
 #include "model/KoBlock.h"
 #include "TestProgram.h"
+#include "expressions/KoCallVar.h"
 #include "model/KoBreak.h"
 #include "model/KoContinue.h"
 #include "model/KoDefVar.h"
@@ -137,6 +138,33 @@ TEST(KoBlock, CopyClonesStatementsAndSharesDefinitions) {
     delete variable;
     EXPECT_TRUE(block->definitions().isEmpty());
     delete block;
+}
+
+// A branch a pass drops takes its statements along; a definition no other block lists goes out of the
+// program with them, and the variables its initialiser read must not keep it among their uses.
+TEST(KoBlock, ADefinitionLeftInNoBlockStopsCountingWhatItsInitialiserReads) {
+    KoBlock* outer = newBlock();
+    KoDefVar* read = define(outer, "v");
+    read->setContainer(outer);
+    KoBlock* branch = newBlock(outer);
+    outer->addInstruction(branch);
+    KoDefVar* pointer = define(branch, "p");
+    pointer->setContainer(branch);
+    pointer->setInitializer(new KoCallVar(testProgram(), "v", branch));
+    pointer->setContainer(branch);
+    ASSERT_EQ(read->uses().entries(), 1u);
+
+    // A copy shares the definition: deleting it leaves the definition to the branch, initialiser and all.
+    delete branch->clone();
+    EXPECT_EQ(pointer->scope(), branch);
+    EXPECT_EQ(read->uses().entries(), 1u);
+
+    delete branch;
+    EXPECT_TRUE(read->uses().isEmpty());
+    EXPECT_EQ(pointer->initializer(), nullptr);
+    delete pointer;
+    delete read;
+    delete outer;
 }
 
 TEST(KoBlock, DeletingABlockDeletesItsStatements) {

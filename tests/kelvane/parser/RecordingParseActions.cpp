@@ -266,7 +266,7 @@ void RecordingParseActions::setFunctionPointerParameters(ParseDef* variable,
     events_.push_back("fnptr " + node(variable)->text + "(" + listText(parameters, ", ") + ")");
 }
 
-void RecordingParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
+void RecordingParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int) {
     events_.push_back("init " + node(variable)->text + " = " + node(initializer)->text);
 }
 
@@ -378,8 +378,9 @@ ParseExpr* RecordingParseActions::step(StepOp op, ParseExpr* operand) {
     return toHandle<ParseExpr>(stepped);
 }
 
-ParseExpr* RecordingParseActions::sizeOfExpression(ParseExpr* operand) {
-    return toHandle<ParseExpr>(make("sizeof(" + node(operand)->text + ")"));
+ParseExpr* RecordingParseActions::sizeOfExpression(ParseExpr* operand, bool promoted) {
+    return toHandle<ParseExpr>(
+        make("sizeof(" + std::string(promoted ? "+" : "") + node(operand)->text + ")"));
 }
 
 ParseExpr* RecordingParseActions::sizeOfType(ParseType* type) {

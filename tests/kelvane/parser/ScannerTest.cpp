@@ -282,9 +282,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CommentCase{"/* one\n   two */ x", {"comment 0@1 one\n   two"}},
                       CommentCase{"/* a * b / c */", {"comment 0@0 a * b / c"}},
                       CommentCase{"// crlf\r\nx", {"comment 0@1 crlf"}},
-                      // Comments at the end of the input without their line end or closing are kept.
+                      // A line comment at the end of the input without its line end is kept; a
+                      // block comment never closed is no comment.
                       CommentCase{"x; // last", {"comment 2@0 last"}},
-                      CommentCase{"x; /* open\nto the end", {"comment 1@1 open\nto the end"}}));
+                      CommentCase{"x; /* open\nto the end", {}}));
+
+// The invalid token stands for it, on the line that opens it, where the parser reports it; the input
+// then ends.
+TEST_F(ScannerTest, BlockCommentNeverClosedIsAnInvalidTokenOnItsFirstLine) {
+    EXPECT_EQ(scan("x;\n\n/* open\nint y;\n"),
+              (std::vector<std::string>{"IDENTIFIER x", "SEMICOLON@0", "YYUNDEF"}));
+    EXPECT_EQ(scanner().lineCount(), 2);
+}
 
 TEST_F(ScannerTest, CommentOpenAtTheEndOfOneFileDoesNotSwallowTheNext) {
     scan("/* never closed");
