@@ -31,6 +31,8 @@ void Console::put(std::ostream& stream, std::optional<bool>& flush, std::string_
 
 void Console::say(std::string_view text) {
     put(*out_, flushOut_, text);
+    if (err_ != out_)
+        put(*err_, flushErr_, text);
 }
 
 void Console::sayError(std::string_view text) {

@@ -1,6 +1,7 @@
-// Where one run of the converter writes: progress words to standard output, messages and warnings to
-// standard error, each once (run from a terminal, both streams show on it). A run owns its console, so a
-// caller (a test) hands it other streams and reads its warning count without touching anyone else's.
+// Where one run of the converter writes: progress words (and a file that cannot be opened) to standard
+// output and to standard error alike, so that either stream alone tells how far a run came; other
+// messages and warnings to standard error only, where the parser's trace goes too. A run owns its console,
+// so a caller (a test) hands it other streams and reads its warning count without touching anyone else's.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ public:
     // Both streams; nothing is owned, and both outlive the console.
     Console(std::ostream& out, std::ostream& err);
 
-    // Writes the progress text to the output stream.
+    // Writes the progress text to the output stream and to the error stream.
     void say(std::string_view text);
     // Writes the text to the error stream only.
     void sayError(std::string_view text);

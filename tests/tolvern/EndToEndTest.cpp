@@ -93,6 +93,9 @@ TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "[tolvern version 1.0.23]\n\"" + fixture + "/svg/calc_main.svg\" converting ... canceled\n");
+    // The parser's trace is on the error stream too; the progress texts stand there in the same order.
+    EXPECT_NE(run.err.find("[tolvern version 1.0.23]\n"), std::string::npos);
+    EXPECT_NE(run.err.find("\"" + fixture + "/svg/calc_main.svg\" converting ... canceled\n"), std::string::npos);
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
     EXPECT_FALSE(fileExists(dir / "progtolvern"));
 }

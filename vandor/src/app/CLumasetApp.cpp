@@ -130,7 +130,6 @@ void CLumasetApp::handOffGeneratedModel(const CString& mainDiagram, const CStrin
 }
 
 void CLumasetApp::clearSimulationMarks() {
-    for (int kind : {1, 2, 0})
-        session.simVars->RemoveKind(kind);
+    removeVariablesOfKinds(*session.simVars, {1, 2, 0});
     session.constantBlocks.clear();
 }

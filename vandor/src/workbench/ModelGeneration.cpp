@@ -222,7 +222,7 @@ bool Generation::analyserFound() {
     if (FileSystem::isExecutableFile(request_.kelvanePath))
         return true;
     reporter_.message(ansi("解析プログラム kelvane が見つかりません: ") + request_.kelvanePath +
-                      ansi("\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。"));
+                      ansi("\nVandor と同じフォルダに置いてください (ツールパスの設定はエディタと gcc だけを指定します)。"));
     return false;
 }
 
