@@ -12,6 +12,7 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/LogExcerpt.h"
 #include "workbench/PreprocessMessages.h"
+#include "workbench/SyntaxErrorPlaces.h"
 #include "workbench/ToolRunner.h"
 #include "workbench/WorkFolders.h"
 
@@ -247,6 +248,7 @@ void Generation::reportSingleRun() {
     reporter_.message(ansi("構文に無いものがあります.Check"));
     if (TextFile::exists(inWorking(HandOffFiles::syntaxErrors))) {
         reporter_.message(ansi("構文にはありませんです(ERROR=2)"));
+        pointSyntaxErrorsAtSources(inWorking(HandOffFiles::syntaxErrors), {model_, request_.sourceFolder, request_.workingFolder});
         reporter_.openInEditor(HandOffFiles::syntaxErrors);
     } else if (TextFile::exists(inWorking(HandOffFiles::analyserProgress))) {
         reporter_.message(firstLine(inWorking(HandOffFiles::analyserProgress)));
@@ -256,6 +258,7 @@ void Generation::reportSingleRun() {
 void Generation::reportAllRuns() {
     if (TextFile::exists(inWorking(HandOffFiles::syntaxErrors))) {
         reporter_.message(ansi("構文エラーです(ERROR=3)"));
+        pointSyntaxErrorsAtSources(inWorking(HandOffFiles::syntaxErrors), {model_, request_.sourceFolder, request_.workingFolder});
         reporter_.openInEditor(HandOffFiles::syntaxErrors);
         return;
     }
