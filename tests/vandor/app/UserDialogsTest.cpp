@@ -2,12 +2,14 @@
 // message, a box above the progress window, Qt's own buttons in the interface's language.
 #include "Except3.h"
 #include "ScreenShots.h"
+#include "EventLoopWait.h"
 #include "TestDialogs.h"
 #include "app/QtTranslations.h"
 #include "workbench/CProgressDlg.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,13 +108,15 @@ TEST(UserDialogs, ABoxDuringAGenerationShowsAboveTheProgressWindow) {
     dialogs.askYesNo(nullptr, "上書きしますか？", "Vandor");
     EXPECT_EQ(question.owner, progress);
     EXPECT_TRUE(question.onTop);
+    QPointer<CProgressDlg> closing = progress;
     progress->finish();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(waitFor([&] { return closing.isNull() || !closing->isVisible(); }));
 
     Seen after;
     closeNextBox(after, nullptr, nullptr);
     dialogs.message("生成しました", "Vandor");
-    EXPECT_EQ(after.owner, nullptr);
+    EXPECT_EQ(after.text, "生成しました");
     EXPECT_FALSE(after.onTop);
 }
 

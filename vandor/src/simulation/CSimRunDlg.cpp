@@ -95,13 +95,9 @@ void CSimRunDlg::Open() {
 }
 
 bool CSimRunDlg::IsExecutableRunning() {
-    if (pid_ < 0)
-        return false;
-    if (Process::waitFor(pid_, 0)) {
-        pid_ = -1; // ended and reaped
-        return false;
-    }
-    return true;
+    // An executable found ended is told as its watch would tell it, never reaped unseen.
+    watchExecutable();
+    return pid_ >= 0;
 }
 
 void CSimRunDlg::killExecutable() {
@@ -191,8 +187,8 @@ void CSimRunDlg::watchExecutable() {
 }
 
 void CSimRunDlg::OnStop() {
-    watch_->stop();
     const bool stopped = IsExecutableRunning();
+    watch_->stop();
     killExecutable();
     if (MailslotReader::IsRunning())
         MailslotReader::EndQuietly();
