@@ -6,6 +6,7 @@
 #include "ProfileFile.h"
 #include "mfc/QtUserDialogs.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationWindows.h"
 #include "workbench/PrepexpScript.h"
 
 #include <cstdlib>
