@@ -33,6 +33,8 @@ public:
 
 private:
     void put(std::ostream& stream, std::optional<bool>& flush, std::string_view text);
+    // Ends the error stream's open progress line before a message.
+    void startErrorLine();
 
     std::ostream* out_;
     std::ostream* err_;
@@ -41,6 +43,7 @@ private:
     // text.
     std::optional<bool> flushOut_;
     std::optional<bool> flushErr_;
+    bool errorLineOpen_ = false; // the error stream's last text did not end its line
     int warnings_ = 0;
     std::set<std::string, std::less<>> warnedFunctions_;
 };

@@ -20,7 +20,8 @@ TEST(Console, SaysProgressOnBothStreamsAndWarningsOnTheErrorStreamAndCountsOnlyI
     other.warn("left out\n");
     other.warnAbout("m_f_12.svg", "f", "a break is not kept");
     EXPECT_EQ(out.str(), "converting ... ");
-    EXPECT_EQ(err.str(), "converting ... parse error\nwarning: listed twice\n");
+    // A message after an open progress line starts a line of its own.
+    EXPECT_EQ(err.str(), "converting ... \nparse error\nwarning: listed twice\n");
     EXPECT_EQ(console.warningCount(), 1);
     EXPECT_EQ(otherOut.str(), "");
     EXPECT_EQ(otherErr.str(),

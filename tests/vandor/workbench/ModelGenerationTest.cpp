@@ -154,11 +154,15 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
         << readFile(folder / "work/tolvern.log").substr(0, 2000);
     EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
     EXPECT_FALSE(fileExists(folder / "work/input_files"));
-    // The log says each progress text once, in order, and ends with the model written.
+    // The log says each progress text once, in order, with the warnings among them.
     const std::string log = readFile(folder / "work/tolvern.log");
     EXPECT_EQ(log.rfind("[tolvern version 1.0.23]\n", 0), 0u) << log.substr(0, 200);
     EXPECT_EQ(log.find("[tolvern version 1.0.23]", 1), std::string::npos);
-    EXPECT_TRUE(log.ends_with("modifying ... done\nprinting ... done\n")) << log.substr(log.size() > 200 ? log.size() - 200 : 0);
+    const size_t written = log.find("printing ... done\n");
+    EXPECT_NE(written, std::string::npos) << log;
+    EXPECT_EQ(log.find("printing ... done", written + 1), std::string::npos) << log;
+    // A warning is a line of its own, never the end of a progress line.
+    EXPECT_EQ(log.find(" ... warning:"), std::string::npos) << log;
 }
 
 TEST_F(ModelGeneration, AllFilesPrepareFromTheEndAndAnalyseInListOrder) {
