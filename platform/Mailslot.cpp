@@ -141,7 +141,9 @@ Reader::Reader(int socket, int lock, std::string endpoint)
     : socket_(socket), lock_(lock), endpoint_(std::move(endpoint)), owner_(::geteuid()),
       buffers_(new char[batch * (maxMessageSize + 1)]) {}
 
-std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error) {
+std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error, bool* heldElsewhere) {
+    if (heldElsewhere)
+        *heldElsewhere = false;
     std::string endpoint = endpointPath(name, error);
     if (endpoint.empty())
         return nullptr;
@@ -155,6 +157,8 @@ std::unique_ptr<Reader> Reader::create(std::string_view name, std::string* error
     }
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         setError(error, "the mailslot " + std::string(name) + " has a reader already");
+        if (heldElsewhere)
+            *heldElsewhere = true;
         ::close(lock);
         return nullptr;
     }

@@ -38,8 +38,10 @@ public:
     static constexpr size_t maxMessageSize = 4096;
 
     // Creates the mailslot. Fails (none, the reason in `error`) when another reader holds it, when the
-    // name is no mailslot name or when there is no private folder.
-    static std::unique_ptr<Reader> create(std::string_view name, std::string* error = nullptr);
+    // name is no mailslot name or when there is no private folder. `heldElsewhere`, when given, tells
+    // whether it failed because another reader, of this process or another, holds the mailslot.
+    static std::unique_ptr<Reader> create(std::string_view name, std::string* error = nullptr,
+                                          bool* heldElsewhere = nullptr);
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;

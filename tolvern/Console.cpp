@@ -31,15 +31,33 @@ void Console::put(std::ostream& stream, std::optional<bool>& flush, std::string_
 
 void Console::say(std::string_view text) {
     put(*out_, flushOut_, text);
+    if (err_ != out_)
+        put(*err_, flushErr_, text);
+    if (!text.empty())
+        errorLineOpen_ = text.back() != '\n';
+}
+
+void Console::startErrorLine() {
+    // A message never continues a progress line ("converting ... "): it starts a line of its own, so
+    // that each warning is one whole line of the error stream.
+    if (errorLineOpen_)
+        put(*err_, flushErr_, "\n");
+    errorLineOpen_ = false;
 }
 
 void Console::sayError(std::string_view text) {
+    startErrorLine();
     put(*err_, flushErr_, text);
+    if (!text.empty())
+        errorLineOpen_ = text.back() != '\n';
 }
 
 void Console::warn(std::string_view text) {
     ++warnings_;
+    startErrorLine();
     put(*err_, flushErr_, "warning: " + std::string(text));
+    if (!text.empty())
+        errorLineOpen_ = text.back() != '\n';
 }
 
 void Console::warnAbout(std::string_view diagram, std::string_view function, std::string_view what) {

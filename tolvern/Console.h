@@ -1,6 +1,7 @@
-// Where one run of the converter writes: progress words to standard output, messages and warnings to
-// standard error, each once (run from a terminal, both streams show on it). A run owns its console, so a
-// caller (a test) hands it other streams and reads its warning count without touching anyone else's.
+// Where one run of the converter writes: progress words (and a file that cannot be opened) to standard
+// output and to standard error alike, so that either stream alone tells how far a run came; other
+// messages and warnings to standard error only, where the parser's trace goes too. A run owns its console,
+// so a caller (a test) hands it other streams and reads its warning count without touching anyone else's.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ public:
     // Both streams; nothing is owned, and both outlive the console.
     Console(std::ostream& out, std::ostream& err);
 
-    // Writes the progress text to the output stream.
+    // Writes the progress text to the output stream and to the error stream.
     void say(std::string_view text);
     // Writes the text to the error stream only.
     void sayError(std::string_view text);
@@ -32,6 +33,8 @@ public:
 
 private:
     void put(std::ostream& stream, std::optional<bool>& flush, std::string_view text);
+    // Ends the error stream's open progress line before a message.
+    void startErrorLine();
 
     std::ostream* out_;
     std::ostream* err_;
@@ -40,6 +43,7 @@ private:
     // text.
     std::optional<bool> flushOut_;
     std::optional<bool> flushErr_;
+    bool errorLineOpen_ = false; // the error stream's last text did not end its line
     int warnings_ = 0;
     std::set<std::string, std::less<>> warnedFunctions_;
 };

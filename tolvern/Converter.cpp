@@ -36,7 +36,7 @@ struct DiagramFile {
 };
 
 int openError(Console& console, const std::string& path) {
-    console.sayError("\"" + path + "\" open error\n");
+    console.say("\"" + path + "\" open error\n");
     return EXIT_OPEN_ERROR;
 }
 

@@ -103,13 +103,16 @@ TEST_F(MailslotTest, OneReaderAtATime) {
     std::string error;
     auto first = Mailslot::Reader::create(simSlot, &error);
     ASSERT_TRUE(first) << error;
-    EXPECT_FALSE(Mailslot::Reader::create(simSlot, &error));
+    bool held = false;
+    EXPECT_FALSE(Mailslot::Reader::create(simSlot, &error, &held));
     EXPECT_NE(error.find("has a reader already"), std::string::npos) << error;
+    EXPECT_TRUE(held);
     // Another name is another mailslot.
     EXPECT_TRUE(Mailslot::Reader::create("\\\\.\\mailslot\\vandor\\other"));
     first.reset();
     EXPECT_FALSE(fs::exists(folder_ / "mailslot.vandor.sim"));
-    EXPECT_TRUE(Mailslot::Reader::create(simSlot));
+    EXPECT_TRUE(Mailslot::Reader::create(simSlot, &error, &held));
+    EXPECT_FALSE(held);
 }
 
 TEST_F(MailslotTest, AWriterWithoutReaderFails) {

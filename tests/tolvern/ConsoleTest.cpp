@@ -8,9 +8,9 @@
 
 namespace {
 
-// Progress on the output stream, messages and warnings on the error stream, each said once: run from a
-// terminal, both streams show on it.
-TEST(Console, SaysProgressAndWarningsOnceAndCountsOnlyItsOwnWarnings) {
+// Progress on both streams, so that either alone tells how far a run came; messages and warnings on the
+// error stream only.
+TEST(Console, SaysProgressOnBothStreamsAndWarningsOnTheErrorStreamAndCountsOnlyItsOwnWarnings) {
     std::ostringstream out, err, otherOut, otherErr;
     Console console(out, err);
     Console other(otherOut, otherErr);
@@ -20,7 +20,8 @@ TEST(Console, SaysProgressAndWarningsOnceAndCountsOnlyItsOwnWarnings) {
     other.warn("left out\n");
     other.warnAbout("m_f_12.svg", "f", "a break is not kept");
     EXPECT_EQ(out.str(), "converting ... ");
-    EXPECT_EQ(err.str(), "parse error\nwarning: listed twice\n");
+    // A message after an open progress line starts a line of its own.
+    EXPECT_EQ(err.str(), "converting ... \nparse error\nwarning: listed twice\n");
     EXPECT_EQ(console.warningCount(), 1);
     EXPECT_EQ(otherOut.str(), "");
     EXPECT_EQ(otherErr.str(),
@@ -41,6 +42,12 @@ TEST(Console, EachConversionReportsThroughItsOwnConsole) {
     EXPECT_EQ(readSvgText(broken, "<svg width=\"1\">\n<rect x=\"\"/>\n</svg>\n"), 1);
     EXPECT_EQ(readSvgText(sound, "<svg width=\"1\">\n</svg>\n"), 0);
     EXPECT_EQ(brokenText.str(), " YYERROR : \tBISON error\n\nparse error\n");
+
+    // One stream for both says each progress text once.
+    std::ostringstream shared;
+    Console joined(shared, shared);
+    joined.say("done\n");
+    EXPECT_EQ(shared.str(), "done\n");
     EXPECT_EQ(soundText.str(), "");
 }
 

@@ -65,6 +65,7 @@ TEST_F(ConverterTest, AnEmptyListStillGivesAModel) {
     EXPECT_NE(model.find("    ReportName                       \"simulink-default.rpt\"\n  }\n}\n"),
               std::string::npos);
     EXPECT_EQ(out.str(), "[tolvern version 1.0.23]\nmodifying ... done\nprinting ... done\n");
+    EXPECT_EQ(err.str(), out.str()) << "the progress texts go to both streams";
 }
 
 TEST_F(ConverterTest, ARunGivenAPlaceForItsModelLeavesTheModelThere) {
@@ -97,7 +98,9 @@ TEST_F(ConverterTest, FilesThatDoNotOpenEndTheRunWithoutAModel) {
     EXPECT_EQ(runConverter({dir / "svg", dir / "model.mdl"}, options), EXIT_OPEN_ERROR);
     EXPECT_NE(err.str().find("\"" + (dir / "no-list") + "\" open error\n"), std::string::npos);
     EXPECT_NE(err.str().find("\"" + (dir / "no-folder/model.mdl") + "\" open error\n"), std::string::npos);
-    EXPECT_EQ(out.str().find("open error"), std::string::npos) << "messages go to standard error only";
+    // Like the progress texts, a file that does not open is told on both streams.
+    for (const std::string& path : {dir / "svg/missing.svg", dir / "no-list", dir / "no-folder/model.mdl"})
+        EXPECT_NE(out.str().find("\"" + path + "\" open error\n"), std::string::npos) << path;
 }
 
 TEST_F(ConverterTest, ACancelKeepsThePreviousModel) {
@@ -107,6 +110,7 @@ TEST_F(ConverterTest, ACancelKeepsThePreviousModel) {
     EXPECT_EQ(run("a.svg\n"), EXIT_DONE);
     EXPECT_EQ(out.str(),
               "[tolvern version 1.0.23]\n\"" + (dir / "svg/a.svg") + "\" converting ... canceled\n");
+    EXPECT_EQ(err.str(), out.str());
     EXPECT_EQ(readFile(dir / "model.mdl"), "previous model\n");
 }
 

@@ -93,6 +93,9 @@ TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "[tolvern version 1.0.23]\n\"" + fixture + "/svg/calc_main.svg\" converting ... canceled\n");
+    // The parser's trace is on the error stream too; the progress texts stand there in the same order.
+    EXPECT_NE(run.err.find("[tolvern version 1.0.23]\n"), std::string::npos);
+    EXPECT_NE(run.err.find("\"" + fixture + "/svg/calc_main.svg\" converting ... canceled\n"), std::string::npos);
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
     EXPECT_FALSE(fileExists(dir / "progtolvern"));
 }
@@ -109,7 +112,7 @@ TEST(EndToEnd, ControlStatementsConvertWithoutWarnings) {
 
 // A caller that keeps standard error as a log of the messages leaves the parser's trace out; the model and
 // the warnings stay the same.
-TEST(EndToEnd, WithoutTraceStandardErrorHoldsOnlyTheWarnings) {
+TEST(EndToEnd, WithoutTraceStandardErrorHoldsTheWarningsAndTheProgressOnly) {
     const std::string fixture = FIXTURES + "/branches";
     TempDir traced, quiet;
     RunResult full =
@@ -124,7 +127,14 @@ TEST(EndToEnd, WithoutTraceStandardErrorHoldsOnlyTheWarnings) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("warning: ", 0) == 0)
             warnings += line + "\n";
-    EXPECT_EQ(run.err, warnings);
+    std::string quietWarnings;
+    std::istringstream quietLines(run.err);
+    for (std::string line; std::getline(quietLines, line);)
+        if (line.rfind("warning: ", 0) == 0)
+            quietWarnings += line + "\n";
+    EXPECT_EQ(quietWarnings, warnings);
+    // Besides the warnings, standard error holds the progress texts.
+    EXPECT_NE(run.err.find("modifying ... done\nprinting ... done\n"), std::string::npos) << run.err;
 }
 
 // Every folder of diagrams that the analyser's own golden files hold converts into a sound model.

@@ -133,7 +133,8 @@ TEST_P(UnreadableList, IsRefusedWithItsReason) {
     RunResult run = runTolvern({dir.path(), dir / "model.mdl", path}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "[tolvern version 1.0.23]\n");
-    EXPECT_EQ(run.err, "\"" + path + "\" is not a regular file\n");
+    // The banner is progress, on both streams; the reason is on standard error only.
+    EXPECT_EQ(run.err, "[tolvern version 1.0.23]\n\"" + path + "\" is not a regular file\n");
     EXPECT_FALSE(fileExists(dir / "model.mdl"));
 }
 

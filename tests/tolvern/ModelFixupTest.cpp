@@ -109,7 +109,7 @@ TEST(ModelFixup, StopsAtTheStopFile) {
     model.stopFile = StopFile(dir / "killtolvern");
     EXPECT_THROW(modifyModel(model), Cancelled);
     EXPECT_EQ(out.str(), "modifying ... canceled\n");
-    EXPECT_EQ(err.str(), "") << "progress words go to the output stream only";
+    EXPECT_EQ(err.str(), "modifying ... canceled\n") << "progress words go to both streams";
 }
 
 TEST(ModelFixup, AStopFileCancelsOnlyTheRunThatNamesIt) {

@@ -2,6 +2,7 @@
 // simulation marks, and what a double click does on links, constants and marks.
 #include "CanvasTestSupport.h"
 
+#include "app/BuildFuncData.h"
 #include "editor/BlockGroupC.h"
 #include "editor/ConnectGroupPrim.h"
 #include "editor/CorneredLinePrim.h"
@@ -264,6 +265,39 @@ TEST_F(CanvasCreationTest, WiresMakeMarksWhoseDialogsOpen) {
     CInputDataPropDlg::Instance()->grab().save(QDir(GUI_SHOT_DIR).filePath("canvas-input-data-dialog.png"));
     CMonitorPropDlg::Instance()->close();
     CInputDataPropDlg::Instance()->close();
+}
+
+// A mark drawn from its Data text to the connection keeps its tie when the diagram is opened again, as the
+// function tree does it: the wire, its dot and the variable it feeds all come back.
+TEST_F(CanvasCreationTest, AMarkDrawnFromItsTextIsTiedAgainAfterReopening) {
+    const std::string path = scratch / "do_while_count_39.svg";
+    std::filesystem::copy_file(std::string(FIXTURE_DIR) + "/tolvern/do_while/svg/do_while_count_39.svg", path);
+    window->setDiagramReader(window->svgFileReader());
+    ASSERT_TRUE(window->OpenSvgFile(CString(path)));
+    TextPrim* data = addText(225, 40, "Data");
+    window->runCommand(AppCommand::ToolCorneredLine);
+    drag(centreOf(*data), {225, 112});
+    auto* drawn = dynamic_cast<CorneredLinePrim*>(view->focused);
+    ASSERT_NE(drawn, nullptr) << "the wire was not kept";
+    ASSERT_NE(drawn->markBlock, nullptr);
+    const std::string variable = static_cast<GroupPrim*>(drawn->markBlock)->idText.substr(0, 2);
+
+    BuildFuncData(app);
+    window->NewDrawing();
+    ASSERT_TRUE(window->OpenSvgFile(CString(path)));
+    view->Redraw();
+    std::vector<CorneredLinePrim*> wires;
+    for (PrimNode* node = app.document.primList; node; node = node->next)
+        if (auto* wire = dynamic_cast<CorneredLinePrim*>(node->prim))
+            wires.push_back(wire);
+    ASSERT_EQ(wires.size(), 1u);
+    ASSERT_NE(wires[0]->markDataText, nullptr);
+    EXPECT_EQ(wires[0]->markDataText->text, "Data");
+    ASSERT_NE(wires[0]->markBlock, nullptr) << "the mark lost its connection";
+    EXPECT_EQ(static_cast<GroupPrim*>(wires[0]->markBlock)->idText.substr(0, 2), variable);
+    EXPECT_NE(wires[0]->markLine, nullptr);
+    EXPECT_FALSE(wires[0]->markRole);
+    shot("canvas-mark-from-text-reopened.png");
 }
 
 } // namespace

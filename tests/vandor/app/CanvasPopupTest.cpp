@@ -113,14 +113,14 @@ TEST_F(CanvasPopupTest, ItemsAreGreyedByTheSelectionAndTheHistory) {
                   "P&roperty (off)",
               }));
 
-    // After a move there is a step to undo, and the menu's Undo takes it back.
+    // After a move there is a step in the undo buffer, and Undo stays greyed as in the Edit menu: the
+    // menu takes nothing back.
     drag({60, 55}, {90, 85});
-    std::vector<std::string> afterMove = englishWithFocus;
-    afterMove[0] = "&Undo";
-    EXPECT_EQ(menuAt({90, 85}), afterMove);
+    EXPECT_EQ(menuAt({90, 85}), englishWithFocus);
     dialogs.popupChoice = [](const char*, QMenu&) { return AppCommand::Undo; };
     rightClick({90, 85});
-    EXPECT_EQ(figure->geometry.x, 40);
+    EXPECT_EQ(figure->geometry.x, 70);
+    EXPECT_TRUE(app.document.undoBuffer->CanUndo());
 
     // A greyed item cannot be chosen: Property and Redo do nothing, Delete with no focus neither.
     dialogs.popupChoice = [](const char*, QMenu&) { return AppCommand::Delete; };

@@ -120,14 +120,8 @@ protected:
     void rightClick(QPoint p) { QTest::mouseClick(port(), Qt::RightButton, {}, p); }
 
     int records() const { return app.document.undoBuffer->RecordCount(); }
-    // The undo of the right button's popup, on an empty spot of the workspace.
-    void undo() {
-        window->runCommand(AppCommand::ToolSelect);
-        QTest::mouseClick(port(), Qt::LeftButton, {}, {780, 520});
-        popupChoice = AppCommand::Undo;
-        rightClick({780, 520});
-        popupChoice = AppCommand::None;
-    }
+    // The view's undo operation (the menus keep their Undo greyed; the tests reach the operation itself).
+    void undo() { view->OnEditUndo(); }
 
     QImage shot(const char* name) {
         QImage image = window->grab().toImage();

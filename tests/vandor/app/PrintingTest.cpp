@@ -101,6 +101,36 @@ TEST_F(PrintingTest, PrintsTheLastOpenedDiagramAndItsPagesIntoThePrintFolder) {
     EXPECT_EQ(started, expected);
 }
 
+// Without a browser the pages are written all the same, and one box says where and what to do.
+TEST_F(PrintingTest, WithoutABrowserOneBoxNamesThePrintFolder) {
+    for (bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        messages.clear();
+        dialogs.program = [](const std::vector<std::string>&) { return false; };
+        CLumasetApp app(scratch.path(), &dialogs);
+        CMainFrame window(app);
+        app.view.japanese = japanese;
+        app.model.modelFolder = scratch / "models";
+        app.model.modelName = "pump";
+        const std::string svg = scratch / "models/pump/SVG/";
+        const std::string print = scratch / "models/pump/PRINT";
+        for (const char* name : {"app_main.svg", "app_main_1.svg"})
+            writeText(svg + name, "<svg width=\"10\">\n<rect/>\n</svg>\n");
+        app.setPendingDiagram(CString(svg + "app_main.svg"));
+        app.takePendingDiagram();
+        window.runCommand(AppCommand::Print);
+        EXPECT_TRUE(std::filesystem::exists(print + "/app_main.svg.html"));
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{
+                      japanese ? "印刷するページを " + print +
+                                     " に書きましたが、ブラウザを起動する xdg-open がないため開けません."
+                                     "ブラウザでそのページを開いて印刷してください."
+                               : "The pages to print are written in " + print +
+                                     ", but there is no xdg-open to start a browser. Open them in a browser and "
+                                     "print them from there."});
+    }
+}
+
 TEST_F(PrintingTest, ImageCopyPutsTheZoomedCanvasOnTheClipboard) {
     CLumasetApp app(scratch.path(), &dialogs);
     CMainFrame window(app);

@@ -23,8 +23,7 @@ TEST_F(ToolBarStateTest, SaveFollowsMouseEditsAndTheirUndo) {
     EXPECT_FALSE(save->isEnabled());
     drag({60, 55}, {120, 105});
     EXPECT_TRUE(save->isEnabled());
-    dialogs.popupChoice = [](const char*, QMenu&) { return AppCommand::Undo; };
-    rightClick({120, 105});
+    view->OnEditUndo();
     EXPECT_FALSE(save->isEnabled());
 }
 

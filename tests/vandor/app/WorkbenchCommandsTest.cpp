@@ -148,4 +148,10 @@ TEST_F(WorkbenchCommandsTest, AboutBoxShowsTheContactAndOpensLinksInTheBrowser) 
     about.OpenLink("javascript:alert(1)");
     std::vector<std::vector<std::string>> expected = {{"xdg-open", "https://www.qt.io/"}};
     EXPECT_EQ(started, expected);
+    // A link that cannot open says so, with the address to use.
+    EXPECT_EQ(messages, std::vector<std::string>{"This address cannot be opened: javascript:alert(1)"});
+    dialogs.program = [](const std::vector<std::string>&) { return false; };
+    about.OpenLink("https://www.qt.io/");
+    EXPECT_EQ(messages.back(),
+              "There is no xdg-open to start a browser. Open this address in a browser: https://www.qt.io/");
 }

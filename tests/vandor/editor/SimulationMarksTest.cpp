@@ -67,6 +67,44 @@ TEST_F(SimulationMarksTest, ADataMarkComesBackOnItsConnection) {
     EXPECT_EQ(all[all.size() - 1], monitor);
 }
 
+// A wire is tied to the connection under either of its ends: a mark drawn from its text has its second
+// end on the connection. A wire with neither end on a connection stays untied.
+TEST_F(SimulationMarksTest, AWireIsTiedByEitherEnd) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        int dataMark, monitorMark;
+        bool tied;
+    };
+    const Case cases[] = {
+        {"first end on the connection", 40, 216, 120, 216, 0, -1, true},
+        {"drawn from its text: the second end on the connection", 120, 216, 40, 216, 0, -1, true},
+        {"neither end on a connection", 120, 216, 300, 216, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        marks.Clear();
+        document.ClearDocument();
+        auto* record = new FuncData(scratch("in.svg"));
+        record->AddDataMark(120, 200);
+        record->AddMonitorMark(200, 250);
+        record->AddWire(c.x1, c.y1, c.x2, c.y2, c.dataMark, c.monitorMark);
+        readWithMarks(record);
+        auto wires = primsOfType<CorneredLinePrim>(PrimType_CorneredLine);
+        ASSERT_EQ(wires.size(), 1u);
+        const CorneredLinePrim* wire = wires[0];
+        auto groups = primsOfType<GroupPrim>(PrimType_Group);
+        if (!c.tied) {
+            EXPECT_EQ(wire->markLine, nullptr);
+            EXPECT_EQ(wire->markBlock, nullptr);
+            continue;
+        }
+        EXPECT_EQ(wire->markLine, groups[2]->children[0]);
+        EXPECT_EQ(wire->markBlock, groups[0]);
+        EXPECT_FALSE(wire->markRole);
+    }
+}
+
 TEST_F(SimulationMarksTest, MarksOfAnotherFileStayAway) {
     auto* record = new FuncData(scratch("other.svg"));
     record->AddDataMark(40, 200);

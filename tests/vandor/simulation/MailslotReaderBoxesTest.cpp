@@ -13,6 +13,7 @@
 #include "TestSupport/ScratchFolder.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@
 namespace {
 
 const std::string completed = "シミュレーションを完了しました";
+const std::string stopped = "シミュレーションを停止しました";
 
 class MailslotReaderBoxes : public testing::Test {
 protected:
@@ -63,26 +65,30 @@ TEST_F(MailslotReaderBoxes, StopEndAndRunAgainWhileTheEndBoxIsDue) {
     ASSERT_TRUE(run);
     run->Open();
 
-    // Stop: the reader gets "end" and wants its box while the UI thread waits for the reader.
+    // Stop with a reader but no harness: the reader ends without a word, and so does the UI thread, which
+    // waits for it.
     ASSERT_TRUE(MailslotReader::Start(app.session, app.dialogs));
     run->stopButton()->click();
-    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 1; }));
+    EXPECT_FALSE(MailslotReader::IsRunning());
 
-    // Run again while the reader of a crashed harness still waits: the old reader ends the same way, and
-    // the new one waits in turn.
+    // Run again while a reader that never got a harness still waits: the old reader ends the same way,
+    // and the new one waits for the harness now started.
     ASSERT_TRUE(MailslotReader::Start(app.session, app.dialogs));
     run->runButton()->click();
-    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 2; }));
     EXPECT_TRUE(MailslotReader::IsRunning());
+    EXPECT_TRUE(run->IsExecutableRunning());
 
-    // End stops that reader and closes the dialog, the active window, which the end box must not
-    // take as its parent: the box would go with it.
+    // End stops that run and closes the dialog, the active window, which the box saying so must not
+    // take with it.
     QApplication::setActiveWindow(run);
     run->endButton()->click();
-    EXPECT_TRUE(waitFor([&] { return boxes.count(completed) == 3; }));
+    EXPECT_TRUE(waitFor([&] { return boxes.count(stopped) == 1; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(300);
+    QApplication::processEvents();
     EXPECT_EQ(CSimRunDlg::Instance(), nullptr);
     EXPECT_FALSE(MailslotReader::IsRunning());
+    EXPECT_EQ(boxes.count(completed), 0u) << "no run completed";
     EXPECT_EQ(boxes.deepest, 1);
 }
 

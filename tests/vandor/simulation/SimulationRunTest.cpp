@@ -13,6 +13,9 @@
 #include "simulation/MailslotReader.h"
 #include "simulation/SimVarList.h"
 
+#include "Mailslot.h"
+#include "TextFile.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -198,8 +201,16 @@ TEST_F(SimulationRun, StopKillsARunningSimulationAndEndsTheReader) {
     run->stopButton()->click();
     EXPECT_FALSE(run->IsExecutableRunning());
     EXPECT_FALSE(MailslotReader::IsRunning());
-    // The end box is queued for the UI thread, which the reader never waits for.
-    EXPECT_TRUE(waitFor([&] { return boxes_.count(completed) == 1; }));
+    // A stopped run says it was stopped, not that it completed; the reader's box would come queued.
+    QTest::qWait(300);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes_.count("シミュレーションを停止しました"), 1u);
+    EXPECT_EQ(boxes_.count(completed), 0u);
+    // Stop and End with nothing running tell nothing.
+    run->stopButton()->click();
+    QTest::qWait(300);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes_.shown.size(), 2u); // the build's box and the stop's
 
     // No process of the simulation is left.
     const fs::path exe = fs::path(app_->model.sourceFolder.str()) / "__vandor_module";
@@ -231,5 +242,95 @@ TEST_F(SimulationRun, RunWithoutAnExecutableNameSaysWhichSettingIsMissing) {
               1u);
     EXPECT_FALSE(run->IsExecutableRunning());
     EXPECT_FALSE(MailslotReader::IsRunning());
+    run->OnEnd();
+}
+
+namespace {
+
+struct HarnessEnding {
+    const char* name;
+    const char* script; // the body of a stand-in harness; null: the harness built from the model
+    const char* text;   // the one box its ending shows
+    const char* title;
+};
+
+const HarnessEnding harnessEndings[] = {
+    {"normal", nullptr, "シミュレーションを完了しました", "シミュレーション完了"},
+    {"exit 3", "exit 3", "シミュレーション用実行ファイルが終了コード 3 で終了しました", "シミュレーション"},
+    {"SIGSEGV", "kill -SEGV $$",
+     "シミュレーション用実行ファイルがシグナル SIGSEGV (Segmentation fault) で異常終了しました", "シミュレーション"},
+    {"SIGFPE", "kill -FPE $$",
+     "シミュレーション用実行ファイルがシグナル SIGFPE (Floating point exception) で異常終了しました",
+     "シミュレーション"},
+};
+
+} // namespace
+
+// Each way a harness ends ends the reader and shows one box that says how; the next Run starts and
+// completes, with no box of the run before.
+TEST_F(SimulationRun, EachHarnessEndingShowsOneBoxAndTheNextRunStarts) {
+    app_->session.simEnd = 1000;
+    app_->session.simVars->SetInput(SimVarParameter, "inflow", 0.0, 1.0, "x");
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "level", false);
+    build();
+    const std::string harness = app_->model.sourceFolder.str() + "/__vandor_module";
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
+    ASSERT_TRUE(run);
+    run->Open();
+    auto runUntilEnded = [&](const std::string& program, size_t boxes) {
+        run->pathEdit()->setText(QString::fromStdString(program));
+        run->runButton()->click();
+        EXPECT_TRUE(waitFor([&] {
+            std::lock_guard lock(boxes_.mutex);
+            return boxes_.shown.size() >= boxes && !MailslotReader::IsRunning() && !run->IsExecutableRunning();
+        }));
+        // A box that would come late, queued by the reader, has its time to arrive.
+        QTest::qWait(500);
+        QApplication::processEvents();
+    };
+    for (const HarnessEnding& ending : harnessEndings) {
+        SCOPED_TRACE(ending.name);
+        {
+            std::lock_guard lock(boxes_.mutex);
+            boxes_.shown.clear();
+        }
+        std::string program = harness;
+        if (ending.script) {
+            program = app_->model.sourceFolder.str() + "/ending.sh";
+            ASSERT_TRUE(TextFile::write(program, std::string("#!/bin/sh\n") + ending.script + "\n"));
+            fs::permissions(program, fs::perms::owner_all);
+        }
+        runUntilEnded(program, 1);
+        EXPECT_EQ(boxes_.shown, (std::vector<std::pair<std::string, std::string>>{{ending.text, ending.title}}));
+        EXPECT_FALSE(MailslotReader::IsRunning());
+
+        runUntilEnded(harness, 2);
+        EXPECT_EQ(boxes_.shown, (std::vector<std::pair<std::string, std::string>>{
+                                    {ending.text, ending.title}, {completed, "シミュレーション完了"}}));
+    }
+    saveShot(run, "simulation-run-after-endings.png");
+    run->OnEnd();
+}
+
+// A second window of the same user cannot receive while the first one's run goes on: the box says so in
+// the user's words; once the first run ends, the second runs.
+TEST_F(SimulationRun, AMailslotHeldByAnotherWindowIsNamedForTheUser) {
+    std::string error;
+    auto other = Mailslot::Reader::create(MailslotReader::mailslotName, &error);
+    ASSERT_TRUE(other) << error;
+    app_->session.simVars->SetMonitor(SimVarFileLevel, "level", false);
+    build();
+    CSimRunDlg* run = CSimRunDlg::CreateInstance(nullptr, *app_);
+    run->Open();
+    run->runButton()->click();
+    EXPECT_EQ(boxes_.shown.back(),
+              (std::pair<std::string, std::string>{
+                  "シミュレーションの値を受け取る口(メールスロット)を、別の Vandor のシミュレーションが使っています。"
+                  "そちらのシミュレーションが終わるか、停止または終了されてから、もう一度実行してください",
+                  "メールスロット"}));
+    EXPECT_FALSE(run->IsExecutableRunning());
+    other.reset();
+    run->runButton()->click();
+    EXPECT_TRUE(waitFor([&] { return boxes_.count(completed) == 1; }));
     run->OnEnd();
 }

@@ -83,7 +83,7 @@ TEST_F(FailureBoxes, FailedStepsShowTheirLog) {
                           std::filesystem::copy_options::overwrite_existing);
 
     writeScript(folder / "bad-tolvern",
-                "echo '[tolvern version 1.0.23]'\necho '\"x.svg\" open error'\nexit 3\n");
+                "echo '[tolvern version 1.0.23]' >&2\necho '\"x.svg\" open error' >&2\nexit 3\n");
     app->tools.tolvernPath = folder / "bad-tolvern";
     generate("ALL");
     ASSERT_EQ(boxes.texts.size(), 2u);

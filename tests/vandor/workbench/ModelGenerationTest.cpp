@@ -6,6 +6,7 @@
 #include "workbench/ConverterRun.h"
 #include "workbench/DefineHeader.h"
 #include "workbench/ModelSetup.h"
+#include "workbench/SyntaxErrorPlaces.h"
 
 #include "FileLocking.h"
 #include "FolderClearing.h"
@@ -179,6 +180,15 @@ TEST_F(ModelGeneration, OneFileFromSourcesToDiagramsAndModel) {
         << readFile(folder / "work/tolvern.log").substr(0, 2000);
     EXPECT_TRUE(fileExists(folder / "work/killtolvern"));
     EXPECT_FALSE(fileExists(folder / "work/input_files"));
+    // The log says each progress text once, in order, with the warnings among them.
+    const std::string log = readFile(folder / "work/tolvern.log");
+    EXPECT_EQ(log.rfind("[tolvern version 1.0.23]\n", 0), 0u) << log.substr(0, 200);
+    EXPECT_EQ(log.find("[tolvern version 1.0.23]", 1), std::string::npos);
+    const size_t written = log.find("printing ... done\n");
+    EXPECT_NE(written, std::string::npos) << log;
+    EXPECT_EQ(log.find("printing ... done", written + 1), std::string::npos) << log;
+    // A warning is a line of its own, never the end of a progress line.
+    EXPECT_EQ(log.find(" ... warning:"), std::string::npos) << log;
 }
 
 TEST_F(ModelGeneration, AllFilesPrepareFromTheEndAndAnalyseInListOrder) {
@@ -221,6 +231,41 @@ TEST_F(ModelGeneration, SyntaxErrorsAreShownInTheEditor) {
     EXPECT_EQ(single.messages, (std::vector<std::string>{"構文に無いものがあります.Check",
                                                          "構文にはありませんです(ERROR=2)"}));
     EXPECT_EQ(single.editorFiles, std::vector<std::string>{"error_list.txt"});
+}
+
+// The error list names the user's file and line, not the preprocessed copy the analyser read: the Define
+// include, a system include, an expanded header and cut blank lines lie between.
+TEST_F(ModelGeneration, ASyntaxErrorNamesTheSourceFileAndLine) {
+    writeFile(folder / "src/inc/extra.h", "int fromHeader;\nint alsoFromHeader;\n");
+    writeFile(folder / "src/broken.c", "#include <stdio.h>\n#include \"inc/extra.h\"\n/* notes */\n\n\n\n\n\n\n"
+                                       "\n\n\nint a;\nint f(void) {\n    return 1 +;\n}\n");
+    const std::string source = app->model.sourceFolder.str() + "/broken.c";
+    struct Case {
+        const char* file;
+        const char* box;
+    };
+    for (const Case& c : {Case{"broken.c", "構文にはありませんです(ERROR=2)"}, Case{"ALL", "構文エラーです(ERROR=3)"}}) {
+        SCOPED_TRACE(c.file);
+        Recorder recorder;
+        EXPECT_FALSE(runModelGeneration(request(c.file), recorder).generated);
+        EXPECT_EQ(recorder.messages.back(), c.box);
+        EXPECT_EQ(readFile(folder / "work/error_list.txt"),
+                  "以下の行でエラーが発生しました。\n" + source + "(15):    return 1 +;\n");
+    }
+}
+
+TEST(SyntaxErrorPlaces, LinesPairWithTheirMarkedOrigins) {
+    const std::string marked = "# 0 \"t.c\"\n# 1 \"t.c\"\n# 1 \"d.h\" 1\n\nint h;\n# 2 \"t.c\" 2\n/* c */\n\n\nint a;\n"
+                               "# 16 \"t.c\"\nint f(void) {\n";
+    const std::vector<LineOrigin> origins = preprocessedLineOrigins("int h;\n/* c */\nint a;\n\nint f(void) {\n", marked);
+    ASSERT_EQ(origins.size(), 5u);
+    const std::pair<std::string, int> expected[] = {{"d.h", 2}, {"t.c", 2}, {"t.c", 5}, {"", 0}, {"t.c", 16}};
+    for (size_t i = 0; i < origins.size(); ++i) {
+        EXPECT_EQ(origins[i].file, expected[i].first) << i;
+        EXPECT_EQ(origins[i].line, expected[i].second) << i;
+    }
+    // Outputs that do not pair up give no origins rather than wrong ones.
+    EXPECT_TRUE(preprocessedLineOrigins("int h;\nint extra;\n/* c */\nint a;\nint f(void) {\n", marked).empty());
 }
 
 TEST_F(ModelGeneration, StageErrorsOfAllRunsAreCollected) {

@@ -27,7 +27,7 @@ const char* const imageLibrarySite = "https://www.qt.io/";
 } // namespace
 
 CAboutDlg::CAboutDlg(bool japanese, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+    : QDialog(parent), dialogs_(dialogs), japanese_(japanese) {
     setWindowTitle(japanese ? fromAnsi("Vandorについて") : QStringLiteral("About Vandor"));
     setFont(japanese ? QFont("MS PGothic", 9) : QFont("Arial", 9));
     resize(dialogRect(0, 0, 235, japanese ? 100 : 191).size());
@@ -75,8 +75,14 @@ QLabel* CAboutDlg::addLink(const QString& address, const QRect& place) {
 }
 
 void CAboutDlg::OpenLink(const QString& address) {
-    if (std::optional<std::vector<std::string>> command = WinX_browserCommand(toAnsi(address)))
-        dialogs_.startProgram(*command, std::string());
+    std::optional<std::vector<std::string>> command = WinX_browserCommand(toAnsi(address));
+    if (command && dialogs_.startProgram(*command, std::string()))
+        return;
+    // A link that does nothing would leave the user clicking: say what failed, and the address to use.
+    const char* why = command ? (japanese_ ? "ブラウザを起動する xdg-open がないため開けません. ブラウザで次のアドレスを開いてください: "
+                                           : "There is no xdg-open to start a browser. Open this address in a browser: ")
+                              : (japanese_ ? "ブラウザで開けないアドレスです: " : "This address cannot be opened: ");
+    dialogs_.message(why + toAnsi(address), "Vandor");
 }
 
 void CMainFrame::OnAbout() {

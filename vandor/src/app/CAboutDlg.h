@@ -26,6 +26,7 @@ private:
     QLabel* addLink(const QString& address, const QRect& place);
 
     UserDialogs& dialogs_;
+    bool japanese_;
     QLineEdit* contact_;
     QList<QLabel*> links_;
 };

@@ -6,6 +6,7 @@
 #include "ProfileFile.h"
 #include "mfc/QtUserDialogs.h"
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationWindows.h"
 #include "workbench/PrepexpScript.h"
 
 #include <cstdlib>
@@ -130,7 +131,6 @@ void CLumasetApp::handOffGeneratedModel(const CString& mainDiagram, const CStrin
 }
 
 void CLumasetApp::clearSimulationMarks() {
-    for (int kind : {1, 2, 0})
-        session.simVars->RemoveKind(kind);
+    removeVariablesOfKinds(*session.simVars, {1, 2, 0});
     session.constantBlocks.clear();
 }

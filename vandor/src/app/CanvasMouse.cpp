@@ -608,10 +608,7 @@ void CCanvasView::OnRButtonUp(int nFlags, QPoint point) {
     rightDragging = rightPopupPending = false;
     if (popup) {
         const AppCommand command = showPrimitivePopup(point + QPoint(2, 0));
-        if (command == AppCommand::Undo) {
-            CommitDragUndo();
-            undoLastStep();
-        } else if (command != AppCommand::None) {
+        if (command != AppCommand::None) {
             if (auto* frame = dynamic_cast<CMainFrame*>(&host_))
                 frame->runCommand(command);
         }

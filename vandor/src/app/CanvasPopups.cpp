@@ -5,7 +5,6 @@
 #include "app/CLumasetApp.h"
 #include "editor/CadPrim.h"
 #include "editor/TextPrim.h"
-#include "editor/UndoBuffer.h"
 #include "mfc/UserDialogs.h"
 
 #include <QMenu>
@@ -105,8 +104,6 @@ AppCommand runMenu(UserDialogs& dialogs, QMenu& menu, const char* name, QPoint g
 
 bool CCanvasView::isPopupCommandEnabled(AppCommand command) const {
     switch (command) {
-    case AppCommand::Undo: // the view's own undo, also of a gesture not yet recorded
-        return (app_.document.undoBuffer && app_.document.undoBuffer->CanUndo()) || dragCopy || snapshot_;
     case AppCommand::Delete:
     case AppCommand::ZOrderFront:
     case AppCommand::ZOrderBack:
@@ -120,7 +117,10 @@ bool CCanvasView::isPopupCommandEnabled(AppCommand command) const {
     case AppCommand::OpenInViewer:
         return focused && focused->GetType() == PrimType_Text &&
                !static_cast<const TextPrim*>(focused)->linkUrl.empty();
-    default: // redo, the clipboard and the property item have no operation
+    default:
+        // Undo, redo and the clipboard are greyed as in the Edit menu: the drawing's edits are not undone
+        // from the menus (a right click during a drag still takes that drag back). The property item
+        // has no operation.
         return false;
     }
 }

@@ -36,8 +36,19 @@ void CMainFrame::OnPrint() {
         return;
     for (const std::string& diagram : printedDiagrams(lastDiagram)) {
         std::string page = writePrintPage(diagram, printFolder);
-        if (!page.empty())
-            app_.dialogs.startProgram({"xdg-open", page}, app_.tools.programFolder);
+        if (page.empty() || app_.dialogs.startProgram({"xdg-open", page}, app_.tools.programFolder))
+            continue;
+        // The pages are written but nothing shows them: the user prints them from a browser of their own.
+        app_.dialogs.message(
+            app_.view.japanese
+                ? "印刷するページを " + printFolder +
+                      " に書きましたが、ブラウザを起動する xdg-open がないため開けません."
+                      "ブラウザでそのページを開いて印刷してください."
+                : "The pages to print are written in " + printFolder +
+                      ", but there is no xdg-open to start a browser. Open them in a browser and print them "
+                      "from there.",
+            "Vandor");
+        return;
     }
 }
 

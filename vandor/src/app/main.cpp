@@ -10,6 +10,7 @@
 #include "app/GenerateCommand.h"
 #include "app/PaintBench.h"
 #include "app/ProgramResources.h"
+#include "app/QtTranslations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     StartupArguments startup =
         CLumasetApp::parseArguments(arguments, QLocale::system().language() == QLocale::Japanese);
     app.view.japanese = startup.japanese;
+    QtTranslations_use(app.view.japanese);
 
     CMainFrame window(app);
     window.setDiagramReader(window.svgFileReader());

@@ -22,6 +22,19 @@ void appendAtEnd(DrawingDocument& document, PrimNode*& tail, CadPrim* prim) {
     prim->SetId(document.NewElementId());
 }
 
+// The line of a connection group under (x, y), the wire itself skipped; null when there is none.
+LinePrim* connectionLineAt(DrawingDocument& document, CorneredLinePrim* wire, int x, int y, int zoom,
+                           bool rotateMode) {
+    int handle, dx, dy, cursor;
+    CadPrim* hit = document.HitTestDocument(x, y, zoom, rotateMode, handle, dx, dy, cursor, wire, true);
+    if (!hit || hit->GetType() != PrimType_Line)
+        return nullptr;
+    CadPrim* top = hit->GetTopParent();
+    if (top->GetType() != PrimType_Group || static_cast<GroupPrim*>(top)->kind != GroupKind_Connection)
+        return nullptr;
+    return static_cast<LinePrim*>(hit);
+}
+
 } // namespace
 
 void RestoreFuncMarks(DrawingDocument& document, const std::string& path, const FuncDataList* marks, int zoom,
@@ -83,24 +96,24 @@ void RestoreFuncMarks(DrawingDocument& document, const std::string& path, const 
         const bool hasMonitor = w.monitorMark >= 0 && size_t(w.monitorMark) < monitors.size();
         wire->markDataText = hasData ? dataTexts[size_t(w.dataMark)] : nullptr;
         wire->markFigure = hasMonitor ? monitors[size_t(w.monitorMark)] : nullptr;
-        int handle, dx, dy, cursor;
-        CadPrim* hit = document.HitTestDocument(int(wire->x1), int(wire->y1), zoom, rotateMode, handle, dx,
-                                                dy, cursor, wire, true);
-        if (!hit || hit->GetType() != PrimType_Line)
+        // The wire's first end normally lies on the connection; a wire drawn from its mark's text towards
+        // the connection has its second end there. Either links it: the user's marks are not lost.
+        LinePrim* line = connectionLineAt(document, wire, int(wire->x1), int(wire->y1), zoom, rotateMode);
+        if (!line)
+            line = connectionLineAt(document, wire, int(wire->x2), int(wire->y2), zoom, rotateMode);
+        if (!line)
             continue;
-        CadPrim* top = hit->GetTopParent();
-        if (top->GetType() != PrimType_Group || static_cast<GroupPrim*>(top)->kind != GroupKind_Connection)
-            continue;
-        auto* connection = static_cast<ConnectGroupPrim*>(top);
+        auto* connection = static_cast<ConnectGroupPrim*>(line->GetTopParent());
+        LinePrim* hit = line;
         BlockGroupPrim* from = connection->GetFromBlock();
         BlockGroupPrim* to = connection->GetToBlock();
         if (hasData && from && from->blockCode == BlockCode_Variable) {
-            wire->markLine = static_cast<LinePrim*>(hit);
+            wire->markLine = hit;
             wire->markBlock = from;
             wire->markRole = false;
         }
         if (hasMonitor && to && to->blockCode == BlockCode_Variable) {
-            wire->markLine = static_cast<LinePrim*>(hit);
+            wire->markLine = hit;
             wire->markBlock = to;
             wire->markRole = true;
         }

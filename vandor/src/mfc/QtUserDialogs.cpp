@@ -14,6 +14,28 @@
 
 namespace {
 
+// A visible window that keeps itself above the others (the generation's progress window), or null.
+QWidget* windowKeptOnTop() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow() && window->windowType() != Qt::Popup &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !qobject_cast<QMessageBox*>(window))
+            return window;
+    return nullptr;
+}
+
+// The owner of a box: a window kept on top would hide a box of any other owner, so while one is shown
+// the box belongs to it and keeps itself on top as well.
+QWidget* boxOwner(QWidget* wanted) {
+    if (QWidget* top = windowKeptOnTop())
+        return top;
+    return wanted;
+}
+
+void keepAboveOwner(QMessageBox& box) {
+    if (box.parentWidget() && box.parentWidget()->window() == windowKeptOnTop())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 void showOnUiThread(const std::string& text, const std::string& title) {
     // A box queued for later may come while its would-be parent closes (the run dialog's End): a hidden
     // window is no parent. And a parent deleted while the box waits takes the box with it, so the box
@@ -21,10 +43,25 @@ void showOnUiThread(const std::string& text, const std::string& title) {
     QWidget* parent = QApplication::activeWindow();
     if (parent && !parent->isVisible())
         parent = nullptr;
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Information, fromAnsi(title), fromAnsi(text), QMessageBox::Ok, parent);
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, fromAnsi(title), fromAnsi(text),
+                                                QMessageBox::Ok, boxOwner(parent));
+    keepAboveOwner(*box);
     box->exec();
     delete box.data();
+}
+
+// A warning box with the buttons given; the button pressed, Cancel when the box went with its owner.
+int askOnUiThread(QWidget* owner, const std::string& text, const std::string& title,
+                  QMessageBox::StandardButtons buttons) {
+    // On the heap, as the owner (a progress window) may close and take the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
+                                                buttons, boxOwner(owner));
+    keepAboveOwner(*box);
+    const int pressed = box->exec();
+    if (!box)
+        return QMessageBox::Cancel;
+    delete box.data();
+    return pressed;
 }
 
 } // namespace
@@ -43,16 +80,13 @@ void QtUserDialogs::message(const std::string& text, const std::string& title) {
 }
 
 bool QtUserDialogs::askYesNo(QWidget* owner, const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() == QMessageBox::Yes;
+    return askOnUiThread(owner, text, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* owner, const std::string& text,
                                                   const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, fromAnsi(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    const int pressed = box.exec();
+    const int pressed =
+        askOnUiThread(owner, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return pressed == QMessageBox::Yes  ? Answer::Yes
            : pressed == QMessageBox::No ? Answer::No
                                         : Answer::Cancel;

@@ -95,13 +95,9 @@ void CSimRunDlg::Open() {
 }
 
 bool CSimRunDlg::IsExecutableRunning() {
-    if (pid_ < 0)
-        return false;
-    if (Process::waitFor(pid_, 0)) {
-        pid_ = -1; // ended and reaped
-        return false;
-    }
-    return true;
+    // An executable found ended is told as its watch would tell it, never reaped unseen.
+    watchExecutable();
+    return pid_ >= 0;
 }
 
 void CSimRunDlg::killExecutable() {
@@ -131,8 +127,9 @@ void CSimRunDlg::OnRun() {
     if (path.front() != '/')
         path = PathUtil::join(parts_.tools.programFolder, path);
 
+    // A reader left from a run that never started its harness ends without a word.
     if (MailslotReader::IsRunning())
-        MailslotReader::SendEndMessage();
+        MailslotReader::EndQuietly();
     if (session.simVars)
         for (int i = 0; i < session.simVars->Count(); ++i)
             if (session.simVars->IsMonitor(i) && session.simVars->IsGraphWanted(i))
@@ -141,7 +138,7 @@ void CSimRunDlg::OnRun() {
 
     std::string error;
     if (!MailslotReader::Start(parts_.session, parts_.dialogs, &error)) {
-        parts_.dialogs.message("メールスロットを作成できません: " + error, "メールスロット");
+        parts_.dialogs.message(error, "メールスロット");
         return;
     }
     Process::RunOptions options;
@@ -151,10 +148,11 @@ void CSimRunDlg::OnRun() {
         options.environment.push_back(folder);
     pid_ = Process::start({path}, options);
     if (pid_ < 0) {
+        MailslotReader::EndQuietly(); // nothing will send to it
         parts_.dialogs.message("シミュレーション用実行ファイルを起動できません: " + path, "シミュレーション");
         return;
     }
-    // The reader waits for Stop, End or the next Run; a harness that fails says so meanwhile.
+    // Until the harness ends; its ending ends the reader and is told in one box.
     watch_->start();
 }
 
@@ -168,20 +166,35 @@ void CSimRunDlg::watchExecutable() {
         return;
     pid_ = -1;
     watch_->stop();
+    if (ending->signal == 0 && ending->exitCode == 0) {
+        // A harness that ended well sent "end" (the reader says the run completed); one that did not is
+        // finished all the same, and the reader's box says so.
+        if (MailslotReader::IsRunning())
+            MailslotReader::SendEndMessage();
+        return;
+    }
+    // A failed harness sends no "end": the reader is ended here, and this box alone tells how.
+    if (MailslotReader::IsRunning())
+        MailslotReader::EndQuietly();
     if (ending->signal != 0)
         parts_.dialogs.message("シミュレーション用実行ファイルがシグナル " + Process::signalName(ending->signal) +
-                           " で異常終了しました",
-                       "シミュレーション");
-    else if (ending->exitCode != 0)
+                                   " で異常終了しました",
+                               "シミュレーション");
+    else
         parts_.dialogs.message("シミュレーション用実行ファイルが終了コード " + std::to_string(ending->exitCode) +
-                           " で終了しました",
-                       "シミュレーション");
+                                   " で終了しました",
+                               "シミュレーション");
 }
 
 void CSimRunDlg::OnStop() {
-    if (MailslotReader::IsRunning())
-        MailslotReader::SendEndMessage();
+    const bool stopped = IsExecutableRunning();
+    watch_->stop();
     killExecutable();
+    if (MailslotReader::IsRunning())
+        MailslotReader::EndQuietly();
+    // Only a run that was going ends here: with nothing running there is nothing to tell.
+    if (stopped)
+        parts_.dialogs.message("シミュレーションを停止しました", "シミュレーション");
 }
 
 void CSimRunDlg::OnEnd() {

@@ -23,7 +23,7 @@ public:
     void OnStop();
     void OnEnd();
 
-    // True while the started executable has not ended.
+    // True while the started executable has not ended; one that has is told in its box first.
     bool IsExecutableRunning();
 
     QLineEdit* pathEdit() const { return pathEdit_; }
@@ -41,7 +41,7 @@ private:
     void OnInitDialog();
     // Ends the executable (when it still runs) and reaps it.
     void killExecutable();
-    // While the executable runs: one that ends with a failure or a signal is reported.
+    // Once the executable has ended: ends the reader and shows the one box that tells how it ended.
     void watchExecutable();
 
     SimulationParts parts_;

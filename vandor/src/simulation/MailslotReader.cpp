@@ -31,6 +31,7 @@ struct State {
     std::condition_variable finished;
     std::atomic<bool> running{false};
     std::atomic<bool> stop{false};
+    std::atomic<bool> quiet{false}; // the run ended otherwise: no completion box
     std::deque<Sample> pending; // samples for the UI thread, oldest first
     bool flushPosted = false;
     SampleHandler handler;
@@ -177,7 +178,7 @@ void readLoop(std::unique_ptr<Mailslot::Reader> reader) {
         s.running = false;
     }
     s.finished.notify_all();
-    if (!s.stop)
+    if (!s.stop && !s.quiet)
         showOnUiThreadLater("シミュレーションを完了しました", "シミュレーション完了");
 }
 
@@ -217,10 +218,17 @@ bool Start(SimulationSession& session, UserDialogs& dialogs, std::string* error)
         return false;
     }
     // The mailslot exists before the harness can start, so its first message cannot be lost.
-    std::unique_ptr<Mailslot::Reader> reader = Mailslot::Reader::create(mailslotName, error);
-    if (!reader)
+    bool heldElsewhere = false;
+    std::unique_ptr<Mailslot::Reader> reader = Mailslot::Reader::create(mailslotName, error, &heldElsewhere);
+    if (!reader) {
+        // One mailslot serves all of the user's windows: another Vandor's simulation is receiving.
+        if (heldElsewhere && error)
+            *error = "シミュレーションの値を受け取る口(メールスロット)を、別の Vandor のシミュレーションが使っています。"
+                     "そちらのシミュレーションが終わるか、停止または終了されてから、もう一度実行してください";
         return false;
+    }
     s.stop = false;
+    s.quiet = false;
     s.running = true;
     s.reportedNames.clear();
     s.session = &session;
@@ -244,6 +252,11 @@ void SendEndMessage() {
     std::unique_lock lock(s.mutex);
     s.finished.wait_for(lock, std::chrono::milliseconds(1000), [&s] { return !s.running; });
     joinFinished(s, lock);
+}
+
+void EndQuietly() {
+    state().quiet = true;
+    SendEndMessage();
 }
 
 void Shutdown() {

@@ -25,9 +25,9 @@ inline constexpr const char* mailslotName = "\\\\.\\mailslot\\vandor\\sim";
 using SampleHandler = std::function<void(const std::vector<Sample>&)>;
 void setSampleHandler(SampleHandler handler);
 
-// Creates the mailslot and starts the thread. False (and the reason) when a reader runs already or the
-// mailslot cannot be created; the thread is then not started. The run's boxes go to `dialogs`, which
-// belongs with the session.
+// Creates the mailslot and starts the thread. False (and the reason, for the user) when a reader runs
+// already, here or in another window, or the mailslot cannot be created; the thread is then not started.
+// The run's boxes go to `dialogs`, which belongs with the session.
 bool Start(SimulationSession& session, UserDialogs& dialogs, std::string* error = nullptr);
 
 // A session that goes away: samples still on their way are no longer stored in it, and the run's boxes
@@ -41,6 +41,11 @@ bool IsRunning();
 // to finish. Nothing happens when the mailslot cannot be opened. Safe on the UI thread: the reader never
 // waits for it (its end box is queued there).
 void SendEndMessage();
+
+// Ends the reader as SendEndMessage does, without its completion box: the run ended otherwise (the
+// harness failed or was stopped) and whoever ended it says so. The harness's messages sent before are
+// still taken.
+void EndQuietly();
 
 // Ends a reader for good (program end, tests): "end", then a stop request, then waits for the thread.
 void Shutdown();

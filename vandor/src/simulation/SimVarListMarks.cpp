@@ -1,6 +1,7 @@
 #include "simulation/SimVarListMarks.h"
 
 #include "simulation/SimVarList.h"
+#include "simulation/SimulationWindows.h"
 
 void SimVarListMarks::RemoveInputRole(const std::string& name) {
     SimVarList* variables = table ? *table : nullptr;
@@ -16,6 +17,9 @@ void SimVarListMarks::RemoveMonitorRole(const std::string& name) {
     if (!variables)
         return;
     const int index = variables->FindByName(name);
-    if (index >= 0)
-        variables->RemoveMonitor(index);
+    if (index < 0)
+        return;
+    // The graph is the monitor's: marking the variable again makes a new one, never a second beside it.
+    closeGraph(*variables, index);
+    variables->RemoveMonitor(index);
 }

@@ -27,3 +27,20 @@ void replaceSimulationTable(SimulationSession& app) {
     for (CSimGraphDlg* graph : graphs)
         delete graph;
 }
+
+void closeGraph(SimVarList& variables, int index) {
+    CSimGraphDlg* graph = variables.GetGraph(index);
+    if (!graph)
+        return;
+    variables.SetGraph(index, nullptr);
+    delete graph;
+}
+
+void removeVariablesOfKinds(SimVarList& variables, std::initializer_list<int> kinds) {
+    for (int kind : kinds) {
+        for (int i = 0; i < variables.Count(); ++i)
+            if (variables.GetKind(i) == kind)
+                closeGraph(variables, i);
+        variables.RemoveKind(kind);
+    }
+}

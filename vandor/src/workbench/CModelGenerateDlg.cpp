@@ -177,7 +177,7 @@ void CModelGenerateDlg::generationThread(GenerationRequest request, std::string 
     bool convert = !simulinkFolder.empty() && result.generated;
     if (convert && !FileSystem::isExecutableFile(tolvernPath)) {
         reporter.message("変換プログラム tolvern が見つかりません: " + tolvernPath +
-                         "\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。");
+                         "\nVandor と同じフォルダに置いてください (ツールパスの設定はエディタと gcc だけを指定します)。");
         convert = false;
     }
     if (convert) {

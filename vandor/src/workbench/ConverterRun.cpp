@@ -38,10 +38,10 @@ bool ConverterRun::run() {
 
     Process::RunOptions options;
     options.workingFolder = request_.workingFolder;
-    // The log keeps the converter's progress (standard output) and its warnings (standard error); the
-    // parser's trace, hundreds of megabytes for a large model, is left out.
-    options.outputPath = PathUtil::join(request_.workingFolder, logName);
-    options.errorPath = options.outputPath;
+    // The converter tells its progress on both streams and its messages and warnings on standard error,
+    // so the log keeps standard error alone: everything once, in the order it was said. The parser's
+    // trace, hundreds of megabytes for a large model, is left out.
+    options.errorPath = PathUtil::join(request_.workingFolder, logName);
     // Ended with the program: a converter left running would write a model the next generation's does not
     // expect.
     options.endsWithCaller = true;

@@ -11,6 +11,7 @@
 #include "workbench/DefineHeader.h"
 #include "workbench/LogExcerpt.h"
 #include "workbench/PreprocessMessages.h"
+#include "workbench/SyntaxErrorPlaces.h"
 #include "workbench/ToolRunner.h"
 #include "workbench/WorkFolders.h"
 
@@ -282,7 +283,7 @@ bool Generation::analyserFound() {
     if (FileSystem::isExecutableFile(request_.kelvanePath))
         return true;
     reporter_.message(ansi("解析プログラム kelvane が見つかりません: ") + request_.kelvanePath +
-                      ansi("\nVandor と同じフォルダに置くか、ツールパスの設定で指定してください。"));
+                      ansi("\nVandor と同じフォルダに置いてください (ツールパスの設定はエディタと gcc だけを指定します)。"));
     return false;
 }
 
@@ -309,6 +310,8 @@ std::string Generation::keptLog(const char* name) const {
 }
 
 void Generation::showSyntaxErrors() {
+    pointSyntaxErrorsAtSources(inWorking(HandOffFiles::syntaxErrors),
+                               {model_, request_.sourceFolder, request_.workingFolder});
     std::optional<std::string> errors = TextFile::read(inWorking(HandOffFiles::syntaxErrors));
     const std::string shown = inGuiFolder(HandOffFiles::syntaxErrors);
     if (errors && TextFile::writeAtomically(shown, *errors))

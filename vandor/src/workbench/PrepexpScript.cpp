@@ -31,6 +31,14 @@ std::string prepexpScriptText(std::string_view compilerRoot) {
     return text;
 }
 
+std::string prepexpLineMarkedText(std::string_view scriptText) {
+    std::string text(scriptText);
+    const std::string withoutMarkers = "gcc -E -C -P ";
+    if (size_t at = text.find(withoutMarkers); at != std::string::npos)
+        text.replace(at, withoutMarkers.size(), "gcc -E -C ");
+    return text;
+}
+
 bool writePrepexpScript(const std::string& folder, std::string_view gccPath) {
     return TextFile::write(PathUtil::join(folder, HandOffFiles::preprocessScript),
                            prepexpScriptText(prepexpCompilerRoot(gccPath)), TextFile::Mode::Truncate, true);

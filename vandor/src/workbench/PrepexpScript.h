@@ -15,3 +15,7 @@ std::string prepexpScriptText(std::string_view compilerRoot);
 
 // Writes `folder`/prepexp.sh for the gcc path; false when it cannot be written.
 bool writePrepexpScript(const std::string& folder, std::string_view gccPath);
+
+// The script's text (as read from prepexp.sh) with the preprocessor keeping its line markers, which name
+// the file and line each part of the output comes from.
+std::string prepexpLineMarkedText(std::string_view scriptText);
