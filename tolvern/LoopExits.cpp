@@ -421,9 +421,12 @@ private:
         addLine(model_, constant, write, 1, 1);
     }
 
+    // The first of `base`, `base_2`, `base_3`, ... that names no store yet. Names are only ever added, so
+    // the search goes on from the number the last one of that base stopped at.
     std::string newStoreName(const std::string& base) {
-        std::string name = base;
-        for (int n = 2; storeNames_.count(name); ++n)
+        int& n = nextStoreNumber_[base];
+        std::string name = n == 0 ? base : base + "_" + std::to_string(n);
+        for (n = std::max(n, 2); storeNames_.count(name); ++n)
             name = base + "_" + std::to_string(n);
         storeNames_.insert(name);
         return name;
@@ -544,6 +547,7 @@ private:
     Conversion& model_;
     std::unordered_map<std::string, size_t> byKey_;
     std::unordered_set<std::string> storeNames_;
+    std::unordered_map<std::string, int> nextStoreNumber_;
     std::unordered_set<std::string> functionSystems_;
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
