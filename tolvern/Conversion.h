@@ -78,6 +78,8 @@ public:
         bool isBreak = false;
         int32_t x = 0;
         int32_t y = 0;
+        // The number of its node: what tells it from statements on its line.
+        int32_t node = 0;
     };
     std::vector<LoopExit> loopExits;
     // The systems that hold a loop's body: the contents of each "While Subsystem".

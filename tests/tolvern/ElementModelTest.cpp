@@ -97,7 +97,8 @@ TEST(ElementModel, UniqueNamesAfterReorderingAreThoseOfTheWalk) {
             addLine(model);
         if (step.swapFrom > 0 && step.swapTo > 0) {
             const size_t size = model.elements.size();
-            model.swapElements(size - static_cast<size_t>(step.swapFrom), size - static_cast<size_t>(step.swapTo));
+            model.swapElements(size - static_cast<size_t>(step.swapFrom),
+                               size - static_cast<size_t>(step.swapTo));
         }
     }
     for (const char* name : {"DataStore", "DataStore#2", "Sum", "Sum#3", ""})
