@@ -74,7 +74,8 @@ void noteExit(Conversion& model, bool isBreak) {
     const TagRecord& box = model.tagRecord(1);
     const std::array<int32_t, 4> at = boxPosition(box);
     model.loopExits.push_back(
-        {diagram, model.current_source_file, model.tagRecord(0).source_line, isBreak, at[LEFT], at[TOP]});
+        {diagram, model.current_source_file, model.tagRecord(0).source_line, isBreak, at[LEFT], at[TOP],
+         model.tagRecord(0).number});
 }
 
 // A return in the diagram of a branch or loop body is joined with the function's output, or reported,

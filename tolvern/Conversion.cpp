@@ -39,6 +39,11 @@ void eraseSorted(std::vector<size_t>& list, size_t position) {
         list.erase(found);
 }
 
+// The part of a name that every name made unique from it keeps: its text before the first '#'.
+std::string_view familyOf(std::string_view name) {
+    return name.substr(0, name.find('#'));
+}
+
 std::string nextName(const std::string& name) {
     size_t hash = name.find('#');
     if (hash == std::string::npos)
@@ -181,10 +186,24 @@ void Conversion::swapElements(size_t first, size_t second) {
     if (first == second)
         return;
     catchUp();
-    if (++walkEpoch_ == 0) {
-        // The epoch wrapped: an entry's old epoch could read as current again.
-        index_.byName.forEach([](Named& name) { name.second.walkEpoch = 0; });
-        walkEpoch_ = 1;
+    const size_t earlier = std::min(first, second);
+    const size_t later = std::max(first, second);
+    const std::string& movingLater = std::as_const(elements[earlier]).block->name;
+    const std::string& movingEarlier = std::as_const(elements[later]).block->name;
+    // A walk reads only the order of its family's names. Two equal names leave that order as it was. A name
+    // that moves later may now come after a position a walk went on from, so its family forgets its walks;
+    // one that moves earlier over no name of its family keeps them, as a walk that went past its old place
+    // goes past its new one too and none stopped in between. The names in between are looked at only over
+    // a short distance: a block put ahead of the lines of its group.
+    if (movingLater != movingEarlier) {
+        forgetWalks(movingLater);
+        constexpr size_t LOOKED_AT = 64;
+        const std::string_view family = familyOf(movingEarlier);
+        bool passesFamily = later - earlier > LOOKED_AT || family == familyOf(movingLater);
+        for (size_t i = earlier + 1; !passesFamily && i < later; ++i)
+            passesFamily = familyOf(std::as_const(elements[i]).block->name) == family;
+        if (passesFamily)
+            forgetWalks(movingEarlier);
     }
     // A list that holds both positions holds the same positions after the swap. Such lists are the long
     // ones (the empty name of every line, a whole system), where an erase and an insert each move most of it.
@@ -238,13 +257,31 @@ const std::vector<size_t>& Conversion::elementsOfSystem(const std::string& syste
     return id ? index_.bySystem[*id] : noIndices;
 }
 
-Conversion::NameEntry& Conversion::walkData(Named& name) {
+Conversion::NameEntry& Conversion::walkData(Named& name, uint32_t epoch) {
     NameEntry& entry = name.second;
-    if (entry.walkEpoch != walkEpoch_) {
-        entry.walkEpoch = walkEpoch_;
+    if (entry.walkEpoch != epoch) {
+        entry.walkEpoch = epoch;
         entry.walked = entry.passed = false;
     }
     return entry;
+}
+
+uint32_t Conversion::familyEpoch(const std::string& name) const {
+    if (familyEpochs_.size() == 0)
+        return 1;
+    const auto* found = familyEpochs_.find(familyOf(name));
+    return found ? found->second : 1;
+}
+
+void Conversion::forgetWalks(const std::string& name) {
+    uint32_t& epoch = familyEpochs_.entry(std::string(familyOf(name))).second;
+    if (epoch == 0)
+        epoch = 1;
+    if (++epoch == 0) {
+        // The epoch wrapped: an entry's old epoch could read as current again.
+        index_.byName.forEach([](Named& named) { named.second.walkEpoch = 0; });
+        epoch = 2;
+    }
 }
 
 Conversion::Named& Conversion::named(std::string name) {
@@ -255,13 +292,14 @@ std::string Conversion::makeUniqueName(std::string name) {
     // Equivalent to the walk: the first element at or after `from` that bears the current name renames it.
     // Names are held by their entries in the name index, whose addresses never change.
     catchUp();
+    const uint32_t epoch = familyEpoch(name);
     Named& origin = named(std::move(name));
-    Named* current = walkData(origin).walked ? origin.second.walkEnd : &origin;
+    Named* current = walkData(origin, epoch).walked ? origin.second.walkEnd : &origin;
     size_t from = origin.second.walked ? origin.second.walkFrom : 0;
     for (;;) {
-        NameEntry& at = walkData(*current);
+        NameEntry& at = walkData(*current, epoch);
         if (at.passed && at.passedFrom == from && at.passedBy != &origin) {
-            NameEntry& earlier = walkData(*at.passedBy);
+            NameEntry& earlier = walkData(*at.passedBy, epoch);
             current = earlier.walked ? earlier.walkEnd : &named(std::string());
             from = earlier.walked ? earlier.walkFrom : 0;
         } else {
@@ -276,7 +314,7 @@ std::string Conversion::makeUniqueName(std::string name) {
         from = *next + 1;
         current = &named(nextName(current->first));
     }
-    NameEntry& walk = walkData(origin);
+    NameEntry& walk = walkData(origin, epoch);
     walk.walked = true;
     walk.walkEnd = current;
     walk.walkFrom = static_cast<uint32_t>(from);

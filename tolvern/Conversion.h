@@ -78,6 +78,8 @@ public:
         bool isBreak = false;
         int32_t x = 0;
         int32_t y = 0;
+        // The number of its node: what tells it from statements on its line.
+        int32_t node = 0;
     };
     std::vector<LoopExit> loopExits;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
@@ -227,7 +229,7 @@ private:
         // and a list of elements could not be indexed past 2^32 records anyway.
         uint32_t walkFrom = 0;
         uint32_t passedFrom = 0;
-        // The walk data holds while walkEpoch is the conversion's; reordering forgets every walk.
+        // The walk data holds while walkEpoch is its family's.
         uint32_t walkEpoch = 0;
         bool walked = false;
         bool passed = false;
@@ -252,8 +254,14 @@ private:
     std::optional<uint32_t> knownSystemId(const std::string& system);
     const std::vector<size_t>& lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key);
 
-    // The entry of `name`'s walk data as of the current epoch.
-    NameEntry& walkData(Named& name);
+    // The entry of `name`'s walk data as of its family's epoch `epoch`.
+    NameEntry& walkData(Named& name, uint32_t epoch);
+    // The epoch of the walks of the names that share `name`'s text before its first '#': a walk only ever
+    // goes through names of one such family, so a reordering forgets the walks of the families it
+    // reorders and no others.
+    uint32_t familyEpoch(const std::string& name) const;
+    // Forgets every walk of `name`'s family.
+    void forgetWalks(const std::string& name);
     Named& named(std::string name);
 
     // The entries indexed last, which the next element mostly goes to again: the name just made unique, the
@@ -278,7 +286,9 @@ private:
 
     ElementIndex index_;
     RecentEntries recent_;
-    uint32_t walkEpoch_ = 1;
+    // The epoch of each family whose walks were ever forgotten; any other family is at epoch 1, so that a
+    // new entry (epoch 0) holds no walk.
+    NameTable<uint32_t> familyEpochs_;
     // The system whose number was asked last. Elements come in runs of one system that share its text,
     // so a look-up mostly finds the same text and need not hash it; the copy keeps that text alive.
     SharedText lastSystem_;

@@ -8,6 +8,7 @@
 #include "ReadsAcrossWrites.h"
 #include "StatementCopy.h"
 #include "StatementParents.h"
+#include "StatementPlace.h"
 
 #include <algorithm>
 #include <climits>
@@ -49,8 +50,10 @@ class ExitBuilder {
         // Lines from a read that stays above the rest, with their ends in it: C reads the variable where
         // each statement runs, so each of those ends gets a read of its own that moves with the rest.
         std::vector<std::pair<size_t, std::vector<ReadEnd>>> rereads;
+        // Where the guard is drawn, and the place its blocks take: behind the statement the rest follows.
         int32_t left = 0;
         int32_t top = 0;
+        StatementPlace place;
     };
 
 public:
@@ -98,8 +101,9 @@ public:
         // What follows the exit must move as a whole at every level before anything changes.
         std::vector<Level> levels;
         for (size_t k = 0; k < path.size(); ++k) {
-            std::optional<Level> level = k == 0 ? levelAfter(path[0], exit.y, {}, path.size() == 1)
-                                                : levelAround(path[k], path[k - 1], k + 1 == path.size());
+            std::optional<Level> level =
+                k == 0 ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, path.size() == 1)
+                       : levelAround(path[k], path[k - 1], k + 1 == path.size());
             if (!level)
                 return notKept;
 
@@ -109,6 +113,7 @@ public:
         LoopStores& stores = storesOf(body);
         if (exit.isBreak && stores.on.empty())
             addLoopOn(body, stores);
+        placing_ = {exit.line, exit.node, 1};
         setStore(exit.diagram, stores.pass, "0", exit.x, exit.y);
         if (exit.isBreak)
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
@@ -171,6 +176,7 @@ public:
         passingPorts_.insert(inBodies.begin(), inBodies.end());
         if (!levelsOf(paths.front()))
             return false;
+        placing_ = {};
         setStore(function, goesOn, "1", 150, edgeOf(function, TOP) - 40);
         for (size_t i : outports)
             writeInstead(i, result);
@@ -191,6 +197,8 @@ public:
             if (!levels)
                 return false;
             int32_t row = y;
+            placing_ = placeOf(inBodies[n]);
+            ++placing_.after;
             setStore(path[0], goesOn, "0", x, row += 30);
             std::vector<std::string> guards(path.size(), goesOn);
             for (size_t k = path.size(); k-- > 0;) {
@@ -211,6 +219,7 @@ public:
         if (!anyValue)
             return true;
         // The output reads the result once everything else has run.
+        placing_ = {INT32_MAX, INT32_MAX, INT32_MAX};
         const int32_t bottom = edgeOf(function, BOTTOM);
         const size_t read = readStore(result, function, 150, bottom + 60, false);
         const size_t out = newBlock("Outport", "Out", function, 300, bottom + 60, 30, 20, false);
@@ -293,18 +302,23 @@ private:
             if (l.dst_block == anchorName)
                 own.insert(l.src_block);
         }
-        return levelAfter(system, model_.elements[anchor].block->position[TOP], own, loopBody);
+        return levelAfter(system, placeOf(anchor, SystemPlaces(model_, members)),
+                          model_.elements[anchor].block->position[TOP], own, loopBody);
     }
 
-    // The level of the blocks of `system` below `top` but `own`, the boxes, the memories and, in a loop
-    // body, the loop's own step and condition; none when a line joins them with what stays.
-    std::optional<Level> levelAfter(const std::string& system, int32_t top,
+    // The level of the blocks of `system` whose statements follow the place `after` but `own`, the boxes,
+    // the memories and, in a loop body, the loop's own step and condition; none when a line joins them with
+    // what stays. `top` is where the statement they follow is drawn, which places the guard.
+    std::optional<Level> levelAfter(const std::string& system, StatementPlace after, int32_t top,
                                     const std::unordered_set<std::string>& own, bool loopBody) {
         Level level;
         level.top = top;
+        level.place = after;
+        ++level.place.after;
         int32_t left = INT32_MAX;
         std::unordered_set<std::string> rest;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
+        const SystemPlaces places(model_, members);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
                 continue;
@@ -315,7 +329,7 @@ private:
                 left = std::min(left, b.position[LEFT]);
                 continue;
             }
-            if (isStartOrStop(b) || type == BlockType::DataStoreMemory || b.position[TOP] <= top ||
+            if (isStartOrStop(b) || type == BlockType::DataStoreMemory || placeOf(i, places) <= after ||
                 (loopBody && b.move_below))
                 continue;
             // A port block below would leave its subsystem's ports.
@@ -400,7 +414,18 @@ private:
         e.block->name = model_.makeUniqueName(name);
         e.block->position = {x, y, x + width, y + height};
         e.block->move_below = below;
-        return model_.appendElement(std::move(e));
+        const size_t made = model_.appendElement(std::move(e));
+        madeAt_.emplace(made, placing_);
+        return made;
+    }
+
+    // The place of the statement a block stands for; a block made here stands where it was put.
+    StatementPlace placeOf(size_t i, const SystemPlaces& places) const {
+        const auto made = madeAt_.find(i);
+        return made != madeAt_.end() ? made->second : places.of(i);
+    }
+    StatementPlace placeOf(size_t i) const {
+        return placeOf(i, SystemPlaces(model_, {}));
     }
 
     size_t readStore(const std::string& store, const std::string& system, int32_t x, int32_t y, bool below) {
@@ -421,9 +446,12 @@ private:
         addLine(model_, constant, write, 1, 1);
     }
 
+    // The first of `base`, `base_2`, `base_3`, ... that names no store yet. Names are only ever added, so
+    // the search goes on from the number the last one of that base stopped at.
     std::string newStoreName(const std::string& base) {
-        std::string name = base;
-        for (int n = 2; storeNames_.count(name); ++n)
+        int& n = nextStoreNumber_[base];
+        std::string name = n == 0 ? base : base + "_" + std::to_string(n);
+        for (n = std::max(n, 2); storeNames_.count(name); ++n)
             name = base + "_" + std::to_string(n);
         storeNames_.insert(name);
         return name;
@@ -448,7 +476,9 @@ private:
                 if (model_.elements[i].kind == BLOCK)
                     top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
             stores.resetTop = (top == INT32_MAX ? 50 : top) - 40;
+            const StatementPlace placing = std::exchange(placing_, StatementPlace{});
             stores.pass = addLoopStore(body, "loop_pass", 150, stores.resetTop);
+            placing_ = placing;
         }
         return stores;
     }
@@ -456,7 +486,9 @@ private:
     // A break: the loop goes on only while its store is 1; its step runs only then, and its condition is
     // joined with it.
     void addLoopOn(const std::string& body, LoopStores& stores) {
+        const StatementPlace placing = std::exchange(placing_, StatementPlace{});
         stores.on = addLoopStore(body, "loop_on", 450, stores.resetTop);
+        placing_ = placing;
         std::optional<size_t> out;
         for (size_t i : model_.elementsOfSystem(body))
             if (model_.elements[i].kind == BLOCK && typeOf(model_, i) == BlockType::Outport &&
@@ -476,6 +508,7 @@ private:
         Level step;
         step.top = INT32_MAX;
         step.left = INT32_MAX;
+        step.place = placeOf(*out);
         std::unordered_set<std::string> stepNames;
         for (size_t i : model_.elementsOfSystem(body)) {
             if (model_.elements[i].kind != BLOCK)
@@ -495,6 +528,7 @@ private:
             guard(body, step, stores.on, true);
 
         const std::array<int32_t, 4> at = model_.elements[*out].block->position;
+        placing_ = placeOf(*out);
         const size_t join = newBlock("Logic", "Logic", body, at[LEFT] - 60, at[TOP], 30, 40, true);
         model_.elements[join].block->operator_name = "AND";
         model_.elements[join].block->ports = {2, 1};
@@ -511,6 +545,7 @@ private:
     void guard(const std::string& system, const Level& level, const std::string& store, bool below) {
         if (level.rest.empty())
             return;
+        placing_ = level.place;
         const size_t read = readStore(store, system, level.left, level.top, below);
         const size_t chooser = newBlock("If", "If", system, level.left + 80, level.top, 60, 30, below);
         model_.elements[chooser].block->ports = {1, 1};
@@ -544,10 +579,14 @@ private:
     Conversion& model_;
     std::unordered_map<std::string, size_t> byKey_;
     std::unordered_set<std::string> storeNames_;
+    std::unordered_map<std::string, int> nextStoreNumber_;
     std::unordered_set<std::string> functionSystems_;
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
+    // The places of the blocks made here, and the place the blocks made next take.
+    std::unordered_map<size_t, StatementPlace> madeAt_;
+    StatementPlace placing_;
     std::string sourceFile_;
     int guards_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 #include "SharedText.h"
+#include "StatementPlace.h"
 
 #include <array>
 #include <optional>
@@ -29,7 +30,8 @@ std::vector<ReadEnd> endsOf(const LinePart& l) {
 // The blocks, lines and data flow of one system.
 class SystemFlow {
 public:
-    SystemFlow(Conversion& model, const std::string& system) : model_(model) {
+    SystemFlow(Conversion& model, const std::string& system)
+        : model_(model), places_(model, model.elementsOfSystem(system)) {
         for (size_t i : model.elementsOfSystem(system)) {
             const Element& e = model.elements[i];
             if (e.kind == BLOCK)
@@ -64,36 +66,40 @@ public:
         return false;
     }
 
-    // The writes of the read's store in the system that do not run before it: in its row or below.
-    std::vector<size_t> writesAfter(const BlockPart& read) const {
+    // The writes of the read's store in the system that do not run before it: in its statement or after.
+    std::vector<size_t> writesAfter(const BlockPart& read, size_t readIndex) const {
         std::vector<size_t> writes;
         for (const auto& [name, i] : blocks_) {
             const BlockPart& b = *std::as_const(model_.elements[i]).block;
             if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
                 b.data_store_name.str() != read.data_store_name.str())
                 continue;
-            if (b.move_below == read.move_below ? b.position[TOP] >= read.position[TOP] : b.move_below)
+            if (b.move_below == read.move_below ? lineOf(i) >= lineOf(readIndex) : b.move_below)
                 writes.push_back(i);
         }
         return writes;
     }
 
+    // The source line of the statement the block stands for.
+    int32_t lineOf(size_t block) const { return places_.of(block).line; }
+
 private:
     Conversion& model_;
+    SystemPlaces places_;
     std::unordered_map<std::string, size_t> blocks_;
     std::unordered_map<std::string, std::vector<std::string>> users_;
 };
 
-// Whether the end `user` of a read belongs to a statement after one of the writes: below it and not feeding
-// it. A loop's step and condition move below the body later, so they follow every write of the body and
-// precede none.
+// Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, not
+// feeding it. A loop's step and condition move below the body later, so they follow every write of the body
+// and precede none.
 bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vector<size_t>& writes,
                  size_t user) {
     const BlockPart& u = *model.elements[user].block;
     for (size_t w : writes) {
         const BlockPart& write = *model.elements[w].block;
         const bool below =
-            u.move_below == write.move_below ? u.position[TOP] > write.position[TOP] : u.move_below;
+            u.move_below == write.move_below ? flow.lineOf(user) > flow.lineOf(w) : u.move_below;
         if (below && !flow.feeds(u.name, write.name))
             return true;
     }
@@ -132,7 +138,7 @@ void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::
         blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
         return;
     const BlockPart r = *std::as_const(model.elements[*read]).block;
-    const std::vector<size_t> writes = flow.writesAfter(r);
+    const std::vector<size_t> writes = flow.writesAfter(r, *read);
     if (writes.empty())
         return;
     std::vector<ReadEnd> late;

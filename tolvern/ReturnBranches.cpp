@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "StatementCopy.h"
 #include "StatementParents.h"
+#include "StatementPlace.h"
 
 #include <algorithm>
 #include <optional>
@@ -107,16 +108,19 @@ public:
             }
         }
 
-        // The rest of the function: the blocks below the If but its own, the boxes and the memories.
+        // The rest of the function: the blocks of the statements after the If but its own, the boxes and the
+        // memories.
         std::unordered_set<std::string> rest;
         std::vector<size_t> restElements;
         bool returns = false;
+        const SystemPlaces places(model_, members);
+        const StatementPlace chooserPlace = places.of(*chooser);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
                 continue;
             const BlockPart& b = *model_.elements[i].block;
             if (own.count(b.name) || isStartOrStop(b) || typeOf(model_, i) == BlockType::DataStoreMemory ||
-                b.position[TOP] <= chooserBlock.position[TOP])
+                places.of(i) <= chooserPlace)
                 continue;
             rest.insert(b.name);
             restElements.push_back(i);

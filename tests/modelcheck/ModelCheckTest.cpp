@@ -342,6 +342,61 @@ TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
     EXPECT_GT(std::stoi(m[2].str()), 0);
 }
 
+// What follows a loop exit or a return is told by the diagram's links, ids and order, never by where its
+// boxes are drawn: a converter run on copies of the diagrams in which every statement after an if holding
+// a break, continue or return is drawn 500 pixels higher, above that if, gives models that compute what
+// the unmoved ones compute, function for function.
+TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
+    const TestSupport::ScratchFolder scratch("moved-statements");
+    const std::string moveUp = R"perl(
+    my %exits;
+    for my $file (@ARGV) {
+        open my $in, "<", $file or die; local $/; my $text = <$in>;
+        $exits{$1} = 1 if $text =~ m{>(?:Break|Continue|Return)</text>} && $file =~ m{([^/]+_\d+\.svg)$};
+    }
+    for my $file (@ARGV) {
+        open my $in, "<", $file or die; local $/; my $text = <$in>; close $in;
+        my $after;
+        while ($text =~ m{^<g id="[^"]*\|(\d+)">(.*?)^</g>}gms) {
+            my ($line, $body) = ($1, $2);
+            while ($body =~ m{xlink:href="([^"]+)"}g) {
+                $after = $line if $exits{$1} && $body =~ m{>IfElseIfElse</text>} && (!defined $after || $line < $after);
+            }
+        }
+        next unless defined $after;
+        $text =~ s{^(<g id="[^"]*\|(\d+)">.*?^</g>)}{
+            my ($group, $line) = ($1, $2);
+            if ($line > $after) {
+                $group =~ s/\b(y|y1|y2|cy)="(-?\d+)"/"$1=\"" . ($2 - 500) . "\""/ge;
+                $group =~ s{points="([^"]*)"}{"points=\"" . join(" ", map { my ($x, $y) = split m{,}; "$x," . ($y - 500) } split m{ }, $1) . "\""}ge;
+            }
+            $group
+        }gmse;
+        open my $out, ">", $file or die; print $out $text; close $out;
+    }
+)perl";
+    const std::filesystem::path wrapper = scratch.path() / "tolvern-moved";
+    TestSupport::writeFile(wrapper, "#!/bin/sh\nset -e\ncopy=$(mktemp -d)\ncp \"$1\"/*.svg \"$copy\"/\nperl -e '" +
+                                        moveUp + "' \"$copy\"/*.svg\nstatus=0\n\"" + std::string(TOLVERN_EXE) +
+                                        "\" \"$copy\" \"$2\" \"$3\" || status=$?\nrm -rf \"$copy\"\nexit $status\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    std::vector<std::string> fixtures;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(FIXTURE_DIR) + "/modelcheck"))
+        if (entry.path().extension() == ".c")
+            fixtures.push_back(entry.path().string());
+    std::sort(fixtures.begin(), fixtures.end());
+    auto check = [&](const std::string& converter) {
+        std::vector<std::string> command{MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", converter};
+        command.insert(command.end(), fixtures.begin(), fixtures.end());
+        return TestSupport::runProgram(command);
+    };
+    const TestSupport::RunResult drawn = check(TOLVERN_EXE);
+    const TestSupport::RunResult moved = check(wrapper.string());
+    EXPECT_EQ(moved.exitCode, drawn.exitCode) << moved.out;
+    EXPECT_EQ(moved.out, drawn.out);
+    EXPECT_NE(drawn.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << drawn.out;
+}
+
 // scripts/model-check --tolvern runs another converter: the real one passes the fixture, and each broken
 // wrapper around it (a constant changed, a block type no evaluator knows, a store renamed, a line removed)
 // is caught, with a non-zero exit status.

@@ -54,6 +54,57 @@ TEST(ElementModel, UniqueNamesFollowSwappedElements) {
     EXPECT_EQ(model.elementsNamed("B"), std::vector<size_t>{0});
 }
 
+// The names the walk over the elements gives, as a reader would do it by hand: each element in order that
+// bears the name at hand turns it into the next one.
+std::string walkedName(const Conversion& model, std::string name) {
+    for (const Element& e : model.elements)
+        if (e.block->name == name)
+            name = name.find('#') == std::string::npos
+                       ? name + "#2"
+                       : name.substr(0, name.find('#') + 1) +
+                             std::to_string(std::stoi(name.substr(name.find('#') + 1)) + 1);
+    return name;
+}
+
+void addLine(Conversion& model) {
+    Element e;
+    e.kind = LINE;
+    e.system = "s.svg";
+    model.appendElement(e);
+}
+
+TEST(ElementModel, UniqueNamesAfterReorderingAreThoseOfTheWalk) {
+    // Blocks of a few names made unique, lines between them, and the reorderings the builders make: a
+    // block put ahead of the lines after it, and blocks of one name or of others exchanged both ways.
+    struct Step {
+        const char* name;
+        int lines;
+        // Positions counted back from the end, exchanged after the block and its lines are appended.
+        int swapFrom;
+        int swapTo;
+    };
+    const Step steps[] = {
+        {"DataStore", 2, 1, 3}, {"DataStore", 3, 1, 4}, {"Sum", 1, 1, 2},        {"DataStore", 0, 0, 0},
+        {"DataStore#2", 2, 1, 3}, {"DataStore", 1, 1, 5}, {"Sum", 2, 3, 1},      {"DataStore", 2, 4, 1},
+        {"Sum#3", 1, 1, 6},       {"DataStore", 3, 1, 4}, {"DataStore", 0, 2, 1}, {"DataStore", 2, 1, 3},
+    };
+    Conversion model;
+    for (const Step& step : steps) {
+        for (const char* name : {"DataStore", "DataStore#2", "Sum", "Sum#3", ""})
+            EXPECT_EQ(model.makeUniqueName(name), walkedName(model, name)) << name;
+        addBlock(model, model.makeUniqueName(step.name));
+        for (int i = 0; i < step.lines; ++i)
+            addLine(model);
+        if (step.swapFrom > 0 && step.swapTo > 0) {
+            const size_t size = model.elements.size();
+            model.swapElements(size - static_cast<size_t>(step.swapFrom),
+                               size - static_cast<size_t>(step.swapTo));
+        }
+    }
+    for (const char* name : {"DataStore", "DataStore#2", "Sum", "Sum#3", ""})
+        EXPECT_EQ(model.makeUniqueName(name), walkedName(model, name)) << name;
+}
+
 TEST(ElementModel, UniqueNamesHoldAcrossMovesIntoOtherSystems) {
     Conversion model;
     addBlock(model, "D");
