@@ -25,6 +25,8 @@ struct FunctionVerdict {
     Kind kind = Kind::Unchecked;
     std::string detail;
     std::string warning; // what the converter said it did not keep, empty when it said nothing
+    // A difference the warning explains: it shows only where the model computes what the C does not.
+    bool explained = false;
 };
 
 struct ModelCheckReport {
