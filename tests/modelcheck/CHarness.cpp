@@ -145,7 +145,7 @@ static void run_case(call_t call, const long double* a, const long double* g, in
     for (volatile int c = 0; c < calls; ++c) {
         int s = sigsetjmp(jump, 1);
         if (s == 0) {
-            limit(" +
+            limit()" +
         std::to_string(CASE_TIME_LIMIT_USEC) + R"();
             blocks_run = 0;
             long double r = call(a + c * parameters);

@@ -271,18 +271,20 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                 for (size_t g = 0; g < globals.size() && found.empty(); ++g) {
                     const auto store = stores.find(globals[g].name);
                     if (store == stores.end()) {
-                        if (plan.named.count(globals[g].name))
-                            found = "no data store memory of the model holds the global " + globals[g].name;
+                        // A model may hold a constant as a block of its own; one the C changes it must keep.
+                        if (c > 0 && outcomes[n][k][c - 1].globals[g] != outcome.globals[g])
+                            found = history + ": the C changes " + globals[g].name +
+                                    ", which no data store memory of the model holds";
                         continue;
                     }
-                    const std::vector<CValue>& c = outcome.globals[g];
-                    const std::vector<ModelValue>& m = store->second;
-                    bool equal = c.size() == m.size();
-                    for (size_t e = 0; e < c.size() && equal; ++e)
-                        equal = same(c[e], m[e], globals[g].type.floating);
+                    const std::vector<CValue>& inC = outcome.globals[g];
+                    const std::vector<ModelValue>& inModel = store->second;
+                    bool equal = inC.size() == inModel.size();
+                    for (size_t e = 0; e < inC.size() && equal; ++e)
+                        equal = same(inC[e], inModel[e], globals[g].type.floating);
                     if (!equal)
-                        found = history + ": the C leaves " + globals[g].name + " = " + valuesText(c) +
-                                ", the model " + valuesText(m);
+                        found = history + ": the C leaves " + globals[g].name + " = " + valuesText(inC) +
+                                ", the model " + valuesText(inModel);
                 }
                 if (found.empty())
                     continue;

@@ -486,30 +486,48 @@ TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
     EXPECT_GT(std::stoi(m[2].str()), 0);
 }
 
-// scripts/model-check --tolvern runs another converter: the real one passes the fixture, and each broken
-// wrapper around it (a constant changed, a block type no evaluator knows, a store renamed, a line removed)
-// is caught, with a non-zero exit status.
+// scripts/model-check --tolvern runs another converter: the real one passes each fixture, and each broken
+// wrapper around it is caught, with a non-zero exit status: a constant changed, a block type no evaluator
+// knows, a store renamed, a line removed, a global's memory block dropped, a constant returned only in a
+// later state changed, the one relational operator of a state machine's second state flipped, and a cast
+// rounding to nearest where it truncates.
 TEST(ModelCheck, CatchesBrokenConverters) {
     const TestSupport::ScratchFolder scratch("broken-converters");
-    const std::pair<const char*, const char*> converters[] = {
-        {"true", "2 functions: 2 agree, 0 warned, 0 differ, 0 unchecked"},
-        {R"x(sed -i -E 's/(Value +)"20"/\1"60"/' "$2")x", "above: differ"},
-        {R"x(sed -i -E 's/(BlockType +)Sum$/\1Summer/' "$2")x", "add: unchecked"},
-        {R"x(sed -i -E 's/(DataStoreName +)"total"/\1"totals"/' "$2")x", "add: differ"},
-        {R"x(perl -0pi -e 's/^( *)Line \{\n *SrcBlock +"Sum"\n.*?^\1\}\n//ms' "$2")x", "add: differ"},
+    struct Row {
+        const char* fixture;
+        const char* edit;
+        const char* expected;
+    };
+    const Row converters[] = {
+        {"guarded.c", "true", "2 functions: 2 agree, 0 warned, 0 differ, 0 unchecked"},
+        {"guarded.c", R"x(sed -i -E 's/(Value +)"20"/\1"60"/' "$2")x", "above: differ"},
+        {"guarded.c", R"x(sed -i -E 's/(BlockType +)Sum$/\1Summer/' "$2")x", "add: unchecked"},
+        {"guarded.c", R"x(sed -i -E 's/(DataStoreName +)"total"/\1"totals"/' "$2")x", "add: differ"},
+        {"guarded.c", R"x(perl -0pi -e 's/^( *)Line \{\n *SrcBlock +"Sum"\n.*?^\1\}\n//ms' "$2")x", "add: differ"},
+        {"guarded.c",
+         R"x(perl -0pi -e 's/^( *)Block \{\n *BlockType +DataStoreMemory\n(?:(?!^\1\}).)*?DataStoreName +"total"\n.*?^\1\}\n//ms' "$2")x",
+         "add: differ"},
+        {"broken/blink.c", "true", "1 functions: 1 agree"},
+        {"broken/blink.c", R"x(sed -i -E 's/^( *Value +)"20"$/\1"21"/' "$2")x", "blink: differ"},
+        {"broken/frame.c", "true", "1 functions: 1 agree"},
+        {"broken/frame.c", R"x(sed -i -E 's/^( *Operator +)">"$/\1">="/; s/u1 > 0/u1 >= 0/' "$2")x",
+         "frame_feed: differ"},
+        {"broken/rounding.c", "true", "1 functions: 1 agree"},
+        {"broken/rounding.c", R"x(sed -i -E 's/^( *RndMeth +)"Zero"$/\1"Nearest"/; s/^( *Operator +)"fix"$/\1"round"/' "$2")x",
+         "whole_part: differ"},
     };
     int n = 0;
-    for (const auto& [edit, expected] : converters) {
+    for (const auto& [fixture, edit, expected] : converters) {
         const std::filesystem::path wrapper = scratch.path() / ("tolvern-" + std::to_string(n++));
         TestSupport::writeFile(wrapper, "#!/bin/sh\n\"" + std::string(TOLVERN_EXE) +
                                             "\" \"$@\" || exit $?\n" + edit + "\n");
         std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
-        const TestSupport::RunResult run =
-            TestSupport::runProgram({std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern",
-                                     wrapper.string(), std::string(FIXTURE_DIR) + "/modelcheck/guarded.c"},
-                                    {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
-        EXPECT_NE(run.out.find(expected), std::string::npos) << edit << "\n" << run.out << run.err;
-        EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << edit << "\n" << run.out;
+        const TestSupport::RunResult run = TestSupport::runProgram(
+            {std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern", wrapper.string(),
+             std::string(FIXTURE_DIR) + "/modelcheck/" + fixture},
+            {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
+        EXPECT_NE(run.out.find(expected), std::string::npos) << fixture << ": " << edit << "\n" << run.out << run.err;
+        EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << fixture << ": " << edit << "\n" << run.out;
     }
 }
 
