@@ -248,6 +248,7 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                     call += (p ? ", " : "") + numberText(sequence.calls[c][p]);
                 }
                 history += (history.empty() ? "" : ", ") + call + ")";
+                const std::map<std::string, std::vector<ModelValue>> storesBefore = evaluator.rootStores(*state);
                 const EvaluationResult model = evaluator.run(*state, *plan.system, parameters);
                 if (model.status == EvaluationResult::Status::Unsupported) {
                     unsupported = model.reason;
@@ -265,11 +266,18 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
                         found = history + ": the C returns " + numberText(outcome.result) + ", the model " +
                                 numberText(got);
                 }
-                // Every global after every call: a variable the model holds no store for is one it lost,
-                // where the function names it.
+                // Every global after every call. One the function does not name, the C leaves as it was and
+                // so must the model; its start is the business of the functions that use it.
                 const std::map<std::string, std::vector<ModelValue>> stores = evaluator.rootStores(*state);
                 for (size_t g = 0; g < globals.size() && found.empty(); ++g) {
                     const auto store = stores.find(globals[g].name);
+                    if (!plan.named.count(globals[g].name)) {
+                        if (store != stores.end() && storesBefore.count(store->first) &&
+                            storesBefore.at(store->first) != store->second)
+                            found = history + ": the model changes " + globals[g].name +
+                                    ", which the C function does not name, to " + valuesText(store->second);
+                        continue;
+                    }
                     if (store == stores.end()) {
                         // A model may hold a constant as a block of its own; one the C changes it must keep.
                         if (c > 0 && outcomes[n][k][c - 1].globals[g] != outcome.globals[g])

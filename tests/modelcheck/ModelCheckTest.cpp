@@ -199,7 +199,7 @@ TEST(ModelEvaluator, ComputesInDoublesUnlessABlockGivesAType) {
 // block says; a double among the operands makes the sum a double.
 TEST(ModelEvaluator, ASumOfOneIntegerTypeStaysInIt) {
     const std::pair<std::string, ModelValue> rows[] = {
-        {"OutDataTypeStr \"int8\"\n", 100},  // 100 + 100 saturates (the default) in int8: 127
+        {"OutDataTypeStr \"int8\"\n", 127}, // 100 + 100 saturates (the default) in int8
         {"", 200},                            // doubles
     };
     for (const auto& [constantType, expected] : rows) {
@@ -467,9 +467,10 @@ TEST(ModelCheck, EarlyExitsAndCountersAgreeWithoutAWarning) {
          fixtures + "mixed_returns.c", fixtures + "returns_in_bodies.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         if (line.find(".c: ") != std::string::npos)
             EXPECT_NE(line.find(": agree ("), std::string::npos) << line;
+    }
     EXPECT_NE(run.out.find(" agree, 0 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 

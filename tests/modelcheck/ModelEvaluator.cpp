@@ -179,9 +179,72 @@ std::vector<std::string> listItems(std::string text) {
 
 enum class SubKind { Plain, Action, While, For };
 
+// The block types the evaluator runs, told apart once when a system is compiled.
+enum class Code {
+    Inport,
+    Outport,
+    Constant,
+    DataStoreRead,
+    DataStoreWrite,
+    DataStoreMemory,
+    ActionPort,
+    Sum,
+    Product,
+    Math,
+    Rounding,
+    Gain,
+    RelationalOperator,
+    Logic,
+    DataTypeConversion,
+    If,
+    SwitchCase,
+    Switch,
+    Merge,
+    Memory,
+    WhileIterator,
+    ForIterator,
+    Selector,
+    Assignment,
+    SubSystem,
+    Other
+};
+
+Code codeOf(const std::string& type) {
+    static const std::map<std::string, Code> codes = {
+        {"Inport", Code::Inport},
+        {"Outport", Code::Outport},
+        {"Constant", Code::Constant},
+        {"DataStoreRead", Code::DataStoreRead},
+        {"DataStoreWrite", Code::DataStoreWrite},
+        {"DataStoreMemory", Code::DataStoreMemory},
+        {"ActionPort", Code::ActionPort},
+        {"Sum", Code::Sum},
+        {"Product", Code::Product},
+        {"Math", Code::Math},
+        {"Rounding", Code::Rounding},
+        {"Gain", Code::Gain},
+        {"RelationalOperator", Code::RelationalOperator},
+        {"Logic", Code::Logic},
+        {"DataTypeConversion", Code::DataTypeConversion},
+        {"If", Code::If},
+        {"SwitchCase", Code::SwitchCase},
+        {"Switch", Code::Switch},
+        {"Merge", Code::Merge},
+        {"Memory", Code::Memory},
+        {"WhileIterator", Code::WhileIterator},
+        {"ForIterator", Code::ForIterator},
+        {"Selector", Code::Selector},
+        {"Assignment", Code::Assignment},
+        {"SubSystem", Code::SubSystem},
+};
+    const auto found = codes.find(type);
+    return found == codes.end() ? Code::Other : found->second;
+}
+
 struct CompiledBlock {
     const MdlSection* section = nullptr;
     std::string type;
+    Code code = Code::Other;
     std::string name;
     std::vector<std::pair<int, int>> inputs; // by input port - 1: (source block, source port), -1 undriven
     int actionFrom = -1;                     // the If or SwitchCase whose output runs this subsystem
@@ -220,6 +283,7 @@ CompiledSystem compile(const MdlSection& system) {
         CompiledBlock block;
         block.section = b;
         block.type = b->value("BlockType");
+        block.code = codeOf(block.type);
         block.name = b->text("Name");
         block.inner = innerSystem(*b);
         if (block.type == "SubSystem") {
@@ -505,23 +569,22 @@ public:
                                                               " of " + std::to_string(size));
                 return static_cast<size_t>(at);
             };
-            const std::string& t = b.type;
             const MdlSection& s = *b.section;
-            if (t == "Inport") {
+            if (b.code == Code::Inport) {
                 // An input fed by nothing gives no number: whatever computes with it differs.
                 const long port = std::atol(s.text("Port").c_str());
                 if (port < 1 || port > static_cast<long>(inputs.size()))
                     signals[i] = {Signal{std::nanl(""), ModelDataType::doubleType(), ++step_.state.clock}};
                 else
                     signals[i] = {inputs[port - 1]};
-            } else if (t == "Outport") {
+            } else if (b.code == Code::Outport) {
                 const long port = std::atol(s.text("Port").c_str());
                 if (port >= 1) {
                     if (outputs.size() < static_cast<size_t>(port))
                         outputs.resize(port, Signal{std::nanl(""), ModelDataType::doubleType(), 0});
                     outputs[port - 1] = in(1);
                 }
-            } else if (t == "Constant") {
+            } else if (b.code == Code::Constant) {
                 double v = 0;
                 if (!parseNumber(s.text("Value"), v))
                     stop(EvaluationResult::Status::Fault,
@@ -529,10 +592,10 @@ public:
                 // A typed constant's value is quantised to its type as a parameter is: to the nearest.
                 const ModelDataType type = declaredType(s).value_or(ModelDataType::doubleType());
                 put(convertTo(v, type, Rounding::Nearest, true), type);
-            } else if (t == "DataStoreRead") {
+            } else if (b.code == Code::DataStoreRead) {
                 signals[i] = {store(s.text("DataStoreName")).signal};
                 signals[i][0].stamp = ++step_.state.clock;
-            } else if (t == "DataStoreWrite") {
+            } else if (b.code == Code::DataStoreWrite) {
                 Store& target = store(s.text("DataStoreName"), true);
                 Signal written = in(1);
                 if (target.declared) {
@@ -541,12 +604,12 @@ public:
                 }
                 written.stamp = ++step_.state.clock;
                 target.signal = written;
-            } else if (t == "DataStoreMemory" || t == "ActionPort") {
-            } else if (t == "Sum" || t == "Product") {
+            } else if (b.code == Code::DataStoreMemory || b.code == Code::ActionPort) {
+            } else if (b.code == Code::Sum || b.code == Code::Product) {
                 std::string signs = s.text("Inputs");
                 signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
                 if (signs.empty() || std::isdigit(static_cast<unsigned char>(signs[0])))
-                    signs = std::string(signs.empty() ? 2 : std::atoi(signs.c_str()), t == "Sum" ? '+' : '*');
+                    signs = std::string(signs.empty() ? 2 : std::atoi(signs.c_str()), b.code == Code::Sum ? '+' : '*');
                 std::vector<const Signal*> operands;
                 for (size_t k = 0; k < signs.size(); ++k)
                     operands.push_back(&in(static_cast<int>(k) + 1));
@@ -558,7 +621,7 @@ public:
                 auto inType = [&](ModelValue v) {
                     return type.isInteger() ? convertTo(v, type, r, saturate) : static_cast<double>(v);
                 };
-                ModelValue v = t == "Sum" ? 0 : 1;
+                ModelValue v = b.code == Code::Sum ? 0 : 1;
                 for (size_t k = 0; k < signs.size(); ++k) {
                     const ModelValue u = operands[k]->value;
                     if (signs[k] == '+')
@@ -575,7 +638,7 @@ public:
                         v = inType(v / u);
                 }
                 put(v, type);
-            } else if (t == "Math") {
+            } else if (b.code == Code::Math) {
                 const std::string op = s.text("Operator");
                 if (op == "pow") {
                     put(std::pow(static_cast<double>(value(1)), static_cast<double>(value(2))),
@@ -591,7 +654,7 @@ public:
                 } else {
                     stop(EvaluationResult::Status::Unsupported, "math function " + op);
                 }
-            } else if (t == "Rounding") {
+            } else if (b.code == Code::Rounding) {
                 const std::string op = s.text("Operator");
                 const ModelValue u = value(1);
                 put(op == "floor"  ? std::floor(u)
@@ -601,7 +664,7 @@ public:
                         : op == "fix" ? std::trunc(u)
                                       : (stop(EvaluationResult::Status::Unsupported, "rounding " + op), 0.0L),
                     in(1).type);
-            } else if (t == "Gain") {
+            } else if (b.code == Code::Gain) {
                 double gain = 0;
                 if (!parseNumber(s.text("Gain"), gain))
                     stop(EvaluationResult::Status::Unsupported, "Gain \"" + s.text("Gain") + "\"");
@@ -609,7 +672,7 @@ public:
                 put(type.isInteger() ? convertTo(value(1) * gain, type, rounding("Floor"), saturates("on"))
                                      : static_cast<double>(value(1) * gain),
                     type.isInteger() ? type : ModelDataType::doubleType());
-            } else if (t == "RelationalOperator") {
+            } else if (b.code == Code::RelationalOperator) {
                 const std::string op = s.text("Operator");
                 const ModelValue l = value(1), r = value(2);
                 put(op == "<"    ? l < r
@@ -621,7 +684,7 @@ public:
                         ? l != r
                         : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op), 0.0),
                     *dataTypeNamed("boolean"));
-            } else if (t == "Logic") {
+            } else if (b.code == Code::Logic) {
                 const std::string op = s.text("Operator");
                 if (op == "NOT") {
                     put(value(1) == 0, *dataTypeNamed("boolean"));
@@ -642,13 +705,13 @@ public:
                             : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0),
                         *dataTypeNamed("boolean"));
                 }
-            } else if (t == "DataTypeConversion") {
+            } else if (b.code == Code::DataTypeConversion) {
                 const std::optional<ModelDataType> type = declaredType(s);
                 if (!type)
                     put(value(1), in(1).type);
                 else
                     put(convertTo(value(1), *type, rounding("Zero"), saturates("off")), *type);
-            } else if (t == "If") {
+            } else if (b.code == Code::If) {
                 const int n = std::atoi(s.text("NumInputs").c_str());
                 std::vector<ModelValue> u;
                 for (int k = 1; k <= n; ++k)
@@ -663,7 +726,7 @@ public:
                         fired[i] = static_cast<int>(k) + 1;
                 if (!fired[i] && s.value("ShowElse") != "off")
                     fired[i] = static_cast<int>(expressions.size()) + 1;
-            } else if (t == "SwitchCase") {
+            } else if (b.code == Code::SwitchCase) {
                 // A value with a fraction matches no label: the case it would round to is not taken.
                 const ModelValue u = value(1);
                 const std::vector<std::string> cases = listItems(s.text("CaseConditions"));
@@ -690,7 +753,7 @@ public:
                 }
                 if (!fired[i] && s.value("CaseShowDefault") != "off")
                     fired[i] = static_cast<int>(cases.size()) + 1;
-            } else if (t == "Switch") {
+            } else if (b.code == Code::Switch) {
                 const std::string criteria = parameter("Criteria", "u2 >= Threshold");
                 double threshold = 0;
                 parseNumber(parameter("Threshold", "0"), threshold);
@@ -709,40 +772,40 @@ public:
                 const ModelDataType type = sharedType({&in(1), &in(3)});
                 signals[i] = {Signal{type.isInteger() ? chosen.value : static_cast<double>(chosen.value), type,
                                      ++step_.state.clock, chosen.beyond || in(2).beyond}};
-            } else if (t == "Merge") {
+            } else if (b.code == Code::Merge) {
                 const int n = std::max(1, std::atoi(s.text("Inputs").c_str()));
                 const Signal* latest = nullptr;
                 for (int k = 1; k <= n; ++k)
                     if (!latest || in(k).stamp > latest->stamp)
                         latest = &in(k);
                 signals[i] = {*latest};
-            } else if (t == "Memory") {
+            } else if (b.code == Code::Memory) {
                 signals[i] = {step_.state.states[&s]};
-            } else if (t == "WhileIterator") {
+            } else if (b.code == Code::WhileIterator) {
                 if (condition)
                     *condition = value(1);
                 if (s.value("ShowIterationPort") == "on")
                     put(static_cast<ModelValue>(iteration) + 1, ModelDataType::doubleType());
-            } else if (t == "ForIterator") {
+            } else if (b.code == Code::ForIterator) {
                 put(static_cast<ModelValue>(iteration) + (s.text("IndexMode") == "One-based" ? 1 : 0),
                     ModelDataType::doubleType());
-            } else if (t == "Selector") {
+            } else if (b.code == Code::Selector) {
                 const std::vector<ModelValue> from = vectorIn(1);
                 put(from[indexIn(2, from.size())], in(1).type);
-            } else if (t == "Assignment") {
+            } else if (b.code == Code::Assignment) {
                 std::vector<ModelValue> into = vectorIn(1);
                 into[indexIn(3, into.size())] = value(2);
                 put(0, in(1).type);
                 signals[i][0].elements = into.size() == 1 ? std::vector<ModelValue>{} : into;
                 signals[i][0].value = into.size() == 1 ? into[0] : 0;
-            } else if (t == "SubSystem") {
+            } else if (b.code == Code::SubSystem) {
                 signals[i] = runSubsystem(b, fired, [&](int port) { return in(port); });
             } else {
-                stop(EvaluationResult::Status::Unsupported, "block type " + t);
+                stop(EvaluationResult::Status::Unsupported, "block type " + b.type);
             }
         }
         for (int i : compiled.order)
-            if (compiled.blocks[i].type == "Memory")
+            if (compiled.blocks[i].code == Code::Memory)
                 step_.state.states[compiled.blocks[i].section] =
                     signals[compiled.blocks[i].inputs.at(0).first].at(compiled.blocks[i].inputs[0].second - 1);
         step_.scope.pop_back();
