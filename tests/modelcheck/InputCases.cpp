@@ -98,12 +98,13 @@ std::vector<CallSequence> callSequences(const std::vector<CType>& parameters, co
         }
 
     std::vector<Values> cases;
-    // The other inputs of case k rotate through their values at different paces, so pairs vary too; a
-    // global is mostly left as the program starts it.
+    // The other inputs of case k rotate through their boundary values at different paces, so that pairs
+    // vary too (the far values, which may run a loop for long, only where an input walks alone); a global
+    // is mostly left as the program starts it.
     auto base = [&](size_t k) {
         Values values;
         for (size_t t = 0; t < slots.size(); ++t) {
-            const auto& pool = slots[t].wide;
+            const auto& pool = slots[t].boundary;
             values.push_back(slots[t].global && (k + t) % 4 != 0 ? std::nullopt
                                                                  : pool[(k * 7 + t * 13 + 1) % pool.size()]);
         }

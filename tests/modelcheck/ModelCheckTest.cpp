@@ -468,8 +468,9 @@ TEST(ModelCheck, EarlyExitsAndCountersAgreeWithoutAWarning) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.find(".c: ") != std::string::npos)
+        if (line.find(".c: ") != std::string::npos) {
             EXPECT_NE(line.find(": agree ("), std::string::npos) << line;
+        }
     }
     EXPECT_NE(run.out.find(" agree, 0 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
