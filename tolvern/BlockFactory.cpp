@@ -67,6 +67,16 @@ void addDataStoreMemory(Conversion& model, const std::string& variableName) {
     model.appendElement(std::move(e));
 }
 
+size_t addDataTypeConversion(Conversion& model, const std::string& dataType, const SharedText& system,
+                             int32_t x, int32_t y) {
+    Element e = newBlock(model, "DataTypeConversion", "Conversion", system);
+    place(e, x, y, 30, 20);
+    e.block->out_data_type = dataType;
+    e.block->ports[IN_PORTS] = 1;
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
 size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
                      const std::string& signs, int32_t x, int32_t y) {
     Element e = newBlock(model, blockType, blockType, system);

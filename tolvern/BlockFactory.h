@@ -22,6 +22,10 @@ size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std
                       const SharedText& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
                       int32_t y);
 void addDataStoreMemory(Conversion& model, const std::string& variableName);
+// A conversion to the model data type `dataType` ("int32", "uint8" ...), rounding toward zero and wrapping
+// as C converts a value to an integer type.
+size_t addDataTypeConversion(Conversion& model, const std::string& dataType, const SharedText& system,
+                             int32_t x, int32_t y);
 size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
                      const std::string& signs, int32_t x, int32_t y);
 size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,

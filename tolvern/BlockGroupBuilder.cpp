@@ -3,6 +3,7 @@
 
 #include "BlockFactory.h"
 #include "BlockTypes.h"
+#include "IntegerArithmetic.h"
 #include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ElementModel.h"
@@ -22,19 +23,6 @@ const char* const DIVIDE_SIGN = "\xC3\xB7";
 
 bool isIgnoredFunction(const std::string& name) {
     return name == "printf" || name == "scanf";
-}
-
-std::string castDataType(const std::string& type) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"double", "double"},       {"float", "single"},    {"char", "int8"},
-        {"unsigned char", "uint8"}, {"short", "int16"},     {"unsigned short", "uint16"},
-        {"long", "int32"},          {"int", "int32"},       {"unsigned long", "uint32"},
-        {"unsigned int", "uint32"}, {"unsigned", "uint32"},
-    };
-    for (const auto& [cType, dataType] : table)
-        if (type == cType)
-            return dataType;
-    return "";
 }
 
 // The operator of a Logic, Math or RelationalOperator block, told by the group's caption.
@@ -213,7 +201,7 @@ void buildBlockGroup(Conversion& model) {
             std::string type = cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "";
             type.erase(0, type.find_first_not_of(' '));
             type.erase(type.find_last_not_of(' ') + 1);
-            b.block->out_data_type = castDataType(type);
+            b.block->out_data_type = modelDataType(type);
             break;
         }
         case BlockType::Logic:

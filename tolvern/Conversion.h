@@ -108,13 +108,6 @@ public:
     // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
     // known: a call or a division that feeds one is conditional too.
     std::vector<NotedNode> shortCircuitBlocks;
-    // The variables declared with a type whose values wrap, by the diagram that declares them.
-    struct DeclaredType {
-        std::string diagram;
-        std::string name;
-        std::string type;
-    };
-    std::vector<DeclaredType> declaredTypes;
     // The variables every diagram declares, in the order of their declare comments, with the node that
     // receives a static variable's initialiser (kind 0 when none was drawn).
     struct Declaration {

@@ -513,10 +513,14 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
             line(10, "WhileBlockType", "\"do-while\"", 31);
         break;
     case BlockType::DataTypeConversion:
-        line(10, "RndMeth", "\"Floor\"");
+        // As C converts: toward zero, wrapping what the type does not hold. The type is written in both
+        // forms, the mode this file's version reads and the string later versions read.
+        line(10, "RndMeth", "\"Zero\"");
         line(10, "SaturateOnIntegerOverflow", "off");
-        if (!b.out_data_type.empty())
+        if (!b.out_data_type.empty()) {
             quotedLine(10, "OutDataTypeMode", b.out_data_type);
+            quotedLine(10, "OutDataTypeStr", b.out_data_type);
+        }
         break;
     case BlockType::Logic:
         quotedLine(10, "Operator", b.operator_name);

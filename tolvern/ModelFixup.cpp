@@ -10,12 +10,12 @@
 #include "DiagramFunction.h"
 #include "ElementModel.h"
 #include "IncrementStatement.h"
+#include "IntegerArithmetic.h"
 #include "LoopExits.h"
 #include "ReadsAcrossWrites.h"
 #include "StatementParents.h"
 #include "Declarations.h"
 #include "TagRecords.h"
-#include "WrappingTypes.h"
 
 #include <algorithm>
 #include <climits>
@@ -232,8 +232,8 @@ void modifyModel(Conversion& model) {
     reportShiftCounts(model);
     reportPointerIncrements(model);
     warnConditionallyRun(model);
-    warnWrappingArithmetic(model);
-    // After the wrapping check, which looks at what the initialisations store.
+    // Before the static initialisers are taken out: one stored converted is no constant.
+    keepIntegerArithmetic(model);
     applyDeclarations(model);
     fixupElements(model);
     model.console.say("done\n");

@@ -12,7 +12,6 @@
 #include "Declarations.h"
 #include "SwitchGroupBuilder.h"
 #include "WhileGroupBuilder.h"
-#include "WrappingTypes.h"
 
 #include <algorithm>
 #include <climits>
@@ -269,7 +268,6 @@ void handleComment(Conversion& model, std::string_view text) {
     }
     if (fields.size() >= 4 && fields[0] == "declare") {
         addDataStoreMemory(model, fields[3]);
-        noteDeclaredType(model, fields[3], fields[2]);
         noteDeclaration(model, fields[3], fields[1], fields[2]);
     } else {
         model.initialiserMayFollow = false;

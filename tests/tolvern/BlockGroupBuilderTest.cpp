@@ -80,7 +80,8 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
     EXPECT_EQ(blockNamed(model, "Sum")->block->inputs, "+-");
     EXPECT_EQ(blockNamed(model, "Gain")->block->gain, "-1");
     EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block->out_data_type, "uint8");
-    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->out_data_type, "");
+    // A cast to signed char converts as one to char does.
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->out_data_type, "int8");
     EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, "~=");
     EXPECT_EQ(blockNamed(model, "Logic")->block->operator_name, "AND");
     const Element* product = blockNamed(model, "Product");

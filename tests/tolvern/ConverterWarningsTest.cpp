@@ -94,14 +94,18 @@ const WarningCase CASES[] = {
      {"warning: \"w_or_call.svg\" (function or_call): the call of \"bump\" (line {bump(b) != 0}) on the right of "
       "&& or ||, or in a value of ?:, runs in the model also where C does not run it, and that function "
       "changes variables not its own"}},
-    {"WrappingTypes",
+    {"QuotientsRoundedWithoutAKnownTypeOrGrouping",
+     "int total;\nint per(int n)\n{\n    return total / n;\n}\n"
+     "int scale(int a, int b, int c)\n{\n    int r;\n    r = a * b / c;\n    return r;\n}\n"
+     "int half(int a)\n{\n    return a / 2;\n}\n"
      "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
-     "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n"
-     "int char_copy(char c)\n{\n    char d;\n    d = c;\n    d = 'z';\n    return d + 1;\n}\n",
-     {"warning: \"w_char_sum.svg\" (function char_sum): the value stored into the char variable \"d\" is "
-      "computed as an int and not cut to the width of its type; the blocks carry no data type",
-      "warning: \"w_u_diff.svg\" (function u_diff): its arithmetic computes with the unsigned variable \"a\", "
-      "which C computes modulo 2 to the power of its width; the blocks carry no data type and do not wrap"}},
+     "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n",
+     {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type the "
+      "diagrams do not give (a variable of the file, one of a type named by typedef, or a function's result); "
+      "the model rounds the quotient toward zero as C rounds an integer one, where C divides a double exactly",
+      "warning: \"w_scale.svg\" (function scale): the product (line {r = a * b / c}) multiplies and divides "
+      "integers in an order the diagram does not show (C rounds each quotient toward zero); the model takes "
+      "its factors from left to right"}},
     {"AnElementOfAnArrayOfTheFile",
      "int table[4] = {1, 2, 3, 4};\nint pick(int i)\n{\n    int r;\n    r = table[i];\n    return r;\n}\n",
      {"warning: \"w_pick.svg\" (function pick): the element \"table[i]\" (line {r = table[i]}) of an array of "

@@ -1,0 +1,19 @@
+// C computes with integers where the model's blocks compute in double: an integer quotient is rounded
+// toward zero, `unsigned` arithmetic wraps modulo 2 to the power of 32, and a value stored into an integer
+// variable (or handed to an integer parameter) is cut to that variable's type. This pass gives every such
+// place the DataTypeConversion that does what C does, for the values whose C type the diagrams tell:
+// variables declared in the function's diagrams, number constants and casts, and what is computed from
+// them. Variables of the file and function results carry no type in the diagrams.
+#pragma once
+
+#include <string>
+
+class Conversion;
+
+// The model data type ("int8" ... "uint32", "double", "single") of a C type name as the analyser writes it;
+// empty for a type the model has no data type for (pointers, structures, long long).
+std::string modelDataType(const std::string& cType);
+
+// Adds the conversions to the model, and warns about the divisions it had to round without knowing an
+// operand's type and the products whose grouping the diagram does not show.
+void keepIntegerArithmetic(Conversion& model);
