@@ -122,6 +122,18 @@ public:
     std::vector<Declaration> declarations;
     // Whether the groups read since the last declaration may still draw its initialiser.
     bool initialiserMayFollow = false;
+    // The initial value in the model of each variable of the source files, by name, as the analyser
+    // hands the file's declarations over; none when C's value cannot be known. A name no file lists
+    // starts at 0.
+    std::unordered_map<std::string, std::optional<std::string>> fileScopeValues;
+    // The data stores the model's root holds for C's state besides the variables of the file named by
+    // the diagrams' nodes: the variables of the file that only an operand reads (no node names them), and
+    // one store for each static variable of a function, which every call of the function shares.
+    struct RootStore {
+        std::string name;
+        std::string initialValue;
+    };
+    std::vector<RootStore> rootStores;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
     // The diagram that holds `system`: the system itself unless the converter made it.

@@ -8,12 +8,14 @@
 #include "DiagramStems.h"
 #include "DiagramReadAhead.h"
 #include "ElementModel.h"
+#include "FileScopeValues.h"
 #include "InputFile.h"
 #include "MdlSystemWriter.h"
 #include "MdlWriter.h"
 #include "ModelFileBuffer.h"
 #include "ModelFixup.h"
 #include "PathUtil.h"
+#include "RootStores.h"
 #include "ReplacingFile.h"
 #include "RewrittenFile.h"
 #include "TagRecords.h"
@@ -142,8 +144,10 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
                           "the diagram is listed more than once in the list file; it is read once");
 
+    readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
     bindCallSubsystems(model, stems);
     modifyModel(model);
+    gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it
     // was.

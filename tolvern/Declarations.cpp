@@ -9,11 +9,12 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// Where the initialisations taken out go: no diagram, subsystem or key names this system, so nothing of
-// it is written.
+// Where the initialisations taken out go: no diagram, subsystem or key names this system (its name starts
+// with \x01), so nothing of it is written.
 const SharedText& takenOut() {
     static const SharedText nowhere(std::string_view("\x01static initialisers"));
     return nowhere;
@@ -84,13 +85,33 @@ void keepInitialValue(Conversion& model, const Conversion::Declaration& d) {
         model.moveToSystem(i, takenOut());
 }
 
+// An initialiser the diagram draws as a write fed by nothing: a list in braces (`int t[3] = {4, 5, 6};`,
+// `int x = {7};`), whose values no node shows. Its block is taken out, so that the model holds no block
+// without a type; the function is reported. True when there was one.
+bool dropUnfedInitialisation(Conversion& model, const Conversion::Declaration& d) {
+    std::vector<size_t> unfed;
+    for (size_t i : model.blocksOfNode(d.diagram, d.initialisedKind, d.initialisedNumber))
+        if (model.elements[i].kind == BLOCK &&
+            blockTypeOf(model.elements[i].block->block_type) == BlockType::DataStore)
+            unfed.push_back(i);
+    if (unfed.empty())
+        return false;
+    for (size_t i : unfed)
+        model.moveToSystem(i, takenOut());
+    warn(model, d.diagram,
+         "the initialiser of the variable \"" + d.name +
+             "\" is a list in braces, whose values the diagram does not show: the model does not give them "
+             "to the variable");
+    return true;
+}
+
 } // namespace
 
 void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
                      const std::string& type) {
     const bool isStatic = storage == "static";
     model.declarations.push_back({model.currentSystem().str(), name, isStatic, 0, 0, type});
-    model.initialiserMayFollow = isStatic;
+    model.initialiserMayFollow = true;
 }
 
 void noteInitialisation(Conversion& model, const GroupRecords& group) {
@@ -122,7 +143,7 @@ void applyDeclarations(Conversion& model) {
                      "\" is declared again in an inner block: the model keeps one data store for both");
             continue;
         }
-        if (d.isStatic && d.initialisedKind != 0)
+        if (d.initialisedKind != 0 && !dropUnfedInitialisation(model, d) && d.isStatic)
             keepInitialValue(model, d);
     }
 }

@@ -3,7 +3,8 @@
 // A static variable of a function starts with its initialiser's value once, before the program runs; the
 // analyser draws that initialiser as an assignment right after the variable's declare comment, which the
 // model would run at every call. A constant initialiser becomes the initial value of the variable's data
-// store and its assignment is taken out; any other is reported.
+// store and its assignment is taken out; any other is reported. An initialiser in braces is drawn as a
+// write fed by nothing: that write is taken out and reported.
 //
 // A variable declared again in a plain inner block `{ ... }` is drawn in the diagram of the outer one: both
 // are one data store there, so the inner one's writes change the outer one. Such a function is reported.
@@ -19,9 +20,10 @@ class GroupRecords;
 void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
                      const std::string& type);
 
-// Looks at each group read: the box of the static variable declared last that receives its initialiser.
+// Looks at each group read: the box of the variable declared last that receives its initialiser.
 void noteInitialisation(Conversion& model, const GroupRecords& group);
 
-// Moves the constant initialisers of the static variables into their memories; warns about the other
-// static initialisers and about the variables declared twice in one diagram.
+// Moves the constant initialisers of the static variables into their memories; takes out the writes of
+// initialisers in braces; warns about both kinds it cannot keep and about the variables declared twice in
+// one diagram.
 void applyDeclarations(Conversion& model);

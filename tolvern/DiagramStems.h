@@ -18,6 +18,8 @@ public:
     // else the longest stem of another diagram that the file name starts with followed by "_"; empty
     // when neither tells.
     std::string of(const std::string& file) const;
+    // Every source file the elements name, in the order they were first named.
+    const std::vector<std::string>& sources() const { return known_; }
 
 private:
     std::unordered_map<std::string, std::string> named_; // diagram file -> the stem its elements name

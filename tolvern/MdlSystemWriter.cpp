@@ -269,6 +269,8 @@ void MdlSystemWriter::writeRootDataStores() {
     // The data stores of the 'P' nodes, found in the same walk; the memories appended below are such
     // blocks too, looked at after them.
     std::vector<size_t> candidates;
+    for (const Conversion::RootStore& root : model_.rootStores)
+        rootValues_.emplace(root.name, root.initialValue);
     const size_t given = model_.elements.size();
     for (size_t i = 0; i < given; ++i) {
         const Element& e = model_.elements[i];
@@ -296,29 +298,57 @@ void MdlSystemWriter::writeRootDataStores() {
                  .second)
             continue;
         memory.block->name = rootName(memory.block->name);
-        const int32_t n = rootDataStores_++;
-        const int32_t left = 50 + 75 * (n % 20);
-        const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
-        memory.block->position = {left, top, left + 30, top + 20};
-        model_.appendElement(memory);
-
-        constexpr size_t COLUMN = 34;
-        out_ << "    Block {\n";
-        line(6, "BlockType", "DataStoreMemory", COLUMN);
-        quotedLine(6, "Name", memory.block->name, COLUMN);
-        line(6, "Ports", "[0, 0]", COLUMN);
-        listLine(6, "Position", memory.block->position, COLUMN);
-        numberLine(6, "Priority", nextPriority_++, COLUMN);
-        quotedLine(6, "DataStoreName", memory.block->data_store_name, COLUMN);
-        line(6, "ReadBeforeWriteMsg", "\"warning\"", COLUMN);
-        line(6, "WriteAfterWriteMsg", "\"warning\"", COLUMN);
-        line(6, "WriteAfterReadMsg", "\"warning\"", COLUMN);
-        line(6, "InitialValue", "\"0\"", COLUMN);
-        line(6, "RTWStateStorageClass", "\"Auto\"", COLUMN);
-        line(6, "VectorParams1D", "on", COLUMN);
-        line(6, "ShowAdditionalParam", "off", COLUMN);
-        out_ << "    }\n";
+        memory.block->value = rootInitialValue(dataStoreBaseName(memory.block->data_store_name));
+        writeRootMemory(memory);
     }
+    // The root stores no node calls for: variables of the file read only in operands, and the static
+    // variables of functions. A name a node's memory took already is not written twice.
+    for (const Conversion::RootStore& store : model_.rootStores) {
+        Element memory;
+        memory.kind = BLOCK;
+        memory.block->block_type = "DataStoreMemory";
+        memory.block->data_store_name = store.name;
+        memory.block->node_kind = 'P';
+        memory.generated = true;
+        if (!served.emplace(store.name, memory.system, memory.block->node_kind).second)
+            continue;
+        memory.block->name = rootName(model_.makeUniqueName("DataStore"));
+        memory.block->value = store.initialValue;
+        writeRootMemory(memory);
+    }
+}
+
+std::string MdlSystemWriter::rootInitialValue(const std::string& store) const {
+    // A node of the file's variables in a function that declares a static of that name reads the static.
+    if (const auto root = rootValues_.find(store); root != rootValues_.end())
+        return root->second;
+    const auto value = model_.fileScopeValues.find(store);
+    return value != model_.fileScopeValues.end() && value->second ? *value->second : std::string("0");
+}
+
+void MdlSystemWriter::writeRootMemory(Element& memory) {
+    const int32_t n = rootDataStores_++;
+    const int32_t left = 50 + 75 * (n % 20);
+    const int32_t top = largestBottom_ + 40 * (n / 20 + 1);
+    memory.block->position = {left, top, left + 30, top + 20};
+    const Element& written = model_.elements[model_.appendElement(memory)];
+
+    constexpr size_t COLUMN = 34;
+    out_ << "    Block {\n";
+    line(6, "BlockType", "DataStoreMemory", COLUMN);
+    quotedLine(6, "Name", written.block->name, COLUMN);
+    line(6, "Ports", "[0, 0]", COLUMN);
+    listLine(6, "Position", written.block->position, COLUMN);
+    numberLine(6, "Priority", nextPriority_++, COLUMN);
+    quotedLine(6, "DataStoreName", written.block->data_store_name, COLUMN);
+    line(6, "ReadBeforeWriteMsg", "\"warning\"", COLUMN);
+    line(6, "WriteAfterWriteMsg", "\"warning\"", COLUMN);
+    line(6, "WriteAfterReadMsg", "\"warning\"", COLUMN);
+    quotedLine(6, "InitialValue", written.block->value, COLUMN);
+    line(6, "RTWStateStorageClass", "\"Auto\"", COLUMN);
+    line(6, "VectorParams1D", "on", COLUMN);
+    line(6, "ShowAdditionalParam", "off", COLUMN);
+    out_ << "    }\n";
 }
 
 void MdlSystemWriter::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +45,10 @@ private:
     void writeAnnotation(size_t index);
     void writeFileSubSystem(size_t fileIndex);
     void writeRootDataStores();
+    // Places the memory after the root stores written before it, appends it and writes it.
+    void writeRootMemory(Element& memory);
+    // The initial value of a root store: a static variable's, else C's of the variable of the file, else 0.
+    std::string rootInitialValue(const std::string& store) const;
     void writeNestedSystem(const std::string& name, size_t indent);
     void writePortShell(const BlockPart& block);
     // The parameters of the block's type, after its common lines.
@@ -87,6 +92,8 @@ private:
     void countElement();
 
     Conversion& model_; // not owned
+    // The initial values of the root stores no node calls for, by name.
+    std::unordered_map<std::string, std::string> rootValues_;
     MdlOutput out_;
     // The stems of all diagrams, gathered when a diagram's own elements name none.
     std::optional<DiagramStems> stems_;

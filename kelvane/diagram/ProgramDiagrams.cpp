@@ -4,6 +4,7 @@
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DrawingContext.h"
+#include "diagram/FileScopeVariables.h"
 #include "diagram/NodeDrawing.h"
 #include "model/KoDefFx.h"
 #include "model/KoFile.h"
@@ -25,6 +26,7 @@ void writeProgramDiagrams(KoProject& project, DrawingContext& context) {
         reportOutputStage(context.progress(), "ファイル(%s)のＳＶＧファイル作成中にエラーが発生しました。",
                           {KoProject::stem(file->fileName().str())});
         writeFileDiagrams(*file, context);
+        writeFileScopeVariables(*file, context);
     }
 }
 

@@ -50,15 +50,6 @@ std::string withLines(std::string warning, const std::string& prepared) {
     return warning;
 }
 
-std::vector<std::string> warningLines(const std::string& err) {
-    std::vector<std::string> warnings;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("warning: "))
-            warnings.push_back(line);
-    return warnings;
-}
-
 class ConverterWarnings : public ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(ConverterWarnings, NameTheFunctionAndTheLineOnce) {

@@ -10,20 +10,6 @@
 
 namespace {
 
-// The text of the block whose DataStoreName is `name` and whose type is `type`, from its BlockType line to
-// its closing brace; empty when the model holds none.
-std::vector<std::string> blocksOf(const std::string& model, const std::string& type, const std::string& name) {
-    std::vector<std::string> blocks;
-    const std::string start = "BlockType                  " + type + "\n";
-    for (size_t at = model.find(start); at != std::string::npos; at = model.find(start, at + 1)) {
-        const size_t end = model.find('}', at);
-        const std::string block = model.substr(at, end - at);
-        if (block.find("DataStoreName              \"" + name + "\"\n") != std::string::npos)
-            blocks.push_back(block);
-    }
-    return blocks;
-}
-
 TEST(StaticInitialValue, AConstantInitialiserIsTheMemorysInitialValue) {
     TempDir dir;
     std::filesystem::create_directories(dir / "src");
@@ -33,22 +19,24 @@ TEST(StaticInitialValue, AConstantInitialiserIsTheMemorysInitialValue) {
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     EXPECT_EQ(job.tolvern.err.find("warning:"), std::string::npos) << job.tolvern.err;
-    EXPECT_EQ(blocksOf(job.model, "DataStoreMemory", "n"),
+    // The memory sits at the model's root, named after the function, so that every call shares it.
+    EXPECT_EQ(blocksOf(job.model, "DataStoreMemory", "count_n"),
               std::vector<std::string>{"BlockType                  DataStoreMemory\n"
-                                       "          Name                       \"DataStore#2\"\n"
-                                       "          Ports                      [0, 0]\n"
-                                       "          Position                   [110, 553, 140, 573]\n"
-                                       "          DataStoreName              \"n\"\n"
-                                       "          ReadBeforeWriteMsg         \"warning\"\n"
-                                       "          WriteAfterWriteMsg         \"warning\"\n"
-                                       "          WriteAfterReadMsg          \"warning\"\n"
-                                       "          InitialValue               \"-5\"\n"
-                                       "          RTWStateStorageClass       \"Auto\"\n"
-                                       "          VectorParams1D             on\n"
-                                       "          ShowAdditionalParam        off\n"
-                                       "        "});
+                                       "      Name                       \"DataStore#11\"\n"
+                                       "      Ports                      [0, 0]\n"
+                                       "      Position                   [50, 105, 80, 125]\n"
+                                       "      Priority                   \"1\"\n"
+                                       "      DataStoreName              \"count_n\"\n"
+                                       "      ReadBeforeWriteMsg         \"warning\"\n"
+                                       "      WriteAfterWriteMsg         \"warning\"\n"
+                                       "      WriteAfterReadMsg          \"warning\"\n"
+                                       "      InitialValue               \"-5\"\n"
+                                       "      RTWStateStorageClass       \"Auto\"\n"
+                                       "      VectorParams1D             on\n"
+                                       "      ShowAdditionalParam        off\n"
+                                       "    "});
     // The statement writes n; the initialiser does not. The initialiser of k, no static, stays a write.
-    EXPECT_EQ(blocksOf(job.model, "DataStoreWrite", "n").size(), 1u);
+    EXPECT_EQ(blocksOf(job.model, "DataStoreWrite", "count_n").size(), 1u);
     EXPECT_EQ(blocksOf(job.model, "DataStoreWrite", "k").size(), 1u);
     EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
 }

@@ -186,3 +186,24 @@ ModelJob runModelJob(const std::string& kelvane, const std::string& sources, con
     job.model = readFile(out + "/" + model + ".mdl");
     return job;
 }
+
+std::vector<std::string> blocksOf(const std::string& model, const std::string& type, const std::string& name) {
+    std::vector<std::string> blocks;
+    const std::string start = "BlockType                  " + type + "\n";
+    for (size_t at = model.find(start); at != std::string::npos; at = model.find(start, at + 1)) {
+        const size_t end = model.find('}', at);
+        const std::string block = model.substr(at, end - at);
+        if (block.find("DataStoreName              \"" + name + "\"\n") != std::string::npos)
+            blocks.push_back(block);
+    }
+    return blocks;
+}
+
+std::vector<std::string> warningLines(const std::string& err) {
+    std::vector<std::string> warnings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("warning: "))
+            warnings.push_back(line);
+    return warnings;
+}

@@ -57,6 +57,9 @@ const std::string& readerConsole();
 std::string writtenModel(Conversion& conversion);
 // The problems checkMdl finds in the model text; a parse failure is one problem.
 std::vector<std::string> modelProblems(const std::string& model);
+// The text of each block of the model whose DataStoreName is `name` and whose type is `type`, from its
+// BlockType line to its closing brace, in the order of the file.
+std::vector<std::string> blocksOf(const std::string& model, const std::string& type, const std::string& name);
 
 // A node group with the given id, first child and texts, as the analyser draws it.
 std::string nodeGroup(const std::string& id, const std::string& box, const std::vector<std::string>& texts);
@@ -67,3 +70,6 @@ std::string linkGroup(const std::string& id, const std::vector<Segment>& pieces,
 std::vector<size_t> blocksOfType(const Conversion& model, const std::string& type);
 const Element* blockNamed(const Conversion& model, const std::string& name);
 std::vector<const Element*> linesOf(const Conversion& model);
+
+// The warning lines of the converter's standard error, without the parser's trace around them.
+std::vector<std::string> warningLines(const std::string& err);

@@ -1,0 +1,136 @@
+// C's state that outlives a call: a static variable of a function is one store for the whole program,
+// shared by every call of the function, and every variable of the file a function uses has its store at
+// the model's root, starting at the value C gives it.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#ifdef KELVANE_EXE
+
+namespace {
+
+// The model job on one source file.
+ModelJob convertSource(const TempDir& dir, const std::string& source) {
+    std::filesystem::create_directories(dir / "src");
+    writeFile(dir / "src/s.c", source);
+    return runModelJob(KELVANE_EXE, dir / "src", "m", dir / "out");
+}
+
+// A root memory as the writer puts it: only its name, place and priority differ from one to the next.
+std::string rootMemory(const std::string& name, const std::string& position, int priority,
+                       const std::string& store, const std::string& initialValue) {
+    return "BlockType                  DataStoreMemory\n"
+           "      Name                       \"" + name + "\"\n"
+           "      Ports                      [0, 0]\n"
+           "      Position                   " + position + "\n"
+           "      Priority                   \"" + std::to_string(priority) + "\"\n"
+           "      DataStoreName              \"" + store + "\"\n"
+           "      ReadBeforeWriteMsg         \"warning\"\n"
+           "      WriteAfterWriteMsg         \"warning\"\n"
+           "      WriteAfterReadMsg          \"warning\"\n"
+           "      InitialValue               \"" + initialValue + "\"\n"
+           "      RTWStateStorageClass       \"Auto\"\n"
+           "      VectorParams1D             on\n"
+           "      ShowAdditionalParam        off\n"
+           "    ";
+}
+
+// The InitialValue of each memory of the store.
+std::vector<std::string> initialValuesOf(const std::string& model, const std::string& store) {
+    std::vector<std::string> values;
+    for (const std::string& block : blocksOf(model, "DataStoreMemory", store)) {
+        const std::string key = "InitialValue               \"";
+        const size_t at = block.find(key) + key.size();
+        values.push_back(block.substr(at, block.find('"', at) - at));
+    }
+    return values;
+}
+
+// tick() called twice in one call of twice() counts to 3 in C: the model must not give each call
+// subsystem a counter of its own. A variable of the file already named like the shared store keeps its
+// name.
+TEST(ProgramState, AStaticVariableIsOneStoreThatEveryCallShares) {
+    TempDir dir;
+    const ModelJob job = convertSource(dir, "int tick_n = 7;\n"
+                                            "int tick(void)\n{\n    static int n = 2;\n    n = n + 1;\n"
+                                            "    return n + tick_n;\n}\n"
+                                            "int twice(void)\n{\n    return tick() + tick();\n}\n");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
+    EXPECT_EQ(blocksOf(job.model, "DataStoreMemory", "tick_n_2"),
+              std::vector<std::string>{rootMemory("DataStore#8", "[125, 105, 155, 125]", 2, "tick_n_2", "2")});
+    EXPECT_EQ(initialValuesOf(job.model, "tick_n"), std::vector<std::string>{"7"});
+    EXPECT_TRUE(blocksOf(job.model, "DataStoreMemory", "n").empty());
+    // twice() holds two calls of tick(), each reading and writing the one store.
+    EXPECT_EQ(blocksOf(job.model, "DataStoreWrite", "tick_n_2").size(), 2u);
+    EXPECT_TRUE(blocksOf(job.model, "DataStoreRead", "n").empty());
+    EXPECT_TRUE(blocksOf(job.model, "DataStoreWrite", "n").empty());
+    EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
+}
+
+// Each variable of the file starts where C starts it; one only read inside a condition has its store too.
+TEST(ProgramState, VariablesOfTheFileStartAtCsInitialValue) {
+    TempDir dir;
+    const ModelJob job = convertSource(dir, "const int k_gain = 5;\n"
+                                            "int limit = 100, spare;\n"
+                                            "static int below = -3;\n"
+                                            "char letter = 'A';\n"
+                                            "int braced = {9};\n"
+                                            "double half = 0.5;\n"
+                                            "int mode = 1;\n"
+                                            "int scale(int x)\n{\n    spare = x;\n"
+                                            "    return x * k_gain + limit + below + letter + braced;\n}\n"
+                                            "double halve(double x)\n{\n    return x * half;\n}\n"
+                                            "int pick(int u)\n{\n    if (mode == 1)\n        return u;\n"
+                                            "    return -u;\n}\n");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
+    const std::pair<const char*, const char*> cases[] = {
+        {"k_gain", "5"}, {"limit", "100"}, {"spare", "0"},  {"below", "-3"},
+        {"letter", "65"}, {"braced", "9"}, {"half", "0.5"}, {"mode", "1"},
+    };
+    for (const auto& [store, value] : cases)
+        EXPECT_EQ(initialValuesOf(job.model, store), std::vector<std::string>{value}) << store;
+    EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
+}
+
+TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
+    TempDir dir;
+    const ModelJob job = convertSource(dir, "int base = 4;\nint *where = &base;\n"
+                                            "int unset(void)\n{\n    return where == 0;\n}\n");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    EXPECT_EQ(warningLines(job.tolvern.err),
+              std::vector<std::string>{"warning: \"s_unset.svg\" (function unset): the variable \"where\" of the "
+                                       "file starts at 0 in the model: C's initial value is no constant the "
+                                       "converter can read"});
+    EXPECT_EQ(initialValuesOf(job.model, "where"), std::vector<std::string>{"0"});
+}
+
+// The analyser draws an initialiser in braces as a write fed by nothing: no such block may stay.
+TEST(ProgramState, AnInitialiserListIsReportedAndLeavesNoBlockWithoutType) {
+    TempDir dir;
+    const ModelJob job = convertSource(dir, "int lut(int i) { int t[3] = {4, 5, 6}; return t[1] + i; }\n"
+                                            "int scal(int i) { int x = {7}; return x + i; }\n"
+                                            "int st(int i) { static int u = {9}; return u + i; }\n");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    const std::string list = "is a list in braces, whose values the diagram does not show: the model does not "
+                             "give them to the variable";
+    EXPECT_EQ(warningLines(job.tolvern.err),
+              (std::vector<std::string>{
+                  "warning: \"s_lut.svg\" (function lut): the initialiser of the variable \"t\" " + list,
+                  "warning: \"s_scal.svg\" (function scal): the initialiser of the variable \"x\" " + list,
+                  "warning: \"s_st.svg\" (function st): the initialiser of the variable \"u\" " + list}));
+    EXPECT_EQ(job.model.find("BlockType                  DataStore\n"), std::string::npos);
+    EXPECT_EQ(initialValuesOf(job.model, "st_u"), std::vector<std::string>{"0"});
+    EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
+}
+
+} // namespace
+
+#endif
