@@ -386,14 +386,16 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
-// Each function of the fixtures either agrees with its C or is reported with the construct it holds.
+// Each function of the fixtures agrees with its C or is reported with the construct it holds; a warning
+// excuses no difference where the model computes only what the C computes (a Logic block standing for a
+// bitwise operator, a case label kept as text), so those differ and the run fails.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
          fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
          fixtures + "operators.c", fixtures + "reads.c"});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 1) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
         {"returns.c: clamped: agree", ""},
@@ -424,10 +426,11 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: shifted: agree", ""},
         {"operators.c: halved: agree", ""},
         {"operators.c: quarter: agree", ""},
-        {"operators.c: bitwise_and: warned (differs)", "the bitwise operator"},
+        {"operators.c: bitwise_and: differ", "the bitwise operator \"And\""},
+        {"operators.c: complement: differ", "the bitwise operator \"Complement\""},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
-        {"operands.c: enumerators: warned", "the case label \"GREEN\""},
+        {"operands.c: enumerators: differ", "the case label \"GREEN\""},
         {"operands.c: default_only: agree", ""},
         {"operands.c: switch_on_sum: agree", ""},
         {"operands.c: called_start: agree", ""},
@@ -454,7 +457,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 1 warned, 3 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early
@@ -481,7 +484,7 @@ TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
         TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
                                  std::string(FIXTURE_DIR) + "/modelcheck/undefined.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    const std::regex verdict(R"(doublings: agree \(([0-9]+) inputs, ([0-9]+) undefined in C skipped\))");
+    const std::regex verdict(R"(doublings: agree \(([0-9]+) calls in [0-9]+ sequences, ([0-9]+) undefined in C skipped\))");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.out, m, verdict)) << run.out;
     EXPECT_GT(std::stoi(m[1].str()), 0);
