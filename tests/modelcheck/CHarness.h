@@ -1,8 +1,10 @@
 // The C side of the check: the prepared source compiled by gcc with the undefined-behaviour sanitizer
-// trapping, and a harness that runs every case of every function with the source's writable data put back
-// as the program starts (globals and static locals alike) before each case's sequence of calls, ends a case at a trap, after a time limit or after as many basic blocks as a model may iterate,
-// and tells what C leaves undefined (signed overflow, shifts out of range, division by zero) apart from a
-// result. One process runs all cases: a process per case costs too much on a busy machine.
+// trapping, and a harness that runs every case of every function: the source's writable data put back as
+// the program starts (globals and static locals alike), the globals the case sets, then its sequence of
+// calls, each printed with the globals after it. A call that traps, runs past a time limit or past as many
+// basic blocks as a model may iterate ends its case, and what C leaves undefined (signed overflow, shifts
+// out of range, division by zero) is told apart from a result. One process runs all cases: a process per
+// case costs too much on a busy machine.
 #pragma once
 
 #include "CSourceFacts.h"
@@ -31,7 +33,7 @@ struct CaseOutcome {
     std::vector<std::vector<CValue>> globals; // every HarnessGlobal after the call, in order (a scalar's one value)
 };
 
-// How long one case may run before it counts as endless.
+// How long one call may run before it counts as endless.
 constexpr long CASE_TIME_LIMIT_USEC = 300000;
 
 // Builds and runs; fills `outcomes` (per function, per case, per call made: a case ends at its last call or
