@@ -5,6 +5,7 @@
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,6 +13,8 @@
 namespace {
 
 std::string literal(CValue v) {
+    if (std::isnan(v))
+        return "__builtin_nanl(\"\")";
     char text[64];
     std::snprintf(text, sizeof text, "%.21LgL", v);
     return text;
@@ -24,6 +27,13 @@ std::string wrappers(const std::vector<HarnessGlobal>& globals,
     std::string text =
         "\n/* model check wrappers */\nint model_check_data_anchor = 1;\nint model_check_bss_anchor;\n";
     for (const HarnessGlobal& g : globals) {
+        if (g.table) {
+            text += "unsigned long model_check_count_" + g.name + "(void) { return sizeof " + g.name +
+                    " / sizeof " + g.name + "[0]; }\n";
+            text += "long double model_check_get_" + g.name + "(unsigned long i) { return (long double)" + g.name +
+                    "[i]; }\n";
+            continue;
+        }
         if (g.settable)
             text += "void model_check_set_" + g.name + "(long double v) { " + g.name + " = (" +
                     g.type.spelling() + ")v; }\n";
@@ -53,6 +63,11 @@ std::string harness(const std::vector<HarnessGlobal>& globals,
 typedef long double (*call_t)(const long double*);
 )";
     for (const HarnessGlobal& g : globals) {
+        if (g.table) {
+            text += "unsigned long model_check_count_" + g.name + "(void);\n";
+            text += "long double model_check_get_" + g.name + "(unsigned long);\n";
+            continue;
+        }
         if (g.settable)
             text += "void model_check_set_" + g.name + "(long double);\n";
         text += "long double model_check_get_" + g.name + "(void);\n";
@@ -62,11 +77,18 @@ typedef long double (*call_t)(const long double*);
     text += "static void set_globals(const long double* v) {\n    (void)v;\n";
     size_t settable = 0;
     for (const HarnessGlobal& g : globals)
-        if (g.settable)
-            text += "    model_check_set_" + g.name + "(v[" + std::to_string(settable++) + "]);\n";
+        if (g.settable) {
+            const std::string v = "v[" + std::to_string(settable++) + "]";
+            text += "    if (" + v + " == " + v + ")\n        model_check_set_" + g.name + "(" + v + ");\n";
+        }
     text += "}\nstatic FILE* results;\nstatic void print_globals(void) {\n";
     for (const HarnessGlobal& g : globals)
-        text += "    fprintf(results, \" %.21Lg\", model_check_get_" + g.name + "());\n";
+        if (g.table)
+            text += "    fprintf(results, \" [\");\n    for (unsigned long i = 0; i < model_check_count_" + g.name +
+                    "(); ++i)\n        fprintf(results, \" %.21Lg\", model_check_get_" + g.name +
+                    "(i));\n    fprintf(results, \" ]\");\n";
+        else
+            text += "    fprintf(results, \" %.21Lg\", model_check_get_" + g.name + "());\n";
     text += "}\n";
     text +=
         R"(/* The source's writable data, renamed apart when it was compiled: copied once before the first case and
@@ -112,23 +134,27 @@ static void start(void) {
     if (!results || !freopen("/dev/null", "w", stdout))
         exit(2);
 }
-static void run_case(call_t call, const long double* a, const long double* g) {
+/* One case: the program's initial state, the globals it sets (NaN: left as they start), then its calls in
+   turn, each printed; the first call that does not end ends the case. */
+static void run_case(call_t call, const long double* a, const long double* g, int calls, int parameters) {
     /* The setters of globals are of the source too: the count of the case before must not stop them. */
     blocks_run = 0;
     memcpy(__start_mc_data, initial_data, __stop_mc_data - __start_mc_data);
     memcpy(__start_mc_bss, initial_bss, __stop_mc_bss - __start_mc_bss);
     set_globals(g);
-    int s = sigsetjmp(jump, 1);
-    if (s == 0) {
-        limit()" +
+    for (volatile int c = 0; c < calls; ++c) {
+        int s = sigsetjmp(jump, 1);
+        if (s == 0) {
+            limit()" +
         std::to_string(CASE_TIME_LIMIT_USEC) + R"();
-        blocks_run = 0;
-        long double r = call(a);
-        limit(0);
-        fprintf(results, "ok %.21Lg", r);
-        print_globals();
-        fprintf(results, "\n");
-    } else {
+            blocks_run = 0;
+            long double r = call(a + c * parameters);
+            limit(0);
+            fprintf(results, "ok %.21Lg", r);
+            print_globals();
+            fprintf(results, "\n");
+            continue;
+        }
         limit(0);
         if (s == SIGILL || s == SIGTRAP)
             fprintf(results, "undefined\n");
@@ -136,18 +162,21 @@ static void run_case(call_t call, const long double* a, const long double* g) {
             fprintf(results, "too-long\n");
         else
             fprintf(results, "failed signal %d\n", s);
+        break;
     }
+    fprintf(results, "end\n");
 }
 )";
     for (size_t f = 0; f < functions.size(); ++f) {
         const HarnessFunction& h = functions[f];
         std::string args = "0", gl = "0";
-        for (const auto& c : h.arguments)
-            for (CValue v : c)
-                args += ", " + literal(v);
-        for (const auto& c : h.globals)
-            for (CValue v : c)
-                gl += ", " + literal(v);
+        for (const CallSequence& c : h.cases) {
+            for (const std::vector<CValue>& call : c.calls)
+                for (CValue v : call)
+                    args += ", " + literal(v);
+            for (const std::optional<CValue>& v : c.globals)
+                gl += ", " + literal(v.value_or(std::nanl("")));
+        }
         text += "static const long double args_" + std::to_string(f) + "[] = {" + args + "};\n";
         text += "static const long double globals_" + std::to_string(f) + "[] = {" + gl + "};\n";
     }
@@ -155,10 +184,12 @@ static void run_case(call_t call, const long double* a, const long double* g) {
     for (size_t f = 0; f < functions.size(); ++f) {
         const HarnessFunction& h = functions[f];
         const std::string n = std::to_string(f);
-        text += "    for (int k = 0; k < " + std::to_string(h.arguments.size()) +
-                "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n +
-                " + 1 + k * " + std::to_string(h.function->parameters.size()) + ", globals_" + n +
-                " + 1 + k * " + std::to_string(settable) + ");\n";
+        const size_t parameters = h.function->parameters.size();
+        text += "    for (int k = 0; k < " + std::to_string(h.cases.size()) +
+                "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n + " + 1 + k * " +
+                std::to_string(CALLS_PER_CASE * parameters) + ", globals_" + n + " + 1 + k * " +
+                std::to_string(settable) + ", " + std::to_string(CALLS_PER_CASE) + ", " +
+                std::to_string(parameters) + ");\n";
     }
     text += "    fclose(results);\n    return 0;\n}\n";
     return text;
@@ -168,7 +199,7 @@ static void run_case(call_t call, const long double* a, const long double* g) {
 
 std::string runCases(const std::string& source, const std::vector<HarnessGlobal>& globals,
                      const std::vector<HarnessFunction>& functions, const std::string& scratch,
-                     std::vector<std::vector<CaseOutcome>>& outcomes) {
+                     std::vector<std::vector<std::vector<CaseOutcome>>>& outcomes) {
     TestSupport::writeFile(scratch + "/wrapped.c", source + wrappers(globals, functions));
     TestSupport::writeFile(scratch + "/harness.c", harness(globals, functions));
     // The source's own main is renamed; the harness brings the one that runs. The sanitizer traps at the
@@ -194,31 +225,43 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
     std::istringstream lines(ran.out);
     outcomes.clear();
     for (const HarnessFunction& h : functions) {
-        std::vector<CaseOutcome>& out = outcomes.emplace_back();
-        for (size_t k = 0; k < h.arguments.size(); ++k) {
-            std::string line;
-            if (!std::getline(lines, line))
-                return "the C harness ended early (exit status " + std::to_string(ran.exitCode) + ")";
-            CaseOutcome o;
-            if (line.rfind("ok ", 0) == 0) {
-                o.kind = CaseOutcome::Kind::Ended;
-                std::istringstream values(line.substr(3));
-                // strtold reads what printf writes for infinities and NaNs; a stream does not.
-                std::string word;
-                values >> word;
-                o.result = std::strtold(word.c_str(), nullptr);
-                while (values >> word)
-                    o.globals.push_back(std::strtold(word.c_str(), nullptr));
-                if (o.globals.size() != globals.size())
-                    return "the C harness wrote a broken line: " + line;
-            } else if (line == "undefined") {
-                o.kind = CaseOutcome::Kind::Undefined;
-            } else if (line == "too-long") {
-                o.kind = CaseOutcome::Kind::TooLong;
-            } else {
-                o.detail = line;
+        std::vector<std::vector<CaseOutcome>>& out = outcomes.emplace_back();
+        for (size_t k = 0; k < h.cases.size(); ++k) {
+            std::vector<CaseOutcome>& calls = out.emplace_back();
+            for (std::string line;;) {
+                if (!std::getline(lines, line))
+                    return "the C harness ended early (exit status " + std::to_string(ran.exitCode) + ")";
+                if (line == "end")
+                    break;
+                CaseOutcome o;
+                if (line.rfind("ok ", 0) == 0) {
+                    o.kind = CaseOutcome::Kind::Ended;
+                    std::istringstream values(line.substr(3));
+                    // strtold reads what printf writes for infinities and NaNs; a stream does not.
+                    std::string word;
+                    values >> word;
+                    o.result = std::strtold(word.c_str(), nullptr);
+                    // A table's elements stand between "[" and "]".
+                    while (values >> word) {
+                        std::vector<CValue>& global = o.globals.emplace_back();
+                        if (word != "[") {
+                            global.push_back(std::strtold(word.c_str(), nullptr));
+                            continue;
+                        }
+                        while (values >> word && word != "]")
+                            global.push_back(std::strtold(word.c_str(), nullptr));
+                    }
+                    if (o.globals.size() != globals.size())
+                        return "the C harness wrote a broken line: " + line;
+                } else if (line == "undefined") {
+                    o.kind = CaseOutcome::Kind::Undefined;
+                } else if (line == "too-long") {
+                    o.kind = CaseOutcome::Kind::TooLong;
+                } else {
+                    o.detail = line;
+                }
+                calls.push_back(o);
             }
-            out.push_back(o);
         }
     }
     return "";

@@ -179,6 +179,7 @@ private:
         std::string name;
         int pointers = 0;
         bool array = false;
+        int dimensions = 0;
         bool function = false;
         bool other = false;    // a parenthesised declarator: a function pointer
         size_t parameters = 0; // the '(' of a function's parameter list
@@ -204,6 +205,7 @@ private:
         while (at < limit) {
             if (is(at, "[")) {
                 d.array = true;
+                ++d.dimensions;
                 at = skipGroup(at);
             } else if (is(at, "(")) {
                 d.function = !d.other;
@@ -236,6 +238,8 @@ private:
             v.typeText += " (*)()";
         if (!aggregate && !d.pointers && !d.array && !d.other)
             v.type = scalarType(words.empty() ? "int" : words, facts_.typedefs);
+        if (!aggregate && !d.pointers && d.dimensions == 1 && !d.other)
+            v.elementType = scalarType(words.empty() ? "int" : words, facts_.typedefs);
         return v;
     }
 

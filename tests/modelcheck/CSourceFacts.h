@@ -18,6 +18,8 @@ struct CVariable {
     std::string typeText;      // as declared, without the storage class: "unsigned char", "int *", "int []"
     bool isConst = false;
     bool isStatic = false;
+    // A one-dimensional array of scalars (a table of the file): the type of its elements.
+    std::optional<CType> elementType;
 };
 
 struct CFunction {

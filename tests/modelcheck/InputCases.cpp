@@ -6,10 +6,10 @@
 namespace {
 
 // The values one slot walks through, without repeats, in the order they were found.
-std::vector<CValue> poolOf(const InputSlot& slot, const std::set<long long>& constants, bool alone) {
+std::vector<CValue> poolOf(const CType& type, const std::set<long long>& constants, bool alone) {
     std::vector<CValue> pool;
     auto add = [&](CValue v) {
-        v = convert(v, slot.type);
+        v = convert(v, type);
         if (std::find(pool.begin(), pool.end(), v) == pool.end())
             pool.push_back(v);
     };
@@ -24,10 +24,10 @@ std::vector<CValue> poolOf(const InputSlot& slot, const std::set<long long>& con
         add(static_cast<CValue>(c) + 1);
         add(-static_cast<CValue>(c));
     }
-    if (slot.type.floating)
+    if (type.floating)
         for (CValue f : {0.5L, -0.5L, 0.25L, 2.75L, -3.5L, 1e-3L, 1234.5L})
             add(f);
-    if (slot.type.floating)
+    if (type.floating)
         for (long long c : constants) {
             add(static_cast<CValue>(c) - 0.5L);
             add(static_cast<CValue>(c) + 0.5L);
@@ -39,59 +39,131 @@ std::vector<CValue> poolOf(const InputSlot& slot, const std::set<long long>& con
         const uint64_t r = state >> 33;
         const long long span = tries % 3 == 0 ? 41 : tries % 3 == 1 ? 601 : 20001;
         add(static_cast<CValue>(static_cast<long long>(r % static_cast<uint64_t>(span)) - span / 2) +
-            (slot.type.floating ? static_cast<CValue>(r % 4) * 0.25L : 0));
+            (type.floating ? static_cast<CValue>(r % 4) * 0.25L : 0));
     }
     return pool;
 }
 
+// The boundary values of one input in the order they matter: around each constant, then zero and one.
+std::vector<CValue> boundaryOf(const CType& type, const std::set<long long>& constants) {
+    std::vector<CValue> pool;
+    auto add = [&](CValue v) {
+        v = convert(v, type);
+        if (std::find(pool.begin(), pool.end(), v) == pool.end())
+            pool.push_back(v);
+    };
+    for (long long c : constants)
+        add(static_cast<CValue>(c));
+    for (CValue v : {0.0L, 1.0L, -1.0L})
+        add(v);
+    for (long long c : constants) {
+        add(static_cast<CValue>(c) - 1);
+        add(static_cast<CValue>(c) + 1);
+    }
+    return pool;
+}
+
+using Values = std::vector<std::optional<CValue>>;
+
+struct Slot {
+    CType type;
+    bool global;
+    std::vector<std::optional<CValue>> wide;     // what the input walks alone
+    std::vector<std::optional<CValue>> boundary; // what it meets every other input with
+};
+
 } // namespace
 
-std::vector<std::vector<CValue>> inputCases(const std::vector<InputSlot>& slots,
-                                            const std::set<long long>& constants) {
-    size_t varied = 0;
-    for (const InputSlot& s : slots)
-        varied += s.varied;
-    std::vector<std::vector<CValue>> pools;
-    for (const InputSlot& s : slots)
-        pools.push_back(poolOf(s, constants, varied == 1 && s.varied));
+std::vector<CallSequence> callSequences(const std::vector<CType>& parameters, const std::vector<CType>& globals,
+                                        const std::set<long long>& constants) {
+    const bool alone = parameters.size() + globals.size() == 1;
+    // The globals first, then each call's parameters.
+    std::vector<Slot> slots;
+    for (const CType& g : globals) {
+        Slot slot{g, true, {std::nullopt}, {std::nullopt}};
+        for (CValue v : poolOf(g, constants, alone))
+            slot.wide.push_back(v);
+        for (CValue v : boundaryOf(g, constants))
+            slot.boundary.push_back(v);
+        slots.push_back(slot);
+    }
+    for (size_t call = 0; call < CALLS_PER_CASE; ++call)
+        for (const CType& p : parameters) {
+            Slot slot{p, false, {}, {}};
+            for (CValue v : poolOf(p, constants, alone))
+                slot.wide.push_back(v);
+            for (CValue v : boundaryOf(p, constants))
+                slot.boundary.push_back(v);
+            slots.push_back(slot);
+        }
 
-    std::vector<std::vector<CValue>> cases;
-    // The other slots of case k rotate through their pools at different paces, so pairs vary too.
+    std::vector<Values> cases;
+    // The other inputs of case k rotate through their boundary values at different paces, so that pairs
+    // vary too (the far values, which may run a loop for long, only where an input walks alone); a global
+    // is mostly left as the program starts it.
     auto base = [&](size_t k) {
-        std::vector<CValue> values;
+        Values values;
         for (size_t t = 0; t < slots.size(); ++t) {
-            const std::vector<CValue>& p = pools[t];
-            values.push_back(p[(k * 7 + t * 13 + 1) % p.size()]);
+            const auto& pool = slots[t].boundary;
+            values.push_back(slots[t].global && (k + t) % 4 != 0 ? std::nullopt
+                                                                 : pool[(k * 7 + t * 13 + 1) % pool.size()]);
         }
         return values;
     };
-    for (size_t s = 0; s < slots.size(); ++s) {
-        if (!slots[s].varied)
-            continue;
-        for (CValue v : pools[s]) {
-            std::vector<CValue> values = base(cases.size());
+    // Each global, and each parameter of the first call, alone through its values.
+    const size_t firstCallEnd = globals.size() + parameters.size();
+    for (size_t s = 0; s < firstCallEnd; ++s)
+        for (const auto& v : slots[s].wide) {
+            Values values = base(cases.size());
             values[s] = v;
             cases.push_back(values);
         }
+    // Every two inputs, each at each of its boundary values.
+    const size_t pairs = slots.size() * (slots.size() - (slots.empty() ? 0 : 1)) / 2;
+    if (pairs > 0) {
+        size_t each = 3;
+        while ((each + 1) * (each + 1) * pairs <= PAIR_CASE_BUDGET)
+            ++each;
+        for (size_t s = 0; s < slots.size(); ++s)
+            for (size_t t = s + 1; t < slots.size(); ++t)
+                for (size_t i = 0; i < std::min(each, slots[s].boundary.size()); ++i)
+                    for (size_t j = 0; j < std::min(each, slots[t].boundary.size()); ++j) {
+                        Values values = base(cases.size());
+                        values[s] = slots[s].boundary[i];
+                        values[t] = slots[t].boundary[j];
+                        cases.push_back(values);
+                    }
     }
-    // Equal pairs: the values around the constants, and the small ones, in two varied slots at once.
+    // Equal pairs: two parameters of the first call at the small values and the constants at once.
     std::vector<CValue> shared = {0, 1, -1, 2};
     for (long long c : constants)
         if (shared.size() < 16)
             shared.push_back(static_cast<CValue>(c));
-    for (size_t s = 0; s < slots.size(); ++s)
-        for (size_t t = s + 1; t < slots.size(); ++t) {
-            if (!slots[s].varied || !slots[t].varied || slots[s].type.floating != slots[t].type.floating)
+    for (size_t s = globals.size(); s < firstCallEnd; ++s)
+        for (size_t t = s + 1; t < firstCallEnd; ++t) {
+            if (slots[s].type.floating != slots[t].type.floating)
                 continue;
             for (CValue v : shared) {
-                std::vector<CValue> values = base(cases.size());
+                Values values = base(cases.size());
                 values[s] = convert(v, slots[s].type);
                 values[t] = convert(v, slots[t].type);
                 cases.push_back(values);
             }
         }
-    // Functions without inputs run once; any function runs on at least 64 cases.
-    while (cases.size() < (varied == 0 ? 1 : 64))
+    // A function without inputs runs one sequence; any other at least 64.
+    while (cases.size() < (slots.empty() ? 1 : 64))
         cases.push_back(base(cases.size() * 3 + 5));
-    return cases;
+
+    std::vector<CallSequence> sequences;
+    for (const Values& values : cases) {
+        CallSequence sequence;
+        sequence.globals.assign(values.begin(), values.begin() + static_cast<long>(globals.size()));
+        for (size_t call = 0; call < CALLS_PER_CASE; ++call) {
+            std::vector<CValue>& arguments = sequence.calls.emplace_back();
+            for (size_t p = 0; p < parameters.size(); ++p)
+                arguments.push_back(*values[globals.size() + call * parameters.size() + p]);
+        }
+        sequences.push_back(std::move(sequence));
+    }
+    return sequences;
 }

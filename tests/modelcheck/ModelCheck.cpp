@@ -80,6 +80,16 @@ std::string numberText(CValue v) {
     return text;
 }
 
+// One value, or a table's values in brackets.
+std::string valuesText(const std::vector<CValue>& values) {
+    if (values.size() == 1)
+        return numberText(values[0]);
+    std::string text = "[";
+    for (size_t k = 0; k < values.size(); ++k)
+        text += (k ? " " : "") + numberText(values[k]);
+    return text + "]";
+}
+
 bool same(CValue c, CValue model, bool floating) {
     if (std::isnan(c) || std::isnan(model))
         return std::isnan(c) && std::isnan(model);
@@ -104,31 +114,12 @@ std::string notCheckable(const CFunction& f, const CSourceFacts& facts, const st
                 return "holds " + local.typeText + " " + name + via;
         for (const std::string& name : g->identifiers)
             if (const auto found = facts.globals.find(name);
-                found != facts.globals.end() && !found->second.type)
+                found != facts.globals.end() && !found->second.type && !found->second.elementType)
                 return "uses the global " + found->second.typeText + " " + name + via;
     }
     if (const std::set<std::string> missing = bodilessCallees(f.name, calls); !missing.empty())
         return "calls " + *missing.begin() + ", which has no body to model";
     return "";
-}
-
-ModelTypes typesOf(const CSourceFacts& facts) {
-    ModelTypes types;
-    for (const auto& [name, g] : facts.globals)
-        if (g.type)
-            types.globals[name] = *g.type;
-    for (const CFunction& f : facts.functions) {
-        std::map<std::string, CType>& variables = types.variables[f.name];
-        for (const CVariable& p : f.parameters)
-            if (p.type)
-                variables[p.name] = *p.type;
-        for (const auto& [name, local] : f.locals)
-            if (local.type && !variables.count(name))
-                variables[name] = *local.type;
-        if (f.returnType)
-            types.results[f.name] = *f.returnType;
-    }
-    return types;
 }
 
 } // namespace
@@ -152,7 +143,6 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
     }
     const ModelEvaluator evaluator(*tree);
     const CSourceFacts facts = readCSourceFacts(file.source);
-    const ModelTypes types = typesOf(facts);
     const std::vector<CallEntry> calls = callEntries(file.callList);
     const std::map<std::string, std::string> warned = warnedFunctions(file.warnings);
     std::map<std::string, std::vector<std::string>> structure = structureProblems(*tree);
@@ -160,12 +150,15 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
     std::vector<HarnessGlobal> globals;
     for (const auto& [name, g] : facts.globals)
         if (g.type)
-            globals.push_back({name, *g.type, !g.isConst});
+            globals.push_back({name, *g.type, !g.isConst, false});
+        else if (g.elementType)
+            globals.push_back({name, *g.elementType, false, true});
 
     struct Planned {
         const CFunction* function;
         const MdlSection* system;
         size_t verdict;
+        std::set<std::string> named; // what the function and its callees name
     };
     std::vector<Planned> planned;
     std::vector<HarnessFunction> work;
@@ -192,23 +185,29 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             named.insert(g->identifiers.begin(), g->identifiers.end());
             constants.insert(g->constants.begin(), g->constants.end());
         }
-        std::vector<InputSlot> slots;
+        std::vector<CType> parameters, varied;
         for (const CVariable& p : f.parameters)
-            slots.push_back({*p.type, true});
+            parameters.push_back(*p.type);
         for (const HarnessGlobal& g : globals)
-            if (g.settable)
-                slots.push_back({g.type, named.count(g.name) > 0});
+            if (g.settable && named.count(g.name))
+                varied.push_back(g.type);
         HarnessFunction h;
         h.function = &f;
-        for (const std::vector<CValue>& c : inputCases(slots, constants)) {
-            h.arguments.emplace_back(c.begin(), c.begin() + static_cast<long>(f.parameters.size()));
-            h.globals.emplace_back(c.begin() + static_cast<long>(f.parameters.size()), c.end());
+        // The sequences set only the globals the function names; the others start as the program starts.
+        for (CallSequence c : callSequences(parameters, varied, constants)) {
+            std::vector<std::optional<CValue>> all;
+            size_t next = 0;
+            for (const HarnessGlobal& g : globals)
+                if (g.settable)
+                    all.push_back(named.count(g.name) ? c.globals[next++] : std::nullopt);
+            c.globals = std::move(all);
+            h.cases.push_back(std::move(c));
         }
         work.push_back(std::move(h));
-        planned.push_back({&f, system, report.verdicts.size() - 1});
+        planned.push_back({&f, system, report.verdicts.size() - 1, named});
     }
 
-    std::vector<std::vector<CaseOutcome>> outcomes;
+    std::vector<std::vector<std::vector<CaseOutcome>>> outcomes;
     if (!work.empty())
         report.failure = runCases(file.source, globals, work, scratch, outcomes);
     for (size_t n = 0; n < planned.size() && report.failure.empty(); ++n) {
@@ -216,58 +215,94 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         const CFunction& f = *plan.function;
         FunctionVerdict& verdict = report.verdicts[plan.verdict];
         int compared = 0, undefined = 0, tooLong = 0, failed = 0;
-        std::string difference, unsupported;
-        for (size_t k = 0; k < work[n].arguments.size() && difference.empty() && unsupported.empty(); ++k) {
-            const CaseOutcome& outcome = outcomes[n][k];
-            if (outcome.kind != CaseOutcome::Kind::Ended) {
-                undefined += outcome.kind == CaseOutcome::Kind::Undefined;
-                tooLong += outcome.kind == CaseOutcome::Kind::TooLong;
-                failed += outcome.kind == CaseOutcome::Kind::Failed;
-                continue;
-            }
-            std::map<std::string, CValue> parameters, before;
-            std::string inputText;
-            for (size_t p = 0; p < f.parameters.size(); ++p) {
-                parameters[f.parameters[p].name] = work[n].arguments[k][p];
-                inputText += (inputText.empty() ? "" : ", ") + f.parameters[p].name + " = " +
-                             numberText(work[n].arguments[k][p]);
-            }
+        // The first difference the model's computing beyond the C explains, and the first it does not.
+        std::string explained, difference, unsupported;
+        for (size_t k = 0; k < work[n].cases.size() && difference.empty() && unsupported.empty(); ++k) {
+            const CallSequence& sequence = work[n].cases[k];
+            const std::unique_ptr<ModelState> state = evaluator.start();
+            std::string history; // the calls so far, for the report
             size_t settable = 0;
-            for (size_t g = 0; g < globals.size(); ++g)
-                before[globals[g].name] =
-                    globals[g].settable ? work[n].globals[k][settable++] : outcome.globals[g];
-            const EvaluationResult model = evaluator.run(*plan.system, parameters, before, types);
-            if (model.status == EvaluationResult::Status::Unsupported) {
-                unsupported = model.reason;
-                break;
+            for (const HarnessGlobal& g : globals) {
+                if (!g.settable)
+                    continue;
+                const std::optional<CValue> v = sequence.globals[settable++];
+                if (!v)
+                    continue;
+                history += (history.empty() ? "" : ", ") + g.name + " = " + numberText(*v);
+                if (!evaluator.setRootStore(*state, g.name, *v))
+                    difference = "no data store memory of the model holds the global " + g.name;
             }
-            ++compared;
-            auto withGlobals = [&] {
-                std::string text = inputText;
-                for (const auto& [name, v] : before)
-                    if (std::any_of(f.identifiers.begin(), f.identifiers.end(),
-                                    [&name = name](const std::string& i) { return i == name; }))
-                        text += (text.empty() ? "" : ", ") + name + " = " + numberText(v);
-                return text.empty() ? std::string("no inputs") : text;
-            };
-            if (model.status != EvaluationResult::Status::Done) {
-                difference = withGlobals() + ": the C ends, the model: " + model.reason;
-                break;
-            }
-            if (!f.returnsVoid) {
-                const CValue got = model.outputs.empty() ? std::nanl("") : model.outputs[0];
-                if (!same(outcome.result, got, f.returnType->floating)) {
-                    difference = withGlobals() + ": the C returns " + numberText(outcome.result) +
-                                 ", the model " + numberText(got);
+            std::string beyondC;
+            for (size_t c = 0; c < outcomes[n][k].size() && difference.empty(); ++c) {
+                const CaseOutcome& outcome = outcomes[n][k][c];
+                if (outcome.kind != CaseOutcome::Kind::Ended) {
+                    undefined += outcome.kind == CaseOutcome::Kind::Undefined;
+                    tooLong += outcome.kind == CaseOutcome::Kind::TooLong;
+                    failed += outcome.kind == CaseOutcome::Kind::Failed;
                     break;
                 }
-            }
-            for (size_t g = 0; g < globals.size() && difference.empty(); ++g) {
-                const auto found = model.globals.find(globals[g].name);
-                const CValue got = found == model.globals.end() ? std::nanl("") : found->second;
-                if (!same(outcome.globals[g], got, globals[g].type.floating))
-                    difference = withGlobals() + ": the C leaves " + globals[g].name + " = " +
-                                 numberText(outcome.globals[g]) + ", the model " + numberText(got);
+                std::map<std::string, ModelValue> parameters;
+                std::string call = f.name + "(";
+                for (size_t p = 0; p < f.parameters.size(); ++p) {
+                    parameters[f.parameters[p].name] = sequence.calls[c][p];
+                    call += (p ? ", " : "") + numberText(sequence.calls[c][p]);
+                }
+                history += (history.empty() ? "" : ", ") + call + ")";
+                const std::map<std::string, std::vector<ModelValue>> storesBefore = evaluator.rootStores(*state);
+                const EvaluationResult model = evaluator.run(*state, *plan.system, parameters);
+                if (model.status == EvaluationResult::Status::Unsupported) {
+                    unsupported = model.reason;
+                    break;
+                }
+                ++compared;
+                if (beyondC.empty())
+                    beyondC = model.beyondC;
+                std::string found;
+                if (model.status != EvaluationResult::Status::Done) {
+                    found = history + ": the C ends, the model: " + model.reason;
+                } else if (!f.returnsVoid) {
+                    const CValue got = model.outputs.empty() ? std::nanl("") : model.outputs[0];
+                    if (!same(outcome.result, got, f.returnType->floating))
+                        found = history + ": the C returns " + numberText(outcome.result) + ", the model " +
+                                numberText(got);
+                }
+                // Every global after every call. One the function does not name, the C leaves as it was and
+                // so must the model; its start is the business of the functions that use it.
+                const std::map<std::string, std::vector<ModelValue>> stores = evaluator.rootStores(*state);
+                for (size_t g = 0; g < globals.size() && found.empty(); ++g) {
+                    const auto store = stores.find(globals[g].name);
+                    if (!plan.named.count(globals[g].name)) {
+                        if (store != stores.end() && storesBefore.count(store->first) &&
+                            storesBefore.at(store->first) != store->second)
+                            found = history + ": the model changes " + globals[g].name +
+                                    ", which the C function does not name, to " + valuesText(store->second);
+                        continue;
+                    }
+                    if (store == stores.end()) {
+                        // A model may hold a constant as a block of its own; one the C changes it must keep.
+                        if (c > 0 && outcomes[n][k][c - 1].globals[g] != outcome.globals[g])
+                            found = history + ": the C changes " + globals[g].name +
+                                    ", which no data store memory of the model holds";
+                        continue;
+                    }
+                    const std::vector<CValue>& inC = outcome.globals[g];
+                    const std::vector<ModelValue>& inModel = store->second;
+                    bool equal = inC.size() == inModel.size();
+                    for (size_t e = 0; e < inC.size() && equal; ++e)
+                        equal = same(inC[e], inModel[e], globals[g].type.floating);
+                    if (!equal)
+                        found = history + ": the C leaves " + globals[g].name + " = " + valuesText(inC) +
+                                ", the model " + valuesText(inModel);
+                }
+                if (found.empty())
+                    continue;
+                if (beyondC.empty()) {
+                    difference = found;
+                } else {
+                    if (explained.empty())
+                        explained = found + " (the model computes what the C does not: " + beyondC + ")";
+                    break;
+                }
             }
         }
         std::string skipped;
@@ -278,15 +313,18 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         if (!unsupported.empty()) {
             verdict.kind = FunctionVerdict::Kind::Unchecked;
             verdict.detail = "the model holds what the checker does not run: " + unsupported;
-        } else if (!difference.empty()) {
+        } else if (!difference.empty() || !explained.empty()) {
             verdict.kind = FunctionVerdict::Kind::Differ;
-            verdict.detail = difference;
+            // Only what the model computes beyond the C may differ under a warning.
+            verdict.explained = difference.empty() && !verdict.warning.empty();
+            verdict.detail = difference.empty() ? explained : difference;
         } else if (compared == 0) {
             verdict.kind = FunctionVerdict::Kind::Unchecked;
             verdict.detail = "no input gives a defined end in C" + skipped;
         } else {
             verdict.kind = FunctionVerdict::Kind::Agree;
-            verdict.detail = std::to_string(compared) + " inputs" + skipped;
+            verdict.detail = std::to_string(compared) + " calls in " + std::to_string(work[n].cases.size()) +
+                             " sequences" + skipped;
         }
     }
     for (FunctionVerdict& v : report.verdicts) {
@@ -296,6 +334,7 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         if (found == structure.end() || found->second.empty() || v.kind == FunctionVerdict::Kind::Differ)
             continue;
         v.kind = FunctionVerdict::Kind::Differ;
+        v.explained = false;
         v.detail =
             "the model's structure: " + found->second.front() +
             (found->second.size() > 1 ? " (and " + std::to_string(found->second.size() - 1) + " more)" : "");
@@ -306,12 +345,12 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
     for (const FunctionVerdict& v : report.verdicts) {
         if (v.kind == FunctionVerdict::Kind::NotCheckable)
             continue;
-        if (!v.warning.empty())
+        if (v.kind == FunctionVerdict::Kind::Differ && !v.explained)
+            ++report.differ;
+        else if (!v.warning.empty())
             ++report.warned;
         else if (v.kind == FunctionVerdict::Kind::Agree)
             ++report.agree;
-        else if (v.kind == FunctionVerdict::Kind::Differ)
-            ++report.differ;
         else
             ++report.unchecked;
     }
@@ -329,7 +368,7 @@ std::string describe(const ModelCheckReport& report, const std::string& file) {
             word = v.warning.empty() ? "agree" : "warned (agrees)";
             break;
         case FunctionVerdict::Kind::Differ:
-            word = v.warning.empty() ? "differ" : "warned (differs)";
+            word = v.explained ? "warned (differs)" : "differ";
             break;
         case FunctionVerdict::Kind::Unchecked:
             word = v.warning.empty() ? "unchecked" : "warned (not run)";

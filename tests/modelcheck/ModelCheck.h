@@ -1,10 +1,12 @@
-// Whether a converted model means what its C means. Every function of one C file is run on generated
-// inputs, compiled by gcc (each case in a process of its own, undefined behaviour trapping) and evaluated in
-// the model, and the results and every scalar global compared; the model is checked for structure too.
-// A function the converter reported (on standard error, naming the diagram and the function) is still
-// compared and counted as warned; one that takes or uses what the evaluator cannot give it (pointers,
-// arrays, structures, calls without a body) is listed as not checkable, with the reason, and counted in no
-// total; one that could not be run for any other reason is unchecked.
+// Whether a converted model means what its C means. Every function of one C file is run on sequences of
+// calls, compiled by gcc (undefined behaviour trapping) and evaluated in the model as a simulator would,
+// the state of both carried from call to call, and the results and the globals compared after every call;
+// the model is checked for structure too. A function the converter reported (on standard error, naming the
+// diagram and the function) is still compared: it may differ only where the model computes what the C
+// does not, and is then counted as warned. One that takes or uses what the evaluator cannot give it
+// (pointers, structures, arrays other than the file's tables, calls without a body) is listed as not
+// checkable, with the reason, and counted in no total; one that could not be run for any other reason is
+// unchecked.
 #pragma once
 
 #include <map>
@@ -25,6 +27,8 @@ struct FunctionVerdict {
     Kind kind = Kind::Unchecked;
     std::string detail;
     std::string warning; // what the converter said it did not keep, empty when it said nothing
+    // A difference the warning explains: it shows only where the model computes what the C does not.
+    bool explained = false;
 };
 
 struct ModelCheckReport {

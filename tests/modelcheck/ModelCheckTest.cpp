@@ -31,8 +31,10 @@ std::string line(const std::string& from, int fromPort, const std::string& to, c
            "\"\nDstPort " + toPort + "\n}\n";
 }
 
-std::string model(const std::string& function) {
-    return "Model {\nSystem {\nName \"untitled\"\n" +
+// A model of one function `f`; `file` holds the root's own blocks (the file's variables) and `defaults`
+// the BlockParameterDefaults entries.
+std::string model(const std::string& function, const std::string& file = "", const std::string& defaults = "") {
+    return "Model {\nBlockParameterDefaults {\n" + defaults + "}\nSystem {\nName \"untitled\"\n" + file +
            block("SubSystem", "f", "Ports [0, 1]\nSystem {\nName \"f\"\n" + function + "}\n") + "}\n}\n";
 }
 
@@ -40,8 +42,9 @@ std::string start() {
     return block("SubSystem", "START", "Ports [0, 0]\nSystem {\nName \"START\"\n}\n");
 }
 
-std::string memory(const std::string& name) {
-    return block("DataStoreMemory", "M_" + name, "DataStoreName \"" + name + "\"\nInitialValue \"0\"\n");
+std::string memory(const std::string& name, const std::string& initial = "0") {
+    return block("DataStoreMemory", "M_" + name,
+                 "DataStoreName \"" + name + "\"\nInitialValue \"" + initial + "\"\n");
 }
 
 // An action subsystem that writes `value` to the store `r`.
@@ -57,22 +60,31 @@ std::string writer(const std::string& name, const std::string& value, const std:
 
 struct Evaluation {
     std::unique_ptr<MdlSection> tree;
+    std::unique_ptr<ModelEvaluator> evaluator;
+    std::unique_ptr<ModelState> state;
+    const MdlSection* system = nullptr;
     EvaluationResult result;
+
+    // One more step of `f` on the same memories.
+    EvaluationResult step(const std::map<std::string, ModelValue>& parameters) {
+        result = evaluator->run(*state, *system, parameters);
+        return result;
+    }
 };
 
-Evaluation evaluate(const std::string& text, const std::map<std::string, CValue>& parameters,
-                    const std::map<std::string, CValue>& globals = {}, const ModelTypes& types = {}) {
+Evaluation evaluate(const std::string& text, const std::map<std::string, ModelValue>& parameters) {
     Evaluation run;
     std::string error;
     run.tree = parseMdl(text, error);
     EXPECT_TRUE(run.tree) << error;
     if (!run.tree)
         return run;
-    ModelEvaluator evaluator(*run.tree);
-    const MdlSection* system = evaluator.functionSystem("f");
-    EXPECT_TRUE(system);
-    if (system)
-        run.result = evaluator.run(*system, parameters, globals, types);
+    run.evaluator = std::make_unique<ModelEvaluator>(*run.tree);
+    run.state = run.evaluator->start();
+    run.system = run.evaluator->functionSystem("f");
+    EXPECT_TRUE(run.system);
+    if (run.system)
+        run.step(parameters);
     return run;
 }
 
@@ -97,17 +109,18 @@ TEST(ModelEvaluator, RunsTheActionSubsystemTheIfChooses) {
     }
 }
 
-// A read of a store that no memory defines and no global supplies is a fault of the model, not a zero.
-TEST(ModelEvaluator, AReadOfAStoreNothingDefinesIsAFault) {
-    const std::string text = model(start() + block("DataStoreRead", "read", "DataStoreName \"(a)\"\n") +
-                                   block("Outport", "out", "Port \"1\"\n") + line("read", 1, "out", "1"));
-    const Evaluation run = evaluate(text, {});
+// A read of a store that no memory block declares is a fault of the model, as a simulator refuses it; a
+// memory at the root (a variable of the file) serves every function, from its InitialValue.
+TEST(ModelEvaluator, AReadOfAStoreNoMemoryDeclaresIsAFault) {
+    const std::string function = start() + block("DataStoreRead", "read", "DataStoreName \"(a)\"\n") +
+                                 block("Outport", "out", "Port \"1\"\n") + line("read", 1, "out", "1");
+    const Evaluation run = evaluate(model(function), {});
     EXPECT_EQ(run.result.status, EvaluationResult::Status::Fault);
     EXPECT_NE(run.result.reason.find("\"(a)\""), std::string::npos) << run.result.reason;
 
-    const Evaluation global = evaluate(text, {}, {{"(a)", 4}});
-    EXPECT_EQ(global.result.status, EvaluationResult::Status::Done);
-    EXPECT_EQ(global.result.outputs, std::vector<CValue>{4});
+    const Evaluation global = evaluate(model(function, memory("(a)", "4")), {});
+    EXPECT_EQ(global.result.status, EvaluationResult::Status::Done) << global.result.reason;
+    EXPECT_EQ(global.result.outputs, std::vector<ModelValue>{4});
 }
 
 // A while loop whose condition is the constant 1 and whose body changes nothing never ends: the step is
@@ -127,63 +140,194 @@ TEST(ModelEvaluator, AnEndlessLoopIsNamed) {
     EXPECT_EQ(run.result.status, EvaluationResult::Status::Endless) << run.result.reason;
 }
 
-// d = a - b, then d / c: every step in the C types of the variables the stores stand for, as the C computes
-// it (the blocks carry no types).
-TEST(ModelEvaluator, ComputesInTheCTypesOfTheVariables) {
-    const std::string text =
-        model(start() + memory("a") + memory("b") + memory("c") + memory("d") +
-              block("DataStoreRead", "a", "DataStoreName \"a\"\n", "[0, 10, 10, 20]") +
-              block("DataStoreRead", "b", "DataStoreName \"b\"\n", "[0, 30, 10, 40]") +
-              block("Sum", "minus", "Inputs \"+-\"\n", "[20, 10, 30, 20]") +
-              block("DataStoreWrite", "write d", "DataStoreName \"d\"\n", "[40, 10, 50, 20]") +
-              block("DataStoreRead", "d", "DataStoreName \"d\"\n", "[0, 100, 10, 110]") +
-              block("DataStoreRead", "c", "DataStoreName \"c\"\n", "[0, 120, 10, 130]") +
-              block("Product", "divide", "Inputs \"*/\"\n", "[20, 100, 30, 110]") +
-              block("Outport", "out", "Port \"1\"\n", "[40, 100, 50, 110]") + line("a", 1, "minus", "1") +
-              line("b", 1, "minus", "2") + line("minus", 1, "write d", "1") + line("d", 1, "divide", "1") +
-              line("c", 1, "divide", "2") + line("divide", 1, "out", "1"));
-    const CType i = CType::integer(), u{false, true, 32}, c8{false, false, 8}, d = CType::doubleType();
+// a / b through an optional block that types or rounds it: double unless a block of the model says
+// otherwise, with the rounding and overflow the block (or the model's defaults for its type) gives.
+TEST(ModelEvaluator, ComputesInDoublesUnlessABlockGivesAType) {
+    const std::string dtcDefaults =
+        block("DataTypeConversion", "", "RndMeth \"Floor\"\nSaturateOnIntegerOverflow on\n");
     struct Row {
-        CType a, b, dType, c, result;
-        CValue av, bv, cv, expected;
+        std::string after; // the block between the quotient and the output, empty for none
+        std::string defaults;
+        ModelValue a, b, expected;
+    };
+    const auto dtc = [](const std::string& type, const std::string& rounding, const std::string& saturate) {
+        return "OutDataTypeStr \"" + type + "\"\n" + (rounding.empty() ? "" : "RndMeth \"" + rounding + "\"\n") +
+               (saturate.empty() ? "" : "SaturateOnIntegerOverflow " + saturate + "\n");
     };
     const Row rows[] = {
-        {i, i, i, i, i, 3, 10, 2, -3.0L},        // int division truncates toward zero
-        {i, i, i, d, d, 3, 10, 2, -3.5L},        // a double divisor makes it a floating division
-        {u, u, u, i, u, 3, 5, 2, 2147483647.0L}, // unsigned subtraction wraps, then divides
-        {i, i, c8, i, i, 100, -100, 1, -56.0L},  // a char store keeps 8 bits
-        {d, i, i, i, i, 2.75L, 1, 1, 1.0L},      // the int store truncates the double difference
+        {"", "", 7, 2, 3.5L},                                            // a plain double quotient
+        {"DataTypeConversion|" + dtc("int32", "Zero", ""), "", -7, 2, -3}, // toward zero
+        {"DataTypeConversion|" + dtc("int32", "Floor", ""), "", -7, 2, -4},
+        {"DataTypeConversion|" + dtc("int32", "Nearest", ""), "", 5, 2, 3},
+        {"DataTypeConversion|" + dtc("int32", "Nearest", ""), "", -5, 2, -2},
+        {"DataTypeConversion|" + dtc("int32", "Round", ""), "", -5, 2, -3},
+        {"DataTypeConversion|" + dtc("int32", "", ""), dtcDefaults, -7, 2, -4}, // the model's default
+        {"DataTypeConversion|" + dtc("int8", "Zero", "off"), "", 600, 2, 44},    // wraps
+        {"DataTypeConversion|" + dtc("int8", "Zero", "on"), "", 600, 2, 127},    // saturates
+        {"DataTypeConversion|" + dtc("uint8", "Zero", "off"), "", -2, 2, 255},
+        {"DataTypeConversion|" + dtc("boolean", "", ""), "", 1, 4, 1},
+        {"DataTypeConversion|OutDataTypeMode \"int16\"\nRndMeth \"Zero\"\nSaturateOnIntegerOverflow off\n", "",
+         70000, 1, 4464},
+        {"DataTypeConversion|OutDataTypeMode \"Inherit via back propagation\"\n", "", 7, 2, 3.5L},
+        {"Rounding|Operator \"fix\"\n", "", -7, 2, -3},
+        {"Rounding|Operator \"floor\"\n", "", -7, 2, -4},
+        {"Rounding|Operator \"ceil\"\n", "", -7, 2, -3},
+        {"Rounding|Operator \"round\"\n", "", -5, 2, -3},
     };
     for (const Row& row : rows) {
-        ModelTypes types;
-        types.variables["f"] = {{"a", row.a}, {"b", row.b}, {"c", row.c}, {"d", row.dType}};
-        types.results["f"] = row.result;
-        const Evaluation run = evaluate(text, {{"a", row.av}, {"b", row.bv}, {"c", row.cv}}, {}, types);
-        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
+        std::string tail = line("divide", 1, "out", "1"), extra;
+        if (!row.after.empty()) {
+            const size_t bar = row.after.find('|');
+            extra = block(row.after.substr(0, bar), "typed", row.after.substr(bar + 1), "[40, 100, 50, 110]");
+            tail = line("divide", 1, "typed", "1") + line("typed", 1, "out", "1");
+        }
+        const std::string text = model(
+            start() + memory("a") + memory("b") + block("DataStoreRead", "a", "DataStoreName \"a\"\n") +
+                block("DataStoreRead", "b", "DataStoreName \"b\"\n", "[0, 30, 10, 40]") +
+                block("Product", "divide", "Inputs \"*/\"\n", "[20, 100, 30, 110]") + extra +
+                block("Outport", "out", "Port \"1\"\n", "[60, 100, 70, 110]") + line("a", 1, "divide", "1") +
+                line("b", 1, "divide", "2") + tail,
+            "", row.defaults);
+        const Evaluation run = evaluate(text, {{"a", row.a}, {"b", row.b}});
+        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason << "\n" << row.after;
         ASSERT_EQ(run.result.outputs.size(), 1u);
-        EXPECT_EQ(run.result.outputs[0], row.expected)
-            << static_cast<double>(row.av) << " " << static_cast<double>(row.bv);
+        EXPECT_EQ(run.result.outputs[0], row.expected) << row.after << " " << static_cast<double>(row.a);
     }
 }
 
-// One int input compared with 20: the values around the constant, zero, negatives, and at least 64
-// distinct values; two inputs also meet as equal pairs.
-TEST(InputCases, WalkTheConstantsEdgesAndEqualPairs) {
-    const auto one = inputCases({{CType::integer(), true}}, {20});
+// Sums over one integer type stay in it (a typed Constant gives its type), and wrap or saturate as the
+// block says; a double among the operands makes the sum a double.
+TEST(ModelEvaluator, ASumOfOneIntegerTypeStaysInIt) {
+    const std::pair<std::string, ModelValue> rows[] = {
+        {"OutDataTypeStr \"int8\"\n", 127}, // 100 + 100 saturates (the default) in int8
+        {"", 200},                            // doubles
+    };
+    for (const auto& [constantType, expected] : rows) {
+        const std::string typed = block("DataTypeConversion", "to8",
+                                        "OutDataTypeStr \"" + std::string(constantType.empty() ? "double" : "int8") +
+                                            "\"\n");
+        const std::string text =
+            model(start() + memory("a") + block("DataStoreRead", "a", "DataStoreName \"a\"\n") + typed +
+                  block("Constant", "c", "Value \"100\"\n" + constantType, "[0, 30, 10, 40]") +
+                  block("Sum", "sum", "Inputs \"++\"\n", "[20, 0, 30, 10]") +
+                  block("Outport", "out", "Port \"1\"\n", "[40, 0, 50, 10]") + line("a", 1, "to8", "1") +
+                  line("to8", 1, "sum", "1") + line("c", 1, "sum", "2") + line("sum", 1, "out", "1"));
+        const Evaluation run = evaluate(text, {{"a", 100}});
+        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
+        EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{expected}) << constantType;
+    }
+}
+
+// A counter at the root: every step adds one to what the step before left, from its InitialValue; a new
+// simulation starts over.
+TEST(ModelEvaluator, StoresKeepTheirValuesFromStepToStep) {
+    const std::string text =
+        model(start() + block("DataStoreRead", "n", "DataStoreName \"n\"\n") +
+                  block("Constant", "one", "Value \"1\"\n", "[0, 30, 10, 40]") +
+                  block("Sum", "sum", "Inputs \"++\"\n", "[20, 0, 30, 10]") +
+                  block("DataStoreWrite", "w", "DataStoreName \"n\"\n", "[40, 0, 50, 10]") +
+                  block("DataStoreRead", "again", "DataStoreName \"n\"\n", "[0, 100, 10, 110]") +
+                  block("Outport", "out", "Port \"1\"\n", "[40, 100, 50, 110]") + line("n", 1, "sum", "1") +
+                  line("one", 1, "sum", "2") + line("sum", 1, "w", "1") + line("again", 1, "out", "1"),
+              memory("n", "40"));
+    Evaluation run = evaluate(text, {});
+    EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{41});
+    EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{42});
+    EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{43});
+    EXPECT_EQ(run.evaluator->rootStores(*run.state).at("n"), std::vector<ModelValue>{43});
+    EXPECT_FALSE(run.evaluator->setRootStore(*run.state, "m", 1));
+    ASSERT_TRUE(run.evaluator->setRootStore(*run.state, "n", 7));
+    EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{8});
+    run.state = run.evaluator->start();
+    EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{41});
+}
+
+// t[i] = t[i] + 1 and the result t[i] over a table at the root: a Selector and an Assignment, zero-based;
+// an index outside the table stops the step as a simulator stops.
+TEST(ModelEvaluator, ReadsAndWritesTheElementsOfATable) {
+    const std::string index = "IndexMode \"Zero-based\"\n";
+    const std::string text =
+        model(start() + memory("i") + block("DataStoreRead", "t", "DataStoreName \"t\"\n") +
+                  block("DataStoreRead", "i", "DataStoreName \"i\"\n", "[0, 20, 10, 30]") +
+                  block("Selector", "select", index, "[20, 0, 30, 10]") +
+                  block("Constant", "one", "Value \"1\"\n", "[20, 20, 30, 30]") +
+                  block("Sum", "sum", "Inputs \"++\"\n", "[40, 0, 50, 10]") +
+                  block("Assignment", "assign", index, "[60, 0, 70, 10]") +
+                  block("DataStoreWrite", "w", "DataStoreName \"t\"\n", "[80, 0, 90, 10]") +
+                  block("Outport", "out", "Port \"1\"\n", "[60, 40, 70, 50]") + line("t", 1, "select", "1") +
+                  line("t", 1, "assign", "1") + line("i", 1, "select", "2") + line("i", 1, "assign", "3") +
+                  line("select", 1, "sum", "1") + line("one", 1, "sum", "2") + line("sum", 1, "assign", "2") +
+                  line("assign", 1, "w", "1") + line("sum", 1, "out", "1"),
+              memory("t", "[4, 5, 6]"));
+    Evaluation run = evaluate(text, {{"i", 1}});
+    ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
+    EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{6});
+    EXPECT_EQ(run.evaluator->rootStores(*run.state).at("t"), (std::vector<ModelValue>{4, 6, 6}));
+    EXPECT_EQ(run.step({{"i", 3}}).status, EvaluationResult::Status::Fault);
+}
+
+// c ? 1 : f() with f writing a variable of the file: the Switch sets aside a value whose call changed the
+// store, which the C's ?: never computes; where it takes that value the model computed only what C does.
+TEST(ModelEvaluator, MarksACallWhoseValueASwitchSetsAside) {
+    const std::string callee =
+        block("SubSystem", "g", "Ports [0, 1]\nSystem {\nName \"g\"\n" + start() +
+                                    block("Constant", "five", "Value \"5\"\n") +
+                                    block("DataStoreWrite", "w", "DataStoreName \"x\"\n") +
+                                    block("Outport", "o", "Port \"1\"\n") + line("five", 1, "w", "1") +
+                                    line("five", 1, "o", "1") + "}\n");
+    const std::string text =
+        model(start() + memory("c") + callee + block("Constant", "one", "Value \"1\"\n", "[0, 40, 10, 50]") +
+                  block("DataStoreRead", "c", "DataStoreName \"c\"\n", "[0, 20, 10, 30]") +
+                  block("Switch", "choose", "Criteria \"u2 ~= 0\"\n", "[20, 0, 30, 10]") +
+                  block("Outport", "out", "Port \"1\"\n", "[40, 0, 50, 10]") + line("one", 1, "choose", "1") +
+                  line("c", 1, "choose", "2") + line("g", 1, "choose", "3") + line("choose", 1, "out", "1"),
+              memory("x"));
+    for (const auto& [c, marked] : {std::pair{1.0L, true}, {0.0L, false}}) {
+        const Evaluation run = evaluate(text, {{"c", c}});
+        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason;
+        EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{c != 0 ? 1.0L : 5.0L});
+        EXPECT_EQ(!run.result.beyondC.empty(), marked) << static_cast<double>(c) << run.result.beyondC;
+    }
+}
+
+// Cases of three calls. One int input compared with 20 walks the values around it, zero, negatives and at
+// least 64 distinct values; it meets itself from one call to the next at every pair of its boundary values
+// (a state machine's first byte, then its second), and a global it names at each of them.
+TEST(InputCases, SequencesMeetEachInputsBoundariesWithEveryOthers) {
+    const auto one = callSequences({CType::integer()}, {}, {20});
     std::set<CValue> values;
-    for (const auto& c : one)
-        values.insert(c[0]);
+    for (const auto& c : one) {
+        ASSERT_EQ(c.calls.size(), CALLS_PER_CASE);
+        values.insert(c.calls[0][0]);
+    }
     EXPECT_GE(values.size(), 64u);
     for (CValue v : {19.0L, 20.0L, 21.0L, 0.0L, -1.0L, -20.0L})
         EXPECT_TRUE(values.count(v)) << static_cast<double>(v);
 
-    const auto two = inputCases({{CType::integer(), true}, {CType::integer(), true}}, {7});
-    EXPECT_TRUE(std::any_of(two.begin(), two.end(), [](const auto& c) { return c[0] == 7 && c[1] == 7; }));
-    EXPECT_TRUE(std::any_of(two.begin(), two.end(), [](const auto& c) { return c[0] == 0 && c[1] == 0; }));
+    const auto met = [](const std::vector<CallSequence>& cases, auto predicate) {
+        return std::any_of(cases.begin(), cases.end(), predicate);
+    };
+    const auto state = callSequences({CType::integer()}, {CType::integer()}, {0, 2, 170});
+    for (CValue first : {170.0L, 0.0L, 169.0L})
+        for (CValue second : {0.0L, 1.0L, 171.0L, 2.0L}) {
+            EXPECT_TRUE(met(state, [&](const CallSequence& c) {
+                return c.calls[0][0] == first && c.calls[1][0] == second;
+            })) << static_cast<double>(first) << " then " << static_cast<double>(second);
+            EXPECT_TRUE(met(state, [&](const CallSequence& c) {
+                return c.globals[0] == first && c.calls[0][0] == second;
+            })) << static_cast<double>(first) << " with " << static_cast<double>(second);
+        }
+    EXPECT_TRUE(met(state, [](const CallSequence& c) { return !c.globals[0]; }));
+    EXPECT_LE(state.size(), 2 * PAIR_CASE_BUDGET);
 
-    const auto byte = inputCases({{CType{false, true, 8}, true}}, {300});
-    for (const auto& c : byte)
-        EXPECT_TRUE(c[0] >= 0 && c[0] <= 255) << static_cast<double>(c[0]);
+    const auto two = callSequences({CType::integer(), CType::integer()}, {}, {7});
+    EXPECT_TRUE(met(two, [](const CallSequence& c) { return c.calls[0][0] == 7 && c.calls[0][1] == 7; }));
+
+    for (const auto& c : callSequences({CType{false, true, 8}}, {}, {300}))
+        for (const auto& call : c.calls)
+            EXPECT_TRUE(call[0] >= 0 && call[0] <= 255) << static_cast<double>(call[0]);
+
+    EXPECT_EQ(callSequences({}, {}, {}).size(), 1u);
 }
 
 // A sound function system and three spoiled copies: an input driven by nothing, Outports numbered 1 and 3,
@@ -242,14 +386,16 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
-// Each function of the fixtures either agrees with its C or is reported with the construct it holds.
+// Each function of the fixtures agrees with its C or is reported with the construct it holds; a warning
+// excuses no difference where the model computes only what the C computes (a Logic block standing for a
+// bitwise operator, a case label kept as text), so those differ and the run fails.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
          fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
          fixtures + "operators.c", fixtures + "reads.c"});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 1) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
         {"returns.c: clamped: agree", ""},
@@ -280,10 +426,11 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: shifted: agree", ""},
         {"operators.c: halved: agree", ""},
         {"operators.c: quarter: agree", ""},
-        {"operators.c: bitwise_and: warned (differs)", "the bitwise operator"},
+        {"operators.c: bitwise_and: differ", "the bitwise operator \"And\""},
+        {"operators.c: complement: differ", "the bitwise operator \"Complement\""},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
-        {"operands.c: enumerators: warned", "the case label \"GREEN\""},
+        {"operands.c: enumerators: differ", "the case label \"GREEN\""},
         {"operands.c: default_only: agree", ""},
         {"operands.c: switch_on_sum: agree", ""},
         {"operands.c: called_start: agree", ""},
@@ -310,7 +457,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 1 warned, 3 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early
@@ -323,9 +470,11 @@ TEST(ModelCheck, EarlyExitsAndCountersAgreeWithoutAWarning) {
          fixtures + "mixed_returns.c", fixtures + "returns_in_bodies.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(".c: ") != std::string::npos)
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(".c: ") != std::string::npos) {
             EXPECT_NE(line.find(": agree ("), std::string::npos) << line;
+        }
+    }
     EXPECT_NE(run.out.find(" agree, 0 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
@@ -335,7 +484,7 @@ TEST(ModelCheck, SkipsAndCountsWhatCLeavesUndefined) {
         TestSupport::runProgram({MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE,
                                  std::string(FIXTURE_DIR) + "/modelcheck/undefined.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    const std::regex verdict(R"(doublings: agree \(([0-9]+) inputs, ([0-9]+) undefined in C skipped\))");
+    const std::regex verdict(R"(doublings: agree \(([0-9]+) calls in [0-9]+ sequences, ([0-9]+) undefined in C skipped\))");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.out, m, verdict)) << run.out;
     EXPECT_GT(std::stoi(m[1].str()), 0);
@@ -397,30 +546,48 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
     EXPECT_NE(drawn.out.find(" 0 differ, 0 unchecked\n"), std::string::npos) << drawn.out;
 }
 
-// scripts/model-check --tolvern runs another converter: the real one passes the fixture, and each broken
-// wrapper around it (a constant changed, a block type no evaluator knows, a store renamed, a line removed)
-// is caught, with a non-zero exit status.
+// scripts/model-check --tolvern runs another converter: the real one passes each fixture, and each broken
+// wrapper around it is caught, with a non-zero exit status: a constant changed, a block type no evaluator
+// knows, a store renamed, a line removed, a global's memory block dropped, a constant returned only in a
+// later state changed, the one relational operator of a state machine's second state flipped, and a cast
+// rounding to nearest where it truncates.
 TEST(ModelCheck, CatchesBrokenConverters) {
     const TestSupport::ScratchFolder scratch("broken-converters");
-    const std::pair<const char*, const char*> converters[] = {
-        {"true", "2 functions: 2 agree, 0 warned, 0 differ, 0 unchecked"},
-        {R"x(sed -i -E 's/(Value +)"20"/\1"60"/' "$2")x", "above: differ"},
-        {R"x(sed -i -E 's/(BlockType +)Sum$/\1Summer/' "$2")x", "add: unchecked"},
-        {R"x(sed -i -E 's/(DataStoreName +)"total"/\1"totals"/' "$2")x", "add: differ"},
-        {R"x(perl -0pi -e 's/^( *)Line \{\n *SrcBlock +"Sum"\n.*?^\1\}\n//ms' "$2")x", "add: differ"},
+    struct Row {
+        const char* fixture;
+        const char* edit;
+        const char* expected;
+    };
+    const Row converters[] = {
+        {"guarded.c", "true", "2 functions: 2 agree, 0 warned, 0 differ, 0 unchecked"},
+        {"guarded.c", R"x(sed -i -E 's/(Value +)"20"/\1"60"/' "$2")x", "above: differ"},
+        {"guarded.c", R"x(sed -i -E 's/(BlockType +)Sum$/\1Summer/' "$2")x", "add: unchecked"},
+        {"guarded.c", R"x(sed -i -E 's/(DataStoreName +)"total"/\1"totals"/' "$2")x", "add: differ"},
+        {"guarded.c", R"x(perl -0pi -e 's/^( *)Line \{\n *SrcBlock +"Sum"\n.*?^\1\}\n//ms' "$2")x", "add: differ"},
+        {"guarded.c",
+         R"x(perl -0pi -e 's/^( *)Block \{\n *BlockType +DataStoreMemory\n(?:(?!^\1\}).)*?DataStoreName +"total"\n.*?^\1\}\n//ms' "$2")x",
+         "add: differ"},
+        {"broken/blink.c", "true", "1 functions: 1 agree"},
+        {"broken/blink.c", R"x(sed -i -E 's/^( *Value +)"20"$/\1"21"/' "$2")x", "blink: differ"},
+        {"broken/frame.c", "true", "1 functions: 1 agree"},
+        {"broken/frame.c", R"x(sed -i -E 's/^( *Operator +)">"$/\1">="/; s/u1 > 0/u1 >= 0/' "$2")x",
+         "frame_feed: differ"},
+        {"broken/rounding.c", "true", "1 functions: 1 agree"},
+        {"broken/rounding.c", R"x(sed -i -E 's/^( *RndMeth +)"Zero"$/\1"Nearest"/; s/^( *Operator +)"fix"$/\1"round"/' "$2")x",
+         "whole_part: differ"},
     };
     int n = 0;
-    for (const auto& [edit, expected] : converters) {
+    for (const auto& [fixture, edit, expected] : converters) {
         const std::filesystem::path wrapper = scratch.path() / ("tolvern-" + std::to_string(n++));
         TestSupport::writeFile(wrapper, "#!/bin/sh\n\"" + std::string(TOLVERN_EXE) +
                                             "\" \"$@\" || exit $?\n" + edit + "\n");
         std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
-        const TestSupport::RunResult run =
-            TestSupport::runProgram({std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern",
-                                     wrapper.string(), std::string(FIXTURE_DIR) + "/modelcheck/guarded.c"},
-                                    {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
-        EXPECT_NE(run.out.find(expected), std::string::npos) << edit << "\n" << run.out << run.err;
-        EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << edit << "\n" << run.out;
+        const TestSupport::RunResult run = TestSupport::runProgram(
+            {std::string(SOURCE_DIR) + "/scripts/model-check", "--tolvern", wrapper.string(),
+             std::string(FIXTURE_DIR) + "/modelcheck/" + fixture},
+            {}, {"BUILD_DIR=" + std::string(BUILD_DIR)});
+        EXPECT_NE(run.out.find(expected), std::string::npos) << fixture << ": " << edit << "\n" << run.out << run.err;
+        EXPECT_EQ(run.exitCode == 0, std::string(edit) == "true") << fixture << ": " << edit << "\n" << run.out;
     }
 }
 

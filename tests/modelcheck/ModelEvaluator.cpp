@@ -1,12 +1,14 @@
 #include "ModelEvaluator.h"
 
 #include "CaseLimits.h"
+#include "ModelDataType.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <queue>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -54,9 +56,9 @@ bool parseNumber(const std::string& text, double& value) {
 // The expressions of If blocks: u1, numbers, comparisons, ~ and !, & | && ||, parentheses.
 class ConditionExpression {
 public:
-    ConditionExpression(const std::string& text, const std::vector<CValue>& u) : text_(text), u_(u) {}
-    CValue evaluate() {
-        const CValue v = orExpression();
+    ConditionExpression(const std::string& text, const std::vector<ModelValue>& u) : text_(text), u_(u) {}
+    ModelValue evaluate() {
+        const ModelValue v = orExpression();
         skip();
         if (at_ != text_.size())
             stop(EvaluationResult::Status::Unsupported, "If expression \"" + text_ + "\"");
@@ -80,24 +82,24 @@ private:
         at_ += token.size();
         return true;
     }
-    CValue orExpression() {
-        CValue v = andExpression();
+    ModelValue orExpression() {
+        ModelValue v = andExpression();
         while (take("||") || take("|")) {
-            const CValue r = andExpression();
+            const ModelValue r = andExpression();
             v = (v != 0 || r != 0) ? 1 : 0;
         }
         return v;
     }
-    CValue andExpression() {
-        CValue v = comparison();
+    ModelValue andExpression() {
+        ModelValue v = comparison();
         while (take("&&") || take("&")) {
-            const CValue r = comparison();
+            const ModelValue r = comparison();
             v = (v != 0 && r != 0) ? 1 : 0;
         }
         return v;
     }
-    CValue comparison() {
-        CValue v = unary();
+    ModelValue comparison() {
+        ModelValue v = unary();
         for (;;) {
             if (take("=="))
                 v = v == unary();
@@ -115,13 +117,13 @@ private:
                 return v;
         }
     }
-    CValue unary() {
+    ModelValue unary() {
         if (take("~") || take("!"))
             return unary() == 0 ? 1 : 0;
         if (take("-"))
             return -unary();
         if (take("(")) {
-            const CValue v = orExpression();
+            const ModelValue v = orExpression();
             if (!take(")"))
                 stop(EvaluationResult::Status::Unsupported, "If expression \"" + text_ + "\"");
             return v;
@@ -150,7 +152,7 @@ private:
     }
 
     const std::string& text_;
-    const std::vector<CValue>& u_;
+    const std::vector<ModelValue>& u_;
     size_t at_ = 0;
 };
 
@@ -177,9 +179,72 @@ std::vector<std::string> listItems(std::string text) {
 
 enum class SubKind { Plain, Action, While, For };
 
+// The block types the evaluator runs, told apart once when a system is compiled.
+enum class Code {
+    Inport,
+    Outport,
+    Constant,
+    DataStoreRead,
+    DataStoreWrite,
+    DataStoreMemory,
+    ActionPort,
+    Sum,
+    Product,
+    Math,
+    Rounding,
+    Gain,
+    RelationalOperator,
+    Logic,
+    DataTypeConversion,
+    If,
+    SwitchCase,
+    Switch,
+    Merge,
+    Memory,
+    WhileIterator,
+    ForIterator,
+    Selector,
+    Assignment,
+    SubSystem,
+    Other
+};
+
+Code codeOf(const std::string& type) {
+    static const std::map<std::string, Code> codes = {
+        {"Inport", Code::Inport},
+        {"Outport", Code::Outport},
+        {"Constant", Code::Constant},
+        {"DataStoreRead", Code::DataStoreRead},
+        {"DataStoreWrite", Code::DataStoreWrite},
+        {"DataStoreMemory", Code::DataStoreMemory},
+        {"ActionPort", Code::ActionPort},
+        {"Sum", Code::Sum},
+        {"Product", Code::Product},
+        {"Math", Code::Math},
+        {"Rounding", Code::Rounding},
+        {"Gain", Code::Gain},
+        {"RelationalOperator", Code::RelationalOperator},
+        {"Logic", Code::Logic},
+        {"DataTypeConversion", Code::DataTypeConversion},
+        {"If", Code::If},
+        {"SwitchCase", Code::SwitchCase},
+        {"Switch", Code::Switch},
+        {"Merge", Code::Merge},
+        {"Memory", Code::Memory},
+        {"WhileIterator", Code::WhileIterator},
+        {"ForIterator", Code::ForIterator},
+        {"Selector", Code::Selector},
+        {"Assignment", Code::Assignment},
+        {"SubSystem", Code::SubSystem},
+};
+    const auto found = codes.find(type);
+    return found == codes.end() ? Code::Other : found->second;
+}
+
 struct CompiledBlock {
     const MdlSection* section = nullptr;
     std::string type;
+    Code code = Code::Other;
     std::string name;
     std::vector<std::pair<int, int>> inputs; // by input port - 1: (source block, source port), -1 undriven
     int actionFrom = -1;                     // the If or SwitchCase whose output runs this subsystem
@@ -218,6 +283,7 @@ CompiledSystem compile(const MdlSection& system) {
         CompiledBlock block;
         block.section = b;
         block.type = b->value("BlockType");
+        block.code = codeOf(block.type);
         block.name = b->text("Name");
         block.inner = innerSystem(*b);
         if (block.type == "SubSystem") {
@@ -300,13 +366,26 @@ CompiledSystem compile(const MdlSection& system) {
     return compiled;
 }
 
+
 } // namespace
 
 struct ModelEvaluator::Impl {
-    const MdlSection& model;
+    const MdlSection* root = nullptr;                   // the model's top System
+    std::map<std::string, const MdlSection*> defaults; // block type -> its BlockParameterDefaults entry
     mutable std::map<const MdlSection*, CompiledSystem> compiled;
 
-    explicit Impl(const MdlSection& m) : model(m) {}
+    explicit Impl(const MdlSection& model) {
+        for (const auto& top : model.children)
+            if (top->name == "Model")
+                for (const auto& section : top->children) {
+                    if (section->name == "System" && !root)
+                        root = section.get();
+                    if (section->name == "BlockParameterDefaults")
+                        for (const auto& b : section->children)
+                            if (b->name == "Block")
+                                defaults.emplace(b->value("BlockType"), b.get());
+                }
+    }
 
     const CompiledSystem& compiledOf(const MdlSection& system) const {
         auto found = compiled.find(&system);
@@ -314,43 +393,111 @@ struct ModelEvaluator::Impl {
             found = compiled.emplace(&system, compile(system)).first;
         return found->second;
     }
+
+    // A block's parameter as the model gives it: the block's own, else the model's default for its type,
+    // else what a simulator assumes when the file names none.
+    std::string parameter(const MdlSection& block, const std::string& key, const std::string& fallback) const {
+        if (block.has(key))
+            return block.text(key);
+        if (const auto d = defaults.find(block.value("BlockType")); d != defaults.end() && d->second->has(key))
+            return d->second->text(key);
+        return fallback;
+    }
+};
+
+struct Signal {
+    Signal() = default;
+    Signal(ModelValue v, ModelDataType t, long when, bool computedBeyond = false)
+        : value(v), type(t), stamp(when), beyond(computedBeyond) {}
+
+    ModelValue value = 0;
+    ModelDataType type;  // double unless a block typed it
+    long stamp = 0;      // when it was last written, for Merge
+    bool beyond = false; // it comes from a call that changed a store outside itself
+    std::vector<ModelValue> elements; // a vector's values (a table of the file); empty for a scalar
+};
+
+// A data store's value and, where its memory block declares one, its type.
+struct Store {
+    Signal signal;
+    std::optional<ModelDataType> declared;
+};
+
+// A memory's InitialValue: a number, or a vector "[4 5 6]" (commas or blanks between), or "zeros(1,n)".
+bool parseInitialValue(const std::string& text, Signal& signal) {
+    std::string t = text;
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    double v = 0;
+    if (parseNumber(t, v)) {
+        signal.value = v;
+        return true;
+    }
+    signal.elements.clear();
+    if (t.rfind("zeros(", 0) == 0 && t.back() == ')') {
+        const std::vector<int> sizes = numbersIn("[" + t.substr(6, t.size() - 7) + "]");
+        if (sizes.size() != 2 || std::min(sizes[0], sizes[1]) != 1 || std::max(sizes[0], sizes[1]) < 1)
+            return false;
+        signal.elements.assign(static_cast<size_t>(std::max(sizes[0], sizes[1])), 0);
+        return true;
+    }
+    if (text.size() < 2 || t.front() != '[' || t.back() != ']')
+        return false;
+    std::string items = text.substr(text.find('[') + 1);
+    items = items.substr(0, items.rfind(']'));
+    std::replace(items.begin(), items.end(), ',', ' ');
+    std::istringstream in(items);
+    for (std::string item; in >> item;) {
+        if (!parseNumber(item, v))
+            return false;
+        signal.elements.push_back(v);
+    }
+    if (signal.elements.size() == 1) {
+        signal.value = signal.elements[0];
+        signal.elements.clear();
+    }
+    return true;
+}
+
+struct ModelState::Values {
+    long clock = 0;
+    std::map<const MdlSection*, std::map<std::string, Store>> memories; // by the system holding them
+    std::map<const MdlSection*, std::vector<Signal>> held; // outputs of blocks between their executions
+    std::map<const MdlSection*, Signal> states;            // Memory blocks
 };
 
 namespace {
 
-struct Signal {
-    CValue value = 0;
-    CType type;
-    long stamp = 0; // when it was last written, for Merge
-};
-
-// A data store's value and, where a variable's declaration gives it, its type.
-struct Store {
-    Signal signal;
-    std::optional<CType> type;
-};
-
-// One step's changing state: stores, held outputs, iteration budget.
+// One step's changing state: the iteration budget, the systems whose memories are visible, the calls
+// under way.
 struct Step {
-    const ModelTypes* types = nullptr;
+    explicit Step(ModelState::Values& values) : state(values) {}
+    ModelState::Values& state;
     long iterations = 0;
-    long clock = 0;
-    std::map<std::string, Store> globals;
-    std::map<const MdlSection*, std::map<std::string, Store>> memories;
-    std::map<const MdlSection*, std::vector<Signal>> held; // outputs of blocks between their executions
-    std::map<const MdlSection*, Signal> states;            // Memory blocks
-    std::vector<const MdlSection*> scope;                  // systems whose memories are visible
-    std::vector<std::string> functions;                    // the function each system of `scope` belongs to
+    std::vector<const MdlSection*> scope;
+    // For each call under way: the depth of `scope` at which its callee began, and whether it wrote a store
+    // held above that depth.
+    std::vector<std::pair<size_t, bool>> calls;
+    std::string beyondC;
 };
 
-// The type a DataTypeConversion names; nothing when it names none (it then converts nothing).
-std::optional<CType> dataType(const std::string& name) {
-    static const std::map<std::string, CType> types = {
-        {"double", CType::doubleType()}, {"single", {true, false, 32}}, {"int8", {false, false, 8}},
-        {"uint8", {false, true, 8}},     {"int16", {false, false, 16}}, {"uint16", {false, true, 16}},
-        {"int32", {false, false, 32}},   {"uint32", {false, true, 32}}, {"boolean", {false, true, 8}}};
-    const auto found = types.find(name);
-    return found == types.end() ? std::nullopt : std::optional<CType>(found->second);
+std::optional<ModelDataType> declaredType(const MdlSection& block) {
+    if (block.has("OutDataTypeStr"))
+        return dataTypeNamed(block.text("OutDataTypeStr"));
+    // Older files name the type in the mode itself ("int16"); "Inherit ..." names none.
+    if (block.has("OutDataTypeMode"))
+        return dataTypeNamed(block.text("OutDataTypeMode"));
+    return std::nullopt;
+}
+
+// The type in which a block over these inputs computes: their integer type where they all share one, else
+// double (a simulator's internal rule gives a floating result to anything a double takes part in).
+ModelDataType sharedType(const std::vector<const Signal*>& inputs) {
+    if (inputs.empty() || !inputs[0]->type.isInteger())
+        return ModelDataType::doubleType();
+    for (const Signal* s : inputs)
+        if (!(s->type == inputs[0]->type))
+            return ModelDataType::doubleType();
+    return inputs[0]->type;
 }
 
 class SystemRunner {
@@ -360,27 +507,9 @@ public:
     // Runs the system once; `iteration` feeds a ForIterator or an iteration port, `condition` takes what a
     // WhileIterator's first input holds at the end.
     std::vector<Signal> run(const MdlSection& system, const std::vector<Signal>& inputs, long iteration,
-                            CValue* condition) {
+                            ModelValue* condition) {
         const CompiledSystem& compiled = impl_.compiledOf(system);
-        const bool function = !compiled.function.empty();
-        step_.scope.push_back(&system);
-        step_.functions.push_back(function                  ? compiled.function
-                                  : step_.functions.empty() ? std::string()
-                                                            : step_.functions.back());
-        if (!step_.memories.count(&system)) {
-            std::map<std::string, Store>& memory = step_.memories[&system];
-            for (const CompiledBlock& b : compiled.blocks)
-                if (b.type == "DataStoreMemory") {
-                    const std::string name = b.section->text("DataStoreName");
-                    Store store;
-                    store.type = variableType(name);
-                    double initial = 0;
-                    parseNumber(b.section->text("InitialValue"), initial);
-                    store.signal.type = store.type.value_or(CType::doubleType());
-                    store.signal.value = convert(initial, store.signal.type);
-                    memory.emplace(name, store);
-                }
-        }
+        enter(system);
         std::vector<std::vector<Signal>> signals(compiled.blocks.size());
         std::vector<int> fired(compiled.blocks.size(), 0);
         std::vector<Signal> outputs;
@@ -398,96 +527,154 @@ public:
                                                               "\" does not exist");
                 return out[fromPort - 1];
             };
-            auto value = [&](int port) { return in(port).value; };
-            auto put = [&](CValue v, CType type) {
-                signals[i] = {Signal{convert(v, type), type, ++step_.clock}};
+            auto value = [&](int port) {
+                const Signal& u = in(port);
+                if (!u.elements.empty())
+                    stop(EvaluationResult::Status::Unsupported,
+                         "a vector into input " + std::to_string(port) + " of \"" + b.name + "\"");
+                return u.value;
             };
-            const std::string& t = b.type;
+            // A block's output carries on what its inputs computed beyond the C.
+            auto put = [&](ModelValue v, ModelDataType type) {
+                bool beyond = false;
+                for (size_t p = 0; p < b.inputs.size(); ++p)
+                    beyond = beyond || (b.inputs[p].first >= 0 && in(static_cast<int>(p) + 1).beyond);
+                signals[i] = {Signal{v, type, ++step_.state.clock, beyond}};
+            };
+            auto parameter = [&](const std::string& key, const std::string& fallback) {
+                return impl_.parameter(*b.section, key, fallback);
+            };
+            auto rounding = [&](const std::string& fallback) {
+                const std::string name = parameter("RndMeth", fallback);
+                const std::optional<Rounding> r = roundingNamed(name);
+                if (!r)
+                    stop(EvaluationResult::Status::Unsupported, "rounding method " + name);
+                return *r;
+            };
+            auto saturates = [&](const std::string& fallback) {
+                return parameter("SaturateOnIntegerOverflow", fallback) == "on";
+            };
+            // A vector input's values; a scalar is a vector of one.
+            auto vectorIn = [&](int port) {
+                const Signal& u = in(port);
+                return u.elements.empty() ? std::vector<ModelValue>{u.value} : u.elements;
+            };
+            // An index input as the block counts (IndexMode), from 0; a fraction or a place outside the
+            // vector is an error a simulator stops at.
+            auto indexIn = [&](int port, size_t size) {
+                const ModelValue at = value(port) - (parameter("IndexMode", "One-based") == "One-based" ? 1 : 0);
+                if (at != std::trunc(at) || at < 0 || at >= static_cast<ModelValue>(size))
+                    stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" indexes element " +
+                                                              std::to_string(static_cast<double>(value(port))) +
+                                                              " of " + std::to_string(size));
+                return static_cast<size_t>(at);
+            };
             const MdlSection& s = *b.section;
-            if (t == "Inport") {
+            if (b.code == Code::Inport) {
                 // An input fed by nothing gives no number: whatever computes with it differs.
                 const long port = std::atol(s.text("Port").c_str());
                 if (port < 1 || port > static_cast<long>(inputs.size()))
-                    signals[i] = {Signal{std::nanl(""), CType::doubleType(), ++step_.clock}};
+                    signals[i] = {Signal{std::nanl(""), ModelDataType::doubleType(), ++step_.state.clock}};
                 else
                     signals[i] = {inputs[port - 1]};
-            } else if (t == "Outport") {
+            } else if (b.code == Code::Outport) {
                 const long port = std::atol(s.text("Port").c_str());
                 if (port >= 1) {
                     if (outputs.size() < static_cast<size_t>(port))
-                        outputs.resize(port, Signal{std::nanl(""), CType::doubleType(), 0});
+                        outputs.resize(port, Signal{std::nanl(""), ModelDataType::doubleType(), 0});
                     outputs[port - 1] = in(1);
                 }
-            } else if (t == "Constant") {
+            } else if (b.code == Code::Constant) {
                 double v = 0;
-                const std::optional<CType> type = literalType(s.text("Value"));
-                if (!parseNumber(s.text("Value"), v) || !type)
+                if (!parseNumber(s.text("Value"), v))
                     stop(EvaluationResult::Status::Fault,
                          "Constant \"" + b.name + "\" holds \"" + s.text("Value") + "\", no number");
-                put(std::strtold(s.text("Value").c_str(), nullptr), *type);
-            } else if (t == "DataStoreRead") {
+                // A typed constant's value is quantised to its type as a parameter is: to the nearest.
+                const ModelDataType type = declaredType(s).value_or(ModelDataType::doubleType());
+                put(convertTo(v, type, Rounding::Nearest, true), type);
+            } else if (b.code == Code::DataStoreRead) {
                 signals[i] = {store(s.text("DataStoreName")).signal};
-                signals[i][0].stamp = ++step_.clock;
-            } else if (t == "DataStoreWrite") {
-                Store& target = store(s.text("DataStoreName"));
-                const Signal& written = in(1);
-                const CType type = target.type.value_or(written.type);
-                target.signal = Signal{convert(written.value, type), type, ++step_.clock};
-            } else if (t == "DataStoreMemory" || t == "ActionPort") {
-            } else if (t == "Sum" || t == "Product") {
+                signals[i][0].stamp = ++step_.state.clock;
+            } else if (b.code == Code::DataStoreWrite) {
+                Store& target = store(s.text("DataStoreName"), true);
+                Signal written = in(1);
+                if (target.declared) {
+                    written.value = convertTo(written.value, *target.declared, Rounding::Zero, false);
+                    written.type = *target.declared;
+                }
+                written.stamp = ++step_.state.clock;
+                target.signal = written;
+            } else if (b.code == Code::DataStoreMemory || b.code == Code::ActionPort) {
+            } else if (b.code == Code::Sum || b.code == Code::Product) {
                 std::string signs = s.text("Inputs");
                 signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
                 if (signs.empty() || std::isdigit(static_cast<unsigned char>(signs[0])))
-                    signs = std::string(signs.empty() ? 2 : std::atoi(signs.c_str()), t == "Sum" ? '+' : '*');
-                // Left to right, each step in the type C gives the operator over what came before.
-                CValue v = t == "Sum" ? 0 : 1;
-                CType type = promoted(in(1).type);
+                    signs = std::string(signs.empty() ? 2 : std::atoi(signs.c_str()), b.code == Code::Sum ? '+' : '*');
+                std::vector<const Signal*> operands;
+                for (size_t k = 0; k < signs.size(); ++k)
+                    operands.push_back(&in(static_cast<int>(k) + 1));
+                const ModelDataType type = sharedType(operands);
+                const Rounding r = type.isInteger() ? rounding("Floor") : Rounding::Zero;
+                const bool saturate = type.isInteger() && saturates("on");
+                // Left to right, each step in the block's type: doubles round as doubles do, an integer
+                // type rounds a quotient and saturates or wraps as the block says.
+                auto inType = [&](ModelValue v) {
+                    return type.isInteger() ? convertTo(v, type, r, saturate) : static_cast<double>(v);
+                };
+                ModelValue v = b.code == Code::Sum ? 0 : 1;
                 for (size_t k = 0; k < signs.size(); ++k) {
-                    const Signal& u = in(static_cast<int>(k) + 1);
-                    type = common(type, u.type);
-                    const CValue operand = convert(u.value, type);
-                    v = convert(v, type);
+                    const ModelValue u = operands[k]->value;
                     if (signs[k] == '+')
-                        v += operand;
+                        v = inType(v + u);
                     else if (signs[k] == '-')
-                        v -= operand;
+                        v = inType(v - u);
                     else if (signs[k] == '*')
-                        v *= operand;
-                    else if (operand == 0 && !type.floating)
-                        stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" divides by zero");
-                    else
-                        v = type.floating ? v / operand : std::trunc(v / operand);
-                    v = convert(v, type);
+                        v = inType(v * u);
+                    else if (u == 0) {
+                        beyond("\"" + b.name + "\" divides by zero");
+                        v = type.isInteger() ? convertTo(v == 0 ? 0 : v * HUGE_VALL, type, r, true)
+                                             : static_cast<double>(v) / 0.0;
+                    } else
+                        v = inType(v / u);
                 }
                 put(v, type);
-            } else if (t == "Math") {
+            } else if (b.code == Code::Math) {
                 const std::string op = s.text("Operator");
                 if (op == "pow") {
-                    put(std::pow(value(1), value(2)), CType::doubleType());
+                    put(std::pow(static_cast<double>(value(1)), static_cast<double>(value(2))),
+                        ModelDataType::doubleType());
                 } else if (op == "rem") {
-                    const CType type = common(in(1).type, in(2).type);
-                    const CValue divisor = convert(value(2), type);
-                    if (divisor == 0)
-                        stop(EvaluationResult::Status::Fault, "\"" + b.name + "\" takes a remainder by zero");
-                    put(std::fmod(convert(value(1), type), divisor), type);
+                    const ModelDataType type = sharedType({&in(1), &in(2)});
+                    if (value(2) == 0) {
+                        beyond("\"" + b.name + "\" takes a remainder by zero");
+                        put(type.isInteger() ? 0 : std::nanl(""), type);
+                    } else {
+                        put(static_cast<double>(std::fmod(value(1), value(2))), type);
+                    }
                 } else {
                     stop(EvaluationResult::Status::Unsupported, "math function " + op);
                 }
-            } else if (t == "Rounding") {
-                if (s.text("Operator") != "floor")
-                    stop(EvaluationResult::Status::Unsupported, "rounding " + s.text("Operator"));
-                put(std::floor(value(1)), in(1).type);
-            } else if (t == "Gain") {
-                double gain = 0;
-                const std::optional<CType> gainType = literalType(s.text("Gain"));
-                if (!parseNumber(s.text("Gain"), gain) || !gainType)
-                    stop(EvaluationResult::Status::Unsupported, "Gain \"" + s.text("Gain") + "\"");
-                const CType type = common(in(1).type, *gainType);
-                put(convert(value(1), type) * gain, type);
-            } else if (t == "RelationalOperator") {
+            } else if (b.code == Code::Rounding) {
                 const std::string op = s.text("Operator");
-                const CType type = common(in(1).type, in(2).type);
-                const CValue l = convert(value(1), type), r = convert(value(2), type);
+                const ModelValue u = value(1);
+                put(op == "floor"  ? std::floor(u)
+                    : op == "ceil" ? std::ceil(u)
+                    : op == "round"
+                        ? std::round(u)
+                        : op == "fix" ? std::trunc(u)
+                                      : (stop(EvaluationResult::Status::Unsupported, "rounding " + op), 0.0L),
+                    in(1).type);
+            } else if (b.code == Code::Gain) {
+                double gain = 0;
+                if (!parseNumber(s.text("Gain"), gain))
+                    stop(EvaluationResult::Status::Unsupported, "Gain \"" + s.text("Gain") + "\"");
+                const ModelDataType type = in(1).type;
+                put(type.isInteger() ? convertTo(value(1) * gain, type, rounding("Floor"), saturates("on"))
+                                     : static_cast<double>(value(1) * gain),
+                    type.isInteger() ? type : ModelDataType::doubleType());
+            } else if (b.code == Code::RelationalOperator) {
+                const std::string op = s.text("Operator");
+                const ModelValue l = value(1), r = value(2);
                 put(op == "<"    ? l < r
                     : op == "<=" ? l <= r
                     : op == ">"  ? l > r
@@ -496,16 +683,19 @@ public:
                     : op == "~="
                         ? l != r
                         : (stop(EvaluationResult::Status::Unsupported, "relational operator " + op), 0.0),
-                    CType::integer());
-            } else if (t == "Logic") {
+                    *dataTypeNamed("boolean"));
+            } else if (b.code == Code::Logic) {
                 const std::string op = s.text("Operator");
                 if (op == "NOT") {
-                    put(value(1) == 0, CType::integer());
+                    put(value(1) == 0, *dataTypeNamed("boolean"));
                 } else {
                     const int n = s.has("Inputs") ? std::atoi(s.text("Inputs").c_str()) : 2;
                     int trues = 0;
                     for (int k = 1; k <= n; ++k)
                         trues += value(k) != 0;
+                    // C's && and || would not have computed the right operand here.
+                    if (n == 2 && in(2).beyond && ((op == "AND" && value(1) == 0) || (op == "OR" && value(1) != 0)))
+                        beyond("\"" + b.name + "\" takes a call's value its left input decides without");
                     put(op == "AND"    ? trues == n
                         : op == "OR"   ? trues > 0
                         : op == "NAND" ? trues != n
@@ -513,14 +703,17 @@ public:
                         : op == "XOR"
                             ? trues % 2 == 1
                             : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0),
-                        CType::integer());
+                        *dataTypeNamed("boolean"));
                 }
-            } else if (t == "DataTypeConversion") {
-                const std::optional<CType> type = dataType(s.text("OutDataTypeMode"));
-                put(value(1), type.value_or(in(1).type));
-            } else if (t == "If") {
+            } else if (b.code == Code::DataTypeConversion) {
+                const std::optional<ModelDataType> type = declaredType(s);
+                if (!type)
+                    put(value(1), in(1).type);
+                else
+                    put(convertTo(value(1), *type, rounding("Zero"), saturates("off")), *type);
+            } else if (b.code == Code::If) {
                 const int n = std::atoi(s.text("NumInputs").c_str());
-                std::vector<CValue> u;
+                std::vector<ModelValue> u;
                 for (int k = 1; k <= n; ++k)
                     u.push_back(value(k));
                 std::vector<std::string> expressions{s.text("IfExpression")};
@@ -533,8 +726,9 @@ public:
                         fired[i] = static_cast<int>(k) + 1;
                 if (!fired[i] && s.value("ShowElse") != "off")
                     fired[i] = static_cast<int>(expressions.size()) + 1;
-            } else if (t == "SwitchCase") {
-                const CValue u = value(1);
+            } else if (b.code == Code::SwitchCase) {
+                // A value with a fraction matches no label: the case it would round to is not taken.
+                const ModelValue u = value(1);
                 const std::vector<std::string> cases = listItems(s.text("CaseConditions"));
                 fired[i] = 0;
                 for (size_t k = 0; k < cases.size() && !fired[i]; ++k) {
@@ -559,88 +753,111 @@ public:
                 }
                 if (!fired[i] && s.value("CaseShowDefault") != "off")
                     fired[i] = static_cast<int>(cases.size()) + 1;
-            } else if (t == "Switch") {
-                const std::string criteria = s.text("Criteria");
+            } else if (b.code == Code::Switch) {
+                const std::string criteria = parameter("Criteria", "u2 >= Threshold");
                 double threshold = 0;
-                parseNumber(s.text("Threshold"), threshold);
-                const CValue control = value(2);
+                parseNumber(parameter("Threshold", "0"), threshold);
+                const ModelValue control = value(2);
                 const bool first =
                     criteria == "u2 > Threshold" ? control > threshold
                     : criteria == "u2 ~= 0"      ? control != 0
                     : criteria == "u2 >= Threshold"
                         ? control >= threshold
                         : (stop(EvaluationResult::Status::Unsupported, "Switch criteria " + criteria), false);
-                // As C's ?: the result has the type both values convert to.
-                const CType type = common(in(1).type, in(3).type);
-                put(first ? value(1) : value(3), type);
-            } else if (t == "Merge") {
+                const Signal& chosen = in(first ? 1 : 3);
+                const Signal& aside = in(first ? 3 : 1);
+                // C's ?: computes only the value it takes.
+                if (aside.beyond)
+                    beyond("\"" + b.name + "\" sets aside a value that came from a call C does not make");
+                const ModelDataType type = sharedType({&in(1), &in(3)});
+                signals[i] = {Signal{type.isInteger() ? chosen.value : static_cast<double>(chosen.value), type,
+                                     ++step_.state.clock, chosen.beyond || in(2).beyond}};
+            } else if (b.code == Code::Merge) {
                 const int n = std::max(1, std::atoi(s.text("Inputs").c_str()));
                 const Signal* latest = nullptr;
                 for (int k = 1; k <= n; ++k)
                     if (!latest || in(k).stamp > latest->stamp)
                         latest = &in(k);
                 signals[i] = {*latest};
-            } else if (t == "Memory") {
-                signals[i] = {step_.states[&s]};
-            } else if (t == "WhileIterator") {
+            } else if (b.code == Code::Memory) {
+                signals[i] = {step_.state.states[&s]};
+            } else if (b.code == Code::WhileIterator) {
                 if (condition)
                     *condition = value(1);
                 if (s.value("ShowIterationPort") == "on")
-                    put(static_cast<CValue>(iteration) + 1, CType::integer());
-            } else if (t == "ForIterator") {
-                put(static_cast<CValue>(iteration) + (s.text("IndexMode") == "One-based" ? 1 : 0),
-                    CType::integer());
-            } else if (t == "SubSystem") {
+                    put(static_cast<ModelValue>(iteration) + 1, ModelDataType::doubleType());
+            } else if (b.code == Code::ForIterator) {
+                put(static_cast<ModelValue>(iteration) + (s.text("IndexMode") == "One-based" ? 1 : 0),
+                    ModelDataType::doubleType());
+            } else if (b.code == Code::Selector) {
+                const std::vector<ModelValue> from = vectorIn(1);
+                put(from[indexIn(2, from.size())], in(1).type);
+            } else if (b.code == Code::Assignment) {
+                std::vector<ModelValue> into = vectorIn(1);
+                into[indexIn(3, into.size())] = value(2);
+                put(0, in(1).type);
+                signals[i][0].elements = into.size() == 1 ? std::vector<ModelValue>{} : into;
+                signals[i][0].value = into.size() == 1 ? into[0] : 0;
+            } else if (b.code == Code::SubSystem) {
                 signals[i] = runSubsystem(b, fired, [&](int port) { return in(port); });
             } else {
-                stop(EvaluationResult::Status::Unsupported, "block type " + t);
+                stop(EvaluationResult::Status::Unsupported, "block type " + b.type);
             }
         }
         for (int i : compiled.order)
-            if (compiled.blocks[i].type == "Memory")
-                step_.states[compiled.blocks[i].section] = signals[compiled.blocks[i].inputs.at(0).first].at(
-                    compiled.blocks[i].inputs[0].second - 1);
-        // What a function gives back is converted to its result type, as its return statement does.
-        if (function && !outputs.empty())
-            if (const auto found = step_.types->results.find(step_.functions.back());
-                found != step_.types->results.end())
-                outputs[0] =
-                    Signal{convert(outputs[0].value, found->second), found->second, outputs[0].stamp};
+            if (compiled.blocks[i].code == Code::Memory)
+                step_.state.states[compiled.blocks[i].section] =
+                    signals[compiled.blocks[i].inputs.at(0).first].at(compiled.blocks[i].inputs[0].second - 1);
         step_.scope.pop_back();
-        step_.functions.pop_back();
         return outputs;
     }
 
-private:
-    // The declared type of a variable of the function whose system is being run; the converter's own
-    // `function_result` takes the function's result type.
-    std::optional<CType> variableType(const std::string& name) const {
-        const std::string& function = step_.functions.back();
-        if (const auto f = step_.types->variables.find(function); f != step_.types->variables.end())
-            if (const auto v = f->second.find(name); v != f->second.end())
-                return v->second;
-        if (name == "function_result")
-            if (const auto r = step_.types->results.find(function); r != step_.types->results.end())
-                return r->second;
-        return std::nullopt;
+    // Makes the system's memories visible, creating them at their initial values the first time.
+    void enter(const MdlSection& system) {
+        step_.scope.push_back(&system);
+        if (step_.state.memories.count(&system))
+            return;
+        std::map<std::string, Store>& memory = step_.state.memories[&system];
+        for (const CompiledBlock& b : impl_.compiledOf(system).blocks)
+            if (b.type == "DataStoreMemory") {
+                Store store;
+                store.declared = declaredType(*b.section);
+                if (!parseInitialValue(impl_.parameter(*b.section, "InitialValue", "0"), store.signal))
+                    stop(EvaluationResult::Status::Unsupported,
+                         "data store memory \"" + b.name + "\" starts at \"" +
+                             b.section->text("InitialValue") + "\"");
+                store.signal.type = store.declared.value_or(ModelDataType::doubleType());
+                store.signal.value = convertTo(store.signal.value, store.signal.type, Rounding::Nearest, true);
+                for (ModelValue& e : store.signal.elements)
+                    e = convertTo(e, store.signal.type, Rounding::Nearest, true);
+                memory.emplace(b.section->text("DataStoreName"), store);
+            }
     }
 
-    Store& store(const std::string& name) {
-        for (auto system = step_.scope.rbegin(); system != step_.scope.rend(); ++system) {
-            auto& memory = step_.memories[*system];
+    // The store a read or write names: the memory block of the nearest enclosing system that declares it.
+    Store& store(const std::string& name, bool writing = false) {
+        for (size_t depth = step_.scope.size(); depth-- > 0;) {
+            auto& memory = step_.state.memories[step_.scope[depth]];
             auto found = memory.find(name);
-            if (found != memory.end())
-                return found->second;
+            if (found == memory.end())
+                continue;
+            if (writing)
+                for (auto& [calleeDepth, wroteOutside] : step_.calls)
+                    wroteOutside = wroteOutside || depth < calleeDepth;
+            return found->second;
         }
-        auto global = step_.globals.find(name);
-        if (global == step_.globals.end())
-            stop(EvaluationResult::Status::Fault, "data store \"" + name + "\" has no memory block");
-        return global->second;
+        stop(EvaluationResult::Status::Fault, "data store \"" + name + "\" has no memory block");
+    }
+
+private:
+    void beyond(const std::string& what) {
+        if (step_.beyondC.empty())
+            step_.beyondC = what;
     }
 
     template <class Input>
     std::vector<Signal> runSubsystem(const CompiledBlock& b, const std::vector<int>& fired, Input input) {
-        std::vector<Signal>& held = step_.held[b.section];
+        std::vector<Signal>& held = step_.state.held[b.section];
         // Outputs not yet written hold their initial 0.
         if (held.size() < static_cast<size_t>(b.outputs))
             held.resize(b.outputs);
@@ -655,8 +872,12 @@ private:
         }
         std::vector<Signal> inputs;
         for (size_t p = 0; p < b.inputs.size(); ++p)
-            inputs.push_back(b.inputs[p].first < 0 ? Signal{std::nanl(""), CType::doubleType(), 0}
+            inputs.push_back(b.inputs[p].first < 0 ? Signal{std::nanl(""), ModelDataType::doubleType(), 0}
                                                    : input(static_cast<int>(p) + 1));
+        // A call of another function: whether it changes a store not its own.
+        const bool call = !impl_.compiledOf(*b.inner).function.empty();
+        if (call)
+            step_.calls.emplace_back(step_.scope.size(), false);
         std::vector<Signal> outputs;
         if (b.kind == SubKind::While) {
             const MdlSection* iterator = nullptr;
@@ -672,7 +893,7 @@ private:
             for (long k = 0; go && (maxIters < 0 || k < maxIters); ++k) {
                 if (++step_.iterations > ITERATION_LIMIT)
                     stop(EvaluationResult::Status::Endless, "the loop \"" + b.name + "\" does not end");
-                CValue condition = 0;
+                ModelValue condition = 0;
                 outputs = run(*b.inner, inputs, k, &condition);
                 go = condition != 0;
             }
@@ -698,30 +919,40 @@ private:
         } else {
             outputs = run(*b.inner, inputs, 0, nullptr);
         }
+        bool changedOthers = false;
+        if (call) {
+            changedOthers = step_.calls.back().second;
+            step_.calls.pop_back();
+            if (changedOthers && !step_.calls.empty())
+                step_.calls.back().second = true;
+        }
         // Outputs a run did not write keep what they held.
         const size_t n = std::max<size_t>(std::max<size_t>(outputs.size(), held.size()), b.outputs);
         held.resize(n);
         for (size_t p = 0; p < outputs.size(); ++p)
             if (!std::isnan(outputs[p].value) || outputs[p].stamp != 0)
                 held[p] = outputs[p];
-        return held;
+        std::vector<Signal> given = held;
+        for (Signal& s : given)
+            s.beyond = s.beyond || changedOthers;
+        return given;
     }
 
     const ModelEvaluator::Impl& impl_;
     Step& step_;
 };
 
-void collectStores(const MdlSection& system, std::set<std::string> defined, std::set<std::string>& globals) {
+// The systems from the root down to the function's system, both included, or empty.
+bool pathTo(const MdlSection& system, const MdlSection& target, std::vector<const MdlSection*>& path) {
+    path.push_back(&system);
+    if (&system == &target)
+        return true;
     for (const MdlSection* b : blocksOf(system))
-        if (b->value("BlockType") == "DataStoreMemory")
-            defined.insert(b->text("DataStoreName"));
-    for (const MdlSection* b : blocksOf(system)) {
-        const std::string type = b->value("BlockType");
-        if ((type == "DataStoreRead" || type == "DataStoreWrite") && !defined.count(b->text("DataStoreName")))
-            globals.insert(b->text("DataStoreName"));
         if (const MdlSection* inner = innerSystem(*b))
-            collectStores(*inner, defined, globals);
-    }
+            if (pathTo(*inner, target, path))
+                return true;
+    path.pop_back();
+    return false;
 }
 
 const MdlSection* findFunction(const MdlSection& section, const std::string& function) {
@@ -753,89 +984,84 @@ ModelEvaluator::ModelEvaluator(const MdlSection& model) : impl_(std::make_unique
 ModelEvaluator::~ModelEvaluator() = default;
 
 const MdlSection* ModelEvaluator::functionSystem(const std::string& function) const {
-    return findFunction(impl_->model, function);
+    return impl_->root ? findFunction(*impl_->root, function) : nullptr;
 }
 
-std::set<std::string> ModelEvaluator::globalStores(const MdlSection& system) const {
-    std::set<std::string> globals;
-    collectStores(system, {}, globals);
-    return globals;
-}
+ModelState::ModelState() : values(std::make_unique<Values>()) {}
 
-std::set<std::string> ModelEvaluator::localStores(const MdlSection& system) const {
-    std::set<std::string> locals;
-    for (const MdlSection* b : blocksOf(system))
-        if (b->value("BlockType") == "DataStoreMemory")
-            locals.insert(b->text("DataStoreName"));
-    return locals;
-}
+ModelState::~ModelState() = default;
 
-EvaluationResult ModelEvaluator::run(const MdlSection& system,
-                                     const std::map<std::string, CValue>& parameters,
-                                     const std::map<std::string, CValue>& globals,
-                                     const ModelTypes& types) const {
+std::unique_ptr<ModelState> ModelEvaluator::start() const { return std::make_unique<ModelState>(); }
+
+EvaluationResult ModelEvaluator::run(ModelState& state, const MdlSection& system,
+                                     const std::map<std::string, ModelValue>& parameters) const {
     EvaluationResult result;
-    Step step;
-    step.types = &types;
-    for (const auto& [name, v] : globals) {
-        Store& g = step.globals[name];
-        if (const auto found = types.globals.find(name); found != types.globals.end())
-            g.type = found->second;
-        g.signal.type = g.type.value_or(CType::doubleType());
-        g.signal.value = convert(v, g.signal.type);
-    }
-    // The stores the model's root holds that are no global of the C (the static variables of functions,
-    // one for every call) start at the model's initial value, as each case starts from the program's
-    // first state.
-    for (const auto& file : impl_->model.children)
-        for (const auto& top : file->children)
-            if (file->name == "Model" && top->name == "System")
-                for (const MdlSection* b : blocksOf(*top))
-                    if (b->value("BlockType") == "DataStoreMemory" &&
-                        !step.globals.count(b->text("DataStoreName"))) {
-                        Store& root = step.globals[b->text("DataStoreName")];
-                        root.signal.type = CType::doubleType();
-                        root.signal.value = std::strtold(b->text("InitialValue").c_str(), nullptr);
-                    }
-    const std::string function = withoutCopyNumber(system.text("Name"));
-    const auto declared = types.variables.find(function);
-    std::map<std::string, Store>& memory = step.memories[&system];
-    for (const MdlSection* b : blocksOf(system))
-        if (b->value("BlockType") == "DataStoreMemory") {
-            const std::string name = b->text("DataStoreName");
-            Store store;
-            if (declared != types.variables.end())
-                if (const auto v = declared->second.find(name); v != declared->second.end())
-                    store.type = v->second;
-            if (name == "function_result")
-                if (const auto r = types.results.find(function); r != types.results.end())
-                    store.type = r->second;
-            store.signal.type = store.type.value_or(CType::doubleType());
-            double initial = 0;
-            parseNumber(b->text("InitialValue"), initial);
-            const auto given = parameters.find(name);
-            store.signal.value =
-                convert(given == parameters.end() ? initial : given->second, store.signal.type);
-            memory.emplace(name, store);
-        }
-    // A function's system inside a call takes its arguments on its inputs, which write the parameters: the
-    // first memory blocks, in order.
-    std::vector<Signal> inputs;
-    for (const MdlSection* b : blocksOf(system))
-        if (b->value("BlockType") == "DataStoreMemory") {
-            if (!parameters.count(b->text("DataStoreName")))
-                break;
-            inputs.push_back(memory.at(b->text("DataStoreName")).signal);
-        }
+    Step step(*state.values);
     try {
+        std::vector<const MdlSection*> path;
+        if (!impl_->root || !pathTo(*impl_->root, system, path))
+            stop(EvaluationResult::Status::Fault, "the function's system is not part of the model");
         SystemRunner runner(*impl_, step);
+        // The enclosing systems' memories are in reach, as a simulator resolves a store upwards.
+        path.pop_back();
+        for (const MdlSection* outer : path)
+            runner.enter(*outer);
+        runner.enter(system);
+        step.scope.pop_back();
+        std::map<std::string, Store>& own = state.values->memories[&system];
+        for (const auto& [name, v] : parameters) {
+            const auto found = own.find(name);
+            if (found == own.end())
+                stop(EvaluationResult::Status::Fault,
+                     "no data store memory of the function holds its parameter \"" + name + "\"");
+            const ModelDataType type = found->second.declared.value_or(ModelDataType::doubleType());
+            found->second.signal =
+                Signal{convertTo(v, type, Rounding::Zero, false), type, ++state.values->clock};
+        }
+        // A function's system as a call holds it takes its arguments on its inputs, which write the
+        // parameters: the first memory blocks, in order.
+        std::vector<Signal> inputs;
+        for (const MdlSection* b : blocksOf(system))
+            if (b->value("BlockType") == "DataStoreMemory") {
+                if (!parameters.count(b->text("DataStoreName")))
+                    break;
+                inputs.push_back(own.at(b->text("DataStoreName")).signal);
+            }
         for (const Signal& out : runner.run(system, inputs, 0, nullptr))
             result.outputs.push_back(out.value);
     } catch (const Stop& s) {
         result.status = s.status;
         result.reason = s.reason;
     }
-    for (const auto& [name, g] : step.globals)
-        result.globals[name] = g.signal.value;
+    result.beyondC = step.beyondC;
     return result;
+}
+
+std::map<std::string, std::vector<ModelValue>> ModelEvaluator::rootStores(ModelState& state) const {
+    std::map<std::string, std::vector<ModelValue>> out;
+    if (!impl_->root)
+        return out;
+    Step step(*state.values);
+    try {
+        SystemRunner(*impl_, step).enter(*impl_->root);
+    } catch (const Stop&) {
+        return out;
+    }
+    for (const auto& [name, store] : state.values->memories[impl_->root])
+        out[name] = store.signal.elements.empty() ? std::vector<ModelValue>{store.signal.value}
+                                                  : store.signal.elements;
+    return out;
+}
+
+bool ModelEvaluator::setRootStore(ModelState& state, const std::string& name, ModelValue value) const {
+    rootStores(state);
+    if (!impl_->root)
+        return false;
+    auto& memory = state.values->memories[impl_->root];
+    const auto found = memory.find(name);
+    if (found == memory.end())
+        return false;
+    const ModelDataType type = found->second.declared.value_or(ModelDataType::doubleType());
+    found->second.signal = Signal{convertTo(value, type, Rounding::Zero, false), type, ++state.values->clock};
+    return true;
 }

@@ -1,18 +1,25 @@
-// Runs one function's subsystem of a converted model for one step, as the model means it: the blocks the
-// converter writes (ports, constants, sums, products, gains, math functions (rem, pow), floor, relational and
-// logic operators, If, SwitchCase and Switch with their action subsystems, Merge, While and For iterator
-// subsystems, data stores, calls) in the order their data and their priorities give. It exists to compare a
-// model with the C it was made from, so everything it cannot run is named rather than guessed.
+// Runs one function's subsystem of a converted model for one step after another, as a simulator would:
+// the blocks the converter writes (ports, constants, sums, products, gains, math functions (rem, pow),
+// Rounding Functions, DataTypeConversions, Selectors and Assignments of vectors, relational and logic operators, If, SwitchCase and Switch with
+// their action subsystems, Merge, While and For iterator subsystems, data stores, calls) in the order their
+// data and their priorities give. Every signal is a double unless a block of the model gives it a type (a
+// DataTypeConversion, a typed Constant or data store memory, and what computes only in that type); the name
+// of a store never says anything about its type. Data stores, Memory blocks and held outputs keep their
+// values from one step to the next, as the model's memories do between calls of the function.
+// It exists to compare a model with the C it was made from, so everything it cannot run is named rather
+// than guessed.
 #pragma once
 
-#include "CType.h"
 #include "MdlReader.h"
 
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Values are long doubles so that an integer type's products stay exact; untyped signals hold doubles.
+using ModelValue = long double;
 
 struct EvaluationResult {
     enum class Status {
@@ -24,18 +31,20 @@ struct EvaluationResult {
     Status status = Status::Done;
     std::string reason;
     // The function system's outputs by port number, 1 first.
-    std::vector<CValue> outputs;
-    // Every data store that no memory block of the function or above it defines, after the step.
-    std::map<std::string, CValue> globals;
+    std::vector<ModelValue> outputs;
+    // What the model computed that the C does not: a call that changed a store, or a division by zero, whose
+    // value a Switch or the left input of a Logic AND/OR then set aside (C's ?:, && and || never compute
+    // it), or a division by zero at all (C's step ended defined, so it never divided by zero). Empty when
+    // the model computed only what it used.
+    std::string beyondC;
 };
 
-// The C types of what the data stores stand for: a store takes the type of the variable it is named
-// after, in the function whose system (or a call's copy of it) defines its memory, else of the global.
-// A store of neither (the converter's own flags) keeps the type of what was written last.
-struct ModelTypes {
-    std::map<std::string, CType> globals;
-    std::map<std::string, std::map<std::string, CType>> variables; // function -> parameter or local -> type
-    std::map<std::string, CType> results;                          // function -> its result's type
+// What a simulation keeps from one step to the next.
+struct ModelState {
+    ModelState();
+    ~ModelState();
+    struct Values;
+    std::unique_ptr<Values> values;
 };
 
 class ModelEvaluator {
@@ -48,16 +57,19 @@ public:
     // null.
     const MdlSection* functionSystem(const std::string& function) const;
 
-    // The names of the data stores that blocks of the system or below read or write without a memory
-    // block of theirs or of an enclosing system of the function: the function's globals.
-    std::set<std::string> globalStores(const MdlSection& system) const;
-    // The names of the memory blocks placed directly in the system: the function's parameters and locals.
-    std::set<std::string> localStores(const MdlSection& system) const;
+    // A fresh simulation: every data store at its memory block's InitialValue when first reached.
+    std::unique_ptr<ModelState> start() const;
+    // One step of the function: its parameters' stores (the memory blocks of its system named after them)
+    // are set to `parameters` first, as a caller's inputs would write them.
+    EvaluationResult run(ModelState& state, const MdlSection& system,
+                         const std::map<std::string, ModelValue>& parameters) const;
 
-    // One step of the function: its parameters' memories start at `parameters`, the globals at `globals`.
-    // Every block computes in the C type of its operands (ModelTypes), as the C does.
-    EvaluationResult run(const MdlSection& system, const std::map<std::string, CValue>& parameters,
-                         const std::map<std::string, CValue>& globals, const ModelTypes& types) const;
+    // The data stores whose memory blocks sit at the root of the model: the file's variables, each a
+    // vector's values or a scalar's one value.
+    std::map<std::string, std::vector<ModelValue>> rootStores(ModelState& state) const;
+    // Sets a root store, as a test bench writes a variable before a step; false when no memory block at
+    // the root declares it (the model holds no such variable).
+    bool setRootStore(ModelState& state, const std::string& name, ModelValue value) const;
 
     // What the runs share: the model and each system's blocks in the order they run.
     struct Impl;
