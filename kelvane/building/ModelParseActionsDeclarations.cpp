@@ -270,8 +270,9 @@ void ModelParseActions::setFunctionPointerParameters(ParseDef* variable, const P
 
 void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) {
     auto* definition = static_cast<KoDefVar*>(node(variable));
-    // The initialisation's nodes take their line from the definition, as a statement's from the statement.
-    definition->setLine(line);
+    // The initialisation's nodes keep line 0 in their ids: the converter tells an initialiser from a
+    // statement by it.
+    (void)line;
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
     definition->setInitialization(currentScope(),

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
 //     warning: "<diagram>" (function <name>): <what was not kept>
 // mapped from function to the first such text.
 std::map<std::string, std::string> warnedFunctions(const std::string& warnings);
+
+// The functions of which the converter says that their model computes something else than their C in
+// general (a construct the blocks cannot hold or the diagrams do not show: recursion, a bitwise operator, a
+// table of the file, a list in braces, ...), not only that it computes more than C where C's `&&`, `||` or
+// `?:` would skip it. Any difference of such a function is the one its warning names; a function warned
+// only of computing more than C may differ only in the cases where the model does so.
+std::set<std::string> functionsWarnedOfAnotherResult(const std::string& warnings);
 
 // One line per verdict ("agree", "differ", "unchecked", "warned (agrees)", "warned (differs)",
 // "warned (not run)", "not checkable", each with its detail).

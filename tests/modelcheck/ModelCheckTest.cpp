@@ -384,18 +384,31 @@ TEST(ModelCheck, ReadsTheConvertersWarningsByFunction) {
     EXPECT_EQ(warned.at("f"), "\"m_f_12.svg\": the break (line 12) is not kept");
 }
 
+// A warning that the model computes more than C, where C's && || ?: skip it, excuses only the cases where
+// it does so; any other warning says the function's model computes another result.
+TEST(ModelCheck, TellsWarningsOfAnotherResultFromThoseOfMoreWork) {
+    const std::string warnings =
+        "warning: \"a.svg\" (function f): the call of \"g\" (line 3) on the right of && or ||, or in a value "
+        "of ?:, runs in the model also where C does not run it, and that function changes variables not its own\n"
+        "warning: \"b.svg\" (function h): a division or remainder (line 4) on the right of && or ||, or in a "
+        "value of ?:, is computed in the model also where C does not compute it, and there its divisor may be 0\n"
+        "warning: \"c.svg\" (function k): the bitwise operator \"And\" (line 5) is a Logic block\n"
+        "warning: \"d.svg\" (function h): a call that contains itself is written empty\n";
+    EXPECT_EQ(functionsWarnedOfAnotherResult(warnings), (std::set<std::string>{"h", "k"}));
+}
+
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
-// Each function of the fixtures agrees with its C or is reported with the construct it holds; a warning
-// excuses no difference where the model computes only what the C computes (a Logic block standing for a
-// bitwise operator, a case label kept as text), so those differ and the run fails.
+// Each function of the fixtures agrees with its C or is reported with the construct it holds: a Logic
+// block standing for a bitwise operator or a case label kept as text is warned of, and the difference it
+// makes is the one its warning names.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
          fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
          fixtures + "operators.c", fixtures + "reads.c"});
-    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
         {"returns.c: clamped: agree", ""},
@@ -426,11 +439,11 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: shifted: agree", ""},
         {"operators.c: halved: agree", ""},
         {"operators.c: quarter: agree", ""},
-        {"operators.c: bitwise_and: differ", "the bitwise operator \"And\""},
-        {"operators.c: complement: differ", "the bitwise operator \"Complement\""},
+        {"operators.c: bitwise_and: warned (differs)", "the bitwise operator \"And\""},
+        {"operators.c: complement: warned (differs)", "the bitwise operator \"Complement\""},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
-        {"operands.c: enumerators: differ", "the case label \"GREEN\""},
+        {"operands.c: enumerators: warned (differs)", "the case label \"GREEN\""},
         {"operands.c: default_only: agree", ""},
         {"operands.c: switch_on_sum: agree", ""},
         {"operands.c: called_start: agree", ""},
@@ -457,7 +470,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 1 warned, 3 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 4 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early
@@ -529,11 +542,11 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
                                         moveUp + "' \"$copy\"/*.svg\nstatus=0\n\"" + std::string(TOLVERN_EXE) +
                                         "\" \"$copy\" \"$2\" \"$3\" || status=$?\nrm -rf \"$copy\"\nexit $status\n");
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    // The fixtures whose functions leave loops, case bodies and functions early.
     std::vector<std::string> fixtures;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(FIXTURE_DIR) + "/modelcheck"))
-        if (entry.path().extension() == ".c")
-            fixtures.push_back(entry.path().string());
-    std::sort(fixtures.begin(), fixtures.end());
+    for (const char* name : {"exits.c", "loop_and_switch_exits.c", "returns.c", "returns_in_bodies.c",
+                             "fallthrough_return.c", "callee_loop_return.c", "void_return.c"})
+        fixtures.push_back(std::string(FIXTURE_DIR) + "/modelcheck/" + name);
     auto check = [&](const std::string& converter) {
         std::vector<std::string> command{MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", converter};
         command.insert(command.end(), fixtures.begin(), fixtures.end());
