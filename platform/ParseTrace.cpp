@@ -76,6 +76,8 @@ void Trace::restart(std::string& text) {
 }
 
 void Trace::write(std::string_view text) {
+    if (text.empty())
+        return;
     if (text_)
         text_->append(text);
     else

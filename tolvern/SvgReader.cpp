@@ -61,8 +61,11 @@ void SvgReader::parse(ParsedDiagram& into) {
         parseTrace_->restart(into.trace());
     struct Parsed {
         ~Parsed() {
-            if (reader.parseTrace_)
+            // The caller's diagram may go before the reader: the trace lets go of its text.
+            if (reader.parseTrace_) {
                 reader.parseTrace_->finish();
+                reader.parseTrace_->restart(reader.own_.trace());
+            }
             svgActiveTrace = outerTrace;
             stopSvgScanner(reader.scanner_);
             reader.parsed_ = nullptr;
