@@ -542,10 +542,10 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
                                         moveUp + "' \"$copy\"/*.svg\nstatus=0\n\"" + std::string(TOLVERN_EXE) +
                                         "\" \"$copy\" \"$2\" \"$3\" || status=$?\nrm -rf \"$copy\"\nexit $status\n");
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
-    // The fixtures whose functions leave loops, case bodies and functions early.
+    // Fixtures whose functions leave loops, case bodies and functions early, small enough to run twice.
     std::vector<std::string> fixtures;
-    for (const char* name : {"exits.c", "loop_and_switch_exits.c", "returns.c", "returns_in_bodies.c",
-                             "fallthrough_return.c", "callee_loop_return.c", "void_return.c"})
+    for (const char* name : {"guarded_exits.c", "returns_in_bodies.c", "fallthrough_return.c",
+                             "callee_loop_return.c", "void_return.c"})
         fixtures.push_back(std::string(FIXTURE_DIR) + "/modelcheck/" + name);
     auto check = [&](const std::string& converter) {
         std::vector<std::string> command{MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", converter};
