@@ -268,11 +268,8 @@ void ModelParseActions::setFunctionPointerParameters(ParseDef* variable, const P
     static_cast<KoDefVar*>(node(variable))->setArguments(parameterList(program_, parameters));
 }
 
-void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) {
+void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
     auto* definition = static_cast<KoDefVar*>(node(variable));
-    // The initialisation's nodes keep line 0 in their ids: the converter tells an initialiser from a
-    // statement by it.
-    (void)line;
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
     definition->setInitialization(currentScope(),
