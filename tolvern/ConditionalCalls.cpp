@@ -6,7 +6,7 @@
 #include "DiagramLine.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
-#include "StatementParents.h"
+#include "StatementTree.h"
 
 #include <algorithm>
 #include <cctype>
@@ -170,12 +170,11 @@ void warnConditionalDivisions(Conversion& model) {
 
 } // namespace
 
-void warnConditionallyRun(Conversion& model) {
+void warnConditionallyRun(Conversion& model, StatementTree& tree) {
     noteWhatRunsOnRightSides(model);
     warnConditionalDivisions(model);
     if (model.conditionalCalls.empty())
         return;
-    const std::unordered_map<std::string, size_t> parents = statementParents(model);
     // Per function diagram: the stores it declares, the stores it writes, and the functions it calls.
     struct Function {
         std::set<std::string> declared;
@@ -189,7 +188,7 @@ void warnConditionallyRun(Conversion& model) {
             continue;
         auto known = functionOf.find(e.system);
         if (known == functionOf.end())
-            known = functionOf.emplace(e.system.str(), functionDiagram(model, parents, e.system)).first;
+            known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
         Function& f = functions[functionOfDiagram(known->second, e.source_file)];
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Conversion;
+class StatementTree;
 
 // The functions a value text calls, by name, in written order.
 std::vector<std::string> calledFunctions(std::string_view text);
@@ -29,4 +30,4 @@ void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t 
 
 // Warns about each noted division, and each noted call of a function that writes a variable not its own,
 // or calls one that does.
-void warnConditionallyRun(Conversion& model);
+void warnConditionallyRun(Conversion& model, StatementTree& tree);

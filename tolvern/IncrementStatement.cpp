@@ -7,7 +7,7 @@
 #include "ElementModel.h"
 #include "ForHeader.h"
 #include "OperandText.h"
-#include "StatementParents.h"
+#include "StatementTree.h"
 
 #include <optional>
 #include <set>
@@ -42,17 +42,16 @@ bool buildIncrementStatement(Conversion& model, const std::string& caption, cons
     return true;
 }
 
-void reportPointerIncrements(Conversion& model) {
+void reportPointerIncrements(Conversion& model, StatementTree& tree) {
     if (model.incrementNodes.empty())
         return;
-    const std::unordered_map<std::string, size_t> parents = statementParents(model);
     // The names each function declares as of type void, by the function's diagram.
     std::set<std::pair<std::string, std::string>> pointers;
     for (const Conversion::Declaration& d : model.declarations)
         if (d.type == "void")
-            pointers.emplace(functionDiagram(model, parents, d.diagram), d.name);
+            pointers.emplace(tree.functionOf(d.diagram), d.name);
     for (const Conversion::NotedNode& n : model.incrementNodes)
-        if (pointers.count({functionDiagram(model, parents, n.system), n.name}))
+        if (pointers.count({tree.functionOf(n.system), n.name}))
             model.console.warnAbout(n.system, functionOfDiagram(n.system, n.sourceFile),
                                     "the increment of the pointer \"" + n.name + "\" (" + lineText(n.line) +
                                         ") adds 1 to its value, where C steps it by the size of what it "

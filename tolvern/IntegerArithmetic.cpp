@@ -5,7 +5,7 @@
 #include "Conversion.h"
 #include "DiagramFunction.h"
 #include "DiagramLine.h"
-#include "StatementParents.h"
+#include "StatementTree.h"
 
 #include <algorithm>
 #include <array>
@@ -154,7 +154,7 @@ struct Feed {
 
 class ArithmeticPass {
 public:
-    explicit ArithmeticPass(Conversion& model) : model_(model), parents_(statementParents(model)) {
+    ArithmeticPass(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {
         for (const Conversion::Declaration& d : model.declarations)
             declared_[functionOf(d.diagram)][d.name] = modelDataType(d.type);
     }
@@ -207,7 +207,7 @@ private:
     const std::string& functionOf(const std::string& system) {
         auto known = functions_.find(system);
         if (known == functions_.end())
-            known = functions_.emplace(system, functionDiagram(model_, parents_, system)).first;
+            known = functions_.emplace(system, tree_.functionOf(system)).first;
         return known->second;
     }
 
@@ -549,7 +549,7 @@ private:
     }
 
     Conversion& model_;
-    const std::unordered_map<std::string, size_t> parents_;
+    StatementTree& tree_;
     std::unordered_map<std::string, std::string> functions_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
     std::unordered_map<std::string, std::unordered_map<std::string, Feed>> feeds_;
@@ -559,6 +559,6 @@ private:
 
 } // namespace
 
-void keepIntegerArithmetic(Conversion& model) {
-    ArithmeticPass(model).run();
+void keepIntegerArithmetic(Conversion& model, StatementTree& tree) {
+    ArithmeticPass(model, tree).run();
 }

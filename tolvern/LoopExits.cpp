@@ -7,8 +7,7 @@
 #include "DiagramFunction.h"
 #include "ReadsAcrossWrites.h"
 #include "StatementCopy.h"
-#include "StatementParents.h"
-#include "StatementPlace.h"
+#include "StatementTree.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,7 +56,7 @@ class ExitBuilder {
     };
 
 public:
-    explicit ExitBuilder(Conversion& model) : model_(model), byKey_(statementParents(model)) {
+    ExitBuilder(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {
         for (const SharedText& name : model.system_names)
             functionSystems_.insert(name.str());
         for (size_t i = 0; i < model.elements.size(); ++i)
@@ -68,15 +67,7 @@ public:
     // The diagram of the function whose statements hold `diagram`: the first, walking up from it, that no
     // statement holds; none when the bodies above it hold one another in a cycle.
     std::optional<std::vector<std::string>> pathToFunction(const std::string& diagram) const {
-        std::vector<std::string> path{diagram};
-        std::unordered_set<std::string> seen{diagram};
-        for (auto parent = byKey_.find(diagram); parent != byKey_.end(); parent = byKey_.find(path.back())) {
-            std::string up = model_.elements[parent->second].system.str();
-            if (!seen.insert(up).second)
-                return std::nullopt;
-            path.push_back(std::move(up));
-        }
-        return path;
+        return tree_.pathToFunction(diagram);
     }
 
     // Empty when the exit is kept: built into its loop, or a break that ends a case body, which the
@@ -91,11 +82,11 @@ public:
         while (!model_.loopBodies.count(path.back())) {
             if (exit.isBreak && model_.isCaseBody(path.back()))
                 return path.size() == 1 ? "" : "the rest of the case body runs as if it were not there";
-            const auto parent = byKey_.find(path.back());
-            if (parent == byKey_.end() || !seen.insert(model_.elements[parent->second].system.str()).second)
+            std::optional<std::string> around = tree_.enclosingBody(path.back());
+            if (!around || !seen.insert(*around).second)
                 return notKept;
 
-            path.push_back(model_.elements[parent->second].system.str());
+            path.push_back(std::move(*around));
         }
         const std::string& body = path.back();
         // What follows the exit must move as a whole at every level before anything changes.
@@ -278,18 +269,18 @@ private:
     // The level in `system` around the subsystem whose contents are `child`: the If or SwitchCase that
     // runs it, its branches and its condition blocks stay; what lies below them follows.
     std::optional<Level> levelAround(const std::string& system, const std::string& child, bool loopBody) {
-        const auto found = byKey_.find(child);
-        if (found == byKey_.end())
+        const std::optional<size_t> holder = tree_.holderOf(child);
+        if (!holder)
             return std::nullopt;
 
-        const std::string childName = model_.elements[found->second].block->name;
+        const std::string childName = model_.elements[*holder].block->name;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
         std::optional<size_t> chooser;
         for (size_t i : members)
             if (model_.elements[i].kind == LINE && model_.elements[i].line->dst_port == IFACTION_PORT &&
                 model_.elements[i].line->dst_block == childName)
                 chooser = blockIn(model_.elements[i].line->src_block, system);
-        const size_t anchor = chooser ? *chooser : found->second;
+        const size_t anchor = chooser ? *chooser : *holder;
         const std::string anchorName = model_.elements[anchor].block->name;
         std::unordered_set<std::string> own{anchorName, childName};
         for (size_t i : members) {
@@ -302,7 +293,7 @@ private:
             if (l.dst_block == anchorName)
                 own.insert(l.src_block);
         }
-        return levelAfter(system, placeOf(anchor, SystemPlaces(model_, members)),
+        return levelAfter(system, placeOf(anchor, tree_.placesIn(members)),
                           model_.elements[anchor].block->position[TOP], own, loopBody);
     }
 
@@ -318,7 +309,7 @@ private:
         int32_t left = INT32_MAX;
         std::unordered_set<std::string> rest;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
-        const SystemPlaces places(model_, members);
+        const SystemPlaces places = tree_.placesIn(members);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
                 continue;
@@ -425,7 +416,7 @@ private:
         return made != madeAt_.end() ? made->second : places.of(i);
     }
     StatementPlace placeOf(size_t i) const {
-        return placeOf(i, SystemPlaces(model_, {}));
+        return placeOf(i, tree_.placesIn({}));
     }
 
     size_t readStore(const std::string& store, const std::string& system, int32_t x, int32_t y, bool below) {
@@ -461,7 +452,7 @@ private:
     // set to 1 at the top of every pass.
     std::string addLoopStore(const std::string& body, const std::string& base, int32_t x, int32_t y) {
         const std::string name = newStoreName(base);
-        const std::string frame = model_.elements[byKey_.at(body)].system.str();
+        const std::string frame = *tree_.enclosingBody(body);
         const size_t memory = newBlock("DataStoreMemory", "DataStore", frame, 0, 0, 30, 20, false);
         model_.elements[memory].block->data_store_name = name;
         setStore(body, name, "1", x, y);
@@ -559,7 +550,6 @@ private:
         actionBlock.ports[IFACTION_PORTS] = 1;
         actionBlock.move_below = below;
         const SharedText inside = actionBlock.system_key.str();
-        byKey_.emplace(inside.str(), action);
         model_.generatedSystems.emplace(inside.str(), system);
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
@@ -577,7 +567,7 @@ private:
     }
 
     Conversion& model_;
-    std::unordered_map<std::string, size_t> byKey_;
+    StatementTree& tree_;
     std::unordered_set<std::string> storeNames_;
     std::unordered_map<std::string, int> nextStoreNumber_;
     std::unordered_set<std::string> functionSystems_;
@@ -593,10 +583,10 @@ private:
 
 } // namespace
 
-void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody>& returns) {
+void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Conversion::ReturnInBody>& returns) {
     if (model.loopExits.empty() && returns.empty())
         return;
-    ExitBuilder builder(model);
+    ExitBuilder builder(model, tree);
     for (const Conversion::LoopExit& exit : model.loopExits)
         if (const std::string instead = builder.keep(exit); !instead.empty())
             model.console.warnAbout(exit.diagram, functionOfDiagram(exit.diagram, exit.sourceFile),

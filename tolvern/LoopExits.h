@@ -10,7 +10,8 @@
 #pragma once
 
 #include "Conversion.h"
+#include "StatementTree.h"
 
 #include <vector>
 
-void keepLoopExits(Conversion& model, const std::vector<Conversion::ReturnInBody>& returns);
+void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Conversion::ReturnInBody>& returns);

@@ -5,7 +5,6 @@
 #include "Cancellation.h"
 #include "ReturnBranches.h"
 #include "ShiftBlocks.h"
-#include "StatementCopy.h"
 #include "ConditionalCalls.h"
 #include "DiagramFunction.h"
 #include "ElementModel.h"
@@ -13,7 +12,8 @@
 #include "IntegerArithmetic.h"
 #include "LoopExits.h"
 #include "ReadsAcrossWrites.h"
-#include "StatementParents.h"
+#include "FallThroughBodies.h"
+#include "StatementTree.h"
 #include "Declarations.h"
 #include "TagRecords.h"
 
@@ -161,79 +161,25 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
     block.position = {50 + 60 * placeIndex, bottom + 80, 80 + 60 * placeIndex, bottom + 100};
 }
 
-// The diagrams that hold a return in a statement nested in them, not in their own statements.
-std::unordered_set<std::string> holdingNestedReturns(Conversion& model) {
-    std::unordered_set<std::string> holding;
-    if (model.bodiesWithReturn.empty() || model.switchBodies.empty())
-        return holding;
-    const std::unordered_map<std::string, size_t> parents = statementParents(model);
-    for (const Conversion::ReturnInBody& r : model.bodiesWithReturn) {
-        std::string diagram = r.diagram;
-        std::unordered_set<std::string> seen{diagram};
-        for (auto up = parents.find(diagram); up != parents.end(); up = parents.find(diagram)) {
-            diagram = model.elements[up->second].system.str();
-            if (!seen.insert(diagram).second)
-                break;
-            holding.insert(diagram);
-        }
-    }
-    return holding;
-}
-
-// A case body without a break runs on into the next one in C, up to a body that breaks or returns; an
-// action subsystem runs only its own body, so it is given those that follow. A return copied so is one
-// more return of the body it now ends, added to `returns`.
-void addFallThroughBodies(Conversion& model, std::vector<Conversion::ReturnInBody>& returns) {
-    const std::unordered_set<std::string> nestedReturns = holdingNestedReturns(model);
-    // A body whose own statements return ends there, as one that breaks does.
-    std::unordered_set<std::string> returning;
-    for (const Conversion::ReturnInBody& r : returns)
-        returning.insert(r.diagram);
-    for (const Conversion::SwitchBodies& s : model.switchBodies)
-        for (size_t i = 0; i + 1 < s.bodies.size(); ++i) {
-            if (model.diagramsWithBreak.count(s.bodies[i]) || returning.count(s.bodies[i]))
-                continue;
-            for (size_t j = i + 1; j < s.bodies.size(); ++j) {
-                if (nestedReturns.count(s.bodies[j])) {
-                    const std::string diagram = model.diagramOf(s.bodies[i]);
-                    model.console.warnAbout(diagram, functionOfDiagram(diagram, s.sourceFile),
-                                            "the case body falls through into one whose statements return; "
-                                            "the model does not end the function there");
-                    break;
-                }
-                std::optional<Conversion::ReturnInBody> ends;
-                for (const Conversion::ReturnInBody& r : returns)
-                    if (r.diagram == s.bodies[j])
-                        ends = r;
-                copyStatements(model, s.bodies[j], s.bodies[i], ends.has_value());
-                if (ends) {
-                    ends->diagram = s.bodies[i];
-                    returns.push_back(*ends);
-                    break;
-                }
-                if (model.diagramsWithBreak.count(s.bodies[j]))
-                    break;
-            }
-        }
-}
-
 } // namespace
 
 void modifyModel(Conversion& model) {
     model.console.say("modifying ... ");
     // While every line still joins the blocks the analyser drew and before the priorities are set.
     separateReadsAcrossWrites(model);
-    std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model);
-    addFallThroughBodies(model, returns);
+    // Read once, every diagram read: the passes below query it, and it takes in the statements they make.
+    StatementTree tree(model);
+    std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model, tree);
+    addFallThroughBodies(model, tree, returns);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
-    keepLoopExits(model, returns);
+    keepLoopExits(model, tree, returns);
     model.dropVoidReturns();
     reportShiftCounts(model);
-    reportPointerIncrements(model);
-    warnConditionallyRun(model);
+    reportPointerIncrements(model, tree);
+    warnConditionallyRun(model, tree);
     // Before the static initialisers are taken out: one stored converted is no constant.
-    keepIntegerArithmetic(model);
+    keepIntegerArithmetic(model, tree);
     applyDeclarations(model);
     fixupElements(model);
     model.console.say("done\n");

@@ -4,8 +4,7 @@
 #include "BlockTypes.h"
 #include "Conversion.h"
 #include "StatementCopy.h"
-#include "StatementParents.h"
-#include "StatementPlace.h"
+#include "StatementTree.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,21 +27,21 @@ std::optional<size_t> blockIn(Conversion& model, const std::string& name, const 
 
 class Joiner {
 public:
-    explicit Joiner(Conversion& model) : model_(model), byKey_(statementParents(model)) {}
+    Joiner(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {}
 
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
-    bool inStatement(const std::string& diagram) const { return byKey_.count(diagram) > 0; }
+    bool inStatement(const std::string& diagram) const { return tree_.isStatementBody(diagram); }
 
     // Whether no join reaches the body: it lies inside a statement of another body, or the block that runs
     // it is no If without an else (a case of a switch, a branch beside an else).
     bool neverJoined(const std::string& body) {
-        const auto found = byKey_.find(body);
-        if (found == byKey_.end())
+        const std::optional<size_t> holder = tree_.holderOf(body);
+        if (!holder)
             return false;
-        const std::string system = model_.elements[found->second].system.str();
+        const std::string system = model_.elements[*holder].system.str();
         if (inStatement(system))
             return true;
-        const std::string& name = model_.elements[found->second].block->name;
+        const std::string& name = model_.elements[*holder].block->name;
         for (size_t i : model_.elementsOfSystem(system)) {
             if (model_.elements[i].kind != LINE || model_.elements[i].line->dst_port != IFACTION_PORT ||
                 model_.elements[i].line->dst_block != name)
@@ -59,22 +58,16 @@ public:
     // The diagram of the function whose statements hold `body`; the body itself when the bodies above it
     // hold one another in a cycle.
     std::string functionOf(const std::string& body) const {
-        std::string diagram = body;
-        std::unordered_set<std::string> seen{diagram};
-        for (auto up = byKey_.find(diagram); up != byKey_.end(); up = byKey_.find(diagram)) {
-            diagram = model_.elements[up->second].system.str();
-            if (!seen.insert(diagram).second)
-                return body;
-        }
-        return diagram;
+        const std::optional<std::vector<std::string>> path = tree_.pathToFunction(body);
+        return path ? path->back() : body;
     }
 
     // Joins the branch whose body is `body`; false when its return cannot be joined.
     bool join(const std::string& body) {
-        const auto found = byKey_.find(body);
-        if (found == byKey_.end())
+        const std::optional<size_t> holder = tree_.holderOf(body);
+        if (!holder)
             return false;
-        const size_t action = found->second;
+        const size_t action = *holder;
         const SharedText system = model_.elements[action].system;
         // The If must run in the function's own diagram, or in a rest made for an If above it.
         if (inStatement(system) && !rests_.count(system))
@@ -113,7 +106,7 @@ public:
         std::unordered_set<std::string> rest;
         std::vector<size_t> restElements;
         bool returns = false;
-        const SystemPlaces places(model_, members);
+        const SystemPlaces places = tree_.placesIn(members);
         const StatementPlace chooserPlace = places.of(*chooser);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
@@ -222,18 +215,18 @@ public:
 
 private:
     Conversion& model_;
-    std::unordered_map<std::string, size_t> byKey_;
+    StatementTree& tree_;
     std::unordered_set<std::string> handled_;
     std::unordered_set<std::string> rests_;
 };
 
 } // namespace
 
-std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model) {
+std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model, StatementTree& tree) {
     std::vector<Conversion::ReturnInBody> left;
     if (model.bodiesWithReturn.empty())
         return left;
-    Joiner joiner(model);
+    Joiner joiner(model, tree);
     // Every return was noted as it was read; one that no statement holds is its function's own output.
     std::erase_if(model.bodiesWithReturn,
                   [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "Conversion.h"
+#include "StatementTree.h"
 
 #include <vector>
 
 // The returns the statements after which are not the rest of the function (inside a loop, a case, an if
 // with an else) are handed back, in the order they were read.
-std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model);
+std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model, StatementTree& tree);

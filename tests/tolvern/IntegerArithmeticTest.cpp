@@ -2,6 +2,7 @@
 // rounds a quotient toward zero, wraps unsigned arithmetic or cuts a stored value to its variable's type,
 // and none where the model already computes what C does.
 #include "IntegerArithmetic.h"
+#include "StatementTree.h"
 
 #include "BlockFactory.h"
 #include "MdlReader.h"
@@ -67,7 +68,8 @@ public:
     Conversion& converted() {
         if (!converted_) {
             model_.appendElement(Element());
-            keepIntegerArithmetic(model_);
+            StatementTree tree(model_);
+            keepIntegerArithmetic(model_, tree);
             converted_ = true;
         }
         return model_;
