@@ -3,7 +3,7 @@
 #include "BlockTypes.h"
 #include "OperandBlocks.h"
 #include "ElementModel.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <utility>
 

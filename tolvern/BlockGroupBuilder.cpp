@@ -10,7 +10,7 @@
 #include "IncrementStatement.h"
 #include "OperandBlocks.h"
 #include "ShiftBlocks.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <algorithm>
 #include <sstream>

@@ -10,7 +10,7 @@
 #include "NameTable.h"
 #include "NumberTable.h"
 #include "SharedText.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <cstddef>
 #include <cstdint>

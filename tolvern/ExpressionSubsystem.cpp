@@ -5,7 +5,7 @@
 #include "ConstantText.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 // id, record 1 its first child (the frame), the last one the caption.
 #pragma once
 
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "BlockFactory.h"
 #include "BlockTypes.h"
 #include "ElementModel.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <algorithm>
 #include <optional>

@@ -15,7 +15,7 @@
 #include "FallThroughBodies.h"
 #include "StatementTree.h"
 #include "Declarations.h"
-#include "TagRecords.h"
+#include "TagRecord.h"
 
 #include <algorithm>
 #include <climits>

@@ -22,22 +22,6 @@ TagRecord& current(Conversion& model) {
     return model.tagRecord(model.svg_tag_cnt);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Largest number read from a diagram. Far beyond any coordinate or node number the analyser writes, and
-// small enough that the builders' sums of positions and sizes never overflow.
-constexpr int64_t MAX_NUMBER = 1 << 24;
-
-// Reads the run of decimal digits at `pos` (0 when there is none) and moves past it.
-int32_t readDigits(std::string_view text, size_t& pos) {
-    int64_t value = 0;
-    for (; pos < text.size() && isDigit(text[pos]); ++pos)
-        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), MAX_NUMBER);
-    return static_cast<int32_t>(value);
-}
-
 char readChar(std::string_view text, size_t& pos) {
     return pos < text.size() ? text[pos++] : '\0';
 }
@@ -45,15 +29,6 @@ char readChar(std::string_view text, size_t& pos) {
 void skipChar(std::string_view text, size_t& pos) {
     if (pos < text.size())
         ++pos;
-}
-
-void clearIdFields(TagRecord& r) {
-    r.kind = 0;
-    r.number = r.inputs = r.outputs = r.cell_w = r.cell_h = r.grid_x = r.grid_y = 0;
-    r.source_file.clear();
-    r.source_line = 0;
-    r.link_kind = r.src_kind = r.dst_kind = 0;
-    r.link_no = r.src_no = r.src_side = r.src_port = r.dst_no = r.dst_side = r.dst_port = 0;
 }
 
 void setRectAttribute(TagRecord& r, std::string_view name, std::string_view value) {
@@ -130,53 +105,30 @@ void dispatchGroup(Conversion& model) {
 
 } // namespace
 
-void TagRecord::clear() {
-    tag.clear();
-    clearIdFields(*this);
-    x = y = width = height = 0;
-    style.clear();
-    points.clear();
-    cx = cy = rx = ry = 0;
-    x1 = y1 = x2 = y2 = 0;
-    text.clear();
-    href.clear();
-}
-
-int32_t numberAttribute(std::string_view text) {
-    size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        negative = text[pos++] == '-';
-    int64_t value = readDigits(text, pos);
-    return static_cast<int32_t>(negative ? -value : value);
-}
-
 void parseElementId(TagRecord& r, std::string_view id) {
-    clearIdFields(r);
+    r.clearIdFields();
     size_t pos = 0;
     if (!id.empty() && id[0] == 'L') {
         r.link_kind = readChar(id, pos);
-        r.link_no = readDigits(id, pos);
+        r.link_no = readDiagramNumber(id, pos);
         r.src_kind = readChar(id, pos);
-        r.src_no = readDigits(id, pos);
+        r.src_no = readDiagramNumber(id, pos);
         skipChar(id, pos);
-        r.src_side = readDigits(id, pos);
+        r.src_side = readDiagramNumber(id, pos);
         skipChar(id, pos);
-        r.src_port = readDigits(id, pos);
+        r.src_port = readDiagramNumber(id, pos);
         r.dst_kind = readChar(id, pos);
-        r.dst_no = readDigits(id, pos);
+        r.dst_no = readDiagramNumber(id, pos);
         skipChar(id, pos);
-        r.dst_side = readDigits(id, pos);
+        r.dst_side = readDiagramNumber(id, pos);
         skipChar(id, pos);
-        r.dst_port = readDigits(id, pos);
+        r.dst_port = readDiagramNumber(id, pos);
     } else {
         r.kind = readChar(id, pos);
-        r.number = readDigits(id, pos);
+        r.number = readDiagramNumber(id, pos);
         for (int32_t* field : {&r.inputs, &r.outputs, &r.cell_w, &r.cell_h, &r.grid_x, &r.grid_y}) {
             skipChar(id, pos);
-            *field = readDigits(id, pos);
+            *field = readDiagramNumber(id, pos);
         }
         skipChar(id, pos);
         size_t bar = id.find('|', pos);
@@ -185,7 +137,7 @@ void parseElementId(TagRecord& r, std::string_view id) {
             std::min(pos, id.size()), bar == std::string_view::npos ? std::string_view::npos : bar - pos));
         if (bar != std::string_view::npos) {
             pos = bar + 1;
-            r.source_line = readDigits(id, pos);
+            r.source_line = readDiagramNumber(id, pos);
         }
     }
 }
