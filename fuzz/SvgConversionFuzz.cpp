@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
 
-#include "Converter.h"
+#include "run/Converter.h"
 
 #include <array>
 #include <cstring>

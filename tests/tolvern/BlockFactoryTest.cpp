@@ -1,5 +1,5 @@
-#include "BlockFactory.h"
-#include "TagRecords.h"
+#include "lowering/BlockFactory.h"
+#include "reading/TagRecords.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Console.h"
-#include "Conversion.h"
-#include "SvgReader.h"
+#include "conversion/Console.h"
+#include "conversion/Conversion.h"
+#include "reading/SvgReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ConstantText.h"
+#include "conversion/ConstantText.h"
 
 #include <gtest/gtest.h>
 

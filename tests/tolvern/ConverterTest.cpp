@@ -1,6 +1,6 @@
-#include "Converter.h"
+#include "run/Converter.h"
 #include "CodePage.h"
-#include "Conversion.h"
+#include "conversion/Conversion.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

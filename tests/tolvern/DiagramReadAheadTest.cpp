@@ -1,5 +1,5 @@
-#include "DiagramReadAhead.h"
-#include "Console.h"
+#include "reading/DiagramReadAhead.h"
+#include "conversion/Console.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ElementModel.h"
-#include "BlockTypes.h"
+#include "conversion/ElementModel.h"
+#include "conversion/BlockTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Element.h"
+#include "conversion/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Converter.h"
+#include "run/Converter.h"
 #include "MdlReader.h"
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "ExpressionSplitter.h"
+#include "lowering/ExpressionSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ExpressionSubsystem.h"
+#include "lowering/ExpressionSubsystem.h"
 
-#include "ElementModel.h"
-#include "TagRecords.h"
+#include "conversion/ElementModel.h"
+#include "reading/TagRecords.h"
 
 #include <gtest/gtest.h>
 

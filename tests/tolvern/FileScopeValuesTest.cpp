@@ -1,4 +1,4 @@
-#include "FileScopeValues.h"
+#include "reading/FileScopeValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ForHeader.h"
+#include "lowering/ForHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Inputs that a damaged or hostile folder may hold: each ends soon with a clear message or a normal run.
-#include "Console.h"
-#include "Converter.h"
+#include "conversion/Console.h"
+#include "run/Converter.h"
 #include "FileProbe.h"
-#include "ModelFixup.h"
-#include "SvgReader.h"
+#include "fixup/ModelFixup.h"
+#include "reading/SvgReader.h"
 #include "TerminationCleanup.h"
 #include "TestSupport.h"
 

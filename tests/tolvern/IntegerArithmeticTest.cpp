@@ -1,10 +1,10 @@
 // C's integer arithmetic in a model whose blocks compute in double: the conversions the pass puts where C
 // rounds a quotient toward zero, wraps unsigned arithmetic or cuts a stored value to its variable's type,
 // and none where the model already computes what C does.
-#include "IntegerArithmetic.h"
-#include "StatementTree.h"
+#include "lowering/IntegerArithmetic.h"
+#include "tree/StatementTree.h"
 
-#include "BlockFactory.h"
+#include "lowering/BlockFactory.h"
 #include "MdlReader.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "MdlWriter.h"
-#include "Console.h"
+#include "writing/MdlWriter.h"
+#include "conversion/Console.h"
 #include "MdlReader.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "ModelFileBuffer.h"
-#include "MdlOutput.h"
+#include "writing/ModelFileBuffer.h"
+#include "writing/MdlOutput.h"
 #include "ReplacingFile.h"
 #include "TestSupport.h"
 

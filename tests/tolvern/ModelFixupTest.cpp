@@ -1,7 +1,7 @@
-#include "ModelFixup.h"
-#include "Cancellation.h"
-#include "Console.h"
-#include "TagRecords.h"
+#include "fixup/ModelFixup.h"
+#include "conversion/Cancellation.h"
+#include "conversion/Console.h"
+#include "reading/TagRecords.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "NameTable.h"
+#include "conversion/NameTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NumberTable.h"
+#include "conversion/NumberTable.h"
 
 #include <gtest/gtest.h>
 

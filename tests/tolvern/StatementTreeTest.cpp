@@ -1,6 +1,6 @@
-#include "StatementTree.h"
+#include "tree/StatementTree.h"
 
-#include "Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <gtest/gtest.h>
 

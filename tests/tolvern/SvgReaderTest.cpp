@@ -1,7 +1,7 @@
-#include "SvgReader.h"
-#include "Console.h"
+#include "reading/SvgReader.h"
+#include "conversion/Console.h"
 #include "ControlGroups.h"
-#include "TagRecords.h"
+#include "reading/TagRecords.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

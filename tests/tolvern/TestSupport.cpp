@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 
-#include "Console.h"
+#include "conversion/Console.h"
 #include "MdlReader.h"
-#include "MdlWriter.h"
-#include "ModelFixup.h"
+#include "writing/MdlWriter.h"
+#include "fixup/ModelFixup.h"
 #include "Process.h"
-#include "SvgReader.h"
-#include "TagRecords.h"
+#include "reading/SvgReader.h"
+#include "reading/TagRecords.h"
 
 #include <algorithm>
 #include <cstdlib>

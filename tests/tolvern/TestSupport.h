@@ -1,7 +1,7 @@
 // Helpers of the converter's tests: temporary folders, files, running the real program, reading diagrams.
 #pragma once
 
-#include "ElementModel.h"
+#include "conversion/ElementModel.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
 #include "TestSupport/ScratchFolder.h"

@@ -1,9 +1,0 @@
-// Turns the drawing of a for loop into its initialisation (a value written to the loop variable) and a
-// `while` loop frame whose body ends with the step and the condition.
-#pragma once
-
-#include "GroupRecords.h"
-
-class Conversion;
-
-void buildForGroup(Conversion& model, const GroupRecords& group);

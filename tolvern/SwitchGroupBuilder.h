@@ -1,9 +1,0 @@
-// Turns the drawing of a switch statement into a SwitchCase block fed by a read of the switch expression,
-// and one action subsystem per case body whose contents are the body diagram.
-#pragma once
-
-#include "GroupRecords.h"
-
-class Conversion;
-
-void buildSwitchGroup(Conversion& model, const GroupRecords& group);

@@ -1,0 +1,86 @@
+#include "conversion/ConstantText.h"
+
+#include "conversion/ElementModel.h"
+
+#include <cstdint>
+
+namespace {
+
+std::optional<uint64_t> characterCode(std::string_view text) {
+    if (text.size() < 3 || text.front() != '\'' || text.back() != '\'')
+        return std::nullopt;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner.size() == 1 && inner[0] != '\\')
+        return static_cast<unsigned char>(inner[0]);
+    if (inner.size() < 2 || inner[0] != '\\')
+        return std::nullopt;
+    static constexpr char SIMPLE[] = "n\nt\tr\r0\0a\ab\bf\fv\v\\\\''\"\"??";
+    const std::string_view simple(SIMPLE, sizeof SIMPLE - 1);
+    if (inner.size() == 2)
+        for (size_t i = 0; i + 1 < simple.size(); i += 2)
+            if (simple[i] == inner[1])
+                return static_cast<unsigned char>(simple[i + 1]);
+    // Octal (\101) and hexadecimal (\x41) escapes.
+    uint64_t code = 0;
+    const bool hex = inner[1] == 'x';
+    const size_t first = hex ? 2 : 1;
+    if (first >= inner.size())
+        return std::nullopt;
+    for (size_t i = first; i < inner.size(); ++i) {
+        const char c = inner[i];
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0 || (!hex && digit > 7) || code > 0xFFFF)
+            return std::nullopt;
+        code = code * (hex ? 16 : 8) + static_cast<uint64_t>(digit);
+    }
+    return code;
+}
+
+// 0x1F, 017, with any of the suffixes u, l, ul, ull.
+std::optional<uint64_t> integerCode(std::string_view text) {
+    while (!text.empty() &&
+           (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
+        text.remove_suffix(1);
+    if (text.size() < 2 || text[0] != '0')
+        return std::nullopt;
+    const bool hex = text[1] == 'x' || text[1] == 'X';
+    const size_t first = hex ? 2 : 1;
+    if (first >= text.size() || text.size() - first > (hex ? 16 : 21))
+        return std::nullopt;
+    uint64_t value = 0;
+    for (size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0 || (!hex && digit > 7))
+            return std::nullopt;
+        value = value * (hex ? 16 : 8) + static_cast<uint64_t>(digit);
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> constantValue(std::string_view text) {
+    // Before the decimal test: 017 is fifteen.
+    if (std::optional<uint64_t> value = integerCode(text))
+        return std::to_string(*value);
+    if (isNumber(text))
+        return std::string(text);
+    // 10u, 10UL.
+    std::string_view digits = text;
+    while (!digits.empty() &&
+           (digits.back() == 'u' || digits.back() == 'U' || digits.back() == 'l' || digits.back() == 'L'))
+        digits.remove_suffix(1);
+    if (digits.size() < text.size() && !digits.empty() &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos)
+        return std::string(digits);
+    if (std::optional<uint64_t> code = characterCode(text))
+        return std::to_string(*code);
+    return std::nullopt;
+}

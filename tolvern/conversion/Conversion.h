@@ -1,0 +1,299 @@
+// One run of the converter: every element read and built, the names of the listed diagram files, the
+// records of the diagram group being read, and the look-ups every builder, the fix-up pass and the writer
+// share. The reader's actions, the builders and the writer all work on the conversion they are handed.
+#pragma once
+
+#include "conversion/Cancellation.h"
+#include "conversion/Console.h"
+#include "conversion/Element.h"
+#include "conversion/ElementList.h"
+#include "conversion/NameTable.h"
+#include "conversion/NumberTable.h"
+#include "conversion/SharedText.h"
+#include "conversion/TagRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class Conversion {
+public:
+    // Every block, line and annotation of every system, in creation order, with one END_OF_FILE record
+    // after the elements of each diagram file. Append through appendElement and reorder through
+    // swapElements only: the look-ups below keep indexes over it. Appending never moves a record, but
+    // reordering does: hold indices where the order may change.
+    ElementList elements;
+    // Base names of the listed diagram files in list order; they are the names of the model's systems.
+    std::vector<SharedText> system_names;
+    int32_t svg_file_total = 0;
+    // 1-based number of the diagram file being read.
+    int32_t svg_file_no = 0;
+
+    // The records of the current group; it grows with the group, so no group is too large.
+    std::vector<TagRecord> tag_records;
+    // Index of the record being filled.
+    size_t svg_tag_cnt = 0;
+    // Source file named by the node id parsed last (empty after a link id).
+    SharedText current_source_file;
+    // Nesting depth of the groups being read. A link drawn as a branch holds an inner group; only the
+    // outermost group starts afresh.
+    int groupDepth = 0;
+
+    // What tells a case body that falls through into the next one, which the model cannot express: the
+    // diagrams that hold a break, and the case bodies of every switch in the order of the C.
+    struct SwitchBodies {
+        std::string diagram;
+        std::string sourceFile;
+        std::vector<std::string> bodies;
+    };
+    std::vector<SwitchBodies> switchBodies;
+    std::unordered_set<std::string> diagramsWithBreak;
+    // The diagrams that hold a return, in the order they were read; once every diagram is read, only the
+    // bodies of statements stay.
+    struct ReturnInBody {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        // A `return;` of a void function: it ends the function and hands out no value.
+        bool isVoid = false;
+    };
+    std::vector<ReturnInBody> bodiesWithReturn;
+    // The Outports that stand for a `return;` by block name, copies included. They only mark where the
+    // function ends; none is written into the model.
+    std::unordered_set<std::string> voidReturns;
+    // Takes the void returns out of the model: what follows each was placed under its guard already.
+    void dropVoidReturns();
+    // The break and continue nodes of every diagram, in the order they were read, with the top left of
+    // their boxes: what the model must leave the rest of a loop pass or the loop at.
+    struct LoopExit {
+        std::string diagram;
+        std::string sourceFile;
+        int32_t line = 0;
+        bool isBreak = false;
+        int32_t x = 0;
+        int32_t y = 0;
+        // The number of its node: what tells it from statements on its line.
+        int32_t node = 0;
+    };
+    std::vector<LoopExit> loopExits;
+    // The systems that hold a loop's body: the contents of each "While Subsystem".
+    std::unordered_set<std::string> loopBodies;
+    // A node that a warning may be about once the links are known: a block or callee name, where it was
+    // drawn and its line.
+    struct NotedNode {
+        std::string name;
+        std::string system;
+        std::string sourceFile;
+        int32_t line = 0;
+    };
+    // The shift nodes read, by block name: a count that is no constant C defines is reported once the
+    // links are known.
+    std::vector<NotedNode> shiftNodes;
+    // The increments and decrements built as statements of their own, by variable name: one of a pointer
+    // is reported once the declarations of every diagram are known.
+    std::vector<NotedNode> incrementNodes;
+    // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
+    // the system they sit in: a warning about what they hold names the diagram around them.
+    std::unordered_map<std::string, std::string> generatedSystems;
+    // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:), by
+    // callee.
+    std::vector<NotedNode> conditionalCalls;
+    // The nodes whose divisions or remainders by what may be 0 the model computes where C may not, with
+    // no name.
+    std::vector<NotedNode> conditionalDivisions;
+    // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
+    // known: a call or a division that feeds one is conditional too.
+    std::vector<NotedNode> shortCircuitBlocks;
+    // The variables every diagram declares, in the order of their declare comments, with the node that
+    // receives a static variable's initialiser (kind 0 when none was drawn).
+    struct Declaration {
+        std::string diagram;
+        std::string name;
+        bool isStatic = false;
+        char initialisedKind = 0;
+        int32_t initialisedNumber = 0;
+        // The type as the analyser writes it: "void" for a pointer or an array.
+        std::string type;
+    };
+    std::vector<Declaration> declarations;
+    // Whether the groups read since the last declaration may still draw its initialiser.
+    bool initialiserMayFollow = false;
+    // The initial value in the model of each variable of the source files, by name, as the analyser
+    // hands the file's declarations over; none when C's value cannot be known. A name no file lists
+    // starts at 0.
+    std::unordered_map<std::string, std::optional<std::string>> fileScopeValues;
+    // The data stores the model's root holds for C's state besides the variables of the file named by
+    // the diagrams' nodes: the variables of the file that only an operand reads (no node names them), and
+    // one store for each static variable of a function, which every call of the function shares.
+    struct RootStore {
+        std::string name;
+        std::string initialValue;
+    };
+    std::vector<RootStore> rootStores;
+    // The operand subsystems made so far, which number their keys.
+    int32_t operandSystems = 0;
+    // The diagram that holds `system`: the system itself unless the converter made it.
+    std::string diagramOf(const std::string& system) const;
+    // Whether the diagram is the body of a case of some switch read so far.
+    bool isCaseBody(const std::string& diagram) const;
+
+    // Where the run's progress words, messages and warnings go.
+    Console console;
+    // The file whose appearance cancels the run; none unless the run names one.
+    StopFile stopFile;
+
+    // The system of the diagram file being read (entry svg_file_no - 1 of system_names), empty outside a
+    // file.
+    const SharedText& currentSystem() const;
+
+    // Tells the user, on the error stream, what of the diagram being read the model does not keep.
+    void warnNotKept(const std::string& what);
+
+    // Appends the record and returns its index.
+    size_t appendElement(Element element);
+    void swapElements(size_t first, size_t second);
+    // Puts the element into another system, its look-ups with it.
+    void moveToSystem(size_t index, const SharedText& system);
+
+    // Indices, in element order, of the blocks of `system` that stand for the diagram node `kind` `number`.
+    const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, int32_t number);
+    // Indices, in element order, of the lines of `system` made from the link numbered `linkNo`.
+    const std::vector<size_t>& linesOfLink(const std::string& system, int32_t linkNo);
+    // Indices, in element order, of the elements whose block name is `name`.
+    const std::vector<size_t>& elementsNamed(const std::string& name);
+    // Indices, in element order, of the blocks, lines and annotations of `system` (no END_OF_FILE record).
+    const std::vector<size_t>& elementsOfSystem(const std::string& system);
+
+    // Makes room in the look-ups for the elements of `count` diagram files, so that they do not grow
+    // step by step: a large look-up that grows moves every entry again.
+    void expectDiagrams(size_t count);
+
+    // Makes a block name differ from the names of the elements, walking them once in order: each element
+    // that bears the name at hand turns it into the next one ("X" -> "X#2", "X#2" -> "X#3").
+    std::string makeUniqueName(std::string name);
+
+    // For every entry of system_names: whether the diagram file is a system at the top of the model. A
+    // file is a body or a callee only when a SubSystem of another system files its children under the
+    // file's name; files that only such a cycle of subsystems names are put at the top too, so that no
+    // diagram is lost.
+    std::vector<bool> topLevelSystems() const;
+    bool isTopLevelSystem(const std::string& fileName) const;
+
+    // Record `index` of the current group, made when it does not exist yet. Asked for every attribute read,
+    // so the common case is inline.
+    TagRecord& tagRecord(size_t index) {
+        if (index >= tag_records.size())
+            tag_records.resize(index + 1);
+        if (index >= tagRecordsUsed_)
+            tagRecordsUsed_ = index + 1;
+        return tag_records[index];
+    }
+    // Empties every record for a new outermost group, so that nothing of an earlier group is taken for
+    // part of it.
+    void clearTagRecords();
+
+private:
+    // Look-ups over `elements` that the builders would otherwise answer by walking the whole list. Each
+    // maps a key to the indices of its elements in ascending order, so an ordered walk can be replaced by a
+    // search. The elements appended since the last look-up are indexed at the next one.
+    // The node and link keys hold the number of the element's system in systemIds, its kind and its number,
+    // so that a look-up hashes one integer instead of building and hashing a text.
+    // A name's entry holds its elements and where unique-name walks went from it and through it.
+    struct NameEntry;
+    using Named = std::pair<const std::string, NameEntry>;
+    struct NameEntry {
+        NameEntry() = default;
+        // A copy leaves the walks behind: they point at the entries they came from. Losing them only costs
+        // a longer next walk.
+        NameEntry(const NameEntry& other) : elements(other.elements) {}
+        NameEntry& operator=(const NameEntry& other) {
+            elements = other.elements;
+            walkEpoch = 0;
+            return *this;
+        }
+
+        std::vector<size_t> elements;
+        // Where the walk of this name stopped: the name it had turned into and the position after its last
+        // match. Appending never puts a match before that position, so the next walk goes on from there.
+        Named* walkEnd = nullptr;
+        // The walk that went through this name last, and the position it stood at then: a later walk that
+        // reaches this name at the same position goes the same way and can go on where that walk stopped.
+        Named* passedBy = nullptr;
+        // Positions and epochs in 32 bits, flags beside them: a model holds an entry for nearly every block,
+        // and a list of elements could not be indexed past 2^32 records anyway.
+        uint32_t walkFrom = 0;
+        uint32_t passedFrom = 0;
+        // The walk data holds while walkEpoch is its family's.
+        uint32_t walkEpoch = 0;
+        bool walked = false;
+        bool passed = false;
+    };
+
+    struct ElementIndex {
+        NameTable<NameEntry> byName;
+        NumberTable<std::vector<size_t>> byNode;
+        NumberTable<std::vector<size_t>> byLink;
+        // A deque, so that numbering a new system leaves the lists of the others where they are.
+        std::deque<std::vector<size_t>> bySystem;
+        NameTable<uint32_t> systemIds;
+        size_t indexed = 0;
+    };
+
+    // Visits every list that holds `position`; the list of its name only `withName`.
+    template <class Visit> void forEachList(size_t position, Visit visit, bool withName = true);
+    void catchUp();
+    // The number of `system`, made when it has none yet.
+    uint32_t systemId(const SharedText& system);
+    // The number of `system` when any element of it was indexed.
+    std::optional<uint32_t> knownSystemId(const std::string& system);
+    const std::vector<size_t>& lookup(const NumberTable<std::vector<size_t>>& table, uint64_t key);
+
+    // The entry of `name`'s walk data as of its family's epoch `epoch`.
+    NameEntry& walkData(Named& name, uint32_t epoch);
+    // The epoch of the walks of the names that share `name`'s text before its first '#': a walk only ever
+    // goes through names of one such family, so a reordering forgets the walks of the families it
+    // reorders and no others.
+    uint32_t familyEpoch(const std::string& name) const;
+    // Forgets every walk of `name`'s family.
+    void forgetWalks(const std::string& name);
+    Named& named(std::string name);
+
+    // The entries indexed last, which the next element mostly goes to again: the name just made unique, the
+    // empty name of every line, the node of the block before. They point into index_, so a copy of the
+    // conversion starts without them.
+    struct RecentEntries {
+        RecentEntries() = default;
+        RecentEntries(const RecentEntries&) {}
+        RecentEntries& operator=(const RecentEntries&) {
+            name = noName = nullptr;
+            node = nullptr;
+            return *this;
+        }
+
+        Named* name = nullptr;
+        Named* noName = nullptr;
+        uint64_t nodeKey = 0;
+        std::vector<size_t>* node = nullptr;
+    };
+
+    NameEntry& nameEntry(const std::string& name);
+
+    ElementIndex index_;
+    RecentEntries recent_;
+    // The epoch of each family whose walks were ever forgotten; any other family is at epoch 1, so that a
+    // new entry (epoch 0) holds no walk.
+    NameTable<uint32_t> familyEpochs_;
+    // The system whose number was asked last. Elements come in runs of one system that share its text,
+    // so a look-up mostly finds the same text and need not hash it; the copy keeps that text alive.
+    SharedText lastSystem_;
+    bool lastSystemKnown_ = false;
+    uint32_t lastSystemId_ = 0;
+    // Records handed out since they were last emptied; the ones after them are empty.
+    size_t tagRecordsUsed_ = 0;
+};

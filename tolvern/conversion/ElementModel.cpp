@@ -1,0 +1,81 @@
+#include "conversion/ElementModel.h"
+
+#include <utility>
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to, bool all) {
+    std::string result;
+    size_t pos = 0;
+    bool replaced = false;
+    while (pos < text.size()) {
+        if (!from.empty() && (all || !replaced) && text.substr(pos, from.size()) == from) {
+            result += to;
+            pos += from.size();
+            replaced = true;
+        } else {
+            result += text[pos++];
+        }
+    }
+    return result;
+}
+
+std::string decodeEntities(std::string_view text) {
+    static const std::pair<std::string_view, char> entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    std::string result;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        bool decoded = false;
+        if (text[pos] == '&')
+            for (const auto& [entity, character] : entities)
+                if (text.substr(pos, entity.size()) == entity) {
+                    result += character;
+                    pos += entity.size();
+                    decoded = true;
+                    break;
+                }
+        if (!decoded)
+            result += text[pos++];
+    }
+    return result;
+}
+
+bool isNumber(std::string_view text) {
+    if (text.empty())
+        return false;
+    size_t start = text[0] == '-' ? 1 : 0;
+    int dots = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        if (text[i] == '.') {
+            if (++dots > 1)
+                return false;
+        } else if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string cutAtHash(std::string_view text) {
+    return std::string(text.substr(0, text.find('#')));
+}
+
+std::optional<std::string> constantFeeding(Conversion& model, const std::string& system, const std::string& block,
+                                           int32_t port) {
+    std::optional<std::string> value;
+    for (size_t i : model.elementsOfSystem(system)) {
+        const Element& l = model.elements[i];
+        if (l.kind != LINE || l.line->src_block.empty())
+            continue;
+        bool feeds = l.line->dst_block == block && l.line->dst_port == port;
+        for (const BranchEntry& branch : l.line->branch)
+            feeds = feeds || (branch.dst_block == block && branch.dst_port == port);
+        if (!feeds)
+            continue;
+        for (size_t s : model.elementsNamed(l.line->src_block)) {
+            const Element& source = model.elements[s];
+            if (source.kind == BLOCK && source.system == system && source.block->block_type == "Constant")
+                value = source.block->value.str();
+        }
+    }
+    return value;
+}

@@ -1,0 +1,53 @@
+#include "conversion/TagRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Largest number read from a diagram.
+constexpr int64_t MAX_NUMBER = 1 << 24;
+
+} // namespace
+
+int32_t readDiagramNumber(std::string_view text, size_t& pos) {
+    int64_t value = 0;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos)
+        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), MAX_NUMBER);
+    return static_cast<int32_t>(value);
+}
+
+int32_t numberAttribute(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        negative = text[pos++] == '-';
+    int64_t value = readDiagramNumber(text, pos);
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+void TagRecord::clearIdFields() {
+    kind = 0;
+    number = inputs = outputs = cell_w = cell_h = grid_x = grid_y = 0;
+    source_file.clear();
+    source_line = 0;
+    link_kind = src_kind = dst_kind = 0;
+    link_no = src_no = src_side = src_port = dst_no = dst_side = dst_port = 0;
+}
+
+void TagRecord::clear() {
+    tag.clear();
+    clearIdFields();
+    x = y = width = height = 0;
+    style.clear();
+    points.clear();
+    cx = cy = rx = ry = 0;
+    x1 = y1 = x2 = y2 = 0;
+    text.clear();
+    href.clear();
+}

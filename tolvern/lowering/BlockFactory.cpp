@@ -1,0 +1,260 @@
+#include "lowering/BlockFactory.h"
+
+#include "conversion/BlockTypes.h"
+#include "lowering/OperandBlocks.h"
+#include "conversion/ElementModel.h"
+#include "conversion/TagRecord.h"
+
+#include <utility>
+
+namespace {
+
+Element newBlock(Conversion& model, const std::string& blockType, const std::string& name,
+                 const SharedText& system) {
+    Element e;
+    e.kind = BLOCK;
+    e.system = system;
+    e.generated = true;
+    e.source_file = model.current_source_file;
+    e.block->block_type = blockType;
+    e.block->name = model.makeUniqueName(name);
+    return e;
+}
+
+void place(Element& e, int32_t x, int32_t y, int32_t width, int32_t height) {
+    e.block->position = {x, y, x + width, y + height};
+}
+
+} // namespace
+
+size_t addConstant(Conversion& model, const std::string& value, const SharedText& system, int32_t x,
+                   int32_t y) {
+    Element e = newBlock(model, "Constant", "Constant", system);
+    place(e, x, y, 30, 20);
+    e.block->value = value;
+    e.block->port = 1;
+    // Every constant made here feeds a line.
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+size_t addInOutport(Conversion& model, const std::string& blockType, const std::string& name,
+                    const SharedText& system, int32_t x, int32_t y, int32_t portNumber) {
+    Element e = newBlock(model, blockType, name, system);
+    place(e, x, y, 30, 20);
+    e.block->port = portNumber;
+    return model.appendElement(std::move(e));
+}
+
+size_t addDataStoreRW(Conversion& model, const std::string& blockType, const std::string& dataStoreName,
+                      const SharedText& system, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                      int32_t y) {
+    Element e = newBlock(model, blockType, "DataStore", system);
+    place(e, x, y, 30, 20);
+    e.block->data_store_name = dataStoreName;
+    e.block->node_kind = nodeKind;
+    e.block->node_no = nodeNo;
+    e.block->src_line = srcLine;
+    e.block->port = 1;
+    // A read feeds a line, a write takes one.
+    e.block->ports[blockTypeOf(blockType) == BlockType::DataStoreWrite ? IN_PORTS : OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+void addDataStoreMemory(Conversion& model, const std::string& variableName) {
+    Element e = newBlock(model, "DataStoreMemory", "DataStore", model.currentSystem());
+    e.block->data_store_name = variableName;
+    model.appendElement(std::move(e));
+}
+
+size_t addDataTypeConversion(Conversion& model, const std::string& dataType, const SharedText& system,
+                             int32_t x, int32_t y) {
+    Element e = newBlock(model, "DataTypeConversion", "Conversion", system);
+    place(e, x, y, 30, 20);
+    e.block->out_data_type = dataType;
+    e.block->ports[IN_PORTS] = 1;
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
+                     const std::string& signs, int32_t x, int32_t y) {
+    Element e = newBlock(model, blockType, blockType, system);
+    place(e, x, y, 75, 20);
+    e.block->inputs = signs;
+    e.block->ports[IN_PORTS] = static_cast<int32_t>(signs.size());
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,
+                   int32_t width, int32_t height) {
+    Element e = newBlock(model, "Selector", "Selector", system);
+    place(e, x, y, width, height);
+    e.block->input_port_width = inputPortWidth;
+    e.block->ports[IN_PORTS] = 2;
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int32_t y, int32_t width,
+                     int32_t height) {
+    Element e = newBlock(model, "Assignment", "Assignment", system);
+    place(e, x, y, width, height);
+    e.block->ports[IN_PORTS] = 3;
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
+void addActionPort(Conversion& model, const SharedText& system, const std::string& actionType) {
+    Element e = newBlock(model, "ActionPort", "Action Port", system);
+    e.block->position = {170, 15, 230, 45};
+    e.block->action_type = actionType;
+    model.appendElement(std::move(e));
+}
+
+size_t addSubSystem(Conversion& model, const std::string& name, const SharedText& system,
+                    const std::optional<std::string>& key, int32_t x, int32_t y, int32_t width,
+                    int32_t height) {
+    Element e = newBlock(model, "SubSystem", name, system);
+    place(e, x, y, width, height);
+    e.block->system_key = key ? *key : e.block->name;
+    return model.appendElement(std::move(e));
+}
+
+void addAnnotation(Conversion& model, const std::string& text, int32_t x, int32_t y) {
+    Element e;
+    e.kind = ANNOTATION;
+    e.system = model.currentSystem();
+    e.source_file = model.current_source_file;
+    e.annotation->text = text;
+    e.annotation->x = x;
+    e.annotation->y = y;
+    model.appendElement(std::move(e));
+}
+
+void addGroupSubSystem(Conversion& model, const std::string& label, Element& record) {
+    record.kind = BLOCK;
+    record.source_file = model.current_source_file;
+    record.block->block_type = "SubSystem";
+    record.block->name = model.makeUniqueName(label);
+    record.block->system_key = record.block->name;
+    record.block->position[RIGHT] = record.block->position[LEFT] + 30;
+    record.block->position[BOTTOM] = record.block->position[TOP] + 20;
+    record.generated = false;
+}
+
+size_t addLine(Conversion& model, size_t source, size_t destination, int32_t sourcePort,
+               int32_t destinationPort, const std::vector<Point>& points) {
+    Element e;
+    e.kind = LINE;
+    e.system = model.elements[source].system;
+    e.generated = true;
+    e.source_file = model.current_source_file;
+    e.line->src_block = model.elements[source].block->name;
+    e.line->dst_block = model.elements[destination].block->name;
+    e.line->src_port = sourcePort;
+    e.line->dst_port = destinationPort;
+    e.line->points = points;
+    return model.appendElement(std::move(e));
+}
+
+void addDataStorePartner(Conversion& model, const Element& record) {
+    Element e;
+    e.kind = BLOCK;
+    e.block = record.block;
+    e.source_file = model.current_source_file;
+    e.system = model.currentSystem();
+    e.block->name = model.makeUniqueName(record.block->name);
+    const BlockType type = blockTypeOf(e.block->block_type);
+    if (type == BlockType::DataStoreRead)
+        e.block->block_type = "DataStoreWrite";
+    else if (type == BlockType::DataStoreWrite)
+        e.block->block_type = "DataStoreRead";
+    int32_t shift = 3 * ((e.block->position[RIGHT] - e.block->position[LEFT]) / 2);
+    e.block->position[LEFT] += shift;
+    e.block->position[RIGHT] += shift;
+    model.appendElement(std::move(e));
+}
+
+std::string dataStoreBaseName(const std::string& name) {
+    size_t hash = name.rfind('#');
+    if (hash != std::string::npos && isNumber(std::string_view(name).substr(hash + 1)))
+        return name.substr(0, hash);
+    return name;
+}
+
+bool needsDataStoreMemory(Conversion& model, const Element& record) {
+    std::string base = dataStoreBaseName(record.block->data_store_name);
+    for (size_t i : model.elementsOfSystem(record.system)) {
+        const Element& e = model.elements[i];
+        if (e.block->node_kind == record.block->node_kind &&
+            blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory &&
+            dataStoreBaseName(e.block->data_store_name) == base)
+            return false;
+    }
+    return true;
+}
+
+void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
+    const std::string system = model.elements[index].block->system_key;
+    const std::string name = model.elements[index].block->name;
+    const char nodeKind = model.elements[index].block->node_kind;
+    const int32_t nodeNo = model.elements[index].block->node_no;
+    const int32_t srcLine = model.elements[index].block->src_line;
+    const bool write = portKind == BlockType::Inport;
+
+    // The element is written through one input and read through one output: each form is built once,
+    // however many lines reach it.
+    model.elements[index].block->ports[write ? IN_PORTS : OUT_PORTS] = 1;
+    const BlockType port = write ? BlockType::Inport : BlockType::Outport;
+    for (size_t i : model.elementsOfSystem(system))
+        if (model.elements[i].kind == BLOCK && blockTypeOf(model.elements[i].block->block_type) == port)
+            return;
+
+    std::string base = name.substr(0, name.find('['));
+    size_t open = name.find('[');
+    size_t close = name.rfind(']');
+    std::string subscript = open == std::string::npos ? name
+                            : close == std::string::npos || close <= open
+                                ? name.substr(open + 1)
+                                : name.substr(open + 1, close - open - 1);
+
+    // A subscript that is arithmetic (`tab[i + 1]`) is computed as any other operand is.
+    auto addSubscript = [&](int32_t y) {
+        return isNumber(subscript) ? addConstant(model, subscript, system, 50, y)
+                                   : addOperandBlock(model, subscript, "the subscript", system, 50, y);
+    };
+
+    if (write) {
+        size_t read = addDataStoreRW(model, "DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, 15);
+        size_t in = addInOutport(model, "Inport", "In", system, 50, 55, 1);
+        size_t at = addSubscript(95);
+        size_t assign = addAssignment(model, system, 125, 20, 75, 30);
+        size_t stored =
+            addDataStoreRW(model, "DataStoreWrite", base, system, nodeKind, nodeNo, srcLine, 250, 23);
+        addLine(model, read, assign, 1, 1);
+        addLine(model, in, assign, 1, 2, {{15, 0}, {0, -30}});
+        addLine(model, at, assign, 1, 3, {{25, 0}});
+        addLine(model, assign, stored, 1, 1);
+        return;
+    }
+
+    // A read placed below an earlier write form, whose subscript block precedes its Assignment.
+    int32_t y0 = 0;
+    const std::vector<size_t>& members = model.elementsOfSystem(system);
+    for (auto i = members.rbegin(); i != members.rend(); ++i)
+        if (*i > 0 && model.elements[*i].kind == BLOCK &&
+            blockTypeOf(model.elements[*i].block->block_type) == BlockType::Assignment) {
+            y0 = 20 + model.elements[*i - 1].block->position[BOTTOM];
+            break;
+        }
+    size_t read =
+        addDataStoreRW(model, "DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, y0 + 15);
+    size_t at = addSubscript(y0 + 55);
+    size_t select = addSelector(model, system, 10, 125, y0 + 20, 75, 21);
+    size_t out = addInOutport(model, "Outport", "Out", system, 250, y0 + 19, 1);
+    addLine(model, read, select, 1, 1);
+    addLine(model, at, select, 1, 2, {{25, 0}});
+    addLine(model, select, out, 1, 1);
+}

@@ -1,0 +1,79 @@
+#include "conversion/DiagramLine.h"
+#include "lowering/ForGroupBuilder.h"
+
+#include "lowering/BlockFactory.h"
+#include "conversion/ConstantText.h"
+#include "conversion/ElementModel.h"
+#include "lowering/ForHeader.h"
+#include "lowering/LoopFrame.h"
+#include "lowering/OperandBlocks.h"
+
+namespace {
+
+// A header part the model cannot express is left out of the loop, and the user told so.
+void reportPart(Conversion& model, const GroupRecords& group, const std::string& part,
+                const std::string& text) {
+    const TagRecord& id = group[0];
+    model.warnNotKept("for loop " + std::string(1, id.kind) + std::to_string(id.number) + " (" +
+                      id.source_file + " line " + std::to_string(diagramLine(id.source_line)) + "): the " + part + " \"" +
+                      text +
+                      "\" is no assignment of the loop variable the model can express; the loop is "
+                      "built without it");
+}
+
+void addInitialisation(Conversion& model, const ForInitialisation& init, int32_t x, int32_t y) {
+    const std::string system = model.currentSystem();
+    const size_t value = addOperandBlock(model, init.value, "the start value", system, x, y);
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", init.variable, system, 0, 0, 0, x + 180, y);
+    addLine(model, value, write, 1, 1);
+}
+
+// Reads the loop variable, applies the step to it and writes it back, below the body's own blocks.
+void addStep(Conversion& model, const ForStep& step, const std::string& body, int32_t x, int32_t y) {
+    const size_t read = addDataStoreRW(model, "DataStoreRead", step.variable, body, 0, 0, 0, x, y);
+    const std::array<int32_t, 4> r = model.elements[read].block->position;
+    const size_t operand =
+        addOperandBlock(model, step.operand, "the step's operand", body, x, r[BOTTOM] + 20);
+    const bool sum = step.operation == '+' || step.operation == '-';
+    const std::string signs = step.operation == '+'   ? "++"
+                              : step.operation == '-' ? "+-"
+                              : step.operation == '*' ? "**"
+                                                      : "*/";
+    const size_t operation =
+        addSumProduct(model, sum ? "Sum" : "Product", body, signs, r[RIGHT] + 60, r[TOP] + 5);
+    const std::array<int32_t, 4> p = model.elements[operation].block->position;
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", step.variable, body, 0, 0, 0,
+                                        p[RIGHT] + (p[LEFT] - r[RIGHT]), p[TOP]);
+    for (size_t block : {read, operand, operation, write})
+        model.elements[block].block->move_below = true;
+    addLine(model, read, operation, 1, 1);
+    addLine(model, operand, operation, 1, 2, {{20, 0}, {0, -30}});
+    addLine(model, operation, write, 1, 1);
+}
+
+} // namespace
+
+void buildForGroup(Conversion& model, const GroupRecords& group) {
+    const ForHeader header = readForHeader(group);
+    const int32_t frameX = group[1].x;
+    const int32_t frameY = group[1].y;
+
+    if (!header.initialisation.empty()) {
+        if (const std::optional<ForInitialisation> init = parseInitialisation(header.initialisation))
+            addInitialisation(model, *init, frameX, frameY);
+        else
+            reportPart(model, group, "initialisation", header.initialisation);
+    }
+
+    const LoopFrame frame =
+        addLoopFrame(model, group, false, frameX + 172, frameY + 45, header.condition, frameX);
+    const std::string body = model.elements[frame.body].block->system_key;
+    if (!header.step.empty()) {
+        if (const std::optional<ForStep> step = parseStep(header.step))
+            addStep(model, *step, body, frameX, frameY);
+        else
+            reportPart(model, group, "step", header.step);
+    }
+    // Where the step's read block ends, whether or not the loop has a step.
+    addBodyCondition(model, frame, header.condition, frameX, frameY + 20 + 80);
+}

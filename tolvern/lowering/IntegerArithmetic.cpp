@@ -1,0 +1,564 @@
+#include "lowering/IntegerArithmetic.h"
+
+#include "lowering/BlockFactory.h"
+#include "conversion/BlockTypes.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramFunction.h"
+#include "conversion/DiagramLine.h"
+#include "tree/StatementTree.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+std::string modelDataType(const std::string& cType) {
+    // The analysed target is 32-bit: long is as wide as int.
+    static const std::pair<const char*, const char*> table[] = {
+        {"double", "double"},
+        {"long double", "double"},
+        {"float", "single"},
+        {"char", "int8"},
+        {"signed char", "int8"},
+        {"unsigned char", "uint8"},
+        {"short", "int16"},
+        {"short int", "int16"},
+        {"signed short", "int16"},
+        {"signed short int", "int16"},
+        {"unsigned short", "uint16"},
+        {"unsigned short int", "uint16"},
+        {"int", "int32"},
+        {"signed", "int32"},
+        {"signed int", "int32"},
+        {"long", "int32"},
+        {"long int", "int32"},
+        {"signed long", "int32"},
+        {"signed long int", "int32"},
+        {"unsigned", "uint32"},
+        {"unsigned int", "uint32"},
+        {"unsigned long", "uint32"},
+        {"unsigned long int", "uint32"},
+    };
+    for (const auto& [c, model] : table)
+        if (cType == c)
+            return model;
+    return "";
+}
+
+namespace {
+
+// A value's C type as far as the diagrams tell it: an integer type by its model data type, a floating
+// type, or none known (a variable of the file, a function's result, a pointer).
+struct ValueType {
+    enum Kind { Unknown, Integer, Floating } kind = Unknown;
+    std::string dataType;
+};
+
+ValueType ofDataType(const std::string& dataType) {
+    if (dataType.empty())
+        return {};
+    if (dataType == "double" || dataType == "single")
+        return {ValueType::Floating, dataType};
+    return {ValueType::Integer, dataType};
+}
+
+const ValueType INT{ValueType::Integer, "int32"};
+
+// What an integer type of the model holds.
+std::pair<long long, long long> rangeOf(const std::string& dataType) {
+    if (dataType == "int8")
+        return {-128, 127};
+    if (dataType == "uint8")
+        return {0, 255};
+    if (dataType == "int16")
+        return {-32768, 32767};
+    if (dataType == "uint16")
+        return {0, 65535};
+    if (dataType == "uint32")
+        return {0, 4294967295LL};
+    return {-2147483648LL, 2147483647};
+}
+
+// C's integer promotion: what is narrower than int computes as an int.
+ValueType promoted(const ValueType& t) {
+    return t.kind == ValueType::Integer && t.dataType != "uint32" ? INT : t;
+}
+
+// C's usual arithmetic conversions of two operands.
+ValueType common(const ValueType& a, const ValueType& b) {
+    if (a.kind == ValueType::Floating || b.kind == ValueType::Floating)
+        return {ValueType::Floating, "double"};
+    if (a.kind == ValueType::Unknown || b.kind == ValueType::Unknown)
+        return {};
+    const ValueType pa = promoted(a), pb = promoted(b);
+    return pa.dataType == "uint32" || pb.dataType == "uint32" ? ValueType{ValueType::Integer, "uint32"} : INT;
+}
+
+std::optional<long long> integerValue(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0')
+        return std::nullopt;
+    return value;
+}
+
+// A number as the model writes a Constant: a decimal integer is an int when an int holds it.
+ValueType ofConstant(const std::string& text) {
+    if (text.find_first_of(".eE") != std::string::npos)
+        return {ValueType::Floating, "double"};
+    const std::optional<long long> value = integerValue(text);
+    return value && *value >= -2147483648LL && *value <= 2147483647 ? INT : ValueType{};
+}
+
+// A number converted to an integer type as C converts it: toward zero, then modulo the type's width. None
+// for what is no number or lies beyond what a conversion defines anywhere.
+std::optional<std::string> convertedNumber(const std::string& text, const std::string& dataType) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == nullptr || *end != '\0' || !(std::fabs(value) < 1e15))
+        return std::nullopt;
+    const long long whole = static_cast<long long>(std::trunc(value));
+    const auto [low, high] = rangeOf(dataType);
+    const long long span = high - low + 1;
+    return std::to_string(((whole - low) % span + span) % span + low);
+}
+
+// Whether every value of `from` is a value of `to`.
+bool holds(const std::string& to, const std::string& from) {
+    const auto [toLow, toHigh] = rangeOf(to);
+    const auto [fromLow, fromHigh] = rangeOf(from);
+    return toLow <= fromLow && fromHigh <= toHigh;
+}
+
+// Whether C divides the factors of a product with these signs in an order the flattened product does not
+// show: `a * b / c` and `a * (b / c)`, or `a / b * c` and `a / (b / c)`, are drawn alike.
+bool groupingUnknown(const std::string& signs) {
+    return signs.size() >= 3 && signs.find('*', 1) != std::string::npos &&
+           signs.find('/', 1) != std::string::npos;
+}
+
+// Where a line or one of its branches ends at an input.
+struct Feed {
+    size_t line = 0;
+    // The branch that ends there; none when the line itself does.
+    std::optional<size_t> branch;
+    std::optional<size_t> source;
+};
+
+class ArithmeticPass {
+public:
+    ArithmeticPass(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {
+        for (const Conversion::Declaration& d : model.declarations)
+            declared_[functionOf(d.diagram)][d.name] = modelDataType(d.type);
+    }
+
+    void run() {
+        const size_t count = model_.elements.size();
+        for (size_t i = 0; i < count; ++i) {
+            const Element& e = element(i);
+            if (e.kind != BLOCK || isShiftSystem(e.system.str()))
+                continue;
+            const BlockPart& b = *e.block;
+            switch (blockTypeOf(b.block_type)) {
+            case BlockType::Product:
+                if (b.inputs.str().find('/') != std::string::npos) {
+                    keepDivision(i);
+                    break;
+                }
+                [[fallthrough]];
+            case BlockType::Sum:
+            case BlockType::Gain:
+                wrapUnsigned(i);
+                break;
+            case BlockType::SubSystem:
+                if (isShiftSystem(b.system_key.str()))
+                    wrapUnsigned(i);
+                else if (!b.callee.empty())
+                    convertArguments(i);
+                break;
+            case BlockType::RelationalOperator:
+                compareUnsigned(i);
+                break;
+            case BlockType::Math:
+                if (typeOf(i).dataType == "uint32")
+                    convertSignedOperands(i, 2);
+                break;
+            case BlockType::DataStoreWrite:
+                keepStore(i, declaredType(e.system.str(), b.data_store_name.str()), 1);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    const Element& element(size_t i) const { return std::as_const(model_.elements[i]); }
+
+    static bool isShiftSystem(const std::string& system) { return system.rfind("shift ", 0) == 0; }
+
+    const std::string& functionOf(const std::string& system) {
+        auto known = functions_.find(system);
+        if (known == functions_.end())
+            known = functions_.emplace(system, tree_.functionOf(system)).first;
+        return known->second;
+    }
+
+    // The model data type of a variable the function of `system` declares; empty when it declares none.
+    std::string declaredType(const std::string& system, const std::string& variable) {
+        const auto function = declared_.find(functionOf(system));
+        if (function == declared_.end())
+            return "";
+        const auto found = function->second.find(variable);
+        return found == function->second.end() ? "" : found->second;
+    }
+
+    // What ends at each input of the blocks of `system`, by block name and port, found in one walk of
+    // the system and walked again only after the system changed.
+    const std::unordered_map<std::string, Feed>& feedsOf(const SharedText& system) {
+        auto known = feeds_.find(system.str());
+        if (known != feeds_.end())
+            return known->second;
+        std::unordered_map<std::string, Feed>& feeds = feeds_[system.str()];
+        for (size_t i : model_.elementsOfSystem(system.str())) {
+            const Element& l = element(i);
+            if (l.kind != LINE)
+                continue;
+            std::optional<size_t> source;
+            for (size_t s : model_.elementsNamed(l.line->src_block))
+                if (element(s).kind == BLOCK && element(s).system == system)
+                    source = s;
+            if (l.line->branch.empty())
+                feeds.try_emplace(inputKey(l.line->dst_block, l.line->dst_port), Feed{i, std::nullopt, source});
+            for (size_t k = 0; k < l.line->branch.size(); ++k)
+                feeds.try_emplace(inputKey(l.line->branch[k].dst_block, l.line->branch[k].dst_port),
+                                  Feed{i, k, source});
+        }
+        return feeds;
+    }
+
+    static std::string inputKey(const std::string& block, int32_t port) {
+        return block + '\n' + std::to_string(port);
+    }
+
+    std::optional<Feed> feedOf(size_t block, int32_t port) {
+        const std::unordered_map<std::string, Feed>& feeds = feedsOf(element(block).system);
+        const auto found = feeds.find(inputKey(element(block).block->name, port));
+        return found == feeds.end() ? std::nullopt : std::optional<Feed>(found->second);
+    }
+
+    // Forgets what ends where in the system of `block`, whose lines changed.
+    void changed(size_t block) { feeds_.erase(element(block).system.str()); }
+
+    ValueType inputType(size_t block, int32_t port) {
+        const std::optional<Feed> feed = feedOf(block, port);
+        return feed && feed->source ? typeOf(*feed->source) : ValueType{};
+    }
+
+    int32_t inputCount(const BlockPart& b) const {
+        return std::max<int32_t>(b.ports[IN_PORTS], static_cast<int32_t>(b.inputs.str().size()));
+    }
+
+    ValueType typeOf(size_t index) {
+        if (const auto known = types_.find(index); known != types_.end())
+            return known->second;
+        // A loop of lines tells no type.
+        if (!typing_.insert(index).second)
+            return {};
+        const ValueType type = computeType(index);
+        typing_.erase(index);
+        types_[index] = type;
+        return type;
+    }
+
+    ValueType computeType(size_t index) {
+        const Element& e = element(index);
+        const BlockPart& b = *e.block;
+        switch (blockTypeOf(b.block_type)) {
+        case BlockType::Constant:
+            return ofConstant(b.value.str());
+        case BlockType::DataStoreRead:
+            return ofDataType(declaredType(e.system.str(), b.data_store_name.str()));
+        case BlockType::DataTypeConversion:
+            return ofDataType(b.out_data_type.str());
+        case BlockType::Sum:
+        case BlockType::Product: {
+            ValueType type = promoted(inputType(index, 1));
+            for (int32_t p = 2; p <= inputCount(b); ++p)
+                type = common(type, inputType(index, p));
+            return type;
+        }
+        case BlockType::Math:
+            return b.operator_name.str() == "rem" ? common(inputType(index, 1), inputType(index, 2))
+                                                  : ValueType{};
+        case BlockType::Gain:
+            return common(inputType(index, 1), ofConstant(b.gain.str()));
+        case BlockType::RelationalOperator:
+        case BlockType::Logic:
+            return INT;
+        case BlockType::Switch:
+            return common(inputType(index, 1), inputType(index, 3));
+        case BlockType::SubSystem:
+            if (isShiftSystem(b.system_key.str()))
+                return promoted(inputType(index, 1));
+            if (b.system_key.str().rfind("operand ", 0) == 0)
+                for (size_t i : model_.elementsOfSystem(b.system_key.str()))
+                    if (element(i).kind == BLOCK &&
+                        blockTypeOf(element(i).block->block_type) == BlockType::Outport)
+                        return inputType(i, 1);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    // A conversion placed at `x`, `y` in the system of `like`, written where `like` is written.
+    size_t conversionBeside(size_t like, const std::string& dataType, int32_t x, int32_t y) {
+        const size_t conversion = addDataTypeConversion(model_, dataType, element(like).system, x, y);
+        Element& made = model_.elements[conversion];
+        made.generated = element(like).generated;
+        made.source_file = element(like).source_file;
+        types_[conversion] = ofDataType(dataType);
+        return conversion;
+    }
+
+    size_t lineBetween(size_t source, size_t destination, int32_t port, size_t like) {
+        const size_t line = addLine(model_, source, destination, 1, port);
+        model_.elements[line].generated = element(like).generated;
+        model_.elements[line].source_file = element(like).source_file;
+        return line;
+    }
+
+    // Every line leaving the block leaves a conversion to `dataType` instead, which the block feeds.
+    size_t convertOutput(size_t block, const std::string& dataType) {
+        const std::array<int32_t, 4> at = element(block).block->position;
+        const size_t conversion = conversionBeside(block, dataType, at[RIGHT] + 10, at[TOP]);
+        const std::string name = element(block).block->name;
+        const std::string made = element(conversion).block->name;
+        const std::vector<size_t> members = model_.elementsOfSystem(element(block).system.str());
+        for (size_t i : members)
+            if (element(i).kind == LINE && element(i).line->src_block == name)
+                model_.elements[i].line->src_block = made;
+        lineBetween(block, conversion, 1, block);
+        changed(block);
+        // What reads the block reads the conversion now.
+        types_[block] = ofDataType(dataType);
+        return conversion;
+    }
+
+    // The line into the input reaches it through a conversion to `dataType`.
+    void convertInput(size_t block, int32_t port, const std::string& dataType) {
+        const std::optional<Feed> feed = feedOf(block, port);
+        if (!feed)
+            return;
+        const std::array<int32_t, 4> at = element(block).block->position;
+        const size_t conversion = conversionBeside(block, dataType, at[LEFT] - 40, at[TOP] + 25 * (port - 1));
+        const std::string made = element(conversion).block->name;
+        LinePart& line = *model_.elements[feed->line].line;
+        if (feed->branch) {
+            line.branch[*feed->branch].dst_block = made;
+            line.branch[*feed->branch].dst_port = 1;
+        } else {
+            line.dst_block = made;
+            line.dst_port = 1;
+        }
+        lineBetween(conversion, block, port, block);
+        changed(block);
+    }
+
+    void warn(size_t block, const std::string& what) {
+        const Element& e = element(block);
+        const std::string diagram = model_.diagramOf(e.system.str());
+        model_.console.warnAbout(diagram, functionOfDiagram(diagram, e.source_file.str()), what);
+    }
+
+    std::string where(size_t block) const {
+        const BlockPart& b = *element(block).block;
+        return b.src_line > 0 ? " (" + lineText(b.src_line) + ")" : "";
+    }
+
+    // A quotient of integers is rounded toward zero, as C rounds it, after each division a later factor
+    // multiplies and at the end.
+    void keepDivision(size_t product) {
+        std::vector<ValueType> operands;
+        // An input nothing feeds is no value of an unknown type: the model lacks it anyway.
+        bool unfed = false;
+        for (int32_t p = 1; p <= inputCount(*element(product).block); ++p) {
+            const std::optional<Feed> feed = feedOf(product, p);
+            unfed = unfed || !feed || !feed->source;
+            operands.push_back(feed && feed->source ? typeOf(*feed->source) : ValueType{});
+        }
+        if (operands.empty())
+            return;
+        ValueType result = promoted(operands.front());
+        bool unknown = false;
+        for (const ValueType& operand : operands) {
+            if (operand.kind == ValueType::Floating)
+                return;
+            unknown = unknown || operand.kind == ValueType::Unknown;
+            result = common(result, operand);
+        }
+        const std::string dataType = unknown ? "int32" : result.dataType;
+        if (unknown && !unfed)
+            warn(product, "the division" + where(product) +
+                              " takes a value whose type the diagrams do not give (a variable of the file, one "
+                              "of a type named by typedef, or a function's result); the model rounds the "
+                              "quotient toward zero as C rounds an integer one, where C divides a double "
+                              "exactly");
+        if (groupingUnknown(element(product).block->inputs.str()))
+            warn(product, "the product" + where(product) +
+                              " multiplies and divides integers in an order the diagram does not show (C rounds "
+                              "each quotient toward zero); the model takes its factors from left to right");
+        if (dataType == "uint32")
+            convertSignedOperands(product, static_cast<int32_t>(operands.size()));
+        splitQuotients(product, dataType);
+        convertOutput(product, dataType);
+    }
+
+    // Takes the factors up to each division that a later factor multiplies into a product of their own,
+    // whose rounded quotient is the first factor of the rest.
+    void splitQuotients(size_t product, const std::string& dataType) {
+        for (;;) {
+            const std::string signs = element(product).block->inputs.str();
+            size_t k = 2;
+            while (k < signs.size() && !(signs[k] == '*' && signs.find('/', 1) < k))
+                ++k;
+            if (k >= signs.size())
+                return;
+            const std::array<int32_t, 4> at = element(product).block->position;
+            const size_t head = addSumProduct(model_, "Product", element(product).system, signs.substr(0, k),
+                                              at[LEFT] - 120, at[TOP]);
+            model_.elements[head].generated = element(product).generated;
+            model_.elements[head].source_file = element(product).source_file;
+            const std::string name = element(product).block->name;
+            const std::string headName = element(head).block->name;
+            // Each line ends at one input: the first k move to the new product, the others move up.
+            std::vector<std::pair<Feed, int32_t>> feeds;
+            for (int32_t p = 1; p <= static_cast<int32_t>(signs.size()); ++p)
+                if (const std::optional<Feed> feed = feedOf(product, p))
+                    feeds.emplace_back(*feed, p);
+            for (const auto& [feed, p] : feeds) {
+                LinePart& line = *model_.elements[feed.line].line;
+                std::string& destination = feed.branch ? line.branch[*feed.branch].dst_block : line.dst_block;
+                int32_t& port = feed.branch ? line.branch[*feed.branch].dst_port : line.dst_port;
+                if (p <= static_cast<int32_t>(k))
+                    destination = headName;
+                else
+                    port = p - static_cast<int32_t>(k) + 1;
+            }
+            changed(product);
+            BlockPart& rest = *model_.elements[product].block;
+            rest.inputs = "*" + signs.substr(k);
+            rest.ports[IN_PORTS] = static_cast<int32_t>(signs.size() - k + 1);
+            lineBetween(convertOutput(head, dataType), product, 1, product);
+        }
+    }
+
+    // unsigned arithmetic wraps modulo 2 to the power of 32.
+    void wrapUnsigned(size_t block) {
+        const ValueType type = typeOf(block);
+        if (type.kind == ValueType::Integer && type.dataType == "uint32")
+            convertOutput(block, "uint32");
+    }
+
+    // A comparison of an unsigned value with an int compares the int converted to unsigned.
+    void compareUnsigned(size_t relation) {
+        const ValueType left = promoted(inputType(relation, 1));
+        const ValueType right = promoted(inputType(relation, 2));
+        if (left.kind == ValueType::Integer && right.kind == ValueType::Integer && left.dataType != right.dataType)
+            convertSignedOperands(relation, 2);
+    }
+
+    // The int operands of an operation C computes in unsigned are converted first where the result depends
+    // on it (a quotient, a remainder, a comparison); a number that is not negative is the same either way.
+    void convertSignedOperands(size_t block, int32_t count) {
+        for (int32_t p = 1; p <= count; ++p) {
+            const std::optional<Feed> feed = feedOf(block, p);
+            if (!feed || !feed->source || promoted(typeOf(*feed->source)).dataType != "int32")
+                continue;
+            if (blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant) {
+                const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
+                if (value && *value >= 0)
+                    continue;
+            }
+            convertInput(block, p, "uint32");
+        }
+    }
+
+    // A value stored into an integer variable is cut to its type as C converts it: a double is rounded
+    // toward zero, and an integer the type does not hold wraps. A value whose type the diagrams do not give
+    // is taken as an int, which an int variable holds.
+    void keepStore(size_t block, const std::string& dataType, int32_t port) {
+        const ValueType target = ofDataType(dataType);
+        if (target.kind != ValueType::Integer)
+            return;
+        const std::optional<Feed> feed = feedOf(block, port);
+        if (!feed || !feed->source)
+            return;
+        const size_t source = *feed->source;
+        const ValueType value = typeOf(source);
+        if (blockTypeOf(element(source).block->block_type) == BlockType::Constant) {
+            const std::optional<long long> number = integerValue(element(source).block->value.str());
+            const auto [low, high] = rangeOf(dataType);
+            if (number && *number >= low && *number <= high)
+                return;
+            // A number that feeds this input alone is stored as C converts it, so that it stays a constant
+            // (the initial value of a static variable, say).
+            const std::optional<std::string> converted = convertedNumber(element(source).block->value.str(), dataType);
+            if (converted && !feed->branch && linesLeaving(source) == 1) {
+                model_.elements[source].block->value = *converted;
+                types_[source] = ofConstant(*converted);
+                return;
+            }
+        }
+        if (value.kind == ValueType::Integer && holds(dataType, value.dataType))
+            return;
+        if (value.kind == ValueType::Unknown && dataType == "int32")
+            return;
+        convertInput(block, port, dataType);
+    }
+
+    size_t linesLeaving(size_t block) {
+        size_t count = 0;
+        for (size_t i : model_.elementsOfSystem(element(block).system.str()))
+            count += element(i).kind == LINE && element(i).line->src_block == element(block).block->name;
+        return count;
+    }
+
+    // Each argument of a call is stored into the callee's parameter as an assignment stores it.
+    void convertArguments(size_t call) {
+        const BlockPart& b = *element(call).block;
+        const std::string callee = b.system_key.str();
+        if (callee.empty())
+            return;
+        std::vector<std::string> parameters;
+        for (size_t c : model_.elementsOfSystem(callee))
+            if (element(c).kind == BLOCK &&
+                blockTypeOf(element(c).block->block_type) == BlockType::DataStoreMemory)
+                parameters.push_back(declaredType(callee, element(c).block->data_store_name.str()));
+        const int32_t count = std::min<int32_t>(b.ports[IN_PORTS], static_cast<int32_t>(parameters.size()));
+        for (int32_t p = 1; p <= count; ++p)
+            keepStore(call, parameters[static_cast<size_t>(p - 1)], p);
+    }
+
+    Conversion& model_;
+    StatementTree& tree_;
+    std::unordered_map<std::string, std::string> functions_;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
+    std::unordered_map<std::string, std::unordered_map<std::string, Feed>> feeds_;
+    std::unordered_map<size_t, ValueType> types_;
+    std::unordered_set<size_t> typing_;
+};
+
+} // namespace
+
+void keepIntegerArithmetic(Conversion& model, StatementTree& tree) {
+    ArithmeticPass(model, tree).run();
+}

@@ -1,0 +1,74 @@
+#include "conversion/DiagramLine.h"
+#include "lowering/ShiftBlocks.h"
+
+#include "lowering/BlockFactory.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramFunction.h"
+#include "conversion/ElementModel.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+size_t addOperator(Conversion& model, const std::string& type, const std::string& operatorName,
+                   const std::string& system, int32_t inputs, int32_t x, int32_t y) {
+    const size_t block =
+        addSumProduct(model, type, system, std::string(static_cast<size_t>(inputs), '*'), x, y);
+    model.elements[block].block->inputs =
+        type == "Product" ? std::string(static_cast<size_t>(inputs), '*') : "";
+    model.elements[block].block->operator_name = operatorName;
+    return block;
+}
+
+} // namespace
+
+void addShiftContents(Conversion& model, Element& node, bool left) {
+    BlockPart& b = *node.block;
+    // A key without a copy number, which the writer would read as no part of it.
+    b.system_key = "shift " + std::to_string(model.elements.size());
+    const std::string inside = b.system_key.str();
+    model.generatedSystems.emplace(inside, node.system.str());
+    // The diagram's links to and from the node give its port counts.
+
+    const size_t value = addInOutport(model, "Inport", "In", inside, 50, 30, 1);
+    const size_t count = addInOutport(model, "Inport", "In", inside, 50, 90, 2);
+    const size_t two = addConstant(model, "2", inside, 130, 60);
+    size_t exponent = count;
+    if (!left) {
+        exponent = addSumProduct(model, "Sum", inside, "-", 130, 110);
+        addLine(model, count, exponent, 1, 1);
+    }
+    const size_t power = addOperator(model, "Math", "pow", inside, 2, 210, 60);
+    addLine(model, two, power, 1, 1);
+    addLine(model, exponent, power, 1, 2);
+    const size_t scaled = addOperator(model, "Product", "", inside, 2, 290, 30);
+    addLine(model, value, scaled, 1, 1);
+    addLine(model, power, scaled, 1, 2);
+    size_t result = scaled;
+    if (!left) {
+        result = addOperator(model, "Rounding", "floor", inside, 1, 370, 30);
+        addLine(model, scaled, result, 1, 1);
+    }
+    const size_t out = addInOutport(model, "Outport", "Out", inside, 450, 30, 1);
+    addLine(model, result, out, 1, 1);
+}
+
+void reportShiftCounts(Conversion& model) {
+    for (const Conversion::NotedNode& shift : model.shiftNodes) {
+        bool constant = false;
+        if (const std::optional<std::string> value = constantFeeding(model, shift.system, shift.name, 2)) {
+            char* end = nullptr;
+            const long count = std::strtol(value->c_str(), &end, 10);
+            constant = !value->empty() && end && *end == '\0' && count >= 0 && count <= 31;
+        }
+        if (!constant)
+            model.console.warnAbout(
+                model.diagramOf(shift.system),
+                functionOfDiagram(model.diagramOf(shift.system), shift.sourceFile),
+                "the shift (line " + std::to_string(diagramLine(shift.line)) +
+                    ") by a count that is no constant from 0 to 31 is not kept: C defines "
+                    "no other count, and the model scales by 2 to the power of the count");
+    }
+}

@@ -1,0 +1,78 @@
+#include "reading/ParsedDiagram.h"
+
+#include "conversion/Conversion.h"
+#include "reading/SvgReader.h"
+#include "reading/TagRecords.h"
+
+#include <cstdio>
+
+void ParsedDiagram::start(bool traced) {
+    text_.append(2, '\0');
+    calls_.clear();
+    messages_.clear();
+    traced_ = traced;
+    trace_.clear();
+    traceEnds_.clear();
+    result_ = 0;
+}
+
+size_t ParsedDiagram::footprint() const {
+    size_t bytes = text_.capacity() + trace_.capacity() + calls_.capacity() * sizeof(Call) +
+                   traceEnds_.capacity() * sizeof(size_t);
+    for (const std::string& message : messages_)
+        bytes += message.capacity();
+    return bytes;
+}
+
+void ParsedDiagram::addSyntaxError(std::string message) {
+    messages_.push_back(std::move(message));
+    add(Action::SyntaxError);
+}
+
+void ParsedDiagram::writeTrace(size_t& written, size_t end) const {
+    if (end > written) {
+        std::fwrite(trace_.data() + written, 1, end - written, stderr);
+        written = end;
+    }
+}
+
+int ParsedDiagram::applyTo(Conversion& model) const {
+    size_t traced = 0;
+    size_t reported = 0;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        const Call& call = calls_[i];
+        if (traced_)
+            writeTrace(traced, traceEnds_[i]);
+        switch (call.action) {
+        case Action::StartElement:
+            startElement(model, call.first);
+            break;
+        case Action::SetAttribute:
+            setAttribute(model, call.first, call.second);
+            break;
+        case Action::SetElementText:
+            setElementText(model, call.first);
+            break;
+        case Action::OpenElement:
+            openElement(model, call.first);
+            break;
+        case Action::CloseEmptyElement:
+            closeEmptyElement(model);
+            break;
+        case Action::CloseElement:
+            closeElement(model, call.first);
+            break;
+        case Action::HandleComment:
+            handleComment(model, call.first);
+            break;
+        case Action::SyntaxError:
+            reportSyntaxError(model.console, messages_[reported++].c_str());
+            break;
+        case Action::Echo:
+            std::fwrite(call.first.data(), 1, call.first.size(), stdout);
+            break;
+        }
+    }
+    writeTrace(traced, trace_.size());
+    return result_;
+}

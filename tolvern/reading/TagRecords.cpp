@@ -1,0 +1,227 @@
+#include "reading/TagRecords.h"
+
+#include "lowering/BlockFactory.h"
+#include "lowering/BlockGroupBuilder.h"
+#include "conversion/Conversion.h"
+#include "conversion/ElementModel.h"
+#include "lowering/ForGroupBuilder.h"
+#include "lowering/GroupRecords.h"
+#include "lowering/IfGroupBuilder.h"
+#include "lowering/LineGroupBuilder.h"
+#include "lowering/QuestionGroupBuilder.h"
+#include "lowering/Declarations.h"
+#include "lowering/SwitchGroupBuilder.h"
+#include "lowering/WhileGroupBuilder.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+TagRecord& current(Conversion& model) {
+    return model.tagRecord(model.svg_tag_cnt);
+}
+
+char readChar(std::string_view text, size_t& pos) {
+    return pos < text.size() ? text[pos++] : '\0';
+}
+
+void skipChar(std::string_view text, size_t& pos) {
+    if (pos < text.size())
+        ++pos;
+}
+
+void setRectAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "x")
+        r.x = numberAttribute(value);
+    else if (name == "y")
+        r.y = numberAttribute(value);
+    else if (name == "width")
+        r.width = numberAttribute(value);
+    else if (name == "height")
+        r.height = numberAttribute(value);
+    else if (name == "style")
+        r.style = value;
+}
+
+void setPolygonAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "points")
+        r.points = value;
+}
+
+void setEllipseAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "cx")
+        r.cx = numberAttribute(value);
+    else if (name == "cy")
+        r.cy = numberAttribute(value);
+    else if (name == "rx")
+        r.rx = numberAttribute(value);
+    else if (name == "ry")
+        r.ry = numberAttribute(value);
+}
+
+void setLineAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "x1")
+        r.x1 = numberAttribute(value);
+    else if (name == "y1")
+        r.y1 = numberAttribute(value);
+    else if (name == "x2")
+        r.x2 = numberAttribute(value);
+    else if (name == "y2")
+        r.y2 = numberAttribute(value);
+}
+
+void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view value) {
+    if (name == "xlink:href")
+        r.href = value;
+}
+
+void dispatchGroup(Conversion& model) {
+    const GroupRecords group(model.tag_records, model.svg_tag_cnt);
+    noteInitialisation(model, group);
+    const std::string label = group.caption();
+    if (label == "IfElseIfElse")
+        return buildIfElseIfGroup(model, group);
+    if (label == "Switch")
+        return buildSwitchGroup(model, group);
+    if (label == "Question")
+        return buildQuestionGroup(model, group);
+    if (label == "For")
+        return buildForGroup(model, group);
+    if (label == "While" || label == "DoWhile")
+        return buildWhileGroup(model, group, label);
+    if (model.svg_tag_cnt < 2)
+        return;
+    // Every record a builder may read exists before it takes references to them.
+    model.tagRecord(std::max<size_t>(model.svg_tag_cnt, 4));
+    const std::string& firstChild = model.tagRecord(1).tag;
+    if (firstChild == "rect" || firstChild == "polygon" || firstChild == "ellipse")
+        buildBlockGroup(model);
+    else if (firstChild == "line" && model.tagRecord(0).link_kind == 'L')
+        // Only a link id names the two ends of a connection; the flow line of the flowchart display and its
+        // connectors ("O" ids) join no blocks.
+        buildLineGroup(model);
+}
+
+} // namespace
+
+void parseElementId(TagRecord& r, std::string_view id) {
+    r.clearIdFields();
+    size_t pos = 0;
+    if (!id.empty() && id[0] == 'L') {
+        r.link_kind = readChar(id, pos);
+        r.link_no = readDiagramNumber(id, pos);
+        r.src_kind = readChar(id, pos);
+        r.src_no = readDiagramNumber(id, pos);
+        skipChar(id, pos);
+        r.src_side = readDiagramNumber(id, pos);
+        skipChar(id, pos);
+        r.src_port = readDiagramNumber(id, pos);
+        r.dst_kind = readChar(id, pos);
+        r.dst_no = readDiagramNumber(id, pos);
+        skipChar(id, pos);
+        r.dst_side = readDiagramNumber(id, pos);
+        skipChar(id, pos);
+        r.dst_port = readDiagramNumber(id, pos);
+    } else {
+        r.kind = readChar(id, pos);
+        r.number = readDiagramNumber(id, pos);
+        for (int32_t* field : {&r.inputs, &r.outputs, &r.cell_w, &r.cell_h, &r.grid_x, &r.grid_y}) {
+            skipChar(id, pos);
+            *field = readDiagramNumber(id, pos);
+        }
+        skipChar(id, pos);
+        size_t bar = id.find('|', pos);
+        // An id without its second "|" names a source file and no line.
+        r.source_file = std::string(id.substr(
+            std::min(pos, id.size()), bar == std::string_view::npos ? std::string_view::npos : bar - pos));
+        if (bar != std::string_view::npos) {
+            pos = bar + 1;
+            r.source_line = readDiagramNumber(id, pos);
+        }
+    }
+}
+
+void startElement(Conversion& model, std::string_view name) {
+    if (name == "g") {
+        // A new outermost group starts from empty records, so that nothing of an earlier group is taken
+        // for part of this one (a missing caption, a text line of a comment).
+        if (model.groupDepth == 0)
+            model.clearTagRecords();
+        model.svg_tag_cnt = 0;
+    }
+    current(model).tag = name;
+}
+
+void setAttribute(Conversion& model, std::string_view name, std::string_view value) {
+    TagRecord& r = current(model);
+    if (r.tag == "g") {
+        if (name == "id") {
+            parseElementId(r, value);
+            // Every element built from the group shares the text; it seldom changes from group to group.
+            if (model.current_source_file != r.source_file)
+                model.current_source_file = r.source_file;
+        }
+    } else if (r.tag == "rect") {
+        setRectAttribute(r, name, value);
+    } else if (r.tag == "polygon") {
+        setPolygonAttribute(r, name, value);
+    } else if (r.tag == "ellipse") {
+        setEllipseAttribute(r, name, value);
+    } else if (r.tag == "line") {
+        setLineAttribute(r, name, value);
+    } else if (r.tag == "a") {
+        setLinkAttribute(r, name, value);
+    } else if (r.tag == "text") {
+        // Where a text stands tells which label it is drawn beside.
+        if (name == "x")
+            r.x = numberAttribute(value);
+        else if (name == "y")
+            r.y = numberAttribute(value);
+    }
+}
+
+void setElementText(Conversion& model, std::string_view text) {
+    current(model).text = text;
+}
+
+void openElement(Conversion& model, std::string_view name) {
+    if (name == "g")
+        ++model.groupDepth;
+    if (name == "g" || name == "a")
+        ++model.svg_tag_cnt;
+}
+
+void closeEmptyElement(Conversion& model) {
+    ++model.svg_tag_cnt;
+}
+
+void closeElement(Conversion& model, std::string_view name) {
+    if (name != "g") {
+        ++model.svg_tag_cnt;
+        return;
+    }
+    if (model.groupDepth > 0)
+        --model.groupDepth;
+    dispatchGroup(model);
+}
+
+void handleComment(Conversion& model, std::string_view text) {
+    std::string plain = replaceAll(text, "--", "");
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (start <= plain.size()) {
+        size_t comma = plain.find(',', start);
+        if (comma == std::string::npos)
+            comma = plain.size();
+        if (comma > start)
+            fields.push_back(plain.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (fields.size() >= 4 && fields[0] == "declare") {
+        addDataStoreMemory(model, fields[3]);
+        noteDeclaration(model, fields[3], fields[1], fields[2]);
+    } else {
+        model.initialiserMayFollow = false;
+    }
+}

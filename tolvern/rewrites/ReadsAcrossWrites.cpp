@@ -1,0 +1,257 @@
+#include "rewrites/ReadsAcrossWrites.h"
+
+#include "lowering/BlockFactory.h"
+#include "conversion/BlockTypes.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramFunction.h"
+#include "conversion/SharedText.h"
+#include "tree/StatementPlace.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<ReadEnd> endsOf(const LinePart& l) {
+    std::vector<ReadEnd> ends;
+    if (!l.dst_block.empty())
+        ends.push_back({l.dst_block, l.dst_port});
+    for (const BranchEntry& b : l.branch)
+        if (!b.dst_block.empty())
+            ends.push_back({b.dst_block, b.dst_port});
+    return ends;
+}
+
+// The blocks, lines and data flow of one system.
+class SystemFlow {
+public:
+    SystemFlow(Conversion& model, const std::string& system)
+        : model_(model), places_(model, model.elementsOfSystem(system)) {
+        for (size_t i : model.elementsOfSystem(system)) {
+            const Element& e = model.elements[i];
+            if (e.kind == BLOCK)
+                blocks_.emplace(e.block->name, i);
+            else if (e.kind == LINE && !e.line->src_block.empty())
+                for (const ReadEnd& end : endsOf(*e.line))
+                    users_[e.line->src_block].push_back(end.block);
+        }
+    }
+
+    std::optional<size_t> block(const std::string& name) const {
+        const auto found = blocks_.find(name);
+        return found == blocks_.end() ? std::nullopt : std::optional<size_t>(found->second);
+    }
+
+    // Whether `from` feeds `to`, through any number of blocks.
+    bool feeds(const std::string& from, const std::string& to) const {
+        std::vector<std::string> open{from};
+        std::unordered_set<std::string> seen{from};
+        while (!open.empty()) {
+            const std::string at = std::move(open.back());
+            open.pop_back();
+            if (at == to)
+                return true;
+            const auto users = users_.find(at);
+            if (users == users_.end())
+                continue;
+            for (const std::string& user : users->second)
+                if (seen.insert(user).second)
+                    open.push_back(user);
+        }
+        return false;
+    }
+
+    // The writes of the read's store in the system that do not run before it: in its statement or after.
+    std::vector<size_t> writesAfter(const BlockPart& read, size_t readIndex) const {
+        std::vector<size_t> writes;
+        for (const auto& [name, i] : blocks_) {
+            const BlockPart& b = *std::as_const(model_.elements[i]).block;
+            if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
+                b.data_store_name.str() != read.data_store_name.str())
+                continue;
+            if (b.move_below == read.move_below ? lineOf(i) >= lineOf(readIndex) : b.move_below)
+                writes.push_back(i);
+        }
+        return writes;
+    }
+
+    // The source line of the statement the block stands for.
+    int32_t lineOf(size_t block) const { return places_.of(block).line; }
+
+private:
+    Conversion& model_;
+    SystemPlaces places_;
+    std::unordered_map<std::string, size_t> blocks_;
+    std::unordered_map<std::string, std::vector<std::string>> users_;
+};
+
+// Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, not
+// feeding it. A loop's step and condition move below the body later, so they follow every write of the body
+// and precede none.
+bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vector<size_t>& writes,
+                 size_t user) {
+    const BlockPart& u = *model.elements[user].block;
+    for (size_t w : writes) {
+        const BlockPart& write = *model.elements[w].block;
+        const bool below =
+            u.move_below == write.move_below ? flow.lineOf(user) > flow.lineOf(w) : u.move_below;
+        if (below && !flow.feeds(u.name, write.name))
+            return true;
+    }
+    return false;
+}
+
+// Takes the ends `late` off the line. A branch left alone becomes the line's end.
+void leaveEnds(LinePart& line, const std::vector<ReadEnd>& late) {
+    auto isLate = [&](const std::string& block, int32_t port) {
+        for (const ReadEnd& end : late)
+            if (end.block == block && end.port == port)
+                return true;
+        return false;
+    };
+    if (!line.dst_block.empty() && isLate(line.dst_block, line.dst_port)) {
+        line.dst_block.clear();
+        line.dst_port = 0;
+        line.dst_ref = false;
+    }
+    std::erase_if(line.branch, [&](const BranchEntry& b) { return isLate(b.dst_block, b.dst_port); });
+    if (line.dst_block.empty() && line.branch.size() == 1) {
+        const BranchEntry only = line.branch.front();
+        line.branch.clear();
+        line.dst_block = only.dst_block;
+        line.dst_port = only.dst_port;
+        line.dst_ref = only.dst_ref;
+        line.points.insert(line.points.end(), only.points.begin(), only.points.end());
+    }
+}
+
+// Gives the ends of line `i` that belong to statements after a write of the store its source reads a read
+// of their own.
+void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::string& system) {
+    const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
+    if (!read ||
+        blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
+        return;
+    const BlockPart r = *std::as_const(model.elements[*read]).block;
+    const std::vector<size_t> writes = flow.writesAfter(r, *read);
+    if (writes.empty())
+        return;
+    std::vector<ReadEnd> late;
+    for (ReadEnd end : endsOf(*model.elements[i].line))
+        if (const std::optional<size_t> user = flow.block(end.block);
+            user && afterAWrite(model, flow, writes, *user)) {
+            end.user = *user;
+            late.push_back(std::move(end));
+        }
+    if (late.empty())
+        return;
+    if (late.size() == endsOf(*model.elements[i].line).size()) {
+        const std::string diagram = model.diagramOf(system);
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
+                                "the read of \"" + r.data_store_name.str() +
+                                    "\" feeds only statements after a write of it, which take the value "
+                                    "from before it");
+        return;
+    }
+    readAgainAtEnds(model, i, late);
+}
+
+} // namespace
+
+std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends) {
+    const std::string readName = model.elements[line].line->src_block;
+    const SharedText inSystem = model.elements[line].system;
+    std::optional<size_t> read;
+    for (size_t i : model.elementsNamed(readName))
+        if (model.elements[i].kind == BLOCK && model.elements[i].system == inSystem) {
+            read = i;
+            break;
+        }
+    if (!read)
+        return {};
+    LinePart& left = *model.elements[line].line;
+    leaveEnds(left, ends);
+    if (left.dst_block.empty() && left.branch.empty())
+        left.src_block.clear();
+    const BlockPart r = *std::as_const(model.elements[*read]).block;
+    const std::string sourceFile = model.elements[*read].source_file;
+    std::vector<size_t> added;
+    for (const ReadEnd& end : ends) {
+        // Where the user's statement starts reading: after every block of the statements above it.
+        const std::array<int32_t, 4> at = model.elements[end.user].block->position;
+        const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
+                                            r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+        model.elements[again].source_file = sourceFile;
+        model.elements[again].block->move_below = model.elements[end.user].block->move_below;
+        const size_t joined = addLine(model, again, end.user, 1, end.port);
+        model.elements[joined].source_file = sourceFile;
+        added.push_back(again);
+        added.push_back(joined);
+    }
+    return added;
+}
+
+namespace {
+
+// Whether any block of the system writes a store: only then can a read be across a write.
+bool writesAStore(Conversion& model, const std::string& system) {
+    for (size_t i : model.elementsOfSystem(system)) {
+        const Element& e = model.elements[i];
+        if (e.kind == BLOCK && blockTypeOf(std::as_const(e).block->block_type) == BlockType::DataStoreWrite)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void separateReadsAcrossWrites(Conversion& model) {
+    // The reads and lines added below need no look at.
+    const size_t count = model.elements.size();
+    auto looked = [&](size_t i) {
+        return model.elements[i].kind == LINE && !model.elements[i].line->src_block.empty();
+    };
+    // Elements come in runs of one system, through copies of one text or equal texts made apart: a system's
+    // entries below are looked up once a run, and the copy of the text keeps the one compared against alive.
+    // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
+    // thousands of systems, whose flows together would outweigh the model. A system that writes no store
+    // gets none.
+    std::unordered_map<std::string, size_t> lastLine;
+    SharedText run;
+    size_t* runLast = nullptr;
+    for (size_t i = 0; i < count; ++i)
+        if (looked(i)) {
+            if (!runLast || run != model.elements[i].system) {
+                run = model.elements[i].system;
+                runLast = &lastLine[run.str()];
+            }
+            *runLast = i;
+        }
+    std::unordered_map<std::string, std::optional<SystemFlow>> flows;
+    run = SharedText();
+    std::optional<SystemFlow>* runFlow = nullptr;
+    size_t runLastLine = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!looked(i))
+            continue;
+        if (!runFlow || run != model.elements[i].system) {
+            run = model.elements[i].system;
+            const auto [flow, made] = flows.try_emplace(run.str());
+            if (made && writesAStore(model, run.str()))
+                flow->second.emplace(model, run.str());
+            runFlow = &flow->second;
+            runLastLine = lastLine[run.str()];
+        }
+        if (*runFlow)
+            separateAt(model, **runFlow, i, run.str());
+        if (runLastLine == i) {
+            flows.erase(run.str());
+            runFlow = nullptr;
+        }
+    }
+}

@@ -1,0 +1,205 @@
+#include "rewrites/RootStores.h"
+
+#include "lowering/BlockFactory.h"
+#include "conversion/BlockTypes.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramFunction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Elements the converter took out of the model sit in a system whose name starts with \x01: no diagram,
+// subsystem or key names it, so nothing of it is written.
+bool isTakenOut(const std::string& system) {
+    return !system.empty() && system.front() == '\x01';
+}
+
+// Which function each system belongs to: all diagrams of one function, and the systems the converter made
+// inside them, give the same key, "<source stem>_<function>". A system the converter made is found under
+// the subsystem that holds it, as the writer finds it; a listed diagram (a body or a called function)
+// speaks for itself.
+class FunctionKeys {
+public:
+    explicit FunctionKeys(Conversion& model) {
+        for (const SharedText& name : model.system_names)
+            listed_.insert(name.str());
+        for (const Element& e : model.elements) {
+            if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem)
+                continue;
+            const std::string& key = e.block->system_key.empty() ? e.block->name : e.block->system_key.str();
+            for (const std::string& inside : {key, e.block->name, key.substr(0, key.find('#'))})
+                if (!listed_.count(inside) && inside != e.system.str())
+                    parents_.try_emplace(inside, e.system.str());
+        }
+    }
+
+    const std::string& of(const std::string& system) {
+        if (auto known = keys_.find(system); known != keys_.end())
+            return known->second;
+        return keys_.emplace(system, functionOfDiagram(diagramOf(system), "")).first->second;
+    }
+
+    // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
+    // where it began.
+    const std::string& diagramOf(const std::string& system) {
+        if (auto known = diagrams_.find(system); known != diagrams_.end())
+            return known->second;
+        std::string diagram = system;
+        std::unordered_set<std::string> passed{diagram};
+        for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
+             up = parents_.find(diagram)) {
+            if (!passed.insert(up->second).second)
+                break;
+            diagram = up->second;
+        }
+        return diagrams_.emplace(system, diagram).first->second;
+    }
+
+private:
+    std::unordered_set<std::string> listed_;
+    std::unordered_map<std::string, std::string> parents_;
+    std::unordered_map<std::string, std::string> diagrams_;
+    std::unordered_map<std::string, std::string> keys_;
+};
+
+// A store named by an expression the converter does not build (`s[0]`, `&ring`) is reported where it is
+// read; only a C name can be a variable of the file.
+bool isIdentifier(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+struct StoreBlock {
+    size_t index;
+    BlockType type;
+    std::string base;
+};
+
+std::vector<StoreBlock> storeBlocks(Conversion& model) {
+    std::vector<StoreBlock> blocks;
+    for (size_t i = 0; i < model.elements.size(); ++i) {
+        const Element& e = model.elements[i];
+        if (e.kind != BLOCK || isTakenOut(e.system))
+            continue;
+        const BlockType type = blockTypeOf(e.block->block_type);
+        if (type == BlockType::DataStoreMemory || type == BlockType::DataStoreRead ||
+            type == BlockType::DataStoreWrite)
+            blocks.push_back({i, type, dataStoreBaseName(e.block->data_store_name)});
+    }
+    return blocks;
+}
+
+void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys,
+                       std::unordered_set<std::string>& taken) {
+    static const SharedText movedToRoot(std::string_view("\x01static memories at the root"));
+    // How many diagrams of each function declare each name: a name declared again in another block of the
+    // function would need the nesting of the blocks to tell its stores apart, and keeps its memories.
+    std::map<std::pair<std::string, std::string>, int> declared;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Conversion::Declaration& d : model.declarations)
+        if (seen.emplace(d.diagram, d.name).second)
+            ++declared[{keys.of(d.diagram), d.name}];
+    // The store blocks of each function by name, so that each static looks at its own only.
+    std::map<std::pair<std::string, std::string>, std::vector<StoreBlock*>> byFunction;
+    for (StoreBlock& s : blocks)
+        if (declared.count({keys.of(model.elements[s.index].system), s.base}))
+            byFunction[{keys.of(model.elements[s.index].system), s.base}].push_back(&s);
+    seen.clear();
+    for (const Conversion::Declaration& d : model.declarations) {
+        const std::string& function = keys.of(d.diagram);
+        if (!d.isStatic || !seen.emplace(d.diagram, d.name).second || declared[{function, d.name}] != 1)
+            continue;
+        std::string sourceFile;
+        for (size_t i : model.elementsOfSystem(d.diagram))
+            if (!model.elements[i].source_file.empty()) {
+                sourceFile = model.elements[i].source_file;
+                break;
+            }
+        const std::string stem = functionOfDiagram(d.diagram, sourceFile) + "_" + d.name;
+        std::string name = stem;
+        for (int n = 2; taken.count(name); ++n)
+            name = stem + "_" + std::to_string(n);
+        taken.insert(name);
+        std::string initialValue = "0";
+        for (StoreBlock* s : byFunction[{function, d.name}]) {
+            Element& e = model.elements[s->index];
+            e.block->data_store_name = name;
+            s->base = name;
+            if (s->type == BlockType::DataStoreMemory) {
+                if (!e.block->value.empty())
+                    initialValue = e.block->value;
+                model.moveToSystem(s->index, movedToRoot);
+            }
+        }
+        model.rootStores.push_back({name, initialValue});
+    }
+}
+
+void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& blocks, FunctionKeys& keys,
+                         const std::unordered_set<std::string>& staticNames) {
+    std::set<std::pair<std::string, std::string>> declared;
+    for (const StoreBlock& s : blocks)
+        if (s.type == BlockType::DataStoreMemory && !isTakenOut(model.elements[s.index].system))
+            declared.emplace(keys.of(model.elements[s.index].system), s.base);
+    // The variables of the file in the order of their first use, whether a node of their own names them
+    // (those the writer gives a memory already), and the functions that use them.
+    std::vector<std::string> order;
+    std::unordered_map<std::string, bool> namedByNode;
+    std::set<std::pair<std::string, std::string>> warned;
+    for (const StoreBlock& s : blocks) {
+        const Element& e = model.elements[s.index];
+        if (s.type == BlockType::DataStoreMemory || staticNames.count(s.base) || !isIdentifier(s.base))
+            continue;
+        const bool fileNode = e.block->node_kind == 'P';
+        if (!fileNode && declared.count({keys.of(e.system), s.base}))
+            continue;
+        auto [at, isNew] = namedByNode.try_emplace(s.base, fileNode);
+        if (isNew)
+            order.push_back(s.base);
+        at->second = at->second || fileNode;
+        const auto value = model.fileScopeValues.find(s.base);
+        if (value == model.fileScopeValues.end() || value->second)
+            continue;
+        const std::string& diagram = keys.diagramOf(e.system);
+        const std::string function = functionOfDiagram(diagram, e.source_file);
+        if (warned.emplace(function, s.base).second)
+            model.console.warnAbout(diagram, function,
+                                    "the variable \"" + s.base +
+                                        "\" of the file starts at 0 in the model: C's initial value is no "
+                                        "constant the converter can read");
+    }
+    for (const std::string& name : order)
+        if (!namedByNode[name]) {
+            const auto value = model.fileScopeValues.find(name);
+            model.rootStores.push_back(
+                {name, value != model.fileScopeValues.end() && value->second ? *value->second : "0"});
+        }
+}
+
+} // namespace
+
+void gatherRootStores(Conversion& model) {
+    std::vector<StoreBlock> blocks = storeBlocks(model);
+    FunctionKeys keys(model);
+    std::unordered_set<std::string> taken;
+    for (const StoreBlock& s : blocks)
+        taken.insert(s.base);
+    for (const auto& [name, value] : model.fileScopeValues)
+        taken.insert(name);
+    const size_t before = model.rootStores.size();
+    shareStaticStores(model, blocks, keys, taken);
+    std::unordered_set<std::string> staticNames;
+    for (size_t i = before; i < model.rootStores.size(); ++i)
+        staticNames.insert(model.rootStores[i].name);
+    noteFileScopeStores(model, blocks, keys, staticNames);
+}

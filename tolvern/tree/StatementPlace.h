@@ -1,0 +1,42 @@
+// Where a statement's block stands among the statements of its diagram, told by what the diagram says for
+// certain rather than by where its box is drawn: the source line its node id names, then the node's
+// number, which the analyser gives in the order it draws the statements of one line. Blocks the converter
+// makes after reading are given the place of what they stand beside, and `after` orders them behind the
+// statement's own blocks.
+#pragma once
+
+#include "conversion/Element.h"
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class Conversion;
+
+struct StatementPlace {
+    int32_t line = 0;
+    int32_t node = 0;
+    int32_t after = 0;
+
+    friend auto operator<=>(const StatementPlace&, const StatementPlace&) = default;
+};
+
+inline StatementPlace statementPlace(const BlockPart& block) {
+    return {block.src_line, block.node_no, 0};
+}
+
+// The places of the blocks of one system. A block drawn for a node has its node's; a block the converter
+// made for a statement without a node of its own (the subsystem of a condition or of a branch) takes the
+// place of a placed block a line joins it to.
+class SystemPlaces {
+public:
+    SystemPlaces(const Conversion& model, const std::vector<size_t>& members);
+    StatementPlace of(size_t block) const;
+
+private:
+    const Conversion& model_;
+    // The blocks whose place is not their own node's line and number.
+    std::unordered_map<size_t, StatementPlace> placed_;
+};

@@ -1,0 +1,58 @@
+// The statements of every function as the diagrams say for certain, read once after every diagram is read:
+// a function's diagram holds its statements; a statement that has a body (a loop, a branch, a case, or a
+// system the converter made for statements, such as what follows a loop's exit) is a SubSystem block of
+// the body around it that files its contents under the body's key; and the statements of one body stand in
+// the order their node ids and links give (StatementPlace.h), never where their boxes are drawn.
+//
+// A call's subsystem files its callee's diagram too, but the callee is a function of its own, called from
+// anywhere, even from itself: walking up from a body stops at its function's diagram, never goes on into a
+// caller.
+//
+// The passes after reading query one tree instead of each rebuilding what holds what. A pass that makes a
+// statement with a body appends its SubSystem block, which the tree takes in at its next query; a pass that
+// moves a statement into another body leaves the tree right as it is, as the tree keeps each statement by
+// its element, whose system says where it stands now.
+#pragma once
+
+#include "tree/StatementPlace.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Conversion;
+
+class StatementTree {
+public:
+    explicit StatementTree(const Conversion& model);
+
+    // The element of the statement whose body is `body`; none for a function's diagram, or a system no
+    // statement holds.
+    std::optional<size_t> holderOf(const std::string& body);
+    // Whether a statement holds `body`: a return anywhere else is its function's own.
+    bool isStatementBody(const std::string& body) { return holderOf(body).has_value(); }
+    // The body, or the function's diagram, that the statement holding `body` stands in; none when no
+    // statement holds `body`.
+    std::optional<std::string> enclosingBody(const std::string& body);
+    // `body` and the bodies around it, up to its function's diagram; none when the bodies above it hold one
+    // another in a cycle.
+    std::optional<std::vector<std::string>> pathToFunction(const std::string& body);
+    // The diagram of the function whose statements hold `body`: the first, walking up, that no statement
+    // holds. Bodies that hold one another in a cycle have none; the walk then stops at the first body it
+    // meets again.
+    std::string functionOf(const std::string& body);
+
+    // The places of the statements of `body`, among its `members` (every element of the body, or those a
+    // pass looks at), in the order they run.
+    SystemPlaces placesIn(const std::vector<size_t>& members) const { return SystemPlaces(model_, members); }
+
+private:
+    // Takes in the statements appended since the last query.
+    void catchUp();
+
+    const Conversion& model_;
+    std::unordered_map<std::string, size_t> holders_;
+    size_t seen_ = 0;
+};
