@@ -124,8 +124,12 @@ std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, st
     if (!trimmed(dimensions).empty()) {
         // A table of one dimension holds its elements, those the list leaves out at 0, as C starts them.
         const std::optional<size_t> count = elementCount(dimensions, initialiser);
+        // An array of more dimensions is kept in one value, which starts at 0 as its elements do when
+        // nothing gives them values.
         if (!count)
-            return std::nullopt;
+            return initialiser.empty() && dimensions.find("][") != std::string_view::npos
+                       ? std::optional<std::string>("0")
+                       : std::nullopt;
         std::vector<std::string> elements(*count, "0");
         if (!initialiser.empty()) {
             const auto items = bracedItems(initialiser);

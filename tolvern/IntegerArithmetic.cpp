@@ -387,10 +387,24 @@ private:
                     if (element(i).kind == BLOCK &&
                         blockTypeOf(element(i).block->block_type) == BlockType::Outport)
                         return inputType(i, 1);
-            return {};
+            return elementReadType(b.system_key.empty() ? b.name : b.system_key.str());
         default:
             return {};
         }
+    }
+
+    // The value of a subsystem that reads an element of a table (`gear_ratio[gear]`): the Selector that
+    // feeds its output takes the table's type. Any other subsystem tells none.
+    ValueType elementReadType(const std::string& system) {
+        for (size_t i : model_.elementsOfSystem(system)) {
+            if (element(i).kind != BLOCK || blockTypeOf(element(i).block->block_type) != BlockType::Outport)
+                continue;
+            const std::optional<Feed> feed = feedOf(i, 1);
+            if (feed && feed->source &&
+                blockTypeOf(element(*feed->source).block->block_type) == BlockType::Selector)
+                return typeOf(*feed->source);
+        }
+        return {};
     }
 
     // A conversion placed at `x`, `y` in the system of `like`, written where `like` is written.

@@ -16,6 +16,7 @@
 #include "model/KoTaggedType.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -120,8 +121,11 @@ std::string fileScopeVariables(KoFile& file) {
     // result type: both are told here, on lines that begin with a tab and the kind of line.
     for (KoTaggedType* named : file.typedefs())
         text += "\ttypedef\t" + named->name().str() + "\t" + arithmeticTypeOf(named) + "\n";
+    // A function declared before its definition is listed once, where it is first declared.
+    std::set<std::string> listed;
     for (KoDef* definition : file.definitions()) {
-        if (!isKind<KoDefFx>(definition) || definition->identifier().isNull())
+        if (!isKind<KoDefFx>(definition) || definition->identifier().isNull() ||
+            !listed.insert(definition->identifier().str()).second)
             continue;
         const KoType* result = static_cast<KoDefFx*>(definition)->resultType();
         text += "\tresult\t" + definition->identifier().str() + "\t" +
