@@ -496,10 +496,10 @@ private:
         const std::string dataType = unknown ? "int32" : result.dataType;
         if (unknown && !unfed)
             warn(product, "the division" + where(product) +
-                              " takes a value whose type the diagrams do not give (a variable of the file, one "
-                              "of a type named by typedef, or a function's result); the model rounds the "
-                              "quotient toward zero as C rounds an integer one, where C divides a double "
-                              "exactly");
+                              " takes a value whose type neither the diagrams nor the analyser's list of the "
+                              "file give (a variable or a function of a file not converted, a member of a "
+                              "structure); the model rounds the quotient toward zero as C rounds an integer "
+                              "one, where C divides a double exactly");
         if (groupingUnknown(element(product).block->inputs.str()))
             warn(product, "the product" + where(product) +
                               " multiplies and divides integers in an order the diagram does not show (C rounds "
