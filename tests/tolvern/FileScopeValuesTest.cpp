@@ -1,5 +1,8 @@
 #include "FileScopeValues.h"
 
+#include "Conversion.h"
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +44,33 @@ TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
     };
     for (const auto& [dimensions, initialiser] : cases)
         EXPECT_FALSE(fileScopeInitialValue(dimensions, initialiser)) << dimensions << " = " << initialiser;
+}
+
+// The hand-off of an older analyser has no types; a newer one's kinds of line the converter does not know
+// are skipped. Each source's file is found by the source as the diagrams name it, without its folder.
+TEST(FileScopeValues, ListsOfOlderAndNewerAnalysersRead) {
+    TempDir dir;
+    writeFile(dir / "old.globals", "k_gain\t\t5\ntable\t[3]\t{4,5,6}\nwhere\t\t&k_gain\n");
+    writeFile(dir / "new.globals", "mask\t\t15\tunsigned char\n"
+                                   "steps\t[4]\t{1,-2}\tint\n"
+                                   "\ttypedef\tbyte\tunsigned char\n"
+                                   "\tresult\tscale\tdouble\n"
+                                   "\tlocal\tscale\traw\tunsigned char\n"
+                                   "\tenumerator\tGREEN\t2\n"
+                                   "\tsomething\n"
+                                   "no tabs at all\n");
+    Conversion model;
+    readFileScopeValues(model, dir.path(), {"src/old", "new", "missing"}, 1 << 20);
+    const std::unordered_map<std::string, std::optional<std::string>> values = {
+        {"k_gain", "5"}, {"table", "[4 5 6]"}, {"where", std::nullopt}, {"mask", "15"}, {"steps", "[1 -2 0 0]"}};
+    EXPECT_EQ(model.fileScopeValues, values);
+    EXPECT_EQ(model.fileScopeTypes, (std::unordered_map<std::string, std::string>{{"mask", "unsigned char"},
+                                                                                  {"steps", "int"}}));
+    EXPECT_EQ(model.typedefTypes, (std::unordered_map<std::string, std::string>{{"byte", "unsigned char"}}));
+    EXPECT_EQ(model.resultTypes, (std::unordered_map<std::string, std::string>{{"scale", "double"}}));
+    EXPECT_EQ(model.localTypes, (std::unordered_map<std::string, std::string>{{"scale\nraw", "unsigned char"}}));
+    EXPECT_EQ(model.fileScopeZeroValues.at("table"), "zeros(1,3)");
+    EXPECT_EQ(model.fileScopeZeroValues.at("where"), "0");
 }
 
 } // namespace
