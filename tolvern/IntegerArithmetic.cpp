@@ -497,9 +497,9 @@ private:
         if (unknown && !unfed)
             warn(product, "the division" + where(product) +
                               " takes a value whose type neither the diagrams nor the analyser's list of the "
-                              "file give (a variable or a function of a file not converted, a member of a "
-                              "structure); the model rounds the quotient toward zero as C rounds an integer "
-                              "one, where C divides a double exactly");
+                              "file give (a variable or a function defined in a file the model is not built "
+                              "from, a member of a structure); the model rounds the quotient toward zero as C "
+                              "rounds an integer one, where C divides a double exactly");
         if (groupingUnknown(element(product).block->inputs.str()))
             warn(product, "the product" + where(product) +
                               " multiplies and divides integers in an order the diagram does not show (C rounds "

@@ -95,8 +95,9 @@ const WarningCase CASES[] = {
      "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
      "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n",
      {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type neither "
-      "the diagrams nor the analyser's list of the file give (a variable or a function of a file not converted, a "
-      "member of a structure); the model rounds the quotient toward zero as C rounds an integer one, where C divides a double exactly",
+      "the diagrams nor the analyser's list of the file give (a variable or a function defined in a file the "
+      "model is not built from, a member of a structure); the model rounds the quotient toward zero as C rounds "
+      "an integer one, where C divides a double exactly",
       "warning: \"w_scale.svg\" (function scale): the product (line {r = a * b / c}) multiplies and divides "
       "integers in an order the diagram does not show (C rounds each quotient toward zero); the model takes "
       "its factors from left to right"}},
