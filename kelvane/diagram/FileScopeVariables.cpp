@@ -64,8 +64,8 @@ bool diagramNamesType(const KoType* type) {
 }
 
 // The variables of the file's functions (parameters too) whose type the diagrams write as "void" but which
-// have an arithmetic type (one named by typedef, an enumeration), by function and name, in the order the
-// program made them. A name declared twice in one function with two types has none.
+// have an arithmetic type (one named by typedef, an enumeration), ordered by function and name. A name
+// declared twice in one function with two types has none.
 std::map<std::pair<std::string, std::string>, std::string> localArithmeticTypes(KoFile& file) {
     std::map<std::pair<std::string, std::string>, std::string> types;
     std::map<const KoInstruction*, std::string> bodies;
@@ -117,8 +117,9 @@ std::string fileScopeVariables(KoFile& file) {
         text += variable->identifier().str() + "\t" + dimensionsOf(variable->type()) + "\t" +
                 oneLine(value.str()) + "\t" + arithmeticTypeOf(variable->type()) + "\n";
     }
-    // The diagrams name a typedef name where a declaration uses it, and draw a call without its callee's
-    // result type: both are told here, on lines that begin with a tab and the kind of line.
+    // The diagrams name no typedef's type and draw a call without its callee's result type, and declare
+    // a variable of a typedef name or an enumeration "void": these are told here, on lines that begin with
+    // a tab and the kind of line.
     for (KoTaggedType* named : file.typedefs())
         text += "\ttypedef\t" + named->name().str() + "\t" + arithmeticTypeOf(named) + "\n";
     // A function declared before its definition is listed once, where it is first declared.
