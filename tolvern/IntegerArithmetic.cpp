@@ -203,7 +203,7 @@ public:
                 // The function's own output hands out its result, converted to the result type as C
                 // converts a returned value.
                 if (functionOf(e.system.str()) == e.system.str())
-                    keepStore(i, resultDataType(e.system.str(), e.source_file.str()), 1);
+                    keepStore(i, resultDataType(e.system.str()), 1);
                 break;
             default:
                 break;
@@ -254,7 +254,7 @@ private:
         if (const auto global = fileScope_.find(variable); global != fileScope_.end())
             return global->second;
         if (isResultStore(variable))
-            return resultDataType(functionOf(system), sourceOf(system));
+            return resultDataType(functionOf(system));
         return "";
     }
 
@@ -279,8 +279,8 @@ private:
     }
 
     // The model data type of the result of the function whose diagram is `diagram`.
-    std::string resultDataType(const std::string& diagram, const std::string& sourceFile) {
-        return calleeResultType(functionOfDiagram(diagram, sourceFile));
+    std::string resultDataType(const std::string& diagram) {
+        return calleeResultType(functionOfDiagram(diagram, sourceOf(diagram)));
     }
 
     std::string calleeResultType(const std::string& function) const {
