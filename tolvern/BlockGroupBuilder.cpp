@@ -203,7 +203,9 @@ void buildBlockGroup(Conversion& model) {
             std::string type = cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "";
             type.erase(0, type.find_first_not_of(' '));
             type.erase(type.find_last_not_of(' ') + 1);
-            b.block->out_data_type = modelDataType(type);
+            // A type the model has no name for (a typedef name) is kept as C writes it, until the integer
+            // arithmetic stage resolves it through the analyser's list of the file.
+            b.block->out_data_type = modelDataType(type).empty() ? type : modelDataType(type);
             break;
         }
         case BlockType::Logic:

@@ -162,6 +162,7 @@ public:
     }
 
     void run() {
+        resolveCastTypes();
         const size_t count = model_.elements.size();
         for (size_t i = 0; i < count; ++i) {
             const Element& e = element(i);
@@ -232,6 +233,25 @@ private:
         const std::string function = functionOfDiagram(functionOf(d.diagram), sourceOf(d.diagram));
         const auto local = model_.localTypes.find(function + '\n' + d.name);
         return local == model_.localTypes.end() ? "" : dataTypeOf(local->second);
+    }
+
+    // A cast to a type the reader found no model data type for (a typedef name) converts to the type it
+    // names; one to a type the model has none for (a pointer, a structure) converts to none, as before.
+    void resolveCastTypes() {
+        for (Element& e : model_.elements) {
+            if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::DataTypeConversion)
+                continue;
+            const std::string written = e.block->out_data_type.str();
+            if (!written.empty() && !isModelDataType(written))
+                e.block->out_data_type = dataTypeOf(written);
+        }
+    }
+
+    static bool isModelDataType(const std::string& type) {
+        static const std::unordered_set<std::string> known = {"int8",   "uint8",  "int16",  "uint16",
+                                                              "int32",  "uint32", "double", "single",
+                                                              "boolean"};
+        return known.count(type) > 0;
     }
 
     // The model data type of a C type name, through the typedef names of the files.
