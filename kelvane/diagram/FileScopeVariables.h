@@ -5,9 +5,22 @@
 // (an `extern` declaration without initialiser defines none), in the order of the file:
 //
 //     <name> TAB <array dimensions, such as [3] or [2][3]; empty for no array> TAB <initialiser as C text;
-//     empty for none>
+//     empty for none> TAB <arithmetic type of the variable or of its elements, as "int" or "unsigned
+//     long"; empty for a pointer or a structure>
 //
-// The file is written for every source file drawn, empty when it defines no variable, so a file left by an
+// then a line per typedef name of the file and per function it declares, which begin with a tab and name
+// their kind (a reader that knows a kind no more skips them):
+//
+//     TAB typedef TAB <name> TAB <arithmetic type it names; empty for none>
+//     TAB result TAB <function> TAB <arithmetic type of its result; "void"; empty for none>
+//     TAB local TAB <function> TAB <variable> TAB <arithmetic type>
+//
+// A "local" line gives the type of a parameter or variable of a function that the diagrams declare as
+// "void" (they name basic types only) where it is an arithmetic one: named by typedef, an enumeration.
+//
+// Qualifiers and typedef names are resolved, and an enumeration is an int, as C computes with them.
+//
+// The file is written for every source file drawn, empty when it defines nothing, so a file left by an
 // earlier run never speaks for the source as it is now.
 #pragma once
 

@@ -588,6 +588,14 @@ TEST(ModelCheck, CatchesBrokenConverters) {
         {"broken/rounding.c", "true", "1 functions: 1 agree"},
         {"broken/rounding.c", R"x(sed -i -E 's/^( *RndMeth +)"Zero"$/\1"Nearest"/; s/^( *Operator +)"fix"$/\1"round"/' "$2")x",
          "whole_part: differ"},
+        // A table of the file that starts at 0 instead of its list, or is kept in one value.
+        {"lookups.c", "true", "2 functions: 2 agree"},
+        {"lookups.c", R"x(sed -i -E 's/^( *InitialValue +)"\[12 25 40 55\]"$/\1"zeros(1,4)"/' "$2")x", "ratio_of: differ"},
+        {"lookups.c", R"x(sed -i -E 's/^( *InitialValue +)"zeros\(1,3\)"$/\1"0"/' "$2")x", "note_fault: differ"},
+        // An int function's double result handed out unconverted.
+        {"broken/result_type.c", "true", "1 functions: 1 agree"},
+        {"broken/result_type.c", R"x(sed -i -E 's/^( *OutDataType(Mode|Str) +)"int32"$/\1"double"/' "$2")x",
+         "scaled: differ"},
     };
     int n = 0;
     for (const auto& [fixture, edit, expected] : converters) {

@@ -86,22 +86,29 @@ const WarningCase CASES[] = {
       "&& or ||, or in a value of ?:, runs in the model also where C does not run it, and that function "
       "changes variables not its own"}},
     {"QuotientsRoundedWithoutAKnownTypeOrGrouping",
-     "int total;\nint per(int n)\n{\n    return total / n;\n}\n"
+     "extern int total;\nint per(int n)\n{\n    return total / n;\n}\n"
+     "const int k = 4;\nint per_k(int n)\n{\n    return n / k;\n}\n"
+     "typedef int fixed;\nfixed fdiv(fixed a, fixed b)\n{\n    return a / b;\n}\n"
+     "int by_call(int n)\n{\n    return n / fdiv(n, 3);\n}\n"
      "int scale(int a, int b, int c)\n{\n    int r;\n    r = a * b / c;\n    return r;\n}\n"
      "int half(int a)\n{\n    return a / 2;\n}\n"
      "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
      "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n",
-     {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type the "
-      "diagrams do not give (a variable of the file, one of a type named by typedef, or a function's result); "
-      "the model rounds the quotient toward zero as C rounds an integer one, where C divides a double exactly",
+     {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type neither "
+      "the diagrams nor the analyser's list of the file give (a variable or a function defined in a file the "
+      "model is not built from, a member of a structure); the model rounds the quotient toward zero as C rounds "
+      "an integer one, where C divides a double exactly",
       "warning: \"w_scale.svg\" (function scale): the product (line {r = a * b / c}) multiplies and divides "
       "integers in an order the diagram does not show (C rounds each quotient toward zero); the model takes "
       "its factors from left to right"}},
     {"AnElementOfAnArrayOfTheFile",
-     "int table[4] = {1, 2, 3, 4};\nint pick(int i)\n{\n    int r;\n    r = table[i];\n    return r;\n}\n",
-     {"warning: \"w_pick.svg\" (function pick): the element \"table[i]\" (line {r = table[i]}) of an array of "
-      "the file is kept in a memory that holds one value starting at 0, not the array's elements and their "
-      "values"}},
+     "int table[4] = {1, 2, 3, 4};\nint pick(int i)\n{\n    int r;\n    r = table[i];\n    return r;\n}\n"
+     "int grid[2][2];\nint corner(int i)\n{\n    int r;\n    r = grid[i][0];\n    return r;\n}\n",
+     {"warning: \"w_corner.svg\" (function corner): the element \"grid[i][0]\" (line {r = grid[i][0]}) of an "
+      "array of the file of more than one dimension is kept in a memory that holds one value starting at 0, "
+      "not the array's elements and their values",
+      "warning: \"w_corner.svg\" (function w_corner): the subscript \"i][0\" is an expression the converter does "
+      "not build into blocks; the model reads a data store of that name, which nothing writes"}},
     {"AFallThroughIntoANestedReturn",
      "int f(int x)\n{\n    int r;\n    r = 0;\n    switch (x) {\n    case 1:\n        r = 5;\n"
      "    case 2:\n        if (r > 2)\n            return r;\n        break;\n    default:\n        r = 1;\n"

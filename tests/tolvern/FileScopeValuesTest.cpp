@@ -1,5 +1,8 @@
 #include "reading/FileScopeValues.h"
 
+#include "conversion/Conversion.h"
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +18,14 @@ TEST(FileScopeValues, ConstantInitialisersBecomeTheStoresInitialValue) {
         {"", "", "0"},         {"", "100", "100"},    {"", "-7", "-7"},     {"", "(-7)", "-7"},
         {"", "-(-7)", "7"},    {"", "+3", "3"},       {"", "0x10", "16"},   {"", "'A'", "65"},
         {"", "-0.5", "-0.5"},  {"", "{7}", "7"},      {"", "{ 7, }", "7"},  {"", "{-2}", "-2"},
-        {"", "-0", "0"},       {"[3]", "", "0"},      {"[2][3]", "", "0"},
+        {"", "-0", "0"},       {"[2][3]", "", "0"},
+        // A table of one dimension holds its elements, those its list leaves out at 0.
+        {"[3]", "", "zeros(1,3)"},
+        {"[3]", "{4, 5, 6}", "[4 5 6]"},
+        {"[4]", "{-4, 'A',}", "[-4 65 0 0]"},
+        {"[]", "{1, 2}", "[1 2]"},
+        {"[2]", "{0}", "zeros(1,2)"},
+        {"[ 2 ]", "{0.5}", "[0.5 0]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fileScopeInitialValue(c.dimensions, c.initialiser), std::optional<std::string>(c.value))
@@ -23,13 +33,44 @@ TEST(FileScopeValues, ConstantInitialisersBecomeTheStoresInitialValue) {
 }
 
 // What the converter cannot read as one constant is no initial value: the caller warns.
-TEST(FileScopeValues, ComputedInitialisersAndArraysWithValuesHaveNone) {
+TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "&plain"}, {"", "(2*k)"},     {"", "{7,8}"},          {"", "{{7}}"},
-        {"", "\"ab\""}, {"[3]", "{4,5,6}"}, {"[2][3]", "{{1},{2}}"}, {"", "sizeof(int)"},
+        {"", "\"ab\""}, {"[2][3]", "{{1},{2}}"}, {"", "sizeof(int)"},
+        // A table whose list is longer than the table, holds what is no constant, or is a string; one whose
+        // size is no number, or so large it is not written out.
+        {"[2]", "{1,2,3}"}, {"[3]", "{1,k}"}, {"[4]", "\"abc\""}, {"[]", ""}, {"[n]", "{1}"},
+        {"[100000]", ""}, {"[0]", ""},
     };
     for (const auto& [dimensions, initialiser] : cases)
         EXPECT_FALSE(fileScopeInitialValue(dimensions, initialiser)) << dimensions << " = " << initialiser;
+}
+
+// The hand-off of an older analyser has no types; a newer one's kinds of line the converter does not know
+// are skipped. Each source's file is found by the source as the diagrams name it, without its folder.
+TEST(FileScopeValues, ListsOfOlderAndNewerAnalysersRead) {
+    TempDir dir;
+    writeFile(dir / "old.globals", "k_gain\t\t5\ntable\t[3]\t{4,5,6}\nwhere\t\t&k_gain\n");
+    writeFile(dir / "new.globals", "mask\t\t15\tunsigned char\n"
+                                   "steps\t[4]\t{1,-2}\tint\n"
+                                   "\ttypedef\tbyte\tunsigned char\n"
+                                   "\tresult\tscale\tdouble\n"
+                                   "\tlocal\tscale\traw\tunsigned char\n"
+                                   "\tenumerator\tGREEN\t2\n"
+                                   "\tsomething\n"
+                                   "no tabs at all\n");
+    Conversion model;
+    readFileScopeValues(model, dir.path(), {"src/old", "new", "missing"}, 1 << 20);
+    const std::unordered_map<std::string, std::optional<std::string>> values = {
+        {"k_gain", "5"}, {"table", "[4 5 6]"}, {"where", std::nullopt}, {"mask", "15"}, {"steps", "[1 -2 0 0]"}};
+    EXPECT_EQ(model.fileScopeValues, values);
+    EXPECT_EQ(model.fileScopeTypes, (std::unordered_map<std::string, std::string>{{"mask", "unsigned char"},
+                                                                                  {"steps", "int"}}));
+    EXPECT_EQ(model.typedefTypes, (std::unordered_map<std::string, std::string>{{"byte", "unsigned char"}}));
+    EXPECT_EQ(model.resultTypes, (std::unordered_map<std::string, std::string>{{"scale", "double"}}));
+    EXPECT_EQ(model.localTypes, (std::unordered_map<std::string, std::string>{{"scale\nraw", "unsigned char"}}));
+    EXPECT_EQ(model.fileScopeZeroValues.at("table"), "zeros(1,3)");
+    EXPECT_EQ(model.fileScopeZeroValues.at("where"), "0");
 }
 
 } // namespace

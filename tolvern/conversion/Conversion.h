@@ -128,6 +128,17 @@ public:
     // hands the file's declarations over; none when C's value cannot be known. A name no file lists
     // starts at 0.
     std::unordered_map<std::string, std::optional<std::string>> fileScopeValues;
+    // What such a variable starts at when its value is unknown: 0 of its shape ("zeros(1,3)" for a table).
+    std::unordered_map<std::string, std::string> fileScopeZeroValues;
+    // The C types the analyser hands over with them, resolved to arithmetic types ("int", "unsigned
+    // char"; empty or absent when unknown): of each variable of the file (of its elements for a table), of
+    // each function's result ("void" for none) and of each typedef name of the files.
+    std::unordered_map<std::string, std::string> fileScopeTypes;
+    std::unordered_map<std::string, std::string> resultTypes;
+    std::unordered_map<std::string, std::string> typedefTypes;
+    // The arithmetic types of the variables of functions that the diagrams declare "void" (a typedef
+    // name's, say), by "<function>\n<variable>".
+    std::unordered_map<std::string, std::string> localTypes;
     // The data stores the model's root holds for C's state besides the variables of the file named by
     // the diagrams' nodes: the variables of the file that only an operand reads (no node names them), and
     // one store for each static variable of a function, which every call of the function shares.

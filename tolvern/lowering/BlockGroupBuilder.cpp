@@ -164,12 +164,13 @@ void buildBlockGroup(Conversion& model) {
             if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
                 addGroupSubSystem(model, text, b);
                 arrayElement = true;
-                // A variable of the file (drawn as a "P" node): its memory is made at the model's root,
-                // one value starting at 0, without the array's elements or the values C starts them with.
-                if (model.tagRecord(0).kind == 'P')
+                // A table of the file (drawn as a "P" node) has its memory at the model's root, its
+                // elements at C's values; an array of more dimensions has one value starting at 0.
+                if (model.tagRecord(0).kind == 'P' && text.find("][") != std::string::npos)
                     model.warnNotKept("the element \"" + text + "\" (" + nodeLineText(model) +
-                                      ") of an array of the file is kept in a memory that holds one value "
-                                      "starting at 0, not the array's elements and their values");
+                                      ") of an array of the file of more than one dimension is kept in a "
+                                      "memory that holds one value starting at 0, not the array's elements "
+                                      "and their values");
             } else {
                 b.block->data_store_name = text;
             }
@@ -202,7 +203,9 @@ void buildBlockGroup(Conversion& model) {
             std::string type = cast.size() >= 2 ? cast.substr(1, cast.size() - 2) : "";
             type.erase(0, type.find_first_not_of(' '));
             type.erase(type.find_last_not_of(' ') + 1);
-            b.block->out_data_type = modelDataType(type);
+            // A type the model has no name for (a typedef name) is kept as C writes it, until the integer
+            // arithmetic stage resolves it through the analyser's list of the file.
+            b.block->out_data_type = modelDataType(type).empty() ? type : modelDataType(type);
             break;
         }
         case BlockType::Logic:

@@ -156,10 +156,13 @@ class ArithmeticPass {
 public:
     ArithmeticPass(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {
         for (const Conversion::Declaration& d : model.declarations)
-            declared_[functionOf(d.diagram)][d.name] = modelDataType(d.type);
+            declared_[functionOf(d.diagram)][d.name] = declarationType(d);
+        for (const auto& [name, type] : model.fileScopeTypes)
+            fileScope_[name] = dataTypeOf(type);
     }
 
     void run() {
+        resolveCastTypes();
         const size_t count = model_.elements.size();
         for (size_t i = 0; i < count; ++i) {
             const Element& e = element(i);
@@ -193,6 +196,16 @@ public:
             case BlockType::DataStoreWrite:
                 keepStore(i, declaredType(e.system.str(), b.data_store_name.str()), 1);
                 break;
+            case BlockType::Assignment:
+                // A value stored into an element of a table takes the elements' type.
+                keepStore(i, typeOf(i).dataType, 2);
+                break;
+            case BlockType::Outport:
+                // The function's own output hands out its result, converted to the result type as C
+                // converts a returned value.
+                if (functionOf(e.system.str()) == e.system.str())
+                    keepStore(i, resultDataType(e.system.str()), 1);
+                break;
             default:
                 break;
             }
@@ -211,13 +224,88 @@ private:
         return known->second;
     }
 
-    // The model data type of a variable the function of `system` declares; empty when it declares none.
+    // The model data type of a variable a function declares: the diagrams name basic types only, and the
+    // analyser hands over the arithmetic type of one they declare "void".
+    std::string declarationType(const Conversion::Declaration& d) {
+        std::string type = dataTypeOf(d.type);
+        if (!type.empty() || d.type != "void")
+            return type;
+        const std::string function = functionOfDiagram(functionOf(d.diagram), sourceOf(d.diagram));
+        const auto local = model_.localTypes.find(function + '\n' + d.name);
+        return local == model_.localTypes.end() ? "" : dataTypeOf(local->second);
+    }
+
+    // A cast to a type the reader found no model data type for (a typedef name) converts to the type it
+    // names; one to a type the model has none for (a pointer, a structure) converts to none, as before.
+    void resolveCastTypes() {
+        for (Element& e : model_.elements) {
+            if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::DataTypeConversion)
+                continue;
+            const std::string written = e.block->out_data_type.str();
+            if (!written.empty() && !isModelDataType(written))
+                e.block->out_data_type = dataTypeOf(written);
+        }
+    }
+
+    static bool isModelDataType(const std::string& type) {
+        static const std::unordered_set<std::string> known = {"int8",   "uint8",  "int16",  "uint16",
+                                                              "int32",  "uint32", "double", "single",
+                                                              "boolean"};
+        return known.count(type) > 0;
+    }
+
+    // The model data type of a C type name, through the typedef names of the files.
+    std::string dataTypeOf(const std::string& cType) const {
+        std::string type = modelDataType(cType);
+        if (type.empty())
+            if (const auto named = model_.typedefTypes.find(cType); named != model_.typedefTypes.end())
+                type = modelDataType(named->second);
+        return type;
+    }
+
+    // The model data type of a variable the function of `system` declares, else of the variable of the
+    // file of that name, else of the store that carries the function's result past its returns; empty
+    // when none is known.
     std::string declaredType(const std::string& system, const std::string& variable) {
         const auto function = declared_.find(functionOf(system));
-        if (function == declared_.end())
-            return "";
-        const auto found = function->second.find(variable);
-        return found == function->second.end() ? "" : found->second;
+        if (function != declared_.end())
+            if (const auto found = function->second.find(variable); found != function->second.end())
+                return found->second;
+        if (const auto global = fileScope_.find(variable); global != fileScope_.end())
+            return global->second;
+        if (isResultStore(variable))
+            return resultDataType(functionOf(system));
+        return "";
+    }
+
+    // The stores the converter makes for a result that a return inside a loop or a branch writes:
+    // "function_result", numbered "function_result_2" and on where the name is taken.
+    static bool isResultStore(const std::string& name) {
+        static const std::string base = "function_result";
+        if (name.compare(0, base.size(), base) != 0)
+            return false;
+        if (name.size() == base.size())
+            return true;
+        return name.size() > base.size() + 1 && name[base.size()] == '_' &&
+               name.find_first_not_of("0123456789", base.size() + 1) == std::string::npos;
+    }
+
+    // The source file the elements of a system name, by which its function is known from its diagram.
+    std::string sourceOf(const std::string& system) {
+        for (size_t i : model_.elementsOfSystem(system))
+            if (!element(i).source_file.empty())
+                return element(i).source_file.str();
+        return "";
+    }
+
+    // The model data type of the result of the function whose diagram is `diagram`.
+    std::string resultDataType(const std::string& diagram) {
+        return calleeResultType(functionOfDiagram(diagram, sourceOf(diagram)));
+    }
+
+    std::string calleeResultType(const std::string& function) const {
+        const auto found = model_.resultTypes.find(function);
+        return found == model_.resultTypes.end() ? "" : dataTypeOf(found->second);
     }
 
     // What ends at each input of the blocks of `system`, by block name and port, found in one walk of
@@ -305,18 +393,38 @@ private:
             return INT;
         case BlockType::Switch:
             return common(inputType(index, 1), inputType(index, 3));
+        case BlockType::Selector:
+        case BlockType::Assignment:
+            return inputType(index, 1);
         case BlockType::SubSystem:
             if (isShiftSystem(b.system_key.str()))
                 return promoted(inputType(index, 1));
+            // A call's value is the callee's result.
+            if (!b.callee.empty())
+                return ofDataType(calleeResultType(b.callee.str()));
             if (b.system_key.str().rfind("operand ", 0) == 0)
                 for (size_t i : model_.elementsOfSystem(b.system_key.str()))
                     if (element(i).kind == BLOCK &&
                         blockTypeOf(element(i).block->block_type) == BlockType::Outport)
                         return inputType(i, 1);
-            return {};
+            return elementReadType(b.system_key.empty() ? b.name : b.system_key.str());
         default:
             return {};
         }
+    }
+
+    // The value of a subsystem that reads an element of a table (`gear_ratio[gear]`): the Selector that
+    // feeds its output takes the table's type. Any other subsystem tells none.
+    ValueType elementReadType(const std::string& system) {
+        for (size_t i : model_.elementsOfSystem(system)) {
+            if (element(i).kind != BLOCK || blockTypeOf(element(i).block->block_type) != BlockType::Outport)
+                continue;
+            const std::optional<Feed> feed = feedOf(i, 1);
+            if (feed && feed->source &&
+                blockTypeOf(element(*feed->source).block->block_type) == BlockType::Selector)
+                return typeOf(*feed->source);
+        }
+        return {};
     }
 
     // A conversion placed at `x`, `y` in the system of `like`, written where `like` is written.
@@ -408,10 +516,10 @@ private:
         const std::string dataType = unknown ? "int32" : result.dataType;
         if (unknown && !unfed)
             warn(product, "the division" + where(product) +
-                              " takes a value whose type the diagrams do not give (a variable of the file, one "
-                              "of a type named by typedef, or a function's result); the model rounds the "
-                              "quotient toward zero as C rounds an integer one, where C divides a double "
-                              "exactly");
+                              " takes a value whose type neither the diagrams nor the analyser's list of the "
+                              "file give (a variable or a function defined in a file the model is not built "
+                              "from, a member of a structure); the model rounds the quotient toward zero as C "
+                              "rounds an integer one, where C divides a double exactly");
         if (groupingUnknown(element(product).block->inputs.str()))
             warn(product, "the product" + where(product) +
                               " multiplies and divides integers in an order the diagram does not show (C rounds "
@@ -552,6 +660,7 @@ private:
     StatementTree& tree_;
     std::unordered_map<std::string, std::string> functions_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
+    std::unordered_map<std::string, std::string> fileScope_;
     std::unordered_map<std::string, std::unordered_map<std::string, Feed>> feeds_;
     std::unordered_map<size_t, ValueType> types_;
     std::unordered_set<size_t> typing_;

@@ -3,7 +3,8 @@
 // variable (or handed to an integer parameter) is cut to that variable's type. This pass gives every such
 // place the DataTypeConversion that does what C does, for the values whose C type the diagrams tell:
 // variables declared in the function's diagrams, number constants and casts, and what is computed from
-// them. Variables of the file and function results carry no type in the diagrams.
+// them, and the variables of the file, the results of functions and typedef names, whose types the
+// analyser hands over beside the diagrams.
 #pragma once
 
 #include <string>

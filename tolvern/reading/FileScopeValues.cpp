@@ -23,6 +23,21 @@ std::string stemOf(const std::string& source) {
     return slash == std::string::npos ? source : source.substr(slash + 1);
 }
 
+// The fields of a line between its tabs; the last runs to the line's end.
+std::vector<std::string_view> tabFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+// A larger table is left unknown rather than written out in full.
+constexpr size_t MAX_TABLE_ELEMENTS = 65536;
+
 } // namespace
 
 std::optional<std::string> signedConstantValue(std::string_view text) {
@@ -44,22 +59,108 @@ std::optional<std::string> signedConstantValue(std::string_view text) {
     return value->find_first_not_of("0.") == std::string::npos ? *value : "-" + *value;
 }
 
-std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser) {
-    initialiser = trimmed(initialiser);
-    if (initialiser.empty())
-        return std::string("0");
-    // The model keeps an array of the file in a memory of one value.
-    if (!trimmed(dimensions).empty())
+namespace {
+
+// The elements of a braced list at its top level: `{1, -2, 3,}` gives "1", "-2", "3"; none for text in no
+// braces or with nested braces.
+std::optional<std::vector<std::string_view>> bracedItems(std::string_view text) {
+    text = trimmed(text);
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}')
         return std::nullopt;
-    if (initialiser.front() == '{' && initialiser.back() == '}') {
-        initialiser = trimmed(initialiser.substr(1, initialiser.size() - 2));
-        // `{7,}` is `{7}`; `{7, 8}` or nested braces give a scalar no single value.
-        if (!initialiser.empty() && initialiser.back() == ',')
-            initialiser = trimmed(initialiser.substr(0, initialiser.size() - 1));
-        if (initialiser.find_first_of(",{}") != std::string_view::npos)
+    text = trimmed(text.substr(1, text.size() - 2));
+    if (!text.empty() && text.back() == ',')
+        text = trimmed(text.substr(0, text.size() - 1));
+    if (text.find_first_of("{}") != std::string_view::npos)
+        return std::nullopt;
+    std::vector<std::string_view> items;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        items.push_back(trimmed(text.substr(0, comma)));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return items;
+}
+
+// The element count of a one-dimensional array, "[3]"; none for another shape or a count the converter
+// cannot read. "[]" takes the count of the list that gives the values.
+std::optional<size_t> elementCount(std::string_view dimensions, std::string_view initialiser) {
+    dimensions = trimmed(dimensions);
+    if (dimensions.size() < 2 || dimensions.front() != '[' || dimensions.back() != ']' ||
+        dimensions.find('[', 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view count = trimmed(dimensions.substr(1, dimensions.size() - 2));
+    if (count.empty()) {
+        const auto items = bracedItems(initialiser);
+        return items && !items->empty() ? std::optional<size_t>(items->size()) : std::nullopt;
+    }
+    size_t n = 0;
+    for (char c : count) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + static_cast<size_t>(c - '0');
+        if (n > MAX_TABLE_ELEMENTS)
             return std::nullopt;
     }
+    return n > 0 ? std::optional<size_t>(n) : std::nullopt;
+}
+
+// A table's elements as a model writes a vector: "zeros(1,n)" when every one is 0, else "[4 5 6]".
+std::string vectorText(const std::vector<std::string>& elements) {
+    bool zeros = true;
+    for (const std::string& e : elements)
+        zeros = zeros && e.find_first_not_of("-0.") == std::string::npos;
+    if (zeros)
+        return "zeros(1," + std::to_string(elements.size()) + ")";
+    std::string text = "[";
+    for (const std::string& e : elements)
+        text += (text.size() > 1 ? " " : "") + e;
+    return text + "]";
+}
+
+} // namespace
+
+std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser) {
+    initialiser = trimmed(initialiser);
+    if (!trimmed(dimensions).empty()) {
+        // A table of one dimension holds its elements, those the list leaves out at 0, as C starts them.
+        const std::optional<size_t> count = elementCount(dimensions, initialiser);
+        // An array of more dimensions is kept in one value, which starts at 0 as its elements do when
+        // nothing gives them values.
+        if (!count)
+            return initialiser.empty() && dimensions.find("][") != std::string_view::npos
+                       ? std::optional<std::string>("0")
+                       : std::nullopt;
+        std::vector<std::string> elements(*count, "0");
+        if (!initialiser.empty()) {
+            const auto items = bracedItems(initialiser);
+            if (!items || items->size() > *count)
+                return std::nullopt;
+            for (size_t k = 0; k < items->size(); ++k) {
+                std::optional<std::string> value = signedConstantValue((*items)[k]);
+                if (!value)
+                    return std::nullopt;
+                elements[k] = *value;
+            }
+        }
+        return vectorText(elements);
+    }
+    if (initialiser.empty())
+        return std::string("0");
+    if (initialiser.front() == '{') {
+        // `{7}` is 7; `{7, 8}` or nested braces give a scalar no single value.
+        const auto items = bracedItems(initialiser);
+        if (!items || items->size() != 1)
+            return std::nullopt;
+        initialiser = items->front();
+    }
     return signedConstantValue(initialiser);
+}
+
+std::optional<std::string> fileScopeZeroValue(std::string_view dimensions, std::string_view initialiser) {
+    if (trimmed(dimensions).empty())
+        return std::string("0");
+    const std::optional<size_t> count = elementCount(dimensions, initialiser);
+    return count ? std::optional<std::string>(vectorText(std::vector<std::string>(*count, "0"))) : std::nullopt;
 }
 
 void readFileScopeValues(Conversion& model, const std::string& folder, const std::vector<std::string>& sources,
@@ -73,17 +174,31 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
         if (file.status != InputFile::Status::Read)
             continue;
         for (const std::string& line : TextFile::splitLines(file.text)) {
-            const size_t first = line.find('\t');
-            const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-            if (second == std::string::npos || first == 0)
+            const std::vector<std::string_view> fields = tabFields(line);
+            if (fields.size() < 3)
                 continue;
-            const std::string name = line.substr(0, first);
-            const std::string_view dimensions = std::string_view(line).substr(first + 1, second - first - 1);
-            const std::string_view initialiser = std::string_view(line).substr(second + 1);
-            // The model keeps an array of the file in a memory of one value starting at 0, and says so
-            // where it reads an element.
-            if (!trimmed(dimensions).empty())
+            // A line of another kind begins with a tab and names its kind; a kind not known here is
+            // skipped, so that a newer analyser's file still reads.
+            if (fields[0].empty()) {
+                if (fields[1] == "typedef" && fields.size() >= 4)
+                    model.typedefTypes[std::string(fields[2])] = std::string(trimmed(fields[3]));
+                else if (fields[1] == "result" && fields.size() >= 4)
+                    model.resultTypes[std::string(fields[2])] = std::string(trimmed(fields[3]));
+                else if (fields[1] == "local" && fields.size() >= 5)
+                    model.localTypes[std::string(fields[2]) + '\n' + std::string(fields[3])] =
+                        std::string(trimmed(fields[4]));
                 continue;
+            }
+            const std::string name(fields[0]);
+            const std::string_view dimensions = fields[1];
+            const std::string_view initialiser = fields[2];
+            // A file from before the types were handed over has three fields: the type stays unknown.
+            if (fields.size() >= 4 && !trimmed(fields[3]).empty())
+                model.fileScopeTypes[name] = std::string(trimmed(fields[3]));
+            if (const std::optional<std::string> zero = fileScopeZeroValue(dimensions, initialiser))
+                model.fileScopeZeroValues[name] = *zero;
+            else
+                model.fileScopeZeroValues.erase(name);
             const bool given = !trimmed(initialiser).empty();
             std::optional<std::string> value = fileScopeInitialValue(dimensions, initialiser);
             auto [at, isNew] = model.fileScopeValues.try_emplace(name, value);

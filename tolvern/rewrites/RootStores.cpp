@@ -180,13 +180,19 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     }
     for (const std::string& name : order)
         if (!namedByNode[name]) {
-            const auto value = model.fileScopeValues.find(name);
-            model.rootStores.push_back(
-                {name, value != model.fileScopeValues.end() && value->second ? *value->second : "0"});
+            model.rootStores.push_back({name, fileScopeStartValue(model, name)});
         }
 }
 
 } // namespace
+
+std::string fileScopeStartValue(const Conversion& model, const std::string& name) {
+    const auto value = model.fileScopeValues.find(name);
+    if (value != model.fileScopeValues.end() && value->second)
+        return *value->second;
+    const auto zero = model.fileScopeZeroValues.find(name);
+    return zero != model.fileScopeZeroValues.end() ? zero->second : std::string("0");
+}
 
 void gatherRootStores(Conversion& model) {
     std::vector<StoreBlock> blocks = storeBlocks(model);

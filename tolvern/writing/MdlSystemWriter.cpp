@@ -6,6 +6,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
 #include "writing/MdlText.h"
+#include "rewrites/RootStores.h"
 #include "conversion/SharedText.h"
 
 #include <algorithm>
@@ -322,8 +323,7 @@ std::string MdlSystemWriter::rootInitialValue(const std::string& store) const {
     // A node of the file's variables in a function that declares a static of that name reads the static.
     if (const auto root = rootValues_.find(store); root != rootValues_.end())
         return root->second;
-    const auto value = model_.fileScopeValues.find(store);
-    return value != model_.fileScopeValues.end() && value->second ? *value->second : std::string("0");
+    return fileScopeStartValue(model_, store);
 }
 
 void MdlSystemWriter::writeRootMemory(Element& memory) {

@@ -11,23 +11,49 @@ TEST(FileScopeVariables, EachDefinedVariableIsListedWithItsInitialiser) {
     ASSERT_EQ(run.exitCode, 0);
     // The extern declaration without initialiser defines nothing; the static local is no variable of the
     // file.
-    EXPECT_EQ(readFile(model.svg / "file_scope.globals"), "k_gain\t\t5\n"
-                                                          "limit\t\t100\n"
-                                                          "plain\t\t\n"
-                                                          "half\t\t-0.5\n"
-                                                          "given\t\t3\n"
-                                                          "table\t[3]\t{4,5,6}\n"
-                                                          "grid\t[2][3]\t\n"
-                                                          "scalar\t\t{7}\n"
-                                                          "where\t\t&plain\n");
+    // A pointer has no arithmetic type; a table's is its elements'.
+    EXPECT_EQ(readFile(model.svg / "file_scope.globals"), "k_gain\t\t5\tint\n"
+                                                          "limit\t\t100\tint\n"
+                                                          "plain\t\t\tint\n"
+                                                          "half\t\t-0.5\tdouble\n"
+                                                          "given\t\t3\tint\n"
+                                                          "table\t[3]\t{4,5,6}\tint\n"
+                                                          "grid\t[2][3]\t\tint\n"
+                                                          "scalar\t\t{7}\tint\n"
+                                                          "where\t\t&plain\t\n"
+                                                          "\tresult\tf\tint\n");
 }
 
-TEST(FileScopeVariables, ASourceWithoutVariablesGetsAnEmptyList) {
+// The diagrams name basic types only: the analyser resolves qualifiers, typedef names (through one another)
+// and enumerations to the arithmetic type C computes in, for the variables of the file, the typedef names,
+// the functions' results (those only declared too) and the functions' own variables the diagrams declare
+// "void"; a structure has none.
+TEST(FileScopeVariables, TypesAreHandedOverResolved) {
+    ScratchFolder scratch;
+    ModelFolder model = makeModel(scratch.path(), "car", {"file_scope_types.c"});
+    KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "file_scope_types.c", "-p", "-n"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(readFile(model.svg / "file_scope_types.globals"), "mask\t\t15\tunsigned char\n"
+                                                                "buffer\t[4]\t{1,2}\tunsigned char\n"
+                                                                "current\t\tON\tint\n"
+                                                                "origin\t\t\t\n"
+                                                                "\ttypedef\tbyte\tunsigned char\n"
+                                                                "\ttypedef\toctet\tunsigned char\n"
+                                                                "\ttypedef\tpoint\t\n"
+                                                                "\tresult\tscale\tdouble\n"
+                                                                "\tresult\tcount\tunsigned long\n"
+                                                                "\tresult\treset\tvoid\n"
+                                                                "\tlocal\tscale\tb\tunsigned char\n"
+                                                                "\tlocal\tscale\traw\tunsigned char\n");
+}
+
+TEST(FileScopeVariables, ASourceWithoutVariablesListsItsFunctionsOnly) {
     ScratchFolder scratch;
     ModelFolder model = makeModel(scratch.path(), "car", {"calls.c"});
     // A list left by an earlier run of a source that had variables must not speak for it now.
     writeFile(model.svg / "calls.globals", "stale\t\t9\n");
     KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "calls.c", "-p", "-n"});
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(readFile(model.svg / "calls.globals"), "");
+    // A function declared before its definition is listed once.
+    EXPECT_EQ(readFile(model.svg / "calls.globals"), "\tresult\tg\tint\n\tresult\tf\tint\n");
 }
