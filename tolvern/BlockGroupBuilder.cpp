@@ -20,6 +20,7 @@ namespace {
 
 const char* const MULTIPLY_SIGN = "\xC3\x97";
 const char* const DIVIDE_SIGN = "\xC3\xB7";
+const char* const BITWISE_OPERATOR = "Bitwise Operator";
 
 bool isIgnoredFunction(const std::string& name) {
     return name == "printf" || name == "scanf";
@@ -209,9 +210,10 @@ void buildBlockGroup(Conversion& model) {
         case BlockType::Math:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
-            if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
-                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + nodeLineText(model) +
-                                  ") has no block; a Logic block stands for it, which gives 0 or 1");
+            break;
+        case BlockType::Reference:
+            b.block->operator_name = operatorOf(caption, type);
+            b.block->name = BITWISE_OPERATOR;
             break;
         default:
             break;

@@ -68,12 +68,14 @@ TEST_P(ConverterWarnings, NameTheFunctionAndTheLineOnce) {
 
 const WarningCase CASES[] = {
     {"CallersOfAWarnedFunction",
-     "int bad(int a)\n{\n    return a & 3;\n}\n"
-     "int mid(int a)\n{\n    return bad(a) + 1;\n}\n"
+     "int mask;\nint bad(int a)\n{\n    return mask & a;\n}\n"
+     "int mid(int a)\n{\n    return bad(a) + (a ^ 3);\n}\n"
      "int top(int a)\n{\n    return mid(a) * 2;\n}\n",
-     {"warning: \"w_bad.svg\" (function bad): the bitwise operator \"And\" (line {a & 3}) has no block; a Logic "
-      "block stands for it, which gives 0 or 1",
-      "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + 1}) runs the model of a "
+     {"warning: \"w_bad.svg\" (function bad): the bitwise operator (line {mask & a}) takes a value whose type "
+      "the diagrams do not give (a variable of the file, one of a type named by typedef, or a function's "
+      "result); the model computes it in int, where C may compute it and its operands in another type (an "
+      "unsigned one wraps)",
+      "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + (a ^ 3)}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does",
       "warning: \"w_top.svg\" (function top): the call of \"mid\" (line {mid(a) * 2}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does"}},
