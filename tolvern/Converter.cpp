@@ -8,6 +8,7 @@
 #include "DiagramStems.h"
 #include "DiagramReadAhead.h"
 #include "ElementModel.h"
+#include "EnumeratorValues.h"
 #include "FileScopeValues.h"
 #include "InputFile.h"
 #include "MdlSystemWriter.h"
@@ -145,6 +146,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
                           "the diagram is listed more than once in the list file; it is read once");
 
     readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
+    buildEnumeratorValues(model, folder, stems.sources(), options.inputFileLimit);
     bindCallSubsystems(model, stems);
     modifyModel(model);
     gatherRootStores(model);

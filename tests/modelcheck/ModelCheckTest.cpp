@@ -454,8 +454,7 @@ TEST(ModelCheck, TellsWarningsOfAnotherResultFromThoseOfMoreWork) {
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
 // Each function of the fixtures agrees with its C or is reported with the construct it holds: a shift by a
-// count C does not define or a case label kept as text is warned of, and the difference it makes is the
-// one its warning names.
+// count C does not define is warned of, and the difference it makes is the one its warning names.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
@@ -497,7 +496,8 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: complement: agree", ""},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
-        {"operands.c: enumerators: warned (differs)", "the case label \"GREEN\""},
+        {"operands.c: enumerators: agree", ""},
+        {"operands.c: enumerator_operands: agree", ""},
         {"operands.c: default_only: agree", ""},
         {"operands.c: switch_on_sum: agree", ""},
         {"operands.c: called_start: agree", ""},
@@ -524,7 +524,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 2 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 1 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early
