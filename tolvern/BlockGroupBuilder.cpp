@@ -6,6 +6,7 @@
 #include "IntegerArithmetic.h"
 #include "ConditionalCalls.h"
 #include "ConstantText.h"
+#include "EffectOperands.h"
 #include "ElementModel.h"
 #include "IncrementStatement.h"
 #include "OperandBlocks.h"
@@ -236,9 +237,11 @@ void buildBlockGroup(Conversion& model) {
     } else if (b.block->block_type.empty()) {
         if (buildIncrementStatement(model, caption, boxPosition(box)))
             return;
-        reportUnknownNode(model, caption);
-        b.block->block_type = "SubSystem";
-        b.block->name = model.makeUniqueName(caption);
+        if (!buildIncrementValue(model, caption, b)) {
+            reportUnknownNode(model, caption);
+            b.block->block_type = "SubSystem";
+            b.block->name = model.makeUniqueName(caption);
+        }
     } else if (b.block->name.empty()) {
         b.block->name = model.makeUniqueName(b.block->block_type);
     }

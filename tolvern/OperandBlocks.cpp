@@ -4,6 +4,7 @@
 #include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "Conversion.h"
+#include "EffectOperands.h"
 #include "OperandText.h"
 
 #include <algorithm>
@@ -374,6 +375,8 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
 
 Element operandElement(Conversion& model, std::string_view text, const std::string& role,
                        const SharedText& system) {
+    if (std::optional<Element> effect = effectOperandElement(model, text, role, system))
+        return std::move(*effect);
     Element e;
     e.kind = BLOCK;
     e.source_file = model.current_source_file;

@@ -4,6 +4,7 @@
 #include "ConditionalCalls.h"
 #include "ConstantText.h"
 #include "ControlBlocks.h"
+#include "EffectOperands.h"
 #include "ElementModel.h"
 #include "ExpressionSubsystem.h"
 #include "OperandBlocks.h"
@@ -35,6 +36,8 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
 
     // The Switch block takes both values, so both are computed whichever the condition chooses.
     noteChosenValues(model, joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
+    noteConditionalWrite(model, joinedText(group, whenTrue));
+    noteConditionalWrite(model, joinedText(group, otherwise));
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =

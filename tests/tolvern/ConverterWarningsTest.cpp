@@ -119,15 +119,27 @@ const WarningCase CASES[] = {
       "model stores it at every call, where C stores it once, before the program starts",
       "warning: \"w_hide.svg\" (function hide): the variable \"x\" is declared again in an inner block: the "
       "model keeps one data store for both"}},
+    {"WritesOfConditionOperandsTheModelCannotOrder",
+     "int right(int a, int b)\n{\n    if (a > 0 && b-- > 0)\n        return b;\n    return b + 1;\n}\n"
+     "int beside(int a)\n{\n    if ((a = a - 1) > 0 || a < -3)\n        return a;\n    return 0;\n}\n"
+     "int later(int a)\n{\n    int r;\n    while ((r = a--) > 0 && r != 7)\n        a = a - 1;\n    return r + a;\n}\n"
+     "int ordered(int a)\n{\n    int r;\n    while ((r = a--) > 3)\n        a = a - r;\n    return r + a;\n}\n",
+     {"warning: \"w_beside.svg\" (function beside): the condition operand \"a =(a)-(1)\" (line {if ((a = a - 1)}) "
+      "writes \"a\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
+      "where C orders them",
+      "warning: \"w_later.svg\" (function later): the condition operand \"(r =((a)--))\" (line {while ((r = a--)}) "
+      "writes \"r\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
+      "where C orders them",
+      "warning: \"w_right.svg\" (function right): the write of \"b\" by the operand \"((b)--)\" (line "
+      "{if (a > 0 && b-- > 0)}) on the right of && or ||, or in a value of ?:, is made whatever C's condition "
+      "gives: the model writes the variable also where C skips the write"}},
     {"AnIncrementInAnExpressionAndOfAPointer",
      "int count_up(int n)\n{\n    int i = 0;\n    int k = n;\n    while (i < n) {\n        i++;\n        --k;\n"
      "    }\n    return i + k;\n}\n"
      "int walk(int *p, int n)\n{\n    int s = 0;\n    while (n > 0) {\n        s = s + *p;\n        p++;\n"
      "        n--;\n    }\n    return s;\n}\n"
      "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n",
-     {"warning: \"w_in_expr.svg\" (function in_expr): the node \"PostPlusPlus\" (line {a++ + 1}) has no block; "
-      "an empty subsystem stands for it and drives nothing",
-      "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
+     {"warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
       "adds 1 to its value, where C steps it by the size of what it points to"}},
     {"ADivisionByAVariableThatCRunsOnlyOnACondition",
      "int divides(int n, int k)\n{\n    int r;\n    r = k != 0 && n % k == 0;\n    return r;\n}\n"
