@@ -73,25 +73,45 @@ std::optional<Effect> effectOf(std::string_view text) {
     return effect;
 }
 
+// One line from the source's output, branching to the first input of each destination: a simulator takes
+// a value used twice as one line with branches.
+void addBranchingLine(Conversion& model, size_t source, const std::vector<size_t>& destinations) {
+    Element e;
+    e.kind = LINE;
+    e.system = model.elements[source].system;
+    e.generated = true;
+    e.source_file = model.current_source_file;
+    e.line->src_block = model.elements[source].block->name;
+    e.line->src_port = 1;
+    for (size_t destination : destinations) {
+        BranchEntry branch;
+        branch.dst_block = model.elements[destination].block->name;
+        branch.dst_port = 1;
+        e.line->branch.push_back(std::move(branch));
+    }
+    model.appendElement(std::move(e));
+}
+
 // Files the blocks that compute the effect's value inside `inside`, write the variable and feed its one
 // Outport with the value C gives the expression.
 void addEffectContents(Conversion& model, const Effect& effect, const std::string& role, const SharedText& inside) {
-    size_t written = 0;
-    size_t value = 0;
-    if (effect.kind == Effect::Assignment) {
-        written = value = addOperandBlock(model, effect.value, role, inside, 50, 30);
-    } else {
-        const size_t read = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
-        const size_t one = addConstant(model, "1", inside, 50, 80);
-        written = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 130, 50);
-        addLine(model, read, written, 1, 1);
-        addLine(model, one, written, 1, 2);
-        value = effect.kind == Effect::PostStep ? read : written;
-    }
     const size_t write = addDataStoreRW(model, "DataStoreWrite", effect.variable, inside, 0, 0, 0, 230, 80);
-    addLine(model, written, write, 1, 1);
     const size_t out = addInOutport(model, "Outport", "Out", inside, 310, 30, 1);
-    addLine(model, value, out, 1, 1);
+    if (effect.kind == Effect::Assignment) {
+        addBranchingLine(model, addOperandBlock(model, effect.value, role, inside, 50, 30), {write, out});
+        return;
+    }
+    const size_t read = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
+    const size_t one = addConstant(model, "1", inside, 50, 80);
+    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 130, 50);
+    addLine(model, one, step, 1, 2);
+    if (effect.kind == Effect::PostStep) {
+        addBranchingLine(model, read, {step, out});
+        addLine(model, step, write, 1, 1);
+    } else {
+        addLine(model, read, step, 1, 1);
+        addBranchingLine(model, step, {write, out});
+    }
 }
 
 // A new subsystem's key and its place among the systems the converter makes of its own.
