@@ -76,20 +76,16 @@ std::optional<Effect> effectOf(std::string_view text) {
 // One line from the source's output, branching to the first input of each destination: a simulator takes
 // a value used twice as one line with branches.
 void addBranchingLine(Conversion& model, size_t source, const std::vector<size_t>& destinations) {
-    Element e;
-    e.kind = LINE;
-    e.system = model.elements[source].system;
-    e.generated = true;
-    e.source_file = model.current_source_file;
-    e.line->src_block = model.elements[source].block->name;
-    e.line->src_port = 1;
+    const size_t line = addLine(model, source, destinations.front(), 1, 1);
+    LinePart& l = *model.elements[line].line;
     for (size_t destination : destinations) {
         BranchEntry branch;
         branch.dst_block = model.elements[destination].block->name;
         branch.dst_port = 1;
-        e.line->branch.push_back(std::move(branch));
+        l.branch.push_back(std::move(branch));
     }
-    model.appendElement(std::move(e));
+    l.dst_block.clear();
+    l.dst_port = 0;
 }
 
 // Files the blocks that compute the effect's value inside `inside`, write the variable and feed its one
