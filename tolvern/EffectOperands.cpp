@@ -110,6 +110,14 @@ void addEffectContents(Conversion& model, const Effect& effect, const std::strin
     }
 }
 
+// A step of a pointer moves it by the size of what it points to, which the model does not know: the step
+// is reported as an increment statement's is.
+void noteStep(Conversion& model, const Effect& effect) {
+    if (effect.kind != Effect::Assignment)
+        model.incrementNodes.push_back(
+            {effect.variable, model.currentSystem().str(), model.current_source_file, model.tagRecord(0).source_line});
+}
+
 // A new subsystem's key and its place among the systems the converter makes of its own.
 SharedText operandSystem(Conversion& model, BlockPart& b, const SharedText& around) {
     // A key without a copy number, which the writer would read as no part of it, counted as the other
@@ -206,6 +214,7 @@ std::optional<Element> effectOperandElement(Conversion& model, std::string_view 
     b.block_type = "SubSystem";
     b.name = model.makeUniqueName("Operand\\nSubsystem");
     addEffectContents(model, *effect, role, operandSystem(model, b, system));
+    noteStep(model, *effect);
     return e;
 }
 
@@ -224,6 +233,7 @@ bool buildIncrementValue(Conversion& model, const std::string& caption, Element&
     b.block_type = "SubSystem";
     b.name = model.makeUniqueName("Operand\\nSubsystem");
     addEffectContents(model, *effect, "the operand", operandSystem(model, b, node.system));
+    noteStep(model, *effect);
     // The diagram's links from the node give its output count.
     b.ports[OUT_PORTS] = 0;
     return true;

@@ -138,8 +138,11 @@ const WarningCase CASES[] = {
      "    }\n    return i + k;\n}\n"
      "int walk(int *p, int n)\n{\n    int s = 0;\n    while (n > 0) {\n        s = s + *p;\n        p++;\n"
      "        n--;\n    }\n    return s;\n}\n"
-     "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n",
-     {"warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
+     "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n"
+     "int step_on(int *p, int n)\n{\n    if (p++ != 0)\n        n = n + 1;\n    return n;\n}\n",
+     {"warning: \"w_step_on.svg\" (function step_on): the increment of the pointer \"p\" (line {if (p++ != 0)}) "
+      "adds 1 to its value, where C steps it by the size of what it points to",
+      "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
       "adds 1 to its value, where C steps it by the size of what it points to"}},
     {"ADivisionByAVariableThatCRunsOnlyOnACondition",
      "int divides(int n, int k)\n{\n    int r;\n    r = k != 0 && n % k == 0;\n    return r;\n}\n"
