@@ -4,6 +4,7 @@
 #include "diagram/BodyDiagramFile.h"
 #include "diagram/DiagramFileNames.h"
 #include "diagram/DrawingContext.h"
+#include "diagram/FileScopeEnumerators.h"
 #include "diagram/FileScopeVariables.h"
 #include "diagram/NodeDrawing.h"
 #include "model/KoDefFx.h"
@@ -27,6 +28,7 @@ void writeProgramDiagrams(KoProject& project, DrawingContext& context) {
                           {KoProject::stem(file->fileName().str())});
         writeFileDiagrams(*file, context);
         writeFileScopeVariables(*file, context);
+        writeFileScopeEnumerators(*file, context);
     }
 }
 

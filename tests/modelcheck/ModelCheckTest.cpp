@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -218,6 +219,59 @@ TEST(ModelEvaluator, ASumOfOneIntegerTypeStaysInIt) {
     }
 }
 
+// A Bitwise Operator block computes on the stored integers of its inputs' shared integer type and gives
+// that type; inputs that share none (a double) stop the evaluation as a simulator stops.
+TEST(ModelEvaluator, ABitwiseOperatorComputesOnTheStoredIntegers) {
+    struct Row {
+        std::string type; // of both conversions in front of the block; "double" for none of an integer
+        std::string logicop;
+        ModelValue a, b;
+        std::optional<ModelValue> expected; // none: the evaluation stops
+    };
+    const Row rows[] = {
+        {"int32", "AND", 6, 3, 2},
+        {"int32", "AND", -1, 2, 2},
+        {"int32", "OR", -8, 3, -5},
+        {"int32", "XOR", -1, 5, -6},
+        {"int32", "NOT", 0, 0, -1},
+        {"uint32", "NOT", 0, 0, 4294967295.0L},
+        {"uint32", "AND", -1, 65535, 65535}, // -1 wraps to every bit set
+        {"uint8", "XOR", 255, 15, 240},
+        {"int8", "NOT", 127, 0, -128},
+        {"int32", "NAND", 6, 3, -3},
+        {"int32", "NOR", 6, 3, -8},
+        {"double", "AND", 6, 3, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const bool unary = row.logicop == "NOT";
+        const std::string bitwise = block(
+            "Reference", "bits",
+            "SourceBlock \"simulink/Logic and Bit\\nOperations/Bitwise\\nOperator\"\nSourceType \"Bitwise "
+            "Operator\"\nlogicop \"" + row.logicop + "\"\nUseBitMask off\nNumInputPorts \"" +
+                (unary ? "1" : "2") + "\"\n",
+            "[40, 0, 50, 10]");
+        const std::string text = model(
+            start() + memory("a") + memory("b") + block("DataStoreRead", "a", "DataStoreName \"a\"\n") +
+            block("DataStoreRead", "b", "DataStoreName \"b\"\n", "[0, 30, 10, 40]") +
+            block("DataTypeConversion", "ta", "OutDataTypeStr \"" + row.type + "\"\nSaturateOnIntegerOverflow off\n",
+                  "[20, 0, 30, 10]") +
+            block("DataTypeConversion", "tb", "OutDataTypeStr \"" + row.type + "\"\nSaturateOnIntegerOverflow off\n",
+                  "[20, 30, 30, 40]") +
+            bitwise + block("Outport", "out", "Port \"1\"\n", "[60, 0, 70, 10]") + line("a", 1, "ta", "1") +
+            line("b", 1, "tb", "1") + line("ta", 1, "bits", "1") + (unary ? "" : line("tb", 1, "bits", "2")) +
+            line("bits", 1, "out", "1"));
+        const Evaluation run = evaluate(text, {{"a", row.a}, {"b", row.b}});
+        const std::string what = row.type + " " + row.logicop;
+        if (!row.expected) {
+            EXPECT_EQ(run.result.status, EvaluationResult::Status::Fault) << what;
+            EXPECT_NE(run.result.reason.find("share no integer type"), std::string::npos) << run.result.reason;
+            continue;
+        }
+        ASSERT_EQ(run.result.status, EvaluationResult::Status::Done) << run.result.reason << "\n" << what;
+        EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{*row.expected}) << what;
+    }
+}
+
 // A counter at the root: every step adds one to what the step before left, from its InitialValue; a new
 // simulation starts over.
 TEST(ModelEvaluator, StoresKeepTheirValuesFromStepToStep) {
@@ -399,9 +453,8 @@ TEST(ModelCheck, TellsWarningsOfAnotherResultFromThoseOfMoreWork) {
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
-// Each function of the fixtures agrees with its C or is reported with the construct it holds: a Logic
-// block standing for a bitwise operator or a case label kept as text is warned of, and the difference it
-// makes is the one its warning names.
+// Each function of the fixtures agrees with its C or is reported with the construct it holds: a shift by a
+// count C does not define is warned of, and the difference it makes is the one its warning names.
 TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
@@ -439,11 +492,12 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: shifted: agree", ""},
         {"operators.c: halved: agree", ""},
         {"operators.c: quarter: agree", ""},
-        {"operators.c: bitwise_and: warned (differs)", "the bitwise operator \"And\""},
-        {"operators.c: complement: warned (differs)", "the bitwise operator \"Complement\""},
+        {"operators.c: bitwise_and: agree", ""},
+        {"operators.c: complement: agree", ""},
         {"operators.c: shifted_by: warned", "the shift (line"},
         {"returns.c: first_above: agree", ""},
-        {"operands.c: enumerators: warned (differs)", "the case label \"GREEN\""},
+        {"operands.c: enumerators: agree", ""},
+        {"operands.c: enumerator_operands: agree", ""},
         {"operands.c: default_only: agree", ""},
         {"operands.c: switch_on_sum: agree", ""},
         {"operands.c: called_start: agree", ""},
@@ -470,7 +524,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 4 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 1 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early
@@ -562,8 +616,8 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
 // scripts/model-check --tolvern runs another converter: the real one passes each fixture, and each broken
 // wrapper around it is caught, with a non-zero exit status: a constant changed, a block type no evaluator
 // knows, a store renamed, a line removed, a global's memory block dropped, a constant returned only in a
-// later state changed, the one relational operator of a state machine's second state flipped, and a cast
-// rounding to nearest where it truncates.
+// later state changed, the one relational operator of a state machine's second state flipped, a cast
+// rounding to nearest where it truncates, and a bitwise exclusive or computed as an or.
 TEST(ModelCheck, CatchesBrokenConverters) {
     const TestSupport::ScratchFolder scratch("broken-converters");
     struct Row {
@@ -596,6 +650,8 @@ TEST(ModelCheck, CatchesBrokenConverters) {
         {"broken/result_type.c", "true", "1 functions: 1 agree"},
         {"broken/result_type.c", R"x(sed -i -E 's/^( *OutDataType(Mode|Str) +)"int32"$/\1"double"/' "$2")x",
          "scaled: differ"},
+        {"broken/bitwise.c", "true", "1 functions: 1 agree"},
+        {"broken/bitwise.c", R"x(sed -i -E 's/^( *logicop +)"XOR"$/\1"OR"/' "$2")x", "masked: differ"},
     };
     int n = 0;
     for (const auto& [fixture, edit, expected] : converters) {

@@ -1,5 +1,7 @@
 #include "ModelEvaluator.h"
 
+#include "BitwiseOperator.h"
+
 #include "CaseLimits.h"
 #include "ModelDataType.h"
 
@@ -195,6 +197,7 @@ enum class Code {
     Gain,
     RelationalOperator,
     Logic,
+    Reference,
     DataTypeConversion,
     If,
     SwitchCase,
@@ -225,6 +228,7 @@ Code codeOf(const std::string& type) {
         {"Gain", Code::Gain},
         {"RelationalOperator", Code::RelationalOperator},
         {"Logic", Code::Logic},
+        {"Reference", Code::Reference},
         {"DataTypeConversion", Code::DataTypeConversion},
         {"If", Code::If},
         {"SwitchCase", Code::SwitchCase},
@@ -705,6 +709,27 @@ public:
                             : (stop(EvaluationResult::Status::Unsupported, "logic operator " + op), 0.0),
                         *dataTypeNamed("boolean"));
                 }
+            } else if (b.code == Code::Reference) {
+                if (s.text("SourceType") != "Bitwise Operator")
+                    stop(EvaluationResult::Status::Unsupported, "library block \"" + s.text("SourceType") + "\"");
+                if (parameter("UseBitMask", "off") != "off")
+                    stop(EvaluationResult::Status::Unsupported, "a bit mask of \"" + b.name + "\"");
+                const std::string op = parameter("logicop", "AND");
+                const int n = op == "NOT" ? 1 : std::atoi(parameter("NumInputPorts", "2").c_str());
+                std::vector<const Signal*> operands;
+                std::vector<long double> values;
+                for (int k = 1; k <= n; ++k) {
+                    operands.push_back(&in(k));
+                    values.push_back(value(k));
+                }
+                const ModelDataType type = sharedType(operands);
+                if (!type.isInteger())
+                    stop(EvaluationResult::Status::Fault,
+                         "the inputs of \"" + b.name + "\" share no integer type (" + in(1).type.name() + ")");
+                const std::optional<long double> result = bitwiseOf(op, values, type);
+                if (!result)
+                    stop(EvaluationResult::Status::Unsupported, "bitwise operator " + op);
+                put(*result, type);
             } else if (b.code == Code::DataTypeConversion) {
                 const std::optional<ModelDataType> type = declaredType(s);
                 if (!type)

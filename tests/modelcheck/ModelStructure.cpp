@@ -42,6 +42,8 @@ int inputsOf(const MdlSection& b) {
     }
     if (type == "Logic")
         return b.text("Operator") == "NOT" ? 1 : b.has("Inputs") ? std::atoi(b.text("Inputs").c_str()) : 2;
+    if (type == "Reference" && b.text("SourceType") == "Bitwise Operator")
+        return b.text("logicop") == "NOT" ? 1 : b.has("NumInputPorts") ? std::atoi(b.text("NumInputPorts").c_str()) : 2;
     if (type == "RelationalOperator" || type == "Selector")
         return 2;
     if (type == "Math")

@@ -83,7 +83,9 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
     // A cast to signed char converts as one to char does.
     EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->out_data_type, "int8");
     EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, "~=");
-    EXPECT_EQ(blockNamed(model, "Logic")->block->operator_name, "AND");
+    // C's & computes on every bit: a Bitwise Operator block, not a Logic one.
+    EXPECT_EQ(blockNamed(model, "Bitwise Operator")->block->block_type, "Reference");
+    EXPECT_EQ(blockNamed(model, "Bitwise Operator")->block->operator_name, "AND");
     const Element* product = blockNamed(model, "Product");
     ASSERT_TRUE(product);
     EXPECT_EQ(product->block->inputs, "**/");

@@ -68,12 +68,14 @@ TEST_P(ConverterWarnings, NameTheFunctionAndTheLineOnce) {
 
 const WarningCase CASES[] = {
     {"CallersOfAWarnedFunction",
-     "int bad(int a)\n{\n    return a & 3;\n}\n"
-     "int mid(int a)\n{\n    return bad(a) + 1;\n}\n"
+     "int mask;\nint bad(int a)\n{\n    return mask & a;\n}\n"
+     "int mid(int a)\n{\n    return bad(a) + (a ^ 3);\n}\n"
      "int top(int a)\n{\n    return mid(a) * 2;\n}\n",
-     {"warning: \"w_bad.svg\" (function bad): the bitwise operator \"And\" (line {a & 3}) has no block; a Logic "
-      "block stands for it, which gives 0 or 1",
-      "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + 1}) runs the model of a "
+     {"warning: \"w_bad.svg\" (function bad): the bitwise operator (line {mask & a}) takes a value whose type "
+      "the diagrams do not give (a variable of the file, one of a type named by typedef, or a function's "
+      "result); the model computes it in int, where C may compute it and its operands in another type (an "
+      "unsigned one wraps)",
+      "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + (a ^ 3)}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does",
       "warning: \"w_top.svg\" (function top): the call of \"mid\" (line {mid(a) * 2}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does"}},
@@ -124,14 +126,29 @@ const WarningCase CASES[] = {
       "model stores it at every call, where C stores it once, before the program starts",
       "warning: \"w_hide.svg\" (function hide): the variable \"x\" is declared again in an inner block: the "
       "model keeps one data store for both"}},
+    {"WritesOfConditionOperandsTheModelCannotOrder",
+     "int right(int a, int b)\n{\n    if (a > 0 && b-- > 0)\n        return b;\n    return b + 1;\n}\n"
+     "int beside(int a)\n{\n    if ((a = a - 1) > 0 || a < -3)\n        return a;\n    return 0;\n}\n"
+     "int later(int a)\n{\n    int r;\n    while ((r = a--) > 0 && r != 7)\n        a = a - 1;\n    return r + a;\n}\n"
+     "int ordered(int a)\n{\n    int r;\n    while ((r = a--) > 3)\n        a = a - r;\n    return r + a;\n}\n",
+     {"warning: \"w_beside.svg\" (function beside): the condition operand \"a =(a)-(1)\" (line {if ((a = a - 1)}) "
+      "writes \"a\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
+      "where C orders them",
+      "warning: \"w_later.svg\" (function later): the condition operand \"(r =((a)--))\" (line {while ((r = a--)}) "
+      "writes \"r\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
+      "where C orders them",
+      "warning: \"w_right.svg\" (function right): the write of \"b\" by the operand \"((b)--)\" (line "
+      "{if (a > 0 && b-- > 0)}) on the right of && or ||, or in a value of ?:, is made whatever C's condition "
+      "gives: the model writes the variable also where C skips the write"}},
     {"AnIncrementInAnExpressionAndOfAPointer",
      "int count_up(int n)\n{\n    int i = 0;\n    int k = n;\n    while (i < n) {\n        i++;\n        --k;\n"
      "    }\n    return i + k;\n}\n"
      "int walk(int *p, int n)\n{\n    int s = 0;\n    while (n > 0) {\n        s = s + *p;\n        p++;\n"
      "        n--;\n    }\n    return s;\n}\n"
-     "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n",
-     {"warning: \"w_in_expr.svg\" (function in_expr): the node \"PostPlusPlus\" (line {a++ + 1}) has no block; "
-      "an empty subsystem stands for it and drives nothing",
+     "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n"
+     "int step_on(int *p, int n)\n{\n    if (p++ != 0)\n        n = n + 1;\n    return n;\n}\n",
+     {"warning: \"w_step_on.svg\" (function step_on): the increment of the pointer \"p\" (line {if (p++ != 0)}) "
+      "adds 1 to its value, where C steps it by the size of what it points to",
       "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
       "adds 1 to its value, where C steps it by the size of what it points to"}},
     {"ADivisionByAVariableThatCRunsOnlyOnACondition",

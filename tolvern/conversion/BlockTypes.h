@@ -24,6 +24,8 @@ enum class BlockType {
     Merge,
     Outport,
     Product,
+    // A library block; the converter makes one kind only, the Bitwise Operator.
+    Reference,
     RelationalOperator,
     Rounding,
     Selector,
@@ -71,7 +73,7 @@ struct CaptionRow {
     std::string_view blockType;
     std::string_view becomes;
     std::string_view inputs;
-    // Logic, RelationalOperator and Math blocks: their operator.
+    // Logic, RelationalOperator and Math blocks: their operator; a Bitwise Operator block: its logicop.
     std::string_view operatorName;
     bool makesNoBlock;
 };

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -149,6 +150,8 @@ public:
     std::vector<RootStore> rootStores;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
+    // The warnings about writes of condition operands given so far: a loop's condition is built twice.
+    std::set<std::string> toldConditionWrites;
     // The diagram that holds `system`: the system itself unless the converter made it.
     std::string diagramOf(const std::string& system) const;
     // Whether the diagram is the body of a case of some switch read so far.

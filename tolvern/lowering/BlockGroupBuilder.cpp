@@ -11,6 +11,7 @@
 #include "lowering/OperandBlocks.h"
 #include "lowering/ShiftBlocks.h"
 #include "conversion/TagRecord.h"
+#include "EffectOperands.h"
 
 #include <algorithm>
 #include <sstream>
@@ -20,6 +21,7 @@ namespace {
 
 const char* const MULTIPLY_SIGN = "\xC3\x97";
 const char* const DIVIDE_SIGN = "\xC3\xB7";
+const char* const BITWISE_OPERATOR = "Bitwise Operator";
 
 bool isIgnoredFunction(const std::string& name) {
     return name == "printf" || name == "scanf";
@@ -212,9 +214,10 @@ void buildBlockGroup(Conversion& model) {
         case BlockType::Math:
         case BlockType::RelationalOperator:
             b.block->operator_name = operatorOf(caption, type);
-            if (caption == "And" || caption == "Or" || caption == "Xor" || caption == "Complement")
-                model.warnNotKept("the bitwise operator \"" + caption + "\" (" + nodeLineText(model) +
-                                  ") has no block; a Logic block stands for it, which gives 0 or 1");
+            break;
+        case BlockType::Reference:
+            b.block->operator_name = operatorOf(caption, type);
+            b.block->name = BITWISE_OPERATOR;
             break;
         default:
             break;
@@ -237,9 +240,11 @@ void buildBlockGroup(Conversion& model) {
     } else if (b.block->block_type.empty()) {
         if (buildIncrementStatement(model, caption, boxPosition(box)))
             return;
-        reportUnknownNode(model, caption);
-        b.block->block_type = "SubSystem";
-        b.block->name = model.makeUniqueName(caption);
+        if (!buildIncrementValue(model, caption, b)) {
+            reportUnknownNode(model, caption);
+            b.block->block_type = "SubSystem";
+            b.block->name = model.makeUniqueName(caption);
+        }
     } else if (b.block->name.empty()) {
         b.block->name = model.makeUniqueName(b.block->block_type);
     }

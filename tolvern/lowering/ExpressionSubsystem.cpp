@@ -6,6 +6,7 @@
 #include "conversion/ElementModel.h"
 #include "lowering/OperandBlocks.h"
 #include "conversion/TagRecord.h"
+#include "EffectOperands.h"
 
 #include <algorithm>
 #include <utility>
@@ -86,9 +87,11 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
                 const std::string& consumer = e.tokens[static_cast<size_t>(e.consumers[at])];
                 if ((consumer == "&&" || consumer == "||") && e.ports[at] == 2) {
                     noteConditionallyRun(model, e.tokens[k], model.tagRecord(0).source_line);
+                    noteConditionalWrite(model, e.tokens[k]);
                     break;
                 }
             }
+    checkConditionReads(model, expressions);
     const std::vector<size_t> blocks = buildExpressionBlocks(model, inside, expressions);
     const size_t firstOutport = model.elements.size();
     for (size_t i = 0; i < expressions.size(); ++i) {

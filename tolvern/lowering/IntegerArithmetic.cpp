@@ -189,6 +189,9 @@ public:
             case BlockType::RelationalOperator:
                 compareUnsigned(i);
                 break;
+            case BlockType::Reference:
+                keepBitwise(i);
+                break;
             case BlockType::Math:
                 if (typeOf(i).dataType == "uint32")
                     convertSignedOperands(i, 2);
@@ -391,6 +394,8 @@ private:
         case BlockType::RelationalOperator:
         case BlockType::Logic:
             return INT;
+        case BlockType::Reference:
+            return bitwiseType(index);
         case BlockType::Switch:
             return common(inputType(index, 1), inputType(index, 3));
         case BlockType::Selector:
@@ -567,6 +572,45 @@ private:
             rest.ports[IN_PORTS] = static_cast<int32_t>(signs.size() - k + 1);
             lineBetween(convertOutput(head, dataType), product, 1, product);
         }
+    }
+
+    // The type C computes a bitwise operator in: its promoted operands' common type, an int where the
+    // diagrams do not tell an operand's (C allows no floating one).
+    ValueType bitwiseType(size_t block) {
+        ValueType type = promoted(inputType(block, 1));
+        for (int32_t p = 2; p <= inputCount(*element(block).block); ++p)
+            type = common(type, inputType(block, p));
+        return type.kind == ValueType::Integer ? type : INT;
+    }
+
+    // The Bitwise Operator block computes on the stored integers of inputs that share an integer type:
+    // each operand is converted to C's type first (a value of another type wraps, as C converts it). Its
+    // result goes on as a double, as every other value of the model does, so that a Sum or a Product it
+    // meets computes as before rather than in an integer type that saturates.
+    void keepBitwise(size_t block) {
+        const ValueType type = bitwiseType(block);
+        bool unknown = false;
+        for (int32_t p = 1; p <= inputCount(*element(block).block); ++p) {
+            const std::optional<Feed> feed = feedOf(block, p);
+            unknown = unknown || (feed && feed->source && typeOf(*feed->source).kind == ValueType::Unknown);
+            if (feed && feed->source && holdsModelType(*feed->source, type.dataType))
+                continue;
+            convertInput(block, p, type.dataType);
+        }
+        if (unknown)
+            warn(block, "the bitwise operator" + where(block) +
+                            " takes a value whose type the diagrams do not give (a variable of the file, one of a "
+                            "type named by typedef, or a function's result); the model computes it in int, where C "
+                            "may compute it and its operands in another type (an unsigned one wraps)");
+        types_[block] = type;
+        const size_t result = convertOutput(block, "double");
+        types_[block] = types_[result] = type;
+    }
+
+    // Whether the block's output is a signal of that model data type already.
+    bool holdsModelType(size_t block, const std::string& dataType) {
+        const BlockPart& b = *element(block).block;
+        return blockTypeOf(b.block_type) == BlockType::DataTypeConversion && b.out_data_type.str() == dataType;
     }
 
     // unsigned arithmetic wraps modulo 2 to the power of 32.

@@ -20,7 +20,7 @@ bool isArrayElement(const Element& block) {
 
 bool takesOperandsInOrder(BlockType type) {
     return type == BlockType::Sum || type == BlockType::Product || type == BlockType::RelationalOperator ||
-           type == BlockType::Logic || type == BlockType::Math;
+           type == BlockType::Logic || type == BlockType::Math || type == BlockType::Reference;
 }
 
 // Whether the branch point lies on the piece, drawn in either direction.

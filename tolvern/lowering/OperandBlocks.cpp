@@ -5,6 +5,7 @@
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "lowering/OperandText.h"
+#include "EffectOperands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -374,6 +375,8 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
 
 Element operandElement(Conversion& model, std::string_view text, const std::string& role,
                        const SharedText& system) {
+    if (std::optional<Element> effect = effectOperandElement(model, text, role, system))
+        return std::move(*effect);
     Element e;
     e.kind = BLOCK;
     e.source_file = model.current_source_file;

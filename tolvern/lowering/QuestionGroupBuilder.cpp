@@ -7,6 +7,7 @@
 #include "conversion/ElementModel.h"
 #include "lowering/ExpressionSubsystem.h"
 #include "lowering/OperandBlocks.h"
+#include "EffectOperands.h"
 
 #include <utility>
 
@@ -35,6 +36,8 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
 
     // The Switch block takes both values, so both are computed whichever the condition chooses.
     noteChosenValues(model, joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
+    noteConditionalWrite(model, joinedText(group, whenTrue));
+    noteConditionalWrite(model, joinedText(group, otherwise));
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =

@@ -67,14 +67,9 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
         }
         std::string values;
         for (const std::string& label : body.values) {
-            // Character constants and hexadecimal labels compare as their numbers; an enumerator's value
-            // is not in the diagram.
-            const std::optional<std::string> value = constantValue(label);
-            if (!value)
-                model.warnNotKept("the case label \"" + label +
-                                  "\" of the switch is no number; the SwitchCase block holds it as text, "
-                                  "which matches nothing");
-            values += (values.empty() ? "" : ",") + value.value_or(label);
+            // Character constants and hexadecimal labels compare as their numbers; an enumerator, whose
+            // value the diagram does not give, keeps its name until the enumerators are read.
+            values += (values.empty() ? "" : ",") + constantValue(label).value_or(label);
         }
         conditions +=
             (conditions.empty() ? "" : ",") + (body.values.size() > 1 ? "[" + values + "]" : values);

@@ -9,6 +9,7 @@
 #include "reading/DiagramReadAhead.h"
 #include "conversion/ElementModel.h"
 #include "reading/FileScopeValues.h"
+#include "rewrites/EnumeratorValues.h"
 #include "InputFile.h"
 #include "writing/MdlSystemWriter.h"
 #include "writing/MdlWriter.h"
@@ -145,6 +146,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
                           "the diagram is listed more than once in the list file; it is read once");
 
     readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
+    buildEnumeratorValues(model, folder, stems.sources(), options.inputFileLimit);
     bindCallSubsystems(model, stems);
     modifyModel(model);
     gatherRootStores(model);

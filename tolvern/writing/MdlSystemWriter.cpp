@@ -557,6 +557,17 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
+    case BlockType::Reference:
+        // The library's Bitwise Operator computes on the stored integers of its inputs, which share one
+        // integer type (the converter converts them to C's), and gives that type: C's & | ^ ~ exactly.
+        line(10, "SourceBlock", "\"simulink/Logic and Bit\\nOperations/Bitwise\\nOperator\"");
+        line(10, "SourceType", "\"Bitwise Operator\"");
+        quotedLine(10, "logicop", b.operator_name);
+        line(10, "UseBitMask", "off");
+        numberLine(10, "NumInputPorts", b.operator_name.str() == "NOT" ? 1 : 2);
+        line(10, "BitMask", "\"0\"");
+        line(10, "BitMaskRealWorld", "\"Stored Integer\"");
+        break;
     case BlockType::Math:
     case BlockType::Rounding:
         // rem truncates toward zero, as C's %; pow and floor compute a shift.

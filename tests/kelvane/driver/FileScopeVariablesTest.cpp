@@ -1,5 +1,6 @@
 // The variables a source defines outside its functions are handed to the converter beside the diagrams,
-// with their array dimensions and their initialisers as C text: no diagram draws them.
+// with their array dimensions and their initialisers as C text, and its enumerators with their values: no
+// diagram draws them.
 #include "DriverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +57,17 @@ TEST(FileScopeVariables, ASourceWithoutVariablesListsItsFunctionsOnly) {
     ASSERT_EQ(run.exitCode, 0);
     // A function declared before its definition is listed once.
     EXPECT_EQ(readFile(model.svg / "calls.globals"), "\tresult\tg\tint\n\tresult\tf\tint\n");
+}
+
+// The enumerators of the file, with the values the parser counted, go beside the variables: the diagrams
+// name an enumerator, never its value. Those of enumerations declared by structure and union members are
+// the file's too.
+TEST(FileScopeVariables, EachEnumeratorIsListedWithItsValue) {
+    ScratchFolder scratch;
+    ModelFolder model = makeModel(scratch.path(), "car", {"enum_member.c", "calls.c"});
+    writeFile(model.svg / "calls.enumerators", "STALE\t9\n");
+    KelvaneRun run = runKelvane(scratch.path(), {"-b", model.settings.string(), "ALL", "-p", "-n"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(readFile(model.svg / "enum_member.enumerators"), "LOW\t0\nHIGH\t1\nOFF\t4\nON\t5\n");
+    EXPECT_EQ(readFile(model.svg / "calls.enumerators"), "");
 }

@@ -214,8 +214,9 @@ protected:
     void expectSameModelOnceSaved(const fs::path& diagrams, const fs::path& work) {
         const fs::path saved = work / "saved";
         fs::create_directories(saved);
-        // The analyser's lists of variables of the file stay beside the diagrams, as a saved drawing leaves them.
-        for (const char* extension : {".svg", ".globals"})
+        // The analyser's lists of variables and enumerators of the file stay beside the diagrams, as a saved
+        // drawing leaves them.
+        for (const char* extension : {".svg", ".globals", ".enumerators"})
             for (const std::string& name : namesIn(diagrams, extension))
                 fs::copy_file(diagrams / name, saved / name);
         for (const std::string& name : namesIn(saved, ".svg")) {

@@ -1,0 +1,266 @@
+#include "EffectOperands.h"
+
+#include "BlockFactory.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramLine.h"
+#include "conversion/ElementModel.h"
+#include "ExpressionSplitter.h"
+#include "OperandBlocks.h"
+#include "OperandText.h"
+#include "conversion/TagRecord.h"
+
+#include <cctype>
+#include <set>
+
+namespace {
+
+struct Effect {
+    enum Kind { Assignment, PostStep, PreStep } kind = Assignment;
+    std::string variable;
+    std::string value; // the assigned text
+    char sign = '+';   // of a step
+};
+
+// The place of the one `=` of an assignment at the text's own depth; none for a comparison (`==`, `<=`,
+// `!=`, `>=`) or a compound assignment (`+=`), which are not built.
+std::optional<size_t> assignmentAt(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c != '=' || depth != 0)
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '=') {
+            ++i;
+            continue;
+        }
+        if (i == 0 || std::string_view("=!<>+-*/%&|^").find(text[i - 1]) != std::string_view::npos)
+            return std::nullopt;
+        return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<Effect> effectOf(std::string_view text) {
+    const std::string stripped = strippedOperand(text);
+    const std::string_view s = stripped;
+    if (const std::optional<size_t> at = assignmentAt(s)) {
+        const std::string variable = strippedOperand(s.substr(0, *at));
+        if (!isIdentifier(variable))
+            return std::nullopt;
+        return Effect{Effect::Assignment, variable, std::string(s.substr(*at + 1)), '+'};
+    }
+    if (s.size() < 3)
+        return std::nullopt;
+    const std::string_view tail = s.substr(s.size() - 2);
+    const std::string_view head = s.substr(0, 2);
+    Effect effect;
+    std::string variable;
+    if (tail == "++" || tail == "--") {
+        effect.kind = Effect::PostStep;
+        effect.sign = tail[0];
+        variable = strippedOperand(s.substr(0, s.size() - 2));
+    } else if (head == "++" || head == "--") {
+        effect.kind = Effect::PreStep;
+        effect.sign = head[0];
+        variable = strippedOperand(s.substr(2));
+    } else {
+        return std::nullopt;
+    }
+    if (!isIdentifier(variable))
+        return std::nullopt;
+    effect.variable = variable;
+    return effect;
+}
+
+// One line from the source's output, branching to the first input of each destination: a simulator takes
+// a value used twice as one line with branches.
+void addBranchingLine(Conversion& model, size_t source, const std::vector<size_t>& destinations) {
+    const size_t line = addLine(model, source, destinations.front(), 1, 1);
+    LinePart& l = *model.elements[line].line;
+    for (size_t destination : destinations) {
+        BranchEntry branch;
+        branch.dst_block = model.elements[destination].block->name;
+        branch.dst_port = 1;
+        l.branch.push_back(std::move(branch));
+    }
+    l.dst_block.clear();
+    l.dst_port = 0;
+}
+
+// Files the blocks that compute the effect's value inside `inside`, write the variable and feed its one
+// Outport with the value C gives the expression.
+void addEffectContents(Conversion& model, const Effect& effect, const std::string& role, const SharedText& inside) {
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", effect.variable, inside, 0, 0, 0, 230, 80);
+    const size_t out = addInOutport(model, "Outport", "Out", inside, 310, 30, 1);
+    if (effect.kind == Effect::Assignment) {
+        addBranchingLine(model, addOperandBlock(model, effect.value, role, inside, 50, 30), {write, out});
+        return;
+    }
+    const size_t read = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
+    const size_t one = addConstant(model, "1", inside, 50, 80);
+    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 130, 50);
+    addLine(model, one, step, 1, 2);
+    if (effect.kind == Effect::PostStep) {
+        addBranchingLine(model, read, {step, out});
+        addLine(model, step, write, 1, 1);
+    } else {
+        addLine(model, read, step, 1, 1);
+        addBranchingLine(model, step, {write, out});
+    }
+}
+
+// A step of a pointer moves it by the size of what it points to, which the model does not know: the step
+// is reported as an increment statement's is.
+void noteStep(Conversion& model, const Effect& effect) {
+    if (effect.kind != Effect::Assignment)
+        model.incrementNodes.push_back(
+            {effect.variable, model.currentSystem().str(), model.current_source_file, model.tagRecord(0).source_line});
+}
+
+// A new subsystem's key and its place among the systems the converter makes of its own.
+SharedText operandSystem(Conversion& model, BlockPart& b, const SharedText& around) {
+    // A key without a copy number, which the writer would read as no part of it, counted as the other
+    // operands' subsystems are, so that the arithmetic pass takes its value as theirs.
+    b.system_key = "operand " + std::to_string(++model.operandSystems);
+    const SharedText inside = b.system_key.str();
+    model.generatedSystems.emplace(inside.str(), around.str());
+    return inside;
+}
+
+// Whether the text names `variable` as a whole word.
+bool mentions(std::string_view text, const std::string& variable) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(variable); at != std::string_view::npos; at = text.find(variable, at + 1)) {
+        const size_t end = at + variable.size();
+        if ((at == 0 || !word(text[at - 1])) && (end == text.size() || !word(text[end])))
+            return true;
+    }
+    return false;
+}
+
+bool isWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The identifier that ends just before `end`, blanks and closing parentheses skipped.
+std::string identifierBefore(std::string_view text, size_t end) {
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == ')'))
+        --end;
+    size_t start = end;
+    while (start > 0 && isWordCharacter(text[start - 1]))
+        --start;
+    return std::string(text.substr(start, end - start));
+}
+
+// The identifier that starts at `start`, blanks and opening parentheses skipped.
+std::string identifierAfter(std::string_view text, size_t start) {
+    while (start < text.size() && (text[start] == ' ' || text[start] == '('))
+        ++start;
+    size_t end = start;
+    while (end < text.size() && isWordCharacter(text[end]))
+        ++end;
+    return std::string(text.substr(start, end - start));
+}
+
+// Every variable the text writes, also inside its calls' arguments and its arithmetic: the operand of each
+// `++` and `--`, the left side of each assignment.
+std::set<std::string> writtenVariables(std::string_view text) {
+    std::set<std::string> written;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == '+' || text[i] == '-') && text[i + 1] == text[i]) {
+            const std::string before = identifierBefore(text, i);
+            const std::string after = identifierAfter(text, i + 2);
+            if (!before.empty() && !std::isdigit(static_cast<unsigned char>(before[0])))
+                written.insert(before);
+            else if (!after.empty() && !std::isdigit(static_cast<unsigned char>(after[0])))
+                written.insert(after);
+            ++i;
+        }
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=') &&
+            (i == 0 || std::string_view("=!<>").find(text[i - 1]) == std::string_view::npos)) {
+            const size_t end = i > 0 && std::string_view("+-*/%&|^").find(text[i - 1]) != std::string_view::npos
+                                   ? i - 1
+                                   : i;
+            if (const std::string variable = identifierBefore(text, end); !variable.empty())
+                written.insert(variable);
+        } else if (text[i] == '=') {
+            ++i;
+        }
+    return written;
+}
+
+// Warns once of each text in the diagram being read.
+void warnOnce(Conversion& model, const std::string& what) {
+    if (model.toldConditionWrites.insert(model.currentSystem().str() + '\n' + what).second)
+        model.warnNotKept(what);
+}
+
+} // namespace
+
+std::optional<Element> effectOperandElement(Conversion& model, std::string_view text, const std::string& role,
+                                            const SharedText& system) {
+    const std::optional<Effect> effect = effectOf(text);
+    if (!effect)
+        return std::nullopt;
+    Element e;
+    e.kind = BLOCK;
+    e.source_file = model.current_source_file;
+    e.system = system;
+    e.generated = true;
+    BlockPart& b = *e.block;
+    b.ports = {0, 1};
+    b.block_type = "SubSystem";
+    b.name = model.makeUniqueName("Operand\\nSubsystem");
+    addEffectContents(model, *effect, role, operandSystem(model, b, system));
+    noteStep(model, *effect);
+    return e;
+}
+
+bool buildIncrementValue(Conversion& model, const std::string& caption, Element& node) {
+    if (caption != "PostPlusPlus" && caption != "ForePlusPlus" && caption != "PostMinusMinus" &&
+        caption != "ForeMinusMinus")
+        return false;
+    const TagRecord& id = model.tagRecord(0);
+    if (id.inputs != 0 || id.outputs != 1 || model.svg_tag_cnt < 3)
+        return false;
+    // The node's label, the text before its caption: "((i))++", "(--(i))".
+    const std::optional<Effect> effect = effectOf(decodeEntities(model.tagRecord(model.svg_tag_cnt - 2).text));
+    if (!effect || effect->kind == Effect::Assignment)
+        return false;
+    BlockPart& b = *node.block;
+    b.block_type = "SubSystem";
+    b.name = model.makeUniqueName("Operand\\nSubsystem");
+    addEffectContents(model, *effect, "the operand", operandSystem(model, b, node.system));
+    noteStep(model, *effect);
+    // The diagram's links from the node give its output count.
+    b.ports[OUT_PORTS] = 0;
+    return true;
+}
+
+void noteConditionalWrite(Conversion& model, std::string_view operand) {
+    for (const std::string& variable : writtenVariables(operand))
+        warnOnce(model, "the write of \"" + variable + "\" by the operand \"" + std::string(operand) + "\" (" +
+                            lineText(model.tagRecord(0).source_line) +
+                            ") on the right of && or ||, or in a value of ?:, is made whatever C's condition "
+                            "gives: the model writes the variable also where C skips the write");
+}
+
+void checkConditionReads(Conversion& model, const std::vector<SplitExpression>& expressions) {
+    for (const SplitExpression& e : expressions)
+        for (size_t k = 0; k < e.tokens.size(); ++k)
+            for (const std::string& variable : writtenVariables(e.tokens[k])) {
+                // The operand itself may read the variable (`r = r + 1`, `i++`): its write takes what that
+                // read gives.
+                bool read = false;
+                for (const SplitExpression& other : expressions)
+                    for (size_t j = 0; j < other.tokens.size(); ++j)
+                        read = read || (&other.tokens[j] != &e.tokens[k] && mentions(other.tokens[j], variable));
+                if (read)
+                    warnOnce(model, "the condition operand \"" + e.tokens[k] + "\" (" +
+                                        lineText(model.tagRecord(0).source_line) + ") writes \"" + variable +
+                                        "\", which the condition reads elsewhere too; the model orders that read "
+                                        "and the write by nothing, where C orders them");
+            }
+}
