@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -41,10 +42,14 @@ public:
         }
     }
 
+    // The key's text is held once for all systems of the function: a model has few functions and many
+    // systems, and the key is only ever compared.
     const std::string& of(const std::string& system) {
         if (auto known = keys_.find(system); known != keys_.end())
-            return known->second;
-        return keys_.emplace(system, functionOfDiagram(diagramOf(system), "")).first->second;
+            return *known->second;
+        const std::string& key = *functions_.insert(functionOfDiagram(listedAbove(system), "")).first;
+        keys_.emplace(system, &key);
+        return key;
     }
 
     // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
@@ -52,6 +57,11 @@ public:
     const std::string& diagramOf(const std::string& system) {
         if (auto known = diagrams_.find(system); known != diagrams_.end())
             return known->second;
+        return diagrams_.emplace(system, listedAbove(system)).first->second;
+    }
+
+private:
+    std::string listedAbove(const std::string& system) const {
         std::string diagram = system;
         std::unordered_set<std::string> passed{diagram};
         for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
@@ -60,14 +70,15 @@ public:
                 break;
             diagram = up->second;
         }
-        return diagrams_.emplace(system, diagram).first->second;
+        return diagram;
     }
 
-private:
     std::unordered_set<std::string> listed_;
     std::unordered_map<std::string, std::string> parents_;
     std::unordered_map<std::string, std::string> diagrams_;
-    std::unordered_map<std::string, std::string> keys_;
+    // Node-based, so the texts that keys_ points at stay where they are.
+    std::unordered_set<std::string> functions_;
+    std::unordered_map<std::string, const std::string*> keys_;
 };
 
 // A store named by an expression the converter does not build (`s[0]`, `&ring`) is reported where it is
@@ -102,22 +113,32 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
 void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                        std::unordered_set<std::string>& taken) {
     static const SharedText movedToRoot(std::string_view("\x01static memories at the root"));
+    // Only the names some function declares static are looked at: most programs have none, and the
+    // tables below would otherwise hold an entry for nearly every store of the model.
+    std::unordered_set<std::string> staticNames;
+    for (const Conversion::Declaration& d : model.declarations)
+        if (d.isStatic)
+            staticNames.insert(d.name);
+    if (staticNames.empty())
+        return;
     // How many diagrams of each function declare each name: a name declared again in another block of the
     // function would need the nesting of the blocks to tell its stores apart, and keeps its memories.
     std::map<std::pair<std::string, std::string>, int> declared;
     std::set<std::pair<std::string, std::string>> seen;
     for (const Conversion::Declaration& d : model.declarations)
-        if (seen.emplace(d.diagram, d.name).second)
+        if (staticNames.count(d.name) && seen.emplace(d.diagram, d.name).second)
             ++declared[{keys.of(d.diagram), d.name}];
     // The store blocks of each function by name, so that each static looks at its own only.
     std::map<std::pair<std::string, std::string>, std::vector<StoreBlock*>> byFunction;
     for (StoreBlock& s : blocks)
-        if (declared.count({keys.of(model.elements[s.index].system), s.base}))
+        if (staticNames.count(s.base) && declared.count({keys.of(model.elements[s.index].system), s.base}))
             byFunction[{keys.of(model.elements[s.index].system), s.base}].push_back(&s);
     seen.clear();
     for (const Conversion::Declaration& d : model.declarations) {
+        if (!d.isStatic || !seen.emplace(d.diagram, d.name).second)
+            continue;
         const std::string& function = keys.of(d.diagram);
-        if (!d.isStatic || !seen.emplace(d.diagram, d.name).second || declared[{function, d.name}] != 1)
+        if (declared[{function, d.name}] != 1)
             continue;
         std::string sourceFile;
         for (size_t i : model.elementsOfSystem(d.diagram))
@@ -147,10 +168,12 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
 
 void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                          const std::unordered_set<std::string>& staticNames) {
-    std::set<std::pair<std::string, std::string>> declared;
+    // By the function's key, which FunctionKeys holds once, and a view of the block's base name, which
+    // `blocks` holds: an entry for nearly every memory of the model, so no texts are copied into it.
+    std::set<std::pair<const std::string*, std::string_view>> declared;
     for (const StoreBlock& s : blocks)
         if (s.type == BlockType::DataStoreMemory && !isTakenOut(model.elements[s.index].system))
-            declared.emplace(keys.of(model.elements[s.index].system), s.base);
+            declared.emplace(&keys.of(model.elements[s.index].system), s.base);
     // The variables of the file in the order of their first use, whether a node of their own names them
     // (those the writer gives a memory already), and the functions that use them.
     std::vector<std::string> order;
@@ -161,7 +184,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
         if (s.type == BlockType::DataStoreMemory || staticNames.count(s.base) || !isIdentifier(s.base))
             continue;
         const bool fileNode = e.block->node_kind == 'P';
-        if (!fileNode && declared.count({keys.of(e.system), s.base}))
+        if (!fileNode && declared.count({&keys.of(e.system), s.base}))
             continue;
         auto [at, isNew] = namedByNode.try_emplace(s.base, fileNode);
         if (isNew)
