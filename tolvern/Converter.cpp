@@ -148,15 +148,19 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     if (const int code = readDiagrams(model, files, options); code != EXIT_DONE)
         return code;
 
-    // Told once every diagram is read, when the source stems that name the functions are known.
-    const DiagramStems stems(model);
-    for (const std::string& diagram : repeated)
-        console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
-                          "the diagram is listed more than once in the list file; it is read once");
+    {
+        // Told once every diagram is read, when the source stems that name the functions are known.
+        const DiagramStems stems(model);
+        for (const std::string& diagram : repeated)
+            console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
+                              "the diagram is listed more than once in the list file; it is read once");
 
-    readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
-    bindCallSubsystems(model, stems);
+        readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
+        bindCallSubsystems(model, stems);
+    }
     modifyModel(model);
+    // What comes after the fix-up finds blocks by name and system only.
+    model.forgetNodesAndLinks();
     gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it

@@ -115,6 +115,8 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
             blocks.push_back(
                 {static_cast<uint32_t>(i), type, dataStoreBaseView(e.block->data_store_name.view())});
     }
+    // Held while the stores are gathered, when the model is at its largest.
+    blocks.shrink_to_fit();
     return blocks;
 }
 
