@@ -40,91 +40,92 @@ ParseTrace::Grammar smallGrammar() {
     return grammar;
 }
 
+// A trace of the small grammar written to a stream in memory.
+class ParseTracePieces : public ::testing::Test {
+protected:
+    // What the trace wrote, with what it held back handed on.
+    std::string written() {
+        trace.finish();
+        return out.text();
+    }
+
+    MemoryStream out;
+    ParseTrace::Grammar grammar = smallGrammar();
+    ParseTrace::Trace trace{grammar, out.stream()};
+};
+
 // Bison's pieces of one shift and one reduction, and what the trace writes of them: the stack it keeps
 // itself, as the states entered and the reduction's pop leave it.
-TEST(ParseTracePieces, ReductionStackComesBeforeTheStateItGoesTo) {
-    MemoryStream out;
-    {
-        ParseTrace::Grammar grammar = smallGrammar();
-        ParseTrace::Trace trace(grammar, out.stream());
-        trace.starting();
-        trace.entering(0);
-        trace.reading();
-        trace.tokenRead(1);
-        trace.symbolTitle("Next token is");
-        trace.symbol("'x'");
-        trace.symbolTitle("Shifting");
-        trace.symbol("'x'");
-        trace.entering(3);
-        trace.reducing(1);
-        trace.symbol("'x'");
-        trace.note("note\n");
-        trace.symbolTitle("-> $$ =");
-        trace.symbol("item");
-        trace.entering(5);
-        trace.stackGrown(400);
-        trace.reducing(2);
-        trace.symbolTitle("-> $$ =");
-        trace.symbol("list");
-        trace.entering(6);
-    }
-    EXPECT_EQ(out.text(), "Starting parse\n"
-                          "Entering state 0\n"
-                          "Reading a token: Next token is 1 ('x')\n"
-                          "Shifting token 1 ('x'), Entering state 3\n"
-                          "Reducing via rule 1 (line 20), 'x'  -> item\n"
-                          "note\n"
-                          "state stack now 0\n"
-                          "Stack size increased to 400\n"
-                          "Entering state 5\n"
-                          "Reducing via rule 2 (line 21),  -> list\n"
-                          "state stack now 0 5\n"
-                          "Entering state 6\n");
+TEST_F(ParseTracePieces, ReductionStackComesBeforeTheStateItGoesTo) {
+    trace.starting();
+    trace.entering(0);
+    trace.reading();
+    trace.tokenRead(1);
+    trace.symbolTitle("Next token is");
+    trace.symbol("'x'");
+    trace.symbolTitle("Shifting");
+    trace.symbol("'x'");
+    trace.entering(3);
+    trace.reducing(1);
+    trace.symbol("'x'");
+    trace.note("note\n");
+    trace.symbolTitle("-> $$ =");
+    trace.symbol("item");
+    trace.entering(5);
+    trace.stackGrown(400);
+    trace.reducing(2);
+    trace.symbolTitle("-> $$ =");
+    trace.symbol("list");
+    trace.entering(6);
+    EXPECT_EQ(written(), "Starting parse\n"
+                         "Entering state 0\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Shifting token 1 ('x'), Entering state 3\n"
+                         "Reducing via rule 1 (line 20), 'x'  -> item\n"
+                         "note\n"
+                         "state stack now 0\n"
+                         "Stack size increased to 400\n"
+                         "Entering state 5\n"
+                         "Reducing via rule 2 (line 21),  -> list\n"
+                         "state stack now 0 5\n"
+                         "Entering state 6\n");
 }
 
 // Each pop of error recovery names the stack it left; the state entered with the error token goes on
 // the stack that remains, and a later reduction pops it from there.
-TEST(ParseTracePieces, ErrorRecoveryNamesEachPoppedStackAndTheErrorToken) {
-    MemoryStream out;
-    {
-        ParseTrace::Grammar grammar = smallGrammar();
-        ParseTrace::Trace trace(grammar, out.stream());
-        for (int state : {0, 3, 5, 6})
-            trace.entering(state);
-        trace.tokenRead(1);
-        trace.symbolTitle("Error: discarding");
-        trace.symbol("'x'");
-        for (int pop = 0; pop < 2; ++pop) {
-            trace.symbolTitle("Error: popping");
-            trace.symbol("item");
-        }
-        trace.symbolTitle("Shifting");
-        trace.symbol(grammar.errorName);
-        trace.entering(7);
-        trace.reducing(1);
-        trace.symbol("error");
-        trace.symbolTitle("-> $$ =");
+TEST_F(ParseTracePieces, ErrorRecoveryNamesEachPoppedStackAndTheErrorToken) {
+    for (int state : {0, 3, 5, 6})
+        trace.entering(state);
+    trace.tokenRead(1);
+    trace.symbolTitle("Error: discarding");
+    trace.symbol("'x'");
+    for (int pop = 0; pop < 2; ++pop) {
+        trace.symbolTitle("Error: popping");
         trace.symbol("item");
-        trace.symbolTitle("Cleanup: popping");
     }
-    EXPECT_EQ(out.text(), "Entering state 0\n"
-                          "Entering state 3\n"
-                          "Entering state 5\n"
-                          "Entering state 6\n"
-                          "Discarding token 1 ('x').\n"
-                          "Error: state stack now 0 3 5\n"
-                          "Error: state stack now 0 3\n"
-                          "Shifting error token, Entering state 7\n"
-                          "Reducing via rule 1 (line 20), error  -> item\n"
-                          "state stack now 0 3\n");
+    trace.symbolTitle("Shifting");
+    trace.symbol(grammar.errorName);
+    trace.entering(7);
+    trace.reducing(1);
+    trace.symbol("error");
+    trace.symbolTitle("-> $$ =");
+    trace.symbol("item");
+    trace.symbolTitle("Cleanup: popping");
+    EXPECT_EQ(written(), "Entering state 0\n"
+                         "Entering state 3\n"
+                         "Entering state 5\n"
+                         "Entering state 6\n"
+                         "Discarding token 1 ('x').\n"
+                         "Error: state stack now 0 3 5\n"
+                         "Error: state stack now 0 3\n"
+                         "Shifting error token, Entering state 7\n"
+                         "Reducing via rule 1 (line 20), error  -> item\n"
+                         "state stack now 0 3\n");
 }
 
 // The parser's own walk of its stack is passed over right after a state is entered and after a pop of
 // error recovery; every other step is taken.
-TEST(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
-    MemoryStream out;
-    ParseTrace::Grammar grammar = smallGrammar();
-    ParseTrace::Trace trace(grammar, out.stream());
+TEST_F(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
     EXPECT_EQ(trace.nextStepWanted(), 1);
     trace.entering(0);
     EXPECT_EQ(trace.nextStepWanted(), 0);
@@ -139,7 +140,7 @@ TEST(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
 // A trace written into texts, as the converter's reader keeps one for every file it reads: the second
 // parse starts with an empty stack and a lookahead of its own, and what the first held back went to the
 // first text.
-TEST(ParseTracePieces, ARestartedTraceWritesTheNextParseAfresh) {
+TEST(ParseTraceTexts, ARestartedTraceWritesTheNextParseAfresh) {
     ParseTrace::Grammar grammar = smallGrammar();
     std::string first;
     std::string second;

@@ -118,6 +118,51 @@ TEST(ElementModel, UniqueNamesHoldAcrossMovesIntoOtherSystems) {
     EXPECT_EQ(model.elementsOfSystem("t.svg"), (std::vector<size_t>{0, 2}));
 }
 
+// The look-ups by node and by link, let go and asked again after elements were added, exchanged and moved,
+// answer as those of a model that kept them all along.
+TEST(ElementModel, NodeAndLinkLookUpsLetGoAnswerAsKeptOnes) {
+    auto build = [](Conversion& model, bool letGo) {
+        auto node = [&](const std::string& name, const std::string& system, int32_t number) {
+            Element e;
+            e.kind = BLOCK;
+            e.block->name = name;
+            e.block->node_kind = 'S';
+            e.block->node_no = number;
+            e.system = system;
+            model.appendElement(e);
+        };
+        auto link = [&](const std::string& system, int32_t number) {
+            Element e;
+            e.kind = LINE;
+            e.line->link_no = number;
+            e.system = system;
+            model.appendElement(e);
+        };
+        node("A", "s.svg", 3);
+        link("s.svg", 4);
+        node("B", "s.svg", 5);
+        node("C", "t.svg", 3);
+        EXPECT_EQ(model.blocksOfNode("s.svg", 'S', 3), std::vector<size_t>{0});
+        if (letGo)
+            model.forgetNodesAndLinks();
+        node("D", "s.svg", 3);
+        link("t.svg", 4);
+        model.swapElements(0, 2);
+        model.moveToSystem(3, SharedText("s.svg"));
+    };
+    Conversion kept;
+    Conversion letGo;
+    build(kept, false);
+    build(letGo, true);
+    for (const char* system : {"s.svg", "t.svg"}) {
+        for (int32_t number : {3, 5})
+            EXPECT_EQ(letGo.blocksOfNode(system, 'S', number), kept.blocksOfNode(system, 'S', number))
+                << system << number;
+        EXPECT_EQ(letGo.linesOfLink(system, 4), kept.linesOfLink(system, 4)) << system;
+    }
+    EXPECT_EQ(letGo.blocksOfNode("s.svg", 'S', 3), (std::vector<size_t>{2, 3, 4}));
+}
+
 TEST(ElementModel, ACopiedConversionNamesAsTheOriginal) {
     Conversion model;
     addBlock(model, "C");

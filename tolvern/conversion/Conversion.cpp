@@ -113,6 +113,12 @@ template <class Visit> void Conversion::forEachList(size_t position, Visit visit
     if (e.kind == END_OF_FILE)
         return;
     const uint32_t system = systemId(e.system);
+    if (!index_.nodesAndLinksForgotten)
+        forEachNodeOrLinkList(e, system, visit);
+    visit(index_.bySystem[system]);
+}
+
+template <class Visit> void Conversion::forEachNodeOrLinkList(const Element& e, uint32_t system, Visit visit) {
     if (e.kind == BLOCK) {
         const uint64_t key = nodeKey(system, e.block->node_kind, e.block->node_no);
         if (!recent_.node || recent_.nodeKey != key) {
@@ -123,7 +129,25 @@ template <class Visit> void Conversion::forEachList(size_t position, Visit visit
     }
     if (e.kind == LINE)
         visit(index_.byLink[linkKey(system, e.line->link_no)]);
-    visit(index_.bySystem[system]);
+}
+
+void Conversion::forgetNodesAndLinks() {
+    catchUp();
+    index_.byNode = NumberTable<std::vector<size_t>>();
+    index_.byLink = NumberTable<std::vector<size_t>>();
+    recent_.node = nullptr;
+    index_.nodesAndLinksForgotten = true;
+}
+
+void Conversion::rememberNodesAndLinks() {
+    if (!index_.nodesAndLinksForgotten)
+        return;
+    index_.nodesAndLinksForgotten = false;
+    // In ascending order, as catching up would have indexed them.
+    for (size_t i = 0; i < index_.indexed; ++i)
+        if (elements[i].kind != END_OF_FILE)
+            forEachNodeOrLinkList(elements[i], systemId(elements[i].system),
+                                  [i](std::vector<size_t>& list) { list.push_back(i); });
 }
 
 void Conversion::catchUp() {
@@ -237,11 +261,13 @@ void Conversion::moveToSystem(size_t index, const SharedText& system) {
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {
+    rememberNodesAndLinks();
     const std::optional<uint32_t> id = knownSystemId(system);
     return id ? lookup(index_.byNode, nodeKey(*id, kind, number)) : noIndices;
 }
 
 const std::vector<size_t>& Conversion::linesOfLink(const std::string& system, int32_t linkNo) {
+    rememberNodesAndLinks();
     const std::optional<uint32_t> id = knownSystemId(system);
     return id ? lookup(index_.byLink, linkKey(*id, linkNo)) : noIndices;
 }

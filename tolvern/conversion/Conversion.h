@@ -179,6 +179,9 @@ public:
     const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, int32_t number);
     // Indices, in element order, of the lines of `system` made from the link numbered `linkNo`.
     const std::vector<size_t>& linesOfLink(const std::string& system, int32_t linkNo);
+    // Lets go of the look-ups by node and by link, which only the builders and the fix-up ask: a model
+    // holds an entry in them for nearly every element. Asked again, they are made again.
+    void forgetNodesAndLinks();
     // Indices, in element order, of the elements whose block name is `name`.
     const std::vector<size_t>& elementsNamed(const std::string& name);
     // Indices, in element order, of the blocks, lines and annotations of `system` (no END_OF_FILE record).
@@ -257,10 +260,16 @@ private:
         std::deque<std::vector<size_t>> bySystem;
         NameTable<uint32_t> systemIds;
         size_t indexed = 0;
+        // Whether byNode and byLink were let go: the elements are not indexed in them until they are
+        // asked for again.
+        bool nodesAndLinksForgotten = false;
     };
 
     // Visits every list that holds `position`; the list of its name only `withName`.
     template <class Visit> void forEachList(size_t position, Visit visit, bool withName = true);
+    template <class Visit> void forEachNodeOrLinkList(const Element& e, uint32_t system, Visit visit);
+    // Makes byNode and byLink again, when they were let go.
+    void rememberNodesAndLinks();
     void catchUp();
     // The number of `system`, made when it has none yet.
     uint32_t systemId(const SharedText& system);

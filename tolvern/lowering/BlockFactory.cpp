@@ -178,8 +178,12 @@ void addDataStorePartner(Conversion& model, const Element& record) {
 }
 
 std::string dataStoreBaseName(const std::string& name) {
-    size_t hash = name.rfind('#');
-    if (hash != std::string::npos && isNumber(std::string_view(name).substr(hash + 1)))
+    return std::string(dataStoreBaseView(name));
+}
+
+std::string_view dataStoreBaseView(std::string_view name) {
+    const size_t hash = name.rfind('#');
+    if (hash != std::string_view::npos && isNumber(name.substr(hash + 1)))
         return name.substr(0, hash);
     return name;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Conversion;
@@ -53,6 +54,8 @@ void addDataStorePartner(Conversion& model, const Element& record);
 bool needsDataStoreMemory(Conversion& model, const Element& record);
 // The data store name without a trailing "#" and number.
 std::string dataStoreBaseName(const std::string& name);
+// The same, as a view of `name`.
+std::string_view dataStoreBaseView(std::string_view name);
 
 // Builds, inside the subsystem that stands for the array element `model.elements[index]`, the blocks that
 // read

@@ -164,10 +164,18 @@ public:
     void run() {
         resolveCastTypes();
         const size_t count = model_.elements.size();
+        // Elements come in runs of one system: what ends where in the systems of a run is let go when the
+        // run ends, as a model holds tens of thousands of systems whose feeds together would outweigh it.
+        // A system met again is walked again.
+        SharedText run;
         for (size_t i = 0; i < count; ++i) {
             const Element& e = element(i);
             if (e.kind != BLOCK || isShiftSystem(e.system.str()))
                 continue;
+            if (run != e.system) {
+                feeds_.clear();
+                run = e.system;
+            }
             const BlockPart& b = *e.block;
             switch (blockTypeOf(b.block_type)) {
             case BlockType::Product:

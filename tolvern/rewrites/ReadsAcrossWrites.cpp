@@ -67,6 +67,9 @@ public:
     }
 
     // The writes of the read's store in the system that do not run before it: in its statement or after.
+    // Statements that share a line are told apart by their nodes' numbers, which the analyser gives in the
+    // order it draws them; a statement's own write is numbered before the nodes that compute its value, so
+    // a write the read feeds is the read's own statement's.
     std::vector<size_t> writesAfter(const BlockPart& read, size_t readIndex) const {
         std::vector<size_t> writes;
         for (const auto& [name, i] : blocks_) {
@@ -74,14 +77,17 @@ public:
             if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
                 b.data_store_name.str() != read.data_store_name.str())
                 continue;
-            if (b.move_below == read.move_below ? lineOf(i) >= lineOf(readIndex) : b.move_below)
+            const bool notBefore = placeOf(i).line != placeOf(readIndex).line
+                                       ? placeOf(i).line > placeOf(readIndex).line
+                                       : placeOf(i) > placeOf(readIndex) || feeds(read.name, b.name);
+            if (b.move_below == read.move_below ? notBefore : b.move_below)
                 writes.push_back(i);
         }
         return writes;
     }
 
-    // The source line of the statement the block stands for.
-    int32_t lineOf(size_t block) const { return places_.of(block).line; }
+    // Where the statement the block stands for is: its source line, then its node's number.
+    StatementPlace placeOf(size_t block) const { return places_.of(block); }
 
 private:
     Conversion& model_;
@@ -90,8 +96,8 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> users_;
 };
 
-// Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, not
-// feeding it. A loop's step and condition move below the body later, so they follow every write of the body
+// Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, or
+// later on the same line, not feeding it. A loop's step and condition move below the body later, so they follow every write of the body
 // and precede none.
 bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vector<size_t>& writes,
                  size_t user) {
@@ -99,7 +105,7 @@ bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vec
     for (size_t w : writes) {
         const BlockPart& write = *model.elements[w].block;
         const bool below =
-            u.move_below == write.move_below ? flow.lineOf(user) > flow.lineOf(w) : u.move_below;
+            u.move_below == write.move_below ? flow.placeOf(user) > flow.placeOf(w) : u.move_below;
         if (below && !flow.feeds(u.name, write.name))
             return true;
     }

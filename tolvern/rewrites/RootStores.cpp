@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,23 +29,32 @@ bool isTakenOut(const std::string& system) {
 // speaks for itself.
 class FunctionKeys {
 public:
-    explicit FunctionKeys(Conversion& model) {
+    // The tables below hold views of the model's own texts (the listed names, the subsystems' names, keys
+    // and systems), which nothing changes while the keys are asked for: there is an entry for every
+    // subsystem of the model.
+    explicit FunctionKeys(const Conversion& model) {
         for (const SharedText& name : model.system_names)
             listed_.insert(name.str());
         for (const Element& e : model.elements) {
             if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem)
                 continue;
-            const std::string& key = e.block->system_key.empty() ? e.block->name : e.block->system_key.str();
-            for (const std::string& inside : {key, e.block->name, key.substr(0, key.find('#'))})
+            const std::string_view key =
+                e.block->system_key.empty() ? std::string_view(e.block->name) : e.block->system_key.view();
+            for (const std::string_view inside :
+                 {key, std::string_view(e.block->name), key.substr(0, key.find('#'))})
                 if (!listed_.count(inside) && inside != e.system.str())
                     parents_.try_emplace(inside, e.system.str());
         }
     }
 
+    // The key's text is held once for all systems of the function: a model has few functions and many
+    // systems, and the key is only ever compared.
     const std::string& of(const std::string& system) {
         if (auto known = keys_.find(system); known != keys_.end())
-            return known->second;
-        return keys_.emplace(system, functionOfDiagram(diagramOf(system), "")).first->second;
+            return *known->second;
+        const std::string& key = *functions_.insert(functionOfDiagram(listedAbove(system), "")).first;
+        keys_.emplace(system, &key);
+        return key;
     }
 
     // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
@@ -52,37 +62,45 @@ public:
     const std::string& diagramOf(const std::string& system) {
         if (auto known = diagrams_.find(system); known != diagrams_.end())
             return known->second;
-        std::string diagram = system;
-        std::unordered_set<std::string> passed{diagram};
+        return diagrams_.emplace(system, listedAbove(system)).first->second;
+    }
+
+private:
+    std::string listedAbove(const std::string& system) const {
+        std::string_view diagram = system;
+        std::unordered_set<std::string_view> passed{diagram};
         for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
              up = parents_.find(diagram)) {
             if (!passed.insert(up->second).second)
                 break;
             diagram = up->second;
         }
-        return diagrams_.emplace(system, diagram).first->second;
+        return std::string(diagram);
     }
 
-private:
-    std::unordered_set<std::string> listed_;
-    std::unordered_map<std::string, std::string> parents_;
+    std::unordered_set<std::string_view> listed_;
+    std::unordered_map<std::string_view, std::string_view> parents_;
     std::unordered_map<std::string, std::string> diagrams_;
-    std::unordered_map<std::string, std::string> keys_;
+    // Node-based, so the texts that keys_ points at stay where they are.
+    std::unordered_set<std::string> functions_;
+    std::unordered_map<std::string, const std::string*> keys_;
 };
 
 // A store named by an expression the converter does not build (`s[0]`, `&ring`) is reported where it is
 // read; only a C name can be a variable of the file.
-bool isIdentifier(const std::string& name) {
+bool isIdentifier(std::string_view name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
         return false;
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// A view of the base of the block's store name, which the block holds: a model has a store block for
+// nearly every variable access.
 struct StoreBlock {
-    size_t index;
+    uint32_t index;
     BlockType type;
-    std::string base;
+    std::string_view base;
 };
 
 std::vector<StoreBlock> storeBlocks(Conversion& model) {
@@ -94,30 +112,44 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory || type == BlockType::DataStoreRead ||
             type == BlockType::DataStoreWrite)
-            blocks.push_back({i, type, dataStoreBaseName(e.block->data_store_name)});
+            blocks.push_back(
+                {static_cast<uint32_t>(i), type, dataStoreBaseView(e.block->data_store_name.view())});
     }
+    // Held while the stores are gathered, when the model is at its largest.
+    blocks.shrink_to_fit();
     return blocks;
 }
 
 void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                        std::unordered_set<std::string>& taken) {
     static const SharedText movedToRoot(std::string_view("\x01static memories at the root"));
+    // Only the names some function declares static are looked at: most programs have none, and the
+    // tables below would otherwise hold an entry for nearly every store of the model.
+    std::unordered_set<std::string> staticNames;
+    for (const Conversion::Declaration& d : model.declarations)
+        if (d.isStatic)
+            staticNames.insert(d.name);
+    if (staticNames.empty())
+        return;
     // How many diagrams of each function declare each name: a name declared again in another block of the
     // function would need the nesting of the blocks to tell its stores apart, and keeps its memories.
     std::map<std::pair<std::string, std::string>, int> declared;
     std::set<std::pair<std::string, std::string>> seen;
     for (const Conversion::Declaration& d : model.declarations)
-        if (seen.emplace(d.diagram, d.name).second)
+        if (staticNames.count(d.name) && seen.emplace(d.diagram, d.name).second)
             ++declared[{keys.of(d.diagram), d.name}];
     // The store blocks of each function by name, so that each static looks at its own only.
     std::map<std::pair<std::string, std::string>, std::vector<StoreBlock*>> byFunction;
     for (StoreBlock& s : blocks)
-        if (declared.count({keys.of(model.elements[s.index].system), s.base}))
-            byFunction[{keys.of(model.elements[s.index].system), s.base}].push_back(&s);
+        if (std::string base(s.base);
+            staticNames.count(base) && declared.count({keys.of(model.elements[s.index].system), base}))
+            byFunction[{keys.of(model.elements[s.index].system), base}].push_back(&s);
     seen.clear();
     for (const Conversion::Declaration& d : model.declarations) {
+        if (!d.isStatic || !seen.emplace(d.diagram, d.name).second)
+            continue;
         const std::string& function = keys.of(d.diagram);
-        if (!d.isStatic || !seen.emplace(d.diagram, d.name).second || declared[{function, d.name}] != 1)
+        if (declared[{function, d.name}] != 1)
             continue;
         std::string sourceFile;
         for (size_t i : model.elementsOfSystem(d.diagram))
@@ -134,7 +166,7 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
         for (StoreBlock* s : byFunction[{function, d.name}]) {
             Element& e = model.elements[s->index];
             e.block->data_store_name = name;
-            s->base = name;
+            s->base = e.block->data_store_name.view();
             if (s->type == BlockType::DataStoreMemory) {
                 if (!e.block->value.empty())
                     initialValue = e.block->value;
@@ -147,10 +179,12 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
 
 void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                          const std::unordered_set<std::string>& staticNames) {
-    std::set<std::pair<std::string, std::string>> declared;
+    // By the function's key, which FunctionKeys holds once, and the view of the block's base name: an entry
+    // for nearly every memory of the model, so no texts are copied into it.
+    std::set<std::pair<const std::string*, std::string_view>> declared;
     for (const StoreBlock& s : blocks)
         if (s.type == BlockType::DataStoreMemory && !isTakenOut(model.elements[s.index].system))
-            declared.emplace(keys.of(model.elements[s.index].system), s.base);
+            declared.emplace(&keys.of(model.elements[s.index].system), s.base);
     // The variables of the file in the order of their first use, whether a node of their own names them
     // (those the writer gives a memory already), and the functions that use them.
     std::vector<std::string> order;
@@ -158,23 +192,26 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     std::set<std::pair<std::string, std::string>> warned;
     for (const StoreBlock& s : blocks) {
         const Element& e = model.elements[s.index];
-        if (s.type == BlockType::DataStoreMemory || staticNames.count(s.base) || !isIdentifier(s.base))
+        if (s.type == BlockType::DataStoreMemory || !isIdentifier(s.base))
+            continue;
+        const std::string base(s.base);
+        if (staticNames.count(base))
             continue;
         const bool fileNode = e.block->node_kind == 'P';
-        if (!fileNode && declared.count({keys.of(e.system), s.base}))
+        if (!fileNode && declared.count({&keys.of(e.system), s.base}))
             continue;
-        auto [at, isNew] = namedByNode.try_emplace(s.base, fileNode);
+        auto [at, isNew] = namedByNode.try_emplace(base, fileNode);
         if (isNew)
-            order.push_back(s.base);
+            order.push_back(base);
         at->second = at->second || fileNode;
-        const auto value = model.fileScopeValues.find(s.base);
+        const auto value = model.fileScopeValues.find(base);
         if (value == model.fileScopeValues.end() || value->second)
             continue;
         const std::string& diagram = keys.diagramOf(e.system);
         const std::string function = functionOfDiagram(diagram, e.source_file);
-        if (warned.emplace(function, s.base).second)
+        if (warned.emplace(function, base).second)
             model.console.warnAbout(diagram, function,
-                                    "the variable \"" + s.base +
+                                    "the variable \"" + base +
                                         "\" of the file starts at 0 in the model: C's initial value is no "
                                         "constant the converter can read");
     }
@@ -199,7 +236,7 @@ void gatherRootStores(Conversion& model) {
     FunctionKeys keys(model);
     std::unordered_set<std::string> taken;
     for (const StoreBlock& s : blocks)
-        taken.insert(s.base);
+        taken.emplace(s.base);
     for (const auto& [name, value] : model.fileScopeValues)
         taken.insert(name);
     const size_t before = model.rootStores.size();

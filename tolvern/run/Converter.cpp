@@ -99,6 +99,33 @@ bool writeProgress(RewrittenFile& progress, size_t index, size_t total) {
     return progress.write(text);
 }
 
+// Reads and applies every diagram file in list order. The reader, its thread and the buffers of its
+// parses live only while the files are read: the model built from them is all that stays, and the writer
+// needs the memory they held.
+int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const ConverterOptions& options) {
+    Console& console = model.console;
+    // A symbolic link planted under the fixed name is refused, never followed.
+    RewrittenFile progress(options.progressFile, true);
+    std::vector<std::string> paths;
+    for (const DiagramFile& file : files)
+        paths.push_back(file.path);
+    DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
+    for (size_t i = 0; i < files.size(); ++i) {
+        console.say("\"" + files[i].path + "\" converting ... ");
+        model.stopFile.check(console);
+        if (!writeProgress(progress, i, files.size()))
+            return openError(console, PathUtil::fileName(options.progressFile));
+        DiagramReadAhead::File& file = diagrams.next();
+        if (file.status != InputFile::Status::Read)
+            return inputFailure(console, files[i].path, file.status, options);
+        model.svg_file_no = static_cast<int32_t>(i + 1);
+        file.parsed.applyTo(model);
+        model.appendElement(Element());
+        console.say("done\n");
+    }
+    return EXIT_DONE;
+}
+
 int convert(Conversion& model, const std::vector<std::string>& arguments, const ConverterOptions& options) {
     const std::string& folder = arguments[0];
     const std::string& output = arguments[1];
@@ -119,36 +146,23 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
-    // A symbolic link planted under the fixed name is refused, never followed.
-    RewrittenFile progress(options.progressFile, true);
-    std::vector<std::string> paths;
-    for (const DiagramFile& file : files)
-        paths.push_back(file.path);
-    DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
-    for (size_t i = 0; i < files.size(); ++i) {
-        console.say("\"" + files[i].path + "\" converting ... ");
-        model.stopFile.check(console);
-        if (!writeProgress(progress, i, files.size()))
-            return openError(console, PathUtil::fileName(options.progressFile));
-        DiagramReadAhead::File& file = diagrams.next();
-        if (file.status != InputFile::Status::Read)
-            return inputFailure(console, files[i].path, file.status, options);
-        model.svg_file_no = static_cast<int32_t>(i + 1);
-        file.parsed.applyTo(model);
-        model.appendElement(Element());
-        console.say("done\n");
+    if (const int code = readDiagrams(model, files, options); code != EXIT_DONE)
+        return code;
+
+    {
+        // Told once every diagram is read, when the source stems that name the functions are known.
+        const DiagramStems stems(model);
+        for (const std::string& diagram : repeated)
+            console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
+                              "the diagram is listed more than once in the list file; it is read once");
+
+        readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
+        buildEnumeratorValues(model, folder, stems.sources(), options.inputFileLimit);
+        bindCallSubsystems(model, stems);
     }
-
-    // Told once every diagram is read, when the source stems that name the functions are known.
-    const DiagramStems stems(model);
-    for (const std::string& diagram : repeated)
-        console.warnAbout(diagram, functionOfDiagram(diagram, stems.of(diagram)),
-                          "the diagram is listed more than once in the list file; it is read once");
-
-    readFileScopeValues(model, folder, stems.sources(), options.inputFileLimit);
-    buildEnumeratorValues(model, folder, stems.sources(), options.inputFileLimit);
-    bindCallSubsystems(model, stems);
     modifyModel(model);
+    // What comes after the fix-up finds blocks by name and system only.
+    model.forgetNodesAndLinks();
     gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it
