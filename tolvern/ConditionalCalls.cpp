@@ -1,21 +1,20 @@
 #include "ConditionalCalls.h"
 
 #include "BlockTypes.h"
+#include "ConditionalBranches.h"
 #include "Conversion.h"
 #include "DiagramFunction.h"
-#include "DiagramLine.h"
 #include "ElementModel.h"
 #include "OperandBlocks.h"
 #include "StatementParents.h"
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -47,50 +46,39 @@ std::vector<std::string> calledFunctions(std::string_view text) {
     return names;
 }
 
-namespace {
-
-void noteCalls(Conversion& model, std::string_view text, int32_t idLine) {
-    for (const std::string& callee : calledFunctions(text))
-        model.conditionalCalls.push_back({callee, model.currentSystem(), model.current_source_file, idLine});
+void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
+                          bool divides, int32_t idLine) {
+    model.conditionalBlocks.push_back(
+        {{block, model.currentSystem(), model.current_source_file, idLine}, true, std::move(callees), divides});
 }
 
-} // namespace
-
-void noteConditionallyRun(Conversion& model, std::string_view text, int32_t idLine) {
-    noteCalls(model, text, idLine);
-    if (!alwaysDivisors(text).empty())
-        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
+void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
+                          int32_t idLine) {
+    std::vector<std::string> callees;
+    bool divides = false;
+    for (const std::string& text : right) {
+        for (std::string& callee : calledFunctions(text))
+            callees.push_back(std::move(callee));
+        divides = divides || !alwaysDivisors(text).empty();
+    }
+    noteConditionalBlock(model, block, std::move(callees), divides, idLine);
 }
 
-void noteChosenValues(Conversion& model, std::string_view whenTrue, std::string_view otherwise, int32_t idLine) {
-    noteCalls(model, whenTrue, idLine);
-    noteCalls(model, otherwise, idLine);
-    if (alwaysDivisors(whenTrue) != alwaysDivisors(otherwise))
-        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, idLine});
+void noteChosenValues(Conversion& model, const std::string& block, std::string_view whenTrue,
+                      std::string_view otherwise, int32_t idLine) {
+    std::vector<std::string> callees = calledFunctions(whenTrue);
+    for (std::string& callee : calledFunctions(otherwise))
+        callees.push_back(std::move(callee));
+    noteConditionalBlock(model, block, std::move(callees), alwaysDivisors(whenTrue) != alwaysDivisors(otherwise),
+                         idLine);
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {
-    model.shortCircuitBlocks.push_back({block, model.currentSystem(), model.current_source_file, idLine});
+    model.conditionalBlocks.push_back(
+        {{block, model.currentSystem(), model.current_source_file, idLine}, false, {}, false});
 }
 
 namespace {
-
-// The blocks feeding each block of a system, by input.
-using Feeders = std::multimap<std::pair<std::string, int32_t>, std::string>;
-
-Feeders feedersIn(Conversion& model, const std::string& system) {
-    Feeders feeders;
-    for (size_t i : model.elementsOfSystem(system)) {
-        const Element& e = model.elements[i];
-        if (e.kind != LINE || e.line->src_block.empty())
-            continue;
-        if (e.line->branch.empty())
-            feeders.emplace(std::pair{e.line->dst_block, e.line->dst_port}, e.line->src_block);
-        for (const BranchEntry& b : e.line->branch)
-            feeders.emplace(std::pair{b.dst_block, b.dst_port}, e.line->src_block);
-    }
-    return feeders;
-}
 
 // Whether input `port` of `block` comes from a Constant other than 0.
 bool fedByNonZeroConstant(Conversion& model, const std::string& system, const std::string& block, int32_t port) {
@@ -123,58 +111,23 @@ bool dividesByVariable(Conversion& model, const std::string& system, const Eleme
     return false;
 }
 
-// The calls and the divisions among the blocks whose values reach input 2 of each && and || block.
-void noteWhatRunsOnRightSides(Conversion& model) {
-    for (const Conversion::NotedNode& logic : model.shortCircuitBlocks) {
-        const Feeders feeders = feedersIn(model, logic.system);
-        std::deque<std::string> pending;
-        for (auto [at, end] = feeders.equal_range({logic.name, 2}); at != end; ++at)
-            pending.push_back(at->second);
-        std::set<std::string> seen;
-        while (!pending.empty()) {
-            const std::string block = pending.front();
-            pending.pop_front();
-            if (!seen.insert(block).second)
-                continue;
-            for (size_t i : model.elementsNamed(block)) {
-                const Element& e = model.elements[i];
-                if (e.kind != BLOCK || e.system != logic.system)
-                    continue;
-                if (!e.block->callee.empty())
-                    model.conditionalCalls.push_back(
-                        {e.block->callee.str(), logic.system, logic.sourceFile, logic.line});
-                else if (dividesByVariable(model, logic.system, e))
-                    model.conditionalDivisions.push_back({"", logic.system, logic.sourceFile, logic.line});
-            }
-            for (auto it = feeders.lower_bound({block, INT32_MIN}); it != feeders.end() && it->first.first == block;
-                 ++it)
-                pending.push_back(it->second);
-        }
-    }
-}
-
-// Where C's short circuit or ?: keeps a division from a divisor of 0, the model divides by it.
-void warnConditionalDivisions(Conversion& model) {
-    std::set<std::pair<std::string, int32_t>> told;
-    for (const Conversion::NotedNode& division : model.conditionalDivisions) {
-        const std::string diagram = model.diagramOf(division.system);
-        if (!told.emplace(diagram, division.line).second)
-            continue;
-        model.console.warnAbout(diagram, functionOfDiagram(diagram, division.sourceFile),
-                                "a division or remainder" +
-                                    (division.line > 0 ? " (" + lineText(division.line) + ")" : std::string()) +
-                                    " on the right of && or ||, or in a value of ?:, is computed in the model "
-                                    "also where C does not compute it, and there its divisor may be 0");
-    }
-}
-
-} // namespace
-
-void warnConditionallyRun(Conversion& model) {
-    noteWhatRunsOnRightSides(model);
-    warnConditionalDivisions(model);
-    if (model.conditionalCalls.empty())
+// The functions called by a block, or inside a subsystem the converter made of it.
+void collectCallees(Conversion& model, const Element& e, std::vector<std::string>& callees) {
+    const BlockPart& b = *e.block;
+    if (!b.callee.empty()) {
+        callees.push_back(b.callee.str());
         return;
+    }
+    if (blockTypeOf(b.block_type) != BlockType::SubSystem || b.system_key.empty())
+        return;
+    const std::vector<size_t> members = model.elementsOfSystem(b.system_key.str());
+    for (size_t i : members)
+        if (model.elements[i].kind == BLOCK)
+            collectCallees(model, model.elements[i], callees);
+}
+
+// The functions that change variables not their own, directly or through the functions they call.
+std::set<std::string> changingFunctions(Conversion& model) {
     const std::unordered_map<std::string, size_t> parents = statementParents(model);
     // Per function diagram: the stores it declares, the stores it writes, and the functions it calls.
     struct Function {
@@ -199,7 +152,6 @@ void warnConditionallyRun(Conversion& model) {
         if (!e.block->callee.empty())
             f.callees.insert(e.block->callee.str());
     }
-    // The functions that change what is not their own, and those that call them.
     std::set<std::string> changing;
     for (const auto& [name, f] : functions)
         for (const std::string& store : f.written)
@@ -215,20 +167,73 @@ void warnConditionallyRun(Conversion& model) {
                         break;
                     }
     }
+    return changing;
+}
 
-    std::set<std::pair<std::string, std::string>> told;
-    for (const Conversion::NotedNode& call : model.conditionalCalls) {
-        if (!changing.count(call.name))
+// What tells a block drawn for a node from any other: its node, where the node was drawn, and its kind;
+// the copies of a statement (a case body run on into, the rest after a return) keep it.
+using NodeKey = std::tuple<std::string, char, int32_t, int32_t, std::string, std::string>;
+
+NodeKey nodeKeyOf(const Element& e) {
+    const BlockPart& b = *e.block;
+    return {e.source_file.str(), b.node_kind, b.node_no, b.src_line, b.block_type, b.operator_name.str()};
+}
+
+// Each noted block and its copies, by element index, in the order they were noted.
+std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> notedInstances(Conversion& model) {
+    std::map<NodeKey, std::vector<size_t>> byNode;
+    std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> instances;
+    bool indexed = false;
+    for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks) {
+        std::optional<size_t> original;
+        for (size_t i : model.elementsNamed(noted.node.name))
+            if (model.elements[i].kind == BLOCK)
+                original = i;
+        if (!original)
             continue;
-        const std::string diagram = model.diagramOf(call.system);
-        const std::string function = functionOfDiagram(diagram, call.sourceFile);
-        if (!told.emplace(function, call.name).second)
+        if (std::as_const(model.elements[*original]).block->node_no == 0) {
+            instances.push_back({&noted, {*original}});
             continue;
-        model.console.warnAbout(diagram, function,
-                                "the call of \"" + call.name + "\"" +
-                                    (call.line > 0 ? " (" + lineText(call.line) + ")" : std::string()) +
-                                    " on the right of && or ||, or in a value of ?:, runs in the model also "
-                                    "where C does not run it, and that function changes variables not its "
-                                    "own");
+        }
+        if (!indexed) {
+            for (size_t i = 0; i < model.elements.size(); ++i) {
+                const Element& e = std::as_const(model.elements[i]);
+                const BlockType type = e.kind == BLOCK ? blockTypeOf(e.block->block_type) : BlockType::Other;
+                if ((type == BlockType::Logic || type == BlockType::Switch) && e.block->node_no != 0)
+                    byNode[nodeKeyOf(e)].push_back(i);
+            }
+            indexed = true;
+        }
+        instances.push_back({&noted, byNode[nodeKeyOf(std::as_const(model.elements[*original]))]});
     }
+    return instances;
+}
+
+} // namespace
+
+void buildConditionalInputs(Conversion& model) {
+    if (model.conditionalBlocks.empty())
+        return;
+    const std::set<std::string> changing = changingFunctions(model);
+    auto changes = [&changing](const std::vector<std::string>& callees) {
+        return std::any_of(callees.begin(), callees.end(),
+                           [&changing](const std::string& callee) { return changing.count(callee) > 0; });
+    };
+    for (const auto& [noted, blocks] : notedInstances(model))
+        for (size_t at : blocks) {
+            const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
+            bool needed = noted->fromText && (noted->divides || changes(noted->callees));
+            if (!noted->fromText) {
+                const std::string system = model.elements[at].system.str();
+                std::vector<std::string> callees;
+                for (const ConditionalInput& input : inputs)
+                    for (size_t i : input.blocks) {
+                        collectCallees(model, model.elements[i], callees);
+                        needed = needed || dividesByVariable(model, system, model.elements[i]);
+                    }
+                needed = needed || changes(callees);
+            }
+            if (needed && !inputs.empty())
+                buildConditionalBranches(model, at, inputs);
+        }
 }

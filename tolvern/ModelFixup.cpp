@@ -231,7 +231,7 @@ void modifyModel(Conversion& model) {
     model.dropVoidReturns();
     reportShiftCounts(model);
     reportPointerIncrements(model);
-    warnConditionallyRun(model);
+    buildConditionalInputs(model);
     // Before the static initialisers are taken out: one stored converted is no constant.
     keepIntegerArithmetic(model);
     applyDeclarations(model);

@@ -33,8 +33,9 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 
-    // The Switch block takes both values, so both are computed whichever the condition chooses.
-    noteChosenValues(model, joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
+    // The Switch block takes both values; C computes only the one it chooses.
+    noteChosenValues(model, model.elements[chooser].block->name, joinedText(group, whenTrue),
+                     joinedText(group, otherwise), group[0].source_line);
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =
