@@ -80,17 +80,28 @@ public:
     }
 
     // Empty when the exit is kept: built into its loop, or a break that ends a case body, which the
-    // switch's model keeps; else what the model does instead.
+    // switch's model keeps, or leaves it from inside a branch, which is built as a loop's is; else what
+    // the model does instead.
     std::string keep(const Conversion::LoopExit& exit) {
         sourceFile_ = exit.sourceFile;
-        const std::string notKept = exit.isBreak ? "the loop's model runs on as if it were not there"
-                                                 : "the rest of the loop body runs as if it were not there";
-        // The systems from the exit's diagram up to the body of the loop it leaves.
+        std::string notKept = exit.isBreak ? "the loop's model runs on as if it were not there"
+                                           : "the rest of the loop body runs as if it were not there";
+        // The systems from the exit's diagram up to the body of the loop or case it leaves.
         std::vector<std::string> path{exit.diagram};
         std::unordered_set<std::string> seen{exit.diagram};
+        bool leavesCase = false;
         while (!model_.loopBodies.count(path.back())) {
-            if (exit.isBreak && model_.isCaseBody(path.back()))
-                return path.size() == 1 ? "" : "the rest of the case body runs as if it were not there";
+            if (exit.isBreak && model_.isCaseBody(path.back())) {
+                if (path.size() == 1)
+                    return "";
+                notKept = "the rest of the case body runs as if it were not there";
+                // The case before it runs on into copies of its statements, which no guard of its own
+                // would reach.
+                if (runsOnInto(path.back()))
+                    return notKept;
+                leavesCase = true;
+                break;
+            }
             const auto parent = byKey_.find(path.back());
             if (parent == byKey_.end() || !seen.insert(model_.elements[parent->second].system.str()).second)
                 return notKept;
@@ -99,23 +110,25 @@ public:
         }
         const std::string& body = path.back();
         // What follows the exit must move as a whole at every level before anything changes.
+        const bool loopBody = !leavesCase;
         std::vector<Level> levels;
         for (size_t k = 0; k < path.size(); ++k) {
             std::optional<Level> level =
-                k == 0 ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, path.size() == 1)
-                       : levelAround(path[k], path[k - 1], k + 1 == path.size());
+                k == 0 ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, loopBody && path.size() == 1)
+                       : levelAround(path[k], path[k - 1], loopBody && k + 1 == path.size());
             if (!level)
                 return notKept;
 
             levels.push_back(std::move(*level));
         }
 
-        LoopStores& stores = storesOf(body);
-        if (exit.isBreak && stores.on.empty())
+        // A case body runs once each time the switch chooses it: one store, 1 while the body is to run on.
+        LoopStores& stores = storesOf(body, leavesCase ? "case_pass" : "loop_pass");
+        if (exit.isBreak && loopBody && stores.on.empty())
             addLoopOn(body, stores);
         placing_ = {exit.line, exit.node, 1};
         setStore(exit.diagram, stores.pass, "0", exit.x, exit.y);
-        if (exit.isBreak)
+        if (exit.isBreak && loopBody)
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
         for (size_t k = 0; k < path.size(); ++k)
             guard(path[k], levels[k], stores.pass, false);
@@ -229,6 +242,16 @@ public:
     }
 
 private:
+    // Whether the case body before `body` in its switch runs on into it, so that it holds copies of its
+    // statements: it ends neither with a break nor with a return of its own.
+    bool runsOnInto(const std::string& body) const {
+        for (const Conversion::SwitchBodies& s : model_.switchBodies)
+            for (size_t j = 1; j < s.bodies.size(); ++j)
+                if (s.bodies[j] == body && !model_.diagramsWithBreak.count(s.bodies[j - 1]))
+                    return true;
+        return false;
+    }
+
     // The top or bottom edge of the system's blocks but its memories.
     int32_t edgeOf(const std::string& system, PositionIndex edge) {
         int32_t at = edge == TOP ? INT32_MAX : 0;
@@ -468,7 +491,7 @@ private:
         return name;
     }
 
-    LoopStores& storesOf(const std::string& body) {
+    LoopStores& storesOf(const std::string& body, const std::string& passBase = "loop_pass") {
         LoopStores& stores = stores_[body];
         if (stores.pass.empty()) {
             int32_t top = INT32_MAX;
@@ -477,7 +500,7 @@ private:
                     top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
             stores.resetTop = (top == INT32_MAX ? 50 : top) - 40;
             const StatementPlace placing = std::exchange(placing_, StatementPlace{});
-            stores.pass = addLoopStore(body, "loop_pass", 150, stores.resetTop);
+            stores.pass = addLoopStore(body, passBase, 150, stores.resetTop);
             placing_ = placing;
         }
         return stores;
