@@ -221,8 +221,10 @@ void buildConditionalInputs(Conversion& model) {
     };
     for (const auto& [noted, blocks] : notedInstances(model))
         for (size_t at : blocks) {
-            const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
             bool needed = noted->fromText && (noted->divides || changes(noted->callees));
+            if (noted->fromText && !needed)
+                continue;
+            const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
             if (!noted->fromText) {
                 const std::string system = model.elements[at].system.str();
                 std::vector<std::string> callees;
