@@ -358,6 +358,10 @@ std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at) {
         return {};
     const std::string name = b.name;
     const SystemLines lines(model, model.elements[at].system.str());
+    // Without a condition there is nothing to run the inputs on: a diagram that links none is reported as
+    // such, and its block is left as it was.
+    if (!lines.reaching.count({name, type == BlockType::Switch ? 2 : 1}))
+        return {};
     std::vector<ConditionalInput> inputs;
     for (int32_t port : ports)
         inputs.push_back({port, ownFeeders(model, lines, name, port)});

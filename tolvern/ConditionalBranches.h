@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 class Conversion;
@@ -19,7 +19,8 @@ struct ConditionalInput {
 };
 
 // The conditional inputs of the Logic (AND, OR: its second input) or Switch (its first and third inputs)
-// block `at`, in port order; none for a block of another kind.
+// block `at`, in port order; none for a block of another kind or one whose condition (the Logic's first
+// input, the Switch's second) no line reaches.
 std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at);
 
 // Builds the inputs of block `at`, as conditionalInputs gives them, into action subsystems run where C
