@@ -587,7 +587,7 @@ TEST(ModelCheck, CatchesBrokenConverters) {
          "frame_feed: differ"},
         // The right side of || runs only where the left is 0: a Merge that takes only the branch of the
         // left's being true leaves the right side's value out.
-        {"short_circuit.c", "true", "3 functions: 3 agree, 0 warned, 0 differ, 0 unchecked"},
+        {"short_circuit.c", "true", "10 functions: 10 agree, 0 warned, 0 differ, 0 unchecked"},
         {"short_circuit.c", R"x(perl -0pi -e 's/(BlockType +Merge\n(?:(?!\}).)*?Inputs +)"2"/$1"1"/gs' "$2")x",
          "or_call: differ"},
         {"broken/rounding.c", "true", "1 functions: 1 agree"},
