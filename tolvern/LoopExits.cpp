@@ -95,10 +95,6 @@ public:
                 if (path.size() == 1)
                     return "";
                 notKept = "the rest of the case body runs as if it were not there";
-                // The case before it runs on into copies of its statements, which no guard of its own
-                // would reach.
-                if (runsOnInto(path.back()))
-                    return notKept;
                 leavesCase = true;
                 break;
             }
@@ -121,9 +117,32 @@ public:
 
             levels.push_back(std::move(*level));
         }
+        // A case before it that runs on into it holds copies of its statements, the branch that breaks
+        // among them: what follows that copy is guarded there too, by the same store, set at its top.
+        // A copy anywhere else (the rest after a return, or a branch a guard moved) is not reached.
+        std::vector<std::pair<std::string, Level>> copies;
+        for (size_t k = 0; leavesCase && k + 1 < path.size(); ++k)
+            for (size_t i : holdersOf(path[k])) {
+                const std::string holding = model_.elements[i].system.str();
+                if (holding == path[k + 1])
+                    continue;
+                if (k + 2 != path.size() || !model_.isCaseBody(holding))
+                    return notKept;
+                std::optional<Level> level = levelAroundBlock(holding, i, false);
+                if (!level)
+                    return notKept;
+                copies.emplace_back(holding, std::move(*level));
+            }
 
         // A case body runs once each time the switch chooses it: one store, 1 while the body is to run on.
         LoopStores& stores = storesOf(body, leavesCase ? "case_pass" : "loop_pass");
+        for (const auto& [holding, level] : copies) {
+            if (resetBodies_.insert({holding, stores.pass}).second) {
+                const StatementPlace placing = std::exchange(placing_, StatementPlace{});
+                setStore(holding, stores.pass, "1", 150, topOf(holding) - 40);
+                placing_ = placing;
+            }
+        }
         if (exit.isBreak && loopBody && stores.on.empty())
             addLoopOn(body, stores);
         placing_ = {exit.line, exit.node, 1};
@@ -132,6 +151,8 @@ public:
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
         for (size_t k = 0; k < path.size(); ++k)
             guard(path[k], levels[k], stores.pass, false);
+        for (const auto& [holding, level] : copies)
+            guard(holding, level, stores.pass, false);
         return "";
     }
 
@@ -242,14 +263,28 @@ public:
     }
 
 private:
-    // Whether the case body before `body` in its switch runs on into it, so that it holds copies of its
-    // statements: it ends neither with a break nor with a return of its own.
-    bool runsOnInto(const std::string& body) const {
-        for (const Conversion::SwitchBodies& s : model_.switchBodies)
-            for (size_t j = 1; j < s.bodies.size(); ++j)
-                if (s.bodies[j] == body && !model_.diagramsWithBreak.count(s.bodies[j - 1]))
-                    return true;
-        return false;
+    // The subsystem blocks whose contents are filed under `key`: the one the key names and its copies.
+    // Copies are made before any exit is built; the guards add subsystems of their own, each held once.
+    const std::vector<size_t>& holdersOf(const std::string& key) {
+        if (!holdersIndexed_) {
+            for (size_t i = 0; i < model_.elements.size(); ++i) {
+                const Element& e = std::as_const(model_.elements[i]);
+                if (e.kind == BLOCK && e.block->callee.empty() && !e.block->system_key.empty() &&
+                    blockTypeOf(e.block->block_type) == BlockType::SubSystem)
+                    holders_[e.block->system_key.str()].push_back(i);
+            }
+            holdersIndexed_ = true;
+        }
+        return holders_[key];
+    }
+
+    // The top of the system's blocks, or 50 for none.
+    int32_t topOf(const std::string& system) {
+        int32_t top = INT32_MAX;
+        for (size_t i : model_.elementsOfSystem(system))
+            if (model_.elements[i].kind == BLOCK)
+                top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
+        return top == INT32_MAX ? 50 : top;
     }
 
     // The top or bottom edge of the system's blocks but its memories.
@@ -304,15 +339,20 @@ private:
         const auto found = byKey_.find(child);
         if (found == byKey_.end())
             return std::nullopt;
+        return levelAroundBlock(system, found->second, loopBody);
+    }
 
-        const std::string childName = model_.elements[found->second].block->name;
+    // The same around the subsystem block `holder` of `system`, which may be a copy of the one the key
+    // names.
+    std::optional<Level> levelAroundBlock(const std::string& system, size_t holder, bool loopBody) {
+        const std::string childName = model_.elements[holder].block->name;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
         std::optional<size_t> chooser;
         for (size_t i : members)
             if (model_.elements[i].kind == LINE && model_.elements[i].line->dst_port == IFACTION_PORT &&
                 model_.elements[i].line->dst_block == childName)
                 chooser = blockIn(model_.elements[i].line->src_block, system);
-        const size_t anchor = chooser ? *chooser : found->second;
+        const size_t anchor = chooser ? *chooser : holder;
         const std::string anchorName = model_.elements[anchor].block->name;
         std::unordered_set<std::string> own{anchorName, childName};
         for (size_t i : members) {
@@ -494,11 +534,7 @@ private:
     LoopStores& storesOf(const std::string& body, const std::string& passBase = "loop_pass") {
         LoopStores& stores = stores_[body];
         if (stores.pass.empty()) {
-            int32_t top = INT32_MAX;
-            for (size_t i : model_.elementsOfSystem(body))
-                if (model_.elements[i].kind == BLOCK)
-                    top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
-            stores.resetTop = (top == INT32_MAX ? 50 : top) - 40;
+            stores.resetTop = topOf(body) - 40;
             const StatementPlace placing = std::exchange(placing_, StatementPlace{});
             stores.pass = addLoopStore(body, passBase, 150, stores.resetTop);
             placing_ = placing;
@@ -583,6 +619,8 @@ private:
         actionBlock.move_below = below;
         const SharedText inside = actionBlock.system_key.str();
         byKey_.emplace(inside.str(), action);
+        if (holdersIndexed_)
+            holders_[inside.str()].push_back(action);
         model_.generatedSystems.emplace(inside.str(), system);
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
@@ -607,6 +645,11 @@ private:
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
+    // The case bodies, with a store, whose copies of another body's statements set that store at their top.
+    std::set<std::pair<std::string, std::string>> resetBodies_;
+    // The subsystem blocks by the key of their contents, made on first use.
+    std::unordered_map<std::string, std::vector<size_t>> holders_;
+    bool holdersIndexed_ = false;
     // The places of the blocks made here, and the place the blocks made next take.
     std::unordered_map<size_t, StatementPlace> madeAt_;
     StatementPlace placing_;
