@@ -137,8 +137,8 @@ std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, cons
 class BranchBuilder {
 public:
     BranchBuilder(Conversion& model, size_t at)
-        : model_(model), at_(at), system_(model.elements[at].system), sourceFile_(model.elements[at].source_file),
-          lines_(model, model.elements[at].system.str()) {}
+        : model_(model), at_(at), system_(model.elements[at].system),
+          sourceFile_(model.elements[at].source_file), lines_(model, model.elements[at].system.str()) {}
 
     void build(const std::vector<ConditionalInput>& inputs) {
         const BlockPart target = *std::as_const(model_.elements[at_]).block;
@@ -227,9 +227,9 @@ private:
     // An action subsystem of the block's system, with one output, run by an If.
     size_t newAction(const std::string& actionType, int32_t x, int32_t y) {
         // A key without a copy number, which the writer would read as no part of it.
-        const size_t action = addSubSystem(model_, model_.makeUniqueName("If Action\\nSubsystem"), system_,
-                                           system_.str() + " conditional " + std::to_string(++model_.conditionalSystems),
-                                           x, y, 80, 50);
+        const size_t action = addSubSystem(
+            model_, model_.makeUniqueName("If Action\\nSubsystem"), system_,
+            system_.str() + " conditional " + std::to_string(++model_.conditionalSystems), x, y, 80, 50);
         BlockPart& b = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         b.ports[OUT_PORTS] = 1;

@@ -48,8 +48,10 @@ std::vector<std::string> calledFunctions(std::string_view text) {
 
 void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
                           bool divides, int32_t idLine) {
-    model.conditionalBlocks.push_back(
-        {{block, model.currentSystem(), model.current_source_file, idLine}, true, std::move(callees), divides});
+    model.conditionalBlocks.push_back({{block, model.currentSystem(), model.current_source_file, idLine},
+                                       true,
+                                       std::move(callees),
+                                       divides});
 }
 
 void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
@@ -69,8 +71,8 @@ void noteChosenValues(Conversion& model, const std::string& block, std::string_v
     std::vector<std::string> callees = calledFunctions(whenTrue);
     for (std::string& callee : calledFunctions(otherwise))
         callees.push_back(std::move(callee));
-    noteConditionalBlock(model, block, std::move(callees), alwaysDivisors(whenTrue) != alwaysDivisors(otherwise),
-                         idLine);
+    noteConditionalBlock(model, block, std::move(callees),
+                         alwaysDivisors(whenTrue) != alwaysDivisors(otherwise), idLine);
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {
@@ -180,7 +182,8 @@ NodeKey nodeKeyOf(const Element& e) {
 }
 
 // Each noted block and its copies, by element index, in the order they were noted.
-std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> notedInstances(Conversion& model) {
+std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>>
+notedInstances(Conversion& model) {
     std::map<NodeKey, std::vector<size_t>> byNode;
     std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> instances;
     bool indexed = false;

@@ -88,7 +88,8 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
                 continue;
             std::vector<std::string> right;
             for (size_t j = 0; j < k; ++j)
-                for (int32_t at = static_cast<int32_t>(j); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at])
+                for (int32_t at = static_cast<int32_t>(j); at >= 0 && e.consumers[at] >= 0;
+                     at = e.consumers[at])
                     if (e.consumers[at] == static_cast<int32_t>(k)) {
                         if (e.ports[at] == 2)
                             right.push_back(e.tokens[j]);

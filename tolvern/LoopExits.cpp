@@ -110,8 +110,9 @@ public:
         std::vector<Level> levels;
         for (size_t k = 0; k < path.size(); ++k) {
             std::optional<Level> level =
-                k == 0 ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, loopBody && path.size() == 1)
-                       : levelAround(path[k], path[k - 1], loopBody && k + 1 == path.size());
+                k == 0
+                    ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, loopBody && path.size() == 1)
+                    : levelAround(path[k], path[k - 1], loopBody && k + 1 == path.size());
             if (!level)
                 return notKept;
 
