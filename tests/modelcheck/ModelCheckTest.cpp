@@ -639,6 +639,11 @@ TEST(ModelCheck, CatchesBrokenConverters) {
         {"broken/frame.c", "true", "1 functions: 1 agree"},
         {"broken/frame.c", R"x(sed -i -E 's/^( *Operator +)">"$/\1">="/; s/u1 > 0/u1 >= 0/' "$2")x",
          "frame_feed: differ"},
+        // The right side of || runs only where the left is 0: a Merge that takes only the branch of the
+        // left's being true leaves the right side's value out.
+        {"short_circuit.c", "true", "10 functions: 10 agree, 0 warned, 0 differ, 0 unchecked"},
+        {"short_circuit.c", R"x(perl -0pi -e 's/(BlockType +Merge\n(?:(?!\}).)*?Inputs +)"2"/$1"1"/gs' "$2")x",
+         "or_call: differ"},
         {"broken/rounding.c", "true", "1 functions: 1 agree"},
         {"broken/rounding.c", R"x(sed -i -E 's/^( *RndMeth +)"Zero"$/\1"Nearest"/; s/^( *Operator +)"fix"$/\1"round"/' "$2")x",
          "whole_part: differ"},

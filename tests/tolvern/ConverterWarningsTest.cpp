@@ -79,14 +79,13 @@ const WarningCase CASES[] = {
       "function warned about; this function's model may differ from its C as that one's does",
       "warning: \"w_top.svg\" (function top): the call of \"mid\" (line {mid(a) * 2}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does"}},
+    // The model runs such a call only where C runs it, as it divides only where C divides.
     {"ACallThatChangesAVariableOfTheFileOnTheRightOfOr",
      "int calls;\nint bump(int v)\n{\n    calls = calls + 1;\n    return v;\n}\n"
      "int or_call(int a, int b)\n{\n    int r;\n    r = a > 3 || bump(b) != 0;\n    return r;\n}\n"
      "int pure(int v)\n{\n    return v * 2;\n}\n"
      "int pure_right(int a, int b)\n{\n    return a > 0 ? pure(a) : pure(b);\n}\n",
-     {"warning: \"w_or_call.svg\" (function or_call): the call of \"bump\" (line {bump(b) != 0}) on the right of "
-      "&& or ||, or in a value of ?:, runs in the model also where C does not run it, and that function "
-      "changes variables not its own"}},
+     {}},
     {"QuotientsRoundedWithoutAKnownTypeOrGrouping",
      "extern int total;\nint per(int n)\n{\n    return total / n;\n}\n"
      "const int k = 4;\nint per_k(int n)\n{\n    return n / k;\n}\n"
@@ -159,15 +158,7 @@ const WarningCase CASES[] = {
      "int by_constant(int n)\n{\n    if (n > 0 && n % 2 == 0)\n        return n / 2;\n"
      "    return n > 3 ? n / -4 : 0;\n}\n"
      "int round_half(int a, int b)\n{\n    return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b);\n}\n",
-     {"warning: \"w_first_{for (i = 1;}.svg\" (function first): a division or remainder (line {(i * n) % k}) on "
-      "the right of && or ||, or in a value of ?:, is computed in the model also where C does not compute it, "
-      "and there its divisor may be 0",
-      "warning: \"w_quotient.svg\" (function quotient): a division or remainder (line {n / k}) on the right of "
-      "&& or ||, or in a value of ?:, is computed in the model also where C does not compute it, and there its "
-      "divisor may be 0",
-      "warning: \"w_divides.svg\" (function divides): a division or remainder (line {n % k == 0}) on the right "
-      "of && or ||, or in a value of ?:, is computed in the model also where C does not compute it, and there "
-      "its divisor may be 0"}},
+     {}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"

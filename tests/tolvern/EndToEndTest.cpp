@@ -77,10 +77,14 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 // "recursion": functions that call themselves and are called from main, one of them named "fibonacci_1"
 // as if its diagram drew the body of a statement; their returns in bodies are joined into branches, or kept
 // through a result store where one is nested in a loop.
+// "conditional": a call that changes a variable of the file on the right of &&, and a division in a value
+// of ?:, each in an action subsystem run only where C computes it and joined by a Merge; a break inside an
+// if within a case, which clears the case's store that guards the rest of the case body.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
-                                           "do_while", "for", "nested", "loop_exit", "recursion"),
+                                           "do_while", "for", "nested", "loop_exit", "recursion",
+                                           "conditional"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -102,15 +102,20 @@ public:
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;
-    // The calls the model runs where C may not run them (the right side of && and ||, a value of ?:), by
-    // callee.
-    std::vector<NotedNode> conditionalCalls;
-    // The nodes whose divisions or remainders by what may be 0 the model computes where C may not, with
-    // no name.
-    std::vector<NotedNode> conditionalDivisions;
-    // The Logic blocks of && and || nodes, by name, whose right inputs are looked at once the links are
-    // known: a call or a division that feeds one is conditional too.
-    std::vector<NotedNode> shortCircuitBlocks;
+    // The Logic blocks of && and || and the Switch blocks of ?:, by name, whose conditional inputs (the
+    // right one, the values) are built to run only where C computes them once the links and every
+    // function's writes are known, where they call a function that changes variables or divide by what
+    // may be 0: as their texts tell (`fromText`), or, for a node drawn of its own, as the blocks feeding
+    // them show.
+    struct ConditionalBlock {
+        NotedNode node;
+        bool fromText = false;
+        std::vector<std::string> callees;
+        bool divides = false;
+    };
+    std::vector<ConditionalBlock> conditionalBlocks;
+    // The action subsystems made for conditional inputs so far, which number their keys.
+    int32_t conditionalSystems = 0;
     // The variables every diagram declares, in the order of their declare comments, with the node that
     // receives a static variable's initialiser (kind 0 when none was drawn).
     struct Declaration {

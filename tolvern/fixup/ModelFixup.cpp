@@ -5,7 +5,7 @@
 #include "conversion/Cancellation.h"
 #include "rewrites/ReturnBranches.h"
 #include "lowering/ShiftBlocks.h"
-#include "lowering/ConditionalCalls.h"
+#include "rewrites/ConditionalInputs.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
 #include "lowering/IncrementStatement.h"
@@ -177,7 +177,7 @@ void modifyModel(Conversion& model) {
     model.dropVoidReturns();
     reportShiftCounts(model);
     reportPointerIncrements(model, tree);
-    warnConditionallyRun(model, tree);
+    buildConditionalInputs(model, tree);
     // Before the static initialisers are taken out: one stored converted is no constant.
     keepIntegerArithmetic(model, tree);
     applyDeclarations(model);

@@ -1,9 +1,9 @@
 // C runs the right side of && and || only when the left side does not decide, and only the chosen value of
-// ?:. The model computes every operand of its Logic and Switch blocks, so what stands there runs where C
-// would not run it. A call changes nothing unless the called function changes something outside itself:
-// such calls are reported once every diagram is read and the functions' writes are known. A division or
-// remainder by what may be 0 is reported always, as the model divides by 0 where C's condition kept it from
-// doing so; unless C divides by the same whichever value of ?: it chooses.
+// ?:. The builders note the Logic and Switch blocks of those nodes; once every diagram is read and the
+// functions' writes are known, the inputs of each that call a function changing variables not its own, or
+// divide by what may be 0, are built to run only where C runs them (ConditionalInputs.h). A call changes
+// nothing unless the called function changes something outside itself; a division by the same whichever
+// value of ?: C chooses is made by C too.
 #pragma once
 
 #include <cstdint>
@@ -12,22 +12,25 @@
 #include <vector>
 
 class Conversion;
-class StatementTree;
 
 // The functions a value text calls, by name, in written order.
 std::vector<std::string> calledFunctions(std::string_view text);
 
-// Notes that the model runs the calls and divisions of `text` where C may not: in the diagram being read,
-// for the node on `idLine`.
-void noteConditionallyRun(Conversion& model, std::string_view text, int32_t idLine);
+// Notes the Logic block of a && or || node of the diagram being read whose right side is `right`: its
+// calls, and its divisions unless they are made only on a condition of its own.
+void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
+                          int32_t idLine);
 
-// Notes that the model computes both values of a ?: node of the diagram being read, where C computes one:
-// their calls, and their divisions unless both divide by the same.
-void noteChosenValues(Conversion& model, std::string_view whenTrue, std::string_view otherwise, int32_t idLine);
+// Notes the Switch block of a ?: node of the diagram being read: the calls of both values, and their
+// divisions unless both divide by the same.
+void noteChosenValues(Conversion& model, const std::string& block, std::string_view whenTrue,
+                      std::string_view otherwise, int32_t idLine);
 
-// Notes the Logic block of a && or || node of the diagram being read.
+// Notes a Logic or Switch block of the diagram being read whose conditional inputs call `callees` and, when
+// `divides`, divide by what may be 0.
+void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
+                          bool divides, int32_t idLine);
+
+// Notes the Logic block of a && or || node drawn with its operands as nodes of their own: what feeds its
+// right input is looked at once the links are known.
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine);
-
-// Warns about each noted division, and each noted call of a function that writes a variable not its own,
-// or calls one that does.
-void warnConditionallyRun(Conversion& model, StatementTree& tree);

@@ -6,7 +6,7 @@
 #include "conversion/ElementModel.h"
 #include "lowering/OperandBlocks.h"
 #include "conversion/TagRecord.h"
-#include "EffectOperands.h"
+#include "lowering/EffectOperands.h"
 
 #include <algorithm>
 #include <utility>
@@ -80,19 +80,39 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     model.elements[result.index].block->ports[OUT_PORTS] = result.count;
     const std::string inside = model.elements[result.index].block->system_key;
 
-    // An operand on the right of && or || runs in the model whatever the left side gives.
+    // An operand on the right of && or || that writes a variable writes it in the model whatever the left
+    // side gives.
     for (const SplitExpression& e : expressions)
         for (size_t k = 0; k < e.tokens.size(); ++k)
             for (int32_t at = static_cast<int32_t>(k); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
                 const std::string& consumer = e.tokens[static_cast<size_t>(e.consumers[at])];
                 if ((consumer == "&&" || consumer == "||") && e.ports[at] == 2) {
-                    noteConditionallyRun(model, e.tokens[k], model.tagRecord(0).source_line);
                     noteConditionalWrite(model, e.tokens[k]);
                     break;
                 }
             }
     checkConditionReads(model, expressions);
     const std::vector<size_t> blocks = buildExpressionBlocks(model, inside, expressions);
+    // C computes the operands on the right of && or || only where the left side does not decide.
+    size_t first = 0;
+    for (const SplitExpression& e : expressions) {
+        for (size_t k = 0; k < e.tokens.size(); ++k) {
+            if (e.tokens[k] != "&&" && e.tokens[k] != "||")
+                continue;
+            std::vector<std::string> right;
+            for (size_t j = 0; j < k; ++j)
+                for (int32_t at = static_cast<int32_t>(j); at >= 0 && e.consumers[at] >= 0;
+                     at = e.consumers[at])
+                    if (e.consumers[at] == static_cast<int32_t>(k)) {
+                        if (e.ports[at] == 2)
+                            right.push_back(e.tokens[j]);
+                        break;
+                    }
+            noteShortCircuitText(model, model.elements[blocks[first + k]].block->name, right,
+                                 model.tagRecord(0).source_line);
+        }
+        first += e.tokens.size();
+    }
     const size_t firstOutport = model.elements.size();
     for (size_t i = 0; i < expressions.size(); ++i) {
         const SplitExpression& e = expressions[i];

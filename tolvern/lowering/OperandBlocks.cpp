@@ -280,10 +280,10 @@ std::set<std::string> divisorsOf(const Term& t) {
     return divisors;
 }
 
-// What C runs only on a condition (the right side of && and ||, the values of ?:) and the model runs
-// always: its calls, and a division by what may be 0. Where both values of ?: divide by the same, C
-// divides by it too, whichever it chooses.
-void noteConditionallyRun(Conversion& model, const Term& t) {
+// Notes what C runs only on a condition (the right side of && and ||, the values of ?:) and the block
+// computes always: its calls, and a division by what may be 0. Where both values of ?: divide by the same,
+// C divides by it too, whichever it chooses.
+void noteConditionallyRun(Conversion& model, const Term& t, const std::string& block) {
     std::vector<std::string> callees;
     bool divides = false;
     if (t.operation == 'a' || t.operation == 'o') {
@@ -293,12 +293,10 @@ void noteConditionallyRun(Conversion& model, const Term& t) {
         collectCalls(*t.operands[0], callees);
         collectCalls(*t.operands[2], callees);
         divides = divisorsOf(*t.operands[0]) != divisorsOf(*t.operands[2]);
+    } else {
+        return;
     }
-    const int32_t line = model.tagRecord(0).source_line;
-    for (const std::string& callee : callees)
-        model.conditionalCalls.push_back({callee, model.currentSystem(), model.current_source_file, line});
-    if (divides)
-        model.conditionalDivisions.push_back({"", model.currentSystem(), model.current_source_file, line});
+    noteConditionalBlock(model, block, std::move(callees), divides, model.tagRecord(0).source_line);
 }
 
 // Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
@@ -333,7 +331,6 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
             addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
         return block;
     }
-    noteConditionallyRun(model, t);
     std::vector<size_t> operands;
     const int32_t firstRow = row;
     for (const auto& operand : t.operands)
@@ -368,6 +365,7 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
     }
     for (size_t k = 0; k < operands.size(); ++k)
         addLine(model, operands[k], block, 1, static_cast<int32_t>(k) + 1);
+    noteConditionallyRun(model, t, model.elements[block].block->name);
     return block;
 }
 

@@ -7,7 +7,7 @@
 #include "conversion/ElementModel.h"
 #include "lowering/ExpressionSubsystem.h"
 #include "lowering/OperandBlocks.h"
-#include "EffectOperands.h"
+#include "lowering/EffectOperands.h"
 
 #include <utility>
 
@@ -34,8 +34,9 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t top = frameY;
     const int32_t bottom = frameY + 128;
 
-    // The Switch block takes both values, so both are computed whichever the condition chooses.
-    noteChosenValues(model, joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
+    // The Switch block takes both values; C computes only the one it chooses.
+    noteChosenValues(model, model.elements[chooser].block->name, joinedText(group, whenTrue),
+                     joinedText(group, otherwise), group[0].source_line);
     noteConditionalWrite(model, joinedText(group, whenTrue));
     noteConditionalWrite(model, joinedText(group, otherwise));
     const size_t first =

@@ -71,17 +71,24 @@ public:
     }
 
     // Empty when the exit is kept: built into its loop, or a break that ends a case body, which the
-    // switch's model keeps; else what the model does instead.
+    // switch's model keeps, or leaves it from inside a branch, which is built as a loop's is; else what
+    // the model does instead.
     std::string keep(const Conversion::LoopExit& exit) {
         sourceFile_ = exit.sourceFile;
-        const std::string notKept = exit.isBreak ? "the loop's model runs on as if it were not there"
-                                                 : "the rest of the loop body runs as if it were not there";
-        // The systems from the exit's diagram up to the body of the loop it leaves.
+        std::string notKept = exit.isBreak ? "the loop's model runs on as if it were not there"
+                                           : "the rest of the loop body runs as if it were not there";
+        // The systems from the exit's diagram up to the body of the loop or case it leaves.
         std::vector<std::string> path{exit.diagram};
         std::unordered_set<std::string> seen{exit.diagram};
+        bool leavesCase = false;
         while (!model_.loopBodies.count(path.back())) {
-            if (exit.isBreak && model_.isCaseBody(path.back()))
-                return path.size() == 1 ? "" : "the rest of the case body runs as if it were not there";
+            if (exit.isBreak && model_.isCaseBody(path.back())) {
+                if (path.size() == 1)
+                    return "";
+                notKept = "the rest of the case body runs as if it were not there";
+                leavesCase = true;
+                break;
+            }
             std::optional<std::string> around = tree_.enclosingBody(path.back());
             if (!around || !seen.insert(*around).second)
                 return notKept;
@@ -90,26 +97,54 @@ public:
         }
         const std::string& body = path.back();
         // What follows the exit must move as a whole at every level before anything changes.
+        const bool loopBody = !leavesCase;
         std::vector<Level> levels;
         for (size_t k = 0; k < path.size(); ++k) {
             std::optional<Level> level =
-                k == 0 ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, path.size() == 1)
-                       : levelAround(path[k], path[k - 1], k + 1 == path.size());
+                k == 0
+                    ? levelAfter(path[0], {exit.line, exit.node, 0}, exit.y, {}, loopBody && path.size() == 1)
+                    : levelAround(path[k], path[k - 1], loopBody && k + 1 == path.size());
             if (!level)
                 return notKept;
 
             levels.push_back(std::move(*level));
         }
+        // A case before it that runs on into it holds copies of its statements, the branch that breaks
+        // among them: what follows that copy is guarded there too, by the same store, set at its top.
+        // A copy anywhere else (the rest after a return, or a branch a guard moved) is not reached.
+        std::vector<std::pair<std::string, Level>> copies;
+        for (size_t k = 0; leavesCase && k + 1 < path.size(); ++k)
+            for (size_t i : holdersOf(path[k])) {
+                const std::string holding = model_.elements[i].system.str();
+                if (holding == path[k + 1])
+                    continue;
+                if (k + 2 != path.size() || !model_.isCaseBody(holding))
+                    return notKept;
+                std::optional<Level> level = levelAroundBlock(holding, i, false);
+                if (!level)
+                    return notKept;
+                copies.emplace_back(holding, std::move(*level));
+            }
 
-        LoopStores& stores = storesOf(body);
-        if (exit.isBreak && stores.on.empty())
+        // A case body runs once each time the switch chooses it: one store, 1 while the body is to run on.
+        LoopStores& stores = storesOf(body, leavesCase ? "case_pass" : "loop_pass");
+        for (const auto& [holding, level] : copies) {
+            if (resetBodies_.insert({holding, stores.pass}).second) {
+                const StatementPlace placing = std::exchange(placing_, StatementPlace{});
+                setStore(holding, stores.pass, "1", 150, topOf(holding) - 40);
+                placing_ = placing;
+            }
+        }
+        if (exit.isBreak && loopBody && stores.on.empty())
             addLoopOn(body, stores);
         placing_ = {exit.line, exit.node, 1};
         setStore(exit.diagram, stores.pass, "0", exit.x, exit.y);
-        if (exit.isBreak)
+        if (exit.isBreak && loopBody)
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
         for (size_t k = 0; k < path.size(); ++k)
             guard(path[k], levels[k], stores.pass, false);
+        for (const auto& [holding, level] : copies)
+            guard(holding, level, stores.pass, false);
         return "";
     }
 
@@ -220,6 +255,30 @@ public:
     }
 
 private:
+    // The subsystem blocks whose contents are filed under `key`: the one the key names and its copies.
+    // Copies are made before any exit is built; the guards add subsystems of their own, each held once.
+    const std::vector<size_t>& holdersOf(const std::string& key) {
+        if (!holdersIndexed_) {
+            for (size_t i = 0; i < model_.elements.size(); ++i) {
+                const Element& e = std::as_const(model_.elements[i]);
+                if (e.kind == BLOCK && e.block->callee.empty() && !e.block->system_key.empty() &&
+                    blockTypeOf(e.block->block_type) == BlockType::SubSystem)
+                    holders_[e.block->system_key.str()].push_back(i);
+            }
+            holdersIndexed_ = true;
+        }
+        return holders_[key];
+    }
+
+    // The top of the system's blocks, or 50 for none.
+    int32_t topOf(const std::string& system) {
+        int32_t top = INT32_MAX;
+        for (size_t i : model_.elementsOfSystem(system))
+            if (model_.elements[i].kind == BLOCK)
+                top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
+        return top == INT32_MAX ? 50 : top;
+    }
+
     // The top or bottom edge of the system's blocks but its memories.
     int32_t edgeOf(const std::string& system, PositionIndex edge) {
         int32_t at = edge == TOP ? INT32_MAX : 0;
@@ -272,15 +331,20 @@ private:
         const std::optional<size_t> holder = tree_.holderOf(child);
         if (!holder)
             return std::nullopt;
+        return levelAroundBlock(system, *holder, loopBody);
+    }
 
-        const std::string childName = model_.elements[*holder].block->name;
+    // The same around the subsystem block `holder` of `system`, which may be a copy of the one the key
+    // names.
+    std::optional<Level> levelAroundBlock(const std::string& system, size_t holder, bool loopBody) {
+        const std::string childName = model_.elements[holder].block->name;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
         std::optional<size_t> chooser;
         for (size_t i : members)
             if (model_.elements[i].kind == LINE && model_.elements[i].line->dst_port == IFACTION_PORT &&
                 model_.elements[i].line->dst_block == childName)
                 chooser = blockIn(model_.elements[i].line->src_block, system);
-        const size_t anchor = chooser ? *chooser : *holder;
+        const size_t anchor = chooser ? *chooser : holder;
         const std::string anchorName = model_.elements[anchor].block->name;
         std::unordered_set<std::string> own{anchorName, childName};
         for (size_t i : members) {
@@ -459,16 +523,12 @@ private:
         return name;
     }
 
-    LoopStores& storesOf(const std::string& body) {
+    LoopStores& storesOf(const std::string& body, const std::string& passBase = "loop_pass") {
         LoopStores& stores = stores_[body];
         if (stores.pass.empty()) {
-            int32_t top = INT32_MAX;
-            for (size_t i : model_.elementsOfSystem(body))
-                if (model_.elements[i].kind == BLOCK)
-                    top = std::min(top, std::as_const(model_.elements[i]).block->position[TOP]);
-            stores.resetTop = (top == INT32_MAX ? 50 : top) - 40;
+            stores.resetTop = topOf(body) - 40;
             const StatementPlace placing = std::exchange(placing_, StatementPlace{});
-            stores.pass = addLoopStore(body, "loop_pass", 150, stores.resetTop);
+            stores.pass = addLoopStore(body, passBase, 150, stores.resetTop);
             placing_ = placing;
         }
         return stores;
@@ -550,6 +610,8 @@ private:
         actionBlock.ports[IFACTION_PORTS] = 1;
         actionBlock.move_below = below;
         const SharedText inside = actionBlock.system_key.str();
+        if (holdersIndexed_)
+            holders_[inside.str()].push_back(action);
         model_.generatedSystems.emplace(inside.str(), system);
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
@@ -574,6 +636,11 @@ private:
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
+    // The case bodies, with a store, whose copies of another body's statements set that store at their top.
+    std::set<std::pair<std::string, std::string>> resetBodies_;
+    // The subsystem blocks by the key of their contents, made on first use.
+    std::unordered_map<std::string, std::vector<size_t>> holders_;
+    bool holdersIndexed_ = false;
     // The places of the blocks made here, and the place the blocks made next take.
     std::unordered_map<size_t, StatementPlace> madeAt_;
     StatementPlace placing_;

@@ -1,0 +1,181 @@
+#include "rewrites/ConditionalInputs.h"
+
+#include "conversion/BlockTypes.h"
+#include "conversion/Conversion.h"
+#include "conversion/DiagramFunction.h"
+#include "conversion/ElementModel.h"
+#include "rewrites/ConditionalBranches.h"
+#include "tree/StatementTree.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Whether input `port` of `block` comes from a Constant other than 0.
+bool fedByNonZeroConstant(Conversion& model, const std::string& system, const std::string& block,
+                          int32_t port) {
+    const std::optional<std::string> value = constantFeeding(model, system, block, port);
+    return value && std::strtod(value->c_str(), nullptr) != 0;
+}
+
+// Whether the block, or a block inside it, divides or takes a remainder by what may be 0.
+bool dividesByVariable(Conversion& model, const std::string& system, const Element& e) {
+    const BlockPart& b = *e.block;
+    const BlockType type = blockTypeOf(b.block_type);
+    if (type == BlockType::Product) {
+        std::string signs = b.inputs.str();
+        signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
+        for (size_t k = 0; k < signs.size(); ++k)
+            if (signs[k] == '/' && !fedByNonZeroConstant(model, system, b.name, static_cast<int32_t>(k) + 1))
+                return true;
+        return false;
+    }
+    if (type == BlockType::Math)
+        return b.operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, b.name, 2);
+    if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
+        return false;
+    const std::string inside = b.system_key.str();
+    const std::vector<size_t> members = model.elementsOfSystem(inside);
+    for (size_t i : members)
+        if (model.elements[i].kind == BLOCK && dividesByVariable(model, inside, model.elements[i]))
+            return true;
+    return false;
+}
+
+// The functions called by a block, or inside a subsystem the converter made of it.
+void collectCallees(Conversion& model, const Element& e, std::vector<std::string>& callees) {
+    const BlockPart& b = *e.block;
+    if (!b.callee.empty()) {
+        callees.push_back(b.callee.str());
+        return;
+    }
+    if (blockTypeOf(b.block_type) != BlockType::SubSystem || b.system_key.empty())
+        return;
+    const std::vector<size_t> members = model.elementsOfSystem(b.system_key.str());
+    for (size_t i : members)
+        if (model.elements[i].kind == BLOCK)
+            collectCallees(model, model.elements[i], callees);
+}
+
+// The functions that change variables not their own, directly or through the functions they call.
+std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) {
+    // Per function diagram: the stores it declares, the stores it writes, and the functions it calls.
+    struct Function {
+        std::set<std::string> declared;
+        std::set<std::string> written;
+        std::set<std::string> callees;
+    };
+    std::map<std::string, Function> functions;
+    std::unordered_map<std::string, std::string> functionOf;
+    for (const Element& e : model.elements) {
+        if (e.kind != BLOCK || e.system.empty())
+            continue;
+        auto known = functionOf.find(e.system);
+        if (known == functionOf.end())
+            known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
+        Function& f = functions[functionOfDiagram(known->second, e.source_file)];
+        const BlockType type = blockTypeOf(e.block->block_type);
+        if (type == BlockType::DataStoreMemory)
+            f.declared.insert(e.block->data_store_name.str());
+        else if (type == BlockType::DataStoreWrite)
+            f.written.insert(e.block->data_store_name.str());
+        if (!e.block->callee.empty())
+            f.callees.insert(e.block->callee.str());
+    }
+    std::set<std::string> changing;
+    for (const auto& [name, f] : functions)
+        for (const std::string& store : f.written)
+            if (!f.declared.count(store))
+                changing.insert(name);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, f] : functions)
+            if (!changing.count(name))
+                for (const std::string& callee : f.callees)
+                    if (changing.count(callee)) {
+                        grew = changing.insert(name).second || grew;
+                        break;
+                    }
+    }
+    return changing;
+}
+
+// What tells a block drawn for a node from any other: its node, where the node was drawn, and its kind;
+// the copies of a statement (a case body run on into, the rest after a return) keep it.
+using NodeKey = std::tuple<std::string, char, int32_t, int32_t, std::string, std::string>;
+
+NodeKey nodeKeyOf(const Element& e) {
+    const BlockPart& b = *e.block;
+    return {e.source_file.str(), b.node_kind, b.node_no, b.src_line, b.block_type, b.operator_name.str()};
+}
+
+// Each noted block and its copies, by element index, in the order they were noted.
+std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>>
+notedInstances(Conversion& model) {
+    std::map<NodeKey, std::vector<size_t>> byNode;
+    std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> instances;
+    bool indexed = false;
+    for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks) {
+        std::optional<size_t> original;
+        for (size_t i : model.elementsNamed(noted.node.name))
+            if (model.elements[i].kind == BLOCK)
+                original = i;
+        if (!original)
+            continue;
+        if (std::as_const(model.elements[*original]).block->node_no == 0) {
+            instances.push_back({&noted, {*original}});
+            continue;
+        }
+        if (!indexed) {
+            for (size_t i = 0; i < model.elements.size(); ++i) {
+                const Element& e = std::as_const(model.elements[i]);
+                const BlockType type = e.kind == BLOCK ? blockTypeOf(e.block->block_type) : BlockType::Other;
+                if ((type == BlockType::Logic || type == BlockType::Switch) && e.block->node_no != 0)
+                    byNode[nodeKeyOf(e)].push_back(i);
+            }
+            indexed = true;
+        }
+        instances.push_back({&noted, byNode[nodeKeyOf(std::as_const(model.elements[*original]))]});
+    }
+    return instances;
+}
+
+} // namespace
+
+void buildConditionalInputs(Conversion& model, StatementTree& tree) {
+    if (model.conditionalBlocks.empty())
+        return;
+    const std::set<std::string> changing = changingFunctions(model, tree);
+    auto changes = [&changing](const std::vector<std::string>& callees) {
+        return std::any_of(callees.begin(), callees.end(),
+                           [&changing](const std::string& callee) { return changing.count(callee) > 0; });
+    };
+    for (const auto& [noted, blocks] : notedInstances(model))
+        for (size_t at : blocks) {
+            bool needed = noted->fromText && (noted->divides || changes(noted->callees));
+            if (noted->fromText && !needed)
+                continue;
+            const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
+            if (!noted->fromText) {
+                const std::string system = model.elements[at].system.str();
+                std::vector<std::string> callees;
+                for (const ConditionalInput& input : inputs)
+                    for (size_t i : input.blocks) {
+                        collectCallees(model, model.elements[i], callees);
+                        needed = needed || dividesByVariable(model, system, model.elements[i]);
+                    }
+                needed = needed || changes(callees);
+            }
+            if (needed && !inputs.empty())
+                buildConditionalBranches(model, at, inputs);
+        }
+}
