@@ -68,7 +68,7 @@ TEST_P(ConverterWarnings, NameTheFunctionAndTheLineOnce) {
 
 const WarningCase CASES[] = {
     {"CallersOfAWarnedFunction",
-     "int mask;\nint bad(int a)\n{\n    return mask & a;\n}\n"
+     "extern int mask;\nint bad(int a)\n{\n    return mask & a;\n}\n"
      "int mid(int a)\n{\n    return bad(a) + (a ^ 3);\n}\n"
      "int top(int a)\n{\n    return mid(a) * 2;\n}\n",
      {"warning: \"w_bad.svg\" (function bad): the bitwise operator (line {mask & a}) takes a value whose type "
