@@ -10,6 +10,7 @@
 #include "LineGroupBuilder.h"
 #include "QuestionGroupBuilder.h"
 #include "Declarations.h"
+#include "DiagramComments.h"
 #include "SwitchGroupBuilder.h"
 #include "WhileGroupBuilder.h"
 
@@ -266,9 +267,11 @@ void handleComment(Conversion& model, std::string_view text) {
             fields.push_back(plain.substr(start, comma - start));
         start = comma + 1;
     }
-    if (fields.size() >= 4 && fields[0] == "declare") {
+    if (fields.size() >= 4 && fields[0] == DiagramComments::declare) {
         addDataStoreMemory(model, fields[3]);
         noteDeclaration(model, fields[3], fields[1], fields[2]);
+    } else if (fields.size() >= 2 && fields[0] == DiagramComments::initialized) {
+        noteInitialised(model, fields[1]);
     } else {
         model.initialiserMayFollow = false;
     }

@@ -144,6 +144,12 @@ const WarningCase CASES[] = {
       "warning: \"w_divides.svg\" (function divides): a division or remainder (line {n % k == 0}) on the right "
       "of && or ||, or in a value of ?:, is computed in the model also where C does not compute it, and there "
       "its divisor may be 0"}},
+    {"AnInitialiserOnTheLineOfItsDeclaration",
+     "int f(int a)\n{\n    int r = a & 1;\n    int s;\n    s = a | 2;\n    return r + s;\n}\n",
+     {"warning: \"w_f.svg\" (function f): the bitwise operator \"And\" (line {int r = a & 1}) has no block; a "
+      "Logic block stands for it, which gives 0 or 1",
+      "warning: \"w_f.svg\" (function f): the bitwise operator \"Or\" (line {s = a | 2}) has no block; a "
+      "Logic block stands for it, which gives 0 or 1"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"
