@@ -83,6 +83,14 @@ void layoutReference(KoCall& reference, DrawingContext& context) {
     if (!input || !input->source())
         return;
     KoObject* source = input->source();
+    // A value no box shows (a list in braces left as it is) places the target on a row of its own, not in
+    // the cell of another node.
+    if (!grid->holds(source)) {
+        box.column = 0;
+        box.row = grid->rowCount();
+        grid->place(&reference);
+        return;
+    }
     int m = 0;
     for (KoLink* link : source->outputs())
         m = std::max(m, link->target()->column() - 1);
