@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,24 +71,46 @@ void warnNoConstant(Conversion& model, const Conversion::Declaration& d) {
              "program starts");
 }
 
-void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_t memory,
-                      const Conversion::Declaration::InitialWrite& own) {
+// The block of one of the initialiser's boxes (of `type`: the variable's store write, or an element's
+// subsystem) that its value is written through.
+std::optional<size_t> writeOf(Conversion& model, const Conversion::Declaration& d,
+                              const Conversion::Declaration::InitialWrite& w, BlockType type) {
     std::optional<size_t> write;
-    for (size_t i : model.blocksOfNode(d.diagram, own.kind, own.number)) {
+    for (size_t i : model.blocksOfNode(d.diagram, w.kind, w.number)) {
         const Element& e = model.elements[i];
-        if (e.kind == BLOCK && e.block->data_store_name.str() == d.name &&
-            blockTypeOf(e.block->block_type) == BlockType::DataStoreWrite)
+        if (e.kind == BLOCK && blockTypeOf(e.block->block_type) == type &&
+            (w.element >= 0 || e.block->data_store_name.str() == d.name))
             write = i;
     }
-    if (!write)
-        return;
-    const auto [line, constant] = constantInto(model, d.diagram, model.elements[*write].block->name);
+    return write;
+}
+
+// The value of the Constant that alone feeds the write, and what is taken out with it (the write, its line,
+// the Constant); none when another value feeds it.
+struct ConstantWrite {
+    std::string value;
+    std::vector<size_t> taken;
+};
+std::optional<ConstantWrite> constantWrite(Conversion& model, const Conversion::Declaration& d,
+                                           size_t write) {
+    const auto [line, constant] = constantInto(model, d.diagram, model.elements[write].block->name);
     const std::optional<std::string> value =
         constant ? constantValue(model.elements[*constant].block->value.str()) : std::nullopt;
     if (!value)
+        return std::nullopt;
+    return ConstantWrite{*value, {write, *line, *constant}};
+}
+
+void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_t memory,
+                      const Conversion::Declaration::InitialWrite& own) {
+    const std::optional<size_t> write = writeOf(model, d, own, BlockType::DataStoreWrite);
+    if (!write)
+        return;
+    const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+    if (!kept)
         return warnNoConstant(model, d);
-    model.elements[memory].block->value = *value;
-    for (size_t i : {*write, *line, *constant})
+    model.elements[memory].block->value = kept->value;
+    for (size_t i : kept->taken)
         model.moveToSystem(i, takenOut());
 }
 
@@ -96,28 +118,23 @@ void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_
 // value of its memory ("[4 5 6]"), and the writes are taken out with everything made for them.
 void keepInitialElements(Conversion& model, const Conversion::Declaration& d, size_t memory) {
     std::vector<std::string> values;
-    std::vector<size_t> takenWith;
+    std::vector<size_t> taken;
     for (const Conversion::Declaration::InitialWrite& w : d.initialWrites) {
         if (w.element < 0)
             continue;
-        std::optional<size_t> write;
-        for (size_t i : model.blocksOfNode(d.diagram, w.kind, w.number))
-            if (model.elements[i].kind == BLOCK &&
-                blockTypeOf(model.elements[i].block->block_type) == BlockType::SubSystem)
-                write = i;
+        const std::optional<size_t> write = writeOf(model, d, w, BlockType::SubSystem);
         if (!write)
             return;
-        const auto [line, constant] = constantInto(model, d.diagram, model.elements[*write].block->name);
-        const std::optional<std::string> value =
-            constant ? constantValue(model.elements[*constant].block->value.str()) : std::nullopt;
-        if (!value)
+        const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+        if (!kept)
             return warnNoConstant(model, d);
         if (values.size() <= static_cast<size_t>(w.element))
             values.resize(static_cast<size_t>(w.element) + 1, "0");
-        values[static_cast<size_t>(w.element)] = *value;
-        takenWith.insert(takenWith.end(), {*write, *line, *constant});
-        const std::vector<size_t>& inside = model.elementsOfSystem(model.elements[*write].block->system_key.str());
-        takenWith.insert(takenWith.end(), inside.begin(), inside.end());
+        values[static_cast<size_t>(w.element)] = kept->value;
+        taken.insert(taken.end(), kept->taken.begin(), kept->taken.end());
+        const std::vector<size_t>& inside =
+            model.elementsOfSystem(model.elements[kept->taken.front()].block->system_key.str());
+        taken.insert(taken.end(), inside.begin(), inside.end());
     }
     if (values.empty())
         return;
@@ -125,7 +142,7 @@ void keepInitialElements(Conversion& model, const Conversion::Declaration& d, si
     for (const std::string& value : values)
         vector += (vector.size() > 1 ? " " : "") + value;
     model.elements[memory].block->value = vector + "]";
-    for (size_t i : takenWith)
+    for (size_t i : taken)
         model.moveToSystem(i, takenOut());
 }
 
@@ -225,7 +242,8 @@ void noteInitialisation(Conversion& model, const GroupRecords& group) {
         const std::string_view element(shown);
         if (!variable && element.size() > d.name.size() + 2 && element.starts_with(d.name) &&
             element[d.name.size()] == '[' && element.back() == ']') {
-            const std::string_view index = element.substr(d.name.size() + 1, element.size() - d.name.size() - 2);
+            const std::string_view index =
+                element.substr(d.name.size() + 1, element.size() - d.name.size() - 2);
             if (!index.empty() && index.size() < 10 &&
                 std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 d.initialWrites.push_back({group[0].kind, group[0].number, std::stoi(std::string(index))});

@@ -77,17 +77,17 @@ void spellOutElements(KoDefVar& variable, KoLtdArray& array, KoInitList& list) {
     std::vector<KoAssignment*> writes;
     size_t index = 0;
     for (KoExpression* element : elements) {
-        writes.push_back(new KoAssignment(program,
-                                          new KoCallAddress(program, target->clone(),
-                                                            new KoCste(program, static_cast<int32_t>(index))),
-                                          element->clone()));
+        writes.push_back(new KoAssignment(
+            program,
+            new KoCallAddress(program, target->clone(), new KoCste(program, static_cast<int32_t>(index))),
+            element->clone()));
         ++index;
     }
     for (; index < static_cast<size_t>(size); ++index)
-        writes.push_back(new KoAssignment(program,
-                                          new KoCallAddress(program, target->clone(),
-                                                            new KoCste(program, static_cast<int32_t>(index))),
-                                          new KoCste(program, 0)));
+        writes.push_back(new KoAssignment(
+            program,
+            new KoCallAddress(program, target->clone(), new KoCste(program, static_cast<int32_t>(index))),
+            new KoCste(program, 0)));
     variable.setElementInitializations(std::move(writes));
 }
 

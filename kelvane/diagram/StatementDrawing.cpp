@@ -269,8 +269,8 @@ SvgWriter& drawVariableDefinition(KoDefVar& variable, SvgWriter& os) {
         if (qualified && isKind<KoBasicType>(qualified))
             typeWord = static_cast<KoBasicType*>(qualified)->name();
     }
-    os << "<!--" << DiagramComments::declare << "," << variable.commentWord() << "," << typeWord << "," << variable.identifier()
-       << "-->";
+    os << "<!--" << DiagramComments::declare << "," << variable.commentWord() << "," << typeWord << ","
+       << variable.identifier() << "-->";
     return os;
 }
 

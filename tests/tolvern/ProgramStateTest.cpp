@@ -117,11 +117,11 @@ TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
 // initialiser tells its boxes apart, so a static's write on that line stays a write.
 TEST(ProgramState, AnInitialiserListGivesItsValues) {
     TempDir dir;
-    const ModelJob job =
-        convertSource(dir, "int lut(int i) { int t[3] = {4, 5, 6}; return t[1] + i; }\n"
-                           "int scal(int i) { int x = {7}; return x + i; }\n"
-                           "int st(int i) { static int u = {9}; static int v[3] = {4, 5}; return u + v[1] + i; }\n"
-                           "int later(int i) { static int n; n = 5; return n + i; }\n");
+    const ModelJob job = convertSource(
+        dir, "int lut(int i) { int t[3] = {4, 5, 6}; return t[1] + i; }\n"
+             "int scal(int i) { int x = {7}; return x + i; }\n"
+             "int st(int i) { static int u = {9}; static int v[3] = {4, 5}; return u + v[1] + i; }\n"
+             "int later(int i) { static int n; n = 5; return n + i; }\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
