@@ -71,7 +71,7 @@ public:
 
     ParseDef* declareVariable(const RWCString& name, ParseType* type, int storageClass) override;
     void setFunctionPointerParameters(ParseDef* variable, const ParseParamList& parameters) override;
-    void initializeVariable(ParseDef* variable, ParseExpr* initializer) override;
+    void initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) override;
     ParseExpr* initializerList(const ParseExprList& elements) override;
     void declareTypedef(const RWCString& name, ParseType* type) override;
     ParseParam* declareParameter(const RWCString& name, ParseType* type) override;

@@ -268,8 +268,11 @@ void ModelParseActions::setFunctionPointerParameters(ParseDef* variable, const P
     static_cast<KoDefVar*>(node(variable))->setArguments(parameterList(program_, parameters));
 }
 
-void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
+void ModelParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) {
     auto* definition = static_cast<KoDefVar*>(node(variable));
+    // The initialisation's nodes take their line from the definition, as a statement's from the statement:
+    // a warning about them names the declaration's line.
+    definition->setLine(line);
     KoExpression* value = node(initializer);
     definition->setInitializer(value);
     definition->setInitialization(currentScope(),

@@ -1,6 +1,7 @@
 #include "diagram/FunctionDiagramPreparation.h"
 
 #include "diagram/DrawingContext.h"
+#include "diagram/InitializerLists.h"
 #include "diagram/KoIfChainGrouper.h"
 #include "diagram/KoReferenceMerger.h"
 #include "expressions/KoProductBuilder.h"
@@ -19,6 +20,8 @@ void assignReadRepresentatives(KoBlock* body, bool branchOffLink) {
 void prepareBodyForDrawing(KoBlock* body, const DrawingContext& context) {
     if (!body)
         return;
+    // First: the reads of a list's one value are merged as any initialiser's.
+    spellOutInitializerLists(body);
     KoSumBuilder sums;
     sums.walk(body);
     KoProductBuilder products;

@@ -1,4 +1,5 @@
-// The drawing-only rewriting of a function body, done right before the body is laid out: chains of +
+// The drawing-only rewriting of a function body, done right before the body is laid out: the values of
+// initialiser lists are spelled out as the diagram shows them, chains of +
 // and - become sum forms, chains of * and / product forms, repeated reads of one variable get one
 // representative whose box they are drawn from, and if/else-if chains are grouped. The optimised C
 // source is written before this and never sees these rewritings.

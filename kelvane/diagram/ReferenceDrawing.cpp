@@ -14,6 +14,7 @@
 #include "expressions/KoCallField.h"
 #include "expressions/KoCallFx.h"
 #include "expressions/KoCallVar.h"
+#include "expressions/KoInitList.h"
 #include "expressions/KoModifyingUnary.h"
 #include "model/KoDef.h"
 #include "model/KoLink.h"
@@ -83,6 +84,14 @@ void layoutReference(KoCall& reference, DrawingContext& context) {
     if (!input || !input->source())
         return;
     KoObject* source = input->source();
+    // A list in braces left as it is shows no box: the target takes a row of its own, not the cell of
+    // another node.
+    if (isKind<KoInitList>(source)) {
+        box.column = 0;
+        box.row = grid->rowCount();
+        grid->place(&reference);
+        return;
+    }
     int m = 0;
     for (KoLink* link : source->outputs())
         m = std::max(m, link->target()->column() - 1);

@@ -1,6 +1,7 @@
 // The statements drawn as boxes of their own, blocks and definitions.
 #include "diagram/KindDrawing.h"
 
+#include "DiagramComments.h"
 #include "common/TextServices.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
@@ -31,16 +32,23 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace KindDrawing {
 
 namespace {
 
 // A variable's initialiser is drawn as the assignment of its value to the variable, after the variable's
-// declare comment.
-KoAssignment* initialization(KoDef& definition) {
+// declare comment; a list in braces spelled out for an array, as the writes of its elements.
+std::vector<KoAssignment*> initializations(KoDef& definition) {
     auto* variable = kindCast<KoDefVar>(&definition);
-    return variable ? variable->getInitialization() : nullptr;
+    if (!variable)
+        return {};
+    if (!variable->elementInitializations().empty())
+        return variable->elementInitializations();
+    if (KoAssignment* assignment = variable->getInitialization())
+        return {assignment};
+    return {};
 }
 
 } // namespace
@@ -49,7 +57,7 @@ void layoutBlock(KoBlock& block, DrawingContext& context) {
     for (KoDef* definition : block.definitions())
         if (!definition->identifier().isNull()) {
             NodeDrawing::layout(*definition, context);
-            if (KoAssignment* assignment = initialization(*definition))
+            for (KoAssignment* assignment : initializations(*definition))
                 NodeDrawing::layout(*assignment, context);
         }
     for (KoInstruction* statement : block.instructions())
@@ -60,8 +68,12 @@ SvgWriter& drawBlock(KoBlock& block, SvgWriter& os) {
     for (KoDef* definition : block.definitions())
         if (!definition->identifier().isNull()) {
             NodeDrawing::drawDefinition(*definition, os) << "\n";
-            if (KoAssignment* assignment = initialization(*definition))
-                NodeDrawing::draw(*assignment, os) << "\n";
+            const std::vector<KoAssignment*> assignments = initializations(*definition);
+            for (KoAssignment* assignment : assignments)
+                NodeDrawing::draw(*assignment, os);
+            // The converter tells the initialiser's nodes from the statements' by this comment after them.
+            if (!assignments.empty())
+                os << "<!--" << DiagramComments::initialized << "," << definition->identifier() << "-->\n";
         }
     for (KoInstruction* statement : block.instructions())
         NodeDrawing::draw(*statement, os) << "\n";
@@ -257,8 +269,8 @@ SvgWriter& drawVariableDefinition(KoDefVar& variable, SvgWriter& os) {
         if (qualified && isKind<KoBasicType>(qualified))
             typeWord = static_cast<KoBasicType*>(qualified)->name();
     }
-    os << "<!--declare," << variable.commentWord() << "," << typeWord << "," << variable.identifier()
-       << "-->";
+    os << "<!--" << DiagramComments::declare << "," << variable.commentWord() << "," << typeWord << ","
+       << variable.identifier() << "-->";
     return os;
 }
 

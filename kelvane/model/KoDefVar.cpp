@@ -10,6 +10,7 @@
 #include "model/KoVisitor.h"
 
 #include <sstream>
+#include <utility>
 
 KO_DEFINE_INSTANCE_LIST(KoDefVar)
 
@@ -45,6 +46,7 @@ KoDefVar::KoDefVar(const KoDefVar& other)
 KoDefVar::~KoDefVar() {
     if (program().tearingDown())
         return;
+    setElementInitializations({});
     dropInitializer();
     for (KoCallVar* use : uses_)
         use->setDefinition(nullptr);
@@ -75,6 +77,14 @@ void KoDefVar::setInitialization(KoCall* target, KoExpression* value) {
 
 void KoDefVar::setInitialization(KoInstruction*, KoCall* target, KoExpression* value) {
     setInitialization(target, value);
+}
+
+void KoDefVar::setElementInitializations(std::vector<KoAssignment*> writes) {
+    for (KoAssignment* write : elementInitializations_)
+        delete write;
+    elementInitializations_ = std::move(writes);
+    for (KoAssignment* write : elementInitializations_)
+        write->setContainer(this);
 }
 
 void KoDefVar::dropInitializer() {

@@ -7,6 +7,8 @@
 
 #include "model/KoDef.h"
 
+#include <vector>
+
 class KoArgDatas;
 class KoAssignment;
 class KoCall;
@@ -38,6 +40,12 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
     virtual KoAssignment* getInitialization() { return initialization_; }
+    // The writes of an array's elements that the diagram shows in place of the initialisation when the
+    // initialiser is a list in braces; empty until the drawing spells the list out (the C source never
+    // sees them).
+    const std::vector<KoAssignment*>& elementInitializations() const { return elementInitializations_; }
+    // Takes over the writes, whose statement becomes this definition; earlier ones are deleted.
+    void setElementInitializations(std::vector<KoAssignment*> writes);
 
     KoExpression* initializer() const;
     // Stores the initialiser, the initialisation's right side when there is one; the previous one is
@@ -67,4 +75,5 @@ private:
     RWTPtrDlist<KoCallVar> uses_;            // the references bound to the variable, not owned
     KoArgDatas* arguments_ = nullptr;        // not owned; set for a function-pointer variable only
     KoAssignment* initialization_ = nullptr; // owned; its right side is the initialiser
+    std::vector<KoAssignment*> elementInitializations_; // owned; not copied
 };

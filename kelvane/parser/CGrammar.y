@@ -685,7 +685,7 @@ list_init_var_declarator
 
 init_var_declarator
     : var_declarator
-    | var_declarator '=' initializer    { state.actions().initializeVariable($1, $3); $$ = $1; }
+    | var_declarator '=' initializer    { state.actions().initializeVariable($1, $3, scanner.lineCount()); $$ = $1; }
     ;
 
 initializer

@@ -163,8 +163,9 @@ public:
     // A variable, or a pointer-to-function variable whose type is its result type, in the current scope.
     virtual ParseDef* declareVariable(const RWCString& name, ParseType* type, int storageClass) = 0;
     virtual void setFunctionPointerParameters(ParseDef* variable, const ParseParamList& parameters) = 0;
-    // "= initializer" after a variable declarator.
-    virtual void initializeVariable(ParseDef* variable, ParseExpr* initializer) = 0;
+    // "= initializer" after a variable declarator; `line` is the scanner's line count where it ends, the
+    // line its nodes are drawn with.
+    virtual void initializeVariable(ParseDef* variable, ParseExpr* initializer, int line) = 0;
     // A braced initializer; its elements are expressions or nested lists.
     virtual ParseExpr* initializerList(const ParseExprList& elements) = 0;
     // The name becomes a typedef name visible from the current scope.

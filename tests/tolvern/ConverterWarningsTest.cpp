@@ -159,6 +159,17 @@ const WarningCase CASES[] = {
      "    return n > 3 ? n / -4 : 0;\n}\n"
      "int round_half(int a, int b)\n{\n    return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b);\n}\n",
      {}},
+    {"AnInitialiserOnTheLineOfItsDeclaration",
+     "extern int m;\nint f(int a)\n{\n    int r = m / a;\n    int s;\n    s = m / 3;\n    return r + s;\n}\n",
+     {
+      "warning: \"w_f.svg\" (function f): the division (line {int r = m / a}) takes a value whose type neither the "
+      "diagrams nor the analyser's list of the file give (a variable or a function defined in a file the model "
+      "is not built from, a member of a structure); the model rounds the quotient toward zero as C rounds an "
+      "integer one, where C divides a double exactly",
+      "warning: \"w_f.svg\" (function f): the division (line {s = m / 3}) takes a value whose type neither the "
+      "diagrams nor the analyser's list of the file give (a variable or a function defined in a file the model "
+      "is not built from, a member of a structure); the model rounds the quotient toward zero as C rounds an "
+      "integer one, where C divides a double exactly"}},
     {"NoWarningForWhatIsModelledRight",
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"

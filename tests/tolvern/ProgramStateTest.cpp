@@ -111,23 +111,54 @@ TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
     EXPECT_EQ(initialValuesOf(job.model, "where"), std::vector<std::string>{"0"});
 }
 
-// The analyser draws an initialiser in braces as a write fed by nothing: no such block may stay.
-TEST(ProgramState, AnInitialiserListIsReportedAndLeavesNoBlockWithoutType) {
+// A list in braces gives its values: a scalar's one value, an array's elements (those it leaves out 0),
+// stored where C initialises an automatic variable and the initial value of a static one. The
+// initialisers share their line with the statements after them: only the comment that closes an
+// initialiser tells its boxes apart, so a static's write on that line stays a write.
+TEST(ProgramState, AnInitialiserListGivesItsValues) {
     TempDir dir;
-    const ModelJob job = convertSource(dir, "int lut(int i) { int t[3] = {4, 5, 6}; return t[1] + i; }\n"
-                                            "int scal(int i) { int x = {7}; return x + i; }\n"
-                                            "int st(int i) { static int u = {9}; return u + i; }\n");
+    const ModelJob job = convertSource(
+        dir, "int lut(int i) { int t[3] = {4, 5, 6}; return t[1] + i; }\n"
+             "int scal(int i) { int x = {7}; return x + i; }\n"
+             "int st(int i) { static int u = {9}; static int v[3] = {4, 5}; return u + v[1] + i; }\n"
+             "int later(int i) { static int n; n = 5; return n + i; }\n"
+             "int open(int i) { int w[] = {3, 4}; return w[1] + i; }\n");
+    ASSERT_EQ(job.failure, "");
+    ASSERT_EQ(job.tolvern.exitCode, 0);
+    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
+    EXPECT_EQ(initialValuesOf(job.model, "t"), std::vector<std::string>{"[0 0 0]"});
+    EXPECT_EQ(initialValuesOf(job.model, "x"), std::vector<std::string>{"0"});
+    EXPECT_EQ(initialValuesOf(job.model, "st_u"), std::vector<std::string>{"9"});
+    EXPECT_EQ(initialValuesOf(job.model, "st_v"), std::vector<std::string>{"[4 5 0]"});
+    EXPECT_EQ(initialValuesOf(job.model, "later_n"), std::vector<std::string>{"0"});
+    EXPECT_EQ(initialValuesOf(job.model, "w"), std::vector<std::string>{"[0 0]"});
+    EXPECT_EQ(blocksOf(job.model, "DataStoreWrite", "later_n").size(), 1u);
+    EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
+}
+
+// A list whose values the analyser does not draw (a structure's, a list of lists, an array's list of
+// more than numbers, an array of more elements than it draws one by one) is a write fed by nothing: it is
+// reported and no such block may stay.
+TEST(ProgramState, AnInitialiserListNotDrawnIsReportedAndLeavesNoBlockWithoutType) {
+    TempDir dir;
+    const ModelJob job =
+        convertSource(dir, "struct pair { int a; int b; };\n"
+                           "int sp(int i) { struct pair q = {1, 2}; return i; }\n"
+                           "int grid(int i) { static int m[2][2] = {{1, 2}, {3, 4}}; return i; }\n"
+                           "int read(int i) { int r[2] = {i, 2}; return r[1]; }\n"
+                           "int wide(int i) { int b[300] = {1}; return b[0] + i; }\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     const std::string list = "is a list in braces, whose values the diagram does not show: the model does not "
                              "give them to the variable";
     EXPECT_EQ(warningLines(job.tolvern.err),
               (std::vector<std::string>{
-                  "warning: \"s_lut.svg\" (function lut): the initialiser of the variable \"t\" " + list,
-                  "warning: \"s_scal.svg\" (function scal): the initialiser of the variable \"x\" " + list,
-                  "warning: \"s_st.svg\" (function st): the initialiser of the variable \"u\" " + list}));
+                  "warning: \"s_grid.svg\" (function grid): the initialiser of the variable \"m\" " + list,
+                  "warning: \"s_read.svg\" (function read): the initialiser of the variable \"r\" " + list,
+                  "warning: \"s_sp.svg\" (function sp): the initialiser of the variable \"q\" " + list,
+                  "warning: \"s_wide.svg\" (function wide): the initialiser of the variable \"b\" " + list}));
     EXPECT_EQ(job.model.find("BlockType                  DataStore\n"), std::string::npos);
-    EXPECT_EQ(initialValuesOf(job.model, "st_u"), std::vector<std::string>{"0"});
+    EXPECT_EQ(initialValuesOf(job.model, "grid_m"), std::vector<std::string>{"0"});
     EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
 }
 

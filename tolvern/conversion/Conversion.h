@@ -122,13 +122,23 @@ public:
         std::string diagram;
         std::string name;
         bool isStatic = false;
-        char initialisedKind = 0;
-        int32_t initialisedNumber = 0;
+        // A box the initialiser's value is written to: the variable's own (element -1), or one of its
+        // elements' for a list in braces given to an array.
+        struct InitialWrite {
+            char kind = 0;
+            int32_t number = 0;
+            int32_t element = -1;
+        };
+        // The boxes read since the declare comment that may write the initialiser; they do once the
+        // comment that closes the initialiser names the variable (`initialised`).
+        std::vector<InitialWrite> initialWrites;
+        bool initialised = false;
         // The type as the analyser writes it: "void" for a pointer or an array.
         std::string type;
     };
     std::vector<Declaration> declarations;
-    // Whether the groups read since the last declaration may still draw its initialiser.
+    // Whether the groups read since the last declaration may still draw its initialiser: until the comment
+    // that closes it, or any other comment.
     bool initialiserMayFollow = false;
     // The initial value in the model of each variable of the source files, by name, as the analyser
     // hands the file's declarations over; none when C's value cannot be known. A name no file lists

@@ -6,8 +6,10 @@
 #include "conversion/DiagramFunction.h"
 #include "lowering/GroupRecords.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,43 +56,141 @@ std::pair<std::optional<size_t>, std::optional<size_t>> constantInto(Conversion&
     return {line, std::nullopt};
 }
 
-void keepInitialValue(Conversion& model, const Conversion::Declaration& d) {
-    std::optional<size_t> memory;
+// The variable's own box among the initialiser's writes, when it has one.
+std::optional<Conversion::Declaration::InitialWrite> ownWrite(const Conversion::Declaration& d) {
+    for (const Conversion::Declaration::InitialWrite& w : d.initialWrites)
+        if (w.element < 0)
+            return w;
+    return std::nullopt;
+}
+
+void warnNoConstant(Conversion& model, const Conversion::Declaration& d) {
+    warn(model, d.diagram,
+         "the initialiser of the static variable \"" + d.name +
+             "\" is no constant: the model stores it at every call, where C stores it once, before the "
+             "program starts");
+}
+
+// The block of one of the initialiser's boxes (of `type`: the variable's store write, or an element's
+// subsystem) that its value is written through.
+std::optional<size_t> writeOf(Conversion& model, const Conversion::Declaration& d,
+                              const Conversion::Declaration::InitialWrite& w, BlockType type) {
     std::optional<size_t> write;
-    for (size_t i : model.elementsOfSystem(d.diagram)) {
+    for (size_t i : model.blocksOfNode(d.diagram, w.kind, w.number)) {
         const Element& e = model.elements[i];
-        if (e.kind != BLOCK || e.block->data_store_name.str() != d.name)
-            continue;
-        const BlockType type = blockTypeOf(e.block->block_type);
-        if (type == BlockType::DataStoreMemory && !memory)
-            memory = i;
-        else if (type == BlockType::DataStoreWrite && e.block->node_kind == d.initialisedKind &&
-                 e.block->node_no == d.initialisedNumber)
+        if (e.kind == BLOCK && blockTypeOf(e.block->block_type) == type &&
+            (w.element >= 0 || e.block->data_store_name.str() == d.name))
             write = i;
     }
-    if (!memory || !write)
-        return;
-    const auto [line, constant] = constantInto(model, d.diagram, model.elements[*write].block->name);
+    return write;
+}
+
+// The value of the Constant that alone feeds the write, and what is taken out with it (the write, its line,
+// the Constant); none when another value feeds it.
+struct ConstantWrite {
+    std::string value;
+    std::vector<size_t> taken;
+};
+std::optional<ConstantWrite> constantWrite(Conversion& model, const Conversion::Declaration& d,
+                                           size_t write) {
+    const auto [line, constant] = constantInto(model, d.diagram, model.elements[write].block->name);
     const std::optional<std::string> value =
         constant ? constantValue(model.elements[*constant].block->value.str()) : std::nullopt;
-    if (!value) {
-        warn(model, d.diagram,
-             "the initialiser of the static variable \"" + d.name +
-                 "\" is no constant: the model stores it at every call, where C stores it once, before the "
-                 "program starts");
+    if (!value)
+        return std::nullopt;
+    return ConstantWrite{*value, {write, *line, *constant}};
+}
+
+void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_t memory,
+                      const Conversion::Declaration::InitialWrite& own) {
+    const std::optional<size_t> write = writeOf(model, d, own, BlockType::DataStoreWrite);
+    if (!write)
         return;
-    }
-    model.elements[*memory].block->value = *value;
-    for (size_t i : {*write, *line, *constant})
+    const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+    if (!kept)
+        return warnNoConstant(model, d);
+    model.elements[memory].block->value = kept->value;
+    for (size_t i : kept->taken)
         model.moveToSystem(i, takenOut());
 }
 
-// An initialiser the diagram draws as a write fed by nothing: a list in braces (`int t[3] = {4, 5, 6};`,
-// `int x = {7};`), whose values no node shows. Its block is taken out, so that the model holds no block
-// without a type; the function is reported. True when there was one.
+// A static array's list in braces, drawn as the writes of its elements: their constants make the initial
+// value of its memory ("[4 5 6]"), and the writes are taken out with everything made for them.
+void keepInitialElements(Conversion& model, const Conversion::Declaration& d, size_t memory) {
+    std::vector<std::string> values;
+    std::vector<size_t> taken;
+    for (const Conversion::Declaration::InitialWrite& w : d.initialWrites) {
+        if (w.element < 0)
+            continue;
+        const std::optional<size_t> write = writeOf(model, d, w, BlockType::SubSystem);
+        if (!write)
+            return;
+        const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+        if (!kept)
+            return warnNoConstant(model, d);
+        if (values.size() <= static_cast<size_t>(w.element))
+            values.resize(static_cast<size_t>(w.element) + 1, "0");
+        values[static_cast<size_t>(w.element)] = kept->value;
+        taken.insert(taken.end(), kept->taken.begin(), kept->taken.end());
+        const std::vector<size_t>& inside =
+            model.elementsOfSystem(model.elements[kept->taken.front()].block->system_key.str());
+        taken.insert(taken.end(), inside.begin(), inside.end());
+    }
+    if (values.empty())
+        return;
+    std::string vector = "[";
+    for (const std::string& value : values)
+        vector += (vector.size() > 1 ? " " : "") + value;
+    model.elements[memory].block->value = vector + "]";
+    for (size_t i : taken)
+        model.moveToSystem(i, takenOut());
+}
+
+std::optional<size_t> memoryOf(Conversion& model, const Conversion::Declaration& d) {
+    for (size_t i : model.elementsOfSystem(d.diagram)) {
+        const Element& e = model.elements[i];
+        if (e.kind == BLOCK && e.block->data_store_name.str() == d.name &&
+            blockTypeOf(e.block->block_type) == BlockType::DataStoreMemory)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void keepInitialValues(Conversion& model, const Conversion::Declaration& d) {
+    const std::optional<size_t> memory = memoryOf(model, d);
+    if (!memory)
+        return;
+    if (const std::optional<Conversion::Declaration::InitialWrite> own = ownWrite(d))
+        keepInitialValue(model, d, *memory, *own);
+    else
+        keepInitialElements(model, d, *memory);
+}
+
+// An array whose list in braces is drawn as the writes of every one of its elements (the analyser writes
+// those the list leaves out too): its memory holds that many elements, each written where C initialises
+// it, so that no write indexes past the memory's end.
+void sizeInitialisedArray(Conversion& model, const Conversion::Declaration& d) {
+    int32_t size = 0;
+    for (const Conversion::Declaration::InitialWrite& w : d.initialWrites)
+        size = std::max(size, w.element + 1);
+    const std::optional<size_t> memory = memoryOf(model, d);
+    if (size == 0 || !memory)
+        return;
+    std::string zeros = "[0";
+    for (int32_t k = 1; k < size; ++k)
+        zeros += " 0";
+    model.elements[*memory].block->value = zeros + "]";
+}
+
+// An initialiser the diagram draws as a write fed by nothing: a list in braces whose values the analyser
+// does not draw (one for a structure, or of more than numbers). Its block is taken out, so that the model
+// holds no block without a type; the function is reported. True when there was one.
 bool dropUnfedInitialisation(Conversion& model, const Conversion::Declaration& d) {
+    const std::optional<Conversion::Declaration::InitialWrite> own = ownWrite(d);
+    if (!own)
+        return false;
     std::vector<size_t> unfed;
-    for (size_t i : model.blocksOfNode(d.diagram, d.initialisedKind, d.initialisedNumber))
+    for (size_t i : model.blocksOfNode(d.diagram, own->kind, own->number))
         if (model.elements[i].kind == BLOCK &&
             blockTypeOf(model.elements[i].block->block_type) == BlockType::DataStore)
             unfed.push_back(i);
@@ -109,29 +209,56 @@ bool dropUnfedInitialisation(Conversion& model, const Conversion::Declaration& d
 
 void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
                      const std::string& type) {
-    const bool isStatic = storage == "static";
-    model.declarations.push_back({model.currentSystem().str(), name, isStatic, 0, 0, type});
+    Conversion::Declaration d;
+    d.diagram = model.currentSystem().str();
+    d.name = name;
+    d.isStatic = storage == "static";
+    d.type = type;
+    model.declarations.push_back(std::move(d));
     model.initialiserMayFollow = true;
 }
 
 void noteInitialisation(Conversion& model, const GroupRecords& group) {
     if (!model.initialiserMayFollow || model.declarations.empty())
         return;
-    // The initialiser's boxes carry the line of no statement; a statement's box ends the wait.
-    if (group[0].source_line != 0) {
-        model.initialiserMayFollow = false;
-        return;
-    }
     Conversion::Declaration& d = model.declarations.back();
-    if (group.caption() != "CallVar" || d.diagram != model.currentSystem().str())
+    if (d.diagram != model.currentSystem().str())
         return;
-    for (size_t i = 1; i + 1 < group.size(); ++i)
-        if (group.isText(i) && group.shown(i) == d.name) {
-            d.initialisedKind = group[0].kind;
-            d.initialisedNumber = group[0].number;
-            model.initialiserMayFollow = false;
+    const std::string caption = group.caption();
+    const bool variable = caption == "CallVar";
+    if (!variable && caption != "CallAddress")
+        return;
+    for (size_t i = 1; i + 1 < group.size(); ++i) {
+        if (!group.isText(i))
+            continue;
+        const std::string shown = group.shown(i);
+        if (variable && shown == d.name) {
+            // The initialiser's value is drawn before the box it is written to: the last such box is it.
+            std::erase_if(d.initialWrites, [](const auto& w) { return w.element < 0; });
+            d.initialWrites.push_back({group[0].kind, group[0].number, -1});
             return;
         }
+        // An element the list gives its value: "t[2]".
+        const std::string_view element(shown);
+        if (!variable && element.size() > d.name.size() + 2 && element.starts_with(d.name) &&
+            element[d.name.size()] == '[' && element.back() == ']') {
+            const std::string_view index =
+                element.substr(d.name.size() + 1, element.size() - d.name.size() - 2);
+            if (!index.empty() && index.size() < 10 &&
+                std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                d.initialWrites.push_back({group[0].kind, group[0].number, std::stoi(std::string(index))});
+            return;
+        }
+    }
+}
+
+void noteInitialised(Conversion& model, const std::string& name) {
+    if (model.initialiserMayFollow && !model.declarations.empty()) {
+        Conversion::Declaration& d = model.declarations.back();
+        if (d.name == name && d.diagram == model.currentSystem().str())
+            d.initialised = true;
+    }
+    model.initialiserMayFollow = false;
 }
 
 void applyDeclarations(Conversion& model) {
@@ -143,7 +270,11 @@ void applyDeclarations(Conversion& model) {
                      "\" is declared again in an inner block: the model keeps one data store for both");
             continue;
         }
-        if (d.initialisedKind != 0 && !dropUnfedInitialisation(model, d) && d.isStatic)
-            keepInitialValue(model, d);
+        if (!d.initialised || dropUnfedInitialisation(model, d))
+            continue;
+        if (d.isStatic)
+            keepInitialValues(model, d);
+        else
+            sizeInitialisedArray(model, d);
     }
 }

@@ -12,6 +12,7 @@
 #include "lowering/Declarations.h"
 #include "lowering/SwitchGroupBuilder.h"
 #include "lowering/WhileGroupBuilder.h"
+#include "DiagramComments.h"
 
 #include <algorithm>
 #include <climits>
@@ -218,9 +219,11 @@ void handleComment(Conversion& model, std::string_view text) {
             fields.push_back(plain.substr(start, comma - start));
         start = comma + 1;
     }
-    if (fields.size() >= 4 && fields[0] == "declare") {
+    if (fields.size() >= 4 && fields[0] == DiagramComments::declare) {
         addDataStoreMemory(model, fields[3]);
         noteDeclaration(model, fields[3], fields[1], fields[2]);
+    } else if (fields.size() >= 2 && fields[0] == DiagramComments::initialized) {
+        noteInitialised(model, fields[1]);
     } else {
         model.initialiserMayFollow = false;
     }

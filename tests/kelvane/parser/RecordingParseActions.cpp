@@ -266,7 +266,7 @@ void RecordingParseActions::setFunctionPointerParameters(ParseDef* variable,
     events_.push_back("fnptr " + node(variable)->text + "(" + listText(parameters, ", ") + ")");
 }
 
-void RecordingParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer) {
+void RecordingParseActions::initializeVariable(ParseDef* variable, ParseExpr* initializer, int) {
     events_.push_back("init " + node(variable)->text + " = " + node(initializer)->text);
 }
 

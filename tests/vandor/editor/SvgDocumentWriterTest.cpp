@@ -74,6 +74,25 @@ TEST_F(SvgDocumentWriterTest, AnalyserCommentsCommentBoxesAndLinksKeepTheirForm)
     EXPECT_EQ(SvgDocumentWriter_text(document, saved, false), second);
 }
 
+// The comment that closes a variable's initialiser stays between the initialiser's boxes and the
+// statement's, where the converter looks for it.
+TEST_F(SvgDocumentWriterTest, AnInitialisersClosingCommentStaysBetweenItsBoxesAndTheStatements) {
+    const std::string box = "<rect x=\"142\" y=\"101\" width=\"30\" height=\"21\" "
+                            "style=\"fill:white;stroke:black;stroke-width:1\"/>\n";
+    readText("<svg width=\"100\" height=\"90\">\n<!--declare,static,int,x-->\n"
+             "<g id=\"S2l1r0w1h1x135y96|calc|3\">\n" +
+             box +
+             "</g>\n<!--initialized,x-->\n"
+             "<g id=\"S4l1r0w1h1x135y149|calc|3\">\n" +
+             box + "</g>\n</svg>\n");
+    const std::string text = SvgDocumentWriter_text(document, scratch("out.svg"), false);
+    const size_t declared = text.find("<!--declare,static,int,x-->\n<g id=\"S2l1r0w1h1x135y96|calc|3\">");
+    const size_t closed = text.find("<!--initialized,x-->\n<g id=\"S4l1r0w1h1x135y149|calc|3\">");
+    ASSERT_NE(declared, std::string::npos);
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_LT(declared, closed);
+}
+
 TEST_F(SvgDocumentWriterTest, SimulationMarksAreLeftOut) {
     addLine(1, 2, 3, 4);
     RectPrim* monitor = addFigure(FigureShape_Monitor, 10, 20, 32, 20);
