@@ -31,7 +31,7 @@ void ParsedDiagram::addSyntaxError(std::string message) {
 
 void ParsedDiagram::writeTrace(size_t& written, size_t end) const {
     if (end > written) {
-        std::fwrite(trace_.data() + written, 1, end - written, stderr);
+        fwrite_unlocked(trace_.data() + written, 1, end - written, stderr);
         written = end;
     }
 }
