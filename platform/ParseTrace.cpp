@@ -24,7 +24,8 @@ void Text::reserve(size_t wanted, size_t kept) {
         return;
     const size_t capacity = std::max({wanted, 2 * capacity_, size_t{1} << 16});
     std::unique_ptr<char[]> data(new char[capacity]);
-    std::memcpy(data.get(), data_.get(), kept);
+    if (kept > 0)
+        std::memcpy(data.get(), data_.get(), kept);
     data_ = std::move(data);
     capacity_ = capacity;
 }
@@ -40,6 +41,8 @@ Trace::Trace(const Grammar& grammar, Text& text) {
 }
 
 void Trace::writeInto(Text& text) {
+    // The trace always writes somewhere, even an empty piece.
+    text.reserve(1, text.size_);
     text_ = &text;
     out_ = text.data_.get();
     used_ = text.size_;
