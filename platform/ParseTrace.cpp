@@ -2,6 +2,8 @@
 
 #include "FileProbe.h"
 
+#include <algorithm>
+
 namespace ParseTrace {
 
 namespace {
@@ -17,12 +19,34 @@ Trace::TokenTexts Trace::textsOf(int code, const std::string& name) {
             tokenText("Discarding token ", code, name, ").\n")};
 }
 
-Trace::Trace(const Grammar& grammar, std::FILE* stream) : stream_(stream), gathered_(new char[gatheredSize]) {
+void Text::reserve(size_t wanted, size_t kept) {
+    if (wanted <= capacity_)
+        return;
+    const size_t capacity = std::max({wanted, 2 * capacity_, size_t{1} << 16});
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (kept > 0)
+        std::memcpy(data.get(), data_.get(), kept);
+    data_ = std::move(data);
+    capacity_ = capacity;
+}
+
+Trace::Trace(const Grammar& grammar, std::FILE* stream)
+    : stream_(stream), gathered_(new char[gatheredSize]), out_(gathered_.get()), room_(gatheredSize) {
     prepare(grammar);
 }
 
-Trace::Trace(const Grammar& grammar, std::string& text) : text_(&text), gathered_(new char[gatheredSize]) {
+Trace::Trace(const Grammar& grammar, Text& text) {
+    writeInto(text);
     prepare(grammar);
+}
+
+void Trace::writeInto(Text& text) {
+    // The trace always writes somewhere, even an empty piece.
+    text.reserve(1, text.size_);
+    text_ = &text;
+    out_ = text.data_.get();
+    used_ = text.size_;
+    room_ = text.capacity_;
 }
 
 void Trace::prepare(const Grammar& grammar) {
@@ -56,17 +80,18 @@ void Trace::prepare(const Grammar& grammar) {
 }
 
 Trace::~Trace() {
-    finish();
+    // A text may have gone before the trace: it is whole after finish already.
+    if (!text_)
+        finish();
 }
 
 bool Trace::discardedOnStandardError() {
     return FileProbe::isNullDevice(fileno(stderr));
 }
 
-void Trace::restart(std::string& text) {
-    used_ = 0;
+void Trace::restart(Text& text) {
     enteredState_ = -1;
-    text_ = &text;
+    writeInto(text);
     lookahead_ = 0;
     shifting_ = false;
     skipStack_ = false;
@@ -76,22 +101,29 @@ void Trace::restart(std::string& text) {
 }
 
 void Trace::write(std::string_view text) {
-    if (text.empty())
-        return;
-    if (text_)
-        text_->append(text);
-    else
+    if (!text.empty())
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
 }
 
+void Trace::makeRoom(size_t bytes) {
+    if (text_) {
+        text_->reserve(used_ + bytes, used_);
+        out_ = text_->data_.get();
+        room_ = text_->capacity_;
+    } else {
+        flush();
+    }
+}
+
 void Trace::putLong(std::string_view text) {
-    flush();
-    if (text.size() > gatheredSize) {
+    if (!text_ && text.size() > gatheredSize) {
+        flush();
         write(text);
         return;
     }
-    std::memcpy(gathered_.get(), text.data(), text.size());
-    used_ = text.size();
+    makeRoom(text.size());
+    std::memcpy(out_ + used_, text.data(), text.size());
+    used_ += text.size();
 }
 
 void Trace::putNumber(long value) {

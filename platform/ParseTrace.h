@@ -14,6 +14,9 @@
 // once per state, token and rule (the rule's symbols are learnt the first time it is reduced) through
 // a buffer of its own, so that the trace stays on and never dominates a run's time.
 //
+// A trace kept in memory (the converter keeps one per diagram file) is written straight into its Text, with
+// no copy in between and nothing to hand on at each token and reduction.
+//
 // The state stack is kept here as the text the trace prints of it, one " N" per state, grown when a state
 // is entered and cut back when a reduction or error recovery pops states, so that writing the stack costs
 // one copy of its text; bison's own walk of its stack is not taken.
@@ -61,13 +64,34 @@ template <size_t N> struct Format {
     char chars[N];
 };
 
+// A trace's text in memory. The trace writes into it in place; it grows by doubling and never fills its new
+// room first, and clearing it keeps its room for the next parse. Its size is whole once the trace has
+// finished (or has handed its text on before an action or a token).
+class Text {
+public:
+    std::string_view view() const { return {data_.get(), size_}; }
+    const char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    void clear() { size_ = 0; }
+
+private:
+    friend class Trace;
+    // Room for at least `wanted` bytes, keeping the first `kept`.
+    void reserve(size_t wanted, size_t kept);
+
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 class Trace {
 public:
     // Writes to the stream, which must outlive the trace.
     Trace(const Grammar& grammar, std::FILE* stream);
-    // Appends to the text, which must outlive the trace or the next restart.
-    Trace(const Grammar& grammar, std::string& text);
-    // Writes what is still held back.
+    // Appends to the text, which must outlive the trace or the next restart; the text is whole after finish.
+    Trace(const Grammar& grammar, Text& text);
+    // Writes what is still held back to the stream (a text is whole only after finish).
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
@@ -77,7 +101,7 @@ public:
 
     // Starts the trace of another parse, appended to `text`: the texts prepared for the grammar are kept,
     // what the last parse left on the stack is not. Call finish first.
-    void restart(std::string& text);
+    void restart(Text& text);
     // Hands on what is held back, at the end of a parse.
     void finish() { flush(); }
 
@@ -157,27 +181,37 @@ private:
         size_t length;
     };
 
-    // The trace gathers its text here and hands it to the stream before the parser reads a token or runs
-    // an action, the only places where anything else may write to the stream, so everything keeps its
-    // order at a stream call per token and per reduction rather than per line.
+    // Written to a stream, the trace gathers its text in a buffer of its own and hands it to the stream
+    // before the parser reads a token or runs an action, the only places where anything else may write to
+    // the stream, so everything keeps its order at a stream call per token and per reduction rather than
+    // per line. Written to a text, it writes into the text's own room and, at those places, only sets the
+    // text's size.
     void put(std::string_view text) {
-        if (used_ + text.size() > gatheredSize) [[unlikely]]
+        if (used_ + text.size() > room_) [[unlikely]]
             return putLong(text);
-        std::memcpy(gathered_.get() + used_, text.data(), text.size());
+        std::memcpy(out_ + used_, text.data(), text.size());
         used_ += text.size();
     }
     void putSlot(const Slot& slot) {
-        if (used_ + slotSize > gatheredSize) [[unlikely]]
-            flush();
-        std::memcpy(gathered_.get() + used_, slot.text, slotSize);
+        if (used_ + slotSize > room_) [[unlikely]]
+            makeRoom(slotSize);
+        std::memcpy(out_ + used_, slot.text, slotSize);
         used_ += slot.length;
     }
     void putLong(std::string_view text);
+    // Room for `bytes` more: the gathered text handed to the stream, or the text grown.
+    void makeRoom(size_t bytes);
     void flush() {
-        write(std::string_view(gathered_.get(), used_));
-        used_ = 0;
+        if (text_) {
+            text_->size_ = used_;
+        } else {
+            write(std::string_view(out_, used_));
+            used_ = 0;
+        }
         enteredState_ = -1;
     }
+    // Writes into the text from its end.
+    void writeInto(Text& text);
     void putNumber(long value);
     const TokenTexts& lookaheadTexts() {
         if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size())) [[likely]]
@@ -212,12 +246,15 @@ private:
     void prepare(const Grammar& grammar);
     void write(std::string_view text);
 
-    // Where the trace goes: the text when there is one, else the stream.
+    // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
-    std::string* text_ = nullptr;
+    Text* text_ = nullptr;
     static constexpr size_t gatheredSize = 1 << 16;
     std::unique_ptr<char[]> gathered_;
+    // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
+    char* out_ = nullptr;
     size_t used_ = 0;
+    size_t room_ = 0;
     const char* errorName_ = nullptr;
     int states_ = 0;
     std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"

@@ -3,20 +3,52 @@
 #include "CodePage.h"
 #include "common/ProgressSink.h"
 
-std::string outputStageText(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
-    std::string text;
-    const std::string_view* name = names.begin();
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A template's pieces around its holes, in the ANSI code page.
+using AnsiPieces = std::vector<std::string>;
+
+struct TemplateHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// The pieces of `utf8Template`, converted the first time it is reported: the same few templates are
+// reported twice for every function drawn, and converting a text opens a converter of the code page.
+const AnsiPieces& ansiPieces(std::string_view utf8Template) {
+    thread_local std::unordered_map<std::string, AnsiPieces, TemplateHash, std::equal_to<>> converted;
+    if (auto found = converted.find(utf8Template); found != converted.end())
+        return found->second;
+    AnsiPieces pieces;
     size_t start = 0;
     for (;;) {
         size_t hole = utf8Template.find("%s", start);
         std::string_view piece =
             utf8Template.substr(start, hole == std::string_view::npos ? hole : hole - start);
-        text += CodePage::utf8ToAnsi(piece).value_or(std::string(piece));
+        pieces.push_back(CodePage::utf8ToAnsi(piece).value_or(std::string(piece)));
         if (hole == std::string_view::npos)
             break;
+        start = hole + 2;
+    }
+    return converted.emplace(std::string(utf8Template), std::move(pieces)).first->second;
+}
+
+} // namespace
+
+std::string outputStageText(std::string_view utf8Template, std::initializer_list<std::string_view> names) {
+    const AnsiPieces& pieces = ansiPieces(utf8Template);
+    std::string text = pieces.front();
+    const std::string_view* name = names.begin();
+    for (size_t i = 1; i < pieces.size(); ++i) {
         if (name != names.end())
             text += *name++;
-        start = hole + 2;
+        text += pieces[i];
     }
     return text;
 }

@@ -13,7 +13,9 @@ ProgressFiles::~ProgressFiles() = default;
 void ProgressFiles::stage(std::string_view line) {
     if (!stageFile_)
         stageFile_ = std::make_unique<RewrittenFile>(HandOffFiles::analyserProgress, true);
-    stageFile_->write(std::string(line) + "\n");
+    stageLine_.assign(line);
+    stageLine_ += '\n';
+    stageFile_->write(stageLine_);
 }
 
 void ProgressFiles::debug(std::string_view line) {

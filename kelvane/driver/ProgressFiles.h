@@ -5,6 +5,7 @@
 #include "common/ProgressSink.h"
 
 #include <memory>
+#include <string>
 
 class RewrittenFile;
 
@@ -21,4 +22,6 @@ public:
 private:
     // The stage line is rewritten thousands of times in a large run: the file stays open between stages.
     std::unique_ptr<RewrittenFile> stageFile_;
+    // The text of the last stage, its room kept for the next.
+    std::string stageLine_;
 };

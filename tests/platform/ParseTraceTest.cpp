@@ -142,8 +142,8 @@ TEST_F(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
 // first text.
 TEST(ParseTraceTexts, ARestartedTraceWritesTheNextParseAfresh) {
     ParseTrace::Grammar grammar = smallGrammar();
-    std::string first;
-    std::string second;
+    ParseTrace::Text first;
+    ParseTrace::Text second;
     ParseTrace::Trace trace(grammar, first);
     trace.entering(0);
     trace.entering(3);
@@ -155,8 +155,8 @@ TEST(ParseTraceTexts, ARestartedTraceWritesTheNextParseAfresh) {
     trace.reducing(2);
     trace.symbolTitle("-> $$ =");
     trace.finish();
-    EXPECT_EQ(first, "Entering state 0\nEntering state 3\nNext token is 1 ('x')\n");
-    EXPECT_EQ(second, "Entering state 0\nReducing via rule 2 (line 21),  -> list\nstate stack now 0\n");
+    EXPECT_EQ(first.view(), "Entering state 0\nEntering state 3\nNext token is 1 ('x')\n");
+    EXPECT_EQ(second.view(), "Entering state 0\nReducing via rule 2 (line 21),  -> list\nstate stack now 0\n");
 }
 
 } // namespace

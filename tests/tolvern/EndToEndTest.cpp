@@ -114,6 +114,33 @@ TEST(EndToEnd, ControlStatementsConvertWithoutWarnings) {
     EXPECT_NE(run.err.find("Starting parse"), std::string::npos);
 }
 
+// With the trace on, each message keeps its place in it: a refused diagram's syntax error stands where the
+// parser met the bad token, before the error recovery; a warning of the model comes from the action of a
+// reduction, between the reduction's line and the stack line after it; each file's trace comes whole before
+// its "done".
+TEST(EndToEnd, TheTraceKeepsEachMessageInItsPlace) {
+    const std::string fixture = FIXTURES + "/trace";
+    TempDir dir;
+    writeFile(dir / "input_files", "refused.svg\naccepted.svg\n");
+    RunResult run = runTolvern({fixture, dir / "model.mdl", dir / "input_files"}, dir.path());
+    const std::string refused = readFile(fixture + "/refused.trace");
+    const std::string reading = "Reading a token: ";
+    const size_t met = refused.find(reading + "Next token is 34 ('\"')\nError");
+    ASSERT_NE(met, std::string::npos);
+    const size_t split = met + reading.size();
+    const std::string expected = "\"" + fixture + "/refused.svg\" converting ... " + refused.substr(0, split) +
+                                 "\n YYERROR : \tBISON error\n\nparse error\n" + refused.substr(split) +
+                                 "done\n\"" + fixture + "/accepted.svg\" converting ... " +
+                                 readFile(fixture + "/accepted.trace") + "done\n";
+    const size_t warning = run.err.find("\nwarning: \"accepted.svg\" (function accepted): ");
+    ASSERT_NE(warning, std::string::npos) << run.err;
+    const size_t afterWarning = run.err.find('\n', warning + 1) + 1;
+    EXPECT_TRUE(run.err.substr(0, warning).ends_with("-> end_tag\n")) << run.err;
+    EXPECT_TRUE(run.err.substr(afterWarning).starts_with("state stack now ")) << run.err;
+    const std::string trace = run.err.substr(0, warning) + run.err.substr(afterWarning);
+    EXPECT_NE(trace.find(expected), std::string::npos) << run.err;
+}
+
 // A caller that keeps standard error as a log of the messages leaves the parser's trace out; the model and
 // the warnings stay the same.
 TEST(EndToEnd, WithoutTraceStandardErrorHoldsTheWarningsAndTheProgressOnly) {

@@ -253,12 +253,12 @@ Tokens tokensOf(const std::string& text) {
         else if (call.action == ParsedDiagram::Action::Echo)
             tokens.echoed += call.first;
     }
-    const std::string& trace = parsed.trace();
+    const std::string_view trace = parsed.trace();
     // "Next token is 260 (TAG_ATTRIB)"
     const std::string mark = "Next token is ";
     for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
         const size_t name = trace.find(" (", at) + 2;
-        tokens.names.push_back(trace.substr(name, trace.find(")\n", name) - name));
+        tokens.names.emplace_back(trace.substr(name, trace.find(")\n", name) - name));
     }
     return tokens;
 }

@@ -22,6 +22,8 @@ Console::Console() : Console(std::cout, std::cerr) {}
 Console::Console(std::ostream& out, std::ostream& err) : out_(&out), err_(&err) {}
 
 void Console::put(std::ostream& stream, std::optional<bool>& flush, std::string_view text) {
+    if (beforeWrite_)
+        beforeWrite_();
     stream << text;
     if (!flush)
         flush = watched(&stream);

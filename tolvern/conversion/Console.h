@@ -4,6 +4,7 @@
 // so a caller (a test) hands it other streams and reads its warning count without touching anyone else's.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,9 @@ public:
     // `what` ends without a line feed.
     void warnAbout(std::string_view diagram, std::string_view function, std::string_view what);
     int warningCount() const { return warnings_; }
+    // Runs `hook` before every text the console writes, until an empty hook replaces it: for a caller that
+    // holds back text of its own for the same streams, which must come out first.
+    void setBeforeWrite(std::function<void()> hook) { beforeWrite_ = std::move(hook); }
     // The functions named by a warning so far.
     const std::set<std::string, std::less<>>& warnedFunctions() const { return warnedFunctions_; }
 
@@ -43,6 +47,7 @@ private:
     // text.
     std::optional<bool> flushOut_;
     std::optional<bool> flushErr_;
+    std::function<void()> beforeWrite_;
     bool errorLineOpen_ = false; // the error stream's last text did not end its line
     int warnings_ = 0;
     std::set<std::string, std::less<>> warnedFunctions_;

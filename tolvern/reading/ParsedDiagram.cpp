@@ -3,6 +3,7 @@
 #include "conversion/Conversion.h"
 #include "reading/SvgReader.h"
 #include "reading/TagRecords.h"
+#include "conversion/Console.h"
 
 #include <cstdio>
 
@@ -31,18 +32,38 @@ void ParsedDiagram::addSyntaxError(std::string message) {
 
 void ParsedDiagram::writeTrace(size_t& written, size_t end) const {
     if (end > written) {
-        std::fwrite(trace_.data() + written, 1, end - written, stderr);
+        fwrite_unlocked(trace_.data() + written, 1, end - written, stderr);
         written = end;
     }
 }
 
 int ParsedDiagram::applyTo(Conversion& model) const {
-    size_t traced = 0;
+    // The trace before a call must come out before anything the call writes; most calls write nothing,
+    // so the trace is held back until something is written (through the console, or an echo) and then
+    // goes out in one piece, mostly straight from the trace's text rather than line by line through the
+    // stream's buffer.
+    struct HeldTrace {
+        HeldTrace(const ParsedDiagram& parsed, Console& console) : parsed(parsed), console(console) {
+            if (parsed.traced_)
+                console.setBeforeWrite([this] { writeOut(); });
+        }
+        ~HeldTrace() {
+            if (parsed.traced_)
+                console.setBeforeWrite({});
+            end = parsed.trace_.size();
+            writeOut();
+        }
+        void writeOut() { parsed.writeTrace(written, end); }
+        const ParsedDiagram& parsed;
+        Console& console;
+        size_t written = 0;
+        size_t end = 0; // of the trace that came before the call under way
+    } held(*this, model.console);
     size_t reported = 0;
     for (size_t i = 0; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
         if (traced_)
-            writeTrace(traced, traceEnds_[i]);
+            held.end = traceEnds_[i];
         switch (call.action) {
         case Action::StartElement:
             startElement(model, call.first);
@@ -69,10 +90,10 @@ int ParsedDiagram::applyTo(Conversion& model) const {
             reportSyntaxError(model.console, messages_[reported++].c_str());
             break;
         case Action::Echo:
+            held.writeOut();
             std::fwrite(call.first.data(), 1, call.first.size(), stdout);
             break;
         }
     }
-    writeTrace(traced, trace_.size());
     return result_;
 }

@@ -5,6 +5,8 @@
 // standard streams exactly what a parse straight into the conversion would have given them.
 #pragma once
 
+#include "ParseTrace.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,7 +64,9 @@ public:
     void addEcho(std::string_view text) { add(Action::Echo, text); }
     void addSyntaxError(std::string message);
     // Where the trace of this file is gathered while it is parsed.
-    std::string& trace() { return trace_; }
+    ParseTrace::Text& traceText() { return trace_; }
+    // The trace of this file, once parsed.
+    std::string_view trace() const { return trace_.view(); }
     void setResult(int result) { result_ = result; }
     // The bytes its buffers hold, kept for the next file.
     size_t footprint() const;
@@ -88,7 +92,7 @@ private:
     // Syntax errors' messages, in the order of their calls.
     std::vector<std::string> messages_;
     bool traced_ = false;
-    std::string trace_;
+    ParseTrace::Text trace_;
     // When traced: for every call, the bytes of the trace written before it.
     std::vector<size_t> traceEnds_;
     int result_ = 0;

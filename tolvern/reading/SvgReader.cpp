@@ -15,7 +15,7 @@ SvgReader::SvgReader(bool trace)
     // it would cost most of a run's time.
     : scanner_(newSvgScanner(this)), trace_(trace && !FileProbe::isNullDevice(fileno(stderr))) {
     if (trace_)
-        parseTrace_ = std::make_unique<ParseTrace::Trace>(svgTraceGrammar(), own_.trace());
+        parseTrace_ = std::make_unique<ParseTrace::Trace>(svgTraceGrammar(), own_.traceText());
 }
 
 SvgReader::~SvgReader() {
@@ -58,13 +58,13 @@ void SvgReader::parse(ParsedDiagram& into) {
     // The trace of the file is gathered with its calls, so that each action's trace is whole when it is
     // recorded; the trace of the parse before, on this thread, is given back when this one ends.
     if (parseTrace_)
-        parseTrace_->restart(into.trace());
+        parseTrace_->restart(into.traceText());
     struct Parsed {
         ~Parsed() {
             // The caller's diagram may go before the reader: the trace lets go of its text.
             if (reader.parseTrace_) {
                 reader.parseTrace_->finish();
-                reader.parseTrace_->restart(reader.own_.trace());
+                reader.parseTrace_->restart(reader.own_.traceText());
             }
             svgActiveTrace = outerTrace;
             stopSvgScanner(reader.scanner_);
