@@ -183,6 +183,10 @@ public:
                     keepDivision(i);
                     break;
                 }
+                if (typeOf(i).kind == ValueType::Integer && typeOf(i).dataType == "uint32") {
+                    multiplyUnsigned(i);
+                    break;
+                }
                 [[fallthrough]];
             case BlockType::Sum:
             case BlockType::Gain:
@@ -619,6 +623,23 @@ private:
     bool holdsModelType(size_t block, const std::string& dataType) {
         const BlockPart& b = *element(block).block;
         return blockTypeOf(b.block_type) == BlockType::DataTypeConversion && b.out_data_type.str() == dataType;
+    }
+
+    // An unsigned product wraps modulo 2 to the power of 32. Computed in double and wrapped afterwards it
+    // would lose the low bits of any product beyond 2 to the power of 53 (a random generator's
+    // `seed * 1103515245`), so the block multiplies its operands converted to uint32, wrapping; its result
+    // goes on as a double, as the bitwise operators' does.
+    void multiplyUnsigned(size_t block) {
+        const ValueType type = typeOf(block);
+        for (int32_t p = 1; p <= inputCount(*element(block).block); ++p) {
+            const std::optional<Feed> feed = feedOf(block, p);
+            if (feed && feed->source && holdsModelType(*feed->source, type.dataType))
+                continue;
+            convertInput(block, p, type.dataType);
+        }
+        model_.elements[block].block->out_data_type = type.dataType;
+        const size_t result = convertOutput(block, "double");
+        types_[block] = types_[result] = type;
     }
 
     // unsigned arithmetic wraps modulo 2 to the power of 32.

@@ -494,6 +494,11 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     case BlockType::Product:
     case BlockType::Merge:
         quotedLine(10, "Inputs", b.inputs);
+        // A product of integers computes in their type and wraps there, as C's unsigned arithmetic does.
+        if (!b.out_data_type.empty()) {
+            quotedLine(10, "OutDataTypeStr", b.out_data_type);
+            line(10, "SaturateOnIntegerOverflow", "off");
+        }
         break;
     case BlockType::Constant:
         quotedLine(10, "Value", b.value);
