@@ -72,9 +72,9 @@ const WarningCase CASES[] = {
      "int mid(int a)\n{\n    return bad(a) + (a ^ 3);\n}\n"
      "int top(int a)\n{\n    return mid(a) * 2;\n}\n",
      {"warning: \"w_bad.svg\" (function bad): the bitwise operator (line {mask & a}) takes a value whose type "
-      "the diagrams do not give (a variable of the file, one of a type named by typedef, or a function's "
-      "result); the model computes it in int, where C may compute it and its operands in another type (an "
-      "unsigned one wraps)",
+      "neither the diagrams nor the analyser's list of the file give (a variable or a function defined in a "
+      "file the model is not built from, a member of a structure); the model computes it in int, where C may "
+      "compute it and its operands in another type (an unsigned one wraps)",
       "warning: \"w_mid.svg\" (function mid): the call of \"bad\" (line {bad(a) + (a ^ 3)}) runs the model of a "
       "function warned about; this function's model may differ from its C as that one's does",
       "warning: \"w_top.svg\" (function top): the call of \"mid\" (line {mid(a) * 2}) runs the model of a "

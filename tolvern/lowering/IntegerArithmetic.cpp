@@ -611,9 +611,10 @@ private:
         }
         if (unknown)
             warn(block, "the bitwise operator" + where(block) +
-                            " takes a value whose type the diagrams do not give (a variable of the file, one of a "
-                            "type named by typedef, or a function's result); the model computes it in int, where C "
-                            "may compute it and its operands in another type (an unsigned one wraps)");
+                            " takes a value whose type neither the diagrams nor the analyser's list of the file "
+                            "give (a variable or a function defined in a file the model is not built from, a "
+                            "member of a structure); the model computes it in int, where C may compute it and its "
+                            "operands in another type (an unsigned one wraps)");
         types_[block] = type;
         const size_t result = convertOutput(block, "double");
         types_[block] = types_[result] = type;
