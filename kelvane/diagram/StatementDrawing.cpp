@@ -272,9 +272,12 @@ SvgWriter& drawVariableDefinition(KoDefVar& variable, SvgWriter& os) {
     }
     os << "<!--" << DiagramComments::declare << "," << variable.commentWord() << "," << typeWord << ","
        << variable.identifier();
-    // An array's dimensions, which the converter sizes its memory by; a text a comment field cannot hold
-    // is left out, and the converter keeps the array as it keeps one of unknown size.
-    const std::string dimensions = arrayDimensions(type);
+    // The dimensions of an array the function holds, which the converter sizes its memory by; a text a
+    // comment field cannot hold is left out, and the converter keeps the array as it keeps one of unknown
+    // size. A parameter's array is the caller's and an extern one the file's: neither is the function's.
+    const int storage = variable.storageClass();
+    const std::string dimensions =
+        storage == KoDef::Argument || storage == KoDef::Extern ? std::string() : arrayDimensions(type);
     if (!dimensions.empty() && dimensions.find(',') == std::string::npos &&
         dimensions.find("--") == std::string::npos)
         os << "," << dimensions;
