@@ -7,7 +7,9 @@
 
 namespace DiagramComments {
 
-// "declare", storage word, type word, name: a variable the diagram's function declares.
+// "declare", storage word, type word, name[, dimensions]: a variable the diagram's function declares; for
+// an array of its own (no parameter's, no extern one) its dimensions as C writes them ("[3]", "[2][3]",
+// "[]" for one left out). A reader takes the fields it knows and ignores any after them.
 inline constexpr std::string_view declare = "declare";
 // "initialized", name: the nodes drawn since the variable's declare comment are its initialiser, not a
 // statement; it follows them. A variable without an initialiser has none.

@@ -1,6 +1,7 @@
 #include "diagram/FileScopeVariables.h"
 
 #include "common/OutputFailure.h"
+#include "diagram/ArrayDimensions.h"
 #include "diagram/DiagramFile.h"
 #include "diagram/DrawingContext.h"
 #include "expressions/KoExpression.h"
@@ -21,20 +22,6 @@
 #include <utility>
 
 namespace {
-
-// "[3]" for int t[3], "[2][3]" for int m[2][3], in the order the declaration writes them; "[]" for a
-// dimension left out.
-std::string dimensionsOf(const KoType* type) {
-    if (type && isKind<KoQualifiedType>(type))
-        return dimensionsOf(static_cast<const KoQualifiedType*>(type)->type());
-    if (!type || !isKind<KoLtdArray>(type))
-        return std::string();
-    const auto* array = static_cast<const KoLtdArray*>(type);
-    std::ostringstream dimension;
-    if (array->dimension())
-        array->dimension()->printSource(dimension);
-    return dimensionsOf(array->elementType()) + "[" + dimension.str() + "]";
-}
 
 // The arithmetic type a value of `type` has, as the basic type's words ("int", "unsigned long"): through
 // qualifiers, typedef names and, for an array, to its elements; "int" for an enumeration, which C computes
@@ -114,7 +101,7 @@ std::string fileScopeVariables(KoFile& file) {
         std::ostringstream value;
         if (initializer)
             initializer->printSource(value);
-        text += variable->identifier().str() + "\t" + dimensionsOf(variable->type()) + "\t" +
+        text += variable->identifier().str() + "\t" + arrayDimensions(variable->type()) + "\t" +
                 oneLine(value.str()) + "\t" + arithmeticTypeOf(variable->type()) + "\n";
     }
     // The diagrams name no typedef's type and draw a call without its callee's result type, and declare

@@ -3,6 +3,7 @@
 
 #include "DiagramComments.h"
 #include "common/TextServices.h"
+#include "diagram/ArrayDimensions.h"
 #include "diagram/BlockDocument.h"
 #include "diagram/BlockLayout.h"
 #include "diagram/DrawingContext.h"
@@ -270,7 +271,17 @@ SvgWriter& drawVariableDefinition(KoDefVar& variable, SvgWriter& os) {
             typeWord = static_cast<KoBasicType*>(qualified)->name();
     }
     os << "<!--" << DiagramComments::declare << "," << variable.commentWord() << "," << typeWord << ","
-       << variable.identifier() << "-->";
+       << variable.identifier();
+    // The dimensions of an array the function holds, which the converter sizes its memory by; a text a
+    // comment field cannot hold is left out, and the converter keeps the array as it keeps one of unknown
+    // size. A parameter's array is the caller's and an extern one the file's: neither is the function's.
+    const int storage = variable.storageClass();
+    const std::string dimensions =
+        storage == KoDef::Argument || storage == KoDef::Extern ? std::string() : arrayDimensions(type);
+    if (!dimensions.empty() && dimensions.find(',') == std::string::npos &&
+        dimensions.find("--") == std::string::npos)
+        os << "," << dimensions;
+    os << "-->";
     return os;
 }
 

@@ -109,8 +109,10 @@ std::string notCheckable(const CFunction& f, const CSourceFacts& facts, const st
             return "takes " + p.typeText + " " + p.name;
     for (const CFunction* g : reached(f, facts)) {
         const std::string via = g == &f ? "" : " (through " + g->name + ")";
+        // An array of one dimension is the model's vector, which the evaluator holds as it holds a table
+        // of the file; what it holds shows in what the function returns and leaves in the globals.
         for (const auto& [name, local] : g->locals)
-            if (!local.type)
+            if (!local.type && !local.elementType)
                 return "holds " + local.typeText + " " + name + via;
         for (const std::string& name : g->identifiers)
             if (const auto found = facts.globals.find(name);

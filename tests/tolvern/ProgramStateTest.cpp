@@ -153,6 +153,8 @@ TEST(ProgramState, AnInitialiserListNotDrawnIsReportedAndLeavesNoBlockWithoutTyp
                              "give them to the variable";
     EXPECT_EQ(warningLines(job.tolvern.err),
               (std::vector<std::string>{
+                  "warning: \"s_grid.svg\" (function grid): the array \"m\" has more than one dimension: the "
+                  "model keeps it in a memory that holds one value starting at 0, not its elements",
                   "warning: \"s_grid.svg\" (function grid): the initialiser of the variable \"m\" " + list,
                   "warning: \"s_read.svg\" (function read): the initialiser of the variable \"r\" " + list,
                   "warning: \"s_sp.svg\" (function sp): the initialiser of the variable \"q\" " + list,

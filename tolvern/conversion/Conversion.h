@@ -135,6 +135,12 @@ public:
         bool initialised = false;
         // The type as the analyser writes it: "void" for a pointer or an array.
         std::string type;
+        // An array's dimensions as its declare comment gives them ("[3]", "[2][3]"); empty for no array and
+        // in a diagram from before the comment gave them.
+        std::string dimensions;
+        // The array's value with every element 0 ("zeros(1,3)"), which it starts at without an initialiser;
+        // empty for no array or one of a shape the model does not hold element by element.
+        std::string zeroValue;
     };
     std::vector<Declaration> declarations;
     // Whether the groups read since the last declaration may still draw its initialiser: until the comment

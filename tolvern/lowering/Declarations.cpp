@@ -205,15 +205,35 @@ bool dropUnfedInitialisation(Conversion& model, const Conversion::Declaration& d
     return true;
 }
 
+// An array without initialiser starts at its elements' 0; one the model keeps in one value is reported
+// (an initialiser in braces sizes an array of one dimension by its writes).
+void startArray(Conversion& model, const Conversion::Declaration& d) {
+    if (d.zeroValue.empty()) {
+        const bool dimensions = d.dimensions.find("][") != std::string::npos;
+        if (dimensions || !d.initialised)
+            warn(model, d.diagram,
+                 "the array \"" + d.name + "\"" +
+                     (dimensions ? " has more than one dimension" : " has a size the converter cannot read") +
+                     ": the model keeps it in a memory that holds one value starting at 0, not its elements");
+        return;
+    }
+    if (d.initialised)
+        return;
+    if (const std::optional<size_t> memory = memoryOf(model, d))
+        model.elements[*memory].block->value = d.zeroValue;
+}
+
 } // namespace
 
 void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
-                     const std::string& type) {
+                     const std::string& type, const std::string& dimensions, const std::string& zeroValue) {
     Conversion::Declaration d;
     d.diagram = model.currentSystem().str();
     d.name = name;
     d.isStatic = storage == "static";
     d.type = type;
+    d.dimensions = dimensions;
+    d.zeroValue = zeroValue;
     model.declarations.push_back(std::move(d));
     model.initialiserMayFollow = true;
 }
@@ -270,6 +290,8 @@ void applyDeclarations(Conversion& model) {
                      "\" is declared again in an inner block: the model keeps one data store for both");
             continue;
         }
+        if (!d.dimensions.empty())
+            startArray(model, d);
         if (!d.initialised || dropUnfedInitialisation(model, d))
             continue;
         if (d.isStatic)

@@ -8,6 +8,10 @@
 // initialiser in braces whose values the analyser does not draw is a write fed by nothing: that write is
 // taken out and reported.
 //
+// An array of one dimension the declare comment sizes starts, without initialiser, as a vector of 0s of its
+// size, so that its elements are the model's as they are C's; one of more dimensions, or of a size that is
+// no number, is kept in one value and reported.
+//
 // A variable declared again in a plain inner block `{ ... }` is drawn in the diagram of the outer one: both
 // are one data store there, so the inner one's writes change the outer one. Such a function is reported.
 #pragma once
@@ -17,10 +21,11 @@
 class Conversion;
 class GroupRecords;
 
-// Notes a variable that the diagram being read declares, with the storage word and the type of its declare
-// comment.
+// Notes a variable that the diagram being read declares, with the storage word, the type and the array
+// dimensions of its declare comment, and the value of the array's shape with every element 0 (empty for
+// none).
 void noteDeclaration(Conversion& model, const std::string& name, const std::string& storage,
-                     const std::string& type);
+                     const std::string& type, const std::string& dimensions, const std::string& zeroValue);
 
 // Looks at each group read: the boxes of the variable declared last, or of its elements, that may
 // receive its initialiser.
@@ -31,6 +36,7 @@ void noteInitialisation(Conversion& model, const GroupRecords& group);
 void noteInitialised(Conversion& model, const std::string& name);
 
 // Moves the constant initialisers of the static variables into their memories; takes out the writes of
-// initialisers in braces; warns about both kinds it cannot keep and about the variables declared twice in
+// initialisers in braces; starts an array without initialiser at its elements' 0; warns about both kinds of
+// initialiser it cannot keep, about the arrays kept in one value and about the variables declared twice in
 // one diagram.
 void applyDeclarations(Conversion& model);

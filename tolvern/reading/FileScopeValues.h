@@ -26,7 +26,8 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
 std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser);
 
 // The value of the variable's shape with every element 0, with which the model starts it when its initial
-// value is unknown: "0" for a scalar, "zeros(1,3)" for a table; none for an array of another shape.
+// value is unknown (and a function's own array without initialiser): "0" for a scalar, "zeros(1,3)" for a
+// table; none for an array of another shape.
 std::optional<std::string> fileScopeZeroValue(std::string_view dimensions, std::string_view initialiser);
 
 // The model's value of a scalar constant as C writes it, with its sign and parentheses: "-5" for `(-5)`.

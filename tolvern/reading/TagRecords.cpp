@@ -1,4 +1,5 @@
 #include "reading/TagRecords.h"
+#include "reading/FileScopeValues.h"
 
 #include "lowering/BlockFactory.h"
 #include "lowering/BlockGroupBuilder.h"
@@ -221,7 +222,11 @@ void handleComment(Conversion& model, std::string_view text) {
     }
     if (fields.size() >= 4 && fields[0] == DiagramComments::declare) {
         addDataStoreMemory(model, fields[3]);
-        noteDeclaration(model, fields[3], fields[1], fields[2]);
+        // A diagram from before the dimensions were given has none: its arrays are kept as they were.
+        const std::string dimensions = fields.size() >= 5 ? fields[4] : std::string();
+        const std::string zeroValue =
+            dimensions.empty() ? std::string() : fileScopeZeroValue(dimensions, "").value_or(std::string());
+        noteDeclaration(model, fields[3], fields[1], fields[2], dimensions, zeroValue);
     } else if (fields.size() >= 2 && fields[0] == DiagramComments::initialized) {
         noteInitialised(model, fields[1]);
     } else {
