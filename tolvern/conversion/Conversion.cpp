@@ -163,13 +163,10 @@ const std::vector<size_t>& Conversion::lookup(const NumberTable<std::vector<size
 }
 
 void Conversion::dropVoidReturns() {
-    // An element of a system that no diagram, subsystem or key names is never written; the empty name
-    // would be taken for the system of every subsystem without a key.
-    static const SharedText nowhere(std::string_view("\x01void returns"));
     for (const std::string& name : voidReturns)
         for (size_t i : std::vector<size_t>(elementsNamed(name)))
-            if (elements[i].kind == BLOCK && elements[i].system != nowhere)
-                moveToSystem(i, nowhere);
+            if (elements[i].kind == BLOCK && !isSetAside(elements[i].system.str()))
+                setAside(i);
 }
 
 bool Conversion::isCaseBody(const std::string& diagram) const {
@@ -258,6 +255,17 @@ void Conversion::moveToSystem(size_t index, const SharedText& system) {
     forEachList(index, [&](std::vector<size_t>& list) { eraseSorted(list, index); }, false);
     elements[index].system = system;
     forEachList(index, [&](std::vector<size_t>& list) { insertSorted(list, index); }, false);
+}
+
+// The system of what is set aside starts with \x01, which no diagram, subsystem or key name holds; the empty
+// name would be taken for the system of every subsystem without a key.
+void Conversion::setAside(size_t index) {
+    static const SharedText nowhere(std::string_view("\x01set aside"));
+    moveToSystem(index, nowhere);
+}
+
+bool Conversion::isSetAside(const std::string& system) {
+    return !system.empty() && system.front() == '\x01';
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {

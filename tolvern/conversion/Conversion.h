@@ -195,6 +195,10 @@ public:
     void swapElements(size_t first, size_t second);
     // Puts the element into another system, its look-ups with it.
     void moveToSystem(size_t index, const SharedText& system);
+    // Takes the element out of the model: it goes to a system no diagram, subsystem or key names, so nothing
+    // of it is written, while its name stays taken.
+    void setAside(size_t index);
+    static bool isSetAside(const std::string& system);
 
     // Indices, in element order, of the blocks of `system` that stand for the diagram node `kind` `number`.
     const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, int32_t number);

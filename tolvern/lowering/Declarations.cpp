@@ -15,13 +15,6 @@
 
 namespace {
 
-// Where the initialisations taken out go: no diagram, subsystem or key names this system (its name starts
-// with \x01), so nothing of it is written.
-const SharedText& takenOut() {
-    static const SharedText nowhere(std::string_view("\x01static initialisers"));
-    return nowhere;
-}
-
 // The source file the diagram's nodes name; empty when none does.
 std::string sourceOf(Conversion& model, const std::string& diagram) {
     for (size_t i : model.elementsOfSystem(diagram))
@@ -111,7 +104,7 @@ void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_
         return warnNoConstant(model, d);
     model.elements[memory].block->value = kept->value;
     for (size_t i : kept->taken)
-        model.moveToSystem(i, takenOut());
+        model.setAside(i);
 }
 
 // A static array's list in braces, drawn as the writes of its elements: their constants make the initial
@@ -143,7 +136,7 @@ void keepInitialElements(Conversion& model, const Conversion::Declaration& d, si
         vector += (vector.size() > 1 ? " " : "") + value;
     model.elements[memory].block->value = vector + "]";
     for (size_t i : taken)
-        model.moveToSystem(i, takenOut());
+        model.setAside(i);
 }
 
 std::optional<size_t> memoryOf(Conversion& model, const Conversion::Declaration& d) {
@@ -197,7 +190,7 @@ bool dropUnfedInitialisation(Conversion& model, const Conversion::Declaration& d
     if (unfed.empty())
         return false;
     for (size_t i : unfed)
-        model.moveToSystem(i, takenOut());
+        model.setAside(i);
     warn(model, d.diagram,
          "the initialiser of the variable \"" + d.name +
              "\" is a list in braces, whose values the diagram does not show: the model does not give them "

@@ -200,8 +200,7 @@ public:
         for (size_t line : lines_.lines)
             if (model_.elements[line].line->src_block == target.name)
                 model_.elements[line].line->src_block = mergeName;
-        static const SharedText nowhere(std::string_view("\x01set aside"));
-        model_.moveToSystem(at_, nowhere);
+        model_.setAside(at_);
     }
 
 private:

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Elements the converter took out of the model sit in a system whose name starts with \x01: no diagram,
-// subsystem or key names it, so nothing of it is written.
-bool isTakenOut(const std::string& system) {
-    return !system.empty() && system.front() == '\x01';
-}
-
 // Which function each system belongs to: all diagrams of one function, and the systems the converter made
 // inside them, give the same key, "<source stem>_<function>". A system the converter made is found under
 // the subsystem that holds it, as the writer finds it; a listed diagram (a body or a called function)
@@ -107,7 +101,7 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
     std::vector<StoreBlock> blocks;
     for (size_t i = 0; i < model.elements.size(); ++i) {
         const Element& e = model.elements[i];
-        if (e.kind != BLOCK || isTakenOut(e.system))
+        if (e.kind != BLOCK || Conversion::isSetAside(e.system.str()))
             continue;
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory || type == BlockType::DataStoreRead ||
@@ -122,7 +116,6 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
 
 void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                        std::unordered_set<std::string>& taken) {
-    static const SharedText movedToRoot(std::string_view("\x01static memories at the root"));
     // Only the names some function declares static are looked at: most programs have none, and the
     // tables below would otherwise hold an entry for nearly every store of the model.
     std::unordered_set<std::string> staticNames;
@@ -170,7 +163,7 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
             if (s->type == BlockType::DataStoreMemory) {
                 if (!e.block->value.empty())
                     initialValue = e.block->value;
-                model.moveToSystem(s->index, movedToRoot);
+                model.setAside(s->index);
             }
         }
         model.rootStores.push_back({name, initialValue});
@@ -183,7 +176,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     // for nearly every memory of the model, so no texts are copied into it.
     std::set<std::pair<const std::string*, std::string_view>> declared;
     for (const StoreBlock& s : blocks)
-        if (s.type == BlockType::DataStoreMemory && !isTakenOut(model.elements[s.index].system))
+        if (s.type == BlockType::DataStoreMemory && !Conversion::isSetAside(model.elements[s.index].system.str()))
             declared.emplace(&keys.of(model.elements[s.index].system), s.base);
     // The variables of the file in the order of their first use, whether a node of their own names them
     // (those the writer gives a memory already), and the functions that use them.
