@@ -218,7 +218,7 @@ NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts, Scanne
 %type <text> IDENTIFIER STRINGliteral FLOATINGconstant INTEGERconstant CHARACTERconstant OCTALconstant
 %type <text> HEXconstant TYPEDEFname ENUMVALUE UNKOWN_INSTRUCTION
 
-%type <nested> call.expression expression constant string.literal.list assignment
+%type <nested> call.expression expression constant string.literal.list assignment enumerator.value
 %type <expr> expression.opt label initializer array_dimension
 %type <arguments> argument.expression.list argument.expression.list.full
 %type <exprs> expression.list initializer.list
@@ -901,7 +901,16 @@ enumeration.list
 
 enumerator
     : identifier                        { $$ = state.actions().enumerator(*$1, nullptr); delete $1; }
-    | identifier '=' constant           { $$ = state.actions().enumerator(*$1, $3); delete $1; }
+    | identifier '=' enumerator.value   { $$ = state.actions().enumerator(*$1, $3); delete $1; }
+    ;
+
+/* A constant token with signs and parentheses around it (`-1`, `(-1)` as a macro leaves it): the sign
+   folds into the constant, so the enumerator gets its value. */
+enumerator.value
+    : constant
+    | '-' enumerator.value              { $$ = state.actions().unary(UnaryOp::Minus, $2); NEST($$, $2); }
+    | '+' enumerator.value              { $$ = $2; }
+    | '(' enumerator.value ')'          { $$ = $2; }
     ;
 
 %%

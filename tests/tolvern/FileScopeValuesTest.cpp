@@ -46,6 +46,47 @@ TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
         EXPECT_FALSE(fileScopeInitialValue(dimensions, initialiser)) << dimensions << " = " << initialiser;
 }
 
+// The initialiser names an enumerator (the list of the file's variables keeps the C text): the value comes
+// from the source's list of enumerators; a name it does not list is no constant.
+TEST(FileScopeValues, EnumeratorsInInitialisersTakeTheirValues) {
+    const EnumeratorTable enumerators = {{"LOW", "-2"}, {"HIGH", "3"}, {"ZERO", "0"}};
+    struct Case {
+        const char* dimensions;
+        const char* initialiser;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"", "LOW", "-2"},       {"", "-LOW", "2"},   {"", "(HIGH)", "3"},
+        {"", "-(-HIGH)", "3"},   {"", "{LOW}", "-2"}, {"", "-ZERO", "0"},
+        {"[3]", "{LOW,HIGH,1}", "[-2 3 1]"},
+        {"[4]", "{-HIGH, LOW}", "[-3 -2 0 0]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileScopeInitialValue(c.dimensions, c.initialiser, enumerators),
+                  std::optional<std::string>(c.value))
+            << c.dimensions << " = " << c.initialiser;
+    for (const char* unknown : {"MIDDLE", "LOW+1", "low"})
+        EXPECT_FALSE(fileScopeInitialValue("", unknown, enumerators)) << unknown;
+    EXPECT_FALSE(fileScopeInitialValue("[2]", "{LOW,MIDDLE}", enumerators));
+    EXPECT_FALSE(fileScopeInitialValue("", "LOW"));
+}
+
+// Each source's variables take the values of that source's enumerators, read from the file beside the
+// diagrams.
+TEST(FileScopeValues, EachSourceReadsItsOwnEnumerators) {
+    TempDir dir;
+    writeFile(dir / "a.globals", "level\t\tLOW\tint\ntable\t[2]\t{HIGH,LOW}\tint\n");
+    writeFile(dir / "a.enumerators", "LOW\t-2\nHIGH\t3\n");
+    writeFile(dir / "b.globals", "other\t\tLOW\tint\n");
+    writeFile(dir / "b.enumerators", "LOW\t7\n");
+    writeFile(dir / "c.globals", "unlisted\t\tLOW\tint\n");
+    Conversion model;
+    readFileScopeValues(model, dir.path(), {"a", "src/b", "c"}, 1 << 20);
+    const std::unordered_map<std::string, std::optional<std::string>> values = {
+        {"level", "-2"}, {"table", "[3 -2]"}, {"other", "7"}, {"unlisted", std::nullopt}};
+    EXPECT_EQ(model.fileScopeValues, values);
+}
+
 // The hand-off of an older analyser has no types; a newer one's kinds of line the converter does not know
 // are skipped. Each source's file is found by the source as the diagrams name it, without its folder.
 TEST(FileScopeValues, ListsOfOlderAndNewerAnalysersRead) {

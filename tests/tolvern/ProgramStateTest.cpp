@@ -81,17 +81,21 @@ TEST(ProgramState, VariablesOfTheFileStartAtCsInitialValue) {
                                             "int braced = {9};\n"
                                             "double half = 0.5;\n"
                                             "int mode = 1;\n"
+                                            "enum { LOW = -2, HIGH = 3 };\n"
+                                            "int level = LOW, steps[3] = {-HIGH, (LOW)};\n"
                                             "int scale(int x)\n{\n    spare = x;\n"
                                             "    return x * k_gain + limit + below + letter + braced;\n}\n"
                                             "double halve(double x)\n{\n    return x * half;\n}\n"
                                             "int pick(int u)\n{\n    if (mode == 1)\n        return u;\n"
-                                            "    return -u;\n}\n");
+                                            "    return -u;\n}\n"
+                                            "int step(int i)\n{\n    return steps[i] + level;\n}\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
     const std::pair<const char*, const char*> cases[] = {
         {"k_gain", "5"}, {"limit", "100"}, {"spare", "0"},  {"below", "-3"},
         {"letter", "65"}, {"braced", "9"}, {"half", "0.5"}, {"mode", "1"},
+        {"level", "-2"},  {"steps", "[-3 -2 0]"},
     };
     for (const auto& [store, value] : cases)
         EXPECT_EQ(initialValuesOf(job.model, store), std::vector<std::string>{value}) << store;
@@ -100,15 +104,21 @@ TEST(ProgramState, VariablesOfTheFileStartAtCsInitialValue) {
 
 TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
     TempDir dir;
-    const ModelJob job = convertSource(dir, "int base = 4;\nint *where = &base;\n"
-                                            "int unset(void)\n{\n    return where == 0;\n}\n");
+    // The table is read inside the Selector the converter makes; the warning still names the C function.
+    const ModelJob job = convertSource(dir, "int base = 4;\nint *where = &base;\nint table[2] = {1 + 1, 2};\n"
+                                            "int unset(void)\n{\n    return where == 0;\n}\n"
+                                            "int pick(int i)\n{\n    return table[i];\n}\n");
     ASSERT_EQ(job.failure, "");
     ASSERT_EQ(job.tolvern.exitCode, 0);
     EXPECT_EQ(warningLines(job.tolvern.err),
-              std::vector<std::string>{"warning: \"s_unset.svg\" (function unset): the variable \"where\" of the "
-                                       "file starts at 0 in the model: C's initial value is no constant the "
-                                       "converter can read"});
+              (std::vector<std::string>{"warning: \"s_pick.svg\" (function pick): the variable \"table\" of the "
+                                        "file starts at 0 in the model: C's initial value is no constant the "
+                                        "converter can read",
+                                        "warning: \"s_unset.svg\" (function unset): the variable \"where\" of the "
+                                        "file starts at 0 in the model: C's initial value is no constant the "
+                                        "converter can read"}));
     EXPECT_EQ(initialValuesOf(job.model, "where"), std::vector<std::string>{"0"});
+    EXPECT_EQ(initialValuesOf(job.model, "table"), std::vector<std::string>{"zeros(1,2)"});
 }
 
 // A list in braces gives its values: a scalar's one value, an array's elements (those it leaves out 0),

@@ -40,7 +40,7 @@ constexpr size_t MAX_TABLE_ELEMENTS = 65536;
 
 } // namespace
 
-std::optional<std::string> signedConstantValue(std::string_view text) {
+std::optional<std::string> signedConstantValue(std::string_view text, const EnumeratorTable& enumerators) {
     text = trimmed(text);
     while (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = trimmed(text.substr(1, text.size() - 2));
@@ -52,6 +52,9 @@ std::optional<std::string> signedConstantValue(std::string_view text) {
             text = trimmed(text.substr(1, text.size() - 2));
     }
     std::optional<std::string> value = constantValue(text);
+    if (!value)
+        if (const auto enumerator = enumerators.find(std::string(text)); enumerator != enumerators.end())
+            value = enumerator->second;
     if (!value || !negative)
         return value;
     if (value->front() == '-')
@@ -119,7 +122,8 @@ std::string vectorText(const std::vector<std::string>& elements) {
 
 } // namespace
 
-std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser) {
+std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser,
+                                                 const EnumeratorTable& enumerators) {
     initialiser = trimmed(initialiser);
     if (!trimmed(dimensions).empty()) {
         // A table of one dimension holds its elements, those the list leaves out at 0, as C starts them.
@@ -136,7 +140,7 @@ std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, st
             if (!items || items->size() > *count)
                 return std::nullopt;
             for (size_t k = 0; k < items->size(); ++k) {
-                std::optional<std::string> value = signedConstantValue((*items)[k]);
+                std::optional<std::string> value = signedConstantValue((*items)[k], enumerators);
                 if (!value)
                     return std::nullopt;
                 elements[k] = *value;
@@ -153,7 +157,7 @@ std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, st
             return std::nullopt;
         initialiser = items->front();
     }
-    return signedConstantValue(initialiser);
+    return signedConstantValue(initialiser, enumerators);
 }
 
 std::optional<std::string> fileScopeZeroValue(std::string_view dimensions, std::string_view initialiser) {
@@ -169,6 +173,7 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
     // different values leave it unknown.
     std::unordered_map<std::string, bool> initialised;
     for (const std::string& source : sources) {
+        const EnumeratorTable enumerators = readEnumeratorFile(folder, source, sizeLimit);
         const InputFile::Result file =
             InputFile::read(PathUtil::join(folder, stemOf(source) + ".globals"), sizeLimit);
         if (file.status != InputFile::Status::Read)
@@ -200,7 +205,7 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
             else
                 model.fileScopeZeroValues.erase(name);
             const bool given = !trimmed(initialiser).empty();
-            std::optional<std::string> value = fileScopeInitialValue(dimensions, initialiser);
+            std::optional<std::string> value = fileScopeInitialValue(dimensions, initialiser, enumerators);
             auto [at, isNew] = model.fileScopeValues.try_emplace(name, value);
             bool& hasInitialiser = initialised[name];
             if (isNew || (given && !hasInitialiser))

@@ -4,50 +4,15 @@
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
-#include "InputFile.h"
-#include "PathUtil.h"
-#include "TextFile.h"
+#include "conversion/EnumeratorFile.h"
 
-#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
-using Values = std::unordered_map<std::string, std::string>;
-
-// The source as the node ids name it, without its folder: the stem the analyser names its outputs by.
-std::string stemOf(const std::string& source) {
-    const size_t slash = source.find_last_of("/\\");
-    return slash == std::string::npos ? source : source.substr(slash + 1);
-}
-
-// A whole number in decimal, as the analyser writes an enumerator's value.
-bool isDecimal(const std::string& text) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    std::strtoll(text.c_str(), &end, 10);
-    return end && *end == '\0';
-}
-
-Values readValues(const std::string& folder, const std::string& source, size_t sizeLimit) {
-    Values values;
-    const InputFile::Result file = InputFile::read(PathUtil::join(folder, stemOf(source) + ".enumerators"), sizeLimit);
-    if (file.status != InputFile::Status::Read)
-        return values;
-    for (const std::string& line : TextFile::splitLines(file.text)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0)
-            continue;
-        const std::string value = line.substr(tab + 1);
-        // A line that is no name and number says nothing the model could use.
-        if (isDecimal(value))
-            values.try_emplace(line.substr(0, tab), value);
-    }
-    return values;
-}
+using Values = EnumeratorTable;
 
 // The case list with each label that names an enumerator replaced by its value: "{RED,[2,BLUE]}" gives
 // "{0,[2,6]}". The labels left that are no number are added to `unknown`.
@@ -138,6 +103,6 @@ void buildEnumeratorValues(Conversion& model, const std::string& folder, const s
                            size_t sizeLimit) {
     std::unordered_map<std::string, Values> values;
     for (const std::string& source : sources)
-        values.emplace(source, readValues(folder, source, sizeLimit));
+        values.emplace(source, readEnumeratorFile(folder, source, sizeLimit));
     EnumeratorPass(model, std::move(values)).run();
 }

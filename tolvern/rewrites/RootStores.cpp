@@ -4,10 +4,12 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "conversion/DiagramStems.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -183,6 +185,9 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     std::vector<std::string> order;
     std::unordered_map<std::string, bool> namedByNode;
     std::set<std::pair<std::string, std::string>> warned;
+    // A read the converter made inside a subsystem (a table's Selector) names no source; its diagram's
+    // source then tells the function. Found once, only where a warning needs it.
+    std::optional<DiagramStems> stems;
     for (const StoreBlock& s : blocks) {
         const Element& e = model.elements[s.index];
         if (s.type == BlockType::DataStoreMemory || !isIdentifier(s.base))
@@ -201,7 +206,10 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
         if (value == model.fileScopeValues.end() || value->second)
             continue;
         const std::string& diagram = keys.diagramOf(e.system);
-        const std::string function = functionOfDiagram(diagram, e.source_file);
+        if (e.source_file.empty() && !stems)
+            stems.emplace(model);
+        const std::string function =
+            functionOfDiagram(diagram, e.source_file.empty() ? stems->of(diagram) : e.source_file.str());
         if (warned.emplace(function, base).second)
             model.console.warnAbout(diagram, function,
                                     "the variable \"" + base +

@@ -217,6 +217,21 @@ TEST_F(DeclarationParsing, EnumeratorsCountOnFromTheLastValue) {
     EXPECT_TRUE(file->enums().at(1)->tag().isNull());
 }
 
+// A value with signs or parentheses around its constant, as a macro such as "#define ERR (-1)" leaves it,
+// is the constant with its signs applied; the count goes on from it.
+TEST_F(DeclarationParsing, EnumeratorValuesTakeSignsAndParentheses) {
+    KoFile* file = parse("enum { LOW = -2, MID, HIGH = +3 };\n"
+                         "enum e { A = (-1), B = -(-5), C = -'a', D = -HIGH, E = ((7)) };\n"
+                         "enum { F = -2147483648, G };\n");
+    EXPECT_TRUE(errorLines().empty());
+    std::vector<std::string> values;
+    for (KoEnum* enumeration : file->enums())
+        for (KoEnumValue* value : enumeration->enumerators())
+            values.push_back(value->sourceText());
+    EXPECT_EQ(values, (std::vector<std::string>{"LOW=-2", "MID=-1", "HIGH=3", "A=-1", "B=5", "C=-97", "D=-3",
+                                                "E=7", "F=-2147483648", "G=-2147483647"}));
+}
+
 TEST_F(DeclarationParsing, TypedefsNameTheirTypes) {
     KoFile* file = parse("typedef int T, *PT;\n"
                          "typedef struct { int x; } Point;\n"

@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"", true}, AcceptCase{";;", true},
         // An argument list may begin with a comma.
         AcceptCase{"void f() { f(, a); }", true}, AcceptCase{"int f(int a, ...);", false},
-        AcceptCase{"enum { A = -1 };", false}, AcceptCase{"enum { A, };", false},
+        // An enumerator's value is one constant, with signs and parentheses around it.
+        AcceptCase{"enum { A = -1, B = (+2), C = -(-'c') }; enum { D = -A };", true},
+        AcceptCase{"enum { A = 1 << 2 };", false}, AcceptCase{"enum { A = ~0 };", false},
+        AcceptCase{"enum { A = -(1) + 2 };", false}, AcceptCase{"enum { A, };", false},
         AcceptCase{"enum { A, B = A };", false}, AcceptCase{"int static x;", false},
         AcceptCase{"const x;", false},
         AcceptCase{"static const int x; const static int y; extern volatile int z; register int r;", true},
@@ -239,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeclarationCase{
             "enum e { A, B = 5, C }; enum { D }; int x = B; enum e y;",
             {"enum e {A, B = 5, C}", "enum {D}", "var x : int sc0", "init x = enum:B", "var y : enum e sc0"}},
+        DeclarationCase{"enum { A = -1, B = (2), C = -(-3) };", {"enum {A = (-1), B = 2, C = (-(-3))}"}},
         DeclarationCase{"typedef int A, *B; B p; A q[2];",
                         {"typedef A : int", "typedef B : int*", "var p : B sc0", "var q : A[2] sc0"}},
         DeclarationCase{"typedef struct { int x; } Point; Point p;",

@@ -11,6 +11,7 @@
 
 #include "AppTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -184,6 +185,35 @@ TEST_F(DiagramFileTest, SaveWritesTheCurrentFileAndAsksBeforeOverwritingAReadOnl
     const int count = countPrims(app);
     ASSERT_TRUE(window.OpenSvgFile(path));
     EXPECT_EQ(countPrims(app), count);
+}
+
+// From the keyboard the drawing saves through the file menu's mnemonics, Alt+F and S, with the canvas
+// holding the focus. Save carries no accelerator of its own: Ctrl+S leaves the drawing unsaved.
+TEST_F(DiagramFileTest, TheKeyboardSavesThroughTheFileMenusMnemonics) {
+    CLumasetApp app(scratch.path(), &dialogs);
+    CMainFrame window(app);
+    window.setDiagramReader(window.svgFileReader());
+    const std::string path = copyFixture(totalDiagram, "prog_total.svg");
+    ASSERT_TRUE(window.OpenSvgFile(path));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.view()->setFocus();
+    addRecordedFigure(app);
+    window.updateCommands();
+    const std::string original = readText(path);
+
+    EXPECT_TRUE(window.action(AppCommand::Save)->shortcuts().isEmpty());
+    QTest::keyClick(window.view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readText(path), original);
+    EXPECT_TRUE(app.document.undoBuffer->IsModified());
+
+    QTest::keyClick(window.view(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    shoot(*QApplication::activePopupWidget(), "file-menu-by-keyboard.png");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+    QTRY_VERIFY(!app.document.undoBuffer->IsModified());
+    EXPECT_EQ(readText(path), SvgDocumentWriter_text(app.document, path, false));
+    EXPECT_NE(readText(path), original);
 }
 
 // Save As asks for the file; an existing file needs Yes, No brings the dialog back, Cancel saves nothing.

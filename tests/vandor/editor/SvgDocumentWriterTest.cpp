@@ -49,7 +49,7 @@ TEST_F(SvgDocumentWriterTest, AnalyserCommentsCommentBoxesAndLinksKeepTheirForm)
         "</g>\n<!--behind-->\n<a xlink:href=\"sub.svg\"><text x=\"5\" y=\"9\">free</text></a>\n</svg>\n");
     const std::string text = SvgDocumentWriter_text(document, scratch("out.svg"), false);
     EXPECT_EQ(text.substr(text.find('>', text.find("<svg")) + 2),
-              "<!--declare,static,int,x-->\n<!--behind-->\n"
+              "<!--declare,static,int,x-->\n"
               "<g id=\"S2l0r0w1h1x45y96|calc|4\">\n"
               "\t<rect x=\"42.5\" y=\"83.5\" width=\"206\" height=\"29\"\n"
               "\t\tstyle=\"fill:greenYellow;stroke:rgb(0,0,0);stroke-width:0\" />\n"
@@ -57,7 +57,7 @@ TEST_F(SvgDocumentWriterTest, AnalyserCommentsCommentBoxesAndLinksKeepTheirForm)
               "\t<text x=\"45px\" y=\"96px\"\n"
               "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:start\">body</text>\n"
               "\t</a>\n"
-              "</g>\n"
+              "</g>\n<!--behind-->\n"
               "\t<g>\n\t<a xlink:href=\"sub.svg\">\n"
               "\t<text x=\"5px\" y=\"9px\"\n"
               "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:start\">free</text>\n"
@@ -91,6 +91,62 @@ TEST_F(SvgDocumentWriterTest, AnInitialisersClosingCommentStaysBetweenItsBoxesAn
     ASSERT_NE(declared, std::string::npos);
     ASSERT_NE(closed, std::string::npos);
     EXPECT_LT(declared, closed);
+}
+
+// The diagram of "void h(void) { int a = 3; }" in the block-model form with its connection drawn before
+// the variable's box: the comment closing the initialiser is the file's last element.
+const char* const initialiserLast =
+    "<svg width=\"225\" height=\"245\">\n<!--declare,auto,int,a-->\n"
+    "<g id=\"S2l0r1w1h1x45y96|s|0\">\n"
+    "<rect x=\"52\" y=\"101\" width=\"30\" height=\"21\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n"
+    "<text x=\"67\" y=\"111\" style=\"fill:black;font-size:8pt;text-anchor:middle\">3</text>\n"
+    "<text x=\"67\" y=\"133\" style=\"fill:black;font-size:8pt;text-anchor:middle\">Cste</text>\n"
+    "</g>\n"
+    "<g id=\"L4S2a1p0S3a0p0\">\n"
+    "<line x1=\"82\" y1=\"112\" x2=\"142\" y2=\"112\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n"
+    "<polygon style=\"fill:green;stroke:black;stroke-width:3\"\n points=\"142,112 136,109 136,115\"/>\n"
+    "</g>\n"
+    "<g id=\"S3l1r0w1h1x135y96|s|0\">\n"
+    "<rect x=\"142\" y=\"101\" width=\"30\" height=\"21\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n"
+    "<text x=\"157\" y=\"115\" style=\"fill:black;font-size:8pt;text-anchor:middle\">a</text>\n"
+    "<text x=\"157\" y=\"133\" style=\"fill:black;font-size:8pt;text-anchor:middle\">CallVar</text>\n"
+    "</g>\n<!--initialized,a-->\n</svg>\n";
+
+// Comments behind the last group stay behind it, where the converter takes the initialiser's boxes to end.
+TEST_F(SvgDocumentWriterTest, CommentsBehindTheLastGroupStayBehindIt) {
+    readText(initialiserLast);
+    const std::string saved = scratch("out.svg");
+    const std::string text = SvgDocumentWriter_text(document, saved, false);
+    EXPECT_EQ(text.substr(text.find('>', text.find("<svg")) + 2),
+              "<!--declare,auto,int,a-->\n"
+              "<g id=\"S2l0r1w1h1x45y96|s|0\">\n"
+              "\t<rect x=\"52.5\" y=\"101.5\" width=\"30\" height=\"21\"\n"
+              "\t\tstyle=\"fill:rgb(255,255,0);stroke:rgb(0,0,0);stroke-width:1\" />\n"
+              "\t<text x=\"67px\" y=\"111px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:middle\">3</text>\n"
+              "\t<text x=\"67px\" y=\"133px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:middle\">Cste</text>\n"
+              "</g>\n"
+              "<g id=\"L4S2a1p0S3a0p0\">\n"
+              "\t<line x1=\"82.5\" y1=\"112.5\" x2=\"142.5\" y2=\"112.5\"\n"
+              "\t\tstyle=\"fill:none;stroke:rgb(0,0,0);stroke-width:1\"/>\n"
+              "\t<polygon points=\"142.5,112.5 136.5,109.5 136.5,115.5 \"\n"
+              "\t\tstyle=\"fill:rgb(0,63,0);stroke:rgb(0,0,0);stroke-width:3\" />\n"
+              "</g>\n"
+              "<g id=\"S3l1r0w1h1x135y96|s|0\">\n"
+              "\t<rect x=\"142.5\" y=\"101.5\" width=\"30\" height=\"21\"\n"
+              "\t\tstyle=\"fill:rgb(255,255,255);stroke:rgb(0,0,0);stroke-width:1\" />\n"
+              "\t<text x=\"157px\" y=\"115px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:middle\">a</text>\n"
+              "\t<text x=\"157px\" y=\"133px\"\n"
+              "\t\tstyle=\"fill:rgb(0,0,0);font-family:Arial;font-size:8pt;text-anchor:middle\">CallVar</text>\n"
+              "</g>\n"
+              "<!--initialized,a-->\n"
+              "</svg>\n");
+    // Read back and saved again, the file stays as it is.
+    writeFileText(saved, text);
+    read(saved);
+    EXPECT_EQ(SvgDocumentWriter_text(document, saved, false), text);
 }
 
 TEST_F(SvgDocumentWriterTest, SimulationMarksAreLeftOut) {
@@ -268,6 +324,14 @@ TEST_F(SavedDiagramsConvertTest, TheConverterMakesTheSameModelFromSavedDrawings)
         ++projects;
     }
     EXPECT_GE(projects, 12);
+}
+
+// A saved diagram whose last element closes an initialiser converts as the analyser's file did.
+TEST_F(SavedDiagramsConvertTest, ADiagramEndingInAnInitialisersCommentConvertsTheSameOnceSaved) {
+    const fs::path diagrams = folder / "initialiser" / "svg";
+    fs::create_directories(diagrams);
+    writeFileText((diagrams / "s_h.svg").string(), initialiserLast);
+    expectSameModelOnceSaved(diagrams, folder / "initialiser");
 }
 
 #ifdef KELVANE_EXE

@@ -42,6 +42,7 @@ void GroupPrim::CopyFrom(const CadPrim& source, PrimNode*) {
     id = group->id;
     std::copy(std::begin(group->reserved), std::end(group->reserved), std::begin(reserved));
     label = group->label;
+    labelBehind = group->labelBehind;
 }
 
 bool GroupPrim::IsEqual(const CadPrim& other) const {
@@ -49,7 +50,8 @@ bool GroupPrim::IsEqual(const CadPrim& other) const {
         return false;
     const auto* group = dynamic_cast<const GroupPrim*>(&other);
     return group && group->id == id &&
-           std::equal(std::begin(reserved), std::end(reserved), group->reserved) && group->label == label;
+           std::equal(std::begin(reserved), std::end(reserved), group->reserved) && group->label == label &&
+           group->labelBehind == labelBehind;
 }
 
 std::unique_ptr<CadPrim> GroupPrim::Clone(PrimNode* list) const {

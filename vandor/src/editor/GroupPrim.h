@@ -19,7 +19,7 @@ public:
     void WriteSvg(std::string& out, const std::string& svgPath, bool lowerPath) const override;
     void Draw(Painter& painter, int zoom, bool useSystemColours) override;
     void DrawHandles(Painter& painter, int zoom, Color color) override;
-    // Copies id, the reserved values and the label; children, id text and kind stay.
+    // Copies id, the reserved values and the labels; children, id text and kind stay.
     void CopyFrom(const CadPrim& source, PrimNode* list) override;
     bool IsEqual(const CadPrim& other) const override;
     // A plain group for every group class, without children.
@@ -45,6 +45,9 @@ public:
     int sourceLine = 0;
     int reserved[7] = {0, 0, 0, 0, 100, 0, 0}; // carried through copying and comparing only
     std::string label;                         // carried through copying and comparing only
+    // The comments that stood behind the file's last group (such as the one closing an initialiser): no
+    // later group takes them, so they stay behind this one. Carried through copying and comparing only.
+    std::string labelBehind;
     std::vector<CadPrim*> children;            // in SVG order; not owned
     int kind = GroupKind_Plain;
     int number = 0; // the analyser's node or connection number

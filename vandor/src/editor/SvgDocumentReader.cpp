@@ -667,9 +667,9 @@ void Reader::ReadTspan(const XmlRead& reader) {
 
 void Reader::Finish() {
     DropDeleted();
-    // Comments behind the last group go with it.
+    // Comments behind the last group go with it, and are written behind it again.
     if (!pendingComments.empty() && !keptGroups.empty())
-        keptGroups.back()->label += pendingComments;
+        keptGroups.back()->labelBehind += pendingComments;
     // Groups still open are dropped; their members stay in the drawing without a group.
     for (GroupPrim* group : groupStack)
         delete group;

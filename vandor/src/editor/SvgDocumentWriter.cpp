@@ -38,7 +38,7 @@ std::string commentFillText() {
     return "fill:" + StrX_getColorText(StrX_getColorValue("greenYellow"));
 }
 
-// True when the text is a run of whole comments, one a line, as the reader keeps them in a group's label.
+// True when the text is a run of whole comments, one a line, as the reader keeps them in a group's labels.
 bool isCommentRun(std::string_view text) {
     while (!text.empty()) {
         if (text.rfind("<!--", 0) != 0)
@@ -63,6 +63,8 @@ void writePrim(std::string& out, const CadPrim* prim, const std::string& path, b
         for (const CadPrim* child : group->children)
             writePrim(out, child, path, lowerPath, true);
         out += "</g>\n";
+        if (isCommentRun(group->labelBehind))
+            out += group->labelBehind;
         return;
     }
     std::string piece;

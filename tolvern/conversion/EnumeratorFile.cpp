@@ -1,0 +1,43 @@
+#include "conversion/EnumeratorFile.h"
+
+#include "InputFile.h"
+#include "PathUtil.h"
+#include "TextFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The source as the node ids name it, without its folder: the stem the analyser names its outputs by.
+std::string stemOf(const std::string& source) {
+    const size_t slash = source.find_last_of("/\\");
+    return slash == std::string::npos ? source : source.substr(slash + 1);
+}
+
+// A whole number in decimal, as the analyser writes an enumerator's value.
+bool isDecimal(const std::string& text) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    std::strtoll(text.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+} // namespace
+
+EnumeratorTable readEnumeratorFile(const std::string& folder, const std::string& source, size_t sizeLimit) {
+    EnumeratorTable values;
+    const InputFile::Result file = InputFile::read(PathUtil::join(folder, stemOf(source) + ".enumerators"), sizeLimit);
+    if (file.status != InputFile::Status::Read)
+        return values;
+    for (const std::string& line : TextFile::splitLines(file.text)) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0)
+            continue;
+        const std::string value = line.substr(tab + 1);
+        // A line that is no name and number says nothing the model could use.
+        if (isDecimal(value))
+            values.try_emplace(line.substr(0, tab), value);
+    }
+    return values;
+}
