@@ -102,7 +102,7 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
         model.console = Console(err, err);
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
-        EXPECT_EQ(readSvgText(model, "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
+        EXPECT_EQ(readSvgText(model, groupLowering(), "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
         EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u);
         EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
     }
@@ -124,7 +124,7 @@ TEST(SvgReader, ReadersOnTwoThreadsReadAtOnceAsOneReaderAlone) {
         SvgReader reader;
         for (int file = 1; file <= files; ++file) {
             model.svg_file_no = file;
-            EXPECT_EQ(reader.read(model, diagram), 0);
+            EXPECT_EQ(reader.read(model, groupLowering(), diagram), 0);
             model.appendElement(Element());
         }
         return model;
@@ -162,7 +162,7 @@ TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
         model.console = Console(out, out);
-        readSvgText(model, c.group);
+        readSvgText(model, groupLowering(), c.group);
         ASSERT_FALSE(model.elements.empty()) << c.firstBlock;
         EXPECT_EQ(model.elements[0].block->block_type, c.firstBlock);
         EXPECT_EQ(model.console.warningCount(), 0) << out.str();

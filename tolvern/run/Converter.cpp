@@ -11,6 +11,7 @@
 #include "reading/FileScopeValues.h"
 #include "rewrites/EnumeratorValues.h"
 #include "InputFile.h"
+#include "lowering/DiagramGroupLowering.h"
 #include "writing/MdlSystemWriter.h"
 #include "writing/MdlWriter.h"
 #include "writing/ModelFileBuffer.h"
@@ -110,6 +111,8 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
     for (const DiagramFile& file : files)
         paths.push_back(file.path);
     DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
+    // Each group read goes to its builder as it closes.
+    DiagramGroupLowering lowering;
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");
         model.stopFile.check(console);
@@ -119,7 +122,7 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
         if (file.status != InputFile::Status::Read)
             return inputFailure(console, files[i].path, file.status, options);
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        file.parsed.applyTo(model);
+        file.parsed.applyTo(model, lowering);
         model.appendElement(Element());
         console.say("done\n");
     }
