@@ -23,6 +23,7 @@
 #include "reading/TagRecords.h"
 #include "TerminationCleanup.h"
 #include "TextFile.h"
+#include "tree/RecursiveCalls.h"
 #include "rewrites/WarnedCallers.h"
 
 #include <algorithm>
@@ -184,7 +185,11 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     std::ostream text(&buffer);
     const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
+        console.say("printing ... ");
+        // Before the model is written, which holds no recursion.
+        warnRecursiveCalls(model, elementLimit);
         writeModel(model, text, creationDate(options.clock()), elementLimit);
+        console.say("done\n");
         // After the writer's own warnings, which name functions too.
         warnCallersOfWarned(model);
     } catch (const ModelTooLarge& tooLarge) {
