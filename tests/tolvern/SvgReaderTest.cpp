@@ -336,4 +336,33 @@ TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
     }
 }
 
+// The reader lowers nothing itself: each group goes to the handler it is given as the group closes, an
+// inner group before the one around it, and so do the declare comments, with the values they carry; the
+// model holds no element the handler did not make.
+TEST(SvgReader, HandsEachClosedGroupAndDeclareCommentToItsHandler) {
+    struct Recording : DiagramGroupHandler {
+        void groupClosed(Conversion& model) override {
+            told.push_back("group " + model.tagRecord(0).tag + " of " + std::to_string(model.svg_tag_cnt));
+        }
+        void variableDeclared(Conversion&, const std::string& name, const std::string& storage,
+                              const std::string& type, const std::string& dimensions,
+                              const std::string& zeroValue) override {
+            told.push_back("declared " + storage + " " + type + " " + name + " " + dimensions + " " + zeroValue);
+        }
+        void initialiserClosed(Conversion&, const std::string& name) override {
+            told.push_back("initialised " + name);
+        }
+        std::vector<std::string> told;
+    } recording;
+    Conversion model;
+    const std::string diagram = "<svg width=\"1\">\n<!--declare,static,int,t,[3]-->\n"
+                                "<g id=\"A1l0r0w1h1x45y32\">\n<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n"
+                                "<g><text x=\"1\" y=\"2\">inner</text></g>\n<text x=\"1\" y=\"2\">START</text>\n</g>\n"
+                                "<!--initialized,t-->\n</svg>\n";
+    EXPECT_EQ(readSvgText(model, recording, diagram), 0);
+    EXPECT_EQ(recording.told, (std::vector<std::string>{"declared static int t [3] zeros(1,3)", "group g of 2",
+                                                        "group g of 3", "initialised t"}));
+    EXPECT_TRUE(model.elements.empty());
+}
+
 } // namespace

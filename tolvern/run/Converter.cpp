@@ -20,7 +20,6 @@
 #include "rewrites/RootStores.h"
 #include "ReplacingFile.h"
 #include "RewrittenFile.h"
-#include "reading/TagRecords.h"
 #include "TerminationCleanup.h"
 #include "TextFile.h"
 #include "tree/RecursiveCalls.h"
