@@ -1,6 +1,7 @@
 #include "conversion/Console.h"
 #include "conversion/Conversion.h"
 #include "reading/SvgReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ TEST(Console, EachConversionReportsThroughItsOwnConsole) {
         model->system_names = {"m_main.svg"};
         model->svg_file_no = 1;
     }
-    EXPECT_EQ(readSvgText(broken, "<svg width=\"1\">\n<rect x=\"\"/>\n</svg>\n"), 1);
-    EXPECT_EQ(readSvgText(sound, "<svg width=\"1\">\n</svg>\n"), 0);
+    EXPECT_EQ(readSvgText(broken, groupLowering(), "<svg width=\"1\">\n<rect x=\"\"/>\n</svg>\n"), 1);
+    EXPECT_EQ(readSvgText(sound, groupLowering(), "<svg width=\"1\">\n</svg>\n"), 0);
     EXPECT_EQ(brokenText.str(), " YYERROR : \tBISON error\n\nparse error\n");
 
     // One stream for both says each progress text once.

@@ -52,7 +52,7 @@ TEST(DiagramReadAhead, HandsEveryFileOverInListOrder) {
         model.svg_file_no = 1;
         std::ostringstream err;
         model.console = Console(discardedText(), err);
-        EXPECT_EQ(file.parsed.applyTo(model), c.result);
+        EXPECT_EQ(file.parsed.applyTo(model, groupLowering()), c.result);
         EXPECT_EQ(blocksOfType(model, "Constant").size(), c.constants);
         EXPECT_EQ(err.str().find("parse error") != std::string::npos, c.result != 0) << err.str();
     }
@@ -100,7 +100,7 @@ TEST(DiagramReadAhead, HandsEveryFileOverThroughAnyWindow) {
             model.svg_file_no = 1;
             std::ostringstream out;
             model.console = Console(out, out);
-            EXPECT_EQ(file.parsed.applyTo(model), 0) << i;
+            EXPECT_EQ(file.parsed.applyTo(model, groupLowering()), 0) << i;
             EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u) << i;
         }
         EXPECT_THROW(files.next(), std::logic_error);

@@ -89,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                              return std::string(info.param);
                          });
 
+// A call that holds itself is told once for each place the model holds it, in the order the model holds
+// them, while the model is printed; the caller of a warned function is told after.
+TEST(EndToEnd, RecursiveCallsAreToldWhileTheModelIsPrinted) {
+    const std::string fixture = FIXTURES + "/recursion";
+    TempDir dir;
+    RunResult run = runTolvern({"--no-trace", fixture + "/svg", dir / "model.mdl", fixture + "/input_files"},
+                               dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string told =
+        "modifying ... done\nprinting ... \n"
+        "warning: \"recursion_first_root_10.svg\" (function first_root): subsystem \"first_root\" contains "
+        "itself (a recursive call); written empty\n"
+        "warning: \"recursion_fibonacci_1.svg\" (function fibonacci): subsystem \"fibonacci_1\" contains "
+        "itself (a recursive call); written empty\n"
+        "warning: \"recursion_fibonacci_1.svg\" (function fibonacci): subsystem \"fibonacci_1#2\" contains "
+        "itself (a recursive call); written empty\n"
+        "done\n"
+        "warning: \"recursion_main.svg\" (function main): the call of \"first_root\" (line 24) runs the model "
+        "of a function warned about; this function's model may differ from its C as that one's does\n";
+    EXPECT_TRUE(run.err.ends_with(told)) << run.err;
+    EXPECT_TRUE(run.out.ends_with("modifying ... done\nprinting ... done\n")) << run.out;
+}
+
 TEST(EndToEnd, TheStopFileCancelsBeforeAnyDiagram) {
     const std::string fixture = FIXTURES + "/expressions";
     TempDir dir;

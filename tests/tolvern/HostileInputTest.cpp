@@ -86,8 +86,8 @@ TEST(HostileDiagram, NestingUpToTheLimitIsRead) {
         nested += "</g>";
     std::ostringstream out;
     model.console = Console(out, out);
-    EXPECT_EQ(readSvgText(model, HEADER + nested + "</svg>\n"), 0);
-    EXPECT_EQ(readSvgText(model, HEADER + "<g>" + nested + "</g></svg>\n"), 1);
+    EXPECT_EQ(readSvgText(model, groupLowering(), HEADER + nested + "</svg>\n"), 0);
+    EXPECT_EQ(readSvgText(model, groupLowering(), HEADER + "<g>" + nested + "</g></svg>\n"), 1);
     EXPECT_EQ(out.str(),
               " YYERROR : \tBISON error\n\nelements nested deeper than 64 levels; the rest of the file "
               "is not read\n");

@@ -102,7 +102,7 @@ TEST(SvgReader, SyntaxErrorsGiveUpTheFileAndKeepWhatWasBuilt) {
         model.console = Console(err, err);
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
-        EXPECT_EQ(readSvgText(model, "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
+        EXPECT_EQ(readSvgText(model, groupLowering(), "<svg width=\"1\">\n" + constant + broken + constant + "</svg>\n"), 1);
         EXPECT_EQ(blocksOfType(model, "Constant").size(), 1u);
         EXPECT_NE(err.str().find("\nparse error\n"), std::string::npos) << err.str();
     }
@@ -124,7 +124,7 @@ TEST(SvgReader, ReadersOnTwoThreadsReadAtOnceAsOneReaderAlone) {
         SvgReader reader;
         for (int file = 1; file <= files; ++file) {
             model.svg_file_no = file;
-            EXPECT_EQ(reader.read(model, diagram), 0);
+            EXPECT_EQ(reader.read(model, groupLowering(), diagram), 0);
             model.appendElement(Element());
         }
         return model;
@@ -162,7 +162,7 @@ TEST(SvgReader, CompoundStatementGroupsGoToTheirBuilders) {
         model.system_names = {"m_main.svg"};
         model.svg_file_no = 1;
         model.console = Console(out, out);
-        readSvgText(model, c.group);
+        readSvgText(model, groupLowering(), c.group);
         ASSERT_FALSE(model.elements.empty()) << c.firstBlock;
         EXPECT_EQ(model.elements[0].block->block_type, c.firstBlock);
         EXPECT_EQ(model.console.warningCount(), 0) << out.str();
@@ -334,6 +334,35 @@ TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
         alone.parse(readFile(folder + name + ".svg"), own);
         EXPECT_EQ(parsed.trace(), own.trace()) << name;
     }
+}
+
+// The reader lowers nothing itself: each group goes to the handler it is given as the group closes, an
+// inner group before the one around it, and so do the declare comments, with the values they carry; the
+// model holds no element the handler did not make.
+TEST(SvgReader, HandsEachClosedGroupAndDeclareCommentToItsHandler) {
+    struct Recording : DiagramGroupHandler {
+        void groupClosed(Conversion& model) override {
+            told.push_back("group " + model.tagRecord(0).tag + " of " + std::to_string(model.svg_tag_cnt));
+        }
+        void variableDeclared(Conversion&, const std::string& name, const std::string& storage,
+                              const std::string& type, const std::string& dimensions,
+                              const std::string& zeroValue) override {
+            told.push_back("declared " + storage + " " + type + " " + name + " " + dimensions + " " + zeroValue);
+        }
+        void initialiserClosed(Conversion&, const std::string& name) override {
+            told.push_back("initialised " + name);
+        }
+        std::vector<std::string> told;
+    } recording;
+    Conversion model;
+    const std::string diagram = "<svg width=\"1\">\n<!--declare,static,int,t,[3]-->\n"
+                                "<g id=\"A1l0r0w1h1x45y32\">\n<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>\n"
+                                "<g><text x=\"1\" y=\"2\">inner</text></g>\n<text x=\"1\" y=\"2\">START</text>\n</g>\n"
+                                "<!--initialized,t-->\n</svg>\n";
+    EXPECT_EQ(readSvgText(model, recording, diagram), 0);
+    EXPECT_EQ(recording.told, (std::vector<std::string>{"declared static int t [3] zeros(1,3)", "group g of 2",
+                                                        "group g of 3", "initialised t"}));
+    EXPECT_TRUE(model.elements.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "MdlReader.h"
 #include "writing/MdlWriter.h"
 #include "fixup/ModelFixup.h"
+#include "lowering/DiagramGroupLowering.h"
 #include "Process.h"
 #include "reading/SvgReader.h"
 #include "reading/TagRecords.h"
@@ -37,6 +38,11 @@ std::ostream& discardedText() {
     return stream;
 }
 
+DiagramGroupHandler& groupLowering() {
+    static DiagramGroupLowering lowering;
+    return lowering;
+}
+
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
     Conversion model;
     for (const auto& file : files)
@@ -46,7 +52,7 @@ Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& 
     model.console = Console(console, console);
     for (size_t i = 0; i < files.size(); ++i) {
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        readSvgText(model,
+        readSvgText(model, groupLowering(),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
                         files[i].second + "</svg>\n");
         model.appendElement(Element());

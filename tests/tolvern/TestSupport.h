@@ -1,6 +1,7 @@
 // Helpers of the converter's tests: temporary folders, files, running the real program, reading diagrams.
 #pragma once
 
+#include "conversion/DiagramGroupHandler.h"
 #include "conversion/ElementModel.h"
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
@@ -47,6 +48,9 @@ ModelJob runModelJob(const std::string& kelvane, const std::string& sources, con
 // A stream that drops whatever is written to it: the console of a conversion whose words a test does not
 // look at.
 std::ostream& discardedText();
+
+// What the run hands the reader: the builders that lower each closed group of a diagram.
+DiagramGroupHandler& groupLowering();
 
 // Reads diagram texts as the files of one conversion; its console then drops what it is told.
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);

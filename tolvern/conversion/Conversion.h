@@ -169,6 +169,9 @@ public:
         std::string initialValue;
     };
     std::vector<RootStore> rootStores;
+    // What the root memory of each variable of the file named by a node starts at, by name, as the gathering
+    // of the root stores found it for the writer; a name not here starts at 0.
+    std::unordered_map<std::string, std::string> rootStartValues;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
     // The warnings about writes of condition operands given so far: a loop's condition is built twice.

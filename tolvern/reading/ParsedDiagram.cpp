@@ -37,7 +37,7 @@ void ParsedDiagram::writeTrace(size_t& written, size_t end) const {
     }
 }
 
-int ParsedDiagram::applyTo(Conversion& model) const {
+int ParsedDiagram::applyTo(Conversion& model, DiagramGroupHandler& handler) const {
     // The trace before a call must come out before anything the call writes; most calls write nothing,
     // so the trace is held back until something is written (through the console, or an echo) and then
     // goes out in one piece, mostly straight from the trace's text rather than line by line through the
@@ -81,10 +81,10 @@ int ParsedDiagram::applyTo(Conversion& model) const {
             closeEmptyElement(model);
             break;
         case Action::CloseElement:
-            closeElement(model, call.first);
+            closeElement(model, handler, call.first);
             break;
         case Action::HandleComment:
-            handleComment(model, call.first);
+            handleComment(model, handler, call.first);
             break;
         case Action::SyntaxError:
             reportSyntaxError(model.console, messages_[reported++].c_str());

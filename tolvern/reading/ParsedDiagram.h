@@ -14,6 +14,7 @@
 #include <vector>
 
 class Conversion;
+class DiagramGroupHandler;
 
 class ParsedDiagram {
 public:
@@ -71,9 +72,10 @@ public:
     // The bytes its buffers hold, kept for the next file.
     size_t footprint() const;
 
-    // Hands the calls to `model` in order, writing the trace on standard error and the scanner's echoes on
-    // standard output as they came between them. Returns the parser's result.
-    int applyTo(Conversion& model) const;
+    // Hands the calls to `model` in order, the closed groups and declare comments on to `handler`, writing
+    // the trace on standard error and the scanner's echoes on standard output as they came between them.
+    // Returns the parser's result.
+    int applyTo(Conversion& model, DiagramGroupHandler& handler) const;
 
     // A call as the parser made it: its texts are views into the copy of the file.
     struct Call {

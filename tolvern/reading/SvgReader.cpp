@@ -76,14 +76,14 @@ void SvgReader::parse(ParsedDiagram& into) {
     into.setResult(trace_ ? yyparse(scanner_, *this) : yyparseUntraced(scanner_, *this));
 }
 
-int SvgReader::read(Conversion& model, std::string_view text) {
+int SvgReader::read(Conversion& model, DiagramGroupHandler& handler, std::string_view text) {
     parse(text, own_);
-    return own_.applyTo(model);
+    return own_.applyTo(model, handler);
 }
 
-int readSvgText(Conversion& model, std::string_view text) {
+int readSvgText(Conversion& model, DiagramGroupHandler& handler, std::string_view text) {
     SvgReader reader;
-    return reader.read(model, text);
+    return reader.read(model, handler, text);
 }
 
 int reportSyntaxError(Console& console, const char* message) {

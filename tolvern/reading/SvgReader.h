@@ -10,6 +10,7 @@
 
 class Console;
 class Conversion;
+class DiagramGroupHandler;
 namespace ParseTrace {
 struct Grammar;
 class Trace;
@@ -34,10 +35,10 @@ public:
     void parse(std::string_view text, ParsedDiagram& into);
     // The same for the text put in `into` (ParsedDiagram::text()), parsed where it is.
     void parse(ParsedDiagram& into);
-    // Parses one diagram file's text and applies it to `model` at once, calling the actions of TagRecords.h
-    // as its groups close. Returns the parser's result: 0 accepted, 1 after a syntax error, 2 when its stack
-    // would grow past its maximum.
-    int read(Conversion& model, std::string_view text);
+    // Parses one diagram file's text and applies it to `model` at once, calling the actions of TagRecords.h,
+    // which hand its groups to `handler` as they close. Returns the parser's result: 0 accepted, 1 after a
+    // syntax error, 2 when its stack would grow past its maximum.
+    int read(Conversion& model, DiagramGroupHandler& handler, std::string_view text);
 
     // For the scanner and the grammar, during a parse: the file being parsed. Semantic values of the tokens
     // are their texts, views into its copy of the file.
@@ -66,7 +67,7 @@ private:
 };
 
 // Reads one diagram file's text with a reader of its own, without a trace.
-int readSvgText(Conversion& model, std::string_view text);
+int readSvgText(Conversion& model, DiagramGroupHandler& handler, std::string_view text);
 
 // The parser's syntax-error report; returns 1.
 int reportSyntaxError(Console& console, const char* message);

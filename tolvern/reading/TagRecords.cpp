@@ -1,18 +1,9 @@
 #include "reading/TagRecords.h"
 #include "reading/FileScopeValues.h"
 
-#include "lowering/BlockFactory.h"
-#include "lowering/BlockGroupBuilder.h"
 #include "conversion/Conversion.h"
+#include "conversion/DiagramGroupHandler.h"
 #include "conversion/ElementModel.h"
-#include "lowering/ForGroupBuilder.h"
-#include "lowering/GroupRecords.h"
-#include "lowering/IfGroupBuilder.h"
-#include "lowering/LineGroupBuilder.h"
-#include "lowering/QuestionGroupBuilder.h"
-#include "lowering/Declarations.h"
-#include "lowering/SwitchGroupBuilder.h"
-#include "lowering/WhileGroupBuilder.h"
 #include "DiagramComments.h"
 
 #include <algorithm>
@@ -76,33 +67,6 @@ void setLineAttribute(TagRecord& r, std::string_view name, std::string_view valu
 void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view value) {
     if (name == "xlink:href")
         r.href = value;
-}
-
-void dispatchGroup(Conversion& model) {
-    const GroupRecords group(model.tag_records, model.svg_tag_cnt);
-    noteInitialisation(model, group);
-    const std::string label = group.caption();
-    if (label == "IfElseIfElse")
-        return buildIfElseIfGroup(model, group);
-    if (label == "Switch")
-        return buildSwitchGroup(model, group);
-    if (label == "Question")
-        return buildQuestionGroup(model, group);
-    if (label == "For")
-        return buildForGroup(model, group);
-    if (label == "While" || label == "DoWhile")
-        return buildWhileGroup(model, group, label);
-    if (model.svg_tag_cnt < 2)
-        return;
-    // Every record a builder may read exists before it takes references to them.
-    model.tagRecord(std::max<size_t>(model.svg_tag_cnt, 4));
-    const std::string& firstChild = model.tagRecord(1).tag;
-    if (firstChild == "rect" || firstChild == "polygon" || firstChild == "ellipse")
-        buildBlockGroup(model);
-    else if (firstChild == "line" && model.tagRecord(0).link_kind == 'L')
-        // Only a link id names the two ends of a connection; the flow line of the flowchart display and its
-        // connectors ("O" ids) join no blocks.
-        buildLineGroup(model);
 }
 
 } // namespace
@@ -198,17 +162,17 @@ void closeEmptyElement(Conversion& model) {
     ++model.svg_tag_cnt;
 }
 
-void closeElement(Conversion& model, std::string_view name) {
+void closeElement(Conversion& model, DiagramGroupHandler& handler, std::string_view name) {
     if (name != "g") {
         ++model.svg_tag_cnt;
         return;
     }
     if (model.groupDepth > 0)
         --model.groupDepth;
-    dispatchGroup(model);
+    handler.groupClosed(model);
 }
 
-void handleComment(Conversion& model, std::string_view text) {
+void handleComment(Conversion& model, DiagramGroupHandler& handler, std::string_view text) {
     std::string plain = replaceAll(text, "--", "");
     std::vector<std::string> fields;
     size_t start = 0;
@@ -221,14 +185,13 @@ void handleComment(Conversion& model, std::string_view text) {
         start = comma + 1;
     }
     if (fields.size() >= 4 && fields[0] == DiagramComments::declare) {
-        addDataStoreMemory(model, fields[3]);
         // A diagram from before the dimensions were given has none: its arrays are kept as they were.
         const std::string dimensions = fields.size() >= 5 ? fields[4] : std::string();
         const std::string zeroValue =
             dimensions.empty() ? std::string() : fileScopeZeroValue(dimensions, "").value_or(std::string());
-        noteDeclaration(model, fields[3], fields[1], fields[2], dimensions, zeroValue);
+        handler.variableDeclared(model, fields[3], fields[1], fields[2], dimensions, zeroValue);
     } else if (fields.size() >= 2 && fields[0] == DiagramComments::initialized) {
-        noteInitialised(model, fields[1]);
+        handler.initialiserClosed(model, fields[1]);
     } else {
         model.initialiserMayFollow = false;
     }

@@ -82,6 +82,16 @@ private:
     std::unordered_map<std::string, const std::string*> keys_;
 };
 
+// The initial value of the memory of a variable of the file: C's where the analyser's hand-off gives it,
+// else 0 of the variable's shape (every element of a table).
+std::string fileScopeStartValue(const Conversion& model, const std::string& name) {
+    const auto value = model.fileScopeValues.find(name);
+    if (value != model.fileScopeValues.end() && value->second)
+        return *value->second;
+    const auto zero = model.fileScopeZeroValues.find(name);
+    return zero != model.fileScopeZeroValues.end() ? zero->second : std::string("0");
+}
+
 // A store named by an expression the converter does not build (`s[0]`, `&ring`) is reported where it is
 // read; only a C name can be a variable of the file.
 bool isIdentifier(std::string_view name) {
@@ -224,14 +234,6 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
 
 } // namespace
 
-std::string fileScopeStartValue(const Conversion& model, const std::string& name) {
-    const auto value = model.fileScopeValues.find(name);
-    if (value != model.fileScopeValues.end() && value->second)
-        return *value->second;
-    const auto zero = model.fileScopeZeroValues.find(name);
-    return zero != model.fileScopeZeroValues.end() ? zero->second : std::string("0");
-}
-
 void gatherRootStores(Conversion& model) {
     std::vector<StoreBlock> blocks = storeBlocks(model);
     FunctionKeys keys(model);
@@ -246,4 +248,11 @@ void gatherRootStores(Conversion& model) {
     for (size_t i = before; i < model.rootStores.size(); ++i)
         staticNames.insert(model.rootStores[i].name);
     noteFileScopeStores(model, blocks, keys, staticNames);
+    // The writer gives each variable of the file that a node names its memory at the root: every name the
+    // analyser's lists know is here, and any other starts at 0 as C's variables of the file do.
+    model.rootStartValues.clear();
+    for (const auto& [name, value] : model.fileScopeValues)
+        model.rootStartValues.try_emplace(name, fileScopeStartValue(model, name));
+    for (const auto& [name, zero] : model.fileScopeZeroValues)
+        model.rootStartValues.try_emplace(name, fileScopeStartValue(model, name));
 }

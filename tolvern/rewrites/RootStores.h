@@ -13,14 +13,9 @@
 // known is warned about.
 #pragma once
 
-#include <string>
-
 class Conversion;
 
-// The initial value of the memory of a variable of the file: C's where the analyser's hand-off gives it,
-// else 0 of the variable's shape (every element of a table).
-std::string fileScopeStartValue(const Conversion& model, const std::string& name);
-
 // Runs once the model is complete, before it is written: names the static variables' stores, notes the
-// root stores the diagrams' nodes do not call for, and warns about the unknown initial values.
+// root stores the diagrams' nodes do not call for and the start values of those they call for, and warns
+// about the unknown initial values.
 void gatherRootStores(Conversion& model);

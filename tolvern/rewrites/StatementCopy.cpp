@@ -8,11 +8,6 @@
 #include <unordered_map>
 #include <utility>
 
-bool isStartOrStop(const BlockPart& block) {
-    const std::string name = block.name.substr(0, block.name.find('#'));
-    return blockTypeOf(block.block_type) == BlockType::SubSystem && (name == "START" || name == "STOP");
-}
-
 namespace {
 
 // The lowest block bottom of the system, 0 when it holds none.

@@ -2,13 +2,11 @@
 // runs on into, and what follows an if whose branch returns, into the branches that do not.
 #pragma once
 
+#include "tree/StatementPlace.h"
+
 #include <string>
 
 class Conversion;
-struct BlockPart;
-
-// Whether the block is the START or STOP box of a diagram, which computes nothing.
-bool isStartOrStop(const BlockPart& block);
 
 // Copies the blocks and lines of system `from` into system `to`, below what that holds, so that they run
 // after it, under names of their own. A nested subsystem's copy shows the same contents. The action port

@@ -11,6 +11,7 @@
 #include "reading/FileScopeValues.h"
 #include "rewrites/EnumeratorValues.h"
 #include "InputFile.h"
+#include "lowering/DiagramGroupLowering.h"
 #include "writing/MdlSystemWriter.h"
 #include "writing/MdlWriter.h"
 #include "writing/ModelFileBuffer.h"
@@ -19,9 +20,9 @@
 #include "rewrites/RootStores.h"
 #include "ReplacingFile.h"
 #include "RewrittenFile.h"
-#include "reading/TagRecords.h"
 #include "TerminationCleanup.h"
 #include "TextFile.h"
+#include "tree/RecursiveCalls.h"
 #include "rewrites/WarnedCallers.h"
 
 #include <algorithm>
@@ -110,6 +111,8 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
     for (const DiagramFile& file : files)
         paths.push_back(file.path);
     DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
+    // Each group read goes to its builder as it closes.
+    DiagramGroupLowering lowering;
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");
         model.stopFile.check(console);
@@ -119,7 +122,7 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
         if (file.status != InputFile::Status::Read)
             return inputFailure(console, files[i].path, file.status, options);
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        file.parsed.applyTo(model);
+        file.parsed.applyTo(model, lowering);
         model.appendElement(Element());
         console.say("done\n");
     }
@@ -181,7 +184,11 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     std::ostream text(&buffer);
     const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
+        console.say("printing ... ");
+        // Before the model is written, which holds no recursion.
+        warnRecursiveCalls(model, elementLimit);
         writeModel(model, text, creationDate(options.clock()), elementLimit);
+        console.say("done\n");
         // After the writer's own warnings, which name functions too.
         warnCallersOfWarned(model);
     } catch (const ModelTooLarge& tooLarge) {

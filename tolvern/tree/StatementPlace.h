@@ -5,6 +5,7 @@
 // statement's own blocks.
 #pragma once
 
+#include "conversion/BlockTypes.h"
 #include "conversion/Element.h"
 
 #include <compare>
@@ -22,6 +23,13 @@ struct StatementPlace {
 
     friend auto operator<=>(const StatementPlace&, const StatementPlace&) = default;
 };
+
+// Whether the block stands for the START or STOP box of a diagram, which holds no statement: told by the
+// letter of the box's node id, which no statement's node has, never by the block's name (a call of a
+// function named START is a statement).
+inline bool isStartOrStop(const BlockPart& block) {
+    return block.node_kind == 'A' && blockTypeOf(block.block_type) == BlockType::SubSystem;
+}
 
 inline StatementPlace statementPlace(const BlockPart& block) {
     return {block.src_line, block.node_no, 0};

@@ -6,8 +6,8 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
 #include "writing/MdlText.h"
-#include "rewrites/RootStores.h"
 #include "conversion/SharedText.h"
+#include "tree/SystemContents.h"
 
 #include <algorithm>
 #include <array>
@@ -108,16 +108,8 @@ void MdlSystemWriter::putList(std::span<const int32_t> values) {
 }
 
 void MdlSystemWriter::writeSystem() {
-    const std::vector<bool> topLevel = model_.topLevelSystems();
-    topNames_.clear();
-    for (size_t f = 0; f < model_.system_names.size(); ++f)
-        if (topLevel[f])
-            topNames_.insert(model_.system_names[f]);
-
-    // What the fix-up pass added to the systems stands after the last file's records.
-    appended_ = model_.elements.size();
-    while (appended_ > 0 && model_.elements[appended_ - 1].kind != END_OF_FILE)
-        --appended_;
+    contents_.emplace(model_);
+    const std::vector<bool>& topLevel = contents_->topLevel();
 
     out_ << "  System {\n";
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -230,35 +222,7 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
     out_ << "        ZoomFactor\t\t     \"100\"\n";
 
     open_.push_back(&file);
-    // Elements come in runs of one system that share its text: whether the system is written here is
-    // decided once a run. The copy keeps the text compared against alive.
-    SharedText runSystem;
-    bool runWritten = false;
-    if (!members.empty())
-        for (size_t i = members.front(); i < model_.elements.size() && model_.elements[i].kind != END_OF_FILE;
-             ++i) {
-            const Element& e = model_.elements[i];
-            if (!e.system.sharesBodyWith(runSystem)) {
-                runSystem = e.system;
-                runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
-            }
-            if (!runWritten)
-                continue;
-            if (e.kind == BLOCK)
-                writeBlock(i);
-            else if (e.kind == LINE)
-                writeLine(i);
-            else if (e.kind == ANNOTATION)
-                writeAnnotation(i);
-        }
-    for (size_t i : members) {
-        if (i < appended_ || model_.elements[i].system.str() != file)
-            continue;
-        if (model_.elements[i].kind == BLOCK)
-            writeBlock(i);
-        else if (model_.elements[i].kind == LINE)
-            writeLine(i);
-    }
+    contents_->forEachOfFile(fileIndex, [this](size_t i) { writeElement(i); });
     open_.pop_back();
     out_ << "      }\n";
     out_ << "    }\n";
@@ -323,7 +287,8 @@ std::string MdlSystemWriter::rootInitialValue(const std::string& store) const {
     // A node of the file's variables in a function that declares a static of that name reads the static.
     if (const auto root = rootValues_.find(store); root != rootValues_.end())
         return root->second;
-    return fileScopeStartValue(model_, store);
+    const auto start = model_.rootStartValues.find(store);
+    return start != model_.rootStartValues.end() ? start->second : std::string("0");
 }
 
 void MdlSystemWriter::writeRootMemory(Element& memory) {
@@ -349,31 +314,6 @@ void MdlSystemWriter::writeRootMemory(Element& memory) {
     line(6, "VectorParams1D", "on", COLUMN);
     line(6, "ShowAdditionalParam", "off", COLUMN);
     out_ << "    }\n";
-}
-
-void MdlSystemWriter::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {
-    children.clear();
-    const std::string& key = block.system_key.str();
-    cut_.assign(key, 0, key.find('#'));
-    // Each element is in the list of its own system, so the lists of different systems hold different
-    // elements, and whether an element of a list is a child depends only on which of the three texts the
-    // list's system is and whether the converter made the element.
-    const std::string* systems[3] = {&key, &block.name, &cut_};
-    for (size_t s = 0; s < 3; ++s) {
-        const std::string& system = *systems[s];
-        if (system.empty() || (s >= 1 && system == *systems[0]) || (s == 2 && system == *systems[1]))
-            continue;
-        const bool madeOnes = system == key || system == block.name;
-        const bool readOnes = system == cut_;
-        const size_t from = children.size();
-        for (size_t c : model_.elementsOfSystem(system))
-            if (model_.elements[c].generated ? madeOnes : readOnes)
-                children.push_back(c);
-        // Each list is in element order: merged with those before, the children are too.
-        if (from > 0 && from < children.size())
-            std::inplace_merge(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(from),
-                               children.end());
-    }
 }
 
 void MdlSystemWriter::writePortShell(const BlockPart& block) {
@@ -430,17 +370,10 @@ void MdlSystemWriter::writeBlock(size_t index) {
 
 void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
     writeNestedSystem(b.name, 10);
-    const std::string& key = b.system_key.empty() ? b.name : b.system_key.str();
+    const std::string& key = SystemContents::keyOf(b);
     if (std::any_of(open_.begin(), open_.end(), [&](const std::string* open) { return *open == key; })) {
-        // Told about the function whose diagram holds the call, not about a system the converter made.
-        const std::string diagram = model_.diagramOf(*open_.back());
-        std::string sourceFile;
-        for (size_t i : model_.elementsNamed(b.name))
-            if (model_.elements[i].system == *open_.back())
-                sourceFile = model_.elements[i].source_file;
-        model_.console.warnAbout(diagram, functionOfDiagram(diagram, sourceFile),
-                                 "subsystem \"" + b.name +
-                                     "\" contains itself (a recursive call); written empty");
+        // A call met inside itself, which the check for recursive calls warned of before the model was
+        // written: the model holds no recursion, so its subsystem holds the ports alone.
         writePortShell(b);
     } else {
         open_.push_back(&key);
@@ -449,19 +382,23 @@ void MdlSystemWriter::writeSubSystemContents(const BlockPart& b) {
         if (childLists_.size() < open_.size())
             childLists_.resize(open_.size());
         std::vector<size_t>& children = childLists_[open_.size() - 1];
-        gatherChildren(b, children);
-        for (size_t c : children) {
-            if (model_.elements[c].kind == BLOCK)
-                writeBlock(c);
-            else if (model_.elements[c].kind == LINE)
-                writeLine(c);
-            else if (model_.elements[c].kind == ANNOTATION)
-                writeAnnotation(c);
-        }
+        contents_->gatherChildren(b, children);
+        for (size_t c : children)
+            writeElement(c);
         depth_ -= 4;
         open_.pop_back();
     }
     plain(10, "}\n");
+}
+
+void MdlSystemWriter::writeElement(size_t index) {
+    const auto kind = model_.elements[index].kind;
+    if (kind == BLOCK)
+        writeBlock(index);
+    else if (kind == LINE)
+        writeLine(index);
+    else if (kind == ANNOTATION)
+        writeAnnotation(index);
 }
 
 void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {

@@ -7,6 +7,7 @@
 
 #include "conversion/Element.h"
 #include "writing/MdlOutput.h"
+#include "tree/SystemContents.h"
 #include "writing/MdlText.h"
 
 #include <cstddef>
@@ -47,7 +48,8 @@ private:
     void writeRootDataStores();
     // Places the memory after the root stores written before it, appends it and writes it.
     void writeRootMemory(Element& memory);
-    // The initial value of a root store: a static variable's, else C's of the variable of the file, else 0.
+    // The initial value of a root store: a static variable's, else C's of the variable of the file (as the
+    // gathering of the root stores found them), else 0.
     std::string rootInitialValue(const std::string& store) const;
     void writeNestedSystem(const std::string& name, size_t indent);
     void writePortShell(const BlockPart& block);
@@ -55,9 +57,8 @@ private:
     void writeParameters(BlockType type, const BlockPart& b);
     // The nested System of a SubSystem block with its children.
     void writeSubSystemContents(const BlockPart& b);
-    // The elements written inside a SubSystem block, in element order: those the converter made in the
-    // system of the block's key or name, and those read from the diagram of its key (up to its "#").
-    void gatherChildren(const BlockPart& block, std::vector<size_t>& children);
+    // A block, line or annotation of the system being written.
+    void writeElement(size_t index);
     void dstPortLine(size_t indent, const Element& line, const std::string& dstBlock, int32_t port);
     // The source stem of a diagram file, as DiagramStems tells it.
     std::string stemOf(const std::string& file, const std::vector<size_t>& members);
@@ -105,17 +106,14 @@ private:
     int32_t nextPriority_ = 0;
     int32_t largestBottom_ = 0;
     int32_t rootDataStores_ = 0;
-    // The first element the fix-up pass appended after the last file's records.
-    size_t appended_ = 0;
+    // What each system holds, taken when the systems are written.
+    std::optional<SystemContents> contents_;
     // Systems whose children are being written: a system met again (a recursive call) is written empty.
     std::vector<const std::string*> open_;
     std::unordered_set<std::string> rootNames_;
-    // The diagram files at the top of the model.
-    std::unordered_set<std::string> topNames_;
     // The children of the subsystems being written, one list per depth; a deque, so that a list stays in
     // place while deeper ones are added.
     std::deque<std::vector<size_t>> childLists_;
-    std::string cut_; // the key up to its "#", kept for its memory
     // The branches of the line being written that end at a block, and their first points' y.
     std::vector<const BranchEntry*> branches_;
     std::vector<int32_t> firstY_;

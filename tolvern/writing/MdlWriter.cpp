@@ -80,7 +80,6 @@ std::string creationDate(std::time_t time) {
 }
 
 void writeModel(Conversion& model, std::ostream& out, const std::string& created, size_t elementLimit) {
-    model.console.say("printing ... ");
     const std::string date = "\"" + created + "\"";
     out << "Model {\n";
     writePairs(out, 2,
@@ -236,7 +235,6 @@ void writeModel(Conversion& model, std::ostream& out, const std::string& created
     writeLineDefaults(out);
     MdlSystemWriter(model, out, elementLimit).writeSystem();
     out << "}\n";
-    model.console.say("done\n");
 }
 
 void writeBlockDefaults(std::ostream& out) {

@@ -1,0 +1,53 @@
+#include "lowering/DiagramGroupLowering.h"
+
+#include "conversion/Conversion.h"
+#include "lowering/BlockFactory.h"
+#include "lowering/BlockGroupBuilder.h"
+#include "lowering/Declarations.h"
+#include "lowering/ForGroupBuilder.h"
+#include "lowering/GroupRecords.h"
+#include "lowering/IfGroupBuilder.h"
+#include "lowering/LineGroupBuilder.h"
+#include "lowering/QuestionGroupBuilder.h"
+#include "lowering/SwitchGroupBuilder.h"
+#include "lowering/WhileGroupBuilder.h"
+
+#include <algorithm>
+
+void DiagramGroupLowering::groupClosed(Conversion& model) {
+    const GroupRecords group(model.tag_records, model.svg_tag_cnt);
+    noteInitialisation(model, group);
+    const std::string label = group.caption();
+    if (label == "IfElseIfElse")
+        return buildIfElseIfGroup(model, group);
+    if (label == "Switch")
+        return buildSwitchGroup(model, group);
+    if (label == "Question")
+        return buildQuestionGroup(model, group);
+    if (label == "For")
+        return buildForGroup(model, group);
+    if (label == "While" || label == "DoWhile")
+        return buildWhileGroup(model, group, label);
+    if (model.svg_tag_cnt < 2)
+        return;
+    // Every record a builder may read exists before it takes references to them.
+    model.tagRecord(std::max<size_t>(model.svg_tag_cnt, 4));
+    const std::string& firstChild = model.tagRecord(1).tag;
+    if (firstChild == "rect" || firstChild == "polygon" || firstChild == "ellipse")
+        buildBlockGroup(model);
+    else if (firstChild == "line" && model.tagRecord(0).link_kind == 'L')
+        // Only a link id names the two ends of a connection; the flow line of the flowchart display and its
+        // connectors ("O" ids) join no blocks.
+        buildLineGroup(model);
+}
+
+void DiagramGroupLowering::variableDeclared(Conversion& model, const std::string& name,
+                                            const std::string& storage, const std::string& type,
+                                            const std::string& dimensions, const std::string& zeroValue) {
+    addDataStoreMemory(model, name);
+    noteDeclaration(model, name, storage, type, dimensions, zeroValue);
+}
+
+void DiagramGroupLowering::initialiserClosed(Conversion& model, const std::string& name) {
+    noteInitialised(model, name);
+}
