@@ -37,6 +37,8 @@ TEST(StandardStreams, AFailedWriteIsGivenUp) {
 }
 
 TEST(StandardStreams, AMissingDescriptorGetsTheNullDevice) {
+    // The child runs the test again from the start: threads of other tests do not come into it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (int missing = 0; missing <= 2; ++missing) {
         EXPECT_EXIT(
             {
