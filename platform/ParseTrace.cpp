@@ -15,8 +15,18 @@ std::string tokenText(const char* before, int code, const std::string& name, con
 } // namespace
 
 Trace::TokenTexts Trace::textsOf(int code, const std::string& name) {
-    return {tokenText("Next token is ", code, name, ")\n"), tokenText("Shifting token ", code, name, "), "),
-            tokenText("Discarding token ", code, name, ").\n")};
+    const std::string next = tokenText("Next token is ", code, name, ")\n");
+    const std::string shifting = tokenText("Shifting token ", code, name, "), ");
+    return {prepared(next), prepared(shifting), prepared(tokenText("Discarding token ", code, name, ").\n")),
+            prepared(next + shifting)};
+}
+
+Trace::Piece Trace::prepared(std::string_view text) {
+    Piece piece{static_cast<uint32_t>(textsEnd_), static_cast<uint32_t>(text.size())};
+    texts_.resize(textsEnd_ + text.size() + chunk);
+    text.copy(texts_.data() + textsEnd_, text.size());
+    textsEnd_ += text.size();
+    return piece;
 }
 
 void Text::reserve(size_t wanted, size_t kept) {
@@ -52,6 +62,7 @@ void Trace::writeInto(Text& text) {
 void Trace::prepare(const Grammar& grammar) {
     errorName_ = grammar.errorName;
     states_ = grammar.states;
+    readingText_ = prepared("Reading a token: ");
     for (int state = 0; state < grammar.states; ++state) {
         Slot entering{};
         std::string text = "Entering state " + std::to_string(state) + "\n";
@@ -73,7 +84,7 @@ void Trace::prepare(const Grammar& grammar) {
         text.length = rule.length;
         text.known = rule.length == 0;
         if (text.known)
-            text.text = text.head + text.tail;
+            text.text = prepared(text.head + text.tail);
         rules_.push_back(std::move(text));
     }
     std::memcpy(stackLine_.data(), "state stack now", stackTitle);
@@ -96,6 +107,7 @@ void Trace::restart(Text& text) {
     shifting_ = false;
     skipStack_ = false;
     learning_ = nullptr;
+    shiftWritten_ = noShiftWritten;
     stackEnd_ = stackTitle;
     depth_ = 0;
 }
@@ -116,12 +128,13 @@ void Trace::makeRoom(size_t bytes) {
 }
 
 void Trace::putLong(std::string_view text) {
-    if (!text_ && text.size() > gatheredSize) {
+    if (!text_ && text.size() + chunk > gatheredSize) {
         flush();
         write(text);
         return;
     }
-    makeRoom(text.size());
+    // With the spare chunk, so that the next lines are copied in chunks again.
+    makeRoom(text.size() + chunk);
     std::memcpy(out_ + used_, text.data(), text.size());
     used_ += text.size();
 }
@@ -134,7 +147,10 @@ void Trace::putNumber(long value) {
 
 // A code the tables do not hold (the scanner gives none) is named as the invalid token.
 const Trace::TokenTexts& Trace::unknownLookaheadTexts() {
-    unknownLookahead_ = textsOf(lookahead_, "\"invalid token\"");
+    if (unknownCode_ != lookahead_) {
+        unknownLookahead_ = textsOf(lookahead_, "\"invalid token\"");
+        unknownCode_ = lookahead_;
+    }
     return unknownLookahead_;
 }
 
@@ -150,8 +166,8 @@ void Trace::starting() {
 // A state the tables do not hold (the parser enters none) is written all the same.
 void Trace::enteringUnknown(int state) {
     std::string number = ' ' + std::to_string(state);
-    if (stackEnd_ + number.size() + 1 > stackLine_.size())
-        stackLine_.resize(2 * (stackEnd_ + number.size() + 1));
+    if (stackEnd_ + number.size() + 1 + chunk > stackLine_.size())
+        stackLine_.resize(2 * (stackEnd_ + number.size() + 1 + chunk));
     pushStart();
     number.copy(stackLine_.data() + stackEnd_, number.size());
     stackEnd_ += number.size();
@@ -174,53 +190,26 @@ void Trace::stackGrown(long size) {
         putSlot(enteringSlots_[state]);
 }
 
-void Trace::reading() {
-    put("Reading a token: ");
-    flush();
-}
-
 void Trace::endOfInput() {
     put("Now at end of input.\n");
 }
 
-// After a reduction the stack is written as the reduction left it, before the state its left-hand side
-// goes to is entered; after each pop of error recovery, as the pop left it. The titles are bison's own,
-// told apart by their first letters.
-void Trace::symbolTitle(const char* title) {
-    shifting_ = false;
-    learning_ = nullptr;
-    switch (title[0]) {
-    case '-': // "-> $$ ="
+// After each pop of error recovery the stack is written as the pop left it.
+void Trace::otherTitle(const char* title) {
+    shiftWritten_ = noShiftWritten;
+    if (std::strcmp(title, "Error: discarding") == 0) {
+        put(lookaheadTexts().discarding);
+    } else if (std::strcmp(title, "Error: popping") == 0) {
+        popStates(1);
+        put("Error: ");
         putStack();
-        break;
-    case 'N': // "Next token is"
-        put(lookaheadTexts().next);
-        break;
-    case 'S': // "Shifting"
-        shifting_ = true;
-        break;
-    case 'E':
-        if (std::strcmp(title, "Error: discarding") == 0) {
-            put(lookaheadTexts().discarding);
-        } else if (std::strcmp(title, "Error: popping") == 0) {
-            popStates(1);
-            put("Error: ");
-            putStack();
-            skipStack_ = true;
-        }
-        break;
-    default: // "Cleanup: ...", "Deleting": bison's own bookkeeping
-        break;
+        skipStack_ = true;
     }
+    // Any other ("Cleanup: ...", "Deleting") is bison's own bookkeeping.
 }
 
-void Trace::nameShifted(const char* name) {
-    shifting_ = false;
-    // Names come from the parser's one table of symbol names, so the pointer tells the error token.
-    if (name == errorName_)
-        put("Shifting error token, ");
-    else
-        put(lookaheadTexts().shifting);
+void Trace::errorShifted() {
+    put("Shifting error token, ");
 }
 
 void Trace::reducingUnknown(int rule) {
@@ -241,10 +230,11 @@ void Trace::learnSymbol(const char* name) {
     learnt_.emplace_back(name);
     if (static_cast<int>(learnt_.size()) < learning_->length)
         return;
-    learning_->text = learning_->head;
+    std::string line = learning_->head;
     for (const std::string& symbol : learnt_)
-        learning_->text += symbol + " ";
-    learning_->text += learning_->tail;
+        line += symbol + " ";
+    line += learning_->tail;
+    learning_->text = prepared(line);
     learning_->known = true;
     put(learning_->text);
     flush();

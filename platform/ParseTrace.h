@@ -12,7 +12,9 @@
 // itself by its format text, which the grammar hands to `piece` as a template argument, so the dispatch
 // costs nothing when the parser runs. The trace turns the pieces into its own lines, writing text prepared
 // once per state, token and rule (the rule's symbols are learnt the first time it is reduced) through
-// a buffer of its own, so that the trace stays on and never dominates a run's time.
+// a buffer of its own, so that the trace stays on and never dominates a run's time. Those texts are kept
+// with spare bytes after each and copied in whole chunks of a fixed size into room kept spare after the
+// trace's end: a line of the trace costs a few vector moves, never a call of memcpy that sizes its copy.
 //
 // A trace kept in memory (the converter keeps one per diagram file) is written straight into its Text, with
 // no copy in between and nothing to hand on at each token and reduction.
@@ -23,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -126,7 +129,7 @@ public:
         skipStack_ = true;
         if (state < 0 || state >= states_) [[unlikely]]
             return enteringUnknown(state);
-        if (stackEnd_ + slotSize + 1 > stackLine_.size())
+        if (stackEnd_ + slotSize + 1 + chunk > stackLine_.size())
             stackLine_.resize(stackLine_.size() * 2);
         pushStart();
         std::memcpy(stackLine_.data() + stackEnd_, stateSlots_.data() + state * slotSize, slotSize);
@@ -136,9 +139,31 @@ public:
         enteredState_ = state;
     }
     void stackGrown(long size);
-    void reading();
+    void reading() {
+        put(readingText_);
+        flush();
+    }
     void endOfInput();
-    void symbolTitle(const char* title);
+    // After a reduction the stack is written as the reduction left it, before the state its left-hand side
+    // goes to is entered. The titles are bison's own, told apart by their first letters.
+    void symbolTitle(const char* title) {
+        shifting_ = false;
+        learning_ = nullptr;
+        switch (title[0]) {
+        case '-': // "-> $$ ="
+            putStack();
+            break;
+        case 'N': // "Next token is"
+            nextToken();
+            break;
+        case 'S': // "Shifting"
+            shifting_ = true;
+            break;
+        default:
+            otherTitle(title);
+            break;
+        }
+    }
     void symbol(const char* name) {
         if (shifting_)
             nameShifted(name);
@@ -148,6 +173,7 @@ public:
     void reducing(int rule) {
         shifting_ = false;
         learning_ = nullptr;
+        shiftWritten_ = noShiftWritten;
         if (rule < 0 || rule >= static_cast<int>(rules_.size())) [[unlikely]]
             return reducingUnknown(rule);
         RuleText& text = rules_[rule];
@@ -159,20 +185,32 @@ public:
     }
 
 private:
+    // Texts are copied this many bytes at a time: every prepared text has at least this many bytes after
+    // its end (others' or padding), and the room the trace writes into keeps as many spare after the trace.
+    static constexpr size_t chunk = 64;
+    // A prepared text: where it is among the texts and its size.
+    struct Piece {
+        uint32_t at = 0;
+        uint32_t size = 0;
+    };
+    // Keeps a text among the prepared ones.
+    Piece prepared(std::string_view text);
+
     struct RuleText {
         std::string head; // "Reducing via rule N (line L), "
         std::string tail; // " -> lhs\n"
-        std::string text; // the whole line, once its symbols are known
+        Piece text;       // the whole line, once its symbols are known
         int length;
         bool known;
     };
 
     struct TokenTexts {
-        std::string next;       // "Next token is C (name)\n"
-        std::string shifting;   // "Shifting token C (name), "
-        std::string discarding; // "Discarding token C (name).\n"
+        Piece next;         // "Next token is C (name)\n"
+        Piece shifting;     // "Shifting token C (name), "
+        Piece discarding;   // "Discarding token C (name).\n"
+        Piece nextShifting; // the first two in one
     };
-    static TokenTexts textsOf(int code, const std::string& name);
+    TokenTexts textsOf(int code, const std::string& name);
 
     // A short text in a slot of fixed size, so that it is copied whole in one move.
     static constexpr size_t slotSize = 32;
@@ -191,6 +229,18 @@ private:
             return putLong(text);
         std::memcpy(out_ + used_, text.data(), text.size());
         used_ += text.size();
+    }
+    void put(Piece piece) { putChunks(texts_.data() + piece.at, piece.size); }
+    // Copies `size` bytes that have a chunk of readable bytes after them.
+    void putChunks(const char* from, size_t size) {
+        if (used_ + size + chunk > room_) [[unlikely]]
+            return putLong(std::string_view(from, size));
+        // Fixed-size moves: the one or two chunks of a line cost less than sizing one copy.
+        char* to = out_ + used_;
+        std::memcpy(to, from, chunk);
+        for (size_t at = chunk; at < size; at += chunk) [[unlikely]]
+            std::memcpy(to + at, from + at, chunk);
+        used_ += size;
     }
     void putSlot(const Slot& slot) {
         if (used_ + slotSize > room_) [[unlikely]]
@@ -235,12 +285,34 @@ private:
     // starts with "Error: ".
     void putStack() {
         stackLine_[stackEnd_] = '\n';
-        put(std::string_view(stackLine_.data(), stackEnd_ + 1));
+        putChunks(stackLine_.data(), stackEnd_ + 1);
     }
+    void otherTitle(const char* title);
     void enteringUnknown(int state);
     void reducingUnknown(int rule);
     void learn(RuleText& text);
-    void nameShifted(const char* name);
+    // A token read is most often shifted at once: its shift's text is written with the text that names
+    // it, after the trace's end, and taken in when the shift follows before anything else is written.
+    void nextToken() {
+        const TokenTexts& texts = lookaheadTexts();
+        put(texts.nextShifting);
+        used_ -= texts.shifting.size;
+        shiftWritten_ = used_;
+    }
+    void nameShifted(const char* name) {
+        shifting_ = false;
+        const size_t shiftWritten = shiftWritten_;
+        shiftWritten_ = noShiftWritten;
+        // Names come from the parser's one table of symbol names, so the pointer tells the error token.
+        if (name == errorName_) [[unlikely]]
+            return errorShifted();
+        const TokenTexts& texts = lookaheadTexts();
+        if (used_ == shiftWritten) [[likely]]
+            used_ += texts.shifting.size;
+        else
+            put(texts.shifting);
+    }
+    void errorShifted();
     void learnSymbol(const char* name);
 
     void prepare(const Grammar& grammar);
@@ -257,14 +329,23 @@ private:
     size_t room_ = 0;
     const char* errorName_ = nullptr;
     int states_ = 0;
+    // The prepared texts, one after the other, and a chunk of padding after the last.
+    std::vector<char> texts_;
+    size_t textsEnd_ = 0;
+    Piece readingText_;                    // "Reading a token: "
     std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
     TokenTexts unknownLookahead_;
+    int unknownCode_ = -1; // the code unknownLookahead_ names
 
     int lookahead_ = 0;
     bool shifting_ = false;    // the symbol named next is the one shifted
     bool skipStack_ = false;   // the parser's next step is its walk of the stack
+    // Where the trace ended when the text of the lookahead's shift was written after it; a shift is written
+    // at most once, so any other step forgets it.
+    static constexpr size_t noShiftWritten = SIZE_MAX;
+    size_t shiftWritten_ = noShiftWritten;
     RuleText* learning_ = nullptr; // the rule whose symbols the pieces are naming
     std::vector<std::string> learnt_;
     // The state entered last and where its line ends in the gathered text, until the text is handed on: a
@@ -273,7 +354,8 @@ private:
     size_t enteringEnd_ = 0;
 
     // The stack line: its title, then " N" of each state on the stack, copied whole from a slot of its
-    // own. A pop only moves the end back to where the popped state's text began.
+    // own, with a chunk of spare bytes after its line feed. A pop only moves the end back to where the
+    // popped state's text began.
     static constexpr size_t stackTitle = sizeof "state stack now" - 1;
     std::string stateSlots_;                  // by state, " N" padded to slotSize
     std::vector<unsigned char> stateLengths_;

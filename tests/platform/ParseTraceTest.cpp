@@ -123,6 +123,57 @@ TEST_F(ParseTracePieces, ErrorRecoveryNamesEachPoppedStackAndTheErrorToken) {
                          "state stack now 0 3\n");
 }
 
+// A token is named when it is read and its shift written when the parser shifts it: at once, or after the
+// reductions it calls for, or never when error recovery discards it or shifts the error token instead.
+TEST_F(ParseTracePieces, ATokenIsShiftedWhereTheParserShiftsIt) {
+    trace.entering(0);
+    trace.reading();
+    trace.tokenRead(1);
+    trace.symbolTitle("Next token is");
+    trace.symbol("'x'");
+    trace.reducing(2);
+    trace.symbolTitle("-> $$ =");
+    trace.symbol("list");
+    trace.entering(5);
+    trace.symbolTitle("Shifting");
+    trace.symbol("'x'");
+    trace.entering(3);
+    trace.reading();
+    trace.tokenRead(1);
+    trace.symbolTitle("Next token is");
+    trace.symbol("'x'");
+    trace.symbolTitle("Error: popping");
+    trace.symbol("'x'");
+    trace.symbolTitle("Shifting");
+    trace.symbol(grammar.errorName);
+    trace.entering(7);
+    trace.reading();
+    trace.tokenRead(1);
+    trace.symbolTitle("Next token is");
+    trace.symbol("'x'");
+    trace.symbolTitle("Error: discarding");
+    trace.symbol("'x'");
+    trace.reading();
+    trace.tokenRead(0);
+    trace.endOfInput();
+    trace.symbolTitle("Shifting");
+    trace.symbol("\"end of file\"");
+    trace.entering(4);
+    EXPECT_EQ(written(), "Entering state 0\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Reducing via rule 2 (line 21),  -> list\n"
+                         "state stack now 0\n"
+                         "Entering state 5\n"
+                         "Shifting token 1 ('x'), Entering state 3\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Error: state stack now 0 5\n"
+                         "Shifting error token, Entering state 7\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Discarding token 1 ('x').\n"
+                         "Reading a token: Now at end of input.\n"
+                         "Shifting token 0 (\"end of file\"), Entering state 4\n");
+}
+
 // The parser's own walk of its stack is passed over right after a state is entered and after a pop of
 // error recovery; every other step is taken.
 TEST_F(ParseTracePieces, OnlyTheStackWalksAfterAStateOrAPopArePassedOver) {
@@ -157,6 +208,61 @@ TEST(ParseTraceTexts, ARestartedTraceWritesTheNextParseAfresh) {
     trace.finish();
     EXPECT_EQ(first.view(), "Entering state 0\nEntering state 3\nNext token is 1 ('x')\n");
     EXPECT_EQ(second.view(), "Entering state 0\nReducing via rule 2 (line 21),  -> list\nstate stack now 0\n");
+}
+
+// Lines longer than the pieces the trace copies at a time, a stack hundreds of states deep, and a trace
+// far longer than the stream's gathering buffer or a text's first room: written whole and in order, to a
+// stream and into a text alike.
+TEST(ParseTraceTexts, LongLinesAndLongTracesAreWrittenWhole) {
+    const std::string longName = "a_token_named_at_great_length_" + std::string(100, 'n');
+    const std::string longSide = "a_left_hand_side_named_at_great_length_" + std::string(90, 's');
+    ParseTrace::Grammar grammar;
+    grammar.states = 400;
+    grammar.tokenNames = {"\"end of file\"", longName};
+    grammar.rules = {{0, 10, 2, "$accept"}, {1, 20, 2, longSide}};
+    const auto pieces = [&](ParseTrace::Trace& trace) {
+        for (int state = 0; state < 300; ++state)
+            trace.entering(state);
+        for (int round = 0; round < 2000; ++round) {
+            trace.reading();
+            trace.tokenRead(1);
+            trace.symbolTitle("Next token is");
+            trace.symbol(longName.c_str());
+            trace.symbolTitle("Shifting");
+            trace.symbol(longName.c_str());
+            trace.entering(300 + round % 100);
+            trace.reducing(1);
+            for (int symbol = 0; symbol < 2; ++symbol)
+                trace.symbol(longName.c_str());
+            trace.symbolTitle("-> $$ =");
+            trace.symbol(longSide.c_str());
+            trace.entering(299);
+        }
+    };
+    std::string stack = "state stack now";
+    for (int state = 0; state < 299; ++state)
+        stack += " " + std::to_string(state);
+    std::string expected;
+    for (int state = 0; state < 300; ++state)
+        expected += "Entering state " + std::to_string(state) + "\n";
+    for (int round = 0; round < 2000; ++round)
+        expected += "Reading a token: Next token is 1 (" + longName + ")\nShifting token 1 (" + longName +
+                    "), Entering state " + std::to_string(300 + round % 100) + "\nReducing via rule 1 (line 20), " +
+                    longName + " " + longName + "  -> " + longSide + "\n" + stack +
+                    "\nEntering state 299\n";
+    ASSERT_GT(expected.size(), size_t{1} << 20);
+
+    MemoryStream out;
+    {
+        ParseTrace::Trace trace(grammar, out.stream());
+        pieces(trace);
+    }
+    EXPECT_TRUE(out.text() == expected);
+    ParseTrace::Text text;
+    ParseTrace::Trace trace(grammar, text);
+    pieces(trace);
+    trace.finish();
+    EXPECT_TRUE(text.view() == expected);
 }
 
 } // namespace

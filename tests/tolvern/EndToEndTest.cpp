@@ -191,6 +191,27 @@ TEST(EndToEnd, WithoutTraceStandardErrorHoldsTheWarningsAndTheProgressOnly) {
     EXPECT_NE(run.err.find("modifying ... done\nprinting ... done\n"), std::string::npos) << run.err;
 }
 
+// Started with standard error closed, the converter traces nothing, as for the null device, and none of
+// the files it opens takes the closed descriptor's place and the trace with it; a trace that cannot be
+// written (a full device) is lost and the run goes on. Either way the progress file and the model are those
+// of a run without the trace.
+TEST(EndToEnd, AStandardErrorClosedOrFullTakesTheTraceNowhere) {
+    const std::string fixture = FIXTURES + "/branches";
+    TempDir quiet;
+    RunResult reference = runTolvern({"--no-trace", fixture + "/svg", quiet / "model.mdl", fixture + "/input_files"},
+                                     quiet.path());
+    for (const std::string redirection : {"2>&-", "2>/dev/full"}) {
+        TempDir dir;
+        RunResult run = TestSupport::runProgram({"sh", "-c", "exec \"$0\" \"$@\" " + redirection, TOLVERN_EXE,
+                                                 fixture + "/svg", dir / "model.mdl", fixture + "/input_files"},
+                                                dir.path(), {"SOURCE_DATE_EPOCH=1700000000", "TZ=UTC"});
+        EXPECT_EQ(run.exitCode, reference.exitCode) << redirection;
+        EXPECT_EQ(run.out, reference.out) << redirection;
+        EXPECT_EQ(readFile(dir / "progtolvern"), readFile(quiet / "progtolvern")) << redirection;
+        EXPECT_EQ(readFile(dir / "model.mdl"), readFile(quiet / "model.mdl")) << redirection;
+    }
+}
+
 // Every folder of diagrams that the analyser's own golden files hold converts into a sound model.
 TEST(EndToEnd, TheAnalysersDiagramsGiveSoundModels) {
     const fs::path root = fs::path(FIXTURE_DIR) / "kelvane";

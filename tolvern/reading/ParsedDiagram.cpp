@@ -4,6 +4,7 @@
 #include "reading/SvgReader.h"
 #include "reading/TagRecords.h"
 #include "conversion/Console.h"
+#include "StandardStreams.h"
 
 #include <cstdio>
 
@@ -31,10 +32,16 @@ void ParsedDiagram::addSyntaxError(std::string message) {
 }
 
 void ParsedDiagram::writeTrace(size_t& written, size_t end) const {
-    if (end > written) {
-        fwrite_unlocked(trace_.data() + written, 1, end - written, stderr);
-        written = end;
-    }
+    if (end <= written)
+        return;
+    const std::string_view piece(trace_.data() + written, end - written);
+    // A short piece joins the stream's buffer; a long one (most of a file's trace, as it is held back until
+    // something else is written) goes out from where it is, rather than copied through the buffer first.
+    if (piece.size() < directPiece)
+        fwrite_unlocked(piece.data(), 1, piece.size(), stderr);
+    else
+        StandardStreams::writeAround(stderr, piece);
+    written = end;
 }
 
 int ParsedDiagram::applyTo(Conversion& model, DiagramGroupHandler& handler) const {

@@ -87,7 +87,10 @@ public:
 
 private:
 
+    // Writes the trace from `written` up to `end` on standard error. Pieces of at least directPiece bytes
+    // are written without the stream's buffer.
     void writeTrace(size_t& written, size_t end) const;
+    static constexpr size_t directPiece = 16u << 10;
 
     std::string text_;
     std::vector<Call> calls_;

@@ -2,6 +2,7 @@
 // Simulink model. The parser's trace goes to standard error with the warnings; --no-trace leaves it out,
 // for a caller that keeps standard error as a log of the messages.
 #include "run/Converter.h"
+#include "StandardStreams.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Started with standard error closed, the converter would write its trace into the first file it opens.
+    StandardStreams::openMissing();
     // The parser's trace is long; written in large pieces it costs little.
     static char traceBuffer[1 << 16];
     std::setvbuf(stderr, traceBuffer, _IOFBF, sizeof traceBuffer);
