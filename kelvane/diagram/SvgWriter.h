@@ -43,6 +43,37 @@ public:
         return *this;
     }
 
+    // The text with "&", "<" and ">" (and '"' when `quotes`) written as entities, appended in place.
+    SvgWriter& appendEscaped(std::string_view text, bool quotes) {
+        size_t start = 0;
+        for (size_t at = 0; at < text.size(); ++at) {
+            std::string_view entity;
+            switch (text[at]) {
+            case '&':
+                entity = "&amp;";
+                break;
+            case '<':
+                entity = "&lt;";
+                break;
+            case '>':
+                entity = "&gt;";
+                break;
+            case '"':
+                if (!quotes)
+                    continue;
+                entity = "&quot;";
+                break;
+            default:
+                continue;
+            }
+            text_.append(text.data() + start, at - start);
+            text_.append(entity);
+            start = at + 1;
+        }
+        text_.append(text.data() + start, text.size() - start);
+        return *this;
+    }
+
     const std::string& text() const { return text_; }
     // The document, taken out of the writer.
     std::string takeText() { return std::move(text_); }
