@@ -270,7 +270,7 @@ const RWCString& identifiedConstantName(KoObject& constant, const std::string& i
         return NodeBox::defaultName(constant, context);
     RWCString& name = constant.box().name;
     if (name.isNull())
-        name = "C" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('C');
     return name;
 }
 

@@ -8,7 +8,7 @@
 namespace LinkDrawing {
 
 const std::string& assignName(KoLink& link, DrawingContext& context) {
-    link.setName("L" + std::to_string(context.nextElementNumber()));
+    link.setName(context.nextElementName('L'));
     return link.name();
 }
 

@@ -27,7 +27,7 @@ namespace NodeBox {
 const RWCString& defaultName(KoObject& node, DrawingContext& context) {
     RWCString& name = node.box().name;
     if (name.isNull())
-        name = "S" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('S');
     return name;
 }
 

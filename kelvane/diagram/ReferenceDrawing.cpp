@@ -51,8 +51,8 @@ const RWCString& referenceName(KoCall& reference, DrawingContext& context) {
     if (reference.refersToArgumentOrFileLevel()) {
         RWCString& name = reference.box().name;
         if (name.isNull()) {
-            const char* letter = reference.getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
-            name = letter + std::to_string(context.nextElementNumber());
+            char letter = reference.getDefinition()->storageClass() == KoDef::Argument ? 'V' : 'P';
+            name = context.nextElementName(letter);
         }
         return name;
     }

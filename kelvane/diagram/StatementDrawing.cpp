@@ -122,7 +122,7 @@ SvgWriter& drawUnreadable(KoUnkown& statement, SvgWriter& os) {
 const RWCString& returnName(KoReturn& statement, DrawingContext& context) {
     RWCString& name = statement.box().name;
     if (name.isNull() && statement.expression())
-        name = "R" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('R');
     return NodeBox::defaultName(statement, context);
 }
 

@@ -1,11 +1,13 @@
-// The text of one SVG document as it is drawn. Appends to a string: numbers through std::to_chars, texts
-// as they are, with none of a stream's per-item work (sentry, locale, facets). Every node of a diagram
+// The text of one SVG document as it is drawn. Writes into a string's room: numbers through std::to_chars,
+// texts as they are, with none of a stream's per-item work (sentry, locale, facets). Every node of a diagram
 // writes several numbers and texts, so this is most of the cost of drawing.
 #pragma once
 
 #include "RWCString.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -17,29 +19,32 @@ class SvgWriter {
 public:
     // The context of the diagram being drawn, which the nodes read while they write.
     // Room for most documents at once: growing a document step by step copies it again at each step.
-    explicit SvgWriter(DrawingContext& context) : context_(context) { text_.reserve(16384); }
+    explicit SvgWriter(DrawingContext& context) : context_(context) { text_.resize(16384); }
     SvgWriter(const SvgWriter&) = delete;
     SvgWriter& operator=(const SvgWriter&) = delete;
 
     DrawingContext& context() const { return context_; }
 
+    // Every piece is copied straight into the room ahead, with one test for its size: the pieces are many
+    // and short (most of them texts the compiler knows), so a call per piece would cost more than the copy.
     SvgWriter& operator<<(std::string_view text) {
-        text_.append(text);
+        std::memcpy(room(text.size()), text.data(), text.size());
+        used_ += text.size();
         return *this;
     }
     SvgWriter& operator<<(const char* text) { return *this << std::string_view(text); }
     SvgWriter& operator<<(const std::string& text) { return *this << std::string_view(text); }
     SvgWriter& operator<<(const RWCString& text) { return *this << std::string_view(text.str()); }
     SvgWriter& operator<<(char c) {
-        text_.push_back(c);
+        *room(1) = c;
+        ++used_;
         return *this;
     }
     // Integers in decimal, as a stream writes them by default.
     template <std::integral Number>
     requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) SvgWriter& operator<<(Number value) {
-        char digits[24];
-        std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-        text_.append(digits, end.ptr);
+        char* at = room(24);
+        used_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - text_.data());
         return *this;
     }
 
@@ -66,19 +71,31 @@ public:
             default:
                 continue;
             }
-            text_.append(text.data() + start, at - start);
-            text_.append(entity);
+            *this << text.substr(start, at - start) << entity;
             start = at + 1;
         }
-        text_.append(text.data() + start, text.size() - start);
-        return *this;
+        return *this << text.substr(start);
     }
 
-    const std::string& text() const { return text_; }
+    // A copy of what is written so far.
+    std::string text() const { return text_.substr(0, used_); }
     // The document, taken out of the writer.
-    std::string takeText() { return std::move(text_); }
+    std::string takeText() {
+        text_.resize(used_);
+        used_ = 0;
+        return std::move(text_);
+    }
 
 private:
+    // Room for `bytes` more at the end of what is written.
+    char* room(size_t bytes) {
+        if (used_ + bytes > text_.size()) [[unlikely]]
+            text_.resize(std::max(2 * text_.size(), used_ + bytes));
+        return text_.data() + used_;
+    }
+
     DrawingContext& context_;
+    // Written up to used_; the rest is room.
     std::string text_;
+    size_t used_ = 0;
 };
