@@ -1,4 +1,4 @@
-// The text of one SVG document as it is drawn. Writes into a string's room: numbers through std::to_chars,
+// The text of one SVG document as it is drawn. Writes into room of its own: numbers through std::to_chars,
 // texts as they are, with none of a stream's per-item work (sentry, locale, facets). Every node of a diagram
 // writes several numbers and texts, so this is most of the cost of drawing.
 #pragma once
@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <concepts>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,8 @@ class SvgWriter {
 public:
     // The context of the diagram being drawn, which the nodes read while they write.
     // Room for most documents at once: growing a document step by step copies it again at each step.
-    explicit SvgWriter(DrawingContext& context) : context_(context) { text_.resize(16384); }
+    explicit SvgWriter(DrawingContext& context)
+        : context_(context), text_(new char[initialRoom]), room_(initialRoom) {}
     SvgWriter(const SvgWriter&) = delete;
     SvgWriter& operator=(const SvgWriter&) = delete;
 
@@ -44,7 +46,7 @@ public:
     template <std::integral Number>
     requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) SvgWriter& operator<<(Number value) {
         char* at = room(24);
-        used_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - text_.data());
+        used_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - text_.get());
         return *this;
     }
 
@@ -78,24 +80,32 @@ public:
     }
 
     // A copy of what is written so far.
-    std::string text() const { return text_.substr(0, used_); }
+    std::string text() const { return std::string(text_.get(), used_); }
     // The document, taken out of the writer.
     std::string takeText() {
-        text_.resize(used_);
+        std::string text = this->text();
         used_ = 0;
-        return std::move(text_);
+        return text;
     }
 
 private:
     // Room for `bytes` more at the end of what is written.
     char* room(size_t bytes) {
-        if (used_ + bytes > text_.size()) [[unlikely]]
-            text_.resize(std::max(2 * text_.size(), used_ + bytes));
-        return text_.data() + used_;
+        if (used_ + bytes > room_) [[unlikely]]
+            grow(bytes);
+        return text_.get() + used_;
+    }
+    void grow(size_t bytes) {
+        room_ = std::max(2 * room_, used_ + bytes);
+        std::unique_ptr<char[]> grown(new char[room_]);
+        std::memcpy(grown.get(), text_.get(), used_);
+        text_ = std::move(grown);
     }
 
+    static constexpr size_t initialRoom = 16384;
     DrawingContext& context_;
-    // Written up to used_; the rest is room.
-    std::string text_;
+    // Written up to used_, of room_ bytes; the room is never filled ahead, as a string's would be.
+    std::unique_ptr<char[]> text_;
+    size_t room_;
     size_t used_ = 0;
 };
