@@ -76,8 +76,11 @@ SvgWriter& drawBlockFrame(KoBlock& block, SvgWriter& os) {
         if (isKind<KoComment>(node))
             continue;
         int n = os.context().nextElementNumber();
+        // The id starts with the node's name, whose kind and number are all this one takes of it.
+        std::string_view name = NodeDrawing::name(*node, os.context()).str();
         os << "<g id=\"O" << n << "O" << flowNumber << "a0p0"
-           << kindAndNumber(NodeBox::id(*node, os.context()).str()) << "a0p0\">\n";
+           << (name.empty() ? kindAndNumber(NodeBox::id(*node, os.context()).str()) : kindAndNumber(name))
+           << "a0p0\">\n";
         int yC = node->y() + cellHeight / 2;
         int xE = node->x() + cellWidth / 6;
         os << "<g>\n";

@@ -14,10 +14,12 @@ SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std
     const int y = node.y() + cellHeight / 6;
     const int w = ((node.widthCells() * 6 - 2) * cellWidth) / 6;
     const int h = ((node.heightCells() * 6 - 2) * cellHeight) / 6;
-    std::string id = NodeBox::id(node, os.context()).str();
+    // The id ends in its line's digits, after which its text converts and escapes on its own.
+    os << "<g id=\"";
+    NodeBox::writeId(node, os);
     if (!constantIdentifier.empty())
-        id += std::string("|") + (negative ? "n" : "p") + constantIdentifier;
-    os << "<g id=\"" << svgAttribute(id) << "\">\n";
+        os << '|' << (negative ? 'n' : 'p') << SvgAttributeValue{constantIdentifier};
+    os << "\">\n";
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:" << (fill == ConstantFill::White ? "white" : "yellow")
        << "; stroke:black;stroke-width:1\"/>\n";

@@ -6,6 +6,7 @@
 #include "diagram/NodeBox.h"
 #include "model/KoObject.h"
 
+#include <charconv>
 #include <iostream>
 
 DrawingContext::DrawingContext(const DiagramOptions& options)
@@ -78,4 +79,10 @@ DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) {
     // file actually chosen; probing another folder for it could name a different file.
     names.linkTarget = PathUtil::fileName(names.filePath);
     return names;
+}
+
+std::string DrawingContext::nextElementName(char letter) {
+    char text[16] = {letter};
+    std::to_chars_result end = std::to_chars(text + 1, text + sizeof text, nextElementNumber());
+    return std::string(text, end.ptr);
 }

@@ -67,6 +67,8 @@ public:
 
     // Numbers every name, link, box and connector; never restarted, so each number of a run is unique.
     int nextElementNumber() { return ++elementCounter_; }
+    // `letter` and the next element number: the name of a box, link or connector.
+    std::string nextElementName(char letter);
 
     // Names of the diagram a node draws its body into, made from the function being drawn and `number`.
     struct BodyDiagramNames {

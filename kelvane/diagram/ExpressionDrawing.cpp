@@ -20,7 +20,6 @@
 #include "expressions/KoUnary.h"
 #include "model/KoType.h"
 
-#include <sstream>
 
 using namespace DiagramGeometry;
 
@@ -44,14 +43,14 @@ SvgWriter& drawBinary(KoBinary& operation, SvgWriter& os) {
     const int y0 = box.y + cellHeight / 6;
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
-    os << "<g id=\"" << svgAttribute(NodeBox::id(operation, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(operation, os);
     os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5)
        << "\" rx=\"" << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << svgText(operation.symbol()) << "</text>\n";
+       << SvgEscapedText{operation.symbol()} << "</text>\n";
     NodeBox::drawCaption(operation, os);
     return os << "</g>\n";
 }
@@ -70,7 +69,7 @@ SvgWriter& drawUnary(KoUnary& operation, SvgWriter& os, std::string_view boxText
     const int y0 = box.y + cellHeight / 6;
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
-    os << "<g id=\"" << svgAttribute(NodeBox::id(operation, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(operation, os);
     os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2
@@ -102,10 +101,11 @@ int markOffset(const KoSP& form, int i) {
     return ((i + 1) * cellHeight) / 6;
 }
 
-// The box group: the terms' boxes, the group start, then `shape`, one mark per term at
+// The box group: the terms' boxes, the group start, then what `shape` writes, one mark per term at
 // (x0 + w/8, y0 + markOffset(i) + markDrop), the middle text when there is one, the caption.
-SvgWriter& drawForm(KoSP& form, SvgWriter& os, const std::string& shape, const char* positiveMark,
-                    const char* negativeMark, int markDrop, const char* middleText) {
+template <class Shape>
+SvgWriter& drawForm(KoSP& form, SvgWriter& os, Shape shape, const char* positiveMark, const char* negativeMark,
+                    int markDrop, const char* middleText) {
     for (KoExpression* term : form.terms())
         NodeDrawing::draw(*term, os);
     const KoDiagramBox& box = form.box();
@@ -116,8 +116,8 @@ SvgWriter& drawForm(KoSP& form, SvgWriter& os, const std::string& shape, const c
     const char* const style = "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;"
                               "font-style:normal;text-anchor:middle\">";
     const std::vector<int>& signs = form.signs();
-    os << "<g id=\"" << svgAttribute(NodeBox::id(form, os.context()).str()) << "\">\n";
-    os << shape;
+    NodeBox::openGroup(form, os);
+    shape(os);
     for (size_t i = 0; i < signs.size(); ++i)
         os << "<text x=\"" << x0 + w / 8 << "\" y=\"" << y0 + markOffset(form, static_cast<int>(i)) + markDrop
            << style << (signs[i] > 0 ? positiveMark : negativeMark) << "</text>\n";
@@ -131,22 +131,24 @@ SvgWriter& drawForm(KoSP& form, SvgWriter& os, const std::string& shape, const c
 
 SvgWriter& drawSum(KoSP& form, SvgWriter& os) {
     const KoDiagramBox& box = form.box();
-    std::ostringstream shape;
-    shape << "<rect x=\"" << box.x + cellWidth / 6 << "\" y=\"" << box.y + cellHeight / 6 << "\" width=\""
-          << box.pixelWidth << "\" height=\"" << box.pixelHeight
-          << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
-    return drawForm(form, os, shape.str(), "+", "-", 2, "SUM");
+    auto shape = [&box](SvgWriter& os) {
+        os << "<rect x=\"" << box.x + cellWidth / 6 << "\" y=\"" << box.y + cellHeight / 6 << "\" width=\""
+           << box.pixelWidth << "\" height=\"" << box.pixelHeight
+           << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
+    };
+    return drawForm(form, os, shape, "+", "-", 2, "SUM");
 }
 
 SvgWriter& drawProduct(KoProduct& form, SvgWriter& os) {
     const KoDiagramBox& box = form.box();
     const int x0 = box.x + cellWidth / 6;
     const int y0 = box.y + cellHeight / 6;
-    std::ostringstream shape;
-    shape << "<polygon points=\"" << x0 << "," << y0 << " " << x0 << "," << y0 + box.pixelHeight << " "
-          << x0 + box.pixelWidth << "," << y0 + box.pixelHeight / 2
-          << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
-    return drawForm(form, os, shape.str(), "\xC3\x97", "\xC3\xB7", 4, nullptr);
+    auto shape = [&box, x0, y0](SvgWriter& os) {
+        os << "<polygon points=\"" << x0 << "," << y0 << " " << x0 << "," << y0 + box.pixelHeight << " "
+           << x0 + box.pixelWidth << "," << y0 + box.pixelHeight / 2
+           << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
+    };
+    return drawForm(form, os, shape, "\xC3\x97", "\xC3\xB7", 4, nullptr);
 }
 
 void layoutQuestion(KoQuestion& question, DrawingContext& context) {
@@ -181,7 +183,7 @@ SvgWriter& drawQuestion(KoQuestion& question, SvgWriter& os) {
     const int pw = box.pixelWidth;
     const int ph = box.pixelHeight;
     const int s = box.splitX;
-    os << "<g id=\"" << svgAttribute(NodeBox::id(question, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(question, os);
     band(x, y, pw, ph, "white");
     band(x, y, pw, ph / 5, "yellow");
     text(x + pw / 2, y + ph / 10, "If");
@@ -219,13 +221,13 @@ SvgWriter& drawOperandBox(KoExpression& node, KoExpression* operand, SvgWriter& 
     const int y = box.y + cellHeight / 6;
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
-    os << "<g id=\"" << svgAttribute(NodeBox::id(node, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(node, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << svgText(text) << "</text>\n";
+       << SvgEscapedText{text} << "</text>\n";
     NodeBox::drawCaption(node, os);
     return os << "</g>\n";
 }
@@ -268,7 +270,7 @@ const RWCString& identifiedConstantName(KoObject& constant, const std::string& i
         return NodeBox::defaultName(constant, context);
     RWCString& name = constant.box().name;
     if (name.isNull())
-        name = "C" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('C');
     return name;
 }
 

@@ -399,7 +399,8 @@ SvgWriter& KoGrid::drawNodeLinks(SvgWriter& os, KoObject* node) {
         int dstY =
             static_cast<int>((yOffset(target->row()) + (inputSlot(link) + 2) / 6.0) * cellHeight + topMargin);
         int dstX = static_cast<int>((xOffset(target->column()) + 1 / 6.0) * cellWidth + leftMargin_);
-        os << "<g id=\"" << LinkDrawing::id(*link, os.context(), previous) << "\">\n";
+        os << "<g id=\"";
+        LinkDrawing::writeId(os, *link, previous) << "\">\n";
         dstY += target->offsetY();
         srcY += isKind<KoAssignment>(node) ? target->offsetY() : node->offsetY();
         if (!previous) {

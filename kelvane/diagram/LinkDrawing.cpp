@@ -8,21 +8,21 @@
 namespace LinkDrawing {
 
 const std::string& assignName(KoLink& link, DrawingContext& context) {
-    link.setName("L" + std::to_string(context.nextElementNumber()));
+    link.setName(context.nextElementName('L'));
     return link.name();
 }
 
 std::string id(const KoLink& link, DrawingContext& context, const KoLink* branchOrigin) {
-    std::string from = branchOrigin ? kindAndNumber(branchOrigin->name())
-                                    : kindAndNumber(NodeDrawing::name(*link.source(), context).str());
-    std::string id = link.name();
-    id += from;
-    id += "a1p";
-    id += std::to_string(link.outPort());
-    id += kindAndNumber(NodeDrawing::name(*link.target(), context).str());
-    id += "a0p";
-    id += std::to_string(link.inPort());
-    return id;
+    SvgWriter id(context);
+    return writeId(id, link, branchOrigin).takeText();
+}
+
+SvgWriter& writeId(SvgWriter& os, const KoLink& link, const KoLink* branchOrigin) {
+    DrawingContext& context = os.context();
+    std::string_view from = branchOrigin ? kindAndNumberOf(branchOrigin->name())
+                                         : kindAndNumberOf(NodeDrawing::name(*link.source(), context).str());
+    os << link.name() << from << "a1p" << link.outPort();
+    return os << kindAndNumberOf(NodeDrawing::name(*link.target(), context).str()) << "a0p" << link.inPort();
 }
 
 SvgWriter& drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2) {

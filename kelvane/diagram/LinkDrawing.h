@@ -14,6 +14,8 @@ namespace LinkDrawing {
 const std::string& assignName(KoLink& link, DrawingContext& context);
 // The element id; drawn as a branch of `branchOrigin` (when not null) the source part names that link.
 std::string id(const KoLink& link, DrawingContext& context, const KoLink* branchOrigin);
+// The same id written into the document.
+SvgWriter& writeId(SvgWriter& os, const KoLink& link, const KoLink* branchOrigin);
 
 SvgWriter& drawSegment(SvgWriter& os, int x1, int y1, int x2, int y2);
 SvgWriter& drawArrow(SvgWriter& os, int x1, int y1, int x2, int y2, int x3, int y3);

@@ -27,7 +27,7 @@ namespace NodeBox {
 const RWCString& defaultName(KoObject& node, DrawingContext& context) {
     RWCString& name = node.box().name;
     if (name.isNull())
-        name = "S" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('S');
     return name;
 }
 
@@ -117,6 +117,23 @@ RWCString id(KoObject& node, DrawingContext& context) {
     return RWCString(std::move(id));
 }
 
+SvgWriter& writeId(KoObject& node, SvgWriter& os) {
+    DrawingContext& context = os.context();
+    std::string_view name = NodeDrawing::name(node, context).str();
+    const std::string& tag = context.sourceTag();
+    // Escaping the id's parts one by one gives the whole id's escape only for texts taken as they are.
+    if (!svgPassesAsIs(name) || !svgPassesAsIs(tag))
+        return os << svgAttribute(id(node, context).str());
+    const KoDiagramBox& box = node.box();
+    return os << SvgAttributeValue{name} << 'l' << box.inputs.entries() << 'r' << box.outputs.entries()
+              << "w1h1x" << box.x << 'y' << box.y << '|' << SvgAttributeValue{tag} << '|' << node.getLine();
+}
+
+SvgWriter& openGroup(KoObject& node, SvgWriter& os) {
+    os << "<g id=\"";
+    return writeId(node, os) << "\">\n";
+}
+
 void computeSize(KoObject& node) {
     KoDiagramBox& box = node.box();
     if (box.widthCells <= 0)
@@ -145,7 +162,7 @@ SvgWriter& drawText(KoObject& node, SvgWriter& os, std::string_view text) {
     return os << "<text x=\"" << box.x + box.pixelWidth / 2 + 7 << "\" y=\"" << box.y + box.pixelHeight + 16
               << "\" style=\"fill:black;font-family:MS-PMincho;font-size:8pt;font-weight:normal;"
                  "font-style:normal;text-anchor:middle\">"
-              << svgUtf8(text) << "</text>\n";
+              << SvgUtf8{text} << "</text>\n";
 }
 
 namespace {

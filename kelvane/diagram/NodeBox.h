@@ -27,6 +27,9 @@ void connect(DrawingContext& context, KoObject* from, KoObject* to);
 void placeOnGrid(KoObject& node, DrawingContext& context);
 // The node's element id: name, port counts and position, then "|", the source file and "|", the line.
 RWCString id(KoObject& node, DrawingContext& context);
+// The same id written into the document as an attribute value, and the group start `<g id="...">` with it.
+SvgWriter& writeId(KoObject& node, SvgWriter& os);
+SvgWriter& openGroup(KoObject& node, SvgWriter& os);
 
 // Derives the cell size, the split of a two-part box and the pixel size from the label fields.
 void computeSize(KoObject& node);

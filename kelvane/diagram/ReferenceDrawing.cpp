@@ -51,8 +51,8 @@ const RWCString& referenceName(KoCall& reference, DrawingContext& context) {
     if (reference.refersToArgumentOrFileLevel()) {
         RWCString& name = reference.box().name;
         if (name.isNull()) {
-            const char* letter = reference.getDefinition()->storageClass() == KoDef::Argument ? "V" : "P";
-            name = letter + std::to_string(context.nextElementNumber());
+            char letter = reference.getDefinition()->storageClass() == KoDef::Argument ? 'V' : 'P';
+            name = context.nextElementName(letter);
         }
         return name;
     }
@@ -114,7 +114,7 @@ SvgWriter& drawVariable(KoCallVar& variable, SvgWriter& os) {
     const int h = box.pixelHeight;
     const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>";
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(NodeBox::id(variable, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(variable, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
     if (variable.refersToArgumentOrFileLevel())
         markOuterVariable(variable, os, x, y, w, h, line);
@@ -125,7 +125,7 @@ SvgWriter& drawVariable(KoCallVar& variable, SvgWriter& os) {
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << svgUtf8(text.str()) << "</text>\n";
+       << SvgUtf8{text.str()} << "</text>\n";
     NodeBox::drawCaption(variable, os);
     return os << "</g>\n";
 }
@@ -142,7 +142,7 @@ SvgWriter& drawElement(KoCallAddress& element, SvgWriter& os) {
     const double innerHeight = h - (cellHeight * 4) / 6.0;
     const char* const rect = "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(NodeBox::id(element, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(element, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
     os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
        << "\" height=\"" << defaultFloat(innerHeight) << rect;
@@ -152,7 +152,7 @@ SvgWriter& drawElement(KoCallAddress& element, SvgWriter& os) {
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << svgCText(&element) << "</text>\n";
+       << SvgEscapedText{cText(&element)} << "</text>\n";
     NodeBox::drawCaption(element, os);
     return os << "</g>\n";
 }
@@ -166,14 +166,14 @@ SvgWriter& drawMember(KoCallField& member, SvgWriter& os) {
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
-    os << "<g id=\"" << svgAttribute(NodeBox::id(member, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(member, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     markOuterVariable(member, os, x, y, w, h, line);
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">{"
-       << svgCText(&member) << "}</text>\n";
+       << SvgEscapedText{cText(&member)} << "}</text>\n";
     NodeBox::drawCaption(member, os);
     return os << "</g>\n";
 }
@@ -186,14 +186,14 @@ SvgWriter& drawIncrement(KoModifyingUnary& increment, SvgWriter& os) {
     const int y0 = box.y + cellHeight / 6;
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
-    os << "<g id=\"" << svgAttribute(NodeBox::id(increment, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(increment, os);
     os << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\"" << h
        << "\" style=\"fill:" << (increment.refersToArgumentOrFileLevel() ? "white" : "yellow")
        << "; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << svgCText(&increment) << "</text>\n";
+       << SvgEscapedText{cText(&increment)} << "</text>\n";
     NodeBox::drawCaption(increment, os);
     return os << "</g>\n";
 }
@@ -259,7 +259,7 @@ SvgWriter& drawFunctionCall(KoCallFx& call, SvgWriter& os) {
     const int s = box.splitX;
     const int n = static_cast<int>(call.arguments().entries());
     const int band = ph / (n + 1);
-    os << "<g id=\"" << svgAttribute(NodeBox::id(call, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(call, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << pw << "\" height=\"" << ph
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     if (abs) {
@@ -269,7 +269,7 @@ SvgWriter& drawFunctionCall(KoCallFx& call, SvgWriter& os) {
         os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << pw << "\" height=\"" << band
            << "\" style=\"fill:yellow; stroke:black;stroke-width:1\"/>\n";
         os << "<text x=\"" << x + pw / 2 << "\" y=\"" << y + ph / (2 * n + 2) << "\" style=\"" << textStyle
-           << "\">" << svgText(name) << "</text>\n";
+           << "\">" << SvgEscapedText{name} << "</text>\n";
         os << "<line x1=\"" << x + 4 << "\" y1=\"" << y << "\" x2=\"" << x + 4 << "\" y2=\"" << y + band
            << "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
         os << "<line x1=\"" << x + pw - 4 << "\" y1=\"" << y << "\" x2=\"" << x + pw - 4 << "\" y2=\""

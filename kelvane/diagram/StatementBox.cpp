@@ -12,7 +12,7 @@ SvgWriter& drawStatementBox(SvgWriter& os, KoObject& node, StatementBoxStyle sty
     const int y = node.y() + cellHeight / 6;
     const int w = node.pixelWidth();
     const int h = node.pixelHeight();
-    os << "<g id=\"" << svgAttribute(NodeBox::id(node, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(node, os);
     if (style == StatementBoxStyle::Rounded)
         os << "<rect x=\"" << x << "\" y=\"" << y << "\" rx=\"5\" ry=\"5\" width=\"" << w << "\" height=\""
            << h << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";

@@ -122,7 +122,7 @@ SvgWriter& drawUnreadable(KoUnkown& statement, SvgWriter& os) {
 const RWCString& returnName(KoReturn& statement, DrawingContext& context) {
     RWCString& name = statement.box().name;
     if (name.isNull() && statement.expression())
-        name = "R" + std::to_string(context.nextElementNumber());
+        name = context.nextElementName('R');
     return NodeBox::defaultName(statement, context);
 }
 
@@ -181,7 +181,7 @@ SvgWriter& drawComment(KoComment& comment, SvgWriter& os) {
     for (const std::string& line : lines)
         longest = std::max(longest, line.size());
     int w = 10 * static_cast<int>(longest);
-    os << "<g id=\"" << svgAttribute(NodeBox::id(comment, os.context()).str()) << "\">\n";
+    NodeBox::openGroup(comment, os);
     os << "<rect x=\"" << x - 3 << "\" y=\"" << y - 13 << "\" width=\"" << w + 6 << "\" height=\""
        << n * 13 + 3 << "\" style=\"fill:greenYellow;stroke:black;stroke-width:0\"/>\n";
     os << "<text x=\"" << x << "\" y=\"" << y

@@ -1,6 +1,8 @@
 // Texts on their way into an SVG document, which is UTF-8: model texts are in the ANSI code page.
 #pragma once
 
+#include "diagram/SvgWriter.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,3 +20,22 @@ std::string svgText(std::string_view text);
 // escaped only where it enters a diagram (here and in the table boxes' value cells), so printing has no
 // mode.
 std::string svgCText(KoExpression* expression);
+
+// The same texts appended to a document as it is drawn. Nearly every text of a diagram is plain ASCII
+// under a UTF-8 code page, which is copied or escaped in place with no string made on the way; any other
+// text takes the conversions above.
+struct SvgUtf8 {
+    std::string_view text;
+};
+struct SvgAttributeValue {
+    std::string_view text;
+};
+struct SvgEscapedText {
+    std::string_view text;
+};
+SvgWriter& operator<<(SvgWriter& os, SvgUtf8 text);
+SvgWriter& operator<<(SvgWriter& os, SvgAttributeValue text);
+SvgWriter& operator<<(SvgWriter& os, SvgEscapedText text);
+
+// Whether the text enters a document as it is, escaping aside: ASCII under a UTF-8 code page.
+bool svgPassesAsIs(std::string_view text);

@@ -20,7 +20,7 @@ constexpr std::string_view textStyle =
 } // namespace
 
 SvgWriter& openGroup(SvgWriter& os, KoObject& node) {
-    return os << "<g id=\"" << svgAttribute(NodeBox::id(node, os.context()).str()) << "\">\n";
+    return NodeBox::openGroup(node, os);
 }
 
 SvgWriter& closeGroup(SvgWriter& os) {
@@ -34,7 +34,7 @@ SvgWriter& rect(SvgWriter& os, int x, int y, int width, int height, std::string_
 
 SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool lineEnd) {
     os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-Mincho;" << textStyle
-       << "\">" << svgUtf8(content) << "</text>";
+       << "\">" << SvgUtf8{content} << "</text>";
     if (lineEnd)
         os << "\n";
     return os;
@@ -42,11 +42,11 @@ SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool line
 
 SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content) {
     return os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-PMincho;"
-              << textStyle << "\">" << svgUtf8(content) << "</text>\n";
+              << textStyle << "\">" << SvgUtf8{content} << "</text>\n";
 }
 
 SvgWriter& openLink(SvgWriter& os, std::string_view target) {
-    return os << "<a xlink:href=\"" << svgAttribute(target) << "\">\n";
+    return os << "<a xlink:href=\"" << SvgAttributeValue{target} << "\">\n";
 }
 
 SvgWriter& closeLink(SvgWriter& os) {

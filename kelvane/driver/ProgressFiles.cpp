@@ -13,6 +13,9 @@ ProgressFiles::~ProgressFiles() = default;
 void ProgressFiles::stage(std::string_view line) {
     if (!stageFile_)
         stageFile_ = std::make_unique<RewrittenFile>(HandOffFiles::analyserProgress, true);
+    // A stage named again leaves the file as it is: the same text would only be written over itself.
+    if (stageLine_.size() == line.size() + 1 && std::string_view(stageLine_).substr(0, line.size()) == line)
+        return;
     stageLine_.assign(line);
     stageLine_ += '\n';
     stageFile_->write(stageLine_);

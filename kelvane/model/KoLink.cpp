@@ -4,13 +4,17 @@
 
 #include <cctype>
 
-std::string kindAndNumber(std::string_view idOrName) {
+std::string_view kindAndNumberOf(std::string_view idOrName) {
     if (idOrName.empty())
-        return std::string();
+        return idOrName;
     size_t end = 1;
     while (end < idOrName.size() && std::isdigit(static_cast<unsigned char>(idOrName[end])))
         ++end;
-    return std::string(idOrName.substr(0, end));
+    return idOrName.substr(0, end);
+}
+
+std::string kindAndNumber(std::string_view idOrName) {
+    return std::string(kindAndNumberOf(idOrName));
 }
 
 KoLink::KoLink(int outPort, int inPort, KoObject* source, KoObject* requestedSource, KoObject* target)

@@ -45,3 +45,5 @@ private:
 
 // The kind letter and number at the start of an element id or a name ("S12..." gives 'S' and "12").
 std::string kindAndNumber(std::string_view idOrName);
+// The same part of the text, in place.
+std::string_view kindAndNumberOf(std::string_view idOrName);
