@@ -21,7 +21,6 @@
 #include <climits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -186,12 +185,25 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
-    // Keyed by views of the lines' own texts (an element without a line part reads an empty one), which
-    // nothing below changes or moves: a key is looked up, not copied.
-    std::unordered_map<std::string_view, size_t> firstLeaving;
-    firstLeaving.reserve(model.elements.size());
-    for (size_t i = 0; i < model.elements.size(); ++i)
-        firstLeaving.try_emplace(std::as_const(model.elements[i]).line->src_block, i);
+    // The first element whose line leaves each block, keyed by views of the lines' own texts (an element
+    // without a line part reads an empty one), which nothing below changes or moves: a key is looked up,
+    // not copied. Sorted pairs rather than a hash map, whose nodes and buckets took more memory than the
+    // lines' ends themselves, at the moment the run holds the most.
+    std::vector<std::pair<std::string_view, size_t>> firstLeaving;
+    bool emptyListed = false;
+    for (size_t i = 0; i < model.elements.size(); ++i) {
+        const std::string_view source = std::as_const(model.elements[i]).line->src_block;
+        if (!source.empty() || !std::exchange(emptyListed, true))
+            firstLeaving.emplace_back(source, i);
+    }
+    std::sort(firstLeaving.begin(), firstLeaving.end());
+    auto firstLeavingOf = [&firstLeaving](std::string_view block) -> std::optional<size_t> {
+        auto found = std::lower_bound(firstLeaving.begin(), firstLeaving.end(), block,
+                                      [](const auto& entry, std::string_view key) { return entry.first < key; });
+        if (found == firstLeaving.end() || found->first != block)
+            return std::nullopt;
+        return found->second;
+    };
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         model.stopFile.check(model.console);
@@ -199,10 +211,10 @@ void fixupElements(Conversion& model) {
             shortenLineEnds(*model.elements[i].line);
 
         if (model.elements[i].x_shift != 0) {
-            auto line = firstLeaving.find(std::as_const(model.elements[i]).block->name);
-            if (line != firstLeaving.end()) {
+            const std::optional<size_t> line = firstLeavingOf(std::as_const(model.elements[i]).block->name);
+            if (line) {
                 const std::vector<size_t>& targets =
-                    model.elementsNamed(std::as_const(model.elements[line->second]).line->dst_block);
+                    model.elementsNamed(std::as_const(model.elements[*line]).line->dst_block);
                 if (!targets.empty()) {
                     Element& target = model.elements[targets.front()];
                     target.block->position[LEFT] += model.elements[i].x_shift;
