@@ -14,14 +14,13 @@
 
 namespace {
 
-void keepHeapCompact(int, char**, char**)
-{
+void keepHeapCompact(int, char**, char**) {
     mi_option_disable(mi_option_large_os_pages);
     mi_option_enable(mi_option_allow_decommit);
     mi_option_set(mi_option_decommit_delay, 0);
 }
 
-__attribute__((section(".preinit_array"), used)) void (*const keepHeapCompactAtStart)(int, char**, char**) =
-    keepHeapCompact;
+__attribute__((section(".preinit_array"),
+               used)) void (*const keepHeapCompactAtStart)(int, char**, char**) = keepHeapCompact;
 
 } // namespace

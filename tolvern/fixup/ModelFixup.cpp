@@ -190,6 +190,11 @@ void fixupElements(Conversion& model) {
     // not copied. Sorted pairs rather than a hash map, whose nodes and buckets took more memory than the
     // lines' ends themselves, at the moment the run holds the most.
     std::vector<std::pair<std::string_view, size_t>> firstLeaving;
+    // Made at its size, since a vector that grows holds its old and new storage at once.
+    size_t leaving = 1;
+    for (const Element& e : std::as_const(model.elements))
+        leaving += e.line->src_block.empty() ? 0 : 1;
+    firstLeaving.reserve(leaving);
     bool emptyListed = false;
     for (size_t i = 0; i < model.elements.size(); ++i) {
         const std::string_view source = std::as_const(model.elements[i]).line->src_block;
@@ -198,8 +203,9 @@ void fixupElements(Conversion& model) {
     }
     std::sort(firstLeaving.begin(), firstLeaving.end());
     auto firstLeavingOf = [&firstLeaving](std::string_view block) -> std::optional<size_t> {
-        auto found = std::lower_bound(firstLeaving.begin(), firstLeaving.end(), block,
-                                      [](const auto& entry, std::string_view key) { return entry.first < key; });
+        auto found =
+            std::lower_bound(firstLeaving.begin(), firstLeaving.end(), block,
+                             [](const auto& entry, std::string_view key) { return entry.first < key; });
         if (found == firstLeaving.end() || found->first != block)
             return std::nullopt;
         return found->second;
