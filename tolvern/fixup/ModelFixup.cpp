@@ -185,6 +185,9 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
+    // Nothing from here on asks for blocks by node or lines by link: their look-ups go before the one
+    // below is made, as the run holds the most memory here.
+    model.forgetNodesAndLinks();
     // The first element whose line leaves each block, keyed by views of the lines' own texts (an element
     // without a line part reads an empty one), which nothing below changes or moves: a key is looked up,
     // not copied. Sorted pairs rather than a hash map, whose nodes and buckets took more memory than the
