@@ -188,30 +188,36 @@ void fixupElements(Conversion& model) {
     // Nothing from here on asks for blocks by node or lines by link: their look-ups go before the one
     // below is made, as the run holds the most memory here.
     model.forgetNodesAndLinks();
-    // The first element whose line leaves each block, keyed by views of the lines' own texts (an element
-    // without a line part reads an empty one), which nothing below changes or moves: a key is looked up,
-    // not copied. Sorted pairs rather than a hash map, whose nodes and buckets took more memory than the
-    // lines' ends themselves, at the moment the run holds the most.
-    std::vector<std::pair<std::string_view, size_t>> firstLeaving;
+    // The first element whose line leaves each block: the positions of the elements, sorted by the block
+    // their line leaves (an element without a line part reads an empty one) and then by position, which
+    // nothing below changes or moves. Positions alone rather than a hash map of the texts, whose nodes and
+    // buckets took more memory than the lines' ends themselves, at the moment the run holds the most.
+    const ElementList& elements = model.elements;
+    auto sourceOf = [&elements](uint32_t position) -> std::string_view {
+        return elements[position].line->src_block;
+    };
+    std::vector<uint32_t> firstLeaving;
     // Made at its size, since a vector that grows holds its old and new storage at once.
     size_t leaving = 1;
-    for (const Element& e : std::as_const(model.elements))
+    for (const Element& e : elements)
         leaving += e.line->src_block.empty() ? 0 : 1;
     firstLeaving.reserve(leaving);
     bool emptyListed = false;
-    for (size_t i = 0; i < model.elements.size(); ++i) {
-        const std::string_view source = std::as_const(model.elements[i]).line->src_block;
-        if (!source.empty() || !std::exchange(emptyListed, true))
-            firstLeaving.emplace_back(source, i);
-    }
-    std::sort(firstLeaving.begin(), firstLeaving.end());
-    auto firstLeavingOf = [&firstLeaving](std::string_view block) -> std::optional<size_t> {
-        auto found =
-            std::lower_bound(firstLeaving.begin(), firstLeaving.end(), block,
-                             [](const auto& entry, std::string_view key) { return entry.first < key; });
-        if (found == firstLeaving.end() || found->first != block)
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (!sourceOf(static_cast<uint32_t>(i)).empty() || !std::exchange(emptyListed, true))
+            firstLeaving.push_back(static_cast<uint32_t>(i));
+    std::sort(firstLeaving.begin(), firstLeaving.end(), [&sourceOf](uint32_t a, uint32_t b) {
+        const std::string_view first = sourceOf(a);
+        const std::string_view second = sourceOf(b);
+        return first != second ? first < second : a < b;
+    });
+    auto firstLeavingOf = [&](std::string_view block) -> std::optional<size_t> {
+        auto found = std::lower_bound(
+            firstLeaving.begin(), firstLeaving.end(), block,
+            [&sourceOf](uint32_t position, std::string_view key) { return sourceOf(position) < key; });
+        if (found == firstLeaving.end() || sourceOf(*found) != block)
             return std::nullopt;
-        return found->second;
+        return *found;
     };
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
