@@ -185,9 +185,6 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
-    // Nothing from here on asks for blocks by node or lines by link: their look-ups go before the one
-    // below is made, as the run holds the most memory here.
-    model.forgetNodesAndLinks();
     // The first element whose line leaves each block: the positions of the elements, sorted by the block
     // their line leaves (an element without a line part reads an empty one) and then by position, which
     // nothing below changes or moves. Positions alone rather than a hash map of the texts, whose nodes and
