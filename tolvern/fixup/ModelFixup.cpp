@@ -19,12 +19,62 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The first element whose line leaves each block (an element without a line part reads an empty text),
+// found by the hash of the block's name in a table of element positions (open addressing, at most two
+// thirds full) that reads its keys from the lines themselves, which the fix-up neither changes nor moves.
+// Positions alone rather than a hash map of the texts, whose nodes and buckets took more memory than the
+// lines' ends themselves, at the moment the run holds the most.
+class FirstLeaving {
+public:
+    explicit FirstLeaving(const ElementList& elements) : elements_(elements) {
+        size_t leaving = 1;
+        for (const Element& e : elements)
+            leaving += e.line->src_block.empty() ? 0 : 1;
+        slots_.assign(leaving + leaving / 2 + 1, 0);
+        bool emptyPlaced = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const std::string_view source = sourceOf(static_cast<uint32_t>(i + 1));
+            if (source.empty() && std::exchange(emptyPlaced, true))
+                continue;
+            uint32_t& slot = slots_[slotFor(source)];
+            if (slot == 0)
+                slot = static_cast<uint32_t>(i + 1);
+        }
+    }
+
+    std::optional<size_t> of(std::string_view block) const {
+        const uint32_t slot = slots_[slotFor(block)];
+        if (slot == 0)
+            return std::nullopt;
+        return slot - 1;
+    }
+
+private:
+    // The text the line of the element in `slot` (its position + 1) leaves.
+    std::string_view sourceOf(uint32_t slot) const { return elements_[slot - 1].line->src_block; }
+
+    // The slot that holds `source`'s first element, or the free one where it goes.
+    size_t slotFor(std::string_view source) const {
+        const uint64_t hash = std::hash<std::string_view>{}(source);
+        size_t i = static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
+        while (slots_[i] != 0 && sourceOf(slots_[i]) != source)
+            i = i + 1 < slots_.size() ? i + 1 : 0;
+        return i;
+    }
+
+    const ElementList& elements_;
+    std::vector<uint32_t> slots_; // an element's position + 1; 0 for a free slot
+};
 
 void shortenLineEnds(LinePart& line) {
     if (!line.src_ref)
@@ -185,37 +235,7 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
-    // The first element whose line leaves each block: the positions of the elements, sorted by the block
-    // their line leaves (an element without a line part reads an empty one) and then by position, which
-    // nothing below changes or moves. Positions alone rather than a hash map of the texts, whose nodes and
-    // buckets took more memory than the lines' ends themselves, at the moment the run holds the most.
-    const ElementList& elements = model.elements;
-    auto sourceOf = [&elements](uint32_t position) -> std::string_view {
-        return elements[position].line->src_block;
-    };
-    std::vector<uint32_t> firstLeaving;
-    // Made at its size, since a vector that grows holds its old and new storage at once.
-    size_t leaving = 1;
-    for (const Element& e : elements)
-        leaving += e.line->src_block.empty() ? 0 : 1;
-    firstLeaving.reserve(leaving);
-    bool emptyListed = false;
-    for (size_t i = 0; i < elements.size(); ++i)
-        if (!sourceOf(static_cast<uint32_t>(i)).empty() || !std::exchange(emptyListed, true))
-            firstLeaving.push_back(static_cast<uint32_t>(i));
-    std::sort(firstLeaving.begin(), firstLeaving.end(), [&sourceOf](uint32_t a, uint32_t b) {
-        const std::string_view first = sourceOf(a);
-        const std::string_view second = sourceOf(b);
-        return first != second ? first < second : a < b;
-    });
-    auto firstLeavingOf = [&](std::string_view block) -> std::optional<size_t> {
-        auto found = std::lower_bound(
-            firstLeaving.begin(), firstLeaving.end(), block,
-            [&sourceOf](uint32_t position, std::string_view key) { return sourceOf(position) < key; });
-        if (found == firstLeaving.end() || sourceOf(*found) != block)
-            return std::nullopt;
-        return *found;
-    };
+    const FirstLeaving firstLeaving(model.elements);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         model.stopFile.check(model.console);
@@ -223,7 +243,7 @@ void fixupElements(Conversion& model) {
             shortenLineEnds(*model.elements[i].line);
 
         if (model.elements[i].x_shift != 0) {
-            const std::optional<size_t> line = firstLeavingOf(std::as_const(model.elements[i]).block->name);
+            const std::optional<size_t> line = firstLeaving.of(std::as_const(model.elements[i]).block->name);
             if (line) {
                 const std::vector<size_t>& targets =
                     model.elementsNamed(std::as_const(model.elements[*line]).line->dst_block);
