@@ -1,7 +1,7 @@
 // Puts the program's heap on large (2 MiB) pages of a faster allocator.
 //
-// The analyser and the converter build models of a few hundred megabytes out of millions of small
-// objects. With 4 KiB pages, touching that memory for the first time costs one page fault a page, and on
+// The analyser builds models of a few hundred megabytes out of millions of small objects (the converter,
+// whose peak is measured against its output, has a heap of its own: CompactHeap.cpp). With 4 KiB pages, touching that memory for the first time costs one page fault a page, and on
 // virtual machines a page fault is dear: it was a third of a run. mimalloc, asked for large OS pages,
 // takes its memory in 2 MiB aligned pieces and lets the kernel back them with transparent huge pages.
 //

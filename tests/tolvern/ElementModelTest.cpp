@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 void addBlock(Conversion& model, const std::string& name, const std::string& system = "s.svg",
@@ -187,6 +192,46 @@ TEST(SharedText, CopiesShareOneTextAndCompareByContent) {
     EXPECT_TRUE(SharedText().empty());
     EXPECT_TRUE(SharedText("").empty());
     EXPECT_EQ(SharedText().str(), "");
+}
+
+TEST(SharedText, EqualTextsMadeApartShareOneText) {
+    const std::string name = "m_main.svg";
+    SharedText first(name);
+    SharedText second(name);
+    EXPECT_TRUE(second.sharesBodyWith(first));
+    // Texts made in between leave the sharing as it was, and a text given another value leaves the others.
+    std::vector<SharedText> others;
+    for (int i = 0; i < 20; ++i)
+        others.emplace_back("m_" + std::to_string(i) + ".svg");
+    first = "m_other.svg";
+    EXPECT_EQ(second.str(), "m_main.svg");
+    EXPECT_EQ(SharedText(name), second);
+    EXPECT_EQ(others[19].str(), "m_19.svg");
+}
+
+TEST(BlockTypeName, ReadsAndComparesAsItsText) {
+    // The types of the table, a caption's before it becomes one, a type of no row, and none.
+    for (const char* text : {"Constant", "WhileIterator", "ActionPort", "Add", "Break", "Some Block", ""}) {
+        const BlockTypeName name = std::string(text);
+        EXPECT_EQ(name.str(), text);
+        EXPECT_EQ(name, text);
+        EXPECT_EQ(name, BlockTypeName(std::string_view(text)));
+        EXPECT_EQ(name.empty(), *text == 0) << text;
+        EXPECT_EQ(blockTypeOf(name), blockTypeOf(std::string_view(text))) << text;
+        std::ostringstream written;
+        written << name;
+        EXPECT_EQ(written.str(), text);
+    }
+    BlockPart block;
+    EXPECT_TRUE(block.block_type.empty());
+    block.block_type = block.name = "Logic";
+    EXPECT_EQ(blockTypeOf(block.block_type), BlockType::Logic);
+    block.block_type = "Mult";
+    EXPECT_FALSE(block.block_type == "Product");
+    EXPECT_FALSE(block.block_type == BlockTypeName("Product"));
+    block.block_type = std::string_view("Product");
+    EXPECT_EQ(block.block_type, BlockTypeName("Product"));
+    EXPECT_EQ(std::string(block.block_type) + "s", "Products");
 }
 
 TEST(ElementModel, ReplacesAllOrTheFirstOccurrence) {

@@ -53,3 +53,29 @@ TEST(NameTable, ACopyHoldsEntriesOfItsOwn) {
     EXPECT_EQ(table.find("c")->second, 3);
     EXPECT_NE(table.find("c"), copy.find("c"));
 }
+
+TEST(NameTable, ACopyOfManyEntriesKeepsThemWhereTheyAreWhileItGrows) {
+    NameTable<int> table;
+    for (int i = 0; i < 1000; ++i)
+        table.entry("X#" + std::to_string(i)).second = i;
+    NameTable<int> copy = table;
+    std::vector<NameTable<int>::Entry*> copied;
+    for (int i = 0; i < 1000; ++i)
+        copied.push_back(copy.find("X#" + std::to_string(i)));
+    for (int i = 1000; i < 3000; ++i)
+        copy.entry("X#" + std::to_string(i)).second = i;
+    std::vector<int> visited;
+    copy.forEach([&visited](NameTable<int>::Entry& entry) { visited.push_back(entry.second); });
+    ASSERT_EQ(visited.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "X#" + std::to_string(i);
+        ASSERT_NE(copy.find(name), nullptr) << name;
+        EXPECT_EQ(copy.find(name)->second, i) << name;
+        EXPECT_EQ(visited[static_cast<size_t>(i)], i) << "entries are visited in the order they were made";
+        if (i < 1000) {
+            EXPECT_EQ(copy.find(name), copied[static_cast<size_t>(i)]) << name;
+            EXPECT_NE(copy.find(name), table.find(name)) << name;
+        }
+    }
+    EXPECT_EQ(table.size(), 1000u);
+}

@@ -83,6 +83,13 @@ const BlockTypeRow& blockTypeRow(std::string_view name) {
     return table.find(name);
 }
 
+std::string_view blockTypeName(BlockType type) {
+    for (const BlockTypeRow& row : ROWS)
+        if (row.type == type)
+            return row.name;
+    return {};
+}
+
 namespace {
 
 constexpr CaptionRow CAPTIONS[] = {

@@ -59,6 +59,8 @@ const BlockTypeRow& blockTypeRow(std::string_view name);
 inline BlockType blockTypeOf(std::string_view name) {
     return blockTypeRow(name).type;
 }
+// The name of a type a row names; empty for BlockType::Other and for a number no type has.
+std::string_view blockTypeName(BlockType type);
 
 inline bool isDataStoreType(BlockType type) {
     return type == BlockType::DataStore || type == BlockType::DataStoreMemory ||

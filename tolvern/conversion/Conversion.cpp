@@ -139,17 +139,6 @@ void Conversion::forgetNodesAndLinks() {
     index_.nodesAndLinksForgotten = true;
 }
 
-void Conversion::rememberNodesAndLinks() {
-    if (!index_.nodesAndLinksForgotten)
-        return;
-    index_.nodesAndLinksForgotten = false;
-    // In ascending order, as catching up would have indexed them.
-    for (size_t i = 0; i < index_.indexed; ++i)
-        if (elements[i].kind != END_OF_FILE)
-            forEachNodeOrLinkList(elements[i], systemId(elements[i].system),
-                                  [i](std::vector<size_t>& list) { list.push_back(i); });
-}
-
 void Conversion::catchUp() {
     for (; index_.indexed < elements.size(); ++index_.indexed)
         forEachList(index_.indexed,
@@ -269,15 +258,32 @@ bool Conversion::isSetAside(const std::string& system) {
 }
 
 const std::vector<size_t>& Conversion::blocksOfNode(const std::string& system, char kind, int32_t number) {
-    rememberNodesAndLinks();
     const std::optional<uint32_t> id = knownSystemId(system);
-    return id ? lookup(index_.byNode, nodeKey(*id, kind, number)) : noIndices;
+    if (!id)
+        return noIndices;
+    if (index_.nodesAndLinksForgotten)
+        return systemMembers(*id, [kind, number](const Element& e) {
+            return e.kind == BLOCK && e.block->node_kind == kind && e.block->node_no == number;
+        });
+    return lookup(index_.byNode, nodeKey(*id, kind, number));
 }
 
 const std::vector<size_t>& Conversion::linesOfLink(const std::string& system, int32_t linkNo) {
-    rememberNodesAndLinks();
     const std::optional<uint32_t> id = knownSystemId(system);
-    return id ? lookup(index_.byLink, linkKey(*id, linkNo)) : noIndices;
+    if (!id)
+        return noIndices;
+    if (index_.nodesAndLinksForgotten)
+        return systemMembers(
+            *id, [linkNo](const Element& e) { return e.kind == LINE && e.line->link_no == linkNo; });
+    return lookup(index_.byLink, linkKey(*id, linkNo));
+}
+
+template <class Test> const std::vector<size_t>& Conversion::systemMembers(uint32_t system, Test test) {
+    index_.found.clear();
+    for (size_t i : index_.bySystem[system])
+        if (test(std::as_const(elements[i])))
+            index_.found.push_back(i);
+    return index_.found;
 }
 
 const std::vector<size_t>& Conversion::elementsNamed(const std::string& name) {

@@ -204,11 +204,14 @@ public:
     static bool isSetAside(const std::string& system);
 
     // Indices, in element order, of the blocks of `system` that stand for the diagram node `kind` `number`.
+    // Once the look-ups by node and link were let go, the list holds until the next such question.
     const std::vector<size_t>& blocksOfNode(const std::string& system, char kind, int32_t number);
-    // Indices, in element order, of the lines of `system` made from the link numbered `linkNo`.
+    // Indices, in element order, of the lines of `system` made from the link numbered `linkNo`; as long as
+    // blocksOfNode's.
     const std::vector<size_t>& linesOfLink(const std::string& system, int32_t linkNo);
-    // Lets go of the look-ups by node and by link, which only the builders and the fix-up ask: a model
-    // holds an entry in them for nearly every element. Asked again, they are made again.
+    // Lets go of the look-ups by node and by link, which the builders ask for every line they read: a
+    // model holds an entry in them for nearly every element. Asked afterwards, which the passes after
+    // reading do a few times, the answer is sought among the elements of the system.
     void forgetNodesAndLinks();
     // Indices, in element order, of the elements whose block name is `name`.
     const std::vector<size_t>& elementsNamed(const std::string& name);
@@ -288,16 +291,17 @@ private:
         std::deque<std::vector<size_t>> bySystem;
         NameTable<uint32_t> systemIds;
         size_t indexed = 0;
-        // Whether byNode and byLink were let go: the elements are not indexed in them until they are
-        // asked for again.
+        // Whether byNode and byLink were let go: the elements are not indexed in them any more.
         bool nodesAndLinksForgotten = false;
+        // The answer of the last look-up by node or link made without them.
+        std::vector<size_t> found;
     };
 
     // Visits every list that holds `position`; the list of its name only `withName`.
     template <class Visit> void forEachList(size_t position, Visit visit, bool withName = true);
     template <class Visit> void forEachNodeOrLinkList(const Element& e, uint32_t system, Visit visit);
-    // Makes byNode and byLink again, when they were let go.
-    void rememberNodesAndLinks();
+    // The elements of the system numbered `system` that pass `test`, in element order.
+    template <class Test> const std::vector<size_t>& systemMembers(uint32_t system, Test test);
     void catchUp();
     // The number of `system`, made when it has none yet.
     uint32_t systemId(const SharedText& system);

@@ -1,6 +1,7 @@
 // One record of the converter's model: a block, a line, an annotation or the end of one diagram file.
 #pragma once
 
+#include "conversion/BlockTypeName.h"
 #include "conversion/ElementPart.h"
 #include "conversion/RareText.h"
 #include "conversion/SharedText.h"
@@ -45,7 +46,6 @@ constexpr int32_t IFACTION_PORT = -1000;
 // Fields ordered by size so the record has no padding: a model holds hundreds of thousands of blocks.
 struct BlockPart {
     std::string name;
-    std::string block_type;
     std::array<int32_t, 8> ports{};
     std::array<int32_t, 4> position{};
     RareText value;
@@ -70,6 +70,7 @@ struct BlockPart {
     bool move_below = false;
     // 0 for zero-based, 1 for one-based.
     int8_t index_mode = 0;
+    BlockTypeName block_type;
 };
 
 struct BranchEntry {
@@ -116,6 +117,6 @@ struct Element {
 };
 
 // Each size fills a whole allocation slot of the allocator (multiples of 32 bytes in this range).
-static_assert(sizeof(BlockPart) <= 224);
+static_assert(sizeof(BlockPart) <= 192);
 static_assert(sizeof(LinePart) <= 160);
 static_assert(sizeof(Element) <= 48);

@@ -1,8 +1,10 @@
 // An immutable text that copies share: a model holds hundreds of thousands of elements, and each names its
-// system and source file, which are a few texts repeated. A copy takes a pointer and a count, not a string.
+// system and source file, which are a few texts repeated. A copy takes a pointer and a count, not a string,
+// and a text equal to one made lately on the same thread shares its body too.
 // The count is not atomic: the elements of a conversion are built and freed on one thread.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@
 class SharedText {
 public:
     SharedText() = default;
-    SharedText(std::string_view text) : body_(text.empty() ? nullptr : new Body{1, std::string(text)}) {}
+    SharedText(std::string_view text) : body_(text.empty() ? nullptr : sharedBody(text)) {}
     SharedText(const std::string& text) : SharedText(std::string_view(text)) {}
     SharedText(const char* text) : SharedText(std::string_view(text)) {}
     SharedText(const SharedText& other) : body_(other.body_) {
@@ -54,6 +56,46 @@ private:
     static const std::string& none() {
         static const std::string text;
         return text;
+    }
+
+    // The texts made on this thread lately, each held once more by this list, so that a text made again
+    // (the system of every element a pass makes apart from a copy, the source file of every node) shares
+    // one body instead of taking one per element.
+    class RecentBodies {
+    public:
+        RecentBodies() = default;
+        RecentBodies(const RecentBodies&) = delete;
+        RecentBodies& operator=(const RecentBodies&) = delete;
+        ~RecentBodies() {
+            for (Body* body : bodies_)
+                release(body);
+        }
+
+        Body* share(std::string_view text) {
+            for (Body* body : bodies_)
+                if (body && body->text == text) {
+                    ++body->references;
+                    return body;
+                }
+            Body* made = new Body{2, std::string(text)};
+            release(std::exchange(bodies_[next_], made));
+            next_ = (next_ + 1) % bodies_.size();
+            return made;
+        }
+
+    private:
+        static void release(Body* body) {
+            if (body && --body->references == 0)
+                delete body;
+        }
+
+        std::array<Body*, 8> bodies_{};
+        size_t next_ = 0;
+    };
+
+    static Body* sharedBody(std::string_view text) {
+        thread_local RecentBodies recent;
+        return recent.share(text);
     }
 
     Body* body_ = nullptr;

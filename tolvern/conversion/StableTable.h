@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -23,9 +22,8 @@ public:
 
     StableTable() = default;
     // A copy holds its own entries (copied as Value copies) and slots that point at them.
-    StableTable(const StableTable& other) : entries_(other.entries_), slots_(other.slots_.size()) {
-        for (Entry& e : entries_)
-            place({Keying::tag(e.first), &e});
+    StableTable(const StableTable& other) : slots_(other.slots_.size()) {
+        other.entries_.forEach([this](const Entry& e) { place({Keying::tag(e.first), &entries_.add(e)}); });
     }
     StableTable& operator=(const StableTable& other) {
         if (this != &other) {
@@ -53,8 +51,8 @@ public:
             return *found;
         if (tooFull(entries_.size() + 1, slots_.size()))
             rebuild(slots_.empty() ? 16 : slots_.size() * 2);
-        Entry& made = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                                            std::forward_as_tuple());
+        Entry& made = entries_.add(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                                   std::forward_as_tuple());
         place({tag, &made});
         return made;
     }
@@ -66,8 +64,7 @@ public:
 
     // Calls `visit` with every entry, in the order they were made.
     template <class Visit> void forEach(Visit visit) {
-        for (Entry& e : entries_)
-            visit(e);
+        entries_.forEach(visit);
     }
 
 private:
@@ -113,6 +110,38 @@ private:
                 place(slot);
     }
 
-    std::deque<Entry> entries_;
+    // The entries in the order they were made, in chunks of about 8 KiB that never reallocate: one
+    // allocation for many entries, filled to its end, where the blocks of a deque (512 bytes) leave a
+    // tail that no entry of a name's size fits. A table holds an entry for nearly every block.
+    class Entries {
+    public:
+        static constexpr size_t PER_CHUNK = sizeof(Entry) >= 8192 ? 1 : 8192 / sizeof(Entry);
+
+        size_t size() const { return size_; }
+        template <class... Arguments> Entry& add(Arguments&&... arguments) {
+            if (size_ % PER_CHUNK == 0) {
+                chunks_.emplace_back();
+                chunks_.back().reserve(PER_CHUNK);
+            }
+            ++size_;
+            return chunks_.back().emplace_back(std::forward<Arguments>(arguments)...);
+        }
+        template <class Visit> void forEach(Visit visit) {
+            for (std::vector<Entry>& chunk : chunks_)
+                for (Entry& e : chunk)
+                    visit(e);
+        }
+        template <class Visit> void forEach(Visit visit) const {
+            for (const std::vector<Entry>& chunk : chunks_)
+                for (const Entry& e : chunk)
+                    visit(e);
+        }
+
+    private:
+        std::vector<std::vector<Entry>> chunks_;
+        size_t size_ = 0;
+    };
+
+    Entries entries_;
     std::vector<Slot> slots_; // at most three quarters of them taken
 };

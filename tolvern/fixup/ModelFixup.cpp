@@ -19,13 +19,62 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The first element whose line leaves each block (an element without a line part reads an empty text),
+// found by the hash of the block's name in a table of element positions (open addressing, at most two
+// thirds full) that reads its keys from the lines themselves, which the fix-up neither changes nor moves.
+// Positions alone rather than a hash map of the texts, whose nodes and buckets took more memory than the
+// lines' ends themselves, at the moment the run holds the most.
+class FirstLeaving {
+public:
+    explicit FirstLeaving(const ElementList& elements) : elements_(elements) {
+        size_t leaving = 1;
+        for (const Element& e : elements)
+            leaving += e.line->src_block.empty() ? 0 : 1;
+        slots_.assign(leaving + leaving / 2 + 1, 0);
+        bool emptyPlaced = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const std::string_view source = sourceOf(static_cast<uint32_t>(i + 1));
+            if (source.empty() && std::exchange(emptyPlaced, true))
+                continue;
+            uint32_t& slot = slots_[slotFor(source)];
+            if (slot == 0)
+                slot = static_cast<uint32_t>(i + 1);
+        }
+    }
+
+    std::optional<size_t> of(std::string_view block) const {
+        const uint32_t slot = slots_[slotFor(block)];
+        if (slot == 0)
+            return std::nullopt;
+        return slot - 1;
+    }
+
+private:
+    // The text the line of the element in `slot` (its position + 1) leaves.
+    std::string_view sourceOf(uint32_t slot) const { return elements_[slot - 1].line->src_block; }
+
+    // The slot that holds `source`'s first element, or the free one where it goes.
+    size_t slotFor(std::string_view source) const {
+        const uint64_t hash = std::hash<std::string_view>{}(source);
+        size_t i = static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
+        while (slots_[i] != 0 && sourceOf(slots_[i]) != source)
+            i = i + 1 < slots_.size() ? i + 1 : 0;
+        return i;
+    }
+
+    const ElementList& elements_;
+    std::vector<uint32_t> slots_; // an element's position + 1; 0 for a free slot
+};
 
 void shortenLineEnds(LinePart& line) {
     if (!line.src_ref)
@@ -186,12 +235,7 @@ void modifyModel(Conversion& model) {
 }
 
 void fixupElements(Conversion& model) {
-    // Keyed by views of the lines' own texts (an element without a line part reads an empty one), which
-    // nothing below changes or moves: a key is looked up, not copied.
-    std::unordered_map<std::string_view, size_t> firstLeaving;
-    firstLeaving.reserve(model.elements.size());
-    for (size_t i = 0; i < model.elements.size(); ++i)
-        firstLeaving.try_emplace(std::as_const(model.elements[i]).line->src_block, i);
+    const FirstLeaving firstLeaving(model.elements);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         model.stopFile.check(model.console);
@@ -199,10 +243,10 @@ void fixupElements(Conversion& model) {
             shortenLineEnds(*model.elements[i].line);
 
         if (model.elements[i].x_shift != 0) {
-            auto line = firstLeaving.find(std::as_const(model.elements[i]).block->name);
-            if (line != firstLeaving.end()) {
+            const std::optional<size_t> line = firstLeaving.of(std::as_const(model.elements[i]).block->name);
+            if (line) {
                 const std::vector<size_t>& targets =
-                    model.elementsNamed(std::as_const(model.elements[line->second]).line->dst_block);
+                    model.elementsNamed(std::as_const(model.elements[*line]).line->dst_block);
                 if (!targets.empty()) {
                     Element& target = model.elements[targets.front()];
                     target.block->position[LEFT] += model.elements[i].x_shift;

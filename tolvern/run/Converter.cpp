@@ -143,7 +143,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         return inputFailure(console, listFile, list.status, options);
 
     std::vector<std::string> repeated;
-    const std::vector<DiagramFile> files = diagramFiles(folder, list.text, repeated);
+    std::vector<DiagramFile> files = diagramFiles(folder, list.text, repeated);
     model.svg_file_total = static_cast<int32_t>(files.size());
     model.expectDiagrams(files.size());
     for (const DiagramFile& file : files)
@@ -151,6 +151,9 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
 
     if (const int code = readDiagrams(model, files, options); code != EXIT_DONE)
         return code;
+    // The list and the paths it names are of no more use; for many diagrams they take megabytes.
+    list = {};
+    files = {};
 
     {
         // Told once every diagram is read, when the source stems that name the functions are known.
@@ -163,9 +166,10 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
         buildEnumeratorValues(model, folder, stems.sources(), options.inputFileLimit);
         bindCallSubsystems(model, stems);
     }
-    modifyModel(model);
-    // What comes after the fix-up finds blocks by name and system only.
+    // The passes after reading find blocks by node only now and then: the look-ups by node and link go
+    // before the passes add to the model, as the run holds the most memory at their end.
     model.forgetNodesAndLinks();
+    modifyModel(model);
     gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it

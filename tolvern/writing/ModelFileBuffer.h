@@ -32,7 +32,9 @@ protected:
     void makeRoom(size_t count) override;
 
 private:
-    static constexpr size_t PIECE = 1 << 20;
+    // Large enough that a write call costs little against the text it takes; small, as the waiting pieces
+    // add to the memory the run holds while it writes the model.
+    static constexpr size_t PIECE = 1 << 18;
     // Pieces handed over and not written yet, at most.
     static constexpr size_t WAITING = 4;
 
