@@ -4,8 +4,9 @@
 // model file it writes, and must stay below it. On large (2 MiB) pages the allocator's first area of
 // 32 MiB was resident whole however little of it was used, and each thread's heap took a large page of
 // its own; memory freed between the stages stayed resident too. Here the heap lives on ordinary pages and
-// hands freed pages back at once. Measured on the converter's inputs, that costs no processor time: its
-// stages free little and make most of their memory once.
+// hands freed pages back at once. That costs processor time where memory is freed and taken again, most in
+// a traced run's system time; with the allocator's default delay before handing pages back, the peak rose
+// above the model again (scripts/bench shows both).
 //
 // The options have to be set before the allocator takes its first memory, which happens before main() and
 // before the constructors of the libraries run; only the program's own pre-initialisation functions run
