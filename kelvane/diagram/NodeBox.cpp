@@ -99,34 +99,36 @@ void placeOnGrid(KoObject& node, DrawingContext& context) {
     grid->place(&node);
 }
 
-RWCString id(KoObject& node, DrawingContext& context) {
+namespace {
+
+// The id's parts in their order, the name and the source tag written by `text` (as they are, or escaped for
+// an attribute): one layout for the id as a text and the id drawn into a document.
+template <typename Text>
+SvgWriter& writeIdParts(KoObject& node, SvgWriter& os, std::string_view name, Text text) {
     const KoDiagramBox& box = node.box();
-    std::string id(NodeDrawing::name(node, context).str());
-    id += "l";
-    id += std::to_string(box.inputs.entries());
-    id += "r";
-    id += std::to_string(box.outputs.entries());
-    id += "w1h1x";
-    id += std::to_string(box.x);
-    id += "y";
-    id += std::to_string(box.y);
-    id += "|";
-    id += context.sourceTag();
-    id += "|";
-    id += std::to_string(node.getLine());
-    return RWCString(std::move(id));
+    text(os, name) << 'l' << box.inputs.entries() << 'r' << box.outputs.entries() << "w1h1x" << box.x << 'y'
+                   << box.y << '|';
+    return text(os, std::string_view(os.context().sourceTag())) << '|' << node.getLine();
+}
+
+} // namespace
+
+RWCString id(KoObject& node, DrawingContext& context) {
+    SvgWriter id(context);
+    writeIdParts(node, id, NodeDrawing::name(node, context).str(),
+                 [](SvgWriter& os, std::string_view text) -> SvgWriter& { return os << text; });
+    return RWCString(id.takeText());
 }
 
 SvgWriter& writeId(KoObject& node, SvgWriter& os) {
     DrawingContext& context = os.context();
     std::string_view name = NodeDrawing::name(node, context).str();
-    const std::string& tag = context.sourceTag();
     // Escaping the id's parts one by one gives the whole id's escape only for texts taken as they are.
-    if (!svgPassesAsIs(name) || !svgPassesAsIs(tag))
+    if (!svgPassesAsIs(name) || !svgPassesAsIs(context.sourceTag()))
         return os << svgAttribute(id(node, context).str());
-    const KoDiagramBox& box = node.box();
-    return os << SvgAttributeValue{name} << 'l' << box.inputs.entries() << 'r' << box.outputs.entries()
-              << "w1h1x" << box.x << 'y' << box.y << '|' << SvgAttributeValue{tag} << '|' << node.getLine();
+    return writeIdParts(node, os, name, [](SvgWriter& os, std::string_view text) -> SvgWriter& {
+        return os << SvgAttributeValue{text};
+    });
 }
 
 SvgWriter& openGroup(KoObject& node, SvgWriter& os) {
