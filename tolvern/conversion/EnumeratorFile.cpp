@@ -1,18 +1,12 @@
 #include "conversion/EnumeratorFile.h"
 
+#include "conversion/HandOffFile.h"
 #include "InputFile.h"
-#include "PathUtil.h"
 #include "TextFile.h"
 
 #include <cstdlib>
 
 namespace {
-
-// The source as the node ids name it, without its folder: the stem the analyser names its outputs by.
-std::string stemOf(const std::string& source) {
-    const size_t slash = source.find_last_of("/\\");
-    return slash == std::string::npos ? source : source.substr(slash + 1);
-}
 
 // A whole number in decimal, as the analyser writes an enumerator's value.
 bool isDecimal(const std::string& text) {
@@ -27,7 +21,7 @@ bool isDecimal(const std::string& text) {
 
 EnumeratorTable readEnumeratorFile(const std::string& folder, const std::string& source, size_t sizeLimit) {
     EnumeratorTable values;
-    const InputFile::Result file = InputFile::read(PathUtil::join(folder, stemOf(source) + ".enumerators"), sizeLimit);
+    const InputFile::Result file = InputFile::read(handOffFilePath(folder, source, ".enumerators"), sizeLimit);
     if (file.status != InputFile::Status::Read)
         return values;
     for (const std::string& line : TextFile::splitLines(file.text)) {

@@ -2,8 +2,8 @@
 
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
+#include "conversion/HandOffFile.h"
 #include "InputFile.h"
-#include "PathUtil.h"
 #include "TextFile.h"
 
 namespace {
@@ -14,13 +14,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
-}
-
-// The source as the node ids name it, without its folder: the stem the analyser names its outputs by
-// (ids carry no extension).
-std::string stemOf(const std::string& source) {
-    const size_t slash = source.find_last_of("/\\");
-    return slash == std::string::npos ? source : source.substr(slash + 1);
 }
 
 // The fields of a line between its tabs; the last runs to the line's end.
@@ -175,7 +168,7 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
     for (const std::string& source : sources) {
         const EnumeratorTable enumerators = readEnumeratorFile(folder, source, sizeLimit);
         const InputFile::Result file =
-            InputFile::read(PathUtil::join(folder, stemOf(source) + ".globals"), sizeLimit);
+            InputFile::read(handOffFilePath(folder, source, ".globals"), sizeLimit);
         if (file.status != InputFile::Status::Read)
             continue;
         for (const std::string& line : TextFile::splitLines(file.text)) {
