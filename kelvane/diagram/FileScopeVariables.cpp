@@ -10,6 +10,7 @@
 #include "model/KoDefFx.h"
 #include "model/KoDefVar.h"
 #include "model/KoEnum.h"
+#include "model/KoEnumValue.h"
 #include "model/KoFile.h"
 #include "model/KoLtdArray.h"
 #include "model/KoProgram.h"
@@ -24,9 +25,19 @@
 namespace {
 
 // The arithmetic type a value of `type` has, as the basic type's words ("int", "unsigned long"): through
-// qualifiers, typedef names and, for an array, to its elements; "int" for an enumeration, which C computes
-// as an int; empty for a type with no arithmetic value (a pointer, a structure) or none resolved. A loop of
-// typedef names, which no valid source has, ends unresolved.
+// qualifiers, typedef names and, for an array, to its elements; for an enumeration, the type gcc gives its
+// objects (enumerationType); empty for a type with no arithmetic value (a pointer, a structure) or none
+// resolved. A loop of typedef names, which no valid source has, ends unresolved.
+// gcc stores an object of an enumeration as an unsigned int unless an enumerator is negative: then as an
+// int. Its enumerators are ints either way, but `mode - 1 < 0` for a `mode` of an enumeration with no
+// negative value compares unsigned, and is false.
+std::string enumerationType(const KoEnum& enumeration) {
+    for (const KoEnumValue* enumerator : enumeration.enumerators())
+        if (enumerator->value() < 0)
+            return "int";
+    return "unsigned int";
+}
+
 std::string arithmeticTypeOf(const KoType* type, int depth = 0) {
     if (!type || depth > 64)
         return std::string();
@@ -37,7 +48,7 @@ std::string arithmeticTypeOf(const KoType* type, int depth = 0) {
     if (isKind<KoTaggedType>(type))
         return arithmeticTypeOf(static_cast<const KoTaggedType*>(type)->type(), depth + 1);
     if (isKind<KoEnum>(type))
-        return "int";
+        return enumerationType(*static_cast<const KoEnum*>(type));
     if (isKind<KoBasicType>(type))
         return static_cast<const KoBasicType*>(type)->name().str();
     return std::string();

@@ -101,7 +101,9 @@ private:
         return t_.size();
     }
 
-    void readEnumerators(size_t open, size_t end) {
+    // Reads the enumerators of a body; returns whether one is negative.
+    bool readEnumerators(size_t open, size_t end) {
+        bool anyNegative = false;
         long long next = 0;
         for (size_t i = open + 1; i + 1 < end;) {
             if (t_[i].kind != Token::Kind::Name) {
@@ -127,11 +129,13 @@ private:
                 value = negative ? -value : value;
             }
             facts_.enumerators[name] = value;
+            anyNegative = anyNegative || value < 0;
             next = value + 1;
             while (j < end && !is(j, ","))
                 ++j;
             i = j + 1;
         }
+        return anyNegative;
     }
 
     // Specifier words from `at` (type words, typedef names, struct/union/enum with their tag and body);
@@ -145,14 +149,19 @@ private:
                 aggregate = aggregate || w != "enum";
                 words += " " + w;
                 ++at;
+                std::string tag;
                 if (at < t_.size() && t_[at].kind == Token::Kind::Name)
-                    words += " " + t_[at++].text;
+                    tag = t_[at++].text;
                 else
-                    words += " (anonymous)";
+                    // Each unnamed enumeration is a type of its own.
+                    tag = "(anonymous-" + std::to_string(++anonymousTypes_) + ")";
+                words += " " + tag;
                 if (is(at, "{")) {
                     const size_t end = skipGroup(at);
+                    // gcc stores an object of an enumeration as an unsigned int unless an enumerator is
+                    // negative: the type is known by "enum <tag>" as a typedef name is known by its name.
                     if (w == "enum")
-                        readEnumerators(at, end);
+                        facts_.typedefs["enum " + tag] = readEnumerators(at, end) ? "int" : "unsigned int";
                     at = end;
                 }
                 typeSeen = true;
@@ -360,6 +369,7 @@ private:
     std::vector<Token> t_;
     size_t at_ = 0;
     std::set<std::string> typedefNames_;
+    int anonymousTypes_ = 0;
     CSourceFacts facts_;
 };
 

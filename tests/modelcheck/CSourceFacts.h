@@ -34,7 +34,8 @@ struct CFunction {
 };
 
 struct CSourceFacts {
-    std::map<std::string, std::string> typedefs; // name -> the words it stands for (scalar ones only)
+    // name -> the words it stands for (scalar ones only); "enum <tag>" -> the type gcc stores it as
+    std::map<std::string, std::string> typedefs;
     std::map<std::string, CVariable> globals;
     std::map<std::string, long long> enumerators;
     std::vector<CFunction> functions; // definitions, in source order

@@ -35,7 +35,8 @@ std::optional<CType> scalarType(const std::string& words,
             continue;
         if (sawEnum) { // the enumeration's tag
             sawEnum = false;
-            named = CType::integer();
+            const auto body = typedefs.find("enum " + word);
+            named = body != typedefs.end() ? scalarType(body->second, typedefs) : CType::integer();
             any = true;
             continue;
         }

@@ -26,7 +26,8 @@ TEST(FileScopeVariables, EachDefinedVariableIsListedWithItsInitialiser) {
 }
 
 // The diagrams name basic types only: the analyser resolves qualifiers, typedef names (through one another)
-// and enumerations to the arithmetic type C computes in, for the variables of the file, the typedef names,
+// and enumerations to the arithmetic type C computes in (an enumeration with no negative value is stored
+// as an unsigned int), for the variables of the file, the typedef names,
 // the functions' results (those only declared too) and the functions' own variables the diagrams declare
 // "void"; a structure has none.
 TEST(FileScopeVariables, TypesAreHandedOverResolved) {
@@ -36,7 +37,7 @@ TEST(FileScopeVariables, TypesAreHandedOverResolved) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(readFile(model.svg / "file_scope_types.globals"), "mask\t\t15\tunsigned char\n"
                                                                 "buffer\t[4]\t{1,2}\tunsigned char\n"
-                                                                "current\t\tON\tint\n"
+                                                                "current\t\tON\tunsigned int\n"
                                                                 "origin\t\t\t\n"
                                                                 "\ttypedef\tbyte\tunsigned char\n"
                                                                 "\ttypedef\toctet\tunsigned char\n"
