@@ -145,7 +145,10 @@ const WarningCase CASES[] = {
      "int walk(int *p, int n)\n{\n    int s = 0;\n    while (n > 0) {\n        s = s + *p;\n        p++;\n"
      "        n--;\n    }\n    return s;\n}\n"
      "int in_expr(int a)\n{\n    int j;\n    j = a++ + 1;\n    return a + j;\n}\n"
-     "int step_on(int *p, int n)\n{\n    if (p++ != 0)\n        n = n + 1;\n    return n;\n}\n",
+     "int step_on(int *p, int n)\n{\n    if (p++ != 0)\n        n = n + 1;\n    return n;\n}\n"
+     // Counters of a typedef name are declared "void" in the diagrams, as pointers are: no pointers.
+     "typedef unsigned char u8;\nint tick(int a)\n{\n    static u8 n;\n    u8 k = a;\n    n++;\n    k--;\n"
+     "    return n + k;\n}\n",
      {"warning: \"w_step_on.svg\" (function step_on): the increment of the pointer \"p\" (line {if (p++ != 0)}) "
       "adds 1 to its value, where C steps it by the size of what it points to",
       "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "

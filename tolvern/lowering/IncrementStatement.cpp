@@ -45,15 +45,19 @@ bool buildIncrementStatement(Conversion& model, const std::string& caption, cons
 void reportPointerIncrements(Conversion& model, StatementTree& tree) {
     if (model.incrementNodes.empty())
         return;
-    // The names each function declares as of type void, by the function's diagram.
+    // The names each function declares as of type void, by the function's diagram: a pointer, or a
+    // variable of a typedef name or an enumeration, whose arithmetic type the analyser hands over.
     std::set<std::pair<std::string, std::string>> pointers;
     for (const Conversion::Declaration& d : model.declarations)
         if (d.type == "void")
             pointers.emplace(tree.functionOf(d.diagram), d.name);
-    for (const Conversion::NotedNode& n : model.incrementNodes)
-        if (pointers.count({tree.functionOf(n.system), n.name}))
-            model.console.warnAbout(n.system, functionOfDiagram(n.system, n.sourceFile),
-                                    "the increment of the pointer \"" + n.name + "\" (" + lineText(n.line) +
-                                        ") adds 1 to its value, where C steps it by the size of what it "
-                                        "points to");
+    for (const Conversion::NotedNode& n : model.incrementNodes) {
+        const std::string diagram = tree.functionOf(n.system);
+        if (!pointers.count({diagram, n.name}) ||
+            model.localTypes.count(functionOfDiagram(diagram, n.sourceFile) + '\n' + n.name))
+            continue;
+        model.console.warnAbout(n.system, functionOfDiagram(n.system, n.sourceFile),
+                                "the increment of the pointer \"" + n.name + "\" (" + lineText(n.line) +
+                                    ") adds 1 to its value, where C steps it by the size of what it points to");
+    }
 }

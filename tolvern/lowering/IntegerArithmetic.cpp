@@ -189,8 +189,10 @@ public:
                 }
                 [[fallthrough]];
             case BlockType::Sum:
-            case BlockType::Gain:
                 wrapUnsigned(i);
+                break;
+            case BlockType::Gain:
+                keepGain(i);
                 break;
             case BlockType::SubSystem:
                 if (isShiftSystem(b.system_key.str()))
@@ -648,6 +650,24 @@ private:
         const ValueType type = typeOf(block);
         if (type.kind == ValueType::Integer && type.dataType == "uint32")
             convertOutput(block, "uint32");
+    }
+
+    // A Gain computes in its input's type and saturates there, where C negates or scales the promoted
+    // value: `-count` of an unsigned char is an int below 0, not 0. A narrower input is converted to the
+    // type C computes in; an unsigned int is scaled as a double and wrapped back, as C's unsigned
+    // arithmetic wraps.
+    void keepGain(size_t gain) {
+        const ValueType type = typeOf(gain);
+        if (type.kind != ValueType::Integer)
+            return;
+        const ValueType input = inputType(gain, 1);
+        if (type.dataType == "uint32") {
+            if (input.kind == ValueType::Integer)
+                convertInput(gain, 1, "double");
+            convertOutput(gain, "uint32");
+        } else if (input.kind == ValueType::Integer && input.dataType != type.dataType) {
+            convertInput(gain, 1, type.dataType);
+        }
     }
 
     // A comparison of an unsigned value with an int compares the int converted to unsigned.
