@@ -87,6 +87,16 @@ size_t addSumProduct(Conversion& model, const std::string& blockType, const Shar
     return model.appendElement(std::move(e));
 }
 
+size_t addBitwiseOperator(Conversion& model, const SharedText& system, const std::string& operatorName,
+                          int32_t x, int32_t y) {
+    Element e = newBlock(model, "Reference", "Bitwise Operator", system);
+    place(e, x, y, 75, 20);
+    e.block->operator_name = operatorName;
+    e.block->ports[IN_PORTS] = operatorName == "NOT" ? 1 : 2;
+    e.block->ports[OUT_PORTS] = 1;
+    return model.appendElement(std::move(e));
+}
+
 size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,
                    int32_t width, int32_t height) {
     Element e = newBlock(model, "Selector", "Selector", system);

@@ -29,6 +29,9 @@ size_t addDataTypeConversion(Conversion& model, const std::string& dataType, con
                              int32_t x, int32_t y);
 size_t addSumProduct(Conversion& model, const std::string& blockType, const SharedText& system,
                      const std::string& signs, int32_t x, int32_t y);
+// A Bitwise Operator of the library computing `operatorName` ("AND", "OR", "XOR", "NOT").
+size_t addBitwiseOperator(Conversion& model, const SharedText& system, const std::string& operatorName,
+                          int32_t x, int32_t y);
 size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPortWidth, int32_t x, int32_t y,
                    int32_t width, int32_t height);
 size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int32_t y, int32_t width,

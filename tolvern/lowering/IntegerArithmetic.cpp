@@ -415,21 +415,42 @@ private:
         case BlockType::Selector:
         case BlockType::Assignment:
             return inputType(index, 1);
-        case BlockType::SubSystem:
+        case BlockType::Merge: {
+            // The value of the branch that ran: `return level;` of an unsigned in one branch and `return 0;`
+            // in the other merge to an unsigned, which the function's output then converts to its type.
+            ValueType type = inputType(index, 1);
+            for (int32_t p = 2; p <= inputCount(b); ++p) {
+                const ValueType other = inputType(index, p);
+                if (other.kind != type.kind || other.dataType != type.dataType)
+                    type = common(type, other);
+            }
+            return type;
+        }
+        case BlockType::SubSystem: {
             if (isShiftSystem(b.system_key.str()))
                 return promoted(inputType(index, 1));
             // A call's value is the callee's result.
             if (!b.callee.empty())
                 return ofDataType(calleeResultType(b.callee.str()));
-            if (b.system_key.str().rfind("operand ", 0) == 0)
-                for (size_t i : model_.elementsOfSystem(b.system_key.str()))
+            const std::string inside = b.system_key.empty() ? b.name : b.system_key.str();
+            if (inside.rfind("operand ", 0) == 0 || holdsActionPort(inside))
+                // An operand's arithmetic, or a branch whose output hands out what it computes.
+                for (size_t i : model_.elementsOfSystem(inside))
                     if (element(i).kind == BLOCK &&
                         blockTypeOf(element(i).block->block_type) == BlockType::Outport)
                         return inputType(i, 1);
-            return elementReadType(b.system_key.empty() ? b.name : b.system_key.str());
+            return elementReadType(inside);
+        }
         default:
             return {};
         }
+    }
+
+    bool holdsActionPort(const std::string& system) {
+        for (size_t i : model_.elementsOfSystem(system))
+            if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == BlockType::ActionPort)
+                return true;
+        return false;
     }
 
     // The value of a subsystem that reads an element of a table (`gear_ratio[gear]`): the Selector that

@@ -5,6 +5,7 @@
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "lowering/OperandText.h"
+#include "lowering/ShiftBlocks.h"
 #include "EffectOperands.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ namespace {
 // One node of an operand's arithmetic: a leaf (a number or a variable) or an operator over its operands.
 struct Term {
     // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call), 'r' (a comparison), 'a' (&&), 'o' (||), '!',
-    // 'q' (?:, its operands the value when true, the condition, the value when false); 0 for a leaf.
+    // 'q' (?:, its operands the value when true, the condition, the value when false), the bitwise '&',
+    // '|', '^', '~', and the shifts 'L' (<<) and 'R' (>>); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
     std::string variable; // or the called function, or the comparison's operator
@@ -30,8 +32,9 @@ struct Term {
     std::vector<std::unique_ptr<Term>> operands;
 };
 
-// C's arithmetic (+ - * / %), comparisons, && || ! and ?: over numbers, variables, calls and parentheses;
-// none for anything else, so that an array element, a bitwise operator or a shift stays reported.
+// C's arithmetic (+ - * / %), shifts, comparisons, bitwise & | ^ ~, && || ! and ?: over numbers, variables,
+// calls and parentheses, at C's precedence; none for anything else, so that an array element stays
+// reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
@@ -94,15 +97,27 @@ private:
         choice->operands.push_back(std::move(otherwise));
         return choice;
     }
-    // 'o': || of &&, 'a': && of comparisons.
+    // 'o': || of &&, 'a': && of bitwise ors.
     std::unique_ptr<Term> logical(char level) {
-        std::unique_ptr<Term> t = level == 'o' ? logical('a') : comparison();
+        std::unique_ptr<Term> t = level == 'o' ? logical('a') : bitwise('|');
         while (t && takeToken(level == 'o' ? "||" : "&&"))
-            t = binary(level, std::move(t), level == 'o' ? logical('a') : comparison());
+            t = binary(level, std::move(t), level == 'o' ? logical('a') : bitwise('|'));
+        return t;
+    }
+    // '|' of '^' of '&' of comparisons; a single character that no second one of the same (&& ||) or '='
+    // follows.
+    std::unique_ptr<Term> bitwise(char level) {
+        const char tighter = level == '|' ? '^' : '&';
+        const auto operand = [&] { return level == '&' ? comparison() : bitwise(tighter); };
+        const char token[2] = {level, 0};
+        const char longer[3] = {level, '=', 0};
+        std::unique_ptr<Term> t = operand();
+        while (t && takeToken(token, longer))
+            t = binary(level, std::move(t), operand());
         return t;
     }
     std::unique_ptr<Term> comparison() {
-        std::unique_ptr<Term> t = sum();
+        std::unique_ptr<Term> t = shift();
         for (;;) {
             std::string relation;
             if (takeToken("=="))
@@ -119,7 +134,18 @@ private:
                 relation = ">";
             else
                 return t;
-            t = binary('r', std::move(t), sum(), relation);
+            t = binary('r', std::move(t), shift(), relation);
+        }
+    }
+    std::unique_ptr<Term> shift() {
+        std::unique_ptr<Term> t = sum();
+        for (;;) {
+            if (takeToken("<<", "="))
+                t = binary('L', std::move(t), sum());
+            else if (takeToken(">>", "="))
+                t = binary('R', std::move(t), sum());
+            else
+                return t;
         }
     }
     std::unique_ptr<Term> sum() {
@@ -148,12 +174,13 @@ private:
     }
     std::unique_ptr<Term> unary() {
         const bool negation = take('-');
-        if (negation || takeToken("!", "=")) {
+        const bool complement = !negation && take('~');
+        if (negation || complement || takeToken("!", "=")) {
             std::unique_ptr<Term> operand = unary();
             if (!operand)
                 return nullptr;
             auto t = std::make_unique<Term>();
-            t->operation = negation ? 'n' : '!';
+            t->operation = negation ? 'n' : complement ? '~' : '!';
             t->operands.push_back(std::move(operand));
             return t;
         }
@@ -339,6 +366,28 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
     size_t block = 0;
     if (t.operation == 'n') {
         block = addSumProduct(model, "Sum", system, "-", x, y);
+    } else if (t.operation == '&' || t.operation == '|' || t.operation == '^' || t.operation == '~') {
+        block = addBitwiseOperator(model, system,
+                                   t.operation == '&'   ? "AND"
+                                   : t.operation == '|' ? "OR"
+                                   : t.operation == '^' ? "XOR"
+                                                        : "NOT",
+                                   x, y);
+    } else if (t.operation == 'L' || t.operation == 'R') {
+        // Built as a shift node of a diagram is, and its count checked alike.
+        Element shift;
+        shift.kind = BLOCK;
+        shift.system = system;
+        shift.source_file = model.current_source_file;
+        shift.generated = true;
+        shift.block->block_type = "SubSystem";
+        shift.block->name = model.makeUniqueName(t.operation == 'L' ? "LShift" : "RShift");
+        shift.block->ports = {2, 1};
+        shift.block->position = {x, y, x + 75, y + 20};
+        addShiftContents(model, shift, t.operation == 'L');
+        model.shiftNodes.push_back(
+            {shift.block->name, system.str(), model.current_source_file, model.tagRecord(0).source_line});
+        block = model.appendElement(std::move(shift));
     } else if (t.operation == 'q') {
         // The first input passes while the second is not 0, as C's ?: chooses.
         block = addSumProduct(model, "Switch", system, "***", x, y);
