@@ -104,14 +104,14 @@ public:
     std::unordered_map<std::string, std::string> generatedSystems;
     // The Logic blocks of && and || and the Switch blocks of ?:, by name, whose conditional inputs (the
     // right one, the values) are built to run only where C computes them once the links and every
-    // function's writes are known, where they call a function that changes variables or divide by what
-    // may be 0: as their texts tell (`fromText`), or, for a node drawn of its own, as the blocks feeding
-    // them show.
+    // function's writes are known, where they call a function that changes variables, divide by what
+    // may be 0 or index an array by what may lie outside it (`mayFault`): as their texts tell
+    // (`fromText`), or, for a node drawn of its own, as the blocks feeding them show.
     struct ConditionalBlock {
         NotedNode node;
         bool fromText = false;
         std::vector<std::string> callees;
-        bool divides = false;
+        bool mayFault = false;
     };
     std::vector<ConditionalBlock> conditionalBlocks;
     // The action subsystems made for conditional inputs so far, which number their keys.

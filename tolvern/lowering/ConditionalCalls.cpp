@@ -36,23 +36,23 @@ std::vector<std::string> calledFunctions(std::string_view text) {
 }
 
 void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
-                          bool divides, int32_t idLine) {
+                          bool mayFault, int32_t idLine) {
     model.conditionalBlocks.push_back({{block, model.currentSystem(), model.current_source_file, idLine},
                                        true,
                                        std::move(callees),
-                                       divides});
+                                       mayFault});
 }
 
 void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
                           int32_t idLine) {
     std::vector<std::string> callees;
-    bool divides = false;
+    bool mayFault = false;
     for (const std::string& text : right) {
         for (std::string& callee : calledFunctions(text))
             callees.push_back(std::move(callee));
-        divides = divides || !alwaysDivisors(text).empty();
+        mayFault = mayFault || !alwaysFaulting(text).empty();
     }
-    noteConditionalBlock(model, block, std::move(callees), divides, idLine);
+    noteConditionalBlock(model, block, std::move(callees), mayFault, idLine);
 }
 
 void noteChosenValues(Conversion& model, const std::string& block, std::string_view whenTrue,
@@ -61,7 +61,7 @@ void noteChosenValues(Conversion& model, const std::string& block, std::string_v
     for (std::string& callee : calledFunctions(otherwise))
         callees.push_back(std::move(callee));
     noteConditionalBlock(model, block, std::move(callees),
-                         alwaysDivisors(whenTrue) != alwaysDivisors(otherwise), idLine);
+                         alwaysFaulting(whenTrue) != alwaysFaulting(otherwise), idLine);
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {

@@ -17,19 +17,19 @@ class Conversion;
 std::vector<std::string> calledFunctions(std::string_view text);
 
 // Notes the Logic block of a && or || node of the diagram being read whose right side is `right`: its
-// calls, and its divisions unless they are made only on a condition of its own.
+// calls, and its divisions and subscripts unless they are made only on a condition of its own.
 void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
                           int32_t idLine);
 
 // Notes the Switch block of a ?: node of the diagram being read: the calls of both values, and their
-// divisions unless both divide by the same.
+// divisions and subscripts unless both make the same.
 void noteChosenValues(Conversion& model, const std::string& block, std::string_view whenTrue,
                       std::string_view otherwise, int32_t idLine);
 
 // Notes a Logic or Switch block of the diagram being read whose conditional inputs call `callees` and, when
-// `divides`, divide by what may be 0.
+// `mayFault`, divide by what may be 0 or index an array by what may lie outside it.
 void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
-                          bool divides, int32_t idLine);
+                          bool mayFault, int32_t idLine);
 
 // Notes the Logic block of a && or || node drawn with its operands as nodes of their own: what feeds its
 // right input is looked at once the links are known.

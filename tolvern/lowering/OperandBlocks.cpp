@@ -24,7 +24,8 @@ namespace {
 struct Term {
     // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call), 'r' (a comparison), 'a' (&&), 'o' (||), '!',
     // 'q' (?:, its operands the value when true, the condition, the value when false), the bitwise '&',
-    // '|', '^', '~', and the shifts 'L' (<<) and 'R' (>>); 0 for a leaf.
+    // '|', '^', '~', the shifts 'L' (<<) and 'R' (>>), and 's' (an element of the array `variable`, its one
+    // operand the index); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
     std::string variable; // or the called function, or the comparison's operator
@@ -33,8 +34,8 @@ struct Term {
 };
 
 // C's arithmetic (+ - * / %), shifts, comparisons, bitwise & | ^ ~, && || ! and ?: over numbers, variables,
-// calls and parentheses, at C's precedence; none for anything else, so that an array element stays
-// reported.
+// elements of arrays of one dimension, calls and parentheses, at C's precedence; none for anything else (a
+// cast, an address, a member of an element), so that it stays reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
@@ -214,6 +215,15 @@ private:
         if (!isVariableName(leaf))
             return nullptr;
         t->variable = leaf;
+        if (take('[')) {
+            if (leaf.find_first_of(".-") != std::string::npos)
+                return nullptr;
+            std::unique_ptr<Term> index = conditional();
+            if (!index || !take(']') || take('['))
+                return nullptr;
+            t->operation = 's';
+            t->operands.push_back(std::move(index));
+        }
         return t;
     }
 
@@ -281,49 +291,54 @@ std::optional<std::string> termText(const Term& t) {
     return text + ")";
 }
 
-// Adds the divisors that may be 0 and that `t` divides by whenever it is computed, written again; one that
-// calls a function is unlike any other. What it computes only on a condition of its own (the right side of
-// && and ||, the values of ?:) is left to that condition's own note.
-void collectDivisors(const Term& t, std::set<std::string>& divisors) {
-    if ((t.operation == '/' || t.operation == '%') && !isNonZeroConstant(*t.operands[1])) {
-        const std::optional<std::string> text = termText(*t.operands[1]);
-        divisors.insert(text ? *text : "call at " + std::to_string(reinterpret_cast<uintptr_t>(&t)));
-    }
+// Adds what may fault that `t` computes whenever it is computed, written again: the divisors that may be
+// 0, and the elements taken at an index that is no number; one that calls a function is unlike any other.
+// What it computes only on a condition of its own (the right side of && and ||, the values of ?:) is left
+// to that condition's own note.
+void collectFaulting(const Term& t, std::set<std::string>& faulting) {
+    const auto written = [&t](const Term& part, const std::string& prefix) {
+        const std::optional<std::string> text = termText(part);
+        return text ? prefix + *text : "call at " + std::to_string(reinterpret_cast<uintptr_t>(&t));
+    };
+    if ((t.operation == '/' || t.operation == '%') && !isNonZeroConstant(*t.operands[1]))
+        faulting.insert(written(*t.operands[1], ""));
+    if (t.operation == 's' && !(t.operands[0]->operation == 0 && t.operands[0]->constant))
+        faulting.insert(written(t, "element "));
     if (t.operation == 'c')
         for (const std::string& argument : t.arguments)
-            divisors.merge(alwaysDivisors(argument));
+            faulting.merge(alwaysFaulting(argument));
     if (t.operation == 'a' || t.operation == 'o')
-        collectDivisors(*t.operands[0], divisors);
+        collectFaulting(*t.operands[0], faulting);
     else if (t.operation == 'q')
-        collectDivisors(*t.operands[1], divisors);
+        collectFaulting(*t.operands[1], faulting);
     else
         for (const auto& operand : t.operands)
-            collectDivisors(*operand, divisors);
+            collectFaulting(*operand, faulting);
 }
 
-std::set<std::string> divisorsOf(const Term& t) {
-    std::set<std::string> divisors;
-    collectDivisors(t, divisors);
-    return divisors;
+std::set<std::string> faultingOf(const Term& t) {
+    std::set<std::string> faulting;
+    collectFaulting(t, faulting);
+    return faulting;
 }
 
 // Notes what C runs only on a condition (the right side of && and ||, the values of ?:) and the block
-// computes always: its calls, and a division by what may be 0. Where both values of ?: divide by the same,
-// C divides by it too, whichever it chooses.
+// computes always: its calls, a division by what may be 0 and an element taken at an index that may lie
+// outside its array. Where both values of ?: make the same, C makes it too, whichever it chooses.
 void noteConditionallyRun(Conversion& model, const Term& t, const std::string& block) {
     std::vector<std::string> callees;
-    bool divides = false;
+    bool mayFault = false;
     if (t.operation == 'a' || t.operation == 'o') {
         collectCalls(*t.operands[1], callees);
-        divides = !divisorsOf(*t.operands[1]).empty();
+        mayFault = !faultingOf(*t.operands[1]).empty();
     } else if (t.operation == 'q') {
         collectCalls(*t.operands[0], callees);
         collectCalls(*t.operands[2], callees);
-        divides = divisorsOf(*t.operands[0]) != divisorsOf(*t.operands[2]);
+        mayFault = faultingOf(*t.operands[0]) != faultingOf(*t.operands[2]);
     } else {
         return;
     }
-    noteConditionalBlock(model, block, std::move(callees), divides, model.tagRecord(0).source_line);
+    noteConditionalBlock(model, block, std::move(callees), mayFault, model.tagRecord(0).source_line);
 }
 
 // Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
@@ -357,6 +372,15 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         for (size_t k = 0; k < arguments.size(); ++k)
             addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
         return block;
+    }
+    if (t.operation == 's') {
+        const int32_t y = 30 + 40 * row++;
+        const size_t table = addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x - 80, y);
+        const size_t index = addTerm(model, *t.operands[0], system, depth + 1, row);
+        const size_t element = addSelector(model, system, 10, x, y, 75, 21);
+        addLine(model, table, element, 1, 1);
+        addLine(model, index, element, 1, 2);
+        return element;
     }
     std::vector<size_t> operands;
     const int32_t firstRow = row;
@@ -460,10 +484,10 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
     return e;
 }
 
-std::set<std::string> alwaysDivisors(std::string_view text) {
+std::set<std::string> alwaysFaulting(std::string_view text) {
     const std::string stripped = strippedOperand(text);
     const std::unique_ptr<Term> term = ArithmeticParser(stripped).parse();
-    return term ? divisorsOf(*term) : std::set<std::string>();
+    return term ? faultingOf(*term) : std::set<std::string>();
 }
 
 size_t addOperandBlock(Conversion& model, std::string_view text, const std::string& role,

@@ -24,8 +24,10 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
 size_t addOperandBlock(Conversion& model, std::string_view text, const std::string& role,
                        const SharedText& system, int32_t x, int32_t y);
 
-// The divisors that may be 0 (anything but a number other than 0) that the arithmetic of a value text
-// divides or takes a remainder by whenever it is computed, in a call's arguments too, each written again
-// in a form of its own: equal texts divide by the same. What the text computes only on a condition of its
-// own is left out; a text the model cannot compute has none, as it is reported anyway.
-std::set<std::string> alwaysDivisors(std::string_view text);
+// What may fault that the arithmetic of a value text computes whenever it is computed, in a call's
+// arguments too: the divisors that may be 0 (anything but a number other than 0) it divides or takes a
+// remainder by, and the elements of arrays it takes at an index that may lie outside them (anything but a
+// number), each written again in a form of its own: equal texts fault alike. What the text computes only
+// on a condition of its own is left out; a text the model cannot compute has none, as it is reported
+// anyway.
+std::set<std::string> alwaysFaulting(std::string_view text);

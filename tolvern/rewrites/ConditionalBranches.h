@@ -1,6 +1,7 @@
 // C computes the right side of && and || only when the left side does not decide, and only the chosen
 // value of ?:. A Logic or Switch block takes every input it has, so where such an input calls a function
-// that changes variables or divides by what may be 0, the blocks that compute only that input move into an
+// that changes variables, divides by what may be 0 or takes an element of an array at an index that may
+// lie outside it, the blocks that compute only that input move into an
 // action subsystem that an If runs only where C computes it, and a Merge hands on what it computed: the
 // Logic block takes the Merge as its right input; a Switch gives way to the Merge.
 #pragma once

@@ -27,10 +27,13 @@ bool fedByNonZeroConstant(Conversion& model, const std::string& system, const st
     return value && std::strtod(value->c_str(), nullptr) != 0;
 }
 
-// Whether the block, or a block inside it, divides or takes a remainder by what may be 0.
-bool dividesByVariable(Conversion& model, const std::string& system, const Element& e) {
+// Whether the block, or a block inside it, may fault: divide or take a remainder by what may be 0, or take
+// an element of an array at an index that is no constant.
+bool mayFault(Conversion& model, const std::string& system, const Element& e) {
     const BlockPart& b = *e.block;
     const BlockType type = blockTypeOf(b.block_type);
+    if (type == BlockType::Selector)
+        return !constantFeeding(model, system, b.name, 2);
     if (type == BlockType::Product) {
         std::string signs = b.inputs.str();
         signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
@@ -46,7 +49,7 @@ bool dividesByVariable(Conversion& model, const std::string& system, const Eleme
     const std::string inside = b.system_key.str();
     const std::vector<size_t> members = model.elementsOfSystem(inside);
     for (size_t i : members)
-        if (model.elements[i].kind == BLOCK && dividesByVariable(model, inside, model.elements[i]))
+        if (model.elements[i].kind == BLOCK && mayFault(model, inside, model.elements[i]))
             return true;
     return false;
 }
@@ -161,7 +164,7 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
     };
     for (const auto& [noted, blocks] : notedInstances(model))
         for (size_t at : blocks) {
-            bool needed = noted->fromText && (noted->divides || changes(noted->callees));
+            bool needed = noted->fromText && (noted->mayFault || changes(noted->callees));
             if (noted->fromText && !needed)
                 continue;
             const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
@@ -171,7 +174,7 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
                 for (const ConditionalInput& input : inputs)
                     for (size_t i : input.blocks) {
                         collectCallees(model, model.elements[i], callees);
-                        needed = needed || dividesByVariable(model, system, model.elements[i]);
+                        needed = needed || mayFault(model, system, model.elements[i]);
                     }
                 needed = needed || changes(callees);
             }
