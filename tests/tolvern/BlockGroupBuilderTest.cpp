@@ -95,7 +95,7 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
 
 TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
     Conversion model =
-        readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "f", {"3", "x &amp; 1"})}});
+        readDiagrams({{"m_main.svg", callGroup("S3l0r1w3h3x0y0|m|4", "f", {"3", "&amp;x"})}});
     const Element* call = blockNamed(model, "f");
     ASSERT_TRUE(call);
     EXPECT_EQ(call->block->block_type, "SubSystem");
@@ -115,7 +115,7 @@ TEST(BlockGroupBuilder, CallsGetArgumentBlocksAndLines) {
     const Element* variable = blockNamed(model, "DataStore");
     ASSERT_TRUE(variable);
     EXPECT_EQ(variable->block->block_type, "DataStoreRead");
-    EXPECT_EQ(variable->block->data_store_name, "x & 1");
+    EXPECT_EQ(variable->block->data_store_name, "&x");
     EXPECT_EQ(variable->block->position, (std::array<int32_t, 4>{52, 137, 82, 157}));
 
     const std::vector<const Element*> lines = linesOf(model);

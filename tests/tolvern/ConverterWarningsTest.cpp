@@ -152,7 +152,17 @@ const WarningCase CASES[] = {
      {"warning: \"w_step_on.svg\" (function step_on): the increment of the pointer \"p\" (line {if (p++ != 0)}) "
       "adds 1 to its value, where C steps it by the size of what it points to",
       "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): the increment of the pointer \"p\" (line {p++}) "
-      "adds 1 to its value, where C steps it by the size of what it points to"}},
+      "adds 1 to its value, where C steps it by the size of what it points to",
+      "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): an element taken through the pointer \"p\" (line "
+      "{s = s + *p}) reads or writes the data store that holds the pointer's value, not what it points to"}},
+    {"AnElementTakenThroughAPointer",
+     "int get(int *p, int i)\n{\n    int r;\n    r = p[i];\n    if (p[i] > 3)\n        r = 0;\n    return r;\n}\n"
+     "int table[3];\nint at(int i)\n{\n    int v[3];\n    v[0] = 1;\n    if (table[i] > v[i])\n        return 1;\n"
+     "    return v[0];\n}\n",
+     {"warning: \"w_get.svg\" (function get): an element taken through the pointer \"p\" (line {r = p[i]}) reads or "
+      "writes the data store that holds the pointer's value, not what it points to",
+      "warning: \"w_get.svg\" (function get): an element taken through the pointer \"p\" (line {if (p[i] > 3)}) reads "
+      "or writes the data store that holds the pointer's value, not what it points to"}},
     {"ADivisionByAVariableThatCRunsOnlyOnACondition",
      "int divides(int n, int k)\n{\n    int r;\n    r = k != 0 && n % k == 0;\n    return r;\n}\n"
      "int first(int n, int k)\n{\n    int i;\n    for (i = 1; i <= 20; i++) {\n"

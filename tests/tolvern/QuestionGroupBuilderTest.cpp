@@ -65,7 +65,7 @@ TEST(QuestionGroupBuilder, ValuesThatAreNoNumbersAreRead) {
     const Case cases[] = {
         {"c", "a", "b", "a", "b", "c"},
         {"f", "1.2.3", "0", "1.2.3", "", "f"},
-        {"a &lt; b", "p&amp;q", "", "p&q", "", "a"},
+        {"a &lt; b", "&amp;q", "", "&q", "", "a"},
     };
     for (const Case& c : cases) {
         Conversion model = readDiagrams({{"m_main.svg", questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, c.condition,

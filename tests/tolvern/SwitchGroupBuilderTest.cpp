@@ -24,7 +24,7 @@ std::vector<std::string> bodiesByOutput(Conversion& model) {
 TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
     Conversion model = readDiagrams(
         {{"m_main.svg",
-          switchGroup("S9l0r0w1h1x0y0|m|30", 100, 40, "a&amp;b",
+          switchGroup("S9l0r0w1h1x0y0|m|30", 100, 40, "&amp;a",
                       {{{"case 1"}, "b1.svg"}, {{"case 2", "case 3"}, "b2.svg"}, {{"default"}, "b3.svg"}})}});
     const Element* chooser = blockNamed(model, "Switch Case");
     ASSERT_TRUE(chooser);
@@ -38,7 +38,7 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
     const Element* read = blockNamed(model, "DataStore");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->block->block_type, "DataStoreRead");
-    EXPECT_EQ(read->block->data_store_name, "a&b");
+    EXPECT_EQ(read->block->data_store_name, "&a");
     EXPECT_EQ(read->block->position, (Position{100, 105, 130, 125}));
     EXPECT_EQ(read->block->ports[OUT_PORTS], 1);
 

@@ -99,6 +99,9 @@ public:
     // The increments and decrements built as statements of their own, by variable name: one of a pointer
     // is reported once the declarations of every diagram are known.
     std::vector<NotedNode> incrementNodes;
+    // The elements of arrays taken, by the variable's name: one taken through a pointer is reported once the
+    // declarations of every diagram are known.
+    std::vector<NotedNode> elementNodes;
     // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
     // the system they sit in: a warning about what they hold names the diagram around them.
     std::unordered_map<std::string, std::string> generatedSystems;

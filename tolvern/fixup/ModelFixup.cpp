@@ -8,7 +8,7 @@
 #include "rewrites/ConditionalInputs.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
-#include "lowering/IncrementStatement.h"
+#include "lowering/PointerUses.h"
 #include "lowering/IntegerArithmetic.h"
 #include "rewrites/LoopExits.h"
 #include "rewrites/ReadsAcrossWrites.h"
@@ -226,6 +226,7 @@ void modifyModel(Conversion& model) {
     model.dropVoidReturns();
     reportShiftCounts(model);
     reportPointerIncrements(model, tree);
+    reportPointerElements(model, tree);
     buildConditionalInputs(model, tree);
     // Before the static initialisers are taken out: one stored converted is no constant.
     keepIntegerArithmetic(model, tree);

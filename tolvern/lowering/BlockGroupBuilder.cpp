@@ -166,6 +166,8 @@ void buildBlockGroup(Conversion& model) {
             if (text.find('[') != std::string::npos && text.find(']') != std::string::npos) {
                 addGroupSubSystem(model, text, b);
                 arrayElement = true;
+                model.elementNodes.push_back({text.substr(0, text.find('[')), b.system.str(),
+                                              model.current_source_file, model.tagRecord(0).source_line});
                 // A table of the file (drawn as a "P" node) has its memory at the model's root, its
                 // elements at C's values; an array of more dimensions has one value starting at 0.
                 if (model.tagRecord(0).kind == 'P' && text.find("][") != std::string::npos)

@@ -2,15 +2,12 @@
 
 #include "lowering/BlockFactory.h"
 #include "conversion/Conversion.h"
-#include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/ElementModel.h"
 #include "lowering/ForHeader.h"
 #include "lowering/OperandText.h"
-#include "tree/StatementTree.h"
 
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -40,24 +37,4 @@ bool buildIncrementStatement(Conversion& model, const std::string& caption, cons
     addLine(model, sum, write, 1, 1);
     model.incrementNodes.push_back({step->variable, system.str(), model.current_source_file, id.source_line});
     return true;
-}
-
-void reportPointerIncrements(Conversion& model, StatementTree& tree) {
-    if (model.incrementNodes.empty())
-        return;
-    // The names each function declares as of type void, by the function's diagram: a pointer, or a
-    // variable of a typedef name or an enumeration, whose arithmetic type the analyser hands over.
-    std::set<std::pair<std::string, std::string>> pointers;
-    for (const Conversion::Declaration& d : model.declarations)
-        if (d.type == "void")
-            pointers.emplace(tree.functionOf(d.diagram), d.name);
-    for (const Conversion::NotedNode& n : model.incrementNodes) {
-        const std::string diagram = tree.functionOf(n.system);
-        if (!pointers.count({diagram, n.name}) ||
-            model.localTypes.count(functionOfDiagram(diagram, n.sourceFile) + '\n' + n.name))
-            continue;
-        model.console.warnAbout(n.system, functionOfDiagram(n.system, n.sourceFile),
-                                "the increment of the pointer \"" + n.name + "\" (" + lineText(n.line) +
-                                    ") adds 1 to its value, where C steps it by the size of what it points to");
-    }
 }

@@ -9,13 +9,7 @@
 #include <string>
 
 class Conversion;
-class StatementTree;
 
 // Whether the node group being read is such a statement of a variable named by a plain name; its blocks
 // are appended then. `at` is the node's box: left, top, right, bottom.
 bool buildIncrementStatement(Conversion& model, const std::string& caption, const std::array<int32_t, 4>& at);
-
-// Reports every increment so built of a variable its function declares as a pointer or an array, which the
-// analyser draws as of type void: the model adds 1 to its value, where C steps it by the size of what it
-// points to.
-void reportPointerIncrements(Conversion& model, StatementTree& tree);

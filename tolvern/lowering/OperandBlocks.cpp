@@ -2,6 +2,7 @@
 
 #include "lowering/BlockFactory.h"
 #include "lowering/ConditionalCalls.h"
+#include "lowering/IntegerArithmetic.h"
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "lowering/OperandText.h"
@@ -24,8 +25,8 @@ namespace {
 struct Term {
     // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call), 'r' (a comparison), 'a' (&&), 'o' (||), '!',
     // 'q' (?:, its operands the value when true, the condition, the value when false), the bitwise '&',
-    // '|', '^', '~', the shifts 'L' (<<) and 'R' (>>), and 's' (an element of the array `variable`, its one
-    // operand the index); 0 for a leaf.
+    // '|', '^', '~', the shifts 'L' (<<) and 'R' (>>), 's' (an element of the array `variable`, its one
+    // operand the index) and 'k' (a cast of its one operand to the type `variable`); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
     std::string variable; // or the called function, or the comparison's operator
@@ -34,8 +35,8 @@ struct Term {
 };
 
 // C's arithmetic (+ - * / %), shifts, comparisons, bitwise & | ^ ~, && || ! and ?: over numbers, variables,
-// elements of arrays of one dimension, calls and parentheses, at C's precedence; none for anything else (a
-// cast, an address, a member of an element), so that it stays reported.
+// elements of arrays of one dimension, calls, casts to arithmetic types and parentheses, at C's precedence;
+// none for anything else (an address, a member of an element), so that it stays reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
@@ -186,6 +187,16 @@ private:
             return t;
         }
         if (take('(')) {
+            if (std::optional<std::string> type = castType()) {
+                std::unique_ptr<Term> operand = unary();
+                if (!operand)
+                    return nullptr;
+                auto t = std::make_unique<Term>();
+                t->operation = 'k';
+                t->variable = std::move(*type);
+                t->operands.push_back(std::move(operand));
+                return t;
+            }
             std::unique_ptr<Term> t = conditional();
             return take(')') ? std::move(t) : nullptr;
         }
@@ -225,6 +236,52 @@ private:
             t->operands.push_back(std::move(index));
         }
         return t;
+    }
+
+    // After an opening parenthesis: the type a cast names, taking its closing parenthesis; none, taking
+    // nothing, for anything else. C's own type words name a type wherever they stand ("(unsigned)-1"); a
+    // single other name is a typedef name's only where an operand follows that no operator could begin
+    // ("(u8)x", "(u8)(a + b)"), for "(a)-1" subtracts. The model's type of a typedef name is known once the
+    // analyser's list of the file is read.
+    std::optional<std::string> castType() {
+        static const std::set<std::string> typeWords = {"char", "short", "int",   "long",     "signed",
+                                                        "unsigned", "float", "double", "const", "volatile"};
+        const size_t start = at_;
+        std::vector<std::string> words;
+        for (;;) {
+            skip();
+            size_t end = at_;
+            if (!identifierEnd(end))
+                break;
+            words.emplace_back(text_.substr(at_, end - at_));
+            at_ = end;
+        }
+        bool basic = !words.empty();
+        std::string type;
+        for (const std::string& word : words) {
+            basic = basic && typeWords.count(word) > 0;
+            if (word != "const" && word != "volatile")
+                type += (type.empty() ? "" : " ") + word;
+        }
+        if (!words.empty() && take(')')) {
+            if (basic && !modelDataType(type).empty())
+                return type;
+            skip();
+            const char next = at_ < text_.size() ? text_[at_] : '\0';
+            if (!basic && words.size() == 1 &&
+                (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '(' || next == '~' ||
+                 next == '!' || next == '\''))
+                return type;
+        }
+        at_ = start;
+        return std::nullopt;
+    }
+    bool identifierEnd(size_t& end) const {
+        if (end >= text_.size() || !(std::isalpha(static_cast<unsigned char>(text_[end])) || text_[end] == '_'))
+            return false;
+        while (end < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end])) || text_[end] == '_'))
+            ++end;
+        return true;
     }
 
     // The texts between the commas at the call's own depth, up to its closing parenthesis.
@@ -378,6 +435,9 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         const size_t table = addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x - 80, y);
         const size_t index = addTerm(model, *t.operands[0], system, depth + 1, row);
         const size_t element = addSelector(model, system, 10, x, y, 75, 21);
+        // Told by the diagram being read, which the subsystems made for a condition are no part of.
+        model.elementNodes.push_back({t.variable, model.currentSystem().str(), model.current_source_file,
+                                      model.tagRecord(0).source_line});
         addLine(model, table, element, 1, 1);
         addLine(model, index, element, 1, 2);
         return element;
@@ -397,6 +457,10 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
                                    : t.operation == '^' ? "XOR"
                                                         : "NOT",
                                    x, y);
+    } else if (t.operation == 'k') {
+        // A typedef name stays as written until the integer arithmetic resolves it.
+        const std::string dataType = modelDataType(t.variable);
+        block = addDataTypeConversion(model, dataType.empty() ? t.variable : dataType, system, x, y);
     } else if (t.operation == 'L' || t.operation == 'R') {
         // Built as a shift node of a diagram is, and its count checked alike.
         Element shift;
