@@ -83,6 +83,9 @@ public:
         int32_t node = 0;
     };
     std::vector<LoopExit> loopExits;
+    // The stores the converter makes to carry a function's result past its returns, by store name, with the
+    // diagram of the function: such a store holds the result's type, whatever a variable of that name holds.
+    std::unordered_map<std::string, std::string> resultStores;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
     std::unordered_set<std::string> loopBodies;
     // A node that a warning may be about once the links are known: a block or callee name, where it was

@@ -278,31 +278,20 @@ private:
         return type;
     }
 
-    // The model data type of a variable the function of `system` declares, else of the variable of the
-    // file of that name, else of the store that carries the function's result past its returns; empty
-    // when none is known.
+    // The model data type of the store that carries a function's result past its returns, else of a
+    // variable the function of `system` declares, else of the variable of the file of that name; empty
+    // when none is known. The converter's own store comes first: a variable of the file that no function
+    // uses takes no store name, so it may bear the name the converter gave its store.
     std::string declaredType(const std::string& system, const std::string& variable) {
+        if (const auto result = model_.resultStores.find(variable); result != model_.resultStores.end())
+            return resultDataType(result->second);
         const auto function = declared_.find(functionOf(system));
         if (function != declared_.end())
             if (const auto found = function->second.find(variable); found != function->second.end())
                 return found->second;
         if (const auto global = fileScope_.find(variable); global != fileScope_.end())
             return global->second;
-        if (isResultStore(variable))
-            return resultDataType(functionOf(system));
         return "";
-    }
-
-    // The stores the converter makes for a result that a return inside a loop or a branch writes:
-    // "function_result", numbered "function_result_2" and on where the name is taken.
-    static bool isResultStore(const std::string& name) {
-        static const std::string base = "function_result";
-        if (name.compare(0, base.size(), base) != 0)
-            return false;
-        if (name.size() == base.size())
-            return true;
-        return name.size() > base.size() + 1 && name[base.size()] == '_' &&
-               name.find_first_not_of("0123456789", base.size() + 1) == std::string::npos;
     }
 
     // The source file the elements of a system name, by which its function is known from its diagram.
