@@ -24,7 +24,9 @@ public:
 
     // Calls visit(index) for every element written inside the subsystem of the top-level file
     // `fileIndex`, in order: the blocks, lines and annotations read from the file that stand in top-level
-    // systems, then the blocks and lines that passes after reading added to the file's own system.
+    // systems, then the blocks and lines that passes after reading added to the file's own system. Which
+    // systems are at the top is told by the subsystems that hold them, whatever a diagram's name spells
+    // (the diagrams of a source plot.svg_io.c are named plot.svg_io_<function>.svg).
     template <class Visit>
     void forEachOfFile(size_t fileIndex, Visit&& visit);
 
@@ -60,7 +62,7 @@ void SystemContents::forEachOfFile(size_t fileIndex, Visit&& visit) {
             const Element& e = model_.elements[i];
             if (!e.system.sharesBodyWith(runSystem)) {
                 runSystem = e.system;
-                runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
+                runWritten = topNames_.count(e.system) > 0;
             }
             if (runWritten && (e.kind == BLOCK || e.kind == LINE || e.kind == ANNOTATION))
                 visit(i);
