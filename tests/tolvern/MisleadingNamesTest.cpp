@@ -25,27 +25,32 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The analyser names a source's diagrams after its stem: those of plot.svg_io.c hold ".svg_" in their
-// names, and are the model's top-level functions all the same.
-TEST(MisleadingNames, ASourceWhoseNameHoldsDotSvgKeepsItsFunctions) {
-    const std::string source = "int twice(int n)\n{\n    return n * 2;\n}\n";
-    TempDir named;
-    const ModelJob job = convertSource(named, "plot.svg_io.c", source);
-    ASSERT_EQ(job.failure, "");
-    ASSERT_EQ(job.tolvern.exitCode, 0) << job.tolvern.out;
-    EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>());
-    EXPECT_EQ(modelProblems(job.model), std::vector<std::string>());
+// The analyser names a source's diagrams after its stem, whatever the stem spells: the diagrams of
+// plot.svg_io.c hold ".svg_", as the converter's own systems once did, and those of a#b.c a "#" that starts
+// no copy number. Their functions are the model's top-level ones, and a call holds its callee's diagram, as
+// for any other source.
+TEST(MisleadingNames, ASourceNamedLikeTheConvertersOwnSystemsKeepsItsFunctions) {
+    const std::string source =
+        "int g(int n)\n{\n    return n + 1;\n}\nint f(int n)\n{\n    return g(n) * 2;\n}\n";
     TempDir plain;
-    const ModelJob reference = convertSource(plain, "plot_io.c", source);
+    const ModelJob reference = convertSource(plain, "ab.c", source);
     ASSERT_EQ(reference.tolvern.exitCode, 0) << reference.tolvern.out;
-    EXPECT_EQ(job.model, reference.model);
+    for (const char* file : {"plot.svg_io.c", "a#b.c"}) {
+        TempDir named;
+        const ModelJob job = convertSource(named, file, source);
+        ASSERT_EQ(job.failure, "") << file;
+        ASSERT_EQ(job.tolvern.exitCode, 0) << file << "\n" << job.tolvern.out;
+        EXPECT_EQ(warningLines(job.tolvern.err), std::vector<std::string>()) << file;
+        EXPECT_EQ(modelProblems(job.model), std::vector<std::string>()) << file;
+        EXPECT_EQ(job.model, reference.model) << file;
+    }
 }
 
 // An element of a string constant is a subsystem named after its text, which C can make spell the name of
 // a for iterator subsystem: it is laid out and connected as the element of any other string.
 TEST(MisleadingNames, AnElementNamedLikeAForIteratorSubsystemIsLaidOutAsAnother) {
-    const std::string source = "int letter(int i)\n{\n    int c;\n    c = \"For Iterator\\nSubsystem\"[i + 1];\n"
-                               "    return c;\n}\n";
+    const std::string source =
+        "int letter(int i)\n{\n    int c;\n    c = \"For Iterator\\nSubsystem\"[i + 1];\n    return c;\n}\n";
     TempDir named;
     const ModelJob job = convertSource(named, "s.c", source);
     ASSERT_EQ(job.failure, "");
