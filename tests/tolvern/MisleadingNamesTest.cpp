@@ -26,16 +26,18 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // The analyser names a source's diagrams after its stem, whatever the stem spells: the diagrams of
-// plot.svg_io.c hold ".svg_", as the converter's own systems once did, and those of a#b.c a "#" that starts
-// no copy number. Their functions are the model's top-level ones, and a call holds its callee's diagram, as
-// for any other source.
+// plot.svg_io.c hold ".svg_", as the converter's own systems once did, those of a#b.c a "#" that starts no
+// copy number, and those of "shift register.c" begin as the key of a shift node's subsystem. Their
+// functions are the model's top-level ones, a call holds its callee's diagram and a quotient of integers is
+// rounded, as for any other source.
 TEST(MisleadingNames, ASourceNamedLikeTheConvertersOwnSystemsKeepsItsFunctions) {
     const std::string source =
-        "int g(int n)\n{\n    return n + 1;\n}\nint f(int n)\n{\n    return g(n) * 2;\n}\n";
+        "int g(int n)\n{\n    return n / 8;\n}\nint f(int n)\n{\n    return g(n) * 2;\n}\n";
     TempDir plain;
     const ModelJob reference = convertSource(plain, "ab.c", source);
     ASSERT_EQ(reference.tolvern.exitCode, 0) << reference.tolvern.out;
-    for (const char* file : {"plot.svg_io.c", "a#b.c"}) {
+    ASSERT_NE(reference.model.find("OutDataTypeStr             \"int32\""), std::string::npos);
+    for (const char* file : {"plot.svg_io.c", "a#b.c", "shift register.c"}) {
         TempDir named;
         const ModelJob job = convertSource(named, file, source);
         ASSERT_EQ(job.failure, "") << file;

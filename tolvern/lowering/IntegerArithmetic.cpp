@@ -230,7 +230,7 @@ public:
 private:
     const Element& element(size_t i) const { return std::as_const(model_.elements[i]); }
 
-    static bool isShiftSystem(const std::string& system) { return system.rfind("shift ", 0) == 0; }
+    bool isShiftSystem(const std::string& system) const { return model_.shiftKeys.count(system) > 0; }
 
     const std::string& functionOf(const std::string& system) {
         auto known = functions_.find(system);
@@ -408,7 +408,7 @@ private:
             // A call's value is the callee's result.
             if (!b.callee.empty())
                 return ofDataType(calleeResultType(b.callee.str()));
-            if (b.system_key.str().rfind("operand ", 0) == 0)
+            if (model_.operandKeys.count(b.system_key.str()))
                 for (size_t i : model_.elementsOfSystem(b.system_key.str()))
                     if (element(i).kind == BLOCK &&
                         blockTypeOf(element(i).block->block_type) == BlockType::Outport)
