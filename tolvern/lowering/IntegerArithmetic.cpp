@@ -245,7 +245,7 @@ private:
         std::string type = dataTypeOf(d.type);
         if (!type.empty() || d.type != "void")
             return type;
-        const std::string function = functionOfDiagram(functionOf(d.diagram), sourceOf(d.diagram));
+        const std::string function = functionOfOwnDiagram(functionOf(d.diagram), sourceOf(d.diagram));
         const auto local = model_.localTypes.find(function + '\n' + d.name);
         return local == model_.localTypes.end() ? "" : dataTypeOf(local->second);
     }
@@ -302,9 +302,9 @@ private:
         return "";
     }
 
-    // The model data type of the result of the function whose diagram is `diagram`.
+    // The model data type of the result of the function whose own diagram is `diagram`.
     std::string resultDataType(const std::string& diagram) {
-        return calleeResultType(functionOfDiagram(diagram, sourceOf(diagram)));
+        return calleeResultType(functionOfOwnDiagram(diagram, sourceOf(diagram)));
     }
 
     std::string calleeResultType(const std::string& function) const {
