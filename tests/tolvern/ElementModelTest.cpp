@@ -255,6 +255,19 @@ TEST(ElementModel, TellsNumbers) {
         EXPECT_EQ(isNumber(text), number) << text;
 }
 
+// A key loses only the copy number a name made unique carries; a diagram's name may hold a "#" of its own.
+TEST(ElementModel, TakesTheCopyNumberOffAKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"While Iterator\\nSubsystem#12", "While Iterator\\nSubsystem"},
+        {"p_main_12.svg", "p_main_12.svg"},
+        {"a#b_f.svg", "a#b_f.svg"},
+        {"a#2b.svg", "a#2b.svg"},
+        {"x#", "x#"},
+        {"", ""}};
+    for (const auto& [key, contents] : cases)
+        EXPECT_EQ(withoutCopyNumber(key), contents) << key;
+}
+
 TEST(ElementModel, TopLevelSystemsAreThoseNoOtherSystemNames) {
     Conversion model;
     model.system_names = {"p_main.svg",    "p_get.svg", "p_get_value.svg",

@@ -229,6 +229,27 @@ const ArithmeticCase CASES[] = {
      {{"i", "int"}},
      [](Diagram& d) { d.store("i", d.read("global")); },
      {}},
+    // The store a return inside a loop writes holds the function's result, as the converter recorded it
+    // when it made the store: also where a variable of the file that no function uses bears its name. A
+    // store only named so is a variable of no known type.
+    {"TheStoreOfTheResultTakesTheResultTypeNotThatOfAVariableOfItsName",
+     {{"x", "double"}},
+     [](Diagram& d) {
+         d.model().resultTypes["m_f"] = "int";
+         d.model().fileScopeTypes["function_result"] = "unsigned char";
+         d.model().resultStores.emplace("function_result", FUNCTION);
+         d.store("function_result", d.read("x"));
+     },
+     {"read x -> int32 -> write function_result:1"}},
+    {"AStoreOnlyNamedLikeTheResultIsNoResult",
+     {{"x", "double"}},
+     [](Diagram& d) {
+         d.model().resultTypes["m_f"] = "int";
+         const size_t x = d.read("x");
+         d.store("function_result", x);
+         d.store("function_result_2", x);
+     },
+     {}},
     {"AnUnsignedComparedWithAnIntComparesItAsUnsigned",
      {{"u", "unsigned"}, {"i", "int"}},
      [](Diagram& d) {

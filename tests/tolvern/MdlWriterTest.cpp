@@ -245,6 +245,27 @@ TEST(MdlWriter, WritesBranchTreesWithRunningOffsets) {
     EXPECT_EQ(checkMdl(*tree), std::vector<std::string>());
 }
 
+// The lines into a subsystem that holds a ForIterator block take ports after its inputs; a subsystem
+// only named like one, as a node's text can make it, keeps the ports its lines name.
+TEST(MdlWriter, NumbersThePortsOfAForIteratorSubsystemByTheBlockItHolds) {
+    Conversion model;
+    model.system_names = {"p_main.svg"};
+    model.elements[block(model, "A", "Constant")].block->ports = {0, 1};
+    for (const auto& [name, key] : {std::pair{"Loop", "loop"}, {"For Iterator\\nSubsystem", "named"}}) {
+        const size_t subsystem = block(model, name, "SubSystem");
+        model.elements[subsystem].block->ports = {4, 0};
+        model.elements[subsystem].block->system_key = key;
+    }
+    block(model, "For Iterator", "ForIterator", "loop");
+    model.elements[line(model, "A", "Loop")].line->dst_port = 1;
+    model.elements[line(model, "A", "For Iterator\\nSubsystem")].line->dst_port = 2;
+    model.appendElement(Element());
+    const std::string text = written(model);
+    EXPECT_TRUE(contains(text, keyLine(10, "DstBlock", "\"Loop\"") + keyLine(10, "DstPort", "2")));
+    EXPECT_TRUE(contains(text, keyLine(10, "DstBlock", "\"For Iterator\\nSubsystem\"") +
+                                   keyLine(10, "DstPort", "2")));
+}
+
 TEST(MdlWriter, RootBlockNamesAreUnique) {
     Conversion model;
     model.system_names = {"a_init.svg", "b_init.svg"};

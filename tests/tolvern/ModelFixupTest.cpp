@@ -60,19 +60,29 @@ TEST(ModelFixup, CountsThePortBlocksASubsystemHolds) {
     EXPECT_EQ(model.elements.back().block->port, 1);
 }
 
+// A for iterator subsystem is told by the ForIterator block it holds: one only named so is laid out as
+// every other subsystem is.
 TEST(ModelFixup, LeavesForIteratorsAloneAndMovesBlocksBelow) {
     Conversion model;
-    const size_t loop = block(model, "For Iterator\\nSubsystem", "SubSystem", "m.svg", {}, {1, 1});
+    const size_t loop = block(model, "Loop", "SubSystem", "m.svg", {}, {1, 1});
     model.elements[loop].block->system_key = "loop";
+    block(model, "For Iterator", "ForIterator", "loop", {60, 0, 90, 20});
     block(model, "x", "Constant", "loop", {0, 0, 30, 20});
+    const size_t named = block(model, "For Iterator\\nSubsystem", "SubSystem", "m.svg", {}, {1, 0});
+    model.elements[named].block->system_key = "named";
+    block(model, "w", "Constant", "named", {0, 0, 30, 20});
     const size_t body = block(model, "B", "SubSystem", "m.svg");
     model.elements[body].block->system_key = "body";
     block(model, "y", "Constant", "body", {0, 100, 30, 130});
     const size_t below = block(model, "z", "Constant", "body", {0, 10, 30, 30});
     model.elements[below].block->move_below = true;
     fixup(model);
-    EXPECT_FALSE(blockNamed(model, "In"));
+    ASSERT_TRUE(blockNamed(model, "In"));
+    EXPECT_EQ(blockNamed(model, "In")->system, "For Iterator\\nSubsystem");
+    EXPECT_FALSE(blockNamed(model, "In#2"));
+    EXPECT_FALSE(blockNamed(model, "Out"));
     EXPECT_EQ(blockNamed(model, "x")->block->position[TOP], 0);
+    EXPECT_EQ(blockNamed(model, "w")->block->position[TOP], 55);
     EXPECT_EQ(model.elements[below].block->position, (std::array<int32_t, 4>{0, 210, 30, 230}));
 }
 

@@ -375,7 +375,7 @@ std::vector<bool> Conversion::topLevelSystems() const {
         const std::string_view system = e.system.str();
         const std::string_view key = e.block->system_key.view();
         std::vector<std::string_view>& children = childSystems[system];
-        for (const std::string_view filed : {key, key.substr(0, key.find('#'))}) {
+        for (const std::string_view filed : {key, withoutCopyNumber(key)}) {
             children.push_back(filed);
             if (filed != system)
                 namedElsewhere.insert(filed);

@@ -83,6 +83,9 @@ public:
         int32_t node = 0;
     };
     std::vector<LoopExit> loopExits;
+    // The stores the converter makes to carry a function's result past its returns, by store name, with the
+    // diagram of the function: such a store holds the result's type, whatever a variable of that name holds.
+    std::unordered_map<std::string, std::string> resultStores;
     // The systems that hold a loop's body: the contents of each "While Subsystem".
     std::unordered_set<std::string> loopBodies;
     // A node that a warning may be about once the links are known: a block or callee name, where it was
@@ -177,6 +180,11 @@ public:
     std::unordered_map<std::string, std::string> rootStartValues;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
+    // The keys of the subsystems made for an operand's arithmetic and for a shift node, by which the
+    // arithmetic pass types their values and leaves a shift's inside as it is: a diagram's name, which keys
+    // a body or a call (the diagrams of a source "shift register.c"), may spell the same words.
+    std::unordered_set<std::string> operandKeys;
+    std::unordered_set<std::string> shiftKeys;
     // The warnings about writes of condition operands given so far: a loop's condition is built twice.
     std::set<std::string> toldConditionWrites;
     // The diagram that holds `system`: the system itself unless the converter made it.

@@ -21,6 +21,10 @@ std::string withoutStem(const std::string& diagram, const std::string& sourceFil
 
 } // namespace
 
+std::string functionOfOwnDiagram(const std::string& diagram, const std::string& sourceFile) {
+    return withoutStem(diagram, sourceFile);
+}
+
 std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile) {
     std::string name = withoutStem(diagram, sourceFile);
     // Body diagrams: "_<line>", "_<line>_<n>" ... after the function's name.

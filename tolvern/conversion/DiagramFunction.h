@@ -8,3 +8,7 @@
 // `sourceFile` is the C file the diagram's node ids name ("pump.c", or a path); without it, only the
 // numbered parts are taken off.
 std::string functionOfDiagram(const std::string& diagram, const std::string& sourceFile);
+
+// The C function whose own diagram (no body's) is `diagram`, for a caller that knows it is one: a name
+// such as step_2 is the function's whole name, which functionOfDiagram would take for a body of step.
+std::string functionOfOwnDiagram(const std::string& diagram, const std::string& sourceFile);

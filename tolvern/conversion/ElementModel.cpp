@@ -55,8 +55,12 @@ bool isNumber(std::string_view text) {
     return true;
 }
 
-std::string cutAtHash(std::string_view text) {
-    return std::string(text.substr(0, text.find('#')));
+std::string_view withoutCopyNumber(std::string_view key) {
+    const size_t hash = key.find('#');
+    if (hash == std::string_view::npos || hash + 1 == key.size() ||
+        key.find_first_not_of("0123456789", hash + 1) != std::string_view::npos)
+        return key;
+    return key.substr(0, hash);
 }
 
 std::optional<std::string> constantFeeding(Conversion& model, const std::string& system, const std::string& block,

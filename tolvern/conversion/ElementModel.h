@@ -22,8 +22,10 @@ std::string decodeEntities(std::string_view text);
 // Decimal digits with at most one ".", where a "-" may stand first; not empty ("-" and "." count).
 bool isNumber(std::string_view text);
 
-// The text cut before its first "#", as a key names the system of the children made before it was numbered.
-std::string cutAtHash(std::string_view text);
+// The key without the copy number a name made unique carries ("X#2" -> "X"), as a key names the system
+// of the children made before it was numbered. A "#" that starts no number is part of the key: a diagram
+// of a source a#b.c is named a#b_<function>.svg.
+std::string_view withoutCopyNumber(std::string_view key);
 
 // The value of the Constant that feeds input `port` of the block named `block` in `system`; none when no
 // Constant does.

@@ -13,6 +13,7 @@
 #include "rewrites/LoopExits.h"
 #include "rewrites/ReadsAcrossWrites.h"
 #include "rewrites/FallThroughBodies.h"
+#include "tree/ForIteratorSystems.h"
 #include "tree/StatementTree.h"
 #include "lowering/Declarations.h"
 #include "conversion/TagRecord.h"
@@ -237,6 +238,8 @@ void modifyModel(Conversion& model) {
 
 void fixupElements(Conversion& model) {
     const FirstLeaving firstLeaving(model.elements);
+    // The port blocks the pass appends are no iterators.
+    const ForIteratorSystems forIterators(model);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
         model.stopFile.check(model.console);
@@ -259,8 +262,7 @@ void fixupElements(Conversion& model) {
 
         const Element& e = model.elements[i];
         const BlockType type = blockTypeOf(e.block->block_type);
-        if (type == BlockType::SubSystem &&
-            e.block->name.find("For Iterator\\nSubsystem") == std::string::npos)
+        if (type == BlockType::SubSystem && !forIterators.holdsIterator(*e.block))
             fixSubSystem(model, i);
 
         if (type == BlockType::DataStoreMemory)

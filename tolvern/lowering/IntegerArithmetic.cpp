@@ -232,7 +232,7 @@ public:
 private:
     const Element& element(size_t i) const { return std::as_const(model_.elements[i]); }
 
-    static bool isShiftSystem(const std::string& system) { return system.rfind("shift ", 0) == 0; }
+    bool isShiftSystem(const std::string& system) const { return model_.shiftKeys.count(system) > 0; }
 
     const std::string& functionOf(const std::string& system) {
         auto known = functions_.find(system);
@@ -247,7 +247,7 @@ private:
         std::string type = dataTypeOf(d.type);
         if (!type.empty() || d.type != "void")
             return type;
-        const std::string function = functionOfDiagram(functionOf(d.diagram), sourceOf(d.diagram));
+        const std::string function = functionOfOwnDiagram(functionOf(d.diagram), sourceOf(d.diagram));
         const auto local = model_.localTypes.find(function + '\n' + d.name);
         return local == model_.localTypes.end() ? "" : dataTypeOf(local->second);
     }
@@ -280,31 +280,20 @@ private:
         return type;
     }
 
-    // The model data type of a variable the function of `system` declares, else of the variable of the
-    // file of that name, else of the store that carries the function's result past its returns; empty
-    // when none is known.
+    // The model data type of the store that carries a function's result past its returns, else of a
+    // variable the function of `system` declares, else of the variable of the file of that name; empty
+    // when none is known. The converter's own store comes first: a variable of the file that no function
+    // uses takes no store name, so it may bear the name the converter gave its store.
     std::string declaredType(const std::string& system, const std::string& variable) {
+        if (const auto result = model_.resultStores.find(variable); result != model_.resultStores.end())
+            return resultDataType(result->second);
         const auto function = declared_.find(functionOf(system));
         if (function != declared_.end())
             if (const auto found = function->second.find(variable); found != function->second.end())
                 return found->second;
         if (const auto global = fileScope_.find(variable); global != fileScope_.end())
             return global->second;
-        if (isResultStore(variable))
-            return resultDataType(functionOf(system));
         return "";
-    }
-
-    // The stores the converter makes for a result that a return inside a loop or a branch writes:
-    // "function_result", numbered "function_result_2" and on where the name is taken.
-    static bool isResultStore(const std::string& name) {
-        static const std::string base = "function_result";
-        if (name.compare(0, base.size(), base) != 0)
-            return false;
-        if (name.size() == base.size())
-            return true;
-        return name.size() > base.size() + 1 && name[base.size()] == '_' &&
-               name.find_first_not_of("0123456789", base.size() + 1) == std::string::npos;
     }
 
     // The source file the elements of a system name, by which its function is known from its diagram.
@@ -315,9 +304,9 @@ private:
         return "";
     }
 
-    // The model data type of the result of the function whose diagram is `diagram`.
+    // The model data type of the result of the function whose own diagram is `diagram`.
     std::string resultDataType(const std::string& diagram) {
-        return calleeResultType(functionOfDiagram(diagram, sourceOf(diagram)));
+        return calleeResultType(functionOfOwnDiagram(diagram, sourceOf(diagram)));
     }
 
     std::string calleeResultType(const std::string& function) const {
@@ -433,7 +422,7 @@ private:
             if (!b.callee.empty())
                 return ofDataType(calleeResultType(b.callee.str()));
             const std::string inside = b.system_key.empty() ? b.name : b.system_key.str();
-            if (inside.rfind("operand ", 0) == 0 || holdsActionPort(inside))
+            if (model_.operandKeys.count(inside) || holdsActionPort(inside))
                 // An operand's arithmetic, or a branch whose output hands out what it computes.
                 for (size_t i : model_.elementsOfSystem(inside))
                     if (element(i).kind == BLOCK &&

@@ -29,6 +29,7 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
     // A key without a copy number, which the writer would read as no part of it.
     b.system_key = "shift " + std::to_string(model.elements.size());
     const std::string inside = b.system_key.str();
+    model.shiftKeys.insert(inside);
     model.generatedSystems.emplace(inside, node.system.str());
     // The diagram's links to and from the node give its port counts.
 

@@ -85,7 +85,7 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
         auto known = functionOf.find(e.system);
         if (known == functionOf.end())
             known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
-        Function& f = functions[functionOfDiagram(known->second, e.source_file)];
+        Function& f = functions[functionOfOwnDiagram(known->second, e.source_file)];
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)
             f.declared.insert(e.block->data_store_name.str());

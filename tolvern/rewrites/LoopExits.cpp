@@ -189,6 +189,8 @@ public:
         for (const Conversion::ReturnInBody& r : returns)
             anyValue = anyValue || !r.isVoid;
         const std::string result = anyValue ? newStoreName("function_result") : "";
+        if (!result.empty())
+            model_.resultStores.emplace(result, function);
         const std::string goesOn = newStoreName("function_on");
         for (const std::string& store : {result, goesOn}) {
             if (store.empty())

@@ -5,6 +5,7 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramStems.h"
+#include "conversion/ElementModel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +38,7 @@ public:
             const std::string_view key =
                 e.block->system_key.empty() ? std::string_view(e.block->name) : e.block->system_key.view();
             for (const std::string_view inside :
-                 {key, std::string_view(e.block->name), key.substr(0, key.find('#'))})
+                 {key, std::string_view(e.block->name), withoutCopyNumber(key)})
                 if (!listed_.count(inside) && inside != e.system.str())
                     parents_.try_emplace(inside, e.system.str());
         }

@@ -3,6 +3,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "conversion/ElementModel.h"
 #include "tree/SystemContents.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ bool isSubSystem(const Element& e) {
 }
 
 // Which system holds which: an edge from a system to the key of each SubSystem block in it, and from a
-// block's key to the other systems its contents come from (its name, its key up to the "#"). A superset of
-// what the model file nests, which is all the walk below needs: where no cycle is reachable, nothing is
-// met twice.
+// block's key to the other systems its contents come from (its name, its key without its copy number). A
+// superset of what the model file nests, which is all the walk below needs: where no cycle is reachable,
+// nothing is met twice.
 class HoldingGraph {
 public:
     explicit HoldingGraph(const Conversion& model) {
@@ -31,7 +32,7 @@ public:
             const size_t to = node(key);
             const size_t from = node(e.system.str());
             edges_[from].push_back(to);
-            for (const std::string_view also : {std::string_view(b.name), key.substr(0, key.find('#'))})
+            for (const std::string_view also : {std::string_view(b.name), withoutCopyNumber(key)})
                 if (also != key) {
                     const size_t contents = node(also);
                     edges_[to].push_back(contents);

@@ -1,5 +1,7 @@
 #include "tree/SystemContents.h"
 
+#include "conversion/ElementModel.h"
+
 #include <algorithm>
 
 SystemContents::SystemContents(Conversion& model) : model_(model), topLevel_(model.topLevelSystems()) {
@@ -15,7 +17,7 @@ SystemContents::SystemContents(Conversion& model) : model_(model), topLevel_(mod
 void SystemContents::gatherChildren(const BlockPart& block, std::vector<size_t>& children) {
     children.clear();
     const std::string& key = block.system_key.str();
-    cut_.assign(key, 0, key.find('#'));
+    cut_.assign(withoutCopyNumber(key));
     // Each element is in the list of its own system, so the lists of different systems hold different
     // elements, and whether an element of a list is a child depends only on which of the three texts the
     // list's system is and whether the converter made the element.

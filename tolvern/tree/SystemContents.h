@@ -1,8 +1,8 @@
 // What the model file holds inside each system, in the order it is written: the subsystem of each diagram
 // file at the top of the model, and inside each SubSystem block the elements the converter made in the
-// system of its key or name and those read from the diagram of its key (up to its "#"). A call's subsystem
-// holds its callee's diagram, so the nesting goes on through the calls. The writer writes what it finds
-// here; the check for recursive calls walks the same nesting before anything is written.
+// system of its key or name and those read from the diagram of its key (without its copy number). A
+// call's subsystem holds its callee's diagram, so the nesting goes on through the calls. The writer writes
+// what it finds here; the check for recursive calls walks the same nesting before anything is written.
 #pragma once
 
 #include "conversion/Conversion.h"
@@ -24,12 +24,14 @@ public:
 
     // Calls visit(index) for every element written inside the subsystem of the top-level file
     // `fileIndex`, in order: the blocks, lines and annotations read from the file that stand in top-level
-    // systems, then the blocks and lines that passes after reading added to the file's own system.
+    // systems, then the blocks and lines that passes after reading added to the file's own system. Which
+    // systems are at the top is told by the subsystems that hold them, whatever a diagram's name spells
+    // (the diagrams of a source plot.svg_io.c are named plot.svg_io_<function>.svg).
     template <class Visit>
     void forEachOfFile(size_t fileIndex, Visit&& visit);
 
     // The elements inside the SubSystem `block`, in element order: those the converter made in the system
-    // of its key or name, and those read from the diagram of its key (up to its "#").
+    // of its key or name, and those read from the diagram of its key (without its copy number).
     void gatherChildren(const BlockPart& block, std::vector<size_t>& children);
 
     // The system a SubSystem block files its contents under: its key, else its name.
@@ -43,7 +45,7 @@ private:
     std::unordered_set<std::string> topNames_;
     // The first element that passes after reading appended after the last file's records.
     size_t appended_ = 0;
-    std::string cut_; // the key up to its "#", kept for its memory
+    std::string cut_; // the key without its copy number, kept for its memory
 };
 
 template <class Visit>
@@ -60,7 +62,7 @@ void SystemContents::forEachOfFile(size_t fileIndex, Visit&& visit) {
             const Element& e = model_.elements[i];
             if (!e.system.sharesBodyWith(runSystem)) {
                 runSystem = e.system;
-                runWritten = topNames_.count(e.system) && e.system.find(".svg_") == std::string::npos;
+                runWritten = topNames_.count(e.system) > 0;
             }
             if (runWritten && (e.kind == BLOCK || e.kind == LINE || e.kind == ANNOTATION))
                 visit(i);

@@ -7,6 +7,7 @@
 #include "conversion/ElementModel.h"
 #include "writing/MdlText.h"
 #include "conversion/SharedText.h"
+#include "tree/ForIteratorSystems.h"
 #include "tree/SystemContents.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace {
-
-const char* const FOR_ITERATOR_SUBSYSTEM = "For Iterator\\nSubsystem";
 
 // The cases of a case list such as {1,[2,3]}: the commas outside brackets, plus one.
 int32_t caseCount(const std::string& conditions) {
@@ -109,6 +108,7 @@ void MdlSystemWriter::putList(std::span<const int32_t> values) {
 
 void MdlSystemWriter::writeSystem() {
     contents_.emplace(model_);
+    forIterators_.emplace(model_);
     const std::vector<bool>& topLevel = contents_->topLevel();
 
     out_ << "  System {\n";
@@ -557,10 +557,12 @@ void MdlSystemWriter::dstPortLine(size_t indent, const Element& l, const std::st
         line(indent, "DstPort", "ifaction");
         return;
     }
-    if (dstBlock.find(FOR_ITERATOR_SUBSYSTEM) != std::string::npos)
+    if (!forIterators_->empty())
         for (size_t i : model_.elementsNamed(dstBlock))
             if (model_.elements[i].system == l.system) {
-                port += std::as_const(model_.elements[i]).block->ports[IN_PORTS] - 3;
+                const BlockPart& destination = *std::as_const(model_.elements[i]).block;
+                if (forIterators_->holdsIterator(destination))
+                    port += destination.ports[IN_PORTS] - 3;
                 break;
             }
     bareNumberLine(indent, "DstPort", port);

@@ -7,6 +7,7 @@
 
 #include "conversion/Element.h"
 #include "writing/MdlOutput.h"
+#include "tree/ForIteratorSystems.h"
 #include "tree/SystemContents.h"
 #include "writing/MdlText.h"
 
@@ -108,6 +109,8 @@ private:
     int32_t rootDataStores_ = 0;
     // What each system holds, taken when the systems are written.
     std::optional<SystemContents> contents_;
+    // The subsystems whose inputs a for iterator numbers, taken with the contents.
+    std::optional<ForIteratorSystems> forIterators_;
     // Systems whose children are being written: a system met again (a recursive call) is written empty.
     std::vector<const std::string*> open_;
     std::unordered_set<std::string> rootNames_;
