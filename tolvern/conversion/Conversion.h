@@ -46,15 +46,6 @@ public:
     // outermost group starts afresh.
     int groupDepth = 0;
 
-    // What tells a case body that falls through into the next one, which the model cannot express: the
-    // diagrams that hold a break, and the case bodies of every switch in the order of the C.
-    struct SwitchBodies {
-        std::string diagram;
-        std::string sourceFile;
-        std::vector<std::string> bodies;
-    };
-    std::vector<SwitchBodies> switchBodies;
-    std::unordered_set<std::string> diagramsWithBreak;
     // The diagrams that hold a return, in the order they were read; once every diagram is read, only the
     // bodies of statements stay.
     struct ReturnInBody {
@@ -178,8 +169,6 @@ public:
     std::set<std::string> toldConditionWrites;
     // The diagram that holds `system`: the system itself unless the converter made it.
     std::string diagramOf(const std::string& system) const;
-    // Whether the diagram is the body of a case of some switch read so far.
-    bool isCaseBody(const std::string& diagram) const;
 
     // Where the run's progress words, messages and warnings go.
     Console console;

@@ -71,8 +71,6 @@ std::string nodeLineText(Conversion& model) {
 // switch's model keeps, and every other one is built into its loop once every diagram has been read.
 void noteExit(Conversion& model, bool isBreak) {
     const std::string diagram = model.currentSystem();
-    if (isBreak)
-        model.diagramsWithBreak.insert(diagram);
     const TagRecord& box = model.tagRecord(1);
     const std::array<int32_t, 4> at = boxPosition(box);
     model.loopExits.push_back(

@@ -82,7 +82,7 @@ public:
         std::unordered_set<std::string> seen{exit.diagram};
         bool leavesCase = false;
         while (!model_.loopBodies.count(path.back())) {
-            if (exit.isBreak && model_.isCaseBody(path.back())) {
+            if (exit.isBreak && tree_.isCaseBody(path.back())) {
                 if (path.size() == 1)
                     return "";
                 notKept = "the rest of the case body runs as if it were not there";
@@ -118,7 +118,7 @@ public:
                 const std::string holding = model_.elements[i].system.str();
                 if (holding == path[k + 1])
                     continue;
-                if (k + 2 != path.size() || !model_.isCaseBody(holding))
+                if (k + 2 != path.size() || !tree_.isCaseBody(holding))
                     return notKept;
                 std::optional<Level> level = levelAroundBlock(holding, i, false);
                 if (!level)

@@ -24,6 +24,19 @@ void StatementTree::catchUp() {
     }
 }
 
+void StatementTree::noteStatement(Statement statement) {
+    const bool sameDiagram = !statements_.empty() && statements_.back().diagram == statement.diagram;
+    statement.turn = sameDiagram ? statements_.back().turn + 1 : 0;
+    for (const SharedText& body : statement.bodies)
+        bodyStatements_.try_emplace(body.str(), statements_.size());
+    statements_.push_back(std::move(statement));
+}
+
+const Statement* StatementTree::statementHolding(const std::string& body) const {
+    const auto found = bodyStatements_.find(body);
+    return found != bodyStatements_.end() ? &statements_[found->second] : nullptr;
+}
+
 std::optional<size_t> StatementTree::holderOf(const std::string& body) {
     catchUp();
     const auto found = holders_.find(body);

@@ -8,12 +8,17 @@
 // anywhere, even from itself: walking up from a body stops at its function's diagram, never goes on into a
 // caller.
 //
+// The statements that hold bodies or leave one are taken in as their groups are read (StatementReading.h),
+// with the bodies their links name: which bodies are cases of a switch, in what order, and which of them
+// a break or a return ends is known before any pass changes a block.
+//
 // The passes after reading query one tree instead of each rebuilding what holds what. A pass that makes a
 // statement with a body appends its SubSystem block, which the tree takes in at its next query; a pass that
 // moves a statement into another body leaves the tree right as it is, as the tree keeps each statement by
 // its element, whose system says where it stands now.
 #pragma once
 
+#include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 
 #include <cstddef>
@@ -48,6 +53,19 @@ public:
     // pass looks at), in the order they run.
     SystemPlaces placesIn(const std::vector<size_t>& members) const { return SystemPlaces(model_, members); }
 
+    // Takes in a statement read, in the order the diagrams are read.
+    void noteStatement(Statement statement);
+    // The statements read, in reading order: those of one diagram together, in document order.
+    const std::vector<Statement>& statements() const { return statements_; }
+    // The statement whose links name `body` first; none for a function's diagram or a system the
+    // converter made.
+    const Statement* statementHolding(const std::string& body) const;
+    // Whether `body` is a case body of a switch.
+    bool isCaseBody(const std::string& body) const {
+        const Statement* holder = statementHolding(body);
+        return holder && holder->kind == Statement::Kind::Switch;
+    }
+
 private:
     // Takes in the statements appended since the last query.
     void catchUp();
@@ -55,4 +73,7 @@ private:
     const Conversion& model_;
     std::unordered_map<std::string, size_t> holders_;
     size_t seen_ = 0;
+    std::vector<Statement> statements_;
+    // The statement of each body diagram, by its place in statements_.
+    std::unordered_map<std::string, size_t> bodyStatements_;
 };
