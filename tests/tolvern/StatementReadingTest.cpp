@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <ostream>
 #include <string>
@@ -72,7 +73,7 @@ TEST(StatementReading, EveryStatementThatHoldsOrLeavesABodyWithWhatItsNodeSays) 
         {Kind::Break, "c1.svg", 7, 2, 0, {}},
         {Kind::Continue, "w_body.svg", 12, 3, 0, {}},
     };
-    const std::vector<Statement>& statements = read.tree.statements();
+    const std::deque<Statement>& statements = read.tree.statements();
     ASSERT_EQ(statements.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -84,7 +85,8 @@ TEST(StatementReading, EveryStatementThatHoldsOrLeavesABodyWithWhatItsNodeSays) 
         EXPECT_EQ(s.node, expected[i].node);
         EXPECT_EQ(s.turn, expected[i].turn);
         EXPECT_EQ(s.isVoid, expected[i].isVoid);
-        std::vector<std::string> bodies(s.bodies.begin(), s.bodies.end());
+        const std::vector<std::string_view> held = read.tree.bodiesOf(s);
+        const std::vector<std::string> bodies(held.begin(), held.end());
         EXPECT_EQ(bodies, expected[i].bodies);
     }
 }

@@ -61,21 +61,6 @@ public:
     std::unordered_set<std::string> voidReturns;
     // Takes the void returns out of the model: what follows each was placed under its guard already.
     void dropVoidReturns();
-    // The break and continue nodes of every diagram, in the order they were read, with the top left of
-    // their boxes: what the model must leave the rest of a loop pass or the loop at.
-    struct LoopExit {
-        std::string diagram;
-        std::string sourceFile;
-        int32_t line = 0;
-        bool isBreak = false;
-        int32_t x = 0;
-        int32_t y = 0;
-        // The number of its node: what tells it from statements on its line.
-        int32_t node = 0;
-    };
-    std::vector<LoopExit> loopExits;
-    // The systems that hold a loop's body: the contents of each "While Subsystem".
-    std::unordered_set<std::string> loopBodies;
     // A node that a warning may be about once the links are known: a block or callee name, where it was
     // drawn and its line.
     struct NotedNode {

@@ -46,13 +46,15 @@ std::vector<FallThrough> fallThroughsOf(StatementTree& tree) {
     for (const Statement& s : tree.statements()) {
         if (s.kind != Statement::Kind::Switch)
             continue;
-        for (size_t i = 0; i + 1 < s.bodies.size(); ++i) {
+        const std::vector<std::string_view> bodies = tree.bodiesOf(s);
+        for (size_t i = 0; i + 1 < bodies.size(); ++i) {
             // A body whose own statements break or return ends there.
-            if (ends.breaking.count(s.bodies[i]) || ends.lastReturn.count(s.bodies[i]))
+            const std::string body(bodies[i]);
+            if (ends.breaking.count(body) || ends.lastReturn.count(body))
                 continue;
-            FallThrough fallThrough{&s, s.bodies[i].str(), {}, std::nullopt, false};
-            for (size_t j = i + 1; j < s.bodies.size(); ++j) {
-                const std::string& next = s.bodies[j];
+            FallThrough fallThrough{&s, body, {}, std::nullopt, false};
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const std::string next(bodies[j]);
                 if (ends.nestedReturns.count(next)) {
                     fallThrough.reachesNestedReturn = true;
                     break;
@@ -60,7 +62,7 @@ std::vector<FallThrough> fallThroughsOf(StatementTree& tree) {
                 fallThrough.into.push_back(next);
                 if (const auto returning = ends.lastReturn.find(next); returning != ends.lastReturn.end()) {
                     const Statement& r = *returning->second;
-                    fallThrough.endingReturn = {s.bodies[i].str(), r.sourceFile.str(), r.line, r.isVoid};
+                    fallThrough.endingReturn = {body, r.sourceFile.str(), r.line, r.isVoid};
                     break;
                 }
                 if (ends.breaking.count(next))

@@ -153,8 +153,10 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
-    StatementTree tree(model);
-    if (const int code = readDiagrams(model, tree, files, options); code != EXIT_DONE)
+    // The statements read, which the rewrites decide on; gone before the model is written, which needs the
+    // memory.
+    auto tree = std::make_unique<StatementTree>(model);
+    if (const int code = readDiagrams(model, *tree, files, options); code != EXIT_DONE)
         return code;
     // The list and the paths it names are of no more use; for many diagrams they take megabytes.
     list = {};
@@ -174,7 +176,8 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     // The passes after reading find blocks by node only now and then: the look-ups by node and link go
     // before the passes add to the model, as the run holds the most memory at their end.
     model.forgetNodesAndLinks();
-    modifyModel(model, tree);
+    modifyModel(model, *tree);
+    tree.reset();
     gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it

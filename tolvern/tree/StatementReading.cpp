@@ -2,8 +2,10 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/Element.h"
 #include "tree/StatementTree.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,8 +31,8 @@ struct Records {
 
 // The bodies of an if chain or a switch: each a link followed by the text "statement <n>", numbered from 1
 // in the order they are drawn.
-std::vector<SharedText> numberedBodies(const Records& group) {
-    std::vector<SharedText> bodies;
+std::vector<std::string> numberedBodies(const Records& group) {
+    std::vector<std::string> bodies;
     for (size_t i = 1; i + 1 < group.count; ++i)
         if (group.isText(i) && group[i - 1].tag == "a" &&
             group.shown(i) == "statement " + std::to_string(bodies.size() + 1))
@@ -39,10 +41,10 @@ std::vector<SharedText> numberedBodies(const Records& group) {
 }
 
 // The body of a loop: its first link.
-std::vector<SharedText> loopBody(const Records& group) {
+std::vector<std::string> loopBody(const Records& group) {
     for (size_t i = 1; i < group.count; ++i)
         if (group[i].tag == "a")
-            return group[i].href.empty() ? std::vector<SharedText>{} : std::vector<SharedText>{group[i].href};
+            return group[i].href.empty() ? std::vector<std::string>{} : std::vector<std::string>{group[i].href};
     return {};
 }
 
@@ -82,30 +84,34 @@ std::optional<Statement::Kind> exitOf(const Records& group) {
 
 } // namespace
 
-std::optional<Statement> statementOfGroup(const Conversion& model) {
+std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<std::string>& bodies) {
     const Records group{model.tag_records, model.svg_tag_cnt};
     const std::string_view caption = group.count > 0 ? group.shown(group.count - 1) : std::string_view();
     Statement statement;
+    bodies.clear();
     if (caption == "IfElseIfElse") {
         statement.kind = Statement::Kind::If;
-        statement.bodies = numberedBodies(group);
+        bodies = numberedBodies(group);
     } else if (caption == "Switch") {
         // Drawn otherwise, it is no switch the lowering can build.
         if (group.shown(5) != "switch")
             return std::nullopt;
         statement.kind = Statement::Kind::Switch;
-        statement.bodies = numberedBodies(group);
+        bodies = numberedBodies(group);
     } else if (caption == "For" || caption == "While" || caption == "DoWhile") {
         statement.kind = caption == "For"     ? Statement::Kind::For
                          : caption == "While" ? Statement::Kind::While
                                               : Statement::Kind::DoWhile;
-        statement.bodies = loopBody(group);
+        bodies = loopBody(group);
     } else if (caption == "Question") {
         return std::nullopt;
     } else if (const std::optional<Statement::Kind> exit = exitOf(group)) {
         statement.kind = *exit;
         // A `return;` is drawn with no input; a return of a value with one.
         statement.isVoid = *exit == Statement::Kind::Return && group[0].inputs == 0;
+        const std::array<int32_t, 4> box = boxPosition(group[1]);
+        statement.x = box[LEFT];
+        statement.y = box[TOP];
     } else {
         return std::nullopt;
     }
@@ -117,12 +123,13 @@ std::optional<Statement> statementOfGroup(const Conversion& model) {
 }
 
 void StatementReading::groupClosed(Conversion& model) {
-    std::optional<Statement> statement = statementOfGroup(model);
+    std::vector<std::string> bodies;
+    std::optional<Statement> statement = statementOfGroup(model, bodies);
     const size_t first = model.elements.size();
     lowering_.groupClosed(model);
     if (!statement)
         return;
-    statement->firstElement = first;
-    statement->endElement = model.elements.size();
-    tree_.noteStatement(std::move(*statement));
+    statement->firstElement = static_cast<uint32_t>(first);
+    statement->endElement = static_cast<uint32_t>(model.elements.size());
+    tree_.noteStatement(std::move(*statement), std::move(bodies));
 }

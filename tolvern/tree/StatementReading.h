@@ -8,12 +8,14 @@
 #include "tree/Statement.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class StatementTree;
 
-// The statement the group just closed stands for, as its records say; none for a group that neither
-// holds a body nor leaves one.
-std::optional<Statement> statementOfGroup(const Conversion& model);
+// The statement the group just closed stands for, as its records say, with the body diagrams its links
+// name in `bodies`; none for a group that neither holds a body nor leaves one.
+std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<std::string>& bodies);
 
 class StatementReading : public DiagramGroupHandler {
 public:
