@@ -113,6 +113,23 @@ TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOf
     EXPECT_EQ(tree.functionOf("w_t.svg"), "m_main.svg");
 }
 
+TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsItsBox) {
+    ReadTree read({{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a"}, "m_t.svg"}}) +
+                                      returnNode(5, 6, true)},
+                   {"m_t.svg", returnNode(2, 5, false) + breakNode(3, 5)}});
+    const std::vector<Conversion::ReturnInBody> returns = read.tree.returnsInBodies();
+    ASSERT_EQ(returns.size(), 1u);
+    EXPECT_EQ(returns[0].diagram, "m_t.svg");
+    EXPECT_EQ(returns[0].sourceFile, "m");
+    EXPECT_EQ(returns[0].line, 5);
+    EXPECT_TRUE(returns[0].isVoid);
+    // The stores that end a pass are drawn beside the exit's box.
+    const Statement& exit = read.tree.statements().back();
+    ASSERT_EQ(exit.kind, Statement::Kind::Break);
+    EXPECT_EQ(exit.x, 52);
+    EXPECT_EQ(exit.y, 101);
+}
+
 // A switch over the case bodies c1, c2, c3, c4 of `contents` (a body not given is empty).
 struct FallThroughCase {
     const char* name;

@@ -46,8 +46,8 @@ public:
     // outermost group starts afresh.
     int groupDepth = 0;
 
-    // The diagrams that hold a return, in the order they were read; once every diagram is read, only the
-    // bodies of statements stay.
+    // A return that stands in the body of a statement (a loop, a branch, a case), as the rewrites of the
+    // returns hand it on: the statement tree takes in every return as it is read.
     struct ReturnInBody {
         std::string diagram;
         std::string sourceFile;
@@ -55,7 +55,6 @@ public:
         // A `return;` of a void function: it ends the function and hands out no value.
         bool isVoid = false;
     };
-    std::vector<ReturnInBody> bodiesWithReturn;
     // The Outports that stand for a `return;` by block name, copies included. They only mark where the
     // function ends; none is written into the model.
     std::unordered_set<std::string> voidReturns;

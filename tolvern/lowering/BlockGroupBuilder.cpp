@@ -49,13 +49,6 @@ std::string nodeLineText(Conversion& model) {
     return lineText(model.tagRecord(0).source_line);
 }
 
-// A return in the diagram of a branch or loop body is joined with the function's output, or reported,
-// once every diagram has been read: only then is it known which diagrams are bodies of statements.
-void noteReturnInBody(Conversion& model, bool isVoid) {
-    model.bodiesWithReturn.push_back(
-        {model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line, isVoid});
-}
-
 // A `return;` is drawn with no input; a return of a value with one.
 bool isVoidReturn(Conversion& model) {
     return model.tagRecord(0).inputs == 0;
@@ -124,8 +117,6 @@ void buildBlockGroup(Conversion& model) {
             return;
         const BlockType type = blockTypeOf(b.block->block_type);
         b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
-        if (type == BlockType::Outport)
-            noteReturnInBody(model, isVoidReturn(model));
         if (!row->becomes.empty()) {
             b.block->inputs = row->inputs;
             b.block->block_type = b.block->name = row->becomes;

@@ -683,7 +683,7 @@ void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Con
         leftDiagrams.insert(r.diagram);
     }
     std::set<std::string> joined;
-    for (const Conversion::ReturnInBody& r : model.bodiesWithReturn)
+    for (const Conversion::ReturnInBody& r : tree.returnsInBodies())
         if (!leftDiagrams.count(r.diagram))
             joined.insert(functionDiagram(r.diagram));
     for (const auto& [function, left] : byFunction) {

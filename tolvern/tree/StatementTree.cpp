@@ -37,6 +37,14 @@ void StatementTree::noteStatement(Statement statement, std::vector<std::string> 
     statements_.push_back(std::move(statement));
 }
 
+std::vector<Conversion::ReturnInBody> StatementTree::returnsInBodies() {
+    std::vector<Conversion::ReturnInBody> returns;
+    for (const Statement& s : statements_)
+        if (s.kind == Statement::Kind::Return && isStatementBody(s.diagram))
+            returns.push_back({s.diagram.str(), s.sourceFile.str(), s.line, s.isVoid});
+    return returns;
+}
+
 std::vector<std::string_view> StatementTree::bodiesOf(const Statement& statement) const {
     std::vector<std::string_view> bodies;
     for (uint32_t i = 0; i < statement.bodyCount; ++i)

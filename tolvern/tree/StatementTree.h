@@ -18,6 +18,7 @@
 // its element, whose system says where it stands now.
 #pragma once
 
+#include "conversion/Conversion.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 
@@ -29,8 +30,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class Conversion;
 
 class StatementTree {
 public:
@@ -67,6 +66,9 @@ public:
     // The statement whose links name `body` first; none for a function's diagram or a system the
     // converter made.
     const Statement* statementHolding(const std::string& body) const;
+    // The returns that stand in the body of a statement, not in their function's own diagram, in the order
+    // they were read.
+    std::vector<Conversion::ReturnInBody> returnsInBodies();
     // Whether `body` is the body of a loop.
     bool isLoopBody(const std::string& body) const {
         const Statement* holder = statementHolding(body);
