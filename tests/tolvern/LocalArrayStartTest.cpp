@@ -6,6 +6,7 @@
 #include "conversion/Console.h"
 #include "fixup/ModelFixup.h"
 #include "rewrites/RootStores.h"
+#include "tree/StatementTree.h"
 #include "writing/MdlWriter.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ TEST_P(LocalArrayStart, TheMemoryStartsAtTheArraysShape) {
     Conversion model = readDiagrams({{"m_main.svg", std::string(c.declare) + "\n"}});
     std::ostringstream console;
     model.console = Console(console, console);
-    modifyModel(model);
+    StatementTree tree(model);
+    modifyModel(model, tree);
     model.forgetNodesAndLinks();
     gatherRootStores(model);
     std::ostringstream written;

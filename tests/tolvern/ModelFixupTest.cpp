@@ -1,4 +1,5 @@
 #include "fixup/ModelFixup.h"
+#include "tree/StatementTree.h"
 #include "conversion/Cancellation.h"
 #include "conversion/Console.h"
 #include "reading/TagRecords.h"
@@ -24,7 +25,8 @@ size_t block(Conversion& model, const std::string& name, const std::string& type
 
 void fixup(Conversion& model) {
     model.console = Console(discardedText(), discardedText());
-    modifyModel(model);
+    StatementTree tree(model);
+    modifyModel(model, tree);
 }
 
 TEST(ModelFixup, GivesSubsystemsRoomAndPortBlocks) {
@@ -117,7 +119,8 @@ TEST(ModelFixup, StopsAtTheStopFile) {
     std::ostringstream err;
     model.console = Console(out, err);
     model.stopFile = StopFile(dir / "killtolvern");
-    EXPECT_THROW(modifyModel(model), Cancelled);
+    StatementTree tree(model);
+    EXPECT_THROW(modifyModel(model, tree), Cancelled);
     EXPECT_EQ(out.str(), "modifying ... canceled\n");
     EXPECT_EQ(err.str(), "modifying ... canceled\n") << "progress words go to both streams";
 }
@@ -133,8 +136,10 @@ TEST(ModelFixup, AStopFileCancelsOnlyTheRunThatNamesIt) {
     block(other, "c", "Constant", "m.svg");
     std::ostringstream out;
     other.console = Console(out, discardedText());
-    EXPECT_THROW(modifyModel(cancelled), Cancelled);
-    modifyModel(other);
+    StatementTree cancelledTree(cancelled);
+    EXPECT_THROW(modifyModel(cancelled, cancelledTree), Cancelled);
+    StatementTree otherTree(other);
+    modifyModel(other, otherTree);
     EXPECT_EQ(out.str(), "modifying ... done\n");
 }
 

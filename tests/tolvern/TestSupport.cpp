@@ -45,6 +45,12 @@ DiagramGroupHandler& groupLowering() {
 
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files) {
     Conversion model;
+    readDiagramsInto(model, groupLowering(), files);
+    return model;
+}
+
+void readDiagramsInto(Conversion& model, DiagramGroupHandler& handler,
+                      const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& file : files)
         model.system_names.push_back(file.first);
     model.svg_file_total = static_cast<int32_t>(files.size());
@@ -52,14 +58,13 @@ Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& 
     model.console = Console(console, console);
     for (size_t i = 0; i < files.size(); ++i) {
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        readSvgText(model, groupLowering(),
+        readSvgText(model, handler,
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
                         files[i].second + "</svg>\n");
         model.appendElement(Element());
     }
     model.console = Console(discardedText(), discardedText());
     lastConsole = console.str();
-    return model;
 }
 
 const std::string& readerConsole() {

@@ -54,6 +54,9 @@ DiagramGroupHandler& groupLowering();
 
 // Reads diagram texts as the files of one conversion; its console then drops what it is told.
 Conversion readDiagrams(const std::vector<std::pair<std::string, std::string>>& files);
+// The same into `model`, handing the closed groups to `handler` (a statement tree's reading, say).
+void readDiagramsInto(Conversion& model, DiagramGroupHandler& handler,
+                      const std::vector<std::pair<std::string, std::string>>& files);
 // What the converter wrote on its two streams during the last readDiagrams.
 const std::string& readerConsole();
 

@@ -158,13 +158,6 @@ void Conversion::dropVoidReturns() {
                 setAside(i);
 }
 
-bool Conversion::isCaseBody(const std::string& diagram) const {
-    for (const SwitchBodies& s : switchBodies)
-        if (std::find(s.bodies.begin(), s.bodies.end(), diagram) != s.bodies.end())
-            return true;
-    return false;
-}
-
 std::string Conversion::diagramOf(const std::string& system) const {
     std::string diagram = system;
     for (auto around = generatedSystems.find(diagram); around != generatedSystems.end();

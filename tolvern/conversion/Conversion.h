@@ -46,17 +46,8 @@ public:
     // outermost group starts afresh.
     int groupDepth = 0;
 
-    // What tells a case body that falls through into the next one, which the model cannot express: the
-    // diagrams that hold a break, and the case bodies of every switch in the order of the C.
-    struct SwitchBodies {
-        std::string diagram;
-        std::string sourceFile;
-        std::vector<std::string> bodies;
-    };
-    std::vector<SwitchBodies> switchBodies;
-    std::unordered_set<std::string> diagramsWithBreak;
-    // The diagrams that hold a return, in the order they were read; once every diagram is read, only the
-    // bodies of statements stay.
+    // A return that stands in the body of a statement (a loop, a branch, a case), as the rewrites of the
+    // returns hand it on: the statement tree takes in every return as it is read.
     struct ReturnInBody {
         std::string diagram;
         std::string sourceFile;
@@ -64,30 +55,14 @@ public:
         // A `return;` of a void function: it ends the function and hands out no value.
         bool isVoid = false;
     };
-    std::vector<ReturnInBody> bodiesWithReturn;
     // The Outports that stand for a `return;` by block name, copies included. They only mark where the
     // function ends; none is written into the model.
     std::unordered_set<std::string> voidReturns;
     // Takes the void returns out of the model: what follows each was placed under its guard already.
     void dropVoidReturns();
-    // The break and continue nodes of every diagram, in the order they were read, with the top left of
-    // their boxes: what the model must leave the rest of a loop pass or the loop at.
-    struct LoopExit {
-        std::string diagram;
-        std::string sourceFile;
-        int32_t line = 0;
-        bool isBreak = false;
-        int32_t x = 0;
-        int32_t y = 0;
-        // The number of its node: what tells it from statements on its line.
-        int32_t node = 0;
-    };
-    std::vector<LoopExit> loopExits;
     // The stores the converter makes to carry a function's result past its returns, by store name, with the
     // diagram of the function: such a store holds the result's type, whatever a variable of that name holds.
     std::unordered_map<std::string, std::string> resultStores;
-    // The systems that hold a loop's body: the contents of each "While Subsystem".
-    std::unordered_set<std::string> loopBodies;
     // A node that a warning may be about once the links are known: a block or callee name, where it was
     // drawn and its line.
     struct NotedNode {
@@ -189,8 +164,6 @@ public:
     std::set<std::string> toldConditionWrites;
     // The diagram that holds `system`: the system itself unless the converter made it.
     std::string diagramOf(const std::string& system) const;
-    // Whether the diagram is the body of a case of some switch read so far.
-    bool isCaseBody(const std::string& diagram) const;
 
     // Where the run's progress words, messages and warnings go.
     Console console;

@@ -1,6 +1,7 @@
 #include "conversion/TagRecord.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -50,4 +51,22 @@ void TagRecord::clear() {
     x1 = y1 = x2 = y2 = 0;
     text.clear();
     href.clear();
+}
+
+std::array<int32_t, 4> boxPosition(const TagRecord& box) {
+    if (box.tag == "rect")
+        return {box.x, box.y, box.x + box.width, box.y + box.height};
+    if (box.tag == "ellipse")
+        return {box.cx - box.rx, box.cy - box.ry, box.cx + box.rx, box.cy + box.ry};
+    if (box.tag == "polygon") {
+        std::string numbers = box.points;
+        std::replace(numbers.begin(), numbers.end(), ',', ' ');
+        std::istringstream in(numbers);
+        int32_t t[6] = {};
+        std::string token;
+        for (int i = 0; i < 6 && in >> token; ++i)
+            t[i] = numberAttribute(token);
+        return {t[0], t[1], t[4], t[3]};
+    }
+    return {};
 }

@@ -1,6 +1,7 @@
 // One element of the diagram group being read, as the reader fills it and the builders read it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,10 @@ struct TagRecord {
     void clearIdFields();
     bool operator==(const TagRecord&) const = default;
 };
+
+// The box a node's first child draws (a rect, an ellipse or a polygon), as left, top, right and bottom;
+// all 0 for another shape.
+std::array<int32_t, 4> boxPosition(const TagRecord& box);
 
 // Reads the run of decimal digits at `pos` (0 when there is none) and moves past it. A number is capped far
 // beyond any coordinate or node number the analyser writes, and small enough that the builders' sums of

@@ -213,14 +213,15 @@ void placeDataStoreMemory(Conversion& model, size_t at) {
 
 } // namespace
 
-void modifyModel(Conversion& model) {
+void modifyModel(Conversion& model, StatementTree& tree) {
     model.console.say("modifying ... ");
+    // Decided on the statements as read, before any pass moves a block.
+    const std::vector<FallThrough> fallThroughs = fallThroughsOf(tree);
     // While every line still joins the blocks the analyser drew and before the priorities are set.
     separateReadsAcrossWrites(model);
-    // Read once, every diagram read: the passes below query it, and it takes in the statements they make.
-    StatementTree tree(model);
+    // The passes below query the tree, which takes in the statements they make.
     std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model, tree);
-    addFallThroughBodies(model, tree, returns);
+    addFallThroughBodies(model, fallThroughs, returns);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
     keepLoopExits(model, tree, returns);

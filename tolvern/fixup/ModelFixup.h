@@ -4,8 +4,9 @@
 #pragma once
 
 class Conversion;
+class StatementTree;
 
-// Prints "modifying ... ", runs fixupElements and prints "done\n". Throws Cancelled when the stop file
-// appears.
-void modifyModel(Conversion& model);
+// Prints "modifying ... ", runs the rewrites on the statement tree read with the diagrams, then
+// fixupElements, and prints "done\n". Throws Cancelled when the stop file appears.
+void modifyModel(Conversion& model, StatementTree& tree);
 void fixupElements(Conversion& model);

@@ -45,46 +45,8 @@ std::vector<std::string> callArguments(Conversion& model) {
     return arguments;
 }
 
-std::array<int32_t, 4> boxPosition(const TagRecord& box) {
-    if (box.tag == "rect")
-        return {box.x, box.y, box.x + box.width, box.y + box.height};
-    if (box.tag == "ellipse")
-        return {box.cx - box.rx, box.cy - box.ry, box.cx + box.rx, box.cy + box.ry};
-    if (box.tag == "polygon") {
-        std::string numbers = box.points;
-        std::replace(numbers.begin(), numbers.end(), ',', ' ');
-        std::istringstream in(numbers);
-        int32_t t[6] = {};
-        std::string token;
-        for (int i = 0; i < 6 && in >> token; ++i)
-            t[i] = numberAttribute(token);
-        return {t[0], t[1], t[4], t[3]};
-    }
-    return {};
-}
-
 std::string nodeLineText(Conversion& model) {
     return lineText(model.tagRecord(0).source_line);
-}
-
-// A break or continue makes no block of its own: a break directly in a case body ends it, which the
-// switch's model keeps, and every other one is built into its loop once every diagram has been read.
-void noteExit(Conversion& model, bool isBreak) {
-    const std::string diagram = model.currentSystem();
-    if (isBreak)
-        model.diagramsWithBreak.insert(diagram);
-    const TagRecord& box = model.tagRecord(1);
-    const std::array<int32_t, 4> at = boxPosition(box);
-    model.loopExits.push_back(
-        {diagram, model.current_source_file, model.tagRecord(0).source_line, isBreak, at[LEFT], at[TOP],
-         model.tagRecord(0).number});
-}
-
-// A return in the diagram of a branch or loop body is joined with the function's output, or reported,
-// once every diagram has been read: only then is it known which diagrams are bodies of statements.
-void noteReturnInBody(Conversion& model, bool isVoid) {
-    model.bodiesWithReturn.push_back(
-        {model.currentSystem(), model.current_source_file, model.tagRecord(0).source_line, isVoid});
 }
 
 // A `return;` is drawn with no input; a return of a value with one.
@@ -149,14 +111,12 @@ void buildBlockGroup(Conversion& model) {
             continue;
 
         // The node's label, the text just before its caption.
-        if (row->makesNoBlock) {
-            noteExit(model, true);
+        // A break makes no block: the statement tree holds it, and the rewrites build what it ends (a
+        // break directly in a case body ends it, which the switch's model keeps).
+        if (row->makesNoBlock)
             return;
-        }
         const BlockType type = blockTypeOf(b.block->block_type);
         b.block->name = type == BlockType::Outport ? "Out" : b.block->block_type;
-        if (type == BlockType::Outport)
-            noteReturnInBody(model, isVoidReturn(model));
         if (!row->becomes.empty()) {
             b.block->inputs = row->inputs;
             b.block->block_type = b.block->name = row->becomes;
@@ -229,10 +189,9 @@ void buildBlockGroup(Conversion& model) {
             noteShortCircuitBlock(model, b.block->name, model.tagRecord(0).source_line);
     }
 
-    if (b.block->block_type.empty() && caption == "Continue") {
-        noteExit(model, false);
+    // A continue makes no block either.
+    if (b.block->block_type.empty() && caption == "Continue")
         return;
-    }
     if (b.block->block_type.empty() && (caption == "LShift" || caption == "RShift")) {
         b.block->block_type = "SubSystem";
         b.block->name = model.makeUniqueName(caption);

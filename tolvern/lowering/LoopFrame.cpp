@@ -51,7 +51,6 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
     // Its output is the Outport of the condition computed inside it.
     model.elements[bodyBlock].block->ports[OUT_PORTS] = 1;
     frame.body = bodyBlock;
-    model.loopBodies.insert(model.elements[bodyBlock].block->system_key.str());
 
     Element iterator = controlBlock(model, group, "WhileIterator", "While Iterator", false);
     iterator.system = inside;

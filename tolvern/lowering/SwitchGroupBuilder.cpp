@@ -76,10 +76,6 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
         actions.push_back({body.body, "case"});
     }
     actions.insert(actions.end(), defaults.begin(), defaults.end());
-    Conversion::SwitchBodies bodies{model.currentSystem(), model.current_source_file, {}};
-    for (const CaseBody& body : drawing.bodies)
-        bodies.bodies.push_back(body.body);
-    model.switchBodies.push_back(std::move(bodies));
     const int32_t outputs = static_cast<int32_t>(actions.size());
 
     const int32_t frameX = group[1].x;

@@ -3,66 +3,89 @@
 #include "conversion/DiagramFunction.h"
 #include "rewrites/StatementCopy.h"
 
-#include <optional>
-#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 namespace {
 
-// The diagrams that hold a return in a statement nested in them, not in their own statements.
-std::unordered_set<std::string> holdingNestedReturns(Conversion& model, StatementTree& tree) {
-    std::unordered_set<std::string> holding;
-    if (model.bodiesWithReturn.empty() || model.switchBodies.empty())
-        return holding;
-    for (const Conversion::ReturnInBody& r : model.bodiesWithReturn) {
-        std::string diagram = r.diagram;
+// What the bodies of the tree's exits say: the bodies a break ends, the last return of each body that
+// returns in its own statements, and the bodies that hold a return in a statement nested in them.
+struct BodyEnds {
+    std::unordered_set<std::string> breaking;
+    std::unordered_map<std::string, const Statement*> lastReturn;
+    std::unordered_set<std::string> nestedReturns;
+};
+
+BodyEnds bodyEndsOf(StatementTree& tree) {
+    BodyEnds ends;
+    for (const Statement& s : tree.statements()) {
+        if (s.kind == Statement::Kind::Break)
+            ends.breaking.insert(s.diagram.str());
+        if (s.kind != Statement::Kind::Return)
+            continue;
+        ends.lastReturn[s.diagram.str()] = &s;
+        // Every body around the return's, up to its function's diagram, holds it nested.
+        std::string diagram = s.diagram.str();
         std::unordered_set<std::string> seen{diagram};
-        for (std::optional<std::string> up = tree.enclosingBody(diagram); up; up = tree.enclosingBody(diagram)) {
-            diagram = std::move(*up);
+        for (const Statement* up = tree.statementHolding(diagram); up; up = tree.statementHolding(diagram)) {
+            diagram = up->diagram.str();
             if (!seen.insert(diagram).second)
                 break;
-            holding.insert(diagram);
+            ends.nestedReturns.insert(diagram);
         }
     }
-    return holding;
+    return ends;
 }
 
 } // namespace
 
-// A case body without a break runs on into the next one in C, up to a body that breaks or returns; an
-// action subsystem runs only its own body, so it is given those that follow. A return copied so is one
-// more return of the body it now ends, added to `returns`.
-void addFallThroughBodies(Conversion& model, StatementTree& tree, std::vector<Conversion::ReturnInBody>& returns) {
-    const std::unordered_set<std::string> nestedReturns = holdingNestedReturns(model, tree);
-    // A body whose own statements return ends there, as one that breaks does.
-    std::unordered_set<std::string> returning;
-    for (const Conversion::ReturnInBody& r : returns)
-        returning.insert(r.diagram);
-    for (const Conversion::SwitchBodies& s : model.switchBodies)
-        for (size_t i = 0; i + 1 < s.bodies.size(); ++i) {
-            if (model.diagramsWithBreak.count(s.bodies[i]) || returning.count(s.bodies[i]))
+std::vector<FallThrough> fallThroughsOf(StatementTree& tree) {
+    std::vector<FallThrough> fallThroughs;
+    const BodyEnds ends = bodyEndsOf(tree);
+    for (const Statement& s : tree.statements()) {
+        if (s.kind != Statement::Kind::Switch)
+            continue;
+        const std::vector<std::string_view> bodies = tree.bodiesOf(s);
+        for (size_t i = 0; i + 1 < bodies.size(); ++i) {
+            // A body whose own statements break or return ends there.
+            const std::string body(bodies[i]);
+            if (ends.breaking.count(body) || ends.lastReturn.count(body))
                 continue;
-            for (size_t j = i + 1; j < s.bodies.size(); ++j) {
-                if (nestedReturns.count(s.bodies[j])) {
-                    const std::string diagram = model.diagramOf(s.bodies[i]);
-                    model.console.warnAbout(diagram, functionOfDiagram(diagram, s.sourceFile),
-                                            "the case body falls through into one whose statements return; "
-                                            "the model does not end the function there");
+            FallThrough fallThrough{&s, body, {}, std::nullopt, false};
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const std::string next(bodies[j]);
+                if (ends.nestedReturns.count(next)) {
+                    fallThrough.reachesNestedReturn = true;
                     break;
                 }
-                std::optional<Conversion::ReturnInBody> ends;
-                for (const Conversion::ReturnInBody& r : returns)
-                    if (r.diagram == s.bodies[j])
-                        ends = r;
-                copyStatements(model, s.bodies[j], s.bodies[i], ends.has_value());
-                if (ends) {
-                    ends->diagram = s.bodies[i];
-                    returns.push_back(*ends);
+                fallThrough.into.push_back(next);
+                if (const auto returning = ends.lastReturn.find(next); returning != ends.lastReturn.end()) {
+                    const Statement& r = *returning->second;
+                    fallThrough.endingReturn = {body, r.sourceFile.str(), r.line, r.isVoid};
                     break;
                 }
-                if (model.diagramsWithBreak.count(s.bodies[j]))
+                if (ends.breaking.count(next))
                     break;
             }
+            fallThroughs.push_back(std::move(fallThrough));
         }
+    }
+    return fallThroughs;
+}
+
+void addFallThroughBodies(Conversion& model, const std::vector<FallThrough>& fallThroughs,
+                          std::vector<Conversion::ReturnInBody>& returns) {
+    for (const FallThrough& f : fallThroughs) {
+        for (size_t k = 0; k < f.into.size(); ++k)
+            copyStatements(model, f.into[k], f.body, f.endingReturn && k + 1 == f.into.size());
+        if (f.endingReturn)
+            returns.push_back(*f.endingReturn);
+        if (f.reachesNestedReturn) {
+            const std::string diagram = model.diagramOf(f.body);
+            model.console.warnAbout(diagram, functionOfDiagram(diagram, f.theSwitch->sourceFile),
+                                    "the case body falls through into one whose statements return; "
+                                    "the model does not end the function there");
+        }
+    }
 }

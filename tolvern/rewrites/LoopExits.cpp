@@ -73,16 +73,17 @@ public:
     // Empty when the exit is kept: built into its loop, or a break that ends a case body, which the
     // switch's model keeps, or leaves it from inside a branch, which is built as a loop's is; else what
     // the model does instead.
-    std::string keep(const Conversion::LoopExit& exit) {
+    std::string keep(const Statement& exit) {
         sourceFile_ = exit.sourceFile;
-        std::string notKept = exit.isBreak ? "the loop's model runs on as if it were not there"
+        const bool isBreak = exit.kind == Statement::Kind::Break;
+        std::string notKept = isBreak ? "the loop's model runs on as if it were not there"
                                            : "the rest of the loop body runs as if it were not there";
         // The systems from the exit's diagram up to the body of the loop or case it leaves.
         std::vector<std::string> path{exit.diagram};
         std::unordered_set<std::string> seen{exit.diagram};
         bool leavesCase = false;
-        while (!model_.loopBodies.count(path.back())) {
-            if (exit.isBreak && model_.isCaseBody(path.back())) {
+        while (!tree_.isLoopBody(path.back())) {
+            if (isBreak && tree_.isCaseBody(path.back())) {
                 if (path.size() == 1)
                     return "";
                 notKept = "the rest of the case body runs as if it were not there";
@@ -118,7 +119,7 @@ public:
                 const std::string holding = model_.elements[i].system.str();
                 if (holding == path[k + 1])
                     continue;
-                if (k + 2 != path.size() || !model_.isCaseBody(holding))
+                if (k + 2 != path.size() || !tree_.isCaseBody(holding))
                     return notKept;
                 std::optional<Level> level = levelAroundBlock(holding, i, false);
                 if (!level)
@@ -135,11 +136,11 @@ public:
                 placing_ = placing;
             }
         }
-        if (exit.isBreak && loopBody && stores.on.empty())
+        if (isBreak && loopBody && stores.on.empty())
             addLoopOn(body, stores);
         placing_ = {exit.line, exit.node, 1};
         setStore(exit.diagram, stores.pass, "0", exit.x, exit.y);
-        if (exit.isBreak && loopBody)
+        if (isBreak && loopBody)
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
         for (size_t k = 0; k < path.size(); ++k)
             guard(path[k], levels[k], stores.pass, false);
@@ -230,7 +231,7 @@ public:
             setStore(path[0], goesOn, "0", x, row += 30);
             std::vector<std::string> guards(path.size(), goesOn);
             for (size_t k = path.size(); k-- > 0;) {
-                if (!model_.loopBodies.count(path[k]))
+                if (!tree_.isLoopBody(path[k]))
                     continue;
                 LoopStores& stores = storesOf(path[k]);
                 if (stores.on.empty())
@@ -296,11 +297,11 @@ private:
     std::optional<std::vector<std::optional<Level>>> levelsOf(const std::vector<std::string>& path) {
         std::vector<std::optional<Level>> levels{std::nullopt};
         for (size_t k = 1; k < path.size(); ++k) {
-            if (model_.loopBodies.count(path[k - 1])) {
+            if (tree_.isLoopBody(path[k - 1])) {
                 levels.emplace_back(); // the loop's frame: nothing follows its body there
                 continue;
             }
-            levels.push_back(levelAround(path[k], path[k - 1], model_.loopBodies.count(path[k]) > 0));
+            levels.push_back(levelAround(path[k], path[k - 1], tree_.isLoopBody(path[k])));
             if (!levels.back())
                 return std::nullopt;
         }
@@ -653,14 +654,22 @@ private:
 } // namespace
 
 void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Conversion::ReturnInBody>& returns) {
-    if (model.loopExits.empty() && returns.empty())
+    auto isExit = [](const Statement& s) {
+        return s.kind == Statement::Kind::Break || s.kind == Statement::Kind::Continue;
+    };
+    if (std::none_of(tree.statements().begin(), tree.statements().end(), isExit) && returns.empty())
         return;
     ExitBuilder builder(model, tree);
-    for (const Conversion::LoopExit& exit : model.loopExits)
+    // In the order they were read.
+    for (const Statement& exit : tree.statements()) {
+        if (!isExit(exit))
+            continue;
         if (const std::string instead = builder.keep(exit); !instead.empty())
-            model.console.warnAbout(exit.diagram, functionOfDiagram(exit.diagram, exit.sourceFile),
-                                    std::string(exit.isBreak ? "the break" : "the continue") + " (line " +
-                                        std::to_string(diagramLine(exit.line)) + ") is not kept: " + instead);
+            model.console.warnAbout(
+                exit.diagram.str(), functionOfDiagram(exit.diagram, exit.sourceFile),
+                std::string(exit.kind == Statement::Kind::Break ? "the break" : "the continue") + " (line " +
+                    std::to_string(diagramLine(exit.line)) + ") is not kept: " + instead);
+    }
 
     // The returns left, by the diagram of their function; a function some of whose returns were joined
     // into branches already keeps the rest reported. A return in bodies that hold one another in a cycle
@@ -676,7 +685,7 @@ void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Con
         leftDiagrams.insert(r.diagram);
     }
     std::set<std::string> joined;
-    for (const Conversion::ReturnInBody& r : model.bodiesWithReturn)
+    for (const Conversion::ReturnInBody& r : tree.returnsInBodies())
         if (!leftDiagrams.count(r.diagram))
             joined.insert(functionDiagram(r.diagram));
     for (const auto& [function, left] : byFunction) {

@@ -27,7 +27,8 @@ std::optional<size_t> blockIn(Conversion& model, const std::string& name, const 
 
 class Joiner {
 public:
-    Joiner(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {}
+    Joiner(Conversion& model, StatementTree& tree, const std::vector<Conversion::ReturnInBody>& inBodies)
+        : model_(model), tree_(tree), inBodies_(inBodies) {}
 
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
     bool inStatement(const std::string& diagram) const { return tree_.isStatementBody(diagram); }
@@ -121,7 +122,7 @@ public:
         }
         // A `return;` hands out nothing: what follows the If need not end in a return of its own.
         bool voidReturn = false;
-        for (const Conversion::ReturnInBody& r : model_.bodiesWithReturn)
+        for (const Conversion::ReturnInBody& r : inBodies_)
             voidReturn = voidReturn || (r.diagram == body && r.isVoid);
         if (!returns && !voidReturn)
             return false;
@@ -162,7 +163,7 @@ public:
 
         // Branches without a return of their own run on into the rest too.
         std::unordered_set<std::string> returning;
-        for (const Conversion::ReturnInBody& r : model_.bodiesWithReturn)
+        for (const Conversion::ReturnInBody& r : inBodies_)
             returning.insert(r.diagram);
         branches.push_back(otherwise);
         for (size_t b : branches)
@@ -216,6 +217,7 @@ public:
 private:
     Conversion& model_;
     StatementTree& tree_;
+    const std::vector<Conversion::ReturnInBody>& inBodies_; // the returns in bodies of statements
     std::unordered_set<std::string> handled_;
     std::unordered_set<std::string> rests_;
 };
@@ -224,14 +226,12 @@ private:
 
 std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model, StatementTree& tree) {
     std::vector<Conversion::ReturnInBody> left;
-    if (model.bodiesWithReturn.empty())
+    // A return that no statement holds is its function's own output. Joining copies statements, which
+    // may hold returns of their own: those were read already.
+    const std::vector<Conversion::ReturnInBody> bodies = tree.returnsInBodies();
+    if (bodies.empty())
         return left;
-    Joiner joiner(model, tree);
-    // Every return was noted as it was read; one that no statement holds is its function's own output.
-    std::erase_if(model.bodiesWithReturn,
-                  [&joiner](const Conversion::ReturnInBody& r) { return !joiner.inStatement(r.diagram); });
-    // A copy: joining copies statements, which may hold returns of their own, already read.
-    const std::vector<Conversion::ReturnInBody> bodies = model.bodiesWithReturn;
+    Joiner joiner(model, tree, bodies);
     // A function with a return that no join reaches keeps all its returns as that one is kept, through a
     // result store: joining the others into branches would leave that one out.
     std::unordered_set<std::string> unjoined;

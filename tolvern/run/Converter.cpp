@@ -23,6 +23,8 @@
 #include "TerminationCleanup.h"
 #include "TextFile.h"
 #include "tree/RecursiveCalls.h"
+#include "tree/StatementReading.h"
+#include "tree/StatementTree.h"
 #include "rewrites/WarnedCallers.h"
 
 #include <algorithm>
@@ -103,7 +105,8 @@ bool writeProgress(RewrittenFile& progress, size_t index, size_t total) {
 // Reads and applies every diagram file in list order. The reader, its thread and the buffers of its
 // parses live only while the files are read: the model built from them is all that stays, and the writer
 // needs the memory they held.
-int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const ConverterOptions& options) {
+int readDiagrams(Conversion& model, StatementTree& tree, const std::vector<DiagramFile>& files,
+                 const ConverterOptions& options) {
     Console& console = model.console;
     // A symbolic link planted under the fixed name is refused, never followed.
     RewrittenFile progress(options.progressFile, true);
@@ -111,8 +114,9 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
     for (const DiagramFile& file : files)
         paths.push_back(file.path);
     DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
-    // Each group read goes to its builder as it closes.
+    // Each group read goes into the statement tree, then to its builder, as it closes.
     DiagramGroupLowering lowering;
+    StatementReading reading(tree, lowering);
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");
         model.stopFile.check(console);
@@ -122,7 +126,7 @@ int readDiagrams(Conversion& model, const std::vector<DiagramFile>& files, const
         if (file.status != InputFile::Status::Read)
             return inputFailure(console, files[i].path, file.status, options);
         model.svg_file_no = static_cast<int32_t>(i + 1);
-        file.parsed.applyTo(model, lowering);
+        file.parsed.applyTo(model, reading);
         model.appendElement(Element());
         console.say("done\n");
     }
@@ -149,7 +153,10 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     for (const DiagramFile& file : files)
         model.system_names.push_back(file.systemName);
 
-    if (const int code = readDiagrams(model, files, options); code != EXIT_DONE)
+    // The statements read, which the rewrites decide on; gone before the model is written, which needs the
+    // memory.
+    auto tree = std::make_unique<StatementTree>(model);
+    if (const int code = readDiagrams(model, *tree, files, options); code != EXIT_DONE)
         return code;
     // The list and the paths it names are of no more use; for many diagrams they take megabytes.
     list = {};
@@ -169,7 +176,8 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     // The passes after reading find blocks by node only now and then: the look-ups by node and link go
     // before the passes add to the model, as the run holds the most memory at their end.
     model.forgetNodesAndLinks();
-    modifyModel(model);
+    modifyModel(model, *tree);
+    tree.reset();
     gatherRootStores(model);
 
     // The model replaces an earlier one only once it is complete; a cancel or a failure leaves that as it

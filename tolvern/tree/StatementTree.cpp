@@ -24,6 +24,49 @@ void StatementTree::catchUp() {
     }
 }
 
+void StatementTree::noteStatement(Statement statement, std::vector<std::string> bodies) {
+    const bool sameDiagram = !statements_.empty() && statements_.back().diagram == statement.diagram;
+    statement.turn = sameDiagram ? statements_.back().turn + 1 : 0;
+    statement.firstBody = static_cast<uint32_t>(bodyEnds_.size());
+    statement.bodyCount = static_cast<uint32_t>(bodies.size());
+    for (const std::string& body : bodies) {
+        bodyTexts_ += body;
+        bodyEnds_.push_back(bodyTexts_.size());
+        bodyStatements_.push_back(static_cast<uint32_t>(statements_.size()));
+    }
+    statements_.push_back(std::move(statement));
+}
+
+std::vector<Conversion::ReturnInBody> StatementTree::returnsInBodies() {
+    std::vector<Conversion::ReturnInBody> returns;
+    for (const Statement& s : statements_)
+        if (s.kind == Statement::Kind::Return && isStatementBody(s.diagram))
+            returns.push_back({s.diagram.str(), s.sourceFile.str(), s.line, s.isVoid});
+    return returns;
+}
+
+std::vector<std::string_view> StatementTree::bodiesOf(const Statement& statement) const {
+    std::vector<std::string_view> bodies;
+    for (uint32_t i = 0; i < statement.bodyCount; ++i)
+        bodies.push_back(bodyText(statement.firstBody + i));
+    return bodies;
+}
+
+const Statement* StatementTree::statementHolding(const std::string& body) const {
+    if (bodiesByText_.size() != bodyEnds_.size()) {
+        bodiesByText_.resize(bodyEnds_.size());
+        for (uint32_t i = 0; i < bodiesByText_.size(); ++i)
+            bodiesByText_[i] = i;
+        std::stable_sort(bodiesByText_.begin(), bodiesByText_.end(),
+                         [this](uint32_t a, uint32_t b) { return bodyText(a) < bodyText(b); });
+    }
+    const auto found = std::lower_bound(bodiesByText_.begin(), bodiesByText_.end(), body,
+                                        [this](uint32_t a, const std::string& text) { return bodyText(a) < text; });
+    if (found == bodiesByText_.end() || bodyText(*found) != body)
+        return nullptr;
+    return &statements_[bodyStatements_[*found]];
+}
+
 std::optional<size_t> StatementTree::holderOf(const std::string& body) {
     catchUp();
     const auto found = holders_.find(body);

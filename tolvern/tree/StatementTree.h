@@ -8,21 +8,28 @@
 // anywhere, even from itself: walking up from a body stops at its function's diagram, never goes on into a
 // caller.
 //
+// The statements that hold bodies or leave one are taken in as their groups are read (StatementReading.h),
+// with the bodies their links name: which bodies are cases of a switch, in what order, and which of them
+// a break or a return ends is known before any pass changes a block.
+//
 // The passes after reading query one tree instead of each rebuilding what holds what. A pass that makes a
 // statement with a body appends its SubSystem block, which the tree takes in at its next query; a pass that
 // moves a statement into another body leaves the tree right as it is, as the tree keeps each statement by
 // its element, whose system says where it stands now.
 #pragma once
 
+#include "conversion/Conversion.h"
+#include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class Conversion;
 
 class StatementTree {
 public:
@@ -48,6 +55,32 @@ public:
     // pass looks at), in the order they run.
     SystemPlaces placesIn(const std::vector<size_t>& members) const { return SystemPlaces(model_, members); }
 
+    // Takes in a statement read, in the order the diagrams are read, with the body diagrams it holds.
+    void noteStatement(Statement statement, std::vector<std::string> bodies);
+    // The statements read, in reading order: those of one diagram together, in document order. Taking
+    // in more leaves every statement where it is.
+    const std::deque<Statement>& statements() const { return statements_; }
+    // The body diagrams of `statement`, one of statements(), in its order; views valid until the next
+    // statement is taken in.
+    std::vector<std::string_view> bodiesOf(const Statement& statement) const;
+    // The statement whose links name `body` first; none for a function's diagram or a system the
+    // converter made.
+    const Statement* statementHolding(const std::string& body) const;
+    // The returns that stand in the body of a statement, not in their function's own diagram, in the order
+    // they were read.
+    std::vector<Conversion::ReturnInBody> returnsInBodies();
+    // Whether `body` is the body of a loop.
+    bool isLoopBody(const std::string& body) const {
+        const Statement* holder = statementHolding(body);
+        return holder && (holder->kind == Statement::Kind::For || holder->kind == Statement::Kind::While ||
+                          holder->kind == Statement::Kind::DoWhile);
+    }
+    // Whether `body` is a case body of a switch.
+    bool isCaseBody(const std::string& body) const {
+        const Statement* holder = statementHolding(body);
+        return holder && holder->kind == Statement::Kind::Switch;
+    }
+
 private:
     // Takes in the statements appended since the last query.
     void catchUp();
@@ -55,4 +88,20 @@ private:
     const Conversion& model_;
     std::unordered_map<std::string, size_t> holders_;
     size_t seen_ = 0;
+    // The text of body number `body`.
+    std::string_view bodyText(uint32_t body) const {
+        const size_t start = body == 0 ? 0 : bodyEnds_[body - 1];
+        return std::string_view(bodyTexts_).substr(start, bodyEnds_[body] - start);
+    }
+
+    // Compact, as an input of many functions holds tens of thousands of statements and bodies while it is
+    // read, when the run holds the most memory: a deque grows without two copies, and the bodies' texts
+    // stand one after another in one text, with where each ends and the statement that names it.
+    std::deque<Statement> statements_;
+    std::string bodyTexts_;
+    std::vector<size_t> bodyEnds_;
+    std::vector<uint32_t> bodyStatements_;
+    // The bodies ordered by text, then by number (the first that names a text holds it), made when asked
+    // after more were taken in.
+    mutable std::vector<uint32_t> bodiesByText_;
 };

@@ -1,0 +1,206 @@
+#include "ControlGroups.h"
+#include "TestSupport.h"
+
+#include "rewrites/FallThroughBodies.h"
+#include "tree/StatementReading.h"
+#include "tree/StatementTree.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string RECT = "<rect x=\"52\" y=\"101\" width=\"30\" height=\"21\" style=\"fill:yellow\"/>";
+
+std::string breakNode(int number, int line) {
+    return nodeGroup("S" + std::to_string(number) + "l0r0w1h1x0y0|m|" + std::to_string(line), RECT,
+                     {"break", "Break"});
+}
+std::string returnNode(int number, int line, bool withValue) {
+    return nodeGroup("R" + std::to_string(number) + "l" + (withValue ? "1" : "0") + "r0w2h1x0y0|m|" +
+                         std::to_string(line),
+                     RECT, {"return", "Return"});
+}
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// The diagrams read as the run reads them: each group into the tree, then to the lowering.
+struct ReadTree {
+    explicit ReadTree(const Files& files) {
+        StatementReading reading(tree, groupLowering());
+        readDiagramsInto(model, reading, files);
+    }
+    Conversion model;
+    StatementTree tree{model};
+};
+
+TEST(StatementReading, EveryStatementThatHoldsOrLeavesABodyWithWhatItsNodeSays) {
+    const ReadTree read(
+        {{"m_main.svg",
+          ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a > 0"}, "m_t.svg"}, {"Else", {}, "m_e.svg"}}) +
+              switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k",
+                          {{{"case 1"}, "c1.svg"}, {{"case 2"}, "c2.svg"}, {{"default"}, "c3.svg"}}) +
+              forGroup("S7l0r0w1h1x0y0|m|9", 10, 400, "i = 0", "i < 3", "i++", "f_body.svg") +
+              nodeGroup("S8l0r1w1h1x0y0|m|10", RECT, {"5", "Cste"}) +
+              whileGroup("S9l0r0w1h1x0y0|m|11", 10, 600, "Do While", "n > 0", "w_body.svg") +
+              returnNode(11, 13, true)},
+         {"m_t.svg", returnNode(4, 5, false)},
+         {"c1.svg", breakNode(2, 7)},
+         {"w_body.svg", nodeGroup("S3l0r0w1h1x0y0|m|12", RECT, {"continue", "Continue"})}});
+    using Kind = Statement::Kind;
+    struct Expected {
+        Kind kind;
+        std::string diagram;
+        int32_t line;
+        int32_t node;
+        uint32_t turn;
+        std::vector<std::string> bodies;
+        bool isVoid = false;
+    };
+    const std::vector<Expected> expected = {
+        {Kind::If, "m_main.svg", 4, 3, 0, {"m_t.svg", "m_e.svg"}},
+        {Kind::Switch, "m_main.svg", 6, 5, 1, {"c1.svg", "c2.svg", "c3.svg"}},
+        {Kind::For, "m_main.svg", 9, 7, 2, {"f_body.svg"}},
+        {Kind::DoWhile, "m_main.svg", 11, 9, 3, {"w_body.svg"}},
+        {Kind::Return, "m_main.svg", 13, 11, 4, {}},
+        {Kind::Return, "m_t.svg", 5, 4, 0, {}, true},
+        {Kind::Break, "c1.svg", 7, 2, 0, {}},
+        {Kind::Continue, "w_body.svg", 12, 3, 0, {}},
+    };
+    const std::deque<Statement>& statements = read.tree.statements();
+    ASSERT_EQ(statements.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Statement& s = statements[i];
+        EXPECT_EQ(s.kind, expected[i].kind);
+        EXPECT_EQ(s.diagram, expected[i].diagram);
+        EXPECT_EQ(s.sourceFile, "m");
+        EXPECT_EQ(s.line, expected[i].line);
+        EXPECT_EQ(s.node, expected[i].node);
+        EXPECT_EQ(s.turn, expected[i].turn);
+        EXPECT_EQ(s.isVoid, expected[i].isVoid);
+        const std::vector<std::string_view> held = read.tree.bodiesOf(s);
+        const std::vector<std::string> bodies(held.begin(), held.end());
+        EXPECT_EQ(bodies, expected[i].bodies);
+    }
+}
+
+TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOfItsLowering) {
+    ReadTree read({{"m_main.svg",
+                    switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k", {{{"case 1"}, "c1.svg"}, {{"default"}, "c2.svg"}}) +
+                        whileGroup("S9l0r0w1h1x0y0|m|11", 10, 600, "While", "n > 0", "w_body.svg")},
+                   {"w_body.svg", ifGroup("S3l0r0w1h1x0y0|m|12", 10, 10, {{"If", {"a"}, "w_t.svg"}})}});
+    StatementTree& tree = read.tree;
+    for (const std::string body : {"c1.svg", "c2.svg", "w_body.svg", "w_t.svg"}) {
+        SCOPED_TRACE(body);
+        const Statement* holder = tree.statementHolding(body);
+        ASSERT_TRUE(holder);
+        const std::optional<size_t> block = tree.holderOf(body);
+        ASSERT_TRUE(block);
+        EXPECT_GE(*block, holder->firstElement);
+        EXPECT_LT(*block, holder->endElement);
+    }
+    EXPECT_EQ(tree.statementHolding("w_t.svg")->diagram, "w_body.svg");
+    EXPECT_TRUE(tree.isCaseBody("c2.svg"));
+    EXPECT_FALSE(tree.isCaseBody("w_body.svg"));
+    EXPECT_FALSE(tree.statementHolding("m_main.svg"));
+    EXPECT_EQ(tree.functionOf("w_t.svg"), "m_main.svg");
+}
+
+TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsItsBox) {
+    ReadTree read({{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a"}, "m_t.svg"}}) +
+                                      returnNode(5, 6, true)},
+                   {"m_t.svg", returnNode(2, 5, false) + breakNode(3, 5)}});
+    const std::vector<Conversion::ReturnInBody> returns = read.tree.returnsInBodies();
+    ASSERT_EQ(returns.size(), 1u);
+    EXPECT_EQ(returns[0].diagram, "m_t.svg");
+    EXPECT_EQ(returns[0].sourceFile, "m");
+    EXPECT_EQ(returns[0].line, 5);
+    EXPECT_TRUE(returns[0].isVoid);
+    // The stores that end a pass are drawn beside the exit's box.
+    const Statement& exit = read.tree.statements().back();
+    ASSERT_EQ(exit.kind, Statement::Kind::Break);
+    EXPECT_EQ(exit.x, 52);
+    EXPECT_EQ(exit.y, 101);
+}
+
+// A switch over the case bodies c1, c2, c3, c4 of `contents` (a body not given is empty).
+struct FallThroughCase {
+    const char* name;
+    std::map<std::string, std::string> contents;
+    // Each body that falls through: the bodies it runs on into, the line of the return that ends it
+    // (0 for none) and whether it would run on into a body whose nested statements return.
+    struct Expected {
+        std::string body;
+        std::vector<std::string> into;
+        int32_t returnLine = 0;
+        bool reachesNestedReturn = false;
+    };
+    std::vector<Expected> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const FallThroughCase& c) {
+    return out << c.name;
+}
+
+class FallThroughs : public ::testing::TestWithParam<FallThroughCase> {};
+
+TEST_P(FallThroughs, AreDecidedOnTheStatementsAsRead) {
+    const FallThroughCase& c = GetParam();
+    Files files{{"m_main.svg", switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k",
+                                           {{{"case 1"}, "c1.svg"},
+                                            {{"case 2"}, "c2.svg"},
+                                            {{"case 3"}, "c3.svg"},
+                                            {{"default"}, "c4.svg"}})}};
+    for (const char* body : {"c1.svg", "c2.svg", "c3.svg", "c4.svg", "c2_t.svg"})
+        files.emplace_back(body, c.contents.count(body) ? c.contents.at(body) : "");
+    ReadTree read(files);
+    const std::vector<FallThrough> found = fallThroughsOf(read.tree);
+    ASSERT_EQ(found.size(), c.expected.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(found[i].body);
+        EXPECT_EQ(found[i].body, c.expected[i].body);
+        EXPECT_EQ(found[i].into, c.expected[i].into);
+        EXPECT_EQ(found[i].endingReturn ? found[i].endingReturn->line : 0, c.expected[i].returnLine);
+        if (found[i].endingReturn) {
+            EXPECT_EQ(found[i].endingReturn->diagram, found[i].body);
+        }
+        EXPECT_EQ(found[i].reachesNestedReturn, c.expected[i].reachesNestedReturn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseBodies, FallThroughs,
+    ::testing::Values(
+        FallThroughCase{"every body breaks: none falls through",
+                        {{"c1.svg", breakNode(2, 7)}, {"c2.svg", breakNode(2, 8)}, {"c3.svg", breakNode(2, 9)}},
+                        {}},
+        FallThroughCase{"empty bodies run on up to the one that breaks, and the last runs on into none",
+                        {{"c3.svg", breakNode(2, 9)}},
+                        {{"c1.svg", {"c2.svg", "c3.svg"}}, {"c2.svg", {"c3.svg"}}}},
+        FallThroughCase{"a body reached that returns ends with its last return",
+                        {{"c1.svg", breakNode(2, 7)}, {"c3.svg", returnNode(2, 9, true) + returnNode(3, 10, true)}},
+                        {{"c2.svg", {"c3.svg"}, 10}}},
+        FallThroughCase{"a body whose own statements return runs on into none",
+                        {{"c1.svg", returnNode(2, 7, false)}, {"c2.svg", breakNode(2, 8)}},
+                        {{"c3.svg", {"c4.svg"}}}},
+        FallThroughCase{"a body whose nested statement returns is not run on into",
+                        {{"c2.svg", ifGroup("S3l0r0w1h1x0y0|m|8", 10, 10, {{"If", {"a"}, "c2_t.svg"}})},
+                         {"c2_t.svg", returnNode(2, 8, true)},
+                         {"c3.svg", breakNode(2, 9)}},
+                        {{"c1.svg", {}, 0, true}, {"c2.svg", {"c3.svg"}}}}),
+    [](const ::testing::TestParamInfo<FallThroughCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+} // namespace
