@@ -453,9 +453,9 @@ TEST(ModelCheck, TellsWarningsOfAnotherResultFromThoseOfMoreWork) {
 
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
-// Each function of the fixtures agrees with its C or is reported with the construct it holds: a shift by a
-// count C does not define is warned of, and the difference it makes is the one its warning names.
-TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
+// Each function of the fixtures agrees with its C: a shift by a count a variable holds too, as the model
+// computes C's value for every count C defines.
+TEST(ModelCheck, EveryFunctionOfTheFixturesAgreesWithItsC) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
@@ -494,7 +494,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         {"operators.c: quarter: agree", ""},
         {"operators.c: bitwise_and: agree", ""},
         {"operators.c: complement: agree", ""},
-        {"operators.c: shifted_by: warned", "the shift (line"},
+        {"operators.c: shifted_by: agree", ""},
         {"returns.c: first_above: agree", ""},
         {"operands.c: enumerators: agree", ""},
         {"operands.c: enumerator_operands: agree", ""},
@@ -524,7 +524,7 @@ TEST(ModelCheck, EveryConstructTheModelCannotKeepIsReported) {
         const std::string rest = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(rest.find(detail), std::string::npos) << rest;
     }
-    EXPECT_NE(run.out.find(" 1 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" 0 warned, 0 differ, 0 unchecked\n"), std::string::npos) << run.out;
 }
 
 // Returns at several depths of one function (inside loops, switches and inner if/else, beside early

@@ -187,7 +187,8 @@ const WarningCase CASES[] = {
      "int g;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int pick(int a)\n{\n    return a > 2 ? twice(a) : twice(-a) + 1;\n}\n"
      "void set_small(int a)\n{\n    if (a > 5) {\n        g = 1;\n        return;\n    }\n    g = a * 3;\n}\n"
-     "int chain(int a)\n{\n    int x;\n    int y;\n    x = y = a + 1;\n    return x * 100 + y;\n}\n",
+     "int chain(int a)\n{\n    int x;\n    int y;\n    x = y = a + 1;\n    return x * 100 + y;\n}\n"
+     "int bit(int a, int n)\n{\n    if ((a >> n) & 1)\n        return a << n;\n    return 0;\n}\n",
      {}},
 };
 

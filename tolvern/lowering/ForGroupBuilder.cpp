@@ -51,6 +51,16 @@ void addStep(Conversion& model, const ForStep& step, const std::string& body, in
     addLine(model, operation, write, 1, 1);
 }
 
+// Computes a step's new value of the loop variable as an operand and writes it, below the body's own blocks.
+void addStepAssignment(Conversion& model, const ForInitialisation& step, const std::string& body, int32_t x,
+                       int32_t y) {
+    const size_t value = addOperandBlock(model, step.value, "the step's value", body, x, y);
+    const size_t write = addDataStoreRW(model, "DataStoreWrite", step.variable, body, 0, 0, 0, x + 205, y);
+    for (size_t block : {value, write})
+        model.elements[block].block->move_below = true;
+    addLine(model, value, write, 1, 1);
+}
+
 } // namespace
 
 void buildForGroup(Conversion& model, const GroupRecords& group) {
@@ -71,6 +81,8 @@ void buildForGroup(Conversion& model, const GroupRecords& group) {
     if (!header.step.empty()) {
         if (const std::optional<ForStep> step = parseStep(header.step))
             addStep(model, *step, body, frameX, frameY);
+        else if (const std::optional<ForInitialisation> other = parseStepAssignment(header.step))
+            addStepAssignment(model, *other, body, frameX, frameY);
         else
             reportPart(model, group, "step", header.step);
     }

@@ -206,3 +206,34 @@ std::optional<ForStep> parseStep(std::string_view text) {
         return std::nullopt;
     return step;
 }
+
+std::optional<ForInitialisation> parseStepAssignment(std::string_view text) {
+    const std::string t = stripParentheses(text);
+    const std::vector<bool> top = topLevel(t);
+    ForInitialisation step;
+    if (const size_t equals = assignment(t, top); equals != std::string::npos) {
+        step.variable = stripParentheses(std::string_view(t).substr(0, equals));
+        step.value = stripParentheses(std::string_view(t).substr(equals + 1));
+    } else {
+        // A compound assignment: the operator before its "=" ("&=", "<<=").
+        for (size_t i = 1; i + 1 < t.size(); ++i) {
+            if (!top[i] || t[i + 1] != '=')
+                continue;
+            size_t start = i;
+            if ((t[i] == '<' || t[i] == '>') && i > 0 && t[i - 1] == t[i])
+                start = i - 1;
+            else if (std::string_view("+-*/%&|^").find(t[i]) == std::string_view::npos)
+                continue;
+            if (!followsOperand(t, start))
+                continue;
+            step.variable = stripParentheses(std::string_view(t).substr(0, start));
+            const std::string operand = stripParentheses(std::string_view(t).substr(i + 2));
+            if (!operand.empty())
+                step.value = "(" + step.variable + ")" + t.substr(start, i + 1 - start) + "(" + operand + ")";
+            break;
+        }
+    }
+    if (!isVariable(step.variable) || step.value.empty())
+        return std::nullopt;
+    return step;
+}

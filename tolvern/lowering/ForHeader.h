@@ -37,6 +37,10 @@ struct ForStep {
 std::optional<ForInitialisation> parseInitialisation(std::string_view text);
 std::optional<ForStep> parseStep(std::string_view text);
 
+// A step of any other form that assigns the loop variable once, as the assignment of a value text:
+// `v &= v - 1` gives `v` and "(v)&(v - 1)", `v >>= 1` "(v)>>(1)", `v = v % 7` "v % 7".
+std::optional<ForInitialisation> parseStepAssignment(std::string_view text);
+
 // The text without surrounding blanks and without the parentheses that enclose all of it: "((i))" gives "i",
 // "(a)+(b)" stays as it is.
 std::string stripParentheses(std::string_view text);

@@ -58,18 +58,17 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
 
 void reportShiftCounts(Conversion& model) {
     for (const Conversion::NotedNode& shift : model.shiftNodes) {
-        bool constant = false;
-        if (const std::optional<std::string> value = constantFeeding(model, shift.system, shift.name, 2)) {
-            char* end = nullptr;
-            const long count = std::strtol(value->c_str(), &end, 10);
-            constant = !value->empty() && end && *end == '\0' && count >= 0 && count <= 31;
-        }
-        if (!constant)
-            model.console.warnAbout(
-                model.diagramOf(shift.system),
-                functionOfDiagram(model.diagramOf(shift.system), shift.sourceFile),
-                "the shift (line " + std::to_string(diagramLine(shift.line)) +
-                    ") by a count that is no constant from 0 to 31 is not kept: C defines "
-                    "no other count, and the model scales by 2 to the power of the count");
+        const std::optional<std::string> value = constantFeeding(model, shift.system, shift.name, 2);
+        if (!value)
+            continue;
+        char* end = nullptr;
+        const long count = std::strtol(value->c_str(), &end, 10);
+        if (!value->empty() && end && *end == '\0' && count >= 0 && count <= 31)
+            continue;
+        model.console.warnAbout(model.diagramOf(shift.system),
+                                functionOfDiagram(model.diagramOf(shift.system), shift.sourceFile),
+                                "the shift (line " + std::to_string(diagramLine(shift.line)) + ") by " + *value +
+                                    ", a count C defines for no value: the model scales by 2 to the power "
+                                    "of the count");
     }
 }

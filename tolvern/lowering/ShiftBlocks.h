@@ -10,6 +10,7 @@ class Conversion;
 // Files the contents of the node's subsystem: the shifted value on input 1, the count on input 2.
 void addShiftContents(Conversion& model, Element& node, bool left);
 
-// Reports every shift whose count is not a constant from 0 to 31: C defines no other count (the machine
-// masks it), while the model scales by 2 to the power of whatever the count holds.
+// Reports every shift by a constant count outside 0 to 31, which C defines for no value (the machine masks
+// the count), while the model scales by 2 to the power of the count. A count a variable holds needs no
+// word: the model computes C's value for every count C defines.
 void reportShiftCounts(Conversion& model);
