@@ -20,9 +20,8 @@ TEST(CorpusModel, EveryProgramConvertsIntoASoundModel) {
     for (const char* type : {"If", "SwitchCase", "Switch", "WhileIterator"})
         EXPECT_NE(job.model.find(std::string("BlockType                  ") + type + "\n"), std::string::npos)
             << type;
-    // The one step the model cannot express is named, and its loop built without it.
-    EXPECT_NE(job.tolvern.err.find("warning: \"matrix_popcount.svg\" (function popcount): for loop "),
-              std::string::npos);
+    // Every loop is built whole, popcount's `v &= v - 1` step too.
+    EXPECT_EQ(job.tolvern.err.find("for loop "), std::string::npos) << job.tolvern.err;
 }
 
 } // namespace

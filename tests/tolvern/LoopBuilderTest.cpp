@@ -171,8 +171,8 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
         {"(i = (i/2))", "Product", "*/", "2"},
         {"((++(i)))", "Sum", "++", "1"},
         {"(((i)--))", "Sum", "+-", "1"},
-        {"(i = (j+1))", nullptr, nullptr, nullptr},
-        {"(i = (2*i))", nullptr, nullptr, nullptr},
+        {"(f(i))", nullptr, nullptr, nullptr},
+        {"((i)==(2))", nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         Conversion model = readDiagrams(
@@ -203,6 +203,29 @@ TEST(LoopBuilder, TheStepsOfAForLoop) {
             EXPECT_EQ(readerConsole(), "");
         }
         EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.step;
+    }
+}
+
+// A step that assigns the loop variable a value of any other form computes it as an operand does and writes
+// it, below the body's own blocks.
+TEST(LoopBuilder, StepsOfOtherFormsAssignTheirValue) {
+    for (const char* step : {"(i = (j+1))", "(i = (2*i))", "(i &amp;= (i-1))", "(i &gt;&gt;= 1)", "(i = ((i)%(7)))"}) {
+        Conversion model = readDiagrams(
+            {{"m_main.svg", forGroup("S6l0r0w1h1x0y0|m|21", 0, 0, "(i = n)", "(i&lt;10)", step, "b.svg")},
+             {"b.svg", ""}});
+        const Element* value = blockNamed(model, "Operand\\nSubsystem");
+        ASSERT_TRUE(value) << step;
+        EXPECT_TRUE(value->block->move_below) << step;
+        const Element* write = nullptr;
+        for (const Element* line : linesOf(model))
+            if (line->line->src_block == value->block->name)
+                write = blockNamed(model, line->line->dst_block);
+        ASSERT_TRUE(write) << step;
+        EXPECT_EQ(write->block->block_type, "DataStoreWrite") << step;
+        EXPECT_EQ(write->block->data_store_name, "i") << step;
+        EXPECT_EQ(write->system, "b.svg") << step;
+        EXPECT_EQ(readerConsole(), "") << step;
+        EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << step;
     }
 }
 
