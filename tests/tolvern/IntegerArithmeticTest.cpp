@@ -90,7 +90,8 @@ public:
                 if (l->line->src_block == name)
                     to += (to.empty() ? "" : ", ") + l->line->dst_block + ":" + std::to_string(l->line->dst_port);
             }
-            found.push_back(from + " -> " + model_.elements[c].block->typeTexts->out_data_type.str() + " -> " + to);
+            found.push_back(from + " -> " + model_.elements[c].block->typeTexts->out_data_type.str() +
+                            " -> " + to);
         }
         return found;
     }

@@ -399,8 +399,9 @@ private:
             return type;
         }
         case BlockType::Math:
-            return b.typeTexts->operator_name.str() == "rem" ? common(inputType(index, 1), inputType(index, 2))
-                                                  : ValueType{};
+            return b.typeTexts->operator_name.str() == "rem"
+                       ? common(inputType(index, 1), inputType(index, 2))
+                       : ValueType{};
         case BlockType::Gain:
             return common(inputType(index, 1), ofConstant(b.typeTexts->gain.str()));
         case BlockType::RelationalOperator:
@@ -623,7 +624,8 @@ private:
     // Whether the block's output is a signal of that model data type already.
     bool holdsModelType(size_t block, const std::string& dataType) {
         const BlockPart& b = *element(block).block;
-        return blockTypeOf(b.block_type) == BlockType::DataTypeConversion && b.typeTexts->out_data_type.str() == dataType;
+        return blockTypeOf(b.block_type) == BlockType::DataTypeConversion &&
+               b.typeTexts->out_data_type.str() == dataType;
     }
 
     // An unsigned product wraps modulo 2 to the power of 32. Computed in double and wrapped afterwards it

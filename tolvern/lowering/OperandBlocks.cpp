@@ -350,9 +350,9 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         BlockPart& b = *model.elements[block].block;
         b.inputs = "";
         b.typeTexts->operator_name = relation             ? t.variable
-                          : t.operation == 'a' ? "AND"
-                          : t.operation == 'o' ? "OR"
-                                               : "NOT";
+                                     : t.operation == 'a' ? "AND"
+                                     : t.operation == 'o' ? "OR"
+                                                          : "NOT";
     } else if (t.operation == '%') {
         block = addSumProduct(model, "Math", system, "**", x, y);
         BlockPart& remainder = *model.elements[block].block;

@@ -349,7 +349,8 @@ std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at) {
     const BlockPart& b = *std::as_const(model.elements[at]).block;
     const BlockType type = blockTypeOf(b.block_type);
     std::vector<int32_t> ports;
-    if (type == BlockType::Logic && (b.typeTexts->operator_name.str() == "AND" || b.typeTexts->operator_name.str() == "OR"))
+    if (type == BlockType::Logic &&
+        (b.typeTexts->operator_name.str() == "AND" || b.typeTexts->operator_name.str() == "OR"))
         ports = {2};
     else if (type == BlockType::Switch)
         ports = {1, 3};

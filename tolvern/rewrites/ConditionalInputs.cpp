@@ -115,7 +115,8 @@ using NodeKey = std::tuple<std::string, char, int32_t, int32_t, std::string, std
 
 NodeKey nodeKeyOf(const Element& e) {
     const BlockPart& b = *e.block;
-    return {e.source_file.str(), b.node_kind, b.node_no, b.src_line, b.block_type, b.typeTexts->operator_name.str()};
+    return {e.source_file.str(), b.node_kind,  b.node_no,
+            b.src_line,          b.block_type, b.typeTexts->operator_name.str()};
 }
 
 // Each noted block and its copies, by element index, in the order they were noted.
