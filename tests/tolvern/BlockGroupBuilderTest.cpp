@@ -78,14 +78,14 @@ TEST(BlockGroupBuilder, ReadsTheNodeTexts) {
     EXPECT_EQ(constant->block->node_no, 3);
     EXPECT_EQ(constant->block->src_line, 7);
     EXPECT_EQ(blockNamed(model, "Sum")->block->inputs, "+-");
-    EXPECT_EQ(blockNamed(model, "Gain")->block->gain, "-1");
-    EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block->out_data_type, "uint8");
+    EXPECT_EQ(blockNamed(model, "Gain")->block->typeTexts->gain, "-1");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion")->block->typeTexts->out_data_type, "uint8");
     // A cast to signed char converts as one to char does.
-    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->out_data_type, "int8");
-    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, "~=");
+    EXPECT_EQ(blockNamed(model, "DataTypeConversion#2")->block->typeTexts->out_data_type, "int8");
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->typeTexts->operator_name, "~=");
     // C's & computes on every bit: a Bitwise Operator block, not a Logic one.
     EXPECT_EQ(blockNamed(model, "Bitwise Operator")->block->block_type, "Reference");
-    EXPECT_EQ(blockNamed(model, "Bitwise Operator")->block->operator_name, "AND");
+    EXPECT_EQ(blockNamed(model, "Bitwise Operator")->block->typeTexts->operator_name, "AND");
     const Element* product = blockNamed(model, "Product");
     ASSERT_TRUE(product);
     EXPECT_EQ(product->block->inputs, "**/");

@@ -32,7 +32,7 @@ struct LineRow {
 };
 
 std::string whatOf(const BlockPart& b) {
-    return b.operator_name + b.data_store_name + b.value;
+    return b.typeTexts->operator_name + b.data_store_name + b.value;
 }
 
 void expectContents(Conversion& model, size_t first, const std::vector<BlockRow>& blocks,

@@ -41,7 +41,7 @@ TEST(IfGroupBuilder, ALoneIf) {
     EXPECT_EQ(expression->block->position, (Position{100, 40, 200, 90}));
     EXPECT_EQ(expression->block->ports[OUT_PORTS], 1);
     ASSERT_TRUE(blockNamed(model, "RelationalOperator"));
-    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->operator_name, ">");
+    EXPECT_EQ(blockNamed(model, "RelationalOperator")->block->typeTexts->operator_name, ">");
 
     const Element* action = blockNamed(model, "If Action\\nSubsystem");
     ASSERT_TRUE(action);
@@ -51,7 +51,7 @@ TEST(IfGroupBuilder, ALoneIf) {
     const Element* port = blockNamed(model, "Action Port");
     ASSERT_TRUE(port);
     EXPECT_EQ(port->system, "m_main_13.svg");
-    EXPECT_EQ(port->block->action_type, "then");
+    EXPECT_EQ(port->block->typeTexts->action_type, "then");
     EXPECT_EQ(port->block->position, (Position{170, 15, 230, 45}));
 
     const Element* branch = lineInto(model, "If Action\\nSubsystem");
@@ -78,7 +78,7 @@ TEST(IfGroupBuilder, BranchesAreStackedAndWiredInOrder) {
     EXPECT_EQ(chooser->block->position, (Position{180, 0, 280, 150}));
     EXPECT_EQ(chooser->block->ports[IN_PORTS], 2);
     EXPECT_EQ(chooser->block->ports[OUT_PORTS], 3);
-    EXPECT_EQ(blockNamed(model, "Logic")->block->operator_name, "OR");
+    EXPECT_EQ(blockNamed(model, "Logic")->block->typeTexts->operator_name, "OR");
 
     struct Row {
         const char* action;
@@ -115,7 +115,7 @@ TEST(IfGroupBuilder, ActionTypesComeFromTheKeywords) {
                                                              {"Else", {}, "m_main_16.svg"}})}});
     std::vector<std::string> types;
     for (const Element* port : blocksOf(model, "ActionPort"))
-        types.push_back(port->block->action_type);
+        types.push_back(port->block->typeTexts->action_type);
     EXPECT_EQ(types, (std::vector<std::string>{"then", "elseif", "elseif", "else"}));
     EXPECT_EQ(blockNamed(model, "If")->block->num_inputs, 3);
 }

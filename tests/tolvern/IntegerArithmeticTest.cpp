@@ -90,7 +90,8 @@ public:
                 if (l->line->src_block == name)
                     to += (to.empty() ? "" : ", ") + l->line->dst_block + ":" + std::to_string(l->line->dst_port);
             }
-            found.push_back(from + " -> " + model_.elements[c].block->out_data_type.str() + " -> " + to);
+            found.push_back(from + " -> " + model_.elements[c].block->typeTexts->out_data_type.str() +
+                            " -> " + to);
         }
         return found;
     }
@@ -155,7 +156,7 @@ const ArithmeticCase CASES[] = {
      {{"n", "int"}},
      [](Diagram& d) {
          const size_t cast = d.apply("DataTypeConversion", "", {d.read("n")}, "Cast");
-         d.model().elements[cast].block->out_data_type = "double";
+         d.model().elements[cast].block->typeTexts->out_data_type = "double";
          d.output(d.apply("Product", "*/", {cast, d.number("3")}, "Product"));
      },
      {"read n -> double -> Product:1"}},
@@ -167,7 +168,7 @@ const ArithmeticCase CASES[] = {
      {{"u", "unsigned"}},
      [](Diagram& d) {
          const size_t rem = d.apply("Math", "", {d.number("-7"), d.read("u")}, "Remainder");
-         d.model().elements[rem].block->operator_name = "rem";
+         d.model().elements[rem].block->typeTexts->operator_name = "rem";
          d.output(rem);
      },
      {"number -7 -> uint32 -> Remainder:1"}},

@@ -77,7 +77,7 @@ TEST(MdlWriter, QuotesAndEscapesEveryText) {
     const size_t constant = block(model, "say \"hi\"", "Constant");
     model.elements[constant].block->value = "\"a\"";
     const size_t cases = block(model, "Switch Case", "SwitchCase");
-    model.elements[cases].block->case_conditions = "{'\"'}";
+    model.elements[cases].block->typeTexts->case_conditions = "{'\"'}";
     block(model, "Logic", "Logic");
     Element note;
     note.kind = ANNOTATION;
@@ -171,7 +171,7 @@ TEST(MdlWriter, WritesTheOutputsOfTheChoosingBlocks) {
         const size_t at = block(model, "B", c.type);
         model.elements[at].block->ports = c.ports;
         model.elements[at].block->num_inputs = c.ports[IN_PORTS];
-        model.elements[at].block->case_conditions = c.conditions;
+        model.elements[at].block->typeTexts->case_conditions = c.conditions;
         model.appendElement(Element());
         const std::string text = written(model);
         EXPECT_TRUE(contains(text, c.expected)) << c.type << " " << c.ports[1] << "\n"

@@ -29,7 +29,7 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
     const Element* chooser = blockNamed(model, "Switch Case");
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->block->block_type, "SwitchCase");
-    EXPECT_EQ(chooser->block->case_conditions, "{1,[2,3]}");
+    EXPECT_EQ(chooser->block->typeTexts->case_conditions, "{1,[2,3]}");
     EXPECT_EQ(chooser->block->ports[IN_PORTS], 1);
     EXPECT_EQ(chooser->block->ports[OUT_PORTS], 3);
     EXPECT_EQ(chooser->block->position, (Position{180, 40, 280, 190}));
@@ -51,7 +51,7 @@ TEST(SwitchGroupBuilder, CasesTheirValuesAndTheDefault) {
             (Position{330, 70 + 100 * static_cast<int32_t>(k), 410, 120 + 100 * static_cast<int32_t>(k)}));
     }
     for (size_t i : blocksOfType(model, "ActionPort"))
-        EXPECT_EQ(model.elements[i].block->action_type, "case");
+        EXPECT_EQ(model.elements[i].block->typeTexts->action_type, "case");
     EXPECT_EQ(bodiesByOutput(model), (std::vector<std::string>{"b1.svg", "b2.svg", "b3.svg"}));
     std::vector<std::vector<Point>> points;
     for (const Element* line : linesOf(model))
@@ -87,7 +87,7 @@ TEST(SwitchGroupBuilder, TheDefaultBodyTakesTheLastOutput) {
         Conversion model =
             readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", c.bodies)}});
         ASSERT_TRUE(blockNamed(model, "Switch Case"));
-        EXPECT_EQ(blockNamed(model, "Switch Case")->block->case_conditions, c.conditions);
+        EXPECT_EQ(blockNamed(model, "Switch Case")->block->typeTexts->case_conditions, c.conditions);
         EXPECT_EQ(bodiesByOutput(model), c.byOutput);
         EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.conditions;
     }
@@ -115,7 +115,7 @@ TEST(SwitchGroupBuilder, AnyNumberOfCases) {
     Conversion model = readDiagrams({{"m_main.svg", switchGroup("S9l0r0w1h1x0y0|m|30", 0, 0, "k", bodies)}});
     ASSERT_TRUE(blockNamed(model, "Switch Case"));
     EXPECT_EQ(blockNamed(model, "Switch Case")->block->ports[OUT_PORTS], 130);
-    EXPECT_TRUE(blockNamed(model, "Switch Case")->block->case_conditions.ends_with(",129,130}"));
+    EXPECT_TRUE(blockNamed(model, "Switch Case")->block->typeTexts->case_conditions.ends_with(",129,130}"));
     EXPECT_EQ(bodiesByOutput(model).back(), "b130.svg");
 }
 

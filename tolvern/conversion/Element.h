@@ -43,20 +43,28 @@ enum PositionIndex { LEFT = 0, TOP = 1, RIGHT = 2, BOTTOM = 3 };
 // Destination port value that stands for a subsystem's if-action port.
 constexpr int32_t IFACTION_PORT = -1000;
 
+// The parameters of blocks of a few types only (relational, logic and math operators, conversions, action
+// ports, gains, switch cases), made for those blocks alone: in the block's record they took 40 bytes of
+// every block, where a model holds a few such blocks in ten.
+struct BlockTypeTexts {
+    RareText gain;
+    RareText out_data_type;
+    RareText case_conditions;
+    RareText action_type;
+    RareText operator_name;
+};
+
 // Fields ordered by size so the record has no padding: a model holds hundreds of thousands of blocks.
 struct BlockPart {
     std::string name;
     std::array<int32_t, 8> ports{};
     std::array<int32_t, 4> position{};
     RareText value;
-    RareText gain;
-    RareText out_data_type;
     RareText inputs;
-    RareText case_conditions;
     RareText system_key;
-    RareText action_type;
     RareText data_store_name;
-    RareText operator_name;
+    // Made on first write (see ElementPart): read them through a const block.
+    ElementPart<BlockTypeTexts> typeTexts;
     // Name of the called function of a call subsystem whose key is bound after the last file was read.
     RareText callee;
     int32_t port = 0;
@@ -117,6 +125,6 @@ struct Element {
 };
 
 // Each size fills a whole allocation slot of the allocator (multiples of 32 bytes in this range).
-static_assert(sizeof(BlockPart) <= 192);
+static_assert(sizeof(BlockPart) <= 160);
 static_assert(sizeof(LinePart) <= 160);
 static_assert(sizeof(Element) <= 48);

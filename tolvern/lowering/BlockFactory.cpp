@@ -71,7 +71,7 @@ size_t addDataTypeConversion(Conversion& model, const std::string& dataType, con
                              int32_t x, int32_t y) {
     Element e = newBlock(model, "DataTypeConversion", "Conversion", system);
     place(e, x, y, 30, 20);
-    e.block->out_data_type = dataType;
+    e.block->typeTexts->out_data_type = dataType;
     e.block->ports[IN_PORTS] = 1;
     e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
@@ -119,7 +119,7 @@ size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int
 void addActionPort(Conversion& model, const SharedText& system, const std::string& actionType) {
     Element e = newBlock(model, "ActionPort", "Action Port", system);
     e.block->position = {170, 15, 230, 45};
-    e.block->action_type = actionType;
+    e.block->typeTexts->action_type = actionType;
     model.appendElement(std::move(e));
 }
 

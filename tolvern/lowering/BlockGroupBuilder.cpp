@@ -91,8 +91,8 @@ void buildBlockGroup(Conversion& model) {
         if (text == "+" || text == "-") {
             b.block->inputs += text;
             if (text == "-")
-                b.block->gain = "-";
-            b.block->gain += "1";
+                b.block->typeTexts->gain = "-";
+            b.block->typeTexts->gain += "1";
             continue;
         }
         if (text == MULTIPLY_SIGN) {
@@ -146,8 +146,8 @@ void buildBlockGroup(Conversion& model) {
                 b.block->value = text + ".0";
             break;
         case BlockType::Gain:
-            if (b.block->gain.empty())
-                b.block->gain = text;
+            if (b.block->typeTexts->gain.empty())
+                b.block->typeTexts->gain = text;
             break;
         case BlockType::SubSystem:
             if (!arrayElement) {
@@ -169,16 +169,16 @@ void buildBlockGroup(Conversion& model) {
             type.erase(type.find_last_not_of(' ') + 1);
             // A type the model has no name for (a typedef name) is kept as C writes it, until the integer
             // arithmetic stage resolves it through the analyser's list of the file.
-            b.block->out_data_type = modelDataType(type).empty() ? type : modelDataType(type);
+            b.block->typeTexts->out_data_type = modelDataType(type).empty() ? type : modelDataType(type);
             break;
         }
         case BlockType::Logic:
         case BlockType::Math:
         case BlockType::RelationalOperator:
-            b.block->operator_name = operatorOf(caption, type);
+            b.block->typeTexts->operator_name = operatorOf(caption, type);
             break;
         case BlockType::Reference:
-            b.block->operator_name = operatorOf(caption, type);
+            b.block->typeTexts->operator_name = operatorOf(caption, type);
             b.block->name = BITWISE_OPERATOR;
             break;
         default:

@@ -22,11 +22,11 @@ Element tokenBlock(Conversion& model, const std::string& token, const SharedText
     BlockPart& b = *e.block;
     if (token == "&&" || token == "||" || token == "!") {
         b.block_type = b.name = "Logic";
-        b.operator_name = token == "&&" ? "AND" : token == "||" ? "OR" : "NOT";
+        b.typeTexts->operator_name = token == "&&" ? "AND" : token == "||" ? "OR" : "NOT";
         b.ports = {token == "!" ? 1 : 2, 1};
     } else if (isOperatorToken(token)) {
         b.block_type = b.name = "RelationalOperator";
-        b.operator_name = token == "!=" ? "~=" : token;
+        b.typeTexts->operator_name = token == "!=" ? "~=" : token;
         b.ports = {2, 1};
     } else {
         // A constant, a read or an operand's subsystem feeds its consumer through an output of its own.

@@ -258,9 +258,9 @@ private:
         for (Element& e : model_.elements) {
             if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::DataTypeConversion)
                 continue;
-            const std::string written = e.block->out_data_type.str();
+            const std::string written = e.block->typeTexts->out_data_type.str();
             if (!written.empty() && !isModelDataType(written))
-                e.block->out_data_type = dataTypeOf(written);
+                e.block->typeTexts->out_data_type = dataTypeOf(written);
         }
     }
 
@@ -381,7 +381,7 @@ private:
         case BlockType::DataStoreRead:
             return ofDataType(declaredType(e.system.str(), b.data_store_name.str()));
         case BlockType::DataTypeConversion:
-            return ofDataType(b.out_data_type.str());
+            return ofDataType(b.typeTexts->out_data_type.str());
         case BlockType::Sum:
         case BlockType::Product: {
             ValueType type = promoted(inputType(index, 1));
@@ -390,10 +390,11 @@ private:
             return type;
         }
         case BlockType::Math:
-            return b.operator_name.str() == "rem" ? common(inputType(index, 1), inputType(index, 2))
-                                                  : ValueType{};
+            return b.typeTexts->operator_name.str() == "rem"
+                       ? common(inputType(index, 1), inputType(index, 2))
+                       : ValueType{};
         case BlockType::Gain:
-            return common(inputType(index, 1), ofConstant(b.gain.str()));
+            return common(inputType(index, 1), ofConstant(b.typeTexts->gain.str()));
         case BlockType::RelationalOperator:
         case BlockType::Logic:
             return INT;
@@ -635,7 +636,8 @@ private:
     // Whether the block's output is a signal of that model data type already.
     bool holdsModelType(size_t block, const std::string& dataType) {
         const BlockPart& b = *element(block).block;
-        return blockTypeOf(b.block_type) == BlockType::DataTypeConversion && b.out_data_type.str() == dataType;
+        return blockTypeOf(b.block_type) == BlockType::DataTypeConversion &&
+               b.typeTexts->out_data_type.str() == dataType;
     }
 
     // An unsigned product wraps modulo 2 to the power of 32. Computed in double and wrapped afterwards it
@@ -650,7 +652,7 @@ private:
                 continue;
             convertInput(block, p, type.dataType);
         }
-        model_.elements[block].block->out_data_type = type.dataType;
+        model_.elements[block].block->typeTexts->out_data_type = type.dataType;
         const size_t result = convertOutput(block, "double");
         types_[block] = types_[result] = type;
     }

@@ -230,3 +230,9 @@ void buildLineGroup(Conversion& model) {
         }
     model.swapElements(place, partner);
 }
+
+void releaseDrawnSegments(Conversion& model) {
+    for (Element& e : model.elements)
+        if (e.kind == LINE && e.line.present())
+            std::vector<Segment>().swap(e.line->segments);
+}

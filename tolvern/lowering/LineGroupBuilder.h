@@ -5,3 +5,7 @@
 class Conversion;
 
 void buildLineGroup(Conversion& model);
+
+// Lets go of the drawn pieces of every line, which only place the branches of the diagram being read: the
+// model is written from the lines' points.
+void releaseDrawnSegments(Conversion& model);

@@ -486,15 +486,15 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
                               t.operation == '!' ? "*" : "**", x, y);
         BlockPart& b = *model.elements[block].block;
         b.inputs = "";
-        b.operator_name = relation             ? t.variable
-                          : t.operation == 'a' ? "AND"
-                          : t.operation == 'o' ? "OR"
-                                               : "NOT";
+        b.typeTexts->operator_name = relation             ? t.variable
+                                     : t.operation == 'a' ? "AND"
+                                     : t.operation == 'o' ? "OR"
+                                                          : "NOT";
     } else if (t.operation == '%') {
         block = addSumProduct(model, "Math", system, "**", x, y);
         BlockPart& remainder = *model.elements[block].block;
         remainder.inputs = "";
-        remainder.operator_name = "rem";
+        remainder.typeTexts->operator_name = "rem";
     } else {
         const bool sum = t.operation == '+' || t.operation == '-';
         const std::string signs = std::string(1, sum ? '+' : '*') + t.operation;

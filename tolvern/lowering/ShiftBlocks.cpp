@@ -18,7 +18,8 @@ size_t addOperator(Conversion& model, const std::string& type, const std::string
         addSumProduct(model, type, system, std::string(static_cast<size_t>(inputs), '*'), x, y);
     model.elements[block].block->inputs =
         type == "Product" ? std::string(static_cast<size_t>(inputs), '*') : "";
-    model.elements[block].block->operator_name = operatorName;
+    if (!operatorName.empty())
+        model.elements[block].block->typeTexts->operator_name = operatorName;
     return block;
 }
 

@@ -99,7 +99,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     switchCase.block->ports[IN_PORTS] = 1;
     switchCase.block->ports[OUT_PORTS] = outputs;
     switchCase.block->position = {frameX, frameY, frameX + 100, frameY + 50 * outputs};
-    switchCase.block->case_conditions = "{" + conditions + "}";
+    switchCase.block->typeTexts->case_conditions = "{" + conditions + "}";
     const size_t chooser = model.appendElement(std::move(switchCase));
 
     Element read = operandElement(model, drawing.expression, "the switch expression", model.currentSystem());

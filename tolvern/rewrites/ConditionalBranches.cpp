@@ -171,7 +171,7 @@ public:
         // the Logic block then sets aside.
         std::vector<size_t> branches;
         for (int32_t k = 0; k < 2; ++k) {
-            const bool conditional = isSwitch || (target.operator_name.str() == "AND") == (k == 0);
+            const bool conditional = isSwitch || (target.typeTexts->operator_name.str() == "AND") == (k == 0);
             const int32_t port = isSwitch ? (k == 0 ? 1 : 3) : 2;
             const ConditionalInput* input = nullptr;
             for (const ConditionalInput& in : inputs)
@@ -349,7 +349,8 @@ std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at) {
     const BlockPart& b = *std::as_const(model.elements[at]).block;
     const BlockType type = blockTypeOf(b.block_type);
     std::vector<int32_t> ports;
-    if (type == BlockType::Logic && (b.operator_name.str() == "AND" || b.operator_name.str() == "OR"))
+    if (type == BlockType::Logic &&
+        (b.typeTexts->operator_name.str() == "AND" || b.typeTexts->operator_name.str() == "OR"))
         ports = {2};
     else if (type == BlockType::Switch)
         ports = {1, 3};

@@ -43,7 +43,7 @@ bool mayFault(Conversion& model, const std::string& system, const Element& e) {
         return false;
     }
     if (type == BlockType::Math)
-        return b.operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, b.name, 2);
+        return b.typeTexts->operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, b.name, 2);
     if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
         return false;
     const std::string inside = b.system_key.str();
@@ -118,7 +118,8 @@ using NodeKey = std::tuple<std::string, char, int32_t, int32_t, std::string, std
 
 NodeKey nodeKeyOf(const Element& e) {
     const BlockPart& b = *e.block;
-    return {e.source_file.str(), b.node_kind, b.node_no, b.src_line, b.block_type, b.operator_name.str()};
+    return {e.source_file.str(), b.node_kind,  b.node_no,
+            b.src_line,          b.block_type, b.typeTexts->operator_name.str()};
 }
 
 // Each noted block and its copies, by element index, in the order they were noted.

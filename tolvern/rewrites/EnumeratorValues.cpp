@@ -84,7 +84,8 @@ private:
     void keepCaseLabels(Element& e, const Values& values) {
         std::vector<std::string> unknown;
         BlockPart& b = *e.block;
-        b.case_conditions = caseConditionsWithValues(b.case_conditions.str(), values, unknown);
+        b.typeTexts->case_conditions =
+            caseConditionsWithValues(b.typeTexts->case_conditions.str(), values, unknown);
         const std::string diagram = model_.diagramOf(e.system.str());
         for (const std::string& label : unknown)
             model_.console.warnAbout(diagram, functionOfDiagram(diagram, e.source_file.str()),

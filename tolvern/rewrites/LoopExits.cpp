@@ -584,7 +584,7 @@ private:
         const std::array<int32_t, 4> at = model_.elements[*out].block->position;
         placing_ = placeOf(*out);
         const size_t join = newBlock("Logic", "Logic", body, at[LEFT] - 60, at[TOP], 30, 40, true);
-        model_.elements[join].block->operator_name = "AND";
+        model_.elements[join].block->typeTexts->operator_name = "AND";
         model_.elements[join].block->ports = {2, 1};
         const size_t on = readStore(stores.on, body, at[LEFT] - 160, at[TOP] + 40, true);
         LinePart& line = *model_.elements[*conditionLine].line;

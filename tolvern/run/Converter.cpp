@@ -12,6 +12,7 @@
 #include "rewrites/EnumeratorValues.h"
 #include "InputFile.h"
 #include "lowering/DiagramGroupLowering.h"
+#include "lowering/LineGroupBuilder.h"
 #include "writing/MdlSystemWriter.h"
 #include "writing/MdlWriter.h"
 #include "writing/ModelFileBuffer.h"
@@ -161,6 +162,7 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     // The list and the paths it names are of no more use; for many diagrams they take megabytes.
     list = {};
     files = {};
+    releaseDrawnSegments(model);
 
     {
         // Told once every diagram is read, when the source stems that name the functions are known.

@@ -432,8 +432,8 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
     case BlockType::Merge:
         quotedLine(10, "Inputs", b.inputs);
         // A product of integers computes in their type and wraps there, as C's unsigned arithmetic does.
-        if (!b.out_data_type.empty()) {
-            quotedLine(10, "OutDataTypeStr", b.out_data_type);
+        if (!b.typeTexts->out_data_type.empty()) {
+            quotedLine(10, "OutDataTypeStr", b.typeTexts->out_data_type);
             line(10, "SaturateOnIntegerOverflow", "off");
         }
         break;
@@ -441,7 +441,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         quotedLine(10, "Value", b.value);
         break;
     case BlockType::Gain:
-        quotedLine(10, "Gain", b.gain);
+        quotedLine(10, "Gain", b.typeTexts->gain);
         break;
     case BlockType::If:
         numberLine(10, "NumInputs", b.num_inputs);
@@ -458,9 +458,9 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
             line(10, "ShowElse", "off");
         break;
     case BlockType::SwitchCase:
-        quotedLine(10, "CaseConditions", b.case_conditions);
+        quotedLine(10, "CaseConditions", b.typeTexts->case_conditions);
         // A switch without a default body has no default output.
-        if (b.ports[OUT_PORTS] == caseCount(b.case_conditions))
+        if (b.ports[OUT_PORTS] == caseCount(b.typeTexts->case_conditions))
             line(10, "CaseShowDefault", "off");
         break;
     case BlockType::Switch:
@@ -472,7 +472,7 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         writeSubSystemContents(b);
         break;
     case BlockType::ActionPort:
-        quotedLine(10, "ActionType", b.action_type);
+        quotedLine(10, "ActionType", b.typeTexts->action_type);
         break;
     case BlockType::ForIterator:
         line(10, "IterationSource", "\"external\"");
@@ -489,13 +489,13 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         // forms, the mode this file's version reads and the string later versions read.
         line(10, "RndMeth", "\"Zero\"");
         line(10, "SaturateOnIntegerOverflow", "off");
-        if (!b.out_data_type.empty()) {
-            quotedLine(10, "OutDataTypeMode", b.out_data_type);
-            quotedLine(10, "OutDataTypeStr", b.out_data_type);
+        if (!b.typeTexts->out_data_type.empty()) {
+            quotedLine(10, "OutDataTypeMode", b.typeTexts->out_data_type);
+            quotedLine(10, "OutDataTypeStr", b.typeTexts->out_data_type);
         }
         break;
     case BlockType::Logic:
-        quotedLine(10, "Operator", b.operator_name);
+        quotedLine(10, "Operator", b.typeTexts->operator_name);
         line(10, "AllPortsSameDT", "off");
         line(10, "OutDataTypeMode", "\"Boolean\"");
         break;
@@ -504,19 +504,19 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         // integer type (the converter converts them to C's), and gives that type: C's & | ^ ~ exactly.
         line(10, "SourceBlock", "\"simulink/Logic and Bit\\nOperations/Bitwise\\nOperator\"");
         line(10, "SourceType", "\"Bitwise Operator\"");
-        quotedLine(10, "logicop", b.operator_name);
+        quotedLine(10, "logicop", b.typeTexts->operator_name);
         line(10, "UseBitMask", "off");
-        numberLine(10, "NumInputPorts", b.operator_name.str() == "NOT" ? 1 : 2);
+        numberLine(10, "NumInputPorts", b.typeTexts->operator_name.str() == "NOT" ? 1 : 2);
         line(10, "BitMask", "\"0\"");
         line(10, "BitMaskRealWorld", "\"Stored Integer\"");
         break;
     case BlockType::Math:
     case BlockType::Rounding:
         // rem truncates toward zero, as C's %; pow and floor compute a shift.
-        quotedLine(10, "Operator", b.operator_name);
+        quotedLine(10, "Operator", b.typeTexts->operator_name);
         break;
     case BlockType::RelationalOperator:
-        quotedLine(10, "Operator", b.operator_name);
+        quotedLine(10, "Operator", b.typeTexts->operator_name);
         line(10, "InputSameDT", "off");
         line(10, "LogicOutDataTypeMode", "\"Boolean\"");
         break;
