@@ -91,7 +91,7 @@ size_t addBitwiseOperator(Conversion& model, const SharedText& system, const std
                           int32_t x, int32_t y) {
     Element e = newBlock(model, "Reference", "Bitwise Operator", system);
     place(e, x, y, 75, 20);
-    e.block->operator_name = operatorName;
+    e.block->typeTexts->operator_name = operatorName;
     e.block->ports[IN_PORTS] = operatorName == "NOT" ? 1 : 2;
     e.block->ports[OUT_PORTS] = 1;
     return model.appendElement(std::move(e));
