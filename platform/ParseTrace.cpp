@@ -118,10 +118,12 @@ void Trace::restart(Text& text) {
 constexpr size_t directWriteSize = 1 << 14;
 
 void Trace::write(std::string_view text) {
-    if (text.size() >= directWriteSize) {
+    // A stream without a file (one in memory) takes every piece itself.
+    const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
+    if (file >= 0) {
         std::fflush(stream_);
         // A trace that cannot be written is lost as one written through the stream would be.
-        TextFile::writeAll(fileno(stream_), text);
+        TextFile::writeAll(file, text);
     } else if (!text.empty()) {
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
     }
