@@ -41,16 +41,21 @@ TEST_P(BackgroundWriterBatches, ItemsAreWrittenInOrderAndAFailureIsReportedOnce)
 
 INSTANTIATE_TEST_SUITE_P(EachItemOrBatches, BackgroundWriterBatches, ::testing::Values(1, 7, 1000));
 
+// A writer woken for 32 numbers at a time that notes each number it writes in `written`.
+BackgroundWriter<int> batchWriter(std::vector<int>& written) {
+    return BackgroundWriter<int>(
+        [&written](int& item) {
+            written.push_back(item);
+            return true;
+        },
+        1000, 32);
+}
+
 // Items fewer than a batch are written when the writer goes away, without a wait.
 TEST(BackgroundWriterTest, ItemsShortOfABatchAreWrittenAtTheEnd) {
     std::vector<int> written;
     {
-        BackgroundWriter<int> writer(
-            [&](int& item) {
-                written.push_back(item);
-                return true;
-            },
-            1000, 32);
+        BackgroundWriter<int> writer = batchWriter(written);
         for (int n = 0; n < 5; ++n)
             writer.hand(n, 1);
     }
@@ -94,12 +99,7 @@ TEST(BackgroundWriterTest, DroppedItemsAreNeverWritten) {
 // Items of a batch not yet due are dropped unwritten, and the items handed afterwards are written.
 TEST(BackgroundWriterTest, AfterADropTheNextItemsAreWritten) {
     std::vector<int> written;
-    BackgroundWriter<int> writer(
-        [&](int& item) {
-            written.push_back(item);
-            return true;
-        },
-        1000, 32);
+    BackgroundWriter<int> writer = batchWriter(written);
     for (int n = 0; n < 3; ++n)
         writer.hand(n, 1);
     writer.dropWaiting();
