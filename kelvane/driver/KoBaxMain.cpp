@@ -17,8 +17,9 @@
 
 namespace {
 
-// The model of the run that left it to the ending process, reachable from here until the end.
-KoProgram* modelLeftToProcessEnd = nullptr;
+// The model of the run that left it to the ending process, reachable from here until the end. Volatile:
+// nothing reads it, and the compiler would drop the store, leaving the model unreachable for a leak check.
+KoProgram* volatile modelLeftToProcessEnd = nullptr;
 
 } // namespace
 
