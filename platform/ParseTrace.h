@@ -15,9 +15,9 @@
 // a buffer of its own, so that the trace stays on and never dominates a run's time.
 //
 // Written to a stream, the trace holds its text back in a buffer of its own and hands it to the stream in
-// large pieces, straight to the file, where it was handed over at every token and reduction and copied
-// through the stream's buffer; whatever else writes to the stream while a parse runs hands the trace on
-// first (HandOnBefore), so the messages keep their places in it. Those texts are kept
+// large pieces, straight to the file: handing it over at every token and reduction copied it through the
+// stream's buffer at a call each. Whatever else writes to the stream while a parse runs hands the trace
+// on first (HandOnBefore), so the messages keep their places in it. Those texts are kept
 // with spare bytes after each and copied in whole chunks of a fixed size into room kept spare after the
 // trace's end: a line of the trace costs a few vector moves, never a call of memcpy that sizes its copy.
 //
