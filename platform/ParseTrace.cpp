@@ -1,6 +1,7 @@
 #include "ParseTrace.h"
 
 #include "FileProbe.h"
+#include "TextFile.h"
 
 #include <algorithm>
 
@@ -112,9 +113,31 @@ void Trace::restart(Text& text) {
     depth_ = 0;
 }
 
+// A piece at least this large goes straight to the file, after what the stream's buffer holds; a smaller
+// one joins the buffer.
+constexpr size_t directWriteSize = 1 << 14;
+
 void Trace::write(std::string_view text) {
-    if (!text.empty())
+    // A stream without a file (one in memory) takes every piece itself.
+    const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
+    if (file >= 0) {
+        std::fflush(stream_);
+        // A trace that cannot be written is lost as one written through the stream would be.
+        TextFile::writeAll(file, text);
+    } else if (!text.empty()) {
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
+    }
+}
+
+void Trace::handOn() {
+    if (text_)
+        return;
+    write(std::string_view(out_, used_));
+    used_ = 0;
+    // Lines handed on stay as they are: neither an entered state's line nor a token's shift written
+    // ahead is taken back any more.
+    enteredState_ = -1;
+    shiftWritten_ = noShiftWritten;
 }
 
 void Trace::makeRoom(size_t bytes) {
@@ -123,13 +146,13 @@ void Trace::makeRoom(size_t bytes) {
         out_ = text_->data_.get();
         room_ = text_->capacity_;
     } else {
-        flush();
+        handOn();
     }
 }
 
 void Trace::putLong(std::string_view text) {
     if (!text_ && text.size() + chunk > gatheredSize) {
-        flush();
+        handOn();
         write(text);
         return;
     }
@@ -239,6 +262,30 @@ void Trace::learnSymbol(const char* name) {
     put(learning_->text);
     flush();
     learning_ = nullptr;
+}
+
+HandOnBefore::HandOnBefore(Trace& trace, std::ostream& stream)
+    : trace_(trace), stream_(stream), next_(stream.rdbuf(this)) {}
+
+HandOnBefore::~HandOnBefore() {
+    stream_.rdbuf(next_);
+}
+
+// The buffer holds nothing itself: every piece written reaches one of these.
+HandOnBefore::int_type HandOnBefore::overflow(int_type c) {
+    trace_.handOn();
+    return traits_type::eq_int_type(c, traits_type::eof()) ? traits_type::not_eof(c)
+                                                           : next_->sputc(traits_type::to_char_type(c));
+}
+
+std::streamsize HandOnBefore::xsputn(const char* text, std::streamsize count) {
+    trace_.handOn();
+    return next_->sputn(text, count);
+}
+
+int HandOnBefore::sync() {
+    trace_.handOn();
+    return next_->pubsync();
 }
 
 } // namespace ParseTrace

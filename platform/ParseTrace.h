@@ -12,7 +12,12 @@
 // itself by its format text, which the grammar hands to `piece` as a template argument, so the dispatch
 // costs nothing when the parser runs. The trace turns the pieces into its own lines, writing text prepared
 // once per state, token and rule (the rule's symbols are learnt the first time it is reduced) through
-// a buffer of its own, so that the trace stays on and never dominates a run's time. Those texts are kept
+// a buffer of its own, so that the trace stays on and never dominates a run's time.
+//
+// Written to a stream, the trace holds its text back in a buffer of its own and hands it to the stream in
+// large pieces, straight to the file: handing it over at every token and reduction copied it through the
+// stream's buffer at a call each. Whatever else writes to the stream while a parse runs hands the trace
+// on first (HandOnBefore), so the messages keep their places in it. Those texts are kept
 // with spare bytes after each and copied in whole chunks of a fixed size into room kept spare after the
 // trace's end: a line of the trace costs a few vector moves, never a call of memcpy that sizes its copy.
 //
@@ -29,6 +34,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +103,9 @@ public:
     Trace(const Grammar& grammar, Text& text);
     // Writes what is still held back to the stream (a text is whole only after finish).
     ~Trace();
+    // Hands what the trace holds back to its stream, before anything else is written there (nothing to
+    // do for a trace kept in a text).
+    void handOn();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
@@ -106,7 +116,10 @@ public:
     // what the last parse left on the stack is not. Call finish first.
     void restart(Text& text);
     // Hands on what is held back, at the end of a parse.
-    void finish() { flush(); }
+    void finish() {
+        flush();
+        handOn();
+    }
 
     // Whether the parser's next trace step is to be taken. The step after entering a state and after a
     // pop of error recovery is bison's walk of its stack, which the trace does not need. Asked by the
@@ -219,11 +232,10 @@ private:
         size_t length;
     };
 
-    // Written to a stream, the trace gathers its text in a buffer of its own and hands it to the stream
-    // before the parser reads a token or runs an action, the only places where anything else may write to
-    // the stream, so everything keeps its order at a stream call per token and per reduction rather than
-    // per line. Written to a text, it writes into the text's own room and, at those places, only sets the
-    // text's size.
+    // Written to a stream, the trace gathers its text in a buffer of its own and hands it on when the
+    // buffer is full, at the end of the parse, or when something else is about to write to the stream.
+    // Written to a text, it writes into the text's own room and, before the parser reads a token or runs
+    // an action, sets the text's size.
     void put(std::string_view text) {
         if (used_ + text.size() > room_) [[unlikely]]
             return putLong(text);
@@ -251,13 +263,10 @@ private:
     void putLong(std::string_view text);
     // Room for `bytes` more: the gathered text handed to the stream, or the text grown.
     void makeRoom(size_t bytes);
+    // Before the parser reads a token or runs an action.
     void flush() {
-        if (text_) {
+        if (text_)
             text_->size_ = used_;
-        } else {
-            write(std::string_view(out_, used_));
-            used_ = 0;
-        }
         enteredState_ = -1;
     }
     // Writes into the text from its end.
@@ -321,7 +330,8 @@ private:
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
     Text* text_ = nullptr;
-    static constexpr size_t gatheredSize = 1 << 16;
+    // As large as standard error's own buffer, so the trace costs as many writes as it did through it.
+    static constexpr size_t gatheredSize = 1 << 20;
     std::unique_ptr<char[]> gathered_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;
@@ -363,6 +373,27 @@ private:
     size_t stackEnd_ = stackTitle;
     std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
     size_t depth_ = 0;
+};
+
+// While it lives, whatever is written through `stream` (standard error's std::cerr) first hands on what the
+// trace holds back: a message written while a parse runs keeps its place in the trace.
+class HandOnBefore : public std::streambuf {
+public:
+    HandOnBefore(Trace& trace, std::ostream& stream);
+    // Gives the stream its own buffer back.
+    ~HandOnBefore() override;
+    HandOnBefore(const HandOnBefore&) = delete;
+    HandOnBefore& operator=(const HandOnBefore&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
+    int sync() override;
+
+private:
+    Trace& trace_;
+    std::ostream& stream_;
+    std::streambuf* const next_; // the stream's own buffer
 };
 
 // Dispatches one piece of bison's trace, by its format text, to the trace.

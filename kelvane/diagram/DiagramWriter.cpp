@@ -10,6 +10,9 @@ namespace {
 
 // Beyond this many bytes of diagrams waiting, the drawing waits for the writer.
 constexpr size_t maxQueuedBytes = 4u << 20;
+// The writer is woken for this many diagrams at a time: most diagrams are a few kilobytes, and waking the
+// writer for each cost two system calls a diagram.
+constexpr size_t diagramsPerWakeUp = 32;
 
 } // namespace
 
@@ -31,7 +34,7 @@ DiagramWriter::DiagramWriter()
                   firstFailure_ = diagram.path;
               return false;
           },
-          maxQueuedBytes) {}
+          maxQueuedBytes, diagramsPerWakeUp) {}
 
 void DiagramWriter::write(std::string path, std::string text) {
     size_t bytes = text.capacity() + path.capacity();

@@ -59,5 +59,7 @@ void writeFileDiagrams(KoFile& file, DrawingContext& context) {
                 path = stem + "_" + std::to_string(n) + ".svg";
         }
         writeBodyDiagram(*static_cast<KoDefFx*>(definition)->body(), path, context);
+        // The function is drawn: its nodes' boxes serve the next function.
+        definition->program().diagramBoxes().release();
     }
 }

@@ -12,7 +12,16 @@
 #include "model/KoProject.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
+
+namespace {
+
+// The model of the run that left it to the ending process, reachable from here until the end. Volatile:
+// nothing reads it, and the compiler would drop the store, leaving the model unreachable for a leak check.
+KoProgram* volatile modelLeftToProcessEnd = nullptr;
+
+} // namespace
 
 int KoBaxMain::parseArgs(int argc, const char* const* argv) {
     std::vector<std::string> arguments(argv, argv + argc);
@@ -44,7 +53,8 @@ bool KoBaxMain::run() {
     progress.clearStage();
     RunContext context(std::cout, progress);
     context.diagramOptions = diagramOptions();
-    KoProgram program;
+    auto model = std::make_unique<KoProgram>();
+    KoProgram& program = *model;
     program.createBasicTypes();
     program.createVoidSignature();
 
@@ -64,6 +74,8 @@ bool KoBaxMain::run() {
     KoGenerator::writeFuncFile(program, context.diagramOptions);
 
     progress.clearStage();
+    if (modelLeftToProcessEnd_)
+        modelLeftToProcessEnd = model.release();
     return !compiler.failed();
 }
 

@@ -25,6 +25,10 @@ public:
     // the diagrams, the call list and the prototype list. True when every source was read and parsed
     // without a syntax error.
     bool run();
+    // Has run() leave its model, once every output is written, to the ending process rather than free it
+    // node by node: freeing a large model took a few per cent of a run, for a process about to end anyway.
+    // The model stays reachable, so leak checks do not count it. For main() only, which runs once.
+    void leaveModelToProcessEnd() { modelLeftToProcessEnd_ = true; }
 
     const RWCString& modelName() const { return modelName_; }
     const RWCString& modelFolder() const { return modelFolder_; }
@@ -55,4 +59,5 @@ private:
     PassSelection passes_;
     bool fSimulinkFlag_ = false;
     bool branchOffLinkFlag_ = false;
+    bool modelLeftToProcessEnd_ = false;
 };

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         KoBaxMain driver;
         if (driver.parseArgs(argc, argv) != 0)
             return 1;
+        driver.leaveModelToProcessEnd();
         std::cout << "argc:" << argc << "\n";
         std::cout << "argv:" << (argc > 0 ? std::string(argv[0], argv[0][0] ? 1 : 0) : std::string()) << "\n";
 

@@ -20,6 +20,14 @@ std::ostream& KoObject::dump(std::ostream& os) {
     return os << className() << "(Object)\n";
 }
 
+const KoDiagramBox KoObject::emptyBox;
+
+void KoObject::makeBox() {
+    KoDiagramBoxes& boxes = program_->diagramBoxes();
+    box_ = boxes.make();
+    boxGeneration_ = boxes.generation();
+}
+
 int KoObject::labelLength() {
     RWCString label;
     appendLabel(label);

@@ -1,12 +1,14 @@
 // Root of every node of the analyser's model: class identity, the node's box on the diagram grid and the
-// data-flow links to and from it. The diagram stage lays the box out and draws it; the node only holds
-// what that stage records on it.
+// data-flow links to and from it. The diagram stage lays the box out and draws it; the node only finds
+// what that stage records on it, in a box the program keeps for as long as the stage needs it.
 #pragma once
 
 #include "RWCString.h"
 #include "RWTPtrDlist.h"
 #include "model/KoClass.h"
 #include "model/KoDiagramBox.h"
+#include "model/KoDiagramBoxes.h"
+#include "model/KoProgram.h"
 
 #include <ostream>
 #include <string>
@@ -49,45 +51,55 @@ public:
     // Length of the box text plus 2.
     int labelLength();
 
-    // What the diagram stage records on the node; the model itself never reads it.
-    KoDiagramBox& box() { return box_; }
-    const KoDiagramBox& box() const { return box_; }
+    // What the diagram stage records on the node; the model itself never reads it. Writing makes the box
+    // (the program keeps it until the stage releases its boxes); a node without one reads an empty box.
+    KoDiagramBox& box() {
+        if (!hasBox()) [[unlikely]]
+            makeBox();
+        return *box_;
+    }
+    const KoDiagramBox& box() const { return hasBox() ? *box_ : emptyBox; }
     // Shorthands of the box fields the grid and the block diagram read and write.
-    int x() const { return box_.x; }
-    int y() const { return box_.y; }
+    int x() const { return box().x; }
+    int y() const { return box().y; }
     void setPosition(int x, int y) {
-        box_.x = x;
-        box_.y = y;
+        box().x = x;
+        box().y = y;
     }
-    void setY(int y) { box_.y = y; }
-    int column() const { return box_.column; }
-    int row() const { return box_.row; }
+    void setY(int y) { box().y = y; }
+    int column() const { return box().column; }
+    int row() const { return box().row; }
     void setCell(int row, int column) {
-        box_.row = row;
-        box_.column = column;
+        box().row = row;
+        box().column = column;
     }
-    int widthCells() const { return box_.widthCells; }
-    int heightCells() const { return box_.heightCells; }
+    int widthCells() const { return box().widthCells; }
+    int heightCells() const { return box().heightCells; }
     void setCellSize(int width, int height) {
-        box_.widthCells = width;
-        box_.heightCells = height;
+        box().widthCells = width;
+        box().heightCells = height;
     }
-    int pixelWidth() const { return box_.pixelWidth; }
-    int pixelHeight() const { return box_.pixelHeight; }
-    int splitX() const { return box_.splitX; }
-    int offsetX() const { return box_.offsetX; }
-    int offsetY() const { return box_.offsetY; }
+    int pixelWidth() const { return box().pixelWidth; }
+    int pixelHeight() const { return box().pixelHeight; }
+    int splitX() const { return box().splitX; }
+    int offsetX() const { return box().offsetX; }
+    int offsetY() const { return box().offsetY; }
     void setOffset(int x, int y) {
-        box_.offsetX = x;
-        box_.offsetY = y;
+        box().offsetX = x;
+        box().offsetY = y;
     }
-    const KoLinkList& inputs() const { return box_.inputs; }
-    const KoLinkList& outputs() const { return box_.outputs; }
+    const KoLinkList& inputs() const { return box().inputs; }
+    const KoLinkList& outputs() const { return box().outputs; }
 
     // The node's position in its program's list of nodes; only the list reads or writes it.
     KoInstanceSlot<KoObject> instanceSlot_;
 
 private:
+    bool hasBox() const { return box_ && boxGeneration_ == program_->diagramBoxes().generation(); }
+    void makeBox();
+    static const KoDiagramBox emptyBox;
+
     KoProgram* program_;
-    KoDiagramBox box_;
+    KoDiagramBox* box_ = nullptr; // kept by the program's boxes; current only in their generation
+    unsigned boxGeneration_ = 0;
 };

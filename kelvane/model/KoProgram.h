@@ -10,6 +10,7 @@
 #pragma once
 
 #include "RWCString.h"
+#include "model/KoDiagramBoxes.h"
 #include "model/KoInstanceList.h"
 
 #include <array>
@@ -91,6 +92,9 @@ public:
 
     // The string streams the program's texts are built in (ScratchText).
     ScratchTextPool& scratchTexts() { return *scratchTexts_; }
+    // The boxes the diagram stage records on the nodes (KoObject::box).
+    KoDiagramBoxes& diagramBoxes() { return diagramBoxes_; }
+    const KoDiagramBoxes& diagramBoxes() const { return diagramBoxes_; }
 
 private:
     KoInstanceList<KoObject> nodes_;
@@ -103,4 +107,5 @@ private:
     unsigned long long blocksMade_ = 0;
     bool tearingDown_ = false;
     std::unique_ptr<ScratchTextPool> scratchTexts_;
+    KoDiagramBoxes diagramBoxes_;
 };

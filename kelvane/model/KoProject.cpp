@@ -73,7 +73,7 @@ void KoProject::writeSources(ProgressSink& progress) {
         std::ostringstream source;
         file->printSource(source, progress);
         const std::string path = file->fileName().str() + "new";
-        requireWritten(TextFile::write(path, source.str()), path);
+        requireWritten(TextFile::write(path, source.view()), path);
     }
 }
 

@@ -1004,9 +1004,16 @@ Parser::Result Parser::parse()
     // While this parse runs, the actions ask this parser where it stands; they are given back the one
     // before when it returns, also when an action throws. A trace sent to the null device would be
     // written for nothing.
+    // The trace holds its text back: the messages of the actions, all written through std::cerr, hand
+    // it on first, and so does a parse started inside this one.
+    if (activeTrace)
+        activeTrace->handOn();
     std::optional<ParseTrace::Trace> trace;
-    if (options_.trace && !ParseTrace::Trace::discardedOnStandardError())
+    std::optional<ParseTrace::HandOnBefore> messagesAfterTrace;
+    if (options_.trace && !ParseTrace::Trace::discardedOnStandardError()) {
         trace.emplace(traceGrammar(), stderr);
+        messagesAfterTrace.emplace(*trace, std::cerr);
+    }
     struct Running {
         ParseActions& actions;
         const ParsePosition* outerPosition;

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ext/stdio_sync_filebuf.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -263,6 +265,49 @@ TEST(ParseTraceTexts, LongLinesAndLongTracesAreWrittenWhole) {
     pieces(trace);
     trace.finish();
     EXPECT_TRUE(text.view() == expected);
+}
+
+// A trace on a file holds its text back and writes it in large pieces straight to the file; a message
+// written through a stream the trace is put before (as std::cerr during a parse) keeps its place among the
+// lines, also when pieces of the trace went straight to the file before it and after it.
+TEST(ParseTraceTexts, MessagesKeepTheirPlaceInATraceHeldBack) {
+    ParseTrace::Grammar grammar = smallGrammar();
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    __gnu_cxx::stdio_sync_filebuf<char> fileBuffer(file);
+    std::ostream messages(&fileBuffer);
+    const std::string line = "Entering state 3\nReducing via rule 1 (line 20), 'x'  -> item\nstate stack now 0\n";
+    std::string expected = "Entering state 0\n";
+    {
+        ParseTrace::Trace trace(grammar, file);
+        ParseTrace::HandOnBefore handOn(trace, messages);
+        trace.entering(0);
+        for (int message = 0; message < 3; ++message) {
+            // A few lines, then (from the second message on) more than the trace holds back at a time.
+            const int lines = message == 0 ? 2 : 30000;
+            for (int n = 0; n < lines; ++n) {
+                trace.entering(3);
+                trace.reducing(1);
+                trace.symbol("'x'");
+                trace.symbolTitle("-> $$ =");
+                trace.symbol("item");
+                expected += line;
+            }
+            messages << "message " << message << std::endl;
+            expected += "message " + std::to_string(message) + "\n";
+        }
+        trace.entering(3);
+        expected += "Entering state 3\n";
+    }
+    EXPECT_EQ(&*messages.rdbuf(), &fileBuffer);
+    messages << "after\n" << std::flush;
+    expected += "after\n";
+    ASSERT_GT(expected.size(), size_t{2} << 20);
+    std::rewind(file);
+    std::string written(expected.size() + 1, '\0');
+    written.resize(std::fread(written.data(), 1, written.size(), file));
+    std::fclose(file);
+    EXPECT_TRUE(written == expected);
 }
 
 } // namespace

@@ -93,6 +93,35 @@ TEST(KoObject, NamesAndLinksDrawFromOneCounter) {
     EXPECT_EQ(NodeDrawing::name(b, context), "S3");
 }
 
+// The boxes live until the diagram stage releases them after a function: a node then reads an empty box
+// (as a node never drawn does), a copy starts with none, and writing makes a fresh one, while a released
+// box's memory serves the next node's.
+TEST(KoObject, ReleasedBoxesReadEmptyAndAreMadeAfresh) {
+    TestNode drawn("S1", 2, 1);
+    drawn.setCell(3, 4);
+    TestNode copy(drawn);
+    EXPECT_EQ(copy.box().name, "");
+    EXPECT_EQ(copy.column(), 0);
+    const KoDiagramBox* first = &drawn.box();
+    EXPECT_EQ(drawn.box().name, "S1");
+    EXPECT_EQ(drawn.row(), 3);
+
+    testProgram().diagramBoxes().release();
+    const TestNode& read = drawn;
+    EXPECT_EQ(read.box().name, "");
+    EXPECT_EQ(read.row(), 0);
+    EXPECT_EQ(read.widthCells(), 0);
+    EXPECT_EQ(read.box().labelParts, 1);
+    EXPECT_TRUE(read.inputs().isEmpty());
+
+    TestNode next("S2");
+    EXPECT_EQ(&next.box(), first);
+    drawn.setCell(5, 6);
+    EXPECT_EQ(drawn.row(), 5);
+    EXPECT_EQ(drawn.box().name, "");
+    EXPECT_EQ(next.box().name, "S2");
+}
+
 TEST(KoObject, BoxWidthGrowsWithTheLabel) {
     struct Case {
         int labelLength;
