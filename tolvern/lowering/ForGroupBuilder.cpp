@@ -69,23 +69,44 @@ void buildForGroup(Conversion& model, const GroupRecords& group) {
     const int32_t frameY = group[1].y;
 
     if (!header.initialisation.empty()) {
-        if (const std::optional<ForInitialisation> init = parseInitialisation(header.initialisation))
-            addInitialisation(model, *init, frameX, frameY);
-        else
+        // `a = 0, b = n` assigns in C's order: the second part stands below the first, both above the loop's
+        // frame (45 below), so that they run before it.
+        const std::vector<std::string> parts = stepParts(header.initialisation);
+        std::vector<ForInitialisation> inits;
+        for (const std::string& part : parts)
+            if (const std::optional<ForInitialisation> init = parseInitialisation(part))
+                inits.push_back(*init);
+        if (inits.size() != parts.size() || inits.size() > 2)
             reportPart(model, group, "initialisation", header.initialisation);
+        else
+            for (size_t k = 0; k < inits.size(); ++k)
+                addInitialisation(model, inits[k], frameX, frameY + 20 * static_cast<int32_t>(k));
     }
 
     const LoopFrame frame =
         addLoopFrame(model, group, false, frameX + 172, frameY + 45, header.condition, frameX);
     const std::string body = model.elements[frame.body].block->system_key;
+    // Each part of a step such as `i++, j--` is built below the one before it, so that they run in C's order
+    // and the condition after the last.
+    int32_t stepRows = 1;
     if (!header.step.empty()) {
-        if (const std::optional<ForStep> step = parseStep(header.step))
-            addStep(model, *step, body, frameX, frameY);
-        else if (const std::optional<ForInitialisation> other = parseStepAssignment(header.step))
-            addStepAssignment(model, *other, body, frameX, frameY);
-        else
+        const std::vector<std::string> parts = stepParts(header.step);
+        bool expressed = true;
+        for (const std::string& part : parts)
+            expressed = expressed && (parseStep(part) || parseStepAssignment(part));
+        if (!expressed) {
             reportPart(model, group, "step", header.step);
+        } else {
+            for (size_t k = 0; k < parts.size(); ++k) {
+                const int32_t y = frameY + 100 * static_cast<int32_t>(k);
+                if (const std::optional<ForStep> step = parseStep(parts[k]))
+                    addStep(model, *step, body, frameX, y);
+                else
+                    addStepAssignment(model, *parseStepAssignment(parts[k]), body, frameX, y);
+            }
+            stepRows = static_cast<int32_t>(parts.size());
+        }
     }
-    // Where the step's read block ends, whether or not the loop has a step.
-    addBodyCondition(model, frame, header.condition, frameX, frameY + 20 + 80);
+    // Where the last step's read block ends, whether or not the loop has a step.
+    addBodyCondition(model, frame, header.condition, frameX, frameY + 20 + 80 + 100 * (stepRows - 1));
 }

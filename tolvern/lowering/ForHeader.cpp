@@ -237,3 +237,16 @@ std::optional<ForInitialisation> parseStepAssignment(std::string_view text) {
         return std::nullopt;
     return step;
 }
+
+std::vector<std::string> stepParts(std::string_view text) {
+    const std::string t = stripParentheses(text);
+    const std::vector<bool> top = topLevel(t);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= t.size(); ++i)
+        if (i == t.size() || (top[i] && t[i] == ',')) {
+            parts.push_back(stripParentheses(std::string_view(t).substr(start, i - start)));
+            start = i + 1;
+        }
+    return parts;
+}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The header texts as plain C, each empty when the loop has no such part.
 struct ForHeader {
@@ -36,6 +37,10 @@ struct ForStep {
 
 std::optional<ForInitialisation> parseInitialisation(std::string_view text);
 std::optional<ForStep> parseStep(std::string_view text);
+
+// The parts of a step joined by commas at its top level (`i++, j--`), in the order C runs them; the step
+// itself when it has no comma.
+std::vector<std::string> stepParts(std::string_view text);
 
 // A step of any other form that assigns the loop variable once, as the assignment of a value text:
 // `v &= v - 1` gives `v` and "(v)&(v - 1)", `v >>= 1` "(v)>>(1)", `v = v % 7` "v % 7".
