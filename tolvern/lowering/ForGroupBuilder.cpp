@@ -71,7 +71,7 @@ void buildForGroup(Conversion& model, const GroupRecords& group) {
     if (!header.initialisation.empty()) {
         // `a = 0, b = n` assigns in C's order: the second part stands below the first, both above the loop's
         // frame (45 below), so that they run before it.
-        const std::vector<std::string> parts = stepParts(header.initialisation);
+        const std::vector<std::string> parts = commaParts(header.initialisation);
         std::vector<ForInitialisation> inits;
         for (const std::string& part : parts)
             if (const std::optional<ForInitialisation> init = parseInitialisation(part))
@@ -90,19 +90,28 @@ void buildForGroup(Conversion& model, const GroupRecords& group) {
     // and the condition after the last.
     int32_t stepRows = 1;
     if (!header.step.empty()) {
-        const std::vector<std::string> parts = stepParts(header.step);
+        struct Part {
+            std::optional<ForStep> step;
+            std::optional<ForInitialisation> assignment;
+        };
+        std::vector<Part> parts;
         bool expressed = true;
-        for (const std::string& part : parts)
-            expressed = expressed && (parseStep(part) || parseStepAssignment(part));
+        for (const std::string& text : commaParts(header.step)) {
+            Part part{parseStep(text), std::nullopt};
+            if (!part.step)
+                part.assignment = parseStepAssignment(text);
+            expressed = expressed && (part.step || part.assignment);
+            parts.push_back(std::move(part));
+        }
         if (!expressed) {
             reportPart(model, group, "step", header.step);
         } else {
             for (size_t k = 0; k < parts.size(); ++k) {
                 const int32_t y = frameY + 100 * static_cast<int32_t>(k);
-                if (const std::optional<ForStep> step = parseStep(parts[k]))
-                    addStep(model, *step, body, frameX, y);
+                if (parts[k].step)
+                    addStep(model, *parts[k].step, body, frameX, y);
                 else
-                    addStepAssignment(model, *parseStepAssignment(parts[k]), body, frameX, y);
+                    addStepAssignment(model, *parts[k].assignment, body, frameX, y);
             }
             stepRows = static_cast<int32_t>(parts.size());
         }

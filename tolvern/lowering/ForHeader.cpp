@@ -238,7 +238,7 @@ std::optional<ForInitialisation> parseStepAssignment(std::string_view text) {
     return step;
 }
 
-std::vector<std::string> stepParts(std::string_view text) {
+std::vector<std::string> commaParts(std::string_view text) {
     const std::string t = stripParentheses(text);
     const std::vector<bool> top = topLevel(t);
     std::vector<std::string> parts;

@@ -38,9 +38,9 @@ struct ForStep {
 std::optional<ForInitialisation> parseInitialisation(std::string_view text);
 std::optional<ForStep> parseStep(std::string_view text);
 
-// The parts of a step joined by commas at its top level (`i++, j--`), in the order C runs them; the step
-// itself when it has no comma.
-std::vector<std::string> stepParts(std::string_view text);
+// The parts of a header's initialisation or step joined by commas at its top level (`i++, j--`), in the
+// order C runs them; the text itself when it has no comma.
+std::vector<std::string> commaParts(std::string_view text);
 
 // A step of any other form that assigns the loop variable once, as the assignment of a value text:
 // `v &= v - 1` gives `v` and "(v)&(v - 1)", `v >>= 1` "(v)>>(1)", `v = v % 7` "v % 7".

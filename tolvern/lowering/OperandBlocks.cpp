@@ -10,6 +10,7 @@
 #include "EffectOperands.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -398,6 +399,21 @@ void noteConditionallyRun(Conversion& model, const Term& t, const std::string& b
     noteConditionalBlock(model, block, std::move(callees), mayFault, model.tagRecord(0).source_line);
 }
 
+// A subsystem of one output the converter makes in `system`, named uniquely after `name`; not yet appended.
+Element madeSubSystem(Conversion& model, const SharedText& system, const std::string& name, int32_t inputs,
+                      const std::array<int32_t, 4>& position) {
+    Element e;
+    e.kind = BLOCK;
+    e.system = system;
+    e.source_file = model.current_source_file;
+    e.generated = true;
+    e.block->block_type = "SubSystem";
+    e.block->name = model.makeUniqueName(name);
+    e.block->ports = {inputs, 1};
+    e.block->position = position;
+    return e;
+}
+
 // Appends the term's blocks to `system`, operands left of their operator, and returns the block whose
 // output is the term's value.
 size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32_t depth, int32_t& row) {
@@ -415,16 +431,9 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
                 addOperandBlock(model, argument, "the argument", system, x - 80, 30 + 40 * row++));
         row = std::max(row, (y - 30) / 40 + 1);
         // Filed under the callee's diagram once every diagram has been read, as every call is.
-        Element call;
-        call.kind = BLOCK;
-        call.system = system;
-        call.source_file = model.current_source_file;
-        call.generated = true;
-        call.block->block_type = "SubSystem";
-        call.block->name = model.makeUniqueName(t.variable);
+        Element call = madeSubSystem(model, system, t.variable, static_cast<int32_t>(arguments.size()),
+                                     {x, y, x + 60, y + 30});
         call.block->callee = t.variable;
-        call.block->ports = {static_cast<int32_t>(arguments.size()), 1};
-        call.block->position = {x, y, x + 60, y + 30};
         const size_t block = model.appendElement(std::move(call));
         for (size_t k = 0; k < arguments.size(); ++k)
             addLine(model, arguments[k], block, 1, static_cast<int32_t>(k) + 1);
@@ -463,15 +472,8 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         block = addDataTypeConversion(model, dataType.empty() ? t.variable : dataType, system, x, y);
     } else if (t.operation == 'L' || t.operation == 'R') {
         // Built as a shift node of a diagram is, and its count checked alike.
-        Element shift;
-        shift.kind = BLOCK;
-        shift.system = system;
-        shift.source_file = model.current_source_file;
-        shift.generated = true;
-        shift.block->block_type = "SubSystem";
-        shift.block->name = model.makeUniqueName(t.operation == 'L' ? "LShift" : "RShift");
-        shift.block->ports = {2, 1};
-        shift.block->position = {x, y, x + 75, y + 20};
+        Element shift = madeSubSystem(model, system, t.operation == 'L' ? "LShift" : "RShift", 2,
+                                      {x, y, x + 75, y + 20});
         addShiftContents(model, shift, t.operation == 'L');
         model.shiftNodes.push_back(
             {shift.block->name, system.str(), model.current_source_file, model.tagRecord(0).source_line});
