@@ -617,7 +617,8 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
 // wrapper around it is caught, with a non-zero exit status: a constant changed, a block type no evaluator
 // knows, a store renamed, a line removed, a global's memory block dropped, a constant returned only in a
 // later state changed, the one relational operator of a state machine's second state flipped, a cast
-// rounding to nearest where it truncates, and a bitwise exclusive or computed as an or.
+// rounding to nearest where it truncates, a bitwise exclusive or computed as an or, an element's decrement
+// made an increment, and an enumeration's object computed as an int.
 TEST(ModelCheck, CatchesBrokenConverters) {
     const TestSupport::ScratchFolder scratch("broken-converters");
     struct Row {
@@ -657,6 +658,12 @@ TEST(ModelCheck, CatchesBrokenConverters) {
          "scaled: differ"},
         {"broken/bitwise.c", "true", "1 functions: 1 agree"},
         {"broken/bitwise.c", R"x(sed -i -E 's/^( *logicop +)"XOR"$/\1"OR"/' "$2")x", "masked: differ"},
+        // A decrement of an array element made an increment; an enumeration's object computed as an int.
+        {"element_increments.c", "true", "3 functions: 3 agree"},
+        {"element_increments.c", R"x(sed -i -E 's/^( *Inputs +)"\+-"$/\1"++"/' "$2")x", "take: differ"},
+        {"enumeration_objects.c", "true", "3 functions: 3 agree"},
+        {"enumeration_objects.c", R"x(sed -i -E 's/^( *OutDataType(Mode|Str) +)"uint32"$/\1"int32"/' "$2")x",
+         "gears_to_drive: differ"},
     };
     int n = 0;
     for (const auto& [fixture, edit, expected] : converters) {

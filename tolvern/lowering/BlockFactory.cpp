@@ -229,10 +229,11 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     std::string base = name.substr(0, name.find('['));
     size_t open = name.find('[');
     size_t close = name.rfind(']');
-    std::string subscript = open == std::string::npos ? name
-                            : close == std::string::npos || close <= open
-                                ? name.substr(open + 1)
-                                : name.substr(open + 1, close - open - 1);
+    // The name is the node's text as the diagram writes it: `&` and `<` in the subscript stand as entities.
+    const std::string subscript = decodeEntities(open == std::string::npos ? name
+                                                 : close == std::string::npos || close <= open
+                                                     ? name.substr(open + 1)
+                                                     : name.substr(open + 1, close - open - 1));
 
     // A subscript that is arithmetic (`tab[i + 1]`) is computed as any other operand is.
     auto addSubscript = [&](int32_t y) {
