@@ -149,6 +149,19 @@ public:
         return "";
     }
 
+    // Finds the Outport of each return left in a body before any exit is built. A break's guard may carry
+    // a return that follows it with the rest of its body: such an Outport passes, as each becomes a write
+    // of the function's result, and is found again where the guard put it.
+    void findReturnPorts(const std::vector<Conversion::ReturnInBody>& returns) {
+        for (const Conversion::ReturnInBody& r : returns)
+            for (size_t i : model_.elementsOfSystem(r.diagram))
+                if (model_.elements[i].kind == BLOCK && typeOf(model_, i) == BlockType::Outport &&
+                    model_.elements[i].block->src_line == r.line) {
+                    returnPorts_[{r.diagram, r.line}] = i;
+                    passingPorts_.insert(i);
+                }
+    }
+
     // Whether the returns of one function, none of which was joined into branches, are kept: each writes
     // the function's result store and ends every loop around it and what follows it at every level up to
     // the function's system, whose output reads that store at the end.
@@ -175,14 +188,10 @@ public:
             return false;
         std::vector<size_t> inBodies;
         for (const Conversion::ReturnInBody& r : returns) {
-            std::optional<size_t> out;
-            for (size_t i : model_.elementsOfSystem(r.diagram))
-                if (model_.elements[i].kind == BLOCK && typeOf(model_, i) == BlockType::Outport &&
-                    model_.elements[i].block->src_line == r.line)
-                    out = i;
-            if (!out)
+            const auto out = returnPorts_.find({r.diagram, r.line});
+            if (out == returnPorts_.end())
                 return false;
-            inBodies.push_back(*out);
+            inBodies.push_back(out->second);
         }
 
         // A void function's returns hand out nothing: it keeps no result, and its output is none.
@@ -216,7 +225,8 @@ public:
         for (size_t n = 0; n < returns.size(); ++n) {
             // The guards of the returns before it may have moved the statements around it into systems of
             // their own: its path is taken again.
-            const std::optional<std::vector<std::string>> found = pathToFunction(returns[n].diagram);
+            const std::optional<std::vector<std::string>> found =
+                pathToFunction(model_.elements[inBodies[n]].system.str());
             if (!found || found->back() != function)
                 return false;
             const std::vector<std::string>& path = *found;
@@ -638,6 +648,8 @@ private:
     std::unordered_set<std::string> functionSystems_;
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
+    // The Outport of each return left in a body, by its diagram and line.
+    std::map<std::pair<std::string, int32_t>, size_t> returnPorts_;
     std::unordered_map<std::string, LoopStores> stores_;
     // The case bodies, with a store, whose copies of another body's statements set that store at their top.
     std::set<std::pair<std::string, std::string>> resetBodies_;
@@ -660,6 +672,7 @@ void keepLoopExits(Conversion& model, StatementTree& tree, const std::vector<Con
     if (std::none_of(tree.statements().begin(), tree.statements().end(), isExit) && returns.empty())
         return;
     ExitBuilder builder(model, tree);
+    builder.findReturnPorts(returns);
     // In the order they were read.
     for (const Statement& exit : tree.statements()) {
         if (!isExit(exit))
