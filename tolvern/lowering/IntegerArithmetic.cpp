@@ -130,13 +130,6 @@ std::optional<std::string> convertedNumber(const std::string& text, const std::s
     return std::to_string(((whole - low) % span + span) % span + low);
 }
 
-// Whether every value of `from` is a value of `to`.
-bool holds(const std::string& to, const std::string& from) {
-    const auto [toLow, toHigh] = rangeOf(to);
-    const auto [fromLow, fromHigh] = rangeOf(from);
-    return toLow <= fromLow && fromHigh <= toHigh;
-}
-
 // Whether C divides the factors of a product with these signs in an order the flattened product does not
 // show: `a * b / c` and `a * (b / c)`, or `a / b * c` and `a / (b / c)`, are drawn alike.
 bool groupingUnknown(const std::string& signs) {
@@ -189,6 +182,7 @@ public:
                 }
                 [[fallthrough]];
             case BlockType::Sum:
+                promoteNarrowInputs(i);
                 wrapUnsigned(i);
                 break;
             case BlockType::Gain:
@@ -544,6 +538,7 @@ private:
             result = common(result, operand);
         }
         const std::string dataType = unknown ? "int32" : result.dataType;
+        promoteNarrowInputs(product);
         if (unknown && !unfed)
             warn(product, "the division" + where(product) +
                               " takes a value whose type neither the diagrams nor the analyser's list of the "
@@ -658,6 +653,23 @@ private:
     }
 
     // unsigned arithmetic wraps modulo 2 to the power of 32.
+    // C computes a sum or product of values narrower than int in int. A block whose inputs all share one
+    // integer type computes in that type and saturates there: `p - q` of two unsigned chars 0 and 1 is -1
+    // in C and 0 in such a block. Each input is converted to int first.
+    void promoteNarrowInputs(size_t block) {
+        const int32_t count = inputCount(*element(block).block);
+        const ValueType first = inputType(block, 1);
+        if (first.kind != ValueType::Integer || promoted(first).dataType == first.dataType)
+            return;
+        for (int32_t p = 2; p <= count; ++p) {
+            const ValueType other = inputType(block, p);
+            if (other.kind != first.kind || other.dataType != first.dataType)
+                return;
+        }
+        for (int32_t p = 1; p <= count; ++p)
+            convertInput(block, p, "int32");
+    }
+
     void wrapUnsigned(size_t block) {
         const ValueType type = typeOf(block);
         if (type.kind == ValueType::Integer && type.dataType == "uint32")
@@ -732,7 +744,10 @@ private:
                 return;
             }
         }
-        if (value.kind == ValueType::Integer && holds(dataType, value.dataType))
+        // A narrower integer is held as it is, but a store keeps the type of what was written last, and
+        // what reads the variable computes in the variable's type: an int that holds an unsigned char's
+        // value is converted to int, or `t - q` would compute in unsigned char.
+        if (value.kind == ValueType::Integer && value.dataType == dataType)
             return;
         if (value.kind == ValueType::Unknown && dataType == "int32")
             return;
