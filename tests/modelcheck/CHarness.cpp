@@ -204,10 +204,14 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
     TestSupport::writeFile(scratch + "/harness.c", harness(globals, functions));
     // The source's own main is renamed; the harness brings the one that runs. The sanitizer traps at the
     // first undefined operation, which ends the case's process with SIGILL.
+    // The analysed programs run on a 32-bit target, whose long is as wide as an int; doubles are computed
+    // in SSE registers, as IEEE doubles, not in the x87's wider ones.
+    const std::vector<std::string> target = {"-m32", "-msse2", "-mfpmath=sse"};
     const std::vector<std::string> sanitize = {"-fsanitize=undefined,float-cast-overflow",
                                                "-fsanitize-undefined-trap-on-error",
                                                "-fsanitize-coverage=trace-pc"};
     std::vector<std::string> compile = {"gcc", "-O0", "-w"};
+    compile.insert(compile.end(), target.begin(), target.end());
     compile.insert(compile.end(), sanitize.begin(), sanitize.end());
     for (const std::string& a : {std::string("-Dmain=model_check_original_main"), std::string("-c"),
                                  std::string("-o"), scratch + "/wrapped.o", scratch + "/wrapped.c"})
@@ -216,9 +220,12 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
     if (built.exitCode == 0)
         built = TestSupport::runProgram({"objcopy", "--rename-section", ".data=mc_data", "--rename-section",
                                          ".bss=mc_bss", scratch + "/wrapped.o", scratch + "/state.o"});
-    if (built.exitCode == 0)
-        built = TestSupport::runProgram({"gcc", "-O0", "-w", "-o", scratch + "/harness", scratch + "/state.o",
-                                         scratch + "/harness.c", "-lm"});
+    if (built.exitCode == 0) {
+        std::vector<std::string> link = {"gcc", "-O0", "-w"};
+        link.insert(link.end(), target.begin(), target.end());
+        link.insert(link.end(), {"-o", scratch + "/harness", scratch + "/state.o", scratch + "/harness.c", "-lm"});
+        built = TestSupport::runProgram(link);
+    }
     if (built.exitCode != 0)
         return "the C harness does not build:\n" + built.err;
     const TestSupport::RunResult ran = TestSupport::runProgram({scratch + "/harness"});

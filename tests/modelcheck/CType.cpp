@@ -76,7 +76,8 @@ std::optional<CType> scalarType(const std::string& words,
         return CType{true, false, 32};
     CType t;
     t.isUnsigned = sawUnsigned;
-    t.bits = sawChar ? 8 : sawShort ? 16 : longs > 0 ? 64 : 32;
+    // The analysed target's long is as wide as its int; a long long is 64 bits.
+    t.bits = sawChar ? 8 : sawShort ? 16 : longs > 1 ? 64 : 32;
     (void)sawSigned;
     (void)sawInt;
     return t;
