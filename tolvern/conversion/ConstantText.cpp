@@ -64,6 +64,28 @@ std::optional<uint64_t> integerCode(std::string_view text) {
     return value;
 }
 
+// 2.5f, 1e-3, .5, 6.02E23L: a decimal floating constant, without its suffix.
+std::optional<std::string> floatingValue(std::string_view text) {
+    const bool suffixed = !text.empty() && (text.back() == 'f' || text.back() == 'F' || text.back() == 'l' ||
+                                            text.back() == 'L');
+    if (suffixed)
+        text.remove_suffix(1);
+    const size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    if (mantissa.empty() || mantissa.front() == '-' || !isNumber(mantissa) ||
+        mantissa.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    if (e == std::string_view::npos)
+        // A suffix makes a number floating only after a point: 10f is no C.
+        return mantissa.find('.') != std::string_view::npos ? std::optional<std::string>(text) : std::nullopt;
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-'))
+        exponent.remove_prefix(1);
+    if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return std::string(text);
+}
+
 } // namespace
 
 std::optional<std::string> constantValue(std::string_view text) {
@@ -82,5 +104,5 @@ std::optional<std::string> constantValue(std::string_view text) {
         return std::string(digits);
     if (std::optional<uint64_t> code = characterCode(text))
         return std::to_string(*code);
-    return std::nullopt;
+    return floatingValue(text);
 }

@@ -1,5 +1,6 @@
 // The value of a C constant as the model writes a Constant's value: decimal numbers stay as they are,
-// character constants and hexadecimal or octal integers become their decimal value.
+// character constants and hexadecimal or octal integers become their decimal value, and a floating
+// constant loses its suffix (2.5f is 2.5).
 #pragma once
 
 #include <optional>
