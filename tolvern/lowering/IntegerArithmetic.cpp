@@ -91,6 +91,14 @@ ValueType promoted(const ValueType& t) {
 
 // C's usual arithmetic conversions of two operands.
 ValueType common(const ValueType& a, const ValueType& b) {
+    const bool singleA = a.kind == ValueType::Floating && a.dataType == "single";
+    const bool singleB = b.kind == ValueType::Floating && b.dataType == "single";
+    // A float with a float or an integer computes in float; with a double, or with what the diagrams do
+    // not type (which may be a double), it is none known to be a float.
+    if ((singleA && (singleB || b.kind == ValueType::Integer)) || (singleB && a.kind == ValueType::Integer))
+        return {ValueType::Floating, "single"};
+    if ((singleA || singleB) && (a.kind == ValueType::Unknown || b.kind == ValueType::Unknown))
+        return {};
     if (a.kind == ValueType::Floating || b.kind == ValueType::Floating)
         return {ValueType::Floating, "double"};
     if (a.kind == ValueType::Unknown || b.kind == ValueType::Unknown)
@@ -184,6 +192,7 @@ public:
             case BlockType::Sum:
                 promoteNarrowInputs(i);
                 wrapUnsigned(i);
+                roundToSingle(i);
                 break;
             case BlockType::Gain:
                 keepGain(i);
@@ -532,8 +541,10 @@ private:
         ValueType result = promoted(operands.front());
         bool unknown = false;
         for (const ValueType& operand : operands) {
-            if (operand.kind == ValueType::Floating)
+            if (operand.kind == ValueType::Floating) {
+                roundToSingle(product);
                 return;
+            }
             unknown = unknown || operand.kind == ValueType::Unknown;
             result = common(result, operand);
         }
@@ -565,33 +576,40 @@ private:
                 ++k;
             if (k >= signs.size())
                 return;
-            const std::array<int32_t, 4> at = element(product).block->position;
-            const size_t head = addSumProduct(model_, "Product", element(product).system, signs.substr(0, k),
-                                              at[LEFT] - 120, at[TOP]);
-            model_.elements[head].generated = element(product).generated;
-            model_.elements[head].source_file = element(product).source_file;
-            const std::string name = element(product).block->name;
-            const std::string headName = element(head).block->name;
-            // Each line ends at one input: the first k move to the new product, the others move up.
-            std::vector<std::pair<Feed, int32_t>> feeds;
-            for (int32_t p = 1; p <= static_cast<int32_t>(signs.size()); ++p)
-                if (const std::optional<Feed> feed = feedOf(product, p))
-                    feeds.emplace_back(*feed, p);
-            for (const auto& [feed, p] : feeds) {
-                LinePart& line = *model_.elements[feed.line].line;
-                std::string& destination = feed.branch ? line.branch[*feed.branch].dst_block : line.dst_block;
-                int32_t& port = feed.branch ? line.branch[*feed.branch].dst_port : line.dst_port;
-                if (p <= static_cast<int32_t>(k))
-                    destination = headName;
-                else
-                    port = p - static_cast<int32_t>(k) + 1;
-            }
-            changed(product);
-            BlockPart& rest = *model_.elements[product].block;
-            rest.inputs = "*" + signs.substr(k);
-            rest.ports[IN_PORTS] = static_cast<int32_t>(signs.size() - k + 1);
-            lineBetween(convertOutput(head, dataType), product, 1, product);
+            splitHead(product, k, dataType);
         }
+    }
+
+    // Takes the first `k` inputs of a sum or product into a block of their own, whose value, converted to
+    // `dataType`, is the first input of the rest.
+    void splitHead(size_t block, size_t k, const std::string& dataType) {
+        const std::string signs = element(block).block->inputs.str();
+        const std::string blockType = element(block).block->block_type.str();
+        const std::array<int32_t, 4> at = element(block).block->position;
+        const size_t head =
+            addSumProduct(model_, blockType, element(block).system, signs.substr(0, k), at[LEFT] - 120, at[TOP]);
+        model_.elements[head].generated = element(block).generated;
+        model_.elements[head].source_file = element(block).source_file;
+        const std::string headName = element(head).block->name;
+        // Each line ends at one input: the first k move to the new block, the others move up.
+        std::vector<std::pair<Feed, int32_t>> feeds;
+        for (int32_t p = 1; p <= static_cast<int32_t>(signs.size()); ++p)
+            if (const std::optional<Feed> feed = feedOf(block, p))
+                feeds.emplace_back(*feed, p);
+        for (const auto& [feed, p] : feeds) {
+            LinePart& line = *model_.elements[feed.line].line;
+            std::string& destination = feed.branch ? line.branch[*feed.branch].dst_block : line.dst_block;
+            int32_t& port = feed.branch ? line.branch[*feed.branch].dst_port : line.dst_port;
+            if (p <= static_cast<int32_t>(k))
+                destination = headName;
+            else
+                port = p - static_cast<int32_t>(k) + 1;
+        }
+        changed(block);
+        BlockPart& rest = *model_.elements[block].block;
+        rest.inputs = (blockType == "Sum" ? "+" : "*") + signs.substr(k);
+        rest.ports[IN_PORTS] = static_cast<int32_t>(signs.size() - k + 1);
+        lineBetween(convertOutput(head, dataType), block, 1, block);
     }
 
     // The type C computes a bitwise operator in: its promoted operands' common type, an int where the
@@ -670,6 +688,19 @@ private:
             convertInput(block, p, "int32");
     }
 
+    // C computes floats in float: a sum, product or quotient of floats (and integers) is rounded to a
+    // float, where the model's block computes in double.
+    void roundToSingle(size_t block) {
+        const ValueType type = typeOf(block);
+        if (type.kind != ValueType::Floating || type.dataType != "single")
+            return;
+        // Each step is rounded: `a + b + c` of floats is (a + b) rounded, plus c, rounded.
+        while (element(block).block->inputs.str().size() > 2 &&
+               element(block).block->inputs.str().find_first_not_of("+-*/") == std::string::npos)
+            splitHead(block, 2, "single");
+        convertOutput(block, "single");
+    }
+
     void wrapUnsigned(size_t block) {
         const ValueType type = typeOf(block);
         if (type.kind == ValueType::Integer && type.dataType == "uint32")
@@ -723,13 +754,19 @@ private:
     // is taken as an int, which an int variable holds.
     void keepStore(size_t block, const std::string& dataType, int32_t port) {
         const ValueType target = ofDataType(dataType);
-        if (target.kind != ValueType::Integer)
+        if (target.kind == ValueType::Unknown || dataType == "double")
             return;
         const std::optional<Feed> feed = feedOf(block, port);
         if (!feed || !feed->source)
             return;
         const size_t source = *feed->source;
         const ValueType value = typeOf(source);
+        // A float variable holds what is stored into it rounded to a float, as C converts it.
+        if (target.kind == ValueType::Floating) {
+            if (value.kind != ValueType::Floating || value.dataType != dataType)
+                convertInput(block, port, dataType);
+            return;
+        }
         if (blockTypeOf(element(source).block->block_type) == BlockType::Constant) {
             const std::optional<long long> number = integerValue(element(source).block->value.str());
             const auto [low, high] = rangeOf(dataType);

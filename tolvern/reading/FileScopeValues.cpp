@@ -6,6 +6,9 @@
 #include "InputFile.h"
 #include "TextFile.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -113,6 +116,34 @@ std::string vectorText(const std::vector<std::string>& elements) {
     return text + "]";
 }
 
+// A float variable starts at its value rounded to a float, as C stores it: 0.1 is 0.10000000149011612.
+// Each number of a scalar's value or of a table's "[...]" is written with the digits that give the
+// float's value back exactly.
+std::string roundedToFloats(const std::string& value) {
+    std::string rounded;
+    size_t at = 0;
+    while (at < value.size()) {
+        const size_t start = value.find_first_of("-.0123456789", at);
+        rounded.append(value, at, start == std::string::npos ? std::string::npos : start - at);
+        if (start == std::string::npos)
+            break;
+        // "zeros(1,n)" holds no value but 0.
+        if (start > 0 && (value[start - 1] == '(' || value[start - 1] == ',')) {
+            const size_t end = value.find_first_not_of("0123456789", start);
+            rounded.append(value, start, end == std::string::npos ? std::string::npos : end - start);
+            at = end == std::string::npos ? value.size() : end;
+            continue;
+        }
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str() + start, &end);
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.17g", static_cast<double>(static_cast<float>(number)));
+        rounded += digits;
+        at = static_cast<size_t>(end - value.c_str());
+    }
+    return rounded;
+}
+
 } // namespace
 
 std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser,
@@ -207,5 +238,13 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
                 at->second = std::nullopt;
             hasInitialiser = hasInitialiser || given;
         }
+    }
+    for (auto& [name, value] : model.fileScopeValues) {
+        const auto type = model.fileScopeTypes.find(name);
+        if (!value || type == model.fileScopeTypes.end())
+            continue;
+        const auto named = model.typedefTypes.find(type->second);
+        if ((named != model.typedefTypes.end() ? named->second : type->second) == "float")
+            value = roundedToFloats(*value);
     }
 }
