@@ -326,7 +326,8 @@ private:
         std::unordered_map<std::string, Feed>& feeds = feeds_[system.str()];
         for (size_t i : model_.elementsOfSystem(system.str())) {
             const Element& l = element(i);
-            if (l.kind != LINE)
+            // A line whose source a rewrite took away is never written: a read made again feeds its end.
+            if (l.kind != LINE || l.line->src_block.empty())
                 continue;
             std::optional<size_t> source;
             for (size_t s : model_.elementsNamed(l.line->src_block))
