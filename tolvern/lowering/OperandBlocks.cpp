@@ -380,23 +380,36 @@ std::set<std::string> faultingOf(const Term& t) {
     return faulting;
 }
 
+// Whether a call of the term writes a variable by an argument (`h(a++)`), the one way a term writes.
+bool writesByArgument(const Term& t) {
+    if (t.operation == 'c')
+        for (const std::string& argument : t.arguments)
+            if (!writtenVariables(argument).empty())
+                return true;
+    return std::any_of(t.operands.begin(), t.operands.end(),
+                       [](const auto& operand) { return writesByArgument(*operand); });
+}
+
 // Notes what C runs only on a condition (the right side of && and ||, the values of ?:) and the block
-// computes always: its calls, a division by what may be 0 and an element taken at an index that may lie
-// outside its array. Where both values of ?: make the same, C makes it too, whichever it chooses.
+// computes always: its calls and writes, a division by what may be 0 and an element taken at an index that
+// may lie outside its array. Where both values of ?: make the same, C makes it too, whichever it chooses.
 void noteConditionallyRun(Conversion& model, const Term& t, const std::string& block) {
     std::vector<std::string> callees;
     bool mayFault = false;
+    bool writes = false;
     if (t.operation == 'a' || t.operation == 'o') {
         collectCalls(*t.operands[1], callees);
         mayFault = !faultingOf(*t.operands[1]).empty();
+        writes = writesByArgument(*t.operands[1]);
     } else if (t.operation == 'q') {
         collectCalls(*t.operands[0], callees);
         collectCalls(*t.operands[2], callees);
         mayFault = faultingOf(*t.operands[0]) != faultingOf(*t.operands[2]);
+        writes = writesByArgument(*t.operands[0]) || writesByArgument(*t.operands[2]);
     } else {
         return;
     }
-    noteConditionalBlock(model, block, std::move(callees), mayFault, model.tagRecord(0).source_line);
+    noteConditionalBlock(model, block, std::move(callees), mayFault, writes, model.tagRecord(0).source_line);
 }
 
 // A subsystem of one output the converter makes in `system`, named uniquely after `name`; not yet appended.
