@@ -532,6 +532,14 @@ TEST(ModelCheck, EveryFunctionOfTheFixturesAgreesWithItsC) {
         {"counted_conditions.c: flag_value: agree", ""},
         {"counted_conditions.c: counted_choice: agree", ""},
         {"counted_conditions.c: chosen_then_read: agree", ""},
+        // Writes inside an operand's arithmetic, a call's argument and a ?: chosen by another.
+        {"counted_conditions.c: argument_choice: agree", ""},
+        {"counted_conditions.c: nested_choice: agree", ""},
+        {"counted_conditions.c: stepped_sum: agree", ""},
+        {"counted_conditions.c: assigned_in_choice: agree", ""},
+        {"counted_conditions.c: stepped_operand: agree", ""},
+        {"counted_conditions.c: left_write_in_argument: agree", ""},
+        {"counted_conditions.c: condition_write_in_argument: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

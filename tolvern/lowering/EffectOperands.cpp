@@ -162,6 +162,10 @@ void warnOnce(Conversion& model, const std::string& what) {
 
 } // namespace
 
+bool isEffectOperand(std::string_view text) {
+    return effectOf(text).has_value();
+}
+
 std::optional<Element> effectOperandElement(Conversion& model, std::string_view text, const std::string& role,
                                             const SharedText& system) {
     const std::optional<Effect> effect = effectOf(text);

@@ -19,6 +19,10 @@
 class Conversion;
 struct SplitExpression;
 
+// Whether the text is an operand that writes a variable in a form the model builds: an assignment of a
+// variable, an increment or a decrement of one.
+bool isEffectOperand(std::string_view text);
+
 // The operand's subsystem, not yet appended, its contents appended already; none for a text that writes
 // nothing (or writes in a form not built: `a += 2`, an element `t[i] = 1`).
 std::optional<Element> effectOperandElement(Conversion& model, std::string_view text, const std::string& role,
