@@ -154,6 +154,23 @@ std::string identifierAfter(std::string_view text, size_t start) {
     return std::string(text.substr(start, end - start));
 }
 
+// The && or || token whose two sides hold the tokens `a` and `b`, when it is their nearest common consumer.
+std::optional<size_t> separatingLogic(const SplitExpression& e, size_t a, size_t b) {
+    std::map<int32_t, int32_t> entered; // each consumer above `a`, by the port its branch enters
+    for (int32_t at = static_cast<int32_t>(a); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at])
+        entered.emplace(e.consumers[at], e.ports[at]);
+    for (int32_t at = static_cast<int32_t>(b); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
+        const auto common = entered.find(e.consumers[at]);
+        if (common == entered.end())
+            continue;
+        const std::string& token = e.tokens[static_cast<size_t>(common->first)];
+        if ((token == "&&" || token == "||") && common->second != e.ports[at])
+            return static_cast<size_t>(common->first);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Warns once of each text in the diagram being read.
 void warnOnce(Conversion& model, const std::string& what) {
     if (model.toldConditionWrites.insert(model.currentSystem().str() + '\n' + what).second)
@@ -233,36 +250,14 @@ std::set<std::string> writtenVariables(std::string_view text) {
 }
 
 bool mentionsVariable(std::string_view text, const std::string& variable) {
-    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (size_t at = text.find(variable); at != std::string_view::npos; at = text.find(variable, at + 1)) {
         const size_t end = at + variable.size();
-        if ((at == 0 || !word(text[at - 1])) && (end == text.size() || !word(text[end])))
+        if ((at == 0 || !isWordCharacter(text[at - 1])) && (end == text.size() || !isWordCharacter(text[end])))
             return true;
     }
     return false;
 }
 
-
-namespace {
-
-// The && or || token whose two sides hold the tokens `a` and `b`, when it is their nearest common consumer.
-std::optional<size_t> separatingLogic(const SplitExpression& e, size_t a, size_t b) {
-    std::map<int32_t, int32_t> entered; // each consumer above `a`, by the port its branch enters
-    for (int32_t at = static_cast<int32_t>(a); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at])
-        entered.emplace(e.consumers[at], e.ports[at]);
-    for (int32_t at = static_cast<int32_t>(b); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
-        const auto common = entered.find(e.consumers[at]);
-        if (common == entered.end())
-            continue;
-        const std::string& token = e.tokens[static_cast<size_t>(common->first)];
-        if ((token == "&&" || token == "||") && common->second != e.ports[at])
-            return static_cast<size_t>(common->first);
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 std::set<std::pair<size_t, size_t>> sidesOrderedByWrites(Conversion& model,
                                                          const std::vector<SplitExpression>& expressions) {

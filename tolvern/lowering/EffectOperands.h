@@ -1,8 +1,9 @@
 // An operand that writes a variable as C evaluates it: an assignment `r = (a*2)`, an increment or a
-// decrement `(n)--`, `++(i)`, standing as a whole operand of a condition, an argument or a value. It is
-// built as C runs it: a subsystem that computes the value, writes the variable, and hands on the value C
-// gives the expression (the value assigned; the variable's value before a postfix step, after a prefix
-// one). The node of an increment inside a larger expression (`j = i++ + 1`) is built the same way.
+// decrement `(n)--`, `++(i)`, standing as a whole operand of a condition, an argument or a value, or inside
+// an operand's arithmetic (`(b)-- * 2`). It is built as C runs it: a subsystem that computes the value,
+// writes the variable, and hands on the value C gives the expression (the value assigned; the variable's
+// value before a postfix step, after a prefix one). The node of an increment inside a larger expression
+// (`j = i++ + 1`) is built the same way.
 #pragma once
 
 #include "conversion/Element.h"
