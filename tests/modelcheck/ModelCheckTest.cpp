@@ -540,6 +540,13 @@ TEST(ModelCheck, EveryFunctionOfTheFixturesAgreesWithItsC) {
         {"counted_conditions.c: stepped_operand: agree", ""},
         {"counted_conditions.c: left_write_in_argument: agree", ""},
         {"counted_conditions.c: condition_write_in_argument: agree", ""},
+        // Assigned values and a switch drawn as nodes, an assignment node on the right of && among them.
+        {"counted_conditions.c: nested_flag: agree", ""},
+        {"counted_conditions.c: or_flag: agree", ""},
+        {"counted_conditions.c: left_write_flag: agree", ""},
+        {"counted_conditions.c: assign_flag: agree", ""},
+        {"counted_conditions.c: switch_on: agree", ""},
+        {"counted_conditions.c: returned: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);
