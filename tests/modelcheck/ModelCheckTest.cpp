@@ -454,13 +454,14 @@ TEST(ModelCheck, TellsWarningsOfAnotherResultFromThoseOfMoreWork) {
 #if defined(KELVANE_EXE) && defined(TOLVERN_EXE)
 
 // Each function of the fixtures agrees with its C: a shift by a count a variable holds too, as the model
-// computes C's value for every count C defines.
+// computes C's value for every count C defines, and a write on the right of && or || or in a value of ?:,
+// made only where C makes it.
 TEST(ModelCheck, EveryFunctionOfTheFixturesAgreesWithItsC) {
     const std::string fixtures = std::string(FIXTURE_DIR) + "/modelcheck/";
     const TestSupport::RunResult run = TestSupport::runProgram(
         {MODEL_CHECK_EXE, "--kelvane", KELVANE_EXE, "--tolvern", TOLVERN_EXE, fixtures + "returns.c",
          fixtures + "operands.c", fixtures + "loops.c", fixtures + "switches.c", fixtures + "exits.c",
-         fixtures + "operators.c", fixtures + "reads.c"});
+         fixtures + "operators.c", fixtures + "reads.c", fixtures + "counted_conditions.c"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::pair<const char*, const char*> expected[] = {
         {"returns.c: absolute: agree", ""},
@@ -517,6 +518,35 @@ TEST(ModelCheck, EveryFunctionOfTheFixturesAgreesWithItsC) {
         {"reads.c: read_after_write_in_branch: agree", ""},
         {"reads.c: read_after_nested_write: agree", ""},
         {"reads.c: read_before_write: agree", ""},
+        // Writes on the right of && and ||, in a value of ?: and in a condition of ?: a value reads.
+        {"counted_conditions.c: debounce: agree", ""},
+        {"counted_conditions.c: release_or_count: agree", ""},
+        {"counted_conditions.c: consume_budget: agree", ""},
+        {"counted_conditions.c: advance: agree", ""},
+        {"counted_conditions.c: chosen_steps: agree", ""},
+        {"counted_conditions.c: nested_sides: agree", ""},
+        {"counted_conditions.c: assigned_right: agree", ""},
+        {"counted_conditions.c: read_after_write: agree", ""},
+        {"counted_conditions.c: counted_loop: agree", ""},
+        {"counted_conditions.c: retry_until: agree", ""},
+        {"counted_conditions.c: flag_value: agree", ""},
+        {"counted_conditions.c: counted_choice: agree", ""},
+        {"counted_conditions.c: chosen_then_read: agree", ""},
+        // Writes inside an operand's arithmetic, a call's argument and a ?: chosen by another.
+        {"counted_conditions.c: argument_choice: agree", ""},
+        {"counted_conditions.c: nested_choice: agree", ""},
+        {"counted_conditions.c: stepped_sum: agree", ""},
+        {"counted_conditions.c: assigned_in_choice: agree", ""},
+        {"counted_conditions.c: stepped_operand: agree", ""},
+        {"counted_conditions.c: left_write_in_argument: agree", ""},
+        {"counted_conditions.c: condition_write_in_argument: agree", ""},
+        // Assigned values and a switch drawn as nodes, an assignment node on the right of && among them.
+        {"counted_conditions.c: nested_flag: agree", ""},
+        {"counted_conditions.c: or_flag: agree", ""},
+        {"counted_conditions.c: left_write_flag: agree", ""},
+        {"counted_conditions.c: assign_flag: agree", ""},
+        {"counted_conditions.c: switch_on: agree", ""},
+        {"counted_conditions.c: returned: agree", ""},
     };
     for (const auto& [verdict, detail] : expected) {
         const size_t at = run.out.find(verdict);

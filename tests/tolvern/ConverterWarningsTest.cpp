@@ -126,19 +126,26 @@ const WarningCase CASES[] = {
       "warning: \"w_hide.svg\" (function hide): the variable \"x\" is declared again in an inner block: the "
       "model keeps one data store for both"}},
     {"WritesOfConditionOperandsTheModelCannotOrder",
+     "int chain(int a)\n{\n    int r = 0;\n    if ((r = a * 2) > 5)\n        return 1;\n    else if (r > 3)\n"
+     "        return 2;\n    return r;\n}\n"
+     "int unordered(int a, int b)\n{\n    if ((b = a * 2) > b)\n        return 1;\n    return b;\n}\n",
+     {"warning: \"w_chain.svg\" (function chain): the condition operand \"r =(a*2)\" (line {if ((r = a * 2)}) "
+      "writes \"r\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
+      "where C orders them",
+      "warning: \"w_unordered.svg\" (function unordered): the condition operand \"b =(a*2)\" (line "
+      "{if ((b = a * 2)}) writes \"b\", which the condition reads elsewhere too; the model orders that read and "
+      "the write by nothing, where C orders them"}},
+    // The right side of && and || and the values of ?: run under an If on the left side (the condition), so
+    // their writes are made only where C makes them, and after every write and read of the other side.
+    {"WritesOnOneSideOfAndOrOrAndInAValueOfQuestion",
      "int right(int a, int b)\n{\n    if (a > 0 && b-- > 0)\n        return b;\n    return b + 1;\n}\n"
      "int beside(int a)\n{\n    if ((a = a - 1) > 0 || a < -3)\n        return a;\n    return 0;\n}\n"
      "int later(int a)\n{\n    int r;\n    while ((r = a--) > 0 && r != 7)\n        a = a - 1;\n    return r + a;\n}\n"
-     "int ordered(int a)\n{\n    int r;\n    while ((r = a--) > 3)\n        a = a - r;\n    return r + a;\n}\n",
-     {"warning: \"w_beside.svg\" (function beside): the condition operand \"a =(a)-(1)\" (line {if ((a = a - 1)}) "
-      "writes \"a\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
-      "where C orders them",
-      "warning: \"w_later.svg\" (function later): the condition operand \"(r =((a)--))\" (line {while ((r = a--)}) "
-      "writes \"r\", which the condition reads elsewhere too; the model orders that read and the write by nothing, "
-      "where C orders them",
-      "warning: \"w_right.svg\" (function right): the write of \"b\" by the operand \"((b)--)\" (line "
-      "{if (a > 0 && b-- > 0)}) on the right of && or ||, or in a value of ?:, is made whatever C's condition "
-      "gives: the model writes the variable also where C skips the write"}},
+     "int ordered(int a)\n{\n    int r;\n    while ((r = a--) > 3)\n        a = a - r;\n    return r + a;\n}\n"
+     "int step(int a, int b)\n{\n    int r;\n    r = a > 0 ? b++ : --b;\n    return r + b;\n}\n"
+     "int fresh(int a, int b)\n{\n    int r;\n    r = b++ > 0 ? b : a;\n    return r + b;\n}\n"
+     "int flag(int a, int b)\n{\n    int ok;\n    ok = a > 0 && b++ > 1;\n    return ok + b;\n}\n",
+     {}},
     {"AnIncrementInAnExpressionAndOfAPointer",
      "int count_up(int n)\n{\n    int i = 0;\n    int k = n;\n    while (i < n) {\n        i++;\n        --k;\n"
      "    }\n    return i + k;\n}\n"

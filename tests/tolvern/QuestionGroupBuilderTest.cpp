@@ -109,4 +109,42 @@ TEST(QuestionGroupBuilder, OnlyAConditionalDrawingBuildsAnything) {
     EXPECT_EQ(model.elements.size(), 1u);
 }
 
+// A value that writes a variable runs in an action subsystem of an If on the condition, so the write is
+// made only where C chooses that value; without a condition linked nothing can run it, and the write made
+// always is reported.
+TEST(QuestionGroupBuilder, AWriteInAValueIsMadeOnlyWhereTheConditionChoosesIt) {
+    struct Case {
+        const char* condition;
+        int ifBlocks;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"c", 1, {}},
+        // The Switch's condition input stays unfed, as the diagram links nothing to it.
+        {"",
+         0,
+         {"warning: \"m_main.svg\" (function main): the write by an operand on the right of && or ||, or in a "
+          "value of ?: (line 9), is made whatever C's condition gives, as no condition is linked: the model "
+          "writes the variable also where C skips the write"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir / "m_main.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"100\" height=\"100\">\n" +
+                                          questionGroup("S5l0r1w1h1x0y0|m|8", 0, 0, c.condition, "((b))++", "b") +
+                                          "</svg>\n");
+        writeFile(dir / "list", "m_main.svg\n");
+        const RunResult run = runTolvern({"--no-trace", dir.path(), dir / "m.mdl", dir / "list"}, dir.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(warningLines(run.err), c.warnings) << c.condition;
+        const std::string model = readFile(dir / "m.mdl");
+        int ifBlocks = 0;
+        for (size_t at = model.find("BlockType                  If\n"); at != std::string::npos;
+             at = model.find("BlockType                  If\n", at + 1))
+            ++ifBlocks;
+        EXPECT_EQ(ifBlocks, c.ifBlocks) << c.condition;
+        if (c.ifBlocks > 0)
+            EXPECT_EQ(modelProblems(model), std::vector<std::string>());
+    }
+}
+
 } // namespace

@@ -86,13 +86,16 @@ public:
     // The Logic blocks of && and || and the Switch blocks of ?:, by name, whose conditional inputs (the
     // right one, the values) are built to run only where C computes them once the links and every
     // function's writes are known, where they call a function that changes variables, divide by what
-    // may be 0 or index an array by what may lie outside it (`mayFault`): as their texts tell
-    // (`fromText`), or, for a node drawn of its own, as the blocks feeding them show.
+    // may be 0 or index an array by what may lie outside it (`mayFault`), or write a variable (`writes`;
+    // also where C's order puts a write on one side before a read on the other, which only the If then
+    // orders): as their texts tell (`fromText`), or, for a node drawn of its own, as the blocks feeding
+    // them show.
     struct ConditionalBlock {
         NotedNode node;
         bool fromText = false;
         std::vector<std::string> callees;
         bool mayFault = false;
+        bool writes = false;
     };
     std::vector<ConditionalBlock> conditionalBlocks;
     // The action subsystems made for conditional inputs so far, which number their keys.

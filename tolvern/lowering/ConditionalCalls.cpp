@@ -1,6 +1,7 @@
 #include "lowering/ConditionalCalls.h"
 
 #include "conversion/Conversion.h"
+#include "lowering/EffectOperands.h"
 #include "lowering/OperandBlocks.h"
 
 #include <cctype>
@@ -36,35 +37,41 @@ std::vector<std::string> calledFunctions(std::string_view text) {
 }
 
 void noteConditionalBlock(Conversion& model, const std::string& block, std::vector<std::string> callees,
-                          bool mayFault, int32_t idLine) {
+                          bool mayFault, bool writes, int32_t idLine) {
     model.conditionalBlocks.push_back({{block, model.currentSystem(), model.current_source_file, idLine},
                                        true,
                                        std::move(callees),
-                                       mayFault});
+                                       mayFault,
+                                       writes});
 }
 
 void noteShortCircuitText(Conversion& model, const std::string& block, const std::vector<std::string>& right,
-                          int32_t idLine) {
+                          bool ordersWrite, int32_t idLine) {
     std::vector<std::string> callees;
     bool mayFault = false;
+    bool writes = ordersWrite;
     for (const std::string& text : right) {
         for (std::string& callee : calledFunctions(text))
             callees.push_back(std::move(callee));
         mayFault = mayFault || !alwaysFaulting(text).empty();
+        writes = writes || !writtenVariables(text).empty();
     }
-    noteConditionalBlock(model, block, std::move(callees), mayFault, idLine);
+    noteConditionalBlock(model, block, std::move(callees), mayFault, writes, idLine);
 }
 
-void noteChosenValues(Conversion& model, const std::string& block, std::string_view whenTrue,
-                      std::string_view otherwise, int32_t idLine) {
+void noteChosenValues(Conversion& model, const std::string& block, std::string_view condition,
+                      std::string_view whenTrue, std::string_view otherwise, int32_t idLine) {
     std::vector<std::string> callees = calledFunctions(whenTrue);
     for (std::string& callee : calledFunctions(otherwise))
         callees.push_back(std::move(callee));
-    noteConditionalBlock(model, block, std::move(callees),
-                         alwaysFaulting(whenTrue) != alwaysFaulting(otherwise), idLine);
+    bool writes = !writtenVariables(whenTrue).empty() || !writtenVariables(otherwise).empty();
+    for (const std::string& variable : writtenVariables(condition))
+        writes = writes || mentionsVariable(whenTrue, variable) || mentionsVariable(otherwise, variable);
+    noteConditionalBlock(model, block, std::move(callees), alwaysFaulting(whenTrue) != alwaysFaulting(otherwise),
+                         writes, idLine);
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {
     model.conditionalBlocks.push_back(
-        {{block, model.currentSystem(), model.current_source_file, idLine}, false, {}, false});
+        {{block, model.currentSystem(), model.current_source_file, idLine}, false, {}, false, false});
 }

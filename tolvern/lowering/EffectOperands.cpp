@@ -10,6 +10,7 @@
 #include "conversion/TagRecord.h"
 
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace {
@@ -129,17 +130,6 @@ SharedText operandSystem(Conversion& model, BlockPart& b, const SharedText& arou
     return inside;
 }
 
-// Whether the text names `variable` as a whole word.
-bool mentions(std::string_view text, const std::string& variable) {
-    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (size_t at = text.find(variable); at != std::string_view::npos; at = text.find(variable, at + 1)) {
-        const size_t end = at + variable.size();
-        if ((at == 0 || !word(text[at - 1])) && (end == text.size() || !word(text[end])))
-            return true;
-    }
-    return false;
-}
-
 bool isWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
@@ -164,32 +154,21 @@ std::string identifierAfter(std::string_view text, size_t start) {
     return std::string(text.substr(start, end - start));
 }
 
-// Every variable the text writes, also inside its calls' arguments and its arithmetic: the operand of each
-// `++` and `--`, the left side of each assignment.
-std::set<std::string> writtenVariables(std::string_view text) {
-    std::set<std::string> written;
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if ((text[i] == '+' || text[i] == '-') && text[i + 1] == text[i]) {
-            const std::string before = identifierBefore(text, i);
-            const std::string after = identifierAfter(text, i + 2);
-            if (!before.empty() && !std::isdigit(static_cast<unsigned char>(before[0])))
-                written.insert(before);
-            else if (!after.empty() && !std::isdigit(static_cast<unsigned char>(after[0])))
-                written.insert(after);
-            ++i;
-        }
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=') &&
-            (i == 0 || std::string_view("=!<>").find(text[i - 1]) == std::string_view::npos)) {
-            const size_t end = i > 0 && std::string_view("+-*/%&|^").find(text[i - 1]) != std::string_view::npos
-                                   ? i - 1
-                                   : i;
-            if (const std::string variable = identifierBefore(text, end); !variable.empty())
-                written.insert(variable);
-        } else if (text[i] == '=') {
-            ++i;
-        }
-    return written;
+// The && or || token whose two sides hold the tokens `a` and `b`, when it is their nearest common consumer.
+std::optional<size_t> separatingLogic(const SplitExpression& e, size_t a, size_t b) {
+    std::map<int32_t, int32_t> entered; // each consumer above `a`, by the port its branch enters
+    for (int32_t at = static_cast<int32_t>(a); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at])
+        entered.emplace(e.consumers[at], e.ports[at]);
+    for (int32_t at = static_cast<int32_t>(b); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
+        const auto common = entered.find(e.consumers[at]);
+        if (common == entered.end())
+            continue;
+        const std::string& token = e.tokens[static_cast<size_t>(common->first)];
+        if ((token == "&&" || token == "||") && common->second != e.ports[at])
+            return static_cast<size_t>(common->first);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // Warns once of each text in the diagram being read.
@@ -199,6 +178,10 @@ void warnOnce(Conversion& model, const std::string& what) {
 }
 
 } // namespace
+
+bool isEffectOperand(std::string_view text) {
+    return effectOf(text).has_value();
+}
 
 std::optional<Element> effectOperandElement(Conversion& model, std::string_view text, const std::string& role,
                                             const SharedText& system) {
@@ -240,28 +223,68 @@ bool buildIncrementValue(Conversion& model, const std::string& caption, Element&
     return true;
 }
 
-void noteConditionalWrite(Conversion& model, std::string_view operand) {
-    for (const std::string& variable : writtenVariables(operand))
-        warnOnce(model, "the write of \"" + variable + "\" by the operand \"" + std::string(operand) + "\" (" +
-                            lineText(model.tagRecord(0).source_line) +
-                            ") on the right of && or ||, or in a value of ?:, is made whatever C's condition "
-                            "gives: the model writes the variable also where C skips the write");
+std::set<std::string> writtenVariables(std::string_view text) {
+    std::set<std::string> written;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == '+' || text[i] == '-') && text[i + 1] == text[i]) {
+            const std::string before = identifierBefore(text, i);
+            const std::string after = identifierAfter(text, i + 2);
+            if (!before.empty() && !std::isdigit(static_cast<unsigned char>(before[0])))
+                written.insert(before);
+            else if (!after.empty() && !std::isdigit(static_cast<unsigned char>(after[0])))
+                written.insert(after);
+            ++i;
+        }
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '=' && (i + 1 >= text.size() || text[i + 1] != '=') &&
+            (i == 0 || std::string_view("=!<>").find(text[i - 1]) == std::string_view::npos)) {
+            const size_t end = i > 0 && std::string_view("+-*/%&|^").find(text[i - 1]) != std::string_view::npos
+                                   ? i - 1
+                                   : i;
+            if (const std::string variable = identifierBefore(text, end); !variable.empty())
+                written.insert(variable);
+        } else if (text[i] == '=') {
+            ++i;
+        }
+    return written;
 }
 
-void checkConditionReads(Conversion& model, const std::vector<SplitExpression>& expressions) {
-    for (const SplitExpression& e : expressions)
+bool mentionsVariable(std::string_view text, const std::string& variable) {
+    for (size_t at = text.find(variable); at != std::string_view::npos; at = text.find(variable, at + 1)) {
+        const size_t end = at + variable.size();
+        if ((at == 0 || !isWordCharacter(text[at - 1])) && (end == text.size() || !isWordCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+
+std::set<std::pair<size_t, size_t>> sidesOrderedByWrites(Conversion& model,
+                                                         const std::vector<SplitExpression>& expressions) {
+    std::set<std::pair<size_t, size_t>> ordered;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        const SplitExpression& e = expressions[i];
         for (size_t k = 0; k < e.tokens.size(); ++k)
             for (const std::string& variable : writtenVariables(e.tokens[k])) {
                 // The operand itself may read the variable (`r = r + 1`, `i++`): its write takes what that
                 // read gives.
-                bool read = false;
-                for (const SplitExpression& other : expressions)
-                    for (size_t j = 0; j < other.tokens.size(); ++j)
-                        read = read || (&other.tokens[j] != &e.tokens[k] && mentions(other.tokens[j], variable));
-                if (read)
+                bool unordered = false;
+                for (size_t o = 0; o < expressions.size(); ++o)
+                    for (size_t j = 0; j < expressions[o].tokens.size(); ++j) {
+                        if ((o == i && j == k) || !mentionsVariable(expressions[o].tokens[j], variable))
+                            continue;
+                        const std::optional<size_t> logic = o == i ? separatingLogic(e, k, j) : std::nullopt;
+                        if (logic)
+                            ordered.emplace(i, *logic);
+                        else
+                            unordered = true;
+                    }
+                if (unordered)
                     warnOnce(model, "the condition operand \"" + e.tokens[k] + "\" (" +
                                         lineText(model.tagRecord(0).source_line) + ") writes \"" + variable +
                                         "\", which the condition reads elsewhere too; the model orders that read "
                                         "and the write by nothing, where C orders them");
             }
+    }
+    return ordered;
 }

@@ -9,6 +9,7 @@
 #include "lowering/EffectOperands.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
@@ -80,22 +81,14 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     model.elements[result.index].block->ports[OUT_PORTS] = result.count;
     const std::string inside = model.elements[result.index].block->system_key;
 
-    // An operand on the right of && or || that writes a variable writes it in the model whatever the left
-    // side gives.
-    for (const SplitExpression& e : expressions)
-        for (size_t k = 0; k < e.tokens.size(); ++k)
-            for (int32_t at = static_cast<int32_t>(k); at >= 0 && e.consumers[at] >= 0; at = e.consumers[at]) {
-                const std::string& consumer = e.tokens[static_cast<size_t>(e.consumers[at])];
-                if ((consumer == "&&" || consumer == "||") && e.ports[at] == 2) {
-                    noteConditionalWrite(model, e.tokens[k]);
-                    break;
-                }
-            }
-    checkConditionReads(model, expressions);
+    // A write on one side of && or || and a read on the other are ordered as C orders them once the right
+    // side runs under the If; any other read of a written variable is reported.
+    const std::set<std::pair<size_t, size_t>> ordered = sidesOrderedByWrites(model, expressions);
     const std::vector<size_t> blocks = buildExpressionBlocks(model, inside, expressions);
     // C computes the operands on the right of && or || only where the left side does not decide.
     size_t first = 0;
-    for (const SplitExpression& e : expressions) {
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        const SplitExpression& e = expressions[i];
         for (size_t k = 0; k < e.tokens.size(); ++k) {
             if (e.tokens[k] != "&&" && e.tokens[k] != "||")
                 continue;
@@ -109,7 +102,7 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
                         break;
                     }
             noteShortCircuitText(model, model.elements[blocks[first + k]].block->name, right,
-                                 model.tagRecord(0).source_line);
+                                 ordered.count({i, k}) > 0, model.tagRecord(0).source_line);
         }
         first += e.tokens.size();
     }

@@ -27,7 +27,8 @@ struct Term {
     // '+', '-', '*', '/', '%', 'n' (negation), 'c' (a call), 'r' (a comparison), 'a' (&&), 'o' (||), '!',
     // 'q' (?:, its operands the value when true, the condition, the value when false), the bitwise '&',
     // '|', '^', '~', the shifts 'L' (<<) and 'R' (>>), 's' (an element of the array `variable`, its one
-    // operand the index) and 'k' (a cast of its one operand to the type `variable`); 0 for a leaf.
+    // operand the index), 'k' (a cast of its one operand to the type `variable`) and 'e' (an assignment,
+    // an increment or a decrement of a variable, its text in `variable`); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
     std::string variable; // or the called function, or the comparison's operator
@@ -36,8 +37,9 @@ struct Term {
 };
 
 // C's arithmetic (+ - * / %), shifts, comparisons, bitwise & | ^ ~, && || ! and ?: over numbers, variables,
-// elements of arrays of one dimension, calls, casts to arithmetic types and parentheses, at C's precedence;
-// none for anything else (an address, a member of an element), so that it stays reported.
+// elements of arrays of one dimension, calls, casts to arithmetic types, increments and decrements of a
+// variable, assignments of one in parentheses, and parentheses, at C's precedence; none for anything else
+// (an address, a member of an element), so that it stays reported.
 class ArithmeticParser {
 public:
     explicit ArithmeticParser(std::string_view text) : text_(text) {}
@@ -175,7 +177,45 @@ private:
                 return t;
         }
     }
+    // A term that writes a variable, built from its text as an operand that is nothing else is.
+    static std::unique_ptr<Term> effect(std::string text) {
+        auto t = std::make_unique<Term>();
+        t->operation = 'e';
+        t->variable = std::move(text);
+        return t;
+    }
+    static bool isPlainVariable(const std::unique_ptr<Term>& t) {
+        return t && t->operation == 0 && !t->constant && t->variable.find_first_of(".-") == std::string::npos;
+    }
     std::unique_ptr<Term> unary() {
+        // C reads "--" and "++" as one token: a step, never two signs.
+        for (const std::string_view step : {"++", "--"})
+            if (takeToken(step)) {
+                std::unique_ptr<Term> operand = unary();
+                return isPlainVariable(operand) ? effect(std::string(step) + operand->variable) : nullptr;
+            }
+        std::unique_ptr<Term> t = prefixed();
+        for (const std::string_view step : {"++", "--"})
+            if (t && takeToken(step))
+                return isPlainVariable(t) ? effect(t->variable + std::string(step)) : nullptr;
+        return t;
+    }
+    // An assignment in parentheses, `(r = b * 2)`: its text up to the closing parenthesis, which it takes.
+    std::unique_ptr<Term> assignment() {
+        int depth = 1;
+        for (size_t end = at_; end < text_.size(); ++end) {
+            depth += text_[end] == '(' ? 1 : text_[end] == ')' ? -1 : 0;
+            if (depth > 0)
+                continue;
+            const std::string inner(text_.substr(at_, end - at_));
+            if (inner.find('=') == std::string::npos || !isEffectOperand(inner))
+                return nullptr;
+            at_ = end + 1;
+            return effect(inner);
+        }
+        return nullptr;
+    }
+    std::unique_ptr<Term> prefixed() {
         const bool negation = take('-');
         const bool complement = !negation && take('~');
         if (negation || complement || takeToken("!", "=")) {
@@ -198,6 +238,8 @@ private:
                 t->operands.push_back(std::move(operand));
                 return t;
             }
+            if (std::unique_ptr<Term> written = assignment())
+                return written;
             std::unique_ptr<Term> t = conditional();
             return take(')') ? std::move(t) : nullptr;
         }
@@ -337,7 +379,7 @@ bool isNonZeroConstant(const Term& t) {
 std::optional<std::string> termText(const Term& t) {
     if (t.operation == 0)
         return t.constant ? *t.constant : t.variable;
-    if (t.operation == 'c')
+    if (t.operation == 'c' || t.operation == 'e')
         return std::nullopt;
     std::string text = std::string(1, t.operation) + t.variable + "(";
     for (const auto& operand : t.operands) {
@@ -380,23 +422,42 @@ std::set<std::string> faultingOf(const Term& t) {
     return faulting;
 }
 
+// Whether the term writes a variable: by a step or an assignment of its own, or by a call's argument
+// (`h(a++)`).
+bool writesVariable(const Term& t) {
+    if (t.operation == 'e')
+        return true;
+    if (t.operation == 'c')
+        for (const std::string& argument : t.arguments)
+            if (!writtenVariables(argument).empty())
+                return true;
+    return std::any_of(t.operands.begin(), t.operands.end(),
+                       [](const auto& operand) { return writesVariable(*operand); });
+}
+
 // Notes what C runs only on a condition (the right side of && and ||, the values of ?:) and the block
-// computes always: its calls, a division by what may be 0 and an element taken at an index that may lie
-// outside its array. Where both values of ?: make the same, C makes it too, whichever it chooses.
+// computes always: its calls and writes, a division by what may be 0 and an element taken at an index that
+// may lie outside its array, and a write by the condition, which C makes before it. Where both values of
+// ?: make the same, C makes it too, whichever it chooses.
 void noteConditionallyRun(Conversion& model, const Term& t, const std::string& block) {
     std::vector<std::string> callees;
     bool mayFault = false;
+    bool writes = false;
     if (t.operation == 'a' || t.operation == 'o') {
         collectCalls(*t.operands[1], callees);
         mayFault = !faultingOf(*t.operands[1]).empty();
+        // A write on the left is ordered before the right side's reads once the If runs that side.
+        writes = writesVariable(*t.operands[0]) || writesVariable(*t.operands[1]);
     } else if (t.operation == 'q') {
         collectCalls(*t.operands[0], callees);
         collectCalls(*t.operands[2], callees);
         mayFault = faultingOf(*t.operands[0]) != faultingOf(*t.operands[2]);
+        writes = std::any_of(t.operands.begin(), t.operands.end(),
+                             [](const auto& operand) { return writesVariable(*operand); });
     } else {
         return;
     }
-    noteConditionalBlock(model, block, std::move(callees), mayFault, model.tagRecord(0).source_line);
+    noteConditionalBlock(model, block, std::move(callees), mayFault, writes, model.tagRecord(0).source_line);
 }
 
 // A subsystem of one output the converter makes in `system`, named uniquely after `name`; not yet appended.
@@ -423,6 +484,8 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
         return t.constant ? addConstant(model, *t.constant, system, x, y)
                           : addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x, y);
     }
+    if (t.operation == 'e')
+        return addOperandBlock(model, t.variable, "the operand", system, x, 30 + 40 * row++);
     if (t.operation == 'c') {
         const int32_t y = 30 + 40 * row;
         std::vector<size_t> arguments;

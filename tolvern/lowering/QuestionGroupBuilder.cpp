@@ -7,7 +7,6 @@
 #include "conversion/ElementModel.h"
 #include "lowering/ExpressionSubsystem.h"
 #include "lowering/OperandBlocks.h"
-#include "lowering/EffectOperands.h"
 
 #include <utility>
 
@@ -35,10 +34,8 @@ void buildQuestionGroup(Conversion& model, const GroupRecords& group) {
     const int32_t bottom = frameY + 128;
 
     // The Switch block takes both values; C computes only the one it chooses.
-    noteChosenValues(model, model.elements[chooser].block->name, joinedText(group, whenTrue),
-                     joinedText(group, otherwise), group[0].source_line);
-    noteConditionalWrite(model, joinedText(group, whenTrue));
-    noteConditionalWrite(model, joinedText(group, otherwise));
+    noteChosenValues(model, model.elements[chooser].block->name, joinedText(group, condition),
+                     joinedText(group, whenTrue), joinedText(group, otherwise), group[0].source_line);
     const size_t first =
         addOperandBlock(model, joinedText(group, whenTrue), "the value", system, frameX, top + 5);
     const ExpressionSubsystem control =

@@ -84,14 +84,29 @@ public:
     std::unordered_map<std::string, std::vector<std::string>> feeders;
 };
 
+// Whether `block` is a write of a data store that `source` alone feeds: an assignment drawn inside the
+// input (`(r = b + 2) > 3`), which C makes only where it computes the input.
+bool writeOfOnly(Conversion& model, const SystemLines& lines, const std::string& block, const std::string& source) {
+    const auto found = lines.blocks.find(block);
+    const auto in = lines.feeders.find(block);
+    // A line that branches may name its first end twice, as its own end and as its first branch.
+    return found != lines.blocks.end() && in != lines.feeders.end() &&
+           std::all_of(in->second.begin(), in->second.end(),
+                       [&source](const std::string& feeder) { return feeder == source; }) &&
+           !lines.leaving.count(block) &&
+           blockTypeOf(std::as_const(model.elements[found->second]).block->block_type) == BlockType::DataStoreWrite;
+}
+
 // The blocks that compute input `port` of `target` and nothing else: walking back from the input, a block
-// joins once every end of every line leaving it reaches the input or a block that joined.
+// joins once every end of every line leaving it reaches the input, a block that joined or a write that it
+// alone feeds, which joins with it.
 std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, const std::string& target,
                                int32_t port) {
     const auto direct = lines.reaching.find({target, port});
     if (direct == lines.reaching.end())
         return {};
     std::unordered_set<std::string> own;
+    std::vector<std::string> writes;
     auto joins = [&](const std::string& block) {
         const auto found = lines.blocks.find(block);
         if (found == lines.blocks.end() || own.count(block) ||
@@ -100,10 +115,13 @@ std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, cons
         const auto out = lines.leaving.find(block);
         if (out == lines.leaving.end())
             return false;
+        writes.clear();
         for (size_t line : out->second)
             for (const LineEnd& end : endsOf(model, line)) {
                 const std::string& to = endBlock(model, end);
-                if (!own.count(to) && !(to == target && endPort(model, end) == port))
+                if (writeOfOnly(model, lines, to, block))
+                    writes.push_back(to);
+                else if (!own.count(to) && !(to == target && endPort(model, end) == port))
                     return false;
             }
         return true;
@@ -119,6 +137,7 @@ std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, cons
             if (own.count(block) || !joins(block))
                 continue;
             own.insert(block);
+            own.insert(writes.begin(), writes.end());
             grew = true;
             const auto in = lines.feeders.find(block);
             if (in != lines.feeders.end())

@@ -3,6 +3,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "conversion/DiagramLine.h"
 #include "conversion/ElementModel.h"
 #include "rewrites/ConditionalBranches.h"
 #include "tree/StatementTree.h"
@@ -52,6 +53,21 @@ bool mayFault(Conversion& model, const std::string& system, const Element& e) {
         if (model.elements[i].kind == BLOCK && mayFault(model, inside, model.elements[i]))
             return true;
     return false;
+}
+
+// Whether the block, or a block inside a subsystem the converter made of it, writes a data store; a call's
+// writes are its callee's (changingFunctions).
+bool writesStore(Conversion& model, const Element& e) {
+    const BlockPart& b = *e.block;
+    const BlockType type = blockTypeOf(b.block_type);
+    if (type == BlockType::DataStoreWrite)
+        return true;
+    if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
+        return false;
+    const std::vector<size_t> members = model.elementsOfSystem(b.system_key.str());
+    return std::any_of(members.begin(), members.end(), [&model](size_t i) {
+        return model.elements[i].kind == BLOCK && writesStore(model, model.elements[i]);
+    });
 }
 
 // The functions called by a block, or inside a subsystem the converter made of it.
@@ -153,6 +169,16 @@ notedInstances(Conversion& model) {
     return instances;
 }
 
+// A write the text of a conditional input makes where no condition is linked to run it on.
+void warnUnbuiltWrite(Conversion& model, const Conversion::NotedNode& node) {
+    const std::string diagram = model.diagramOf(node.system);
+    model.console.warnAbout(diagram, functionOfDiagram(diagram, node.sourceFile),
+                            "the write by an operand on the right of && or ||, or in a value of ?: (" +
+                                lineText(node.line) +
+                                "), is made whatever C's condition gives, as no condition is linked: the model "
+                                "writes the variable also where C skips the write");
+}
+
 } // namespace
 
 void buildConditionalInputs(Conversion& model, StatementTree& tree) {
@@ -165,7 +191,7 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
     };
     for (const auto& [noted, blocks] : notedInstances(model))
         for (size_t at : blocks) {
-            bool needed = noted->fromText && (noted->mayFault || changes(noted->callees));
+            bool needed = noted->fromText && (noted->mayFault || noted->writes || changes(noted->callees));
             if (noted->fromText && !needed)
                 continue;
             const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
@@ -175,11 +201,14 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
                 for (const ConditionalInput& input : inputs)
                     for (size_t i : input.blocks) {
                         collectCallees(model, model.elements[i], callees);
-                        needed = needed || mayFault(model, system, model.elements[i]);
+                        needed = needed || mayFault(model, system, model.elements[i]) ||
+                                 writesStore(model, model.elements[i]);
                     }
                 needed = needed || changes(callees);
             }
             if (needed && !inputs.empty())
                 buildConditionalBranches(model, at, inputs);
+            else if (noted->writes)
+                warnUnbuiltWrite(model, noted->node);
         }
 }
