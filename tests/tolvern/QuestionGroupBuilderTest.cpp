@@ -142,8 +142,9 @@ TEST(QuestionGroupBuilder, AWriteInAValueIsMadeOnlyWhereTheConditionChoosesIt) {
              at = model.find("BlockType                  If\n", at + 1))
             ++ifBlocks;
         EXPECT_EQ(ifBlocks, c.ifBlocks) << c.condition;
-        if (c.ifBlocks > 0)
+        if (c.ifBlocks > 0) {
             EXPECT_EQ(modelProblems(model), std::vector<std::string>());
+        }
     }
 }
 
