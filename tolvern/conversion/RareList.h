@@ -44,6 +44,8 @@ public:
     operator const List&() const { return read(); }
 
     bool empty() const { return !list_ || list_->empty(); }
+    // Whether the list was made (written to, or copied from a made one).
+    bool present() const { return list_ != nullptr; }
     size_t size() const { return list_ ? list_->size() : 0; }
 
     Item& operator[](size_t i) { return (*list_)[i]; }
