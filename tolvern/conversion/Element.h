@@ -3,6 +3,7 @@
 
 #include "conversion/BlockTypeName.h"
 #include "conversion/ElementPart.h"
+#include "conversion/RareList.h"
 #include "conversion/RareText.h"
 #include "conversion/SharedText.h"
 
@@ -92,9 +93,11 @@ struct BranchEntry {
 struct LinePart {
     std::string src_block;
     std::string dst_block;
-    std::vector<Point> points;
+    // Empty for most lines (one drawn straight from end to end).
+    RareList<Point> points;
     std::vector<BranchEntry> branch;
-    std::vector<Segment> segments;
+    // The pieces the line was drawn with, let go once every diagram is read.
+    RareList<Segment> segments;
     int32_t src_port = 0;
     int32_t dst_port = 0;
     int32_t link_no = 0;
@@ -126,5 +129,5 @@ struct Element {
 
 // Each size fills a whole allocation slot of the allocator (multiples of 32 bytes in this range).
 static_assert(sizeof(BlockPart) <= 160);
-static_assert(sizeof(LinePart) <= 160);
+static_assert(sizeof(LinePart) <= 128);
 static_assert(sizeof(Element) <= 48);

@@ -234,5 +234,5 @@ void buildLineGroup(Conversion& model) {
 void releaseDrawnSegments(Conversion& model) {
     for (Element& e : model.elements)
         if (e.kind == LINE && e.line.present())
-            std::vector<Segment>().swap(e.line->segments);
+            e.line->segments.clear();
 }

@@ -32,9 +32,10 @@ protected:
     void makeRoom(size_t count) override;
 
 private:
-    // Large enough that a write call costs little against the text it takes; small, as the waiting pieces
-    // add to the memory the run holds while it writes the model.
-    static constexpr size_t PIECE = 1 << 18;
+    // Large enough that a write call costs little against the text it takes (the kernel's copy of 128 KiB
+    // into the file cache is far dearer than the call); small, as the waiting pieces add to the memory the
+    // run holds while it writes the model, which is measured against the model's size.
+    static constexpr size_t PIECE = 1 << 17;
     // Pieces handed over and not written yet, at most.
     static constexpr size_t WAITING = 4;
 
