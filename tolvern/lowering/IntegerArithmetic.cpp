@@ -704,8 +704,18 @@ private:
 
     void wrapUnsigned(size_t block) {
         const ValueType type = typeOf(block);
-        if (type.kind == ValueType::Integer && type.dataType == "uint32")
-            convertOutput(block, "uint32");
+        if (type.kind != ValueType::Integer || type.dataType != "uint32")
+            return;
+        // A sum whose inputs are all unsigned ints computes in that type and saturates there: 1 - 2 would
+        // be 0. With its first input a double it computes exactly, and the conversion after it wraps.
+        if (blockTypeOf(element(block).block->block_type) == BlockType::Sum) {
+            bool allUnsigned = true;
+            for (int32_t p = 1; p <= inputCount(*element(block).block); ++p)
+                allUnsigned = allUnsigned && inputType(block, p).dataType == "uint32";
+            if (allUnsigned)
+                convertInput(block, 1, "double");
+        }
+        convertOutput(block, "uint32");
     }
 
     // A Gain computes in its input's type and saturates there, where C negates or scales the promoted
