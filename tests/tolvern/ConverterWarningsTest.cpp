@@ -117,7 +117,7 @@ const WarningCase CASES[] = {
      {"warning: \"w_f_{case 1:}.svg\" (function f): the case body falls through into one whose statements return; the "
       "model does not end the function there"}},
     {"ComputedStaticInitialiserAndANameDeclaredAgainInAPlainBlock",
-     "int grow(int a)\n{\n    static int m = 2 + 3;\n    static int n = 4;\n    m = m + n;\n    return m + a;\n}\n"
+     "int grow(int a)\n{\n    static int m = 1 << 4;\n    static int n = 4;\n    m = m + n;\n    return m + a;\n}\n"
      "int hide(int a)\n{\n    int x = 1;\n    {\n        int x = a;\n        a = x;\n    }\n    return x + a;\n}\n"
      "int apart(int a)\n{\n    int x = 1;\n    if (a > 0) {\n        int x = a;\n        a = x;\n    }\n"
      "    return x + a;\n}\n",

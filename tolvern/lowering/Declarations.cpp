@@ -4,6 +4,7 @@
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "lowering/ConstantFolding.h"
 #include "lowering/GroupRecords.h"
 
 #include <algorithm>
@@ -89,9 +90,24 @@ std::optional<ConstantWrite> constantWrite(Conversion& model, const Conversion::
     const auto [line, constant] = constantInto(model, d.diagram, model.elements[write].block->name);
     const std::optional<std::string> value =
         constant ? constantValue(model.elements[*constant].block->value.str()) : std::nullopt;
-    if (!value)
+    if (value)
+        return ConstantWrite{*value, {write, *line, *constant}};
+    if (!line)
         return std::nullopt;
-    return ConstantWrite{*value, {write, *line, *constant}};
+    // An expression of constants (`PERIOD - 1` once the macro is replaced) is computed here, as C
+    // computes it before the program starts.
+    std::optional<size_t> source;
+    for (size_t s : model.elementsNamed(model.elements[*line].line->src_block))
+        if (model.elements[s].kind == BLOCK && model.elements[s].system == d.diagram)
+            source = s;
+    if (!source)
+        return std::nullopt;
+    std::optional<FoldedConstant> folded = foldedConstant(model, d.diagram, *source);
+    if (!folded)
+        return std::nullopt;
+    folded->elements.push_back(write);
+    folded->elements.push_back(*line);
+    return ConstantWrite{folded->value, std::move(folded->elements)};
 }
 
 void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_t memory,
