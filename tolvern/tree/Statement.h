@@ -32,4 +32,9 @@ struct Statement {
     Kind kind = Kind::If;
     // A `return;`, which hands out no value.
     bool isVoid = false;
+    // An if chain with a branch that runs where no condition holds (an else, or a branch whose condition
+    // is blank): what follows the chain then runs after some branches only.
+    bool hasElse = false;
+    // A switch with nothing but its default, which is built as an if that always runs its one body.
+    bool defaultOnly = false;
 };
