@@ -112,6 +112,23 @@ TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOf
     EXPECT_FALSE(tree.isCaseBody("w_body.svg"));
     EXPECT_FALSE(tree.statementHolding("m_main.svg"));
     EXPECT_EQ(tree.functionOf("w_t.svg"), "m_main.svg");
+
+    // The loop's body runs in the frame the lowering made for it, which a block of the function holds.
+    const std::optional<std::string> frame = tree.enclosingBody("w_body.svg");
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(tree.statementHolding(*frame));
+    EXPECT_EQ(tree.enclosingBody(*frame), "m_main.svg");
+    // A copy of a statement made later files the same body but holds nothing.
+    const std::optional<size_t> before = tree.holderOf("w_t.svg");
+    Element copy;
+    copy.kind = BLOCK;
+    copy.system = "elsewhere";
+    copy.block->block_type = "SubSystem";
+    copy.block->name = "copy";
+    copy.block->system_key = "w_t.svg";
+    read.model.appendElement(std::move(copy));
+    EXPECT_EQ(tree.holderOf("w_t.svg"), before);
+    EXPECT_EQ(tree.enclosingBody("w_t.svg"), "w_body.svg");
 }
 
 TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsItsBox) {
