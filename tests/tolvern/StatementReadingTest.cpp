@@ -131,6 +131,19 @@ TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOf
     EXPECT_EQ(tree.enclosingBody("w_t.svg"), "w_body.svg");
 }
 
+TEST(StatementReading, ANodeWithoutALineStandsOnTheLineOfTheStatementDrawnBeforeIt) {
+    const ReadTree read(
+        {{"m_main.svg", nodeGroup("S2l0r1w1h1x0y0|m|8", RECT, {"5", "Cste"}) +
+                            switchGroup("S5l0r0w1h1x0y0|m|0", 10, 200, "k", {{{"case 1"}, "c1.svg"}})},
+         {"c1.svg", switchGroup("S3l0r0w1h1x0y0|m|0", 10, 200, "j", {{{"case 2"}, "c2.svg"}})}});
+    const std::deque<Statement>& statements = read.tree.statements();
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_EQ(statements[0].line, 8);
+    EXPECT_EQ(statements[0].node, 5);
+    // Nothing before it in its own diagram: no line.
+    EXPECT_EQ(statements[1].line, 0);
+}
+
 TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsItsBox) {
     ReadTree read({{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a"}, "m_t.svg"}}) +
                                       returnNode(5, 6, true)},

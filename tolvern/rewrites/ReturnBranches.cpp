@@ -105,7 +105,8 @@ public:
         std::vector<size_t> restElements;
         bool returns = false;
         const SystemPlaces places = tree_.placesIn(members);
-        const StatementPlace chooserPlace = places.of(*chooser);
+        // What follows the If is told by the If's own place as the tree read it.
+        const StatementPlace chooserPlace = statementPlace(*holding);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
                 continue;

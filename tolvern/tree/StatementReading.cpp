@@ -187,9 +187,26 @@ std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<s
     return statement;
 }
 
+void StatementReading::noteLines(const Conversion& model) {
+    if (diagram_ != model.currentSystem()) {
+        diagram_ = model.currentSystem();
+        lastLine_ = 0;
+    }
+    for (; looked_ < model.elements.size(); ++looked_) {
+        const Element& e = model.elements[looked_];
+        if (e.kind == BLOCK && e.system == diagram_ && e.block->src_line != 0)
+            lastLine_ = e.block->src_line;
+    }
+}
+
 void StatementReading::groupClosed(Conversion& model) {
     std::vector<std::string> bodies;
     std::optional<Statement> statement = statementOfGroup(model, bodies);
+    noteLines(model);
+    // A node the analyser gives no line (a switch) stands on the line of the statement drawn before it, as
+    // its blocks do (StatementPlace.h).
+    if (statement && statement->line == 0)
+        statement->line = lastLine_;
     const size_t first = model.elements.size();
     lowering_.groupClosed(model);
     if (!statement)
