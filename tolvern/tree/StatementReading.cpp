@@ -3,9 +3,10 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/Element.h"
-#include "conversion/ElementModel.h"
+#include "tree/IfBranches.h"
 #include "tree/StatementTree.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -39,39 +40,6 @@ std::vector<std::string> numberedBodies(const Records& group) {
             group.shown(i) == "statement " + std::to_string(bodies.size() + 1))
             bodies.emplace_back(group[i - 1].href);
     return bodies;
-}
-
-// Whether a condition as the diagram writes it is blank: nothing but spaces, tabs and parentheses, which
-// give the If block no condition to test.
-bool isBlankCondition(const std::string& condition) {
-    return decodeEntities(condition).find_first_not_of(" \t()") == std::string::npos;
-}
-
-// Whether an if chain has a branch that runs where no condition holds. Each branch is drawn as its keyword
-// ("If", "Else If", "Else"), for a conditional branch the label "exp<n>" and the condition in one or more
-// texts, then the link to its body around the text "statement <n>". A branch with another keyword, or
-// without a condition that tests something, is the If block's else.
-bool ifHasElse(const Records& group) {
-    size_t start = 1;
-    size_t branches = 0;
-    for (size_t i = 2; i + 1 < group.count; ++i) {
-        if (!group.isText(i) || group[i - 1].tag != "a" ||
-            group.shown(i) != "statement " + std::to_string(branches + 1))
-            continue;
-        ++branches;
-        size_t keyword = start;
-        while (keyword < i - 1 && !group.isText(keyword))
-            ++keyword;
-        const std::string_view word = group.shown(keyword);
-        std::string condition;
-        if (keyword + 1 < i - 1 && group.shown(keyword + 1) == "exp" + std::to_string(branches))
-            for (size_t k = keyword + 2; k + 1 < group.count && group.isText(k); ++k)
-                condition += group.shown(k);
-        if ((word != "If" && word != "Else If") || isBlankCondition(condition))
-            return true;
-        start = i + 1;
-    }
-    return false;
 }
 
 // Whether a switch has one body and no case value for it, or "default" labels it: it then always runs
@@ -155,7 +123,8 @@ std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<s
     if (caption == "IfElseIfElse") {
         statement.kind = Statement::Kind::If;
         bodies = numberedBodies(group);
-        statement.hasElse = ifHasElse(group);
+        const std::vector<DrawnIfBranch> branches = drawnIfBranches(group.all, group.count);
+        statement.hasElse = !std::all_of(branches.begin(), branches.end(), testsCondition);
     } else if (caption == "Switch") {
         // Drawn otherwise, it is no switch the lowering can build.
         if (group.shown(5) != "switch")
