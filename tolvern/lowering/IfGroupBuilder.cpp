@@ -1,8 +1,8 @@
 #include "lowering/IfGroupBuilder.h"
 
+#include "conversion/ElementModel.h"
 #include "lowering/BlockFactory.h"
 #include "lowering/ControlBlocks.h"
-#include "conversion/ElementModel.h"
 #include "lowering/ExpressionSubsystem.h"
 #include "tree/IfBranches.h"
 

@@ -365,8 +365,7 @@ private:
         // a system where no block before it gives a switch its line.
         const StatementPlace after =
             holding ? statementPlace(*holding) : placeOf(anchor, tree_.placesIn(members));
-        return levelAfter(system, after,
-                          model_.elements[anchor].block->position[TOP], own, loopBody);
+        return levelAfter(system, after, model_.elements[anchor].block->position[TOP], own, loopBody);
     }
 
     // The level of the blocks of `system` whose statements follow the place `after` but `own`, the boxes,

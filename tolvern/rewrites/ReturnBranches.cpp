@@ -1,8 +1,8 @@
 #include "rewrites/ReturnBranches.h"
 
-#include "lowering/BlockFactory.h"
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "lowering/BlockFactory.h"
 #include "rewrites/StatementCopy.h"
 #include "tree/Statement.h"
 #include "tree/StatementTree.h"
@@ -19,8 +19,9 @@ namespace {
 // runs none where no condition holds; a switch with nothing but its default is built as an If that always
 // runs its one body.
 bool runsOnAfterEveryBranch(const Statement& statement) {
-    return statement.kind == Statement::Kind::If ? !statement.hasElse
-                                                 : statement.kind == Statement::Kind::Switch && statement.defaultOnly;
+    return statement.kind == Statement::Kind::If
+               ? !statement.hasElse
+               : statement.kind == Statement::Kind::Switch && statement.defaultOnly;
 }
 
 BlockType typeOf(const Conversion& model, size_t i) {

@@ -5,6 +5,7 @@
 #include "conversion/Element.h"
 #include "tree/IfBranches.h"
 #include "tree/StatementTree.h"
+#include "tree/SwitchBodies.h"
 
 #include <algorithm>
 #include <array>
@@ -40,35 +41,6 @@ std::vector<std::string> numberedBodies(const Records& group) {
             group.shown(i) == "statement " + std::to_string(bodies.size() + 1))
             bodies.emplace_back(group[i - 1].href);
     return bodies;
-}
-
-// Whether a switch has one body and no case value for it, or "default" labels it: it then always runs
-// that body. The switch expression and each case value are the texts after "exp" and "case".
-bool isDefaultOnly(const Records& group) {
-    size_t bodies = 0;
-    bool hasValue = false;
-    bool isDefault = false;
-    bool firstDefaults = false;
-    bool expression = false;
-    for (size_t i = 1; i + 1 < group.count; ++i) {
-        if (!group.isText(i))
-            continue;
-        const std::string_view text = group.shown(i);
-        if (text == "exp" && !expression) {
-            expression = !group.shown(i + 1).empty();
-            ++i;
-        } else if (text == "case") {
-            hasValue = true;
-            ++i;
-        } else if (text == "default") {
-            isDefault = true;
-        } else if (group[i - 1].tag == "a" && text == "statement " + std::to_string(bodies + 1)) {
-            if (++bodies == 1)
-                firstDefaults = isDefault || !hasValue;
-            hasValue = isDefault = false;
-        }
-    }
-    return bodies == 1 && firstDefaults;
 }
 
 // The body of a loop: its first link.
@@ -131,7 +103,7 @@ std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<s
             return std::nullopt;
         statement.kind = Statement::Kind::Switch;
         bodies = numberedBodies(group);
-        statement.defaultOnly = isDefaultOnly(group);
+        statement.defaultOnly = isDefaultOnly(drawnSwitch(group.all, group.count));
     } else if (caption == "For" || caption == "While" || caption == "DoWhile") {
         statement.kind = caption == "For"     ? Statement::Kind::For
                          : caption == "While" ? Statement::Kind::While

@@ -118,5 +118,4 @@ private:
     // The bodies ordered by text, then by number (the first that names a text holds it), made when asked
     // after more were taken in.
     mutable std::vector<uint32_t> bodiesByText_;
-
 };
