@@ -15,6 +15,8 @@ struct Statement {
 
     SharedText diagram;
     SharedText sourceFile;
+    // The source line its node id names; a node the analyser gives no line (a switch) stands on the line of
+    // the statement drawn before it in its diagram, as its blocks' places do.
     int32_t line = 0;
     int32_t node = 0;
     // The top left of a break's or continue's box, beside which the stores that end the pass are drawn.
