@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 #include <map>
 #include <ostream>
@@ -111,6 +112,36 @@ TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOf
     EXPECT_FALSE(tree.isCaseBody("w_body.svg"));
     EXPECT_FALSE(tree.statementHolding("m_main.svg"));
     EXPECT_EQ(tree.functionOf("w_t.svg"), "m_main.svg");
+
+    // The loop's body runs in the frame the lowering made for it, which a block of the function holds.
+    const std::optional<std::string> frame = tree.enclosingBody("w_body.svg");
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(tree.statementHolding(*frame));
+    EXPECT_EQ(tree.enclosingBody(*frame), "m_main.svg");
+    // A copy of a statement made later files the same body but holds nothing.
+    const std::optional<size_t> before = tree.holderOf("w_t.svg");
+    Element copy;
+    copy.kind = BLOCK;
+    copy.system = "elsewhere";
+    copy.block->block_type = "SubSystem";
+    copy.block->name = "copy";
+    copy.block->system_key = "w_t.svg";
+    read.model.appendElement(std::move(copy));
+    EXPECT_EQ(tree.holderOf("w_t.svg"), before);
+    EXPECT_EQ(tree.enclosingBody("w_t.svg"), "w_body.svg");
+}
+
+TEST(StatementReading, ANodeWithoutALineStandsOnTheLineOfTheStatementDrawnBeforeIt) {
+    const ReadTree read(
+        {{"m_main.svg", nodeGroup("S2l0r1w1h1x0y0|m|8", RECT, {"5", "Cste"}) +
+                            switchGroup("S5l0r0w1h1x0y0|m|0", 10, 200, "k", {{{"case 1"}, "c1.svg"}})},
+         {"c1.svg", switchGroup("S3l0r0w1h1x0y0|m|0", 10, 200, "j", {{{"case 2"}, "c2.svg"}})}});
+    const std::deque<Statement>& statements = read.tree.statements();
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_EQ(statements[0].line, 8);
+    EXPECT_EQ(statements[0].node, 5);
+    // Nothing before it in its own diagram: no line.
+    EXPECT_EQ(statements[1].line, 0);
 }
 
 TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsItsBox) {
@@ -129,6 +160,72 @@ TEST(StatementReading, TheReturnsInBodiesAreThoseAStatementHoldsAndAnExitKeepsIt
     EXPECT_EQ(exit.x, 52);
     EXPECT_EQ(exit.y, 101);
 }
+
+// Whether what follows an if chain or a switch runs after whichever body ran is read off the group; the
+// lowering builds the same: an If block with a condition for every output, for a switch an If at all.
+struct ChooserCase {
+    std::string name;
+    std::string group;
+    bool runsOnAfterEveryBody;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChooserCase& c) {
+    return out << c.name;
+}
+
+class Choosers : public ::testing::TestWithParam<ChooserCase> {};
+
+TEST_P(Choosers, WhatFollowsRunsAfterEveryBodyAsTheLoweringBuildsIt) {
+    const ChooserCase& c = GetParam();
+    const ReadTree read({{"m_main.svg", c.group}});
+    ASSERT_EQ(read.tree.statements().size(), 1u);
+    const Statement& s = read.tree.statements().front();
+    EXPECT_EQ(s.kind == Statement::Kind::If ? !s.hasElse : s.defaultOnly, c.runsOnAfterEveryBody);
+    bool ifWithoutElse = false;
+    for (size_t i = s.firstElement; i < s.endElement; ++i) {
+        const Element& e = read.model.elements[i];
+        if (e.kind == BLOCK && e.block->block_type == "If")
+            ifWithoutElse = e.block->ports[OUT_PORTS] == e.block->num_inputs;
+    }
+    EXPECT_EQ(ifWithoutElse, c.runsOnAfterEveryBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IfChainsAndSwitches, Choosers,
+    ::testing::Values(
+        ChooserCase{"if", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a > 0"}, "t.svg"}}), true},
+        ChooserCase{"if else if",
+                    ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10,
+                            {{"If", {"a > 0"}, "t.svg"}, {"Else If", {"a < ", "0"}, "u.svg"}}),
+                    true},
+        ChooserCase{"if else",
+                    ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a"}, "t.svg"}, {"Else", {}, "e.svg"}}),
+                    false},
+        ChooserCase{
+            "a keyword the chain does not know",
+            ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a"}, "t.svg"}, {"Otherwise", {}, "e.svg"}}),
+            false},
+        ChooserCase{"a condition of nothing but parentheses and blanks",
+                    ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10,
+                            {{"If", {"a"}, "t.svg"}, {"Else If", {"( ", ")"}, "u.svg"}}),
+                    false},
+        ChooserCase{"a switch with cases",
+                    switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k",
+                                {{{"case 1"}, "c1.svg"}, {{"default"}, "c2.svg"}}),
+                    false},
+        ChooserCase{"a switch of nothing but its default",
+                    switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k", {{{"default"}, "c1.svg"}}), true},
+        ChooserCase{"a switch whose one body has a case and the default",
+                    switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k", {{{"case 1", "default"}, "c1.svg"}}),
+                    true},
+        ChooserCase{"a switch whose one body has a case",
+                    switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k", {{{"case 1"}, "c1.svg"}}), false}),
+    [](const ::testing::TestParamInfo<ChooserCase>& info) {
+        std::string name;
+        for (const char c : info.param.name)
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 // A switch over the case bodies c1, c2, c3, c4 of `contents` (a body not given is empty).
 struct FallThroughCase {

@@ -15,6 +15,8 @@ public:
         : records_(records), count_(std::min(count, records.size())) {}
 
     size_t size() const { return count_; }
+    // The list whose first size() records are the group's.
+    const std::vector<TagRecord>& records() const { return records_; }
     // Record `i`; an empty record past the end of the group.
     const TagRecord& operator[](size_t i) const {
         static const TagRecord none;

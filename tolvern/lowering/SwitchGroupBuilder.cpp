@@ -1,66 +1,25 @@
 #include "lowering/SwitchGroupBuilder.h"
 
-#include "lowering/BlockFactory.h"
 #include "conversion/ConstantText.h"
-#include "lowering/ControlBlocks.h"
 #include "conversion/ElementModel.h"
+#include "lowering/BlockFactory.h"
+#include "lowering/ControlBlocks.h"
 #include "lowering/OperandBlocks.h"
+#include "tree/SwitchBodies.h"
 
 #include <utility>
-
-namespace {
-
-// One case body: the values of the case labels drawn before it, whether "default" labels it too, and its
-// body diagram.
-struct CaseBody {
-    std::vector<std::string> values;
-    bool isDefault = false;
-    std::string body;
-};
-
-struct SwitchDrawing {
-    std::string expression;
-    std::vector<CaseBody> bodies;
-};
-
-SwitchDrawing readSwitch(const GroupRecords& group) {
-    SwitchDrawing drawing;
-    CaseBody current;
-    for (size_t i = 1; i + 1 < group.size(); ++i) {
-        if (!group.isText(i))
-            continue;
-        const std::string text = group.shown(i);
-        if (text == "exp" && drawing.expression.empty()) {
-            drawing.expression = decodeEntities(group.shown(i + 1));
-            ++i;
-        } else if (text == "case") {
-            current.values.push_back(decodeEntities(group.shown(i + 1)));
-            ++i;
-        } else if (text == "default") {
-            current.isDefault = true;
-        } else if (group[i - 1].tag == "a" &&
-                   text == "statement " + std::to_string(drawing.bodies.size() + 1)) {
-            current.body = group[i - 1].href;
-            drawing.bodies.push_back(current);
-            current = CaseBody();
-        }
-    }
-    return drawing;
-}
-
-} // namespace
 
 void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     if (group.shown(5) != "switch" || group.caption() != "Switch")
         return;
-    const SwitchDrawing drawing = readSwitch(group);
+    const DrawnSwitch drawing = drawnSwitch(group.records(), group.size());
 
     // The case bodies take the outputs in drawing order; the default body (a body with no case value is
     // one) takes the last output, the SwitchCase block's default output.
     std::string conditions;
     std::vector<ActionBranch> actions;
     std::vector<ActionBranch> defaults;
-    for (const CaseBody& body : drawing.bodies) {
+    for (const DrawnCaseBody& body : drawing.bodies) {
         if (body.isDefault || body.values.empty()) {
             defaults.push_back({body.body, "case"});
             continue;
@@ -82,7 +41,7 @@ void buildSwitchGroup(Conversion& model, const GroupRecords& group) {
     const int32_t frameY = group[1].y;
     // A switch with nothing but its default always runs that body: an If whose condition is 1 runs it, as
     // a SwitchCase block needs a case.
-    if (conditions.empty() && actions.size() == 1) {
+    if (isDefaultOnly(drawing)) {
         Element always = controlBlock(model, group, "If", "If", true);
         always.block->ports = {1, 1};
         always.block->num_inputs = 1;

@@ -344,12 +344,13 @@ private:
         const std::optional<size_t> holder = tree_.holderOf(child);
         if (!holder)
             return std::nullopt;
-        return levelAroundBlock(system, *holder, loopBody);
+        return levelAroundBlock(system, *holder, loopBody, tree_.statementHolding(child));
     }
 
     // The same around the subsystem block `holder` of `system`, which may be a copy of the one the key
-    // names.
-    std::optional<Level> levelAroundBlock(const std::string& system, size_t holder, bool loopBody) {
+    // names; `holding` is the statement the tree read for the key, whose place tells what follows it.
+    std::optional<Level> levelAroundBlock(const std::string& system, size_t holder, bool loopBody,
+                                          const Statement* holding = nullptr) {
         const std::string childName = model_.elements[holder].block->name;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
         std::optional<size_t> chooser;
@@ -370,8 +371,11 @@ private:
             if (l.dst_block == anchorName)
                 own.insert(l.src_block);
         }
-        return levelAfter(system, placeOf(anchor, tree_.placesIn(members)),
-                          model_.elements[anchor].block->position[TOP], own, loopBody);
+        // What follows a statement of the tree is told by its place as read: the anchor may have moved into
+        // a system where no block before it gives a switch its line.
+        const StatementPlace after =
+            holding ? statementPlace(*holding) : placeOf(anchor, tree_.placesIn(members));
+        return levelAfter(system, after, model_.elements[anchor].block->position[TOP], own, loopBody);
     }
 
     // The level of the blocks of `system` whose statements follow the place `after` but `own`, the boxes,

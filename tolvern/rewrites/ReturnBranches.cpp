@@ -1,9 +1,10 @@
 #include "rewrites/ReturnBranches.h"
 
-#include "lowering/BlockFactory.h"
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "lowering/BlockFactory.h"
 #include "rewrites/StatementCopy.h"
+#include "tree/Statement.h"
 #include "tree/StatementTree.h"
 
 #include <algorithm>
@@ -13,6 +14,15 @@
 #include <utility>
 
 namespace {
+
+// Whether what follows the statement runs after whichever of its bodies ran: an If without an else, which
+// runs none where no condition holds; a switch with nothing but its default is built as an If that always
+// runs its one body.
+bool runsOnAfterEveryBranch(const Statement& statement) {
+    return statement.kind == Statement::Kind::If
+               ? !statement.hasElse
+               : statement.kind == Statement::Kind::Switch && statement.defaultOnly;
+}
 
 BlockType typeOf(const Conversion& model, size_t i) {
     return blockTypeOf(model.elements[i].block->block_type);
@@ -33,27 +43,14 @@ public:
     // Whether a statement holds the diagram: a return anywhere else is its function's own output.
     bool inStatement(const std::string& diagram) const { return tree_.isStatementBody(diagram); }
 
-    // Whether no join reaches the body: it lies inside a statement of another body, or the block that runs
-    // it is no If without an else (a case of a switch, a branch beside an else).
-    bool neverJoined(const std::string& body) {
-        const std::optional<size_t> holder = tree_.holderOf(body);
-        if (!holder)
+    // Whether no join reaches the body: the statement that holds it stands in the body of another, or is
+    // no If without an else (a loop, a switch with cases, an if chain with an else). Decided on the
+    // statements as read, before any pass moves a block.
+    bool neverJoined(const std::string& body) const {
+        const Statement* holding = tree_.statementHolding(body);
+        if (!holding)
             return false;
-        const std::string system = model_.elements[*holder].system.str();
-        if (inStatement(system))
-            return true;
-        const std::string& name = model_.elements[*holder].block->name;
-        for (size_t i : model_.elementsOfSystem(system)) {
-            if (model_.elements[i].kind != LINE || model_.elements[i].line->dst_port != IFACTION_PORT ||
-                model_.elements[i].line->dst_block != name)
-                continue;
-            const std::optional<size_t> chooser = blockIn(model_, model_.elements[i].line->src_block, system);
-            if (!chooser)
-                return false;
-            const BlockPart& c = *std::as_const(model_.elements[*chooser]).block;
-            return typeOf(model_, *chooser) != BlockType::If || c.ports[OUT_PORTS] != c.num_inputs;
-        }
-        return false;
+        return tree_.statementHolding(holding->diagram.str()) != nullptr || !runsOnAfterEveryBranch(*holding);
     }
 
     // The diagram of the function whose statements hold `body`; the body itself when the bodies above it
@@ -84,7 +81,8 @@ public:
         if (!chooser || typeOf(model_, *chooser) != BlockType::If)
             return false;
         const BlockPart chooserBlock = *model_.elements[*chooser].block;
-        if (chooserBlock.ports[OUT_PORTS] != chooserBlock.num_inputs)
+        const Statement* holding = tree_.statementHolding(body);
+        if (!holding || !runsOnAfterEveryBranch(*holding))
             return false; // an else branch: what follows runs after some branches only
         std::unordered_set<std::string> own{chooserBlock.name};
         std::vector<size_t> branches;
@@ -108,7 +106,8 @@ public:
         std::vector<size_t> restElements;
         bool returns = false;
         const SystemPlaces places = tree_.placesIn(members);
-        const StatementPlace chooserPlace = places.of(*chooser);
+        // What follows the If is told by the If's own place as the tree read it.
+        const StatementPlace chooserPlace = statementPlace(*holding);
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
                 continue;

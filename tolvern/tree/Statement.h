@@ -15,6 +15,8 @@ struct Statement {
 
     SharedText diagram;
     SharedText sourceFile;
+    // The source line its node id names; a node the analyser gives no line (a switch) stands on the line of
+    // the statement drawn before it in its diagram, as its blocks' places do.
     int32_t line = 0;
     int32_t node = 0;
     // The top left of a break's or continue's box, beside which the stores that end the pass are drawn.
@@ -32,4 +34,9 @@ struct Statement {
     Kind kind = Kind::If;
     // A `return;`, which hands out no value.
     bool isVoid = false;
+    // An if chain with a branch that runs where no condition holds (an else, or a branch whose condition
+    // is blank): what follows the chain then runs after some branches only.
+    bool hasElse = false;
+    // A switch with nothing but its default, which is built as an if that always runs its one body.
+    bool defaultOnly = false;
 };

@@ -7,6 +7,7 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Element.h"
+#include "tree/Statement.h"
 
 #include <compare>
 #include <cstddef>
@@ -33,6 +34,11 @@ inline bool isStartOrStop(const BlockPart& block) {
 
 inline StatementPlace statementPlace(const BlockPart& block) {
     return {block.src_line, block.node_no, 0};
+}
+
+// The place of a statement as the tree read it, which its blocks have.
+inline StatementPlace statementPlace(const Statement& statement) {
+    return {statement.line, statement.node, 0};
 }
 
 // The places of the blocks of one system. A block drawn for a node has its node's; a block the converter

@@ -3,8 +3,11 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/Element.h"
+#include "tree/IfBranches.h"
 #include "tree/StatementTree.h"
+#include "tree/SwitchBodies.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -92,12 +95,15 @@ std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<s
     if (caption == "IfElseIfElse") {
         statement.kind = Statement::Kind::If;
         bodies = numberedBodies(group);
+        const std::vector<DrawnIfBranch> branches = drawnIfBranches(group.all, group.count);
+        statement.hasElse = !std::all_of(branches.begin(), branches.end(), testsCondition);
     } else if (caption == "Switch") {
         // Drawn otherwise, it is no switch the lowering can build.
         if (group.shown(5) != "switch")
             return std::nullopt;
         statement.kind = Statement::Kind::Switch;
         bodies = numberedBodies(group);
+        statement.defaultOnly = isDefaultOnly(drawnSwitch(group.all, group.count));
     } else if (caption == "For" || caption == "While" || caption == "DoWhile") {
         statement.kind = caption == "For"     ? Statement::Kind::For
                          : caption == "While" ? Statement::Kind::While
@@ -122,9 +128,26 @@ std::optional<Statement> statementOfGroup(const Conversion& model, std::vector<s
     return statement;
 }
 
+void StatementReading::noteLines(const Conversion& model) {
+    if (diagram_ != model.currentSystem()) {
+        diagram_ = model.currentSystem();
+        lastLine_ = 0;
+    }
+    for (; looked_ < model.elements.size(); ++looked_) {
+        const Element& e = model.elements[looked_];
+        if (e.kind == BLOCK && e.system == diagram_ && e.block->src_line != 0)
+            lastLine_ = e.block->src_line;
+    }
+}
+
 void StatementReading::groupClosed(Conversion& model) {
     std::vector<std::string> bodies;
     std::optional<Statement> statement = statementOfGroup(model, bodies);
+    noteLines(model);
+    // A node the analyser gives no line (a switch) stands on the line of the statement drawn before it, as
+    // its blocks do (StatementPlace.h).
+    if (statement && statement->line == 0)
+        statement->line = lastLine_;
     const size_t first = model.elements.size();
     lowering_.groupClosed(model);
     if (!statement)

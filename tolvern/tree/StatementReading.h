@@ -5,6 +5,7 @@
 #pragma once
 
 #include "conversion/DiagramGroupHandler.h"
+#include "conversion/SharedText.h"
 #include "tree/Statement.h"
 
 #include <optional>
@@ -32,6 +33,13 @@ public:
     }
 
 private:
+    // Takes in the blocks appended since the last look: the last source line a block of the diagram read
+    // stands on.
+    void noteLines(const Conversion& model);
+
     StatementTree& tree_;
     DiagramGroupHandler& lowering_; // not owned: the run's lowering
+    size_t looked_ = 0;
+    SharedText diagram_;
+    int32_t lastLine_ = 0;
 };

@@ -13,15 +13,31 @@ StatementTree::StatementTree(const Conversion& model) : model_(model) {
 }
 
 void StatementTree::catchUp() {
-    // A body's holder is the first statement that files it: a copy of a statement made later (a case body
-    // that falls through holds copies of the bodies it runs on into) keeps its own key.
+    // The statements' elements come in reading order, one statement's after another's: a walk over the
+    // elements meets each statement's in turn.
     for (; seen_ < model_.elements.size(); ++seen_) {
+        while (statementAt_ < statements_.size() && statements_[statementAt_].endElement <= seen_)
+            ++statementAt_;
         if (model_.elements[seen_].kind != BLOCK)
             continue;
         const BlockPart& b = *std::as_const(model_.elements[seen_]).block;
-        if (b.callee.empty() && blockTypeOf(b.block_type) == BlockType::SubSystem)
-            holders_.try_emplace(b.system_key.str(), seen_);
+        if (!b.callee.empty() || blockTypeOf(b.block_type) != BlockType::SubSystem)
+            continue;
+        const Holder holder{static_cast<uint32_t>(seen_), isOwnBody(seen_, b.system_key.str())};
+        const auto [at, added] = holders_.try_emplace(b.system_key.str(), holder);
+        if (!added && holder.ofStatement && !at->second.ofStatement)
+            at->second = holder;
     }
+}
+
+bool StatementTree::isOwnBody(size_t element, const std::string& key) const {
+    if (statementAt_ >= statements_.size() || statements_[statementAt_].firstElement > element)
+        return false;
+    const Statement& statement = statements_[statementAt_];
+    for (uint32_t body = statement.firstBody; body < statement.firstBody + statement.bodyCount; ++body)
+        if (bodyText(body) == key)
+            return true;
+    return false;
 }
 
 void StatementTree::noteStatement(Statement statement, std::vector<std::string> bodies) {
@@ -72,7 +88,7 @@ std::optional<size_t> StatementTree::holderOf(const std::string& body) {
     const auto found = holders_.find(body);
     if (found == holders_.end())
         return std::nullopt;
-    return found->second;
+    return found->second.index;
 }
 
 std::optional<std::string> StatementTree::enclosingBody(const std::string& body) {
@@ -83,11 +99,10 @@ std::optional<std::string> StatementTree::enclosingBody(const std::string& body)
 }
 
 std::optional<std::vector<std::string>> StatementTree::pathToFunction(const std::string& body) {
-    catchUp();
     std::vector<std::string> path{body};
     std::unordered_set<std::string> seen{body};
-    for (auto up = holders_.find(body); up != holders_.end(); up = holders_.find(path.back())) {
-        std::string around = model_.elements[up->second].system.str();
+    for (std::optional<size_t> up = holderOf(body); up; up = holderOf(path.back())) {
+        std::string around = model_.elements[*up].system.str();
         if (!seen.insert(around).second)
             return std::nullopt;
         path.push_back(std::move(around));
@@ -96,7 +111,6 @@ std::optional<std::vector<std::string>> StatementTree::pathToFunction(const std:
 }
 
 std::string StatementTree::functionOf(const std::string& body) {
-    catchUp();
     // A walk is a step per nested statement, mostly a few: the systems met are searched in a short list, and
     // only a long walk (deep nesting, or a cycle of subsystems) goes on with a set. Each points at a text of
     // the model or at `body`, which stay where they are.
@@ -106,8 +120,8 @@ std::string StatementTree::functionOf(const std::string& body) {
     listed.push_back(body);
     std::unordered_set<std::string_view> seen;
     const std::string* at = &body;
-    for (auto up = holders_.find(*at); up != holders_.end(); up = holders_.find(*at)) {
-        at = &model_.elements[up->second].system.str();
+    for (std::optional<size_t> up = holderOf(*at); up; up = holderOf(*at)) {
+        at = &model_.elements[*up].system.str();
         const std::string_view text = *at;
         if (listed.size() < LISTED) {
             if (std::find(listed.begin(), listed.end(), text) != listed.end())

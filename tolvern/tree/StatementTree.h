@@ -12,10 +12,13 @@
 // with the bodies their links name: which bodies are cases of a switch, in what order, and which of them
 // a break or a return ends is known before any pass changes a block.
 //
-// The passes after reading query one tree instead of each rebuilding what holds what. A pass that makes a
-// statement with a body appends its SubSystem block, which the tree takes in at its next query; a pass that
-// moves a statement into another body leaves the tree right as it is, as the tree keeps each statement by
-// its element, whose system says where it stands now.
+// The passes after reading query one tree instead of each rebuilding what holds what. A body a statement's
+// links name is held by the SubSystem block its lowering made for it, found among the elements lowered for
+// that statement; a copy made later keeps the key but holds nothing. A system the converter made (a loop's
+// frame, a condition's subsystem, the rest after an exit) is held by the first SubSystem block that files
+// it, which the tree takes in at its next query. A pass that moves a statement into another body leaves
+// the tree right as it is, as the tree keeps each holder by its element, whose system says where it stands
+// now.
 #pragma once
 
 #include "conversion/Conversion.h"
@@ -82,12 +85,23 @@ public:
     }
 
 private:
-    // Takes in the statements appended since the last query.
+    // Takes in the systems the converter made since the last query.
     void catchUp();
 
+    // Whether `key` is a body of the statement whose elements hold `element`.
+    bool isOwnBody(size_t element, const std::string& key) const;
+
     const Conversion& model_;
-    std::unordered_map<std::string, size_t> holders_;
+    // The SubSystem block that holds each key: for a body a statement's links name, the block lowered for
+    // the first such statement; for a system the converter made, the first block that files it.
+    struct Holder {
+        uint32_t index = 0;
+        bool ofStatement = false;
+    };
+    std::unordered_map<std::string, Holder> holders_;
+    // The elements taken in, and the statement whose elements come next.
     size_t seen_ = 0;
+    size_t statementAt_ = 0;
     // The text of body number `body`.
     std::string_view bodyText(uint32_t body) const {
         const size_t start = body == 0 ? 0 : bodyEnds_[body - 1];
