@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstring>
 #include <memory>
@@ -41,6 +42,11 @@ struct SmallNumbers {
 };
 inline constexpr SmallNumbers smallNumbers{};
 } // namespace SvgNumbers
+
+// A number written as "%g" writes it in the "C" locale (six significant digits, the shortest form).
+struct SvgDecimal {
+    double value;
+};
 
 class SvgWriter {
 public:
@@ -86,6 +92,27 @@ public:
         } else {
             used_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - text_.get());
         }
+        return *this;
+    }
+
+    // Most such numbers are the halves of whole sizes: a whole or half number below 10,000 is written as
+    // its digits (and ".5"), which the general conversion, searching for the shortest form, would give at
+    // many times the cost.
+    SvgWriter& operator<<(SvgDecimal number) {
+        const double value = number.value;
+        if (value >= 0 && value < 10000 && !std::signbit(value)) {
+            const double twice = value * 2;
+            const int halves = static_cast<int>(twice);
+            if (halves == twice) {
+                *this << halves / 2;
+                if (halves % 2 != 0)
+                    *this << std::string_view(".5");
+                return *this;
+            }
+        }
+        char* at = room(32);
+        used_ = static_cast<size_t>(std::to_chars(at, at + 32, value, std::chars_format::general, 6).ptr -
+                                    text_.get());
         return *this;
     }
 
