@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RWCString.h"
+#include "diagram/DiagramText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -147,11 +148,18 @@ public:
 
     // A copy of what is written so far.
     std::string text() const { return std::string(text_.get(), used_); }
-    // The document, taken out of the writer.
+    // The text, copied out of the writer, which starts again empty.
     std::string takeText() {
         std::string text = this->text();
         used_ = 0;
         return text;
+    }
+    // The document, handed over in the room it was written in: the writer is done with.
+    DiagramText takeDocument() {
+        DiagramText document(std::move(text_), used_, room_);
+        used_ = 0;
+        room_ = 0;
+        return document;
     }
 
 private:
