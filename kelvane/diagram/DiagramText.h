@@ -13,6 +13,7 @@ class DiagramText {
 public:
     DiagramText() = default;
     DiagramText(std::string text) : string_(std::move(text)) {}
+    DiagramText(const char* text) : string_(text) {}
     // The first `size` bytes of `room`, which holds `capacity` bytes.
     DiagramText(std::unique_ptr<char[]> room, size_t size, size_t capacity)
         : room_(std::move(room)), size_(size), capacity_(capacity) {}
