@@ -12,5 +12,5 @@ void writeBodyDiagram(KoBlock& body, const std::string& path, DrawingContext& co
     SvgWriter document(context);
     writeBlockDocument(body, document);
     context.releaseLayout(body);
-    requireWritten(writeDiagramFile(path, document.takeText(), context.diagramWriter()), path);
+    requireWritten(writeDiagramFile(path, document.takeDocument(), context.diagramWriter()), path);
 }

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-bool writeDiagramFile(std::string path, std::string text, DiagramWriter* writer) {
+bool writeDiagramFile(std::string path, DiagramText text, DiagramWriter* writer) {
     if (!writer)
-        return writeDiagram(path, text);
+        return writeDiagram(path, text.view());
     writer->write(std::move(path), std::move(text));
     return true;
 }

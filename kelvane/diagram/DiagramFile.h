@@ -5,6 +5,8 @@
 // thousand files is a large part of a run.
 #pragma once
 
+#include "diagram/DiagramText.h"
+
 #include <string>
 
 class DiagramWriter;
@@ -12,4 +14,4 @@ class DiagramWriter;
 // Writes `text` into the file at `path`: at once without a writer, else handed to `writer`, which reports
 // a file it could not create or write when it is waited for. False when, written at once, the file could
 // not be created or written completely.
-bool writeDiagramFile(std::string path, std::string text, DiagramWriter* writer);
+bool writeDiagramFile(std::string path, DiagramText text, DiagramWriter* writer);

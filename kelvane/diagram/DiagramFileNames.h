@@ -5,9 +5,11 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 class DiagramFileNames {
 public:
@@ -29,14 +31,24 @@ public:
     long& searchStart(const std::string& stem) { return searchStarts_.try_emplace(stem, 1).first->second; }
 
 private:
-    struct Folder {
-        std::set<std::string> listed;  // names present when the folder was first listed
-        std::set<std::string> written; // names written by this run
+    // Names are looked up by view, without making a string of each.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
-    Folder& folderOf(const std::string& path, std::string& name);
+    using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+    struct Folder {
+        Names listed;  // names present when the folder was first listed
+        Names written; // names written by this run
+    };
+    // The folder of `path`, with the file's name in `name` (a view into `path`).
+    Folder& folderOf(std::string_view path, std::string_view& name);
 
     std::map<std::string, Folder> folders_; // by folder, spelled as one normal path
     // The same folders by the spelling callers gave, so a folder's path is made absolute only once.
     std::map<std::string, Folder*, std::less<>> spellings_;
+    // The spelling asked for last and its folder: a run writes nearly all its diagrams into one folder.
+    std::string lastSpelling_;
+    Folder* lastFolder_ = nullptr;
     std::unordered_map<std::string, long> searchStarts_; // by stem, as the searches spell it
 };

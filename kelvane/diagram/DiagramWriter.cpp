@@ -27,7 +27,7 @@ bool writeDiagram(const std::string& path, std::string_view text) {
 DiagramWriter::DiagramWriter()
     : writer_(
           [this](Diagram& diagram) {
-              if (writeDiagram(diagram.path, diagram.text))
+              if (writeDiagram(diagram.path, diagram.text.view()))
                   return true;
               std::lock_guard<std::mutex> lock(failureMutex_);
               if (firstFailure_.empty())
@@ -36,7 +36,7 @@ DiagramWriter::DiagramWriter()
           },
           maxQueuedBytes, diagramsPerWakeUp) {}
 
-void DiagramWriter::write(std::string path, std::string text) {
+void DiagramWriter::write(std::string path, DiagramText text) {
     size_t bytes = text.capacity() + path.capacity();
     writer_.hand({std::move(path), std::move(text)}, bytes);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BackgroundWriter.h"
+#include "diagram/DiagramText.h"
 
 #include <mutex>
 #include <string>
@@ -16,7 +17,7 @@ public:
 
     // Creates (or empties) the file at `path`, writes `text` into it and closes it. Waits first while the
     // texts not yet written hold more than a bound, so a slow disk does not pile the diagrams up in memory.
-    void write(std::string path, std::string text);
+    void write(std::string path, DiagramText text);
     // Waits until every diagram handed over so far is written and closed. False when one of them, since
     // the last call, could not be created, written completely or closed.
     bool finish() { return writer_.waitAllWritten(); }
@@ -26,7 +27,7 @@ public:
 private:
     struct Diagram {
         std::string path;
-        std::string text;
+        DiagramText text;
     };
     // Written by the writing thread.
     mutable std::mutex failureMutex_;

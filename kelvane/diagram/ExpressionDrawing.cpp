@@ -44,8 +44,8 @@ SvgWriter& drawBinary(KoBinary& operation, SvgWriter& os) {
     const int w = box.pixelWidth;
     const int h = box.pixelHeight;
     NodeBox::openGroup(operation, os);
-    os << "<ellipse cx=\"" << defaultFloat(x0 + w * 0.5) << "\" cy=\"" << defaultFloat(y0 + h * 0.5)
-       << "\" rx=\"" << defaultFloat(w * 0.5) << "\" ry=\"" << defaultFloat(h * 0.5)
+    os << "<ellipse cx=\"" << SvgDecimal{x0 + w * 0.5} << "\" cy=\"" << SvgDecimal{y0 + h * 0.5}
+       << "\" rx=\"" << SvgDecimal{w * 0.5} << "\" ry=\"" << SvgDecimal{h * 0.5}
        << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
     os << "<text x=\"" << x0 + w / 2 << "\" y=\"" << y0 + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"

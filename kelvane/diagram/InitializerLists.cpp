@@ -92,6 +92,8 @@ void spellOutElements(KoDefVar& variable, KoLtdArray& array, KoInitList& list) {
 }
 
 class InitializerListSpeller : public KoModelWalker {
+    // Definitions are statements, never parts of an expression: the expressions are not walked.
+    bool enter(KoExpression*) override { return false; }
     bool enter(KoInstruction* statement) override {
         auto* variable = kindCast<KoDefVar>(statement);
         if (!variable)

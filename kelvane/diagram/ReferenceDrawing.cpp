@@ -144,10 +144,10 @@ SvgWriter& drawElement(KoCallAddress& element, SvgWriter& os) {
     const char* const line = "\" style=\"fill:none;stroke:black;stroke-width:1\"/>\n";
     NodeBox::openGroup(element, os);
     os << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << rect;
-    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << defaultFloat(innerWidth)
-       << "\" height=\"" << defaultFloat(innerHeight) << rect;
-    os << "<rect x=\"" << defaultFloat(x + w / 2.0 + 1) << "\" y=\"" << y + 6 << "\" width=\""
-       << defaultFloat(innerWidth) << "\" height=\"" << defaultFloat(innerHeight) << rect;
+    os << "<rect x=\"" << x + 2 << "\" y=\"" << y + 6 << "\" width=\"" << SvgDecimal{innerWidth}
+       << "\" height=\"" << SvgDecimal{innerHeight} << rect;
+    os << "<rect x=\"" << SvgDecimal{x + w / 2.0 + 1} << "\" y=\"" << y + 6 << "\" width=\""
+       << SvgDecimal{innerWidth} << "\" height=\"" << SvgDecimal{innerHeight} << rect;
     markOuterVariable(element, os, x, y, w, h, line);
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h - 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"

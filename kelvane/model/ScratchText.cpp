@@ -2,12 +2,10 @@
 
 ScratchText::ScratchText(ScratchTextPool& pool) : pool_(pool), level_(pool.lent_) {
     if (level_ == pool_.streams_.size())
-        pool_.streams_.push_back(std::make_unique<std::ostringstream>());
+        pool_.streams_.push_back(std::make_unique<ScratchStream>());
     ++pool_.lent_;
     // Every use starts from the state of a new stream: empty and without errors.
-    std::ostringstream& text = *pool_.streams_[level_];
-    text.str(std::string());
-    text.clear();
+    pool_.streams_[level_]->reset();
 }
 
 ScratchText::~ScratchText() {
@@ -19,5 +17,5 @@ std::ostream& ScratchText::stream() {
 }
 
 std::string ScratchText::str() const {
-    return pool_.streams_[level_]->str();
+    return pool_.streams_[level_]->text();
 }
