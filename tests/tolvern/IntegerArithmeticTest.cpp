@@ -179,7 +179,8 @@ const ArithmeticCase CASES[] = {
     {"UnsignedArithmeticWraps",
      {{"a", "unsigned"}, {"b", "unsigned"}},
      [](Diagram& d) { d.output(d.apply("Sum", "+-", {d.read("a"), d.read("b")}, "Sum")); },
-     {"Sum -> uint32 -> Out:1"}},
+     // Its first input a double, the sum computes exactly rather than saturating in uint32.
+     {"read a -> double -> Sum:1", "Sum -> uint32 -> Out:1"}},
     {"IntArithmeticIsLeftAlone",
      {{"a", "int"}, {"b", "short"}},
      [](Diagram& d) {
@@ -192,14 +193,24 @@ const ArithmeticCase CASES[] = {
      {{"c", "char"}},
      [](Diagram& d) { d.store("c", d.apply("Sum", "++", {d.read("c"), d.number("65")}, "Sum")); },
      {"Sum -> int8 -> write c:1"}},
-    {"ACharVariableOrANumberItHoldsIsStoredAsItIs",
+    // A block whose inputs share one narrow type computes and saturates in it; C computes in int.
+    {"ASumOfUnsignedCharsComputesInInt",
+     {{"a", "unsigned char"}, {"b", "unsigned char"}},
+     [](Diagram& d) { d.output(d.apply("Sum", "+-", {d.read("a"), d.read("b")}, "Sum")); },
+     {"read a -> int32 -> Sum:1", "read b -> int32 -> Sum:2"}},
+    {"AFloatVariableStoresAFloat",
+     {{"f", "float"}, {"x", "double"}},
+     [](Diagram& d) { d.store("f", d.read("x")); },
+     {"read x -> single -> write f:1"}},
+    // A store keeps the type of what was written, so a short given a char takes its own type.
+    {"ACharOrANumberItHoldsIsStoredAsItIsAndAShortTakesItsOwnType",
      {{"c", "char"}, {"d", "char"}, {"s", "short"}},
      [](Diagram& d) {
          d.store("c", d.read("d"));
          d.store("d", d.number("-128"));
          d.store("s", d.read("c"));
      },
-     {}},
+     {"read c -> int16 -> write s:1"}},
     {"ADoubleStoredIntoAnIntIsRoundedTowardZero",
      {{"i", "int"}, {"x", "double"}},
      [](Diagram& d) { d.store("i", d.apply("Product", "**", {d.read("x"), d.number("2")}, "Product")); },
@@ -415,7 +426,8 @@ TEST(IntegerArithmeticJob, EachFunctionConvertsWhereItsCConverts) {
         {"to_int", {"Product -> int32 -> DataStoreWrite:1"}},
         {"half_of", {"Product -> int32 -> Outport:1"}},
         {"call_half", {"Product -> int32 -> Outport:1", "DataStoreRead -> int32 -> SubSystem:1"}},
-        {"u_diff", {"Sum -> uint32 -> DataStoreWrite:1", "Product -> uint32 -> Outport:1"}},
+        {"u_diff",
+         {"DataStoreRead -> double -> Sum:1", "Sum -> uint32 -> DataStoreWrite:1", "Product -> uint32 -> Outport:1"}},
         {"char_sum", {"Sum -> int8 -> DataStoreWrite:1"}},
         {"exact", {}},
     };
