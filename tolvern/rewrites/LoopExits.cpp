@@ -111,28 +111,48 @@ public:
             levels.push_back(std::move(*level));
         }
         // A case before it that runs on into it holds copies of its statements, the branch that breaks
-        // among them: what follows that copy is guarded there too, by the same store, set at its top.
-        // A copy anywhere else (the rest after a return, or a branch a guard moved) is not reached.
-        std::vector<std::pair<std::string, Level>> copies;
+        // among them: what follows that copy is guarded there too, by the same store, set at the top of
+        // that case body. A copy that an earlier break's guard moved stands in that guard, one level
+        // deeper, as the original stands in the guard around it. A copy anywhere else (the rest after a
+        // return) is not reached.
+        struct Copy {
+            std::string system;
+            Level level;
+            std::string caseBody;
+        };
+        std::vector<Copy> copies;
         for (size_t k = 0; leavesCase && k + 1 < path.size(); ++k)
             for (size_t i : holdersOf(path[k])) {
                 const std::string holding = model_.elements[i].system.str();
                 if (holding == path[k + 1])
                     continue;
-                if (k + 2 != path.size() || !tree_.isCaseBody(holding))
+                std::vector<std::string> copyPath{holding};
+                while (!tree_.isCaseBody(copyPath.back()) && copyPath.size() + k + 1 < path.size()) {
+                    std::optional<std::string> around = tree_.enclosingBody(copyPath.back());
+                    if (!around)
+                        return notKept;
+                    copyPath.push_back(std::move(*around));
+                }
+                if (copyPath.size() + k + 1 != path.size() || !tree_.isCaseBody(copyPath.back()))
                     return notKept;
                 std::optional<Level> level = levelAroundBlock(holding, i, false);
                 if (!level)
                     return notKept;
-                copies.emplace_back(holding, std::move(*level));
+                copies.push_back({holding, std::move(*level), copyPath.back()});
+                for (size_t j = 1; j < copyPath.size(); ++j) {
+                    std::optional<Level> above = levelAround(copyPath[j], copyPath[j - 1], false);
+                    if (!above)
+                        return notKept;
+                    copies.push_back({copyPath[j], std::move(*above), copyPath.back()});
+                }
             }
 
         // A case body runs once each time the switch chooses it: one store, 1 while the body is to run on.
         LoopStores& stores = storesOf(body, leavesCase ? "case_pass" : "loop_pass");
-        for (const auto& [holding, level] : copies) {
-            if (resetBodies_.insert({holding, stores.pass}).second) {
+        for (const Copy& copy : copies) {
+            if (resetBodies_.insert({copy.caseBody, stores.pass}).second) {
                 const StatementPlace placing = std::exchange(placing_, StatementPlace{});
-                setStore(holding, stores.pass, "1", 150, topOf(holding) - 40);
+                setStore(copy.caseBody, stores.pass, "1", 150, topOf(copy.caseBody) - 40);
                 placing_ = placing;
             }
         }
@@ -144,8 +164,8 @@ public:
             setStore(exit.diagram, stores.on, "0", exit.x, exit.y + 30);
         for (size_t k = 0; k < path.size(); ++k)
             guard(path[k], levels[k], stores.pass, false);
-        for (const auto& [holding, level] : copies)
-            guard(holding, level, stores.pass, false);
+        for (const Copy& copy : copies)
+            guard(copy.system, copy.level, stores.pass, false);
         return "";
     }
 
