@@ -26,16 +26,27 @@ TEST(FileScopeValues, ConstantInitialisersBecomeTheStoresInitialValue) {
         {"[]", "{1, 2}", "[1 2]"},
         {"[2]", "{0}", "zeros(1,2)"},
         {"[ 2 ]", "{0.5}", "[0.5 0]"},
+        // An expression of constants, as C computes it before the program starts.
+        {"", "7200000L / 2", "3600000"},
+        {"", "-5 + 3", "-2"},
+        {"", "(1 << 4) | 1", "17"},
+        {"", "-7 / 2 + 10 % 3", "-2"},
+        {"", "~0 ^ 0xF0", "-241"},
+        {"", "2.5 * 2", "5"},
+        {"", "{3 * 4}", "12"},
+        {"[2]", "{1 + 1, 2 * 3}", "[2 6]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fileScopeInitialValue(c.dimensions, c.initialiser), std::optional<std::string>(c.value))
             << c.dimensions << " = " << c.initialiser;
 }
 
-// What the converter cannot read as one constant is no initial value: the caller warns.
+// What the converter cannot compute as a constant is no initial value: the caller warns.
 TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "&plain"}, {"", "(2*k)"},     {"", "{7,8}"},          {"", "{{7}}"},
+        // A division by zero, a shift beyond the int, a value beyond the 32-bit integers.
+        {"", "1 / 0"},  {"", "1 << 40"},   {"", "65536 * 65536"},  {"", "2 +"},
         {"", "\"ab\""}, {"[2][3]", "{{1},{2}}"}, {"", "sizeof(int)"},
         // A table whose list is longer than the table, holds what is no constant, or is a string; one whose
         // size is no number, or so large it is not written out.
@@ -60,12 +71,13 @@ TEST(FileScopeValues, EnumeratorsInInitialisersTakeTheirValues) {
         {"", "-(-HIGH)", "3"},   {"", "{LOW}", "-2"}, {"", "-ZERO", "0"},
         {"[3]", "{LOW,HIGH,1}", "[-2 3 1]"},
         {"[4]", "{-HIGH, LOW}", "[-3 -2 0 0]"},
+        {"", "LOW+1", "-1"},     {"", "HIGH * (LOW - 1)", "-9"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fileScopeInitialValue(c.dimensions, c.initialiser, enumerators),
                   std::optional<std::string>(c.value))
             << c.dimensions << " = " << c.initialiser;
-    for (const char* unknown : {"MIDDLE", "LOW+1", "low"})
+    for (const char* unknown : {"MIDDLE", "MIDDLE+1", "low"})
         EXPECT_FALSE(fileScopeInitialValue("", unknown, enumerators)) << unknown;
     EXPECT_FALSE(fileScopeInitialValue("[2]", "{LOW,MIDDLE}", enumerators));
     EXPECT_FALSE(fileScopeInitialValue("", "LOW"));

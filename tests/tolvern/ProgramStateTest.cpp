@@ -105,7 +105,7 @@ TEST(ProgramState, VariablesOfTheFileStartAtCsInitialValue) {
 TEST(ProgramState, AVariableOfTheFileWithoutConstantInitialValueIsReported) {
     TempDir dir;
     // The table is read inside the Selector the converter makes; the warning still names the C function.
-    const ModelJob job = convertSource(dir, "int base = 4;\nint *where = &base;\nint table[2] = {1 + 1, 2};\n"
+    const ModelJob job = convertSource(dir, "int base = 4;\nint *where = &base;\nint table[2] = {sizeof(int), 2};\n"
                                             "int unset(void)\n{\n    return where == 0;\n}\n"
                                             "int pick(int i)\n{\n    return table[i];\n}\n");
     ASSERT_EQ(job.failure, "");

@@ -1,6 +1,7 @@
 #include "reading/FileScopeValues.h"
 
 #include "conversion/ConstantText.h"
+#include "reading/ConstantExpression.h"
 #include "conversion/Conversion.h"
 #include "conversion/HandOffFile.h"
 #include "InputFile.h"
@@ -38,6 +39,7 @@ constexpr size_t MAX_TABLE_ELEMENTS = 65536;
 
 std::optional<std::string> signedConstantValue(std::string_view text, const EnumeratorTable& enumerators) {
     text = trimmed(text);
+    const std::string_view whole = text;
     while (text.size() >= 2 && text.front() == '(' && text.back() == ')')
         text = trimmed(text.substr(1, text.size() - 2));
     bool negative = false;
@@ -51,6 +53,9 @@ std::optional<std::string> signedConstantValue(std::string_view text, const Enum
     if (!value)
         if (const auto enumerator = enumerators.find(std::string(text)); enumerator != enumerators.end())
             value = enumerator->second;
+    if (!value)
+        // An expression of constants is computed whole, its leading signs included: -5 + 3 is -2.
+        return constantExpressionValue(whole, enumerators);
     if (!value || !negative)
         return value;
     if (value->front() == '-')
