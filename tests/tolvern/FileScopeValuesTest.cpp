@@ -33,6 +33,7 @@ TEST(FileScopeValues, ConstantInitialisersBecomeTheStoresInitialValue) {
         {"", "-7 / 2 + 10 % 3", "-2"},
         {"", "~0 ^ 0xF0", "-241"},
         {"", "2.5 * 2", "5"},
+        {"", "1e-3 * 2", "0.002"},
         {"", "{3 * 4}", "12"},
         {"[2]", "{1 + 1, 2 * 3}", "[2 6]"},
     };
@@ -47,6 +48,7 @@ TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
         {"", "&plain"}, {"", "(2*k)"},     {"", "{7,8}"},          {"", "{{7}}"},
         // A division by zero, a shift beyond the int, a value beyond the 32-bit integers.
         {"", "1 / 0"},  {"", "1 << 40"},   {"", "65536 * 65536"},  {"", "2 +"},
+        {"", "()"},     {"", "(1"},        {"", "- -"},
         {"", "\"ab\""}, {"[2][3]", "{{1},{2}}"}, {"", "sizeof(int)"},
         // A table whose list is longer than the table, holds what is no constant, or is a string; one whose
         // size is no number, or so large it is not written out.

@@ -88,7 +88,7 @@ private:
                                       text_[at_] == '.' || text_[at_] == '\'' || text_[at_] == '\\'))
             ++at_;
         // An exponent's sign belongs to the number: 1e-3.
-        while (at_ + 1 < text_.size() && (text_[at_ - 1] == 'e' || text_[at_ - 1] == 'E') &&
+        while (at_ > start && at_ + 1 < text_.size() && (text_[at_ - 1] == 'e' || text_[at_ - 1] == 'E') &&
                (text_[at_] == '-' || text_[at_] == '+') && std::isdigit(static_cast<unsigned char>(text_[start]))) {
             ++at_;
             while (at_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[at_])))
