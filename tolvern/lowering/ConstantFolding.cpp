@@ -1,42 +1,17 @@
 #include "lowering/ConstantFolding.h"
 
 #include "conversion/BlockTypes.h"
-#include "conversion/ConstantText.h"
+#include "conversion/ConstantArithmetic.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// A value as C computes it: an integer (the constants' type, int or wider) or a double.
-struct Number {
-    long double value = 0;
-    bool integer = true;
-};
-
-// The range of the model's integer types, for a conversion to one.
-std::optional<std::pair<long double, long double>> integerRange(const std::string& dataType) {
-    if (dataType == "int8")
-        return std::make_pair(-128.0L, 127.0L);
-    if (dataType == "uint8")
-        return std::make_pair(0.0L, 255.0L);
-    if (dataType == "int16")
-        return std::make_pair(-32768.0L, 32767.0L);
-    if (dataType == "uint16")
-        return std::make_pair(0.0L, 65535.0L);
-    if (dataType == "int32")
-        return std::make_pair(-2147483648.0L, 2147483647.0L);
-    if (dataType == "uint32")
-        return std::make_pair(0.0L, 4294967295.0L);
-    return std::nullopt;
-}
 
 class Folder {
 public:
     Folder(Conversion& model, const std::string& system) : model_(model), system_(system) {}
 
-    std::optional<Number> fold(size_t block, int depth) {
+    std::optional<ConstantNumber> fold(size_t block, int depth) {
         // An expression a C initialiser writes is short; a loop of lines is none.
         if (depth > 64)
             return std::nullopt;
@@ -44,19 +19,19 @@ public:
         const BlockPart& b = *std::as_const(model_.elements[block]).block;
         switch (blockTypeOf(b.block_type)) {
         case BlockType::Constant:
-            return number(b.value.str());
+            return constantNumber(b.value.str());
         case BlockType::Sum:
         case BlockType::Product:
             return combine(block, depth, blockTypeOf(b.block_type) == BlockType::Sum);
         case BlockType::Gain: {
-            const std::optional<Number> in = input(block, 1, depth);
-            const std::optional<Number> gain = number(b.typeTexts->gain.str());
+            const std::optional<ConstantNumber> in = input(block, 1, depth);
+            const std::optional<ConstantNumber> gain = constantNumber(b.typeTexts->gain.str());
             if (!in || !gain)
                 return std::nullopt;
-            return Number{in->value * gain->value, in->integer && gain->integer};
+            return appliedOperator(*in, "*", *gain);
         }
         case BlockType::DataTypeConversion: {
-            const std::optional<Number> in = input(block, 1, depth);
+            const std::optional<ConstantNumber> in = input(block, 1, depth);
             if (!in)
                 return std::nullopt;
             return converted(*in, b.typeTexts->out_data_type.str());
@@ -69,61 +44,34 @@ public:
     std::vector<size_t> taken() const { return taken_; }
 
 private:
-    static std::optional<Number> number(const std::string& text) {
-        const std::optional<std::string> value = constantValue(text);
-        if (!value)
-            return std::nullopt;
-        const bool integer = value->find_first_of(".eE") == std::string::npos;
-        return Number{std::strtold(value->c_str(), nullptr), integer};
-    }
-
     // A sum or product taken left to right as C groups it; an integer quotient rounds toward zero.
-    std::optional<Number> combine(size_t block, int depth, bool sum) {
+    std::optional<ConstantNumber> combine(size_t block, int depth, bool sum) {
         const std::string signs = std::as_const(model_.elements[block]).block->inputs.str();
         if (signs.empty() || signs.find_first_not_of(sum ? "+-" : "*/") != std::string::npos)
             return std::nullopt;
-        Number result{sum ? 0.0L : 1.0L, true};
-        for (size_t k = 0; k < signs.size(); ++k) {
-            const std::optional<Number> in = input(block, static_cast<int32_t>(k + 1), depth);
+        std::optional<ConstantNumber> result = ConstantNumber{sum ? 0.0L : 1.0L, true};
+        for (size_t k = 0; k < signs.size() && result; ++k) {
+            const std::optional<ConstantNumber> in = input(block, static_cast<int32_t>(k + 1), depth);
             if (!in)
                 return std::nullopt;
-            result.integer = result.integer && in->integer;
-            switch (signs[k]) {
-            case '+': result.value += in->value; break;
-            case '-': result.value -= in->value; break;
-            case '*': result.value *= in->value; break;
-            default:
-                if (in->value == 0)
-                    return std::nullopt;
-                result.value /= in->value;
-                if (result.integer)
-                    result.value = std::trunc(result.value);
-            }
-            // Beyond an int, C's constant arithmetic overflows or takes a wider type the model has none of.
-            if (result.integer && std::fabs(result.value) > 4294967295.0L)
-                return std::nullopt;
+            result = appliedOperator(*result, std::string_view(&signs[k], 1), *in);
         }
         return result;
     }
 
-    static std::optional<Number> converted(Number in, const std::string& dataType) {
+    static std::optional<ConstantNumber> converted(ConstantNumber in, const std::string& dataType) {
         if (dataType == "double")
-            return Number{in.value, false};
+            return ConstantNumber{in.value, false};
         if (dataType == "single")
-            return Number{static_cast<float>(in.value), false};
-        const std::optional<std::pair<long double, long double>> range = integerRange(dataType);
+            return ConstantNumber{static_cast<float>(in.value), false};
+        const std::optional<std::pair<long long, long long>> range = integerTypeRange(dataType);
         if (!range)
             return std::nullopt;
-        const long double whole = std::trunc(in.value);
-        const long double span = range->second - range->first + 1;
-        long double wrapped = std::fmod(whole - range->first, span);
-        if (wrapped < 0)
-            wrapped += span;
-        return Number{wrapped + range->first, true};
+        return ConstantNumber{convertedToIntegerType(in.value, *range), true};
     }
 
     // The value at input `port` of the block: one line alone ends there, without branches.
-    std::optional<Number> input(size_t block, int32_t port, int depth) {
+    std::optional<ConstantNumber> input(size_t block, int32_t port, int depth) {
         const std::string& name = std::as_const(model_.elements[block]).block->name;
         std::optional<size_t> line;
         for (size_t i : model_.elementsOfSystem(system_)) {
@@ -156,20 +104,12 @@ private:
     std::vector<size_t> taken_;
 };
 
-std::string valueText(const Number& n) {
-    if (n.integer)
-        return std::to_string(static_cast<long long>(n.value));
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(n.value));
-    return text;
-}
-
 } // namespace
 
 std::optional<FoldedConstant> foldedConstant(Conversion& model, const std::string& system, size_t block) {
     Folder folder(model, system);
-    const std::optional<Number> value = folder.fold(block, 0);
+    const std::optional<ConstantNumber> value = folder.fold(block, 0);
     if (!value || !std::isfinite(value->value))
         return std::nullopt;
-    return FoldedConstant{valueText(*value), folder.taken()};
+    return FoldedConstant{constantNumberText(*value), folder.taken()};
 }

@@ -2,6 +2,7 @@
 
 #include "lowering/BlockFactory.h"
 #include "conversion/BlockTypes.h"
+#include "conversion/ConstantArithmetic.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
@@ -69,19 +70,9 @@ ValueType ofDataType(const std::string& dataType) {
 
 const ValueType INT{ValueType::Integer, "int32"};
 
-// What an integer type of the model holds.
+// What an integer type of the model holds; an int's range for a type that is no integer type.
 std::pair<long long, long long> rangeOf(const std::string& dataType) {
-    if (dataType == "int8")
-        return {-128, 127};
-    if (dataType == "uint8")
-        return {0, 255};
-    if (dataType == "int16")
-        return {-32768, 32767};
-    if (dataType == "uint16")
-        return {0, 65535};
-    if (dataType == "uint32")
-        return {0, 4294967295LL};
-    return {-2147483648LL, 2147483647};
+    return integerTypeRange(dataType).value_or(std::make_pair(-2147483648LL, 2147483647LL));
 }
 
 // C's integer promotion: what is narrower than int computes as an int.
@@ -132,10 +123,7 @@ std::optional<std::string> convertedNumber(const std::string& text, const std::s
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end == nullptr || *end != '\0' || !(std::fabs(value) < 1e15))
         return std::nullopt;
-    const long long whole = static_cast<long long>(std::trunc(value));
-    const auto [low, high] = rangeOf(dataType);
-    const long long span = high - low + 1;
-    return std::to_string(((whole - low) % span + span) % span + low);
+    return std::to_string(static_cast<long long>(convertedToIntegerType(value, rangeOf(dataType))));
 }
 
 // Whether C divides the factors of a product with these signs in an order the flattened product does not

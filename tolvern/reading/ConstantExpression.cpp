@@ -1,26 +1,18 @@
 #include "reading/ConstantExpression.h"
 
-#include "conversion/ConstantText.h"
+#include "conversion/ConstantArithmetic.h"
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// An integer (computed in 64 bits, then held to the target's 32-bit range) or a double.
-struct Value {
-    long double number = 0;
-    bool integer = true;
-};
 
 class Parser {
 public:
     Parser(std::string_view text, const EnumeratorTable& enumerators) : text_(text), enumerators_(enumerators) {}
 
-    std::optional<Value> parse() {
-        std::optional<Value> v = binary(0);
+    std::optional<ConstantNumber> parse() {
+        std::optional<ConstantNumber> v = binary(0);
         skipSpace();
         if (!v || at_ != text_.size())
             return std::nullopt;
@@ -43,10 +35,10 @@ private:
         return 5;
     }
 
-    std::optional<Value> binary(int level) {
+    std::optional<ConstantNumber> binary(int level) {
         if (level > 5)
             return unary();
-        std::optional<Value> left = binary(level + 1);
+        std::optional<ConstantNumber> left = binary(level + 1);
         for (;;) {
             if (!left)
                 return std::nullopt;
@@ -54,29 +46,29 @@ private:
             if (op.empty() || levelOf(op) != level)
                 return left;
             at_ += op.size();
-            const std::optional<Value> right = binary(level + 1);
+            const std::optional<ConstantNumber> right = binary(level + 1);
             if (!right)
                 return std::nullopt;
-            left = apply(*left, op, *right);
+            left = appliedOperator(*left, op, *right);
         }
     }
 
-    std::optional<Value> unary() {
+    std::optional<ConstantNumber> unary() {
         skipSpace();
         if (at_ < text_.size() && (text_[at_] == '-' || text_[at_] == '+' || text_[at_] == '~')) {
             const char op = text_[at_++];
-            std::optional<Value> v = unary();
+            std::optional<ConstantNumber> v = unary();
             if (!v || (op == '~' && !v->integer))
                 return std::nullopt;
             if (op == '-')
-                v->number = -v->number;
+                v->value = -v->value;
             else if (op == '~')
-                v->number = -v->number - 1;
-            return held(*v);
+                v->value = -v->value - 1;
+            return heldByTheTarget(*v);
         }
         if (at_ < text_.size() && text_[at_] == '(') {
             ++at_;
-            std::optional<Value> v = binary(0);
+            std::optional<ConstantNumber> v = binary(0);
             skipSpace();
             if (!v || at_ >= text_.size() || text_[at_] != ')')
                 return std::nullopt;
@@ -97,53 +89,11 @@ private:
         const std::string token(text_.substr(start, at_ - start));
         if (token.empty())
             return std::nullopt;
-        std::optional<std::string> value = constantValue(token);
+        std::optional<ConstantNumber> value = constantNumber(token);
         if (!value)
             if (const auto enumerator = enumerators_.find(token); enumerator != enumerators_.end())
-                value = enumerator->second;
-        if (!value)
-            return std::nullopt;
-        const bool integer = value->find_first_of(".eE") == std::string::npos;
-        return held(Value{std::strtold(value->c_str(), nullptr), integer});
-    }
-
-    static std::optional<Value> apply(Value a, std::string_view op, Value b) {
-        const bool integer = a.integer && b.integer;
-        if (op == "+")
-            return held({a.number + b.number, integer});
-        if (op == "-")
-            return held({a.number - b.number, integer});
-        if (op == "*")
-            return held({a.number * b.number, integer});
-        if (op == "/") {
-            if (b.number == 0)
-                return std::nullopt;
-            const long double q = a.number / b.number;
-            return held({integer ? std::trunc(q) : q, integer});
-        }
-        if (!integer)
-            return std::nullopt;
-        const long long x = static_cast<long long>(a.number), y = static_cast<long long>(b.number);
-        if (op == "%")
-            return y == 0 ? std::nullopt : held({static_cast<long double>(x % y), true});
-        if (op == "<<" || op == ">>") {
-            if (y < 0 || y > 31 || (op == "<<" && x < 0))
-                return std::nullopt;
-            return held({static_cast<long double>(op == "<<" ? x << y : x >> y), true});
-        }
-        if (op == "&")
-            return held({static_cast<long double>(x & y), true});
-        if (op == "|")
-            return held({static_cast<long double>(x | y), true});
-        return held({static_cast<long double>(x ^ y), true});
-    }
-
-    // An integer beyond what the target's int and unsigned int hold is left to C's rules the model has
-    // none of.
-    static std::optional<Value> held(Value v) {
-        if (v.integer && (v.number < -2147483648.0L || v.number > 4294967295.0L))
-            return std::nullopt;
-        return v;
+                value = constantNumber(enumerator->second);
+        return value ? heldByTheTarget(*value) : std::nullopt;
     }
 
     std::string_view peekOperator() {
@@ -172,12 +122,8 @@ private:
 } // namespace
 
 std::optional<std::string> constantExpressionValue(std::string_view text, const EnumeratorTable& enumerators) {
-    const std::optional<Value> v = Parser(text, enumerators).parse();
-    if (!v || !std::isfinite(static_cast<double>(v->number)))
+    const std::optional<ConstantNumber> v = Parser(text, enumerators).parse();
+    if (!v || !std::isfinite(static_cast<double>(v->value)))
         return std::nullopt;
-    if (v->integer)
-        return std::to_string(static_cast<long long>(v->number));
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.17g", static_cast<double>(v->number));
-    return std::string(digits);
+    return constantNumberText(*v);
 }

@@ -2,12 +2,12 @@
 
 #include "conversion/ConstantText.h"
 #include "reading/ConstantExpression.h"
+#include "conversion/ConstantArithmetic.h"
 #include "conversion/Conversion.h"
 #include "conversion/HandOffFile.h"
 #include "InputFile.h"
 #include "TextFile.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -141,9 +141,7 @@ std::string roundedToFloats(const std::string& value) {
         }
         char* end = nullptr;
         const double number = std::strtod(value.c_str() + start, &end);
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.17g", static_cast<double>(static_cast<float>(number)));
-        rounded += digits;
+        rounded += constantNumberText({static_cast<float>(number), false});
         at = static_cast<size_t>(end - value.c_str());
     }
     return rounded;
