@@ -3,7 +3,9 @@
 // of a run in write and close calls.
 // Items are written one after another in the order handed over. The items waiting are bounded by their
 // size, so a slow disk does not pile the output up in memory: handing over waits while the bound is
-// reached. A failed write is kept until the next wait for the writer reports it.
+// reached, until the writer has brought the items waiting down to half of it. Waiting for room for one
+// item at a time, the two threads woke each other twice an item. A failed write is kept until the next
+// wait for the writer reports it.
 // A writer of many small items wakes its thread for a batch of them rather than for each: every wake-up
 // and every wait of the thread is a system call, as dear as writing a small file.
 #pragma once
@@ -44,7 +46,9 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         if (pendingBytes_ >= maxPendingBytes_) {
             wake();
-            written_.wait(lock, [this] { return pendingBytes_ < maxPendingBytes_; });
+            ++waitingForRoom_;
+            written_.wait(lock, [this] { return roomMade(); });
+            --waitingForRoom_;
         }
         pendingBytes_ += bytes;
         queue_.push_back({std::move(item), bytes});
@@ -83,6 +87,9 @@ private:
         size_t bytes;
     };
 
+    // Whether a hand-over waiting for room may go on: the items waiting are down to half the bound.
+    bool roomMade() const { return pendingBytes_ <= maxPendingBytes_ / 2; }
+
     // Has the thread write what waits; called with the lock held. A thread already woken is not woken
     // again: it writes until the queue is empty.
     void wake() {
@@ -111,7 +118,9 @@ private:
             failed_ = failed_ || !ok;
             if (queue_.empty())
                 woken_ = stopping_;
-            written_.notify_all();
+            // Waking the waiting side is a system call: only once everything is written or room is made.
+            if (queue_.empty() || (waitingForRoom_ > 0 && roomMade()))
+                written_.notify_all();
         }
     }
 
@@ -125,6 +134,7 @@ private:
     std::deque<Pending> queue_;
     size_t pendingBytes_ = 0;
     bool writing_ = false; // the thread holds an item taken from the queue
+    int waitingForRoom_ = 0; // hand-overs waiting for the items waiting to come down
     bool woken_ = false;   // the thread is to write until the queue is empty
     bool stopping_ = false;
     bool failed_ = false;

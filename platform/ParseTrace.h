@@ -183,6 +183,15 @@ public:
         else if (learning_) [[unlikely]]
             learnSymbol(name);
     }
+    // The reduction by `rule`, written whole when the rule's line is known; false, with nothing written,
+    // while the parser's report of the reduction (reducing, then the symbols) is still needed to learn it.
+    // A parser that asks this first skips its walk of the rule's symbols, which the trace then ignores.
+    bool reducedKnown(int rule) {
+        if (rule < 0 || rule >= static_cast<int>(rules_.size()) || !rules_[rule].known) [[unlikely]]
+            return false;
+        reducing(rule);
+        return true;
+    }
     void reducing(int rule) {
         shifting_ = false;
         learning_ = nullptr;
@@ -330,8 +339,10 @@ private:
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
     Text* text_ = nullptr;
-    // As large as standard error's own buffer, so the trace costs as many writes as it did through it.
-    static constexpr size_t gatheredSize = 1 << 20;
+    // Small enough to stay in the processor's own cache while the parse fills it: the kernel's copy of
+    // the text into the file then costs a quarter of what it did from a buffer of a megabyte, which the
+    // parse had pushed out to memory by the time it was full. Still a few thousand lines a write call.
+    static constexpr size_t gatheredSize = 1 << 17;
     std::unique_ptr<char[]> gathered_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;

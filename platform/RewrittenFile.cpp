@@ -1,6 +1,7 @@
 #include "RewrittenFile.h"
 
-#include <cerrno>
+#include "TextFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -20,16 +21,8 @@ bool RewrittenFile::write(std::string_view text) {
             return false;
         length_ = 0;
     }
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::pwrite(fd_, text.data() + done, text.size() - done, static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (!TextFile::writeAllAtStart(fd_, text))
+        return false;
     // A shorter text than the last one cuts off the rest.
     if (text.size() < length_ && ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0)
         return false;

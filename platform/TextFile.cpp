@@ -27,6 +27,19 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+bool writeAllAtStart(int fd, std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool write(const std::string& path, std::string_view text, Mode mode, bool noFollow) {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     if (noFollow)

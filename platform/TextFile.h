@@ -18,6 +18,11 @@ bool write(const std::string& path, std::string_view text, Mode mode = Mode::Tru
 // system writes less than asked and no more.
 bool writeAll(int fd, std::string_view text);
 
+// Writes all of `text` at the start of the open descriptor's file, whatever its offset, again after an
+// interruption; false when the system writes less than asked and no more. Uses only system calls that a
+// signal handler may make.
+bool writeAllAtStart(int fd, std::string_view text);
+
 // Replaces the file whole through ReplacingFile, so readers see the old file or the whole new one, and a
 // failure (a full disk, a kill) leaves the old one: the new file keeps the permissions, owner and group of
 // the one it replaces, and a symbolic link at `path` stays while the file it names is replaced.

@@ -79,7 +79,7 @@ SvgWriter& drawBlockFrame(KoBlock& block, SvgWriter& os) {
         // The id starts with the node's name, whose kind and number are all this one takes of it.
         std::string_view name = NodeDrawing::name(*node, os.context()).str();
         os << "<g id=\"O" << n << "O" << flowNumber << "a0p0"
-           << (name.empty() ? kindAndNumber(NodeBox::id(*node, os.context()).str()) : kindAndNumber(name))
+           << (name.empty() ? kindAndNumberOf(NodeBox::id(*node, os.context()).str()) : kindAndNumberOf(name))
            << "a0p0\">\n";
         int yC = node->y() + cellHeight / 2;
         int xE = node->x() + cellWidth / 6;

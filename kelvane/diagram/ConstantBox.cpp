@@ -8,7 +8,7 @@
 
 using namespace DiagramGeometry;
 
-SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std::string_view boxText,
+SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, SvgEscapedText boxText,
                            const std::string& constantIdentifier, bool negative) {
     const int x = node.x() + cellWidth / 6;
     const int y = node.y() + cellHeight / 6;
@@ -34,5 +34,5 @@ SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, ConstantFill fill, std
 SvgWriter& drawConstantBox(SvgWriter& os, KoObject& node, std::string_view boxText,
                            const std::string& constantIdentifier, bool negative) {
     return drawConstantBox(os, node, constantIdentifier.empty() ? ConstantFill::Yellow : ConstantFill::White,
-                           svgText(boxText), constantIdentifier, negative);
+                           SvgEscapedText{boxText}, constantIdentifier, negative);
 }

@@ -79,7 +79,7 @@ SvgWriter& drawThirds(KoLoop& loop, SvgWriter& os, std::string_view title) {
     TableBox::rect(os, x, y0 + 2 * ph / 3, pw, ph / 3, TableBox::cyan);
     TableBox::text(os, x + pw / 2, y0 + ph / 6, title, false);
     TableBox::text(os, x + split / 2, y0 + 3 * ph / 6, "exp");
-    TableBox::text(os, x + (split + pw) / 2, y0 + 3 * ph / 6, TableBox::sourceText(loop.condition()));
+    TableBox::valueText(os, x + (split + pw) / 2, y0 + 3 * ph / 6, loop.condition());
     TableBox::openLink(os, names.linkTarget);
     TableBox::text(os, x + pw / 2, y0 + 5 * ph / 6, "statements");
     TableBox::closeLink(os);
@@ -127,11 +127,11 @@ SvgWriter& drawFor(KoFor& loop, SvgWriter& os) {
     TableBox::text(os, x + split / 2, y0 + 5 * ph / 12, "2nd exp");
     TableBox::text(os, x + split / 2, y0 + 7 * ph / 12, "3rd exp");
     if (loop.init())
-        TableBox::text(os, valueX, y0 + 3 * ph / 12, TableBox::sourceText(loop.init()));
+        TableBox::valueText(os, valueX, y0 + 3 * ph / 12, loop.init());
     if (loop.condition())
-        TableBox::text(os, valueX, y0 + 5 * ph / 12, TableBox::sourceText(loop.condition()));
+        TableBox::valueText(os, valueX, y0 + 5 * ph / 12, loop.condition());
     if (loop.step())
-        TableBox::text(os, valueX, y0 + 7 * ph / 12, TableBox::sourceText(loop.step()));
+        TableBox::valueText(os, valueX, y0 + 7 * ph / 12, loop.step());
     TableBox::openLink(os, names.linkTarget);
     TableBox::text(os, x + pw / 2, y0 + 5 * ph / 6, "statements");
     TableBox::closeLink(os);
@@ -315,7 +315,7 @@ SvgWriter& drawSwitch(KoSwitch& statement, SvgWriter& os) {
     TableBox::rect(os, x + split, y + ph / rows, pw - split, ph / rows, TableBox::white);
     TableBox::text(os, x + pw / 2, y + ph / (2 * rows), "switch");
     TableBox::text(os, x + split / 2, y + 3 * ph / (2 * rows), "exp");
-    TableBox::text(os, valueX, y + 3 * ph / (2 * rows), TableBox::sourceText(statement.expression()));
+    TableBox::valueText(os, valueX, y + 3 * ph / (2 * rows), statement.expression());
     int row = 2;
     int number = 0;
     if (KoCases* cases = statement.cases())
@@ -331,7 +331,7 @@ SvgWriter& drawSwitch(KoSwitch& statement, SvgWriter& os) {
                 const int textY = y + ph * (2 * q + 1) / (2 * rows);
                 TableBox::text(os, x + split / 2, textY, label->isDefault() ? "default" : "case");
                 if (!label->isDefault())
-                    TableBox::text(os, valueX, textY, TableBox::sourceText(label->expression()));
+                    TableBox::valueText(os, valueX, textY, label->expression());
                 ++q;
             }
             TableBox::rect(os, x, y + ph * (row + labels) / rows, pw, 2 * ph / rows, TableBox::cyan);

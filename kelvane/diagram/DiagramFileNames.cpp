@@ -7,7 +7,12 @@
 // One folder spelled two ways ("SVG", "./SVG/") must share its record, or a name written through one
 // spelling could be chosen again through the other.
 DiagramFileNames::Folder& DiagramFileNames::folderOf(std::string_view path, std::string_view& name) {
-    const size_t slash = path.find_last_of("/\\");
+    // The last separator, looked for by hand: a search for either of two characters takes a call of
+    // memchr for every character it passes, and every diagram asks several times.
+    size_t slash = path.size();
+    while (slash > 0 && path[slash - 1] != '/' && path[slash - 1] != '\\')
+        --slash;
+    slash = slash == 0 ? std::string_view::npos : slash - 1;
     name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const std::string_view spelling =
         slash == std::string_view::npos ? std::string_view() : path.substr(0, slash == 0 ? 1 : slash);

@@ -4,6 +4,7 @@
 #include "diagram/BlockLayout.h"
 #include "diagram/DiagramGeometry.h"
 #include "diagram/NodeBox.h"
+#include "diagram/SvgText.h"
 #include "model/KoObject.h"
 
 #include <charconv>
@@ -11,7 +12,8 @@
 
 DrawingContext::DrawingContext(const DiagramOptions& options)
     : options_(options), leftMargin_(options.fSimulink ? DiagramGeometry::simulinkLeftMargin
-                                                       : DiagramGeometry::flowchartLeftMargin) {}
+                                                       : DiagramGeometry::flowchartLeftMargin),
+      sourceTagPassesAsIs_(svgPassesAsIs(sourceTag_)) {}
 
 DrawingContext::~DrawingContext() = default;
 
@@ -48,6 +50,8 @@ bool DrawingContext::setSourcePath(const RWCString& path) {
     }
     sourcePath_ = path;
     sourceTag_ = std::move(tag);
+    sourceTagPassesAsIs_ = svgPassesAsIs(sourceTag_);
+    sourceTagAttribute_ = svgAttribute(sourceTag_);
     return true;
 }
 
@@ -71,9 +75,19 @@ bool DrawingContext::beginFile(const std::string& fileName) {
 }
 
 DrawingContext::BodyDiagramNames DrawingContext::bodyDiagramNames(int number) {
-    std::string tail = "_" + functionName_.str() + "_" + std::to_string(number) + ".svg";
+    // <prefix>_<function>_<number>.svg, put together in one string of the size it needs.
+    char digits[16];
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const std::string& prefix = outputPrefix_.str();
+    const std::string& function = functionName_.str();
     BodyDiagramNames names;
-    names.filePath = outputPrefix_.str() + tail;
+    names.filePath.reserve(prefix.size() + function.size() + static_cast<size_t>(digitsEnd - digits) + 6);
+    names.filePath.append(prefix)
+        .append("_")
+        .append(function)
+        .append("_")
+        .append(digits, digitsEnd)
+        .append(".svg");
     NodeBox::uniqueSvgPath(names.filePath, fileNames_);
     // Body diagrams are written beside the diagram that links them, so the link is the bare name of the
     // file actually chosen; probing another folder for it could name a different file.

@@ -35,6 +35,10 @@ public:
     const RWCString& sourcePath() const { return sourcePath_; }
     // The part of the source path after its last separator: the file part of element ids.
     const std::string& sourceTag() const { return sourceTag_; }
+    // Whether the source tag enters a document as it is, escaping aside, and the tag escaped for an
+    // attribute value: every node's id holds it, so it is looked at once per file.
+    bool sourceTagPassesAsIs() const { return sourceTagPassesAsIs_; }
+    const std::string& sourceTagAttribute() const { return sourceTagAttribute_; }
     // Where the source file's diagrams go: the prefix of every diagram file name.
     const RWCString& outputPrefix() const { return outputPrefix_; }
     void setOutputPrefix(const RWCString& prefix) { outputPrefix_ = prefix; }
@@ -95,6 +99,8 @@ private:
     int leftMargin_;
     RWCString sourcePath_;
     std::string sourceTag_;
+    bool sourceTagPassesAsIs_;
+    std::string sourceTagAttribute_;
     RWCString outputPrefix_;
     RWCString linkBase_;
     RWCString functionName_;

@@ -290,12 +290,13 @@ const RWCString& floatName(KoCsteFloat& constant, DrawingContext& context) {
 }
 
 SvgWriter& drawFloat(KoCsteFloat& constant, SvgWriter& os) {
-    return drawConstantBox(os, constant, defaultFloat(constant.value()), constant.constantIdentifier(),
+    return drawConstantBox(os, constant, KoCsteFloat::diagramText(constant.value()), constant.constantIdentifier(),
                            constant.value() < 0);
 }
 
 SvgWriter& drawString(KoCsteString& constant, SvgWriter& os) {
-    return drawConstantBox(os, constant, ConstantFill::White, svgText(constant.text()), std::string(), false);
+    return drawConstantBox(os, constant, ConstantFill::White, SvgEscapedText{constant.text()}, std::string(),
+                           false);
 }
 
 } // namespace KindDrawing

@@ -6,9 +6,11 @@
 #include "expressions/KoExpression.h"
 #include "model/KoIfElseIfElse.h"
 
+#include <algorithm>
+
 void KoBlockNodeCollector::add(KoObject* element) {
-    if (!elements_.contains(element))
-        elements_.append(element);
+    if (std::find(elements_.begin(), elements_.end(), element) == elements_.end())
+        elements_.push_back(element);
 }
 
 void KoBlockNodeCollector::visitKoExprInstr(KoExprInstr* statement) {

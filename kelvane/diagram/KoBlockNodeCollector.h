@@ -5,7 +5,8 @@
 #pragma once
 
 #include "model/KoVisitor.h"
-#include "RWTPtrDlist.h"
+
+#include <vector>
 
 class KoObject;
 
@@ -17,8 +18,8 @@ public:
 
     // Appends the element unless it was collected already.
     void add(KoObject* element);
-    const RWTPtrDlist<KoObject>& elements() const { return elements_; }
+    const std::vector<KoObject*>& elements() const { return elements_; }
 
 private:
-    RWTPtrDlist<KoObject> elements_; // not owned
+    std::vector<KoObject*> elements_; // not owned
 };

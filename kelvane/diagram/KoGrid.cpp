@@ -14,9 +14,9 @@ using namespace DiagramGeometry;
 
 KoGridRow& KoGrid::row(int i) {
     measures_.reset();
-    while (rowCount() <= i)
-        rows_.push_back(std::make_unique<KoGridRow>());
-    return *rows_[static_cast<size_t>(i)];
+    if (rowCount() <= i)
+        rows_.resize(static_cast<size_t>(i) + 1);
+    return rows_[static_cast<size_t>(i)];
 }
 
 void KoGrid::place(KoObject* node) {
@@ -27,18 +27,18 @@ void KoGrid::place(KoObject* node) {
 
 bool KoGrid::holds(const KoObject* node) const {
     return node->row() >= 0 && node->row() < rowCount() &&
-           rows_[static_cast<size_t>(node->row())]->nodeAt(node->column()) == node;
+           rows_[static_cast<size_t>(node->row())].nodeAt(node->column()) == node;
 }
 
 int KoGrid::maxColumns() const {
     int most = 0;
-    for (const auto& r : rows_)
-        most = std::max(most, r->nodeCount());
+    for (const KoGridRow& r : rows_)
+        most = std::max(most, r.nodeCount());
     return most;
 }
 
 int KoGrid::rowHeight(int r) const {
-    return rows_[static_cast<size_t>(r)]->height();
+    return rows_[static_cast<size_t>(r)].height();
 }
 
 // One pass over every cell and channel; beyond the measured columns a column and its channel are one
@@ -48,27 +48,27 @@ const KoGrid::Measures& KoGrid::measures() const {
         return *measures_;
     Measures m;
     size_t columns = 0;
-    for (const auto& r : rows_)
+    for (const KoGridRow& r : rows_)
         columns =
-            std::max({columns, static_cast<size_t>(r->nodeCount()), static_cast<size_t>(r->channelCount())});
+            std::max({columns, static_cast<size_t>(r.nodeCount()), static_cast<size_t>(r.channelCount())});
     m.columnWidths.assign(columns, 1);
     m.channelWidths.assign(columns, 1);
-    for (const auto& r : rows_) {
-        for (int j = 0; j < r->nodeCount(); ++j)
-            if (KoObject* node = r->nodeAt(j))
+    for (const KoGridRow& r : rows_) {
+        for (int j = 0; j < r.nodeCount(); ++j)
+            if (KoObject* node = r.nodeAt(j))
                 m.columnWidths[static_cast<size_t>(j)] =
                     std::max(m.columnWidths[static_cast<size_t>(j)], node->widthCells());
         // A channel not made yet has no lanes: one cell wide.
-        for (int j = 0; j < r->builtChannelCount(); ++j)
+        for (int j = 0; j < r.builtChannelCount(); ++j)
             m.channelWidths[static_cast<size_t>(j)] =
-                std::max(m.channelWidths[static_cast<size_t>(j)], r->builtChannel(j).laneWidth());
+                std::max(m.channelWidths[static_cast<size_t>(j)], r.builtChannel(j).laneWidth());
     }
     m.columnLefts.assign(columns + 1, 0);
     for (size_t j = 0; j < columns; ++j)
         m.columnLefts[j + 1] = m.columnLefts[j] + m.columnWidths[j] + m.channelWidths[j];
     m.rowTops.assign(rows_.size() + 1, 0);
     for (size_t r = 0; r < rows_.size(); ++r)
-        m.rowTops[r + 1] = m.rowTops[r] + rows_[r]->height() + rowGap(static_cast<int>(r));
+        m.rowTops[r + 1] = m.rowTops[r] + rows_[r].height() + rowGap(static_cast<int>(r));
     measures_ = std::move(m);
     return *measures_;
 }
@@ -132,8 +132,8 @@ int KoGrid::inputSlot(const KoLink* link) {
 
 void KoGrid::addChannels() {
     int n = maxColumns();
-    for (auto& r : rows_)
-        r->addChannels(n);
+    for (KoGridRow& r : rows_)
+        r.addChannels(n);
 }
 
 void KoGrid::routeAll() {
@@ -243,7 +243,7 @@ void KoGrid::routeNode(KoObject* node) {
     reserveVertical(first, minCol, lane, fromRow, fromSlot, toRow, toSlot);
 
     for (KoLink* link : node->outputs())
-        reserveEntry(link, minCol, lane);
+        reserveEntry(link, minCol);
 }
 
 void KoGrid::reserveThrough(KoLink* link, int column, int lane) {
@@ -272,12 +272,11 @@ void KoGrid::reserveVertical(KoLink* link, int column, int lane, int fromRow, in
     link->setRoute(column, lane);
 }
 
-void KoGrid::reserveEntry(KoLink* link, int column, int lane) {
+void KoGrid::reserveEntry(KoLink* link, int column) {
     KoGridRow& targetRow = row(link->target()->row());
     int slot = inputSlot(link);
-    targetRow.channel(column).markSlot(link, lane, slot);
-    for (int j = column + 1; j < link->target()->column(); ++j)
-        targetRow.channel(j).markSlot(link, -1, slot);
+    for (int j = column; j < link->target()->column(); ++j)
+        targetRow.channel(j).markSlot(link, slot);
 }
 
 void KoGrid::computeCoordinates() {

@@ -6,7 +6,6 @@
 #include "diagram/DiagramGeometry.h"
 #include "diagram/KoGridRow.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +20,7 @@ public:
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
     // Row i, appending empty rows as needed. The row may be changed through the reference, so the grid
-    // measures itself again when next asked.
+    // measures itself again when next asked; the reference holds until the grid appends rows.
     KoGridRow& row(int i);
     // Puts the node into the cell of its row and column; an earlier occupant is replaced.
     void place(KoObject* node);
@@ -67,20 +66,20 @@ private:
         std::vector<int> rowTops;       // top of row r, one more entry than there are rows
     };
     const Measures& measures() const;
-    const KoGridRow& rowAt(int i) const { return *rows_[static_cast<size_t>(i)]; }
+    const KoGridRow& rowAt(int i) const { return rows_[static_cast<size_t>(i)]; }
 
     void routeNode(KoObject* node);
     void reserveThrough(KoLink* link, int column, int lane);
     void reserveVertical(KoLink* link, int column, int lane, int fromRow, int fromSlot, int toRow,
                          int toSlot);
-    void reserveEntry(KoLink* link, int column, int lane);
+    void reserveEntry(KoLink* link, int column);
     SvgWriter& drawNodeLinks(SvgWriter& os, KoObject* node);
     // The node whose connections are routed and drawn for `node`: an assigned variable without links of
     // its own stands for its assignment.
     static KoObject* linkOwner(KoObject* node);
     static std::vector<KoLink*> sortedOutputs(const KoObject* node);
 
-    std::vector<std::unique_ptr<KoGridRow>> rows_;
+    std::vector<KoGridRow> rows_;
     mutable std::optional<Measures> measures_;
     int width_ = 0;
     int height_ = 0;

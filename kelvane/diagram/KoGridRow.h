@@ -4,7 +4,6 @@
 #include "diagram/KoRouteChannel.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 class KoObject;
@@ -19,7 +18,8 @@ public:
     const KoRouteChannel& builtChannel(int i) const { return channels_[static_cast<size_t>(i)]; }
     // The node in column i; null for an empty cell or a column beyond the row.
     KoObject* nodeAt(int i) const;
-    // The channel after column i, creating the channels up to it.
+    // The channel after column i, creating the channels up to it. The reference holds until the row makes
+    // more channels.
     KoRouteChannel& channel(int i);
     // Puts the node into the column, padding the row with empty cells; an occupant is replaced.
     void setNode(KoObject* node, int column);
@@ -33,8 +33,8 @@ private:
     // Makes the channels up to n.
     void build(int n);
 
-    std::vector<KoObject*> nodes_;        // not owned; null for an empty cell
-    std::deque<KoRouteChannel> channels_; // a deque, so a channel stays where it is while more are made
-    int padded_ = 0;                      // channels counted up to here but not all made
-    int paddedHeight_ = 0;                // the node height each counted channel takes
+    std::vector<KoObject*> nodes_; // not owned; null for an empty cell
+    std::vector<KoRouteChannel> channels_;
+    int padded_ = 0;       // channels counted up to here but not all made
+    int paddedHeight_ = 0; // the node height each counted channel takes
 };

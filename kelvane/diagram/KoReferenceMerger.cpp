@@ -60,7 +60,10 @@ bool KoReferenceMerger::enter(KoInstruction*) {
 }
 
 bool KoReferenceMerger::enter(KoExpression* expression) {
-    if (!isAnyKind<KoCallAddress, KoCallField, KoModifyingUnary>(expression))
+    // One look at the node's kind, as the collector's own test takes.
+    const KoKindSet kinds = kindSetOf(expression->kind());
+    if (!kinds.contains(KoKind::KoCallAddress) && !kinds.contains(KoKind::KoCallField) &&
+        !kinds.contains(KoKind::KoModifyingUnary))
         return KoUsedVarCollector::enter(expression);
     auto* reference = static_cast<KoCall*>(expression);
     if (!reference->isAssignmentTarget())

@@ -1,20 +1,13 @@
 #include "diagram/KoRouteChannel.h"
 
-KoRouteChannel::KoRouteChannel(int count) : count_(count) {
-    if (count * 6 - 3 > 0)
-        slots_.resize(static_cast<size_t>(count * 6 - 3));
-}
+#include <algorithm>
+
+KoRouteChannel::KoRouteChannel(int count) : slotCount_(std::max(count * 6 - 3, 0)), count_(count) {}
 
 KoRouteSpan& KoRouteChannel::lane(int i) {
     if (laneCount() <= i)
         lanes_.resize(static_cast<size_t>(i) + 1);
     return lanes_[static_cast<size_t>(i)];
-}
-
-KoRouteSlot& KoRouteChannel::slot(int i) {
-    if (static_cast<int>(slots_.size()) <= i)
-        slots_.resize(static_cast<size_t>(i) + 1);
-    return slots_[static_cast<size_t>(i)];
 }
 
 bool KoRouteChannel::isFree(int k, int slot) {
@@ -40,7 +33,7 @@ void KoRouteChannel::markLane(KoLink* link, int laneIndex, int start, int end) {
         lane(laneIndex).claim(link, start, end);
 }
 
-void KoRouteChannel::markSlot(KoLink* link, int lane, int slotIndex) {
+void KoRouteChannel::markSlot(KoLink* link, int slotIndex) {
     if (link && slotIndex >= 0)
-        slot(slotIndex).claim(link, lane);
+        slotCount_ = std::max(slotCount_, slotIndex + 1);
 }

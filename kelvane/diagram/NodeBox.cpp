@@ -101,21 +101,22 @@ void placeOnGrid(KoObject& node, DrawingContext& context) {
 
 namespace {
 
-// The id's parts in their order, the name and the source tag written by `text` (as they are, or escaped for
-// an attribute): one layout for the id as a text and the id drawn into a document.
+// The id's parts in their order, the name written by `text` (as it is, or escaped for an attribute) and the
+// source tag as given: one layout for the id as a text and the id drawn into a document.
 template <typename Text>
-SvgWriter& writeIdParts(KoObject& node, SvgWriter& os, std::string_view name, Text text) {
+SvgWriter& writeIdParts(KoObject& node, SvgWriter& os, std::string_view name, std::string_view tag,
+                        Text text) {
     const KoDiagramBox& box = node.box();
     text(os, name) << 'l' << box.inputs.entries() << 'r' << box.outputs.entries() << "w1h1x" << box.x << 'y'
                    << box.y << '|';
-    return text(os, std::string_view(os.context().sourceTag())) << '|' << node.getLine();
+    return os << tag << '|' << node.getLine();
 }
 
 } // namespace
 
 RWCString id(KoObject& node, DrawingContext& context) {
     SvgWriter id(context);
-    writeIdParts(node, id, NodeDrawing::name(node, context).str(),
+    writeIdParts(node, id, NodeDrawing::name(node, context).str(), context.sourceTag(),
                  [](SvgWriter& os, std::string_view text) -> SvgWriter& { return os << text; });
     return RWCString(id.takeText());
 }
@@ -124,11 +125,11 @@ SvgWriter& writeId(KoObject& node, SvgWriter& os) {
     DrawingContext& context = os.context();
     std::string_view name = NodeDrawing::name(node, context).str();
     // Escaping the id's parts one by one gives the whole id's escape only for texts taken as they are.
-    if (!svgPassesAsIs(name) || !svgPassesAsIs(context.sourceTag()))
+    if (!svgPassesAsIs(name) || !context.sourceTagPassesAsIs())
         return os << svgAttribute(id(node, context).str());
-    return writeIdParts(node, os, name, [](SvgWriter& os, std::string_view text) -> SvgWriter& {
-        return os << SvgAttributeValue{text};
-    });
+    return writeIdParts(
+        node, os, name, context.sourceTagAttribute(),
+        [](SvgWriter& os, std::string_view text) -> SvgWriter& { return os.appendEscaped(text, true); });
 }
 
 SvgWriter& openGroup(KoObject& node, SvgWriter& os) {

@@ -219,6 +219,11 @@ SvgWriter& drawDefinition(KoDef& definition, SvgWriter& os) {
 }
 
 const RWCString& name(KoObject& node, DrawingContext& context) {
+    // A name once given stays the node's: every kind gives it only while the box has none, and an
+    // assignment's is its target's, given before its own. The links and ids ask again and again.
+    const RWCString& given = node.box().name;
+    if (!given.isNull())
+        return given;
     Name visitor(context);
     node.accept(visitor);
     return visitor.name ? *visitor.name : NodeBox::defaultName(node, context);

@@ -125,7 +125,7 @@ SvgWriter& drawVariable(KoCallVar& variable, SvgWriter& os) {
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
-       << SvgUtf8{text.str()} << "</text>\n";
+       << SvgUtf8{text.view()} << "</text>\n";
     NodeBox::drawCaption(variable, os);
     return os << "</g>\n";
 }
@@ -278,17 +278,21 @@ SvgWriter& drawFunctionCall(KoCallFx& call, SvgWriter& os) {
         for (KoExpression* argument : call.arguments()) {
             const int r = y + (ph * (i + 1)) / (n + 1);
             const int t = y + (ph * (2 * i + 3)) / (2 * n + 2);
-            std::string value = svgCText(argument);
-            if (value.empty())
-                value = " ";
+            ScratchText value(argument->program().scratchTexts());
+            argument->printSource(value.stream());
             os << "<rect x=\"" << x << "\" y=\"" << r << "\" width=\"" << s << "\" height=\"" << band
                << "\" style=\"fill:lightGreen; stroke:black;stroke-width:1\"/>\n";
             os << "<rect x=\"" << x + s << "\" y=\"" << r << "\" width=\"" << pw - s << "\" height=\"" << band
                << "\" style=\"fill:white; stroke:black;stroke-width:1\"/>\n";
             os << "<text x=\"" << x + s / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">Param "
                << i + 1 << "</text>\n";
-            os << "<text x=\"" << x + (s + pw) / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">"
-               << value << "</text>\n";
+            os << "<text x=\"" << x + (s + pw) / 2 << "\" y=\"" << t << "\" style=\"" << textStyle << "\">";
+            // The C text escaped as it is written; an empty cell holds a blank.
+            if (value.view().empty())
+                os << ' ';
+            else
+                os << SvgEscapedText{value.view()};
+            os << "</text>\n";
             ++i;
         }
     }

@@ -1,6 +1,5 @@
 #include "diagram/TableBox.h"
 
-#include "common/TextServices.h"
 #include "diagram/NodeBox.h"
 #include "diagram/SvgText.h"
 #include "expressions/KoExpression.h"
@@ -32,12 +31,41 @@ SvgWriter& rect(SvgWriter& os, int x, int y, int width, int height, std::string_
               << "\" style=\"fill:" << fill << "; stroke:black;stroke-width:1\"/>\n";
 }
 
+namespace {
+
+SvgWriter& openText(SvgWriter& os, int x, int y) {
+    return os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-Mincho;"
+              << textStyle << "\">";
+}
+
+} // namespace
+
 SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool lineEnd) {
-    os << "<text x=\"" << x << "\" y=\"" << y << "\" style=\"fill:black;font-family:MS-Mincho;" << textStyle
-       << "\">" << SvgUtf8{content} << "</text>";
+    openText(os, x, y) << SvgUtf8{content} << "</text>";
     if (lineEnd)
         os << "\n";
     return os;
+}
+
+// The C text is printed into a scratch text and escaped straight into the document, with no string made
+// of it on the way.
+SvgWriter& valueText(SvgWriter& os, int x, int y, KoExpression* expression) {
+    if (!expression)
+        return text(os, x, y, std::string_view());
+    ScratchText value(expression->program().scratchTexts());
+    expression->printSource(value.stream());
+    return openText(os, x, y) << SvgEscapedText{value.view()} << "</text>\n";
+}
+
+SvgWriter& valueText(SvgWriter& os, int x, int y, KoInstruction* statement) {
+    if (!statement)
+        return text(os, x, y, std::string_view());
+    ScratchText value(statement->program().scratchTexts());
+    if (isKind<KoExprInstr>(statement))
+        static_cast<KoExprInstr*>(statement)->printDiagramText(value.stream());
+    else
+        statement->printSource(value.stream());
+    return openText(os, x, y) << SvgEscapedText{value.view()} << "</text>\n";
 }
 
 SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content) {
@@ -51,25 +79,6 @@ SvgWriter& openLink(SvgWriter& os, std::string_view target) {
 
 SvgWriter& closeLink(SvgWriter& os) {
     return os << "</a>\n";
-}
-
-std::string sourceText(KoExpression* expression) {
-    if (!expression)
-        return std::string();
-    ScratchText text(expression->program().scratchTexts());
-    expression->printSource(text.stream());
-    return escapeXml(text.str());
-}
-
-std::string sourceText(KoInstruction* statement) {
-    if (!statement)
-        return std::string();
-    ScratchText text(statement->program().scratchTexts());
-    if (isKind<KoExprInstr>(statement))
-        static_cast<KoExprInstr*>(statement)->printDiagramText(text.stream());
-    else
-        statement->printSource(text.stream());
-    return escapeXml(text.str());
 }
 
 } // namespace TableBox

@@ -25,14 +25,13 @@ SvgWriter& closeGroup(SvgWriter& os);
 SvgWriter& rect(SvgWriter& os, int x, int y, int width, int height, std::string_view fill);
 // A centred MS-Mincho text; the content is written as UTF-8 and otherwise as given.
 SvgWriter& text(SvgWriter& os, int x, int y, std::string_view content, bool lineEnd = true);
+// The same text holding a part's C text (none for a null part), escaped for XML as it is written.
+SvgWriter& valueText(SvgWriter& os, int x, int y, KoExpression* expression);
+SvgWriter& valueText(SvgWriter& os, int x, int y, KoInstruction* statement);
 // A centred MS-PMincho caption text.
 SvgWriter& caption(SvgWriter& os, int x, int y, std::string_view content);
 // `<a xlink:href="...">` around the text that opens a body diagram.
 SvgWriter& openLink(SvgWriter& os, std::string_view target);
 SvgWriter& closeLink(SvgWriter& os);
-
-// The C text of a part escaped for XML, as the value cells show it (`text` then converts it to UTF-8).
-std::string sourceText(KoExpression* expression);
-std::string sourceText(KoInstruction* statement);
 
 } // namespace TableBox

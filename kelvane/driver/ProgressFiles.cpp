@@ -1,24 +1,38 @@
 #include "driver/ProgressFiles.h"
 
 #include "HandOffFiles.h"
-#include "RewrittenFile.h"
+#include "LastWordsFile.h"
 #include "TextFile.h"
 
 #include <string>
 
-ProgressFiles::ProgressFiles() = default;
-ProgressFiles::~ProgressFiles() = default;
+namespace {
+
+// How far behind the stage file may be while the run goes on: the workbench reads it only once the run
+// has ended, and any end the process sees writes the stage standing then. Only a process killed outright
+// leaves a stage this much older.
+constexpr std::chrono::milliseconds stageRefresh{100};
+
+} // namespace
 
 // The names are fixed, so a link planted in their place is refused rather than followed.
+ProgressFiles::ProgressFiles()
+    : stageFile_(std::make_unique<LastWordsFile>(HandOffFiles::analyserProgress, true, stageRefresh)) {}
+
+ProgressFiles::~ProgressFiles() = default;
+
 void ProgressFiles::stage(std::string_view line) {
-    if (!stageFile_)
-        stageFile_ = std::make_unique<RewrittenFile>(HandOffFiles::analyserProgress, true);
-    // A stage named again leaves the file as it is: the same text would only be written over itself.
-    if (stageLine_.size() == line.size() + 1 && std::string_view(stageLine_).substr(0, line.size()) == line)
+    // A stage named again leaves the file as it is.
+    std::string_view standing = stageFile_->standing();
+    if (standing.size() == line.size() + 1 && standing.substr(0, line.size()) == line)
         return;
     stageLine_.assign(line);
     stageLine_ += '\n';
-    stageFile_->write(stageLine_);
+    stageFile_->set(stageLine_);
+}
+
+std::string_view ProgressFiles::standingStage() const {
+    return stageFile_->standing();
 }
 
 void ProgressFiles::debug(std::string_view line) {
@@ -27,6 +41,5 @@ void ProgressFiles::debug(std::string_view line) {
 }
 
 void ProgressFiles::clearStage() {
-    stageFile_.reset();
-    TextFile::removeFile(HandOffFiles::analyserProgress);
+    stageFile_->remove();
 }

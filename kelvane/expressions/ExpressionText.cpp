@@ -43,8 +43,8 @@ std::string defaultFloat(double value) {
     return std::string(text, end.ptr);
 }
 
-std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view symbol,
-                          const std::string& right) {
+std::ostream& writeJoined(std::ostream& os, std::string_view left, std::string_view symbol,
+                          std::string_view right) {
     os << left;
     if (!left.empty() && !symbol.empty() && runsTogether(left.back(), symbol.front()))
         os << ' ';

@@ -19,8 +19,8 @@ std::string defaultFloat(double value);
 
 // Writes left, symbol and right with a blank wherever two operator characters would otherwise run
 // together into another token ("a - -5" must not become "a--5", "a & &b" not "a&&b").
-std::ostream& writeJoined(std::ostream& os, const std::string& left, std::string_view symbol,
-                          const std::string& right);
+std::ostream& writeJoined(std::ostream& os, std::string_view left, std::string_view symbol,
+                          std::string_view right);
 
 // Whether C binds a postfix operator ("[", "(", ".") to the expression's text as printed without adding
 // parentheses: names, element and member accesses, calls, and the fully parenthesised operators.

@@ -11,9 +11,29 @@ namespace {
 
 // A sum or product form prints without outer parentheses; as an operand it needs them, since
 // "(u)+(v)%w" would take only v into the remainder.
-std::string operandText(KoExpression* operand, bool cSource) {
-    std::string text = cSource ? cText(operand) : labelText(operand);
-    return isKind<KoSP>(operand) ? "(" + text + ")" : text;
+// The operand's C source printed into a scratch text, a sum or product in parentheses. The joint between
+// the operands needs the last character of the left one and the first of the right one: a scratch text
+// lends its text for that without a copy, where a string of each operand copied every operand's text once
+// more at every level of the expression.
+void printOperand(ScratchText& text, KoExpression* operand) {
+    const bool form = isKind<KoSP>(operand);
+    if (form)
+        text.stream() << "(";
+    operand->printSource(text.stream());
+    if (form)
+        text.stream() << ")";
+}
+
+// The operand's box label, a sum or product in parentheses, for the same joint.
+RWCString operandLabel(KoExpression* operand) {
+    const bool form = isKind<KoSP>(operand);
+    RWCString label;
+    if (form)
+        label.append("(");
+    operand->appendLabel(label);
+    if (form)
+        label.append(")");
+    return label;
 }
 
 } // namespace
@@ -48,8 +68,12 @@ KoBinary::~KoBinary() {
 std::ostream& KoBinary::printSource(std::ostream& os) {
     if (!left_ || !right_)
         return os;
+    ScratchText left(program().scratchTexts());
+    printOperand(left, left_);
+    ScratchText right(program().scratchTexts());
+    printOperand(right, right_);
     os << "(";
-    writeJoined(os, operandText(left_, true), symbol(), operandText(right_, true));
+    writeJoined(os, left.view(), symbol(), right.view());
     return os << ")";
 }
 
@@ -66,11 +90,13 @@ std::ostream& KoBinary::printSpaced(std::ostream& os) {
 RWCString& KoBinary::appendLabel(RWCString& label) {
     if (!left_ || !right_)
         return label;
+    const RWCString left = operandLabel(left_);
+    const RWCString right = operandLabel(right_);
     ScratchText text(program().scratchTexts());
     text.stream() << "(";
-    writeJoined(text.stream(), operandText(left_, false), symbol(), operandText(right_, false));
+    writeJoined(text.stream(), left.str(), symbol(), right.str());
     text.stream() << ")";
-    return label.append(text.str());
+    return label.append(text.view());
 }
 
 std::ostream& KoBinary::dump(std::ostream& os) {

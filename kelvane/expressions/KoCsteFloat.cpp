@@ -39,6 +39,15 @@ std::string KoCsteFloat::roundTripText(float value) {
     return text;
 }
 
+std::string KoCsteFloat::diagramText(float value) {
+    std::string text = defaultFloat(value);
+    if (!std::isfinite(value) || std::strtof(text.c_str(), nullptr) == value)
+        return text;
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : text;
+}
+
 std::ostream& KoCsteFloat::printSource(std::ostream& os) {
     return os << (sourceText_.empty() ? roundTripText(value_) : sourceText_);
 }

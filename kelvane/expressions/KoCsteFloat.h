@@ -39,6 +39,10 @@ public:
     // The value as a C floating literal that reads back as exactly the same value ("0.5", "1.0",
     // "0.10000000149011612" for 0.1f).
     static std::string roundTripText(float value);
+    // The value as a diagram shows it: six significant digits, as a stream writes a number by default,
+    // unless that text reads back as another float ("0.00488281" for 0.0048828125f); then the shortest text
+    // that reads back as this float, so that whoever reads the diagram computes with the program's value.
+    static std::string diagramText(float value);
 
 private:
     float value_;

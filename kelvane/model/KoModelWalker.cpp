@@ -26,8 +26,10 @@
 #include "model/KoSwitchLabel.h"
 #include "model/KoSwitchLabels.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
+#include <vector>
 
 // One function per kind of node with parts, and the table that picks it by the node's exact kind: a
 // statement and an expression take the same path, one table look-up instead of a run of kind tests.
@@ -168,14 +170,27 @@ private:
 };
 
 template <class List> void KoModelWalker::walkEach(const List& parts) {
-    if (snapshot_) {
-        const List copy = parts;
-        for (auto* part : copy)
-            walk(part);
-    } else {
+    if (!snapshot_) {
         for (auto* part : parts)
             walk(part);
+        return;
     }
+    // The parts are copied as pointers into an array: most lists hold a few parts, which fit on the stack,
+    // where a copy of the list itself made a node for every part.
+    using Part = std::remove_cv_t<std::remove_reference_t<decltype(*parts.begin())>>;
+    constexpr size_t partsOnStack = 8;
+    Part onStack[partsOnStack];
+    std::vector<Part> onHeap;
+    Part* copy = onStack;
+    const size_t count = parts.entries();
+    if (count > partsOnStack) {
+        onHeap.assign(parts.begin(), parts.end());
+        copy = onHeap.data();
+    } else {
+        std::copy(parts.begin(), parts.end(), onStack);
+    }
+    for (size_t i = 0; i < count; ++i)
+        walk(copy[i]);
 }
 
 void KoModelWalker::walk(KoInstruction* statement) {

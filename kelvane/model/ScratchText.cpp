@@ -19,3 +19,7 @@ std::ostream& ScratchText::stream() {
 std::string ScratchText::str() const {
     return pool_.streams_[level_]->text();
 }
+
+std::string_view ScratchText::view() const {
+    return pool_.streams_[level_]->text();
+}

@@ -62,6 +62,8 @@ public:
 
     std::ostream& stream();
     std::string str() const;
+    // The text without a copy, valid while this scratch text is lent and unchanged.
+    std::string_view view() const;
 
 private:
     ScratchTextPool& pool_;

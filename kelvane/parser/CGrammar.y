@@ -12,10 +12,7 @@
 #include <vector>
 
 // Qualifiers and storage class written before a type, in any order.
-struct SpecifierPrefix {
-    int qualifiers;
-    int storageClass;
-};
+struct SpecifierPrefix { int qualifiers; int storageClass; };
 
 // An expression and its nesting depth on the value stack (no table of depths); a handle makes a leaf.
 struct NestedExpr {
@@ -122,9 +119,8 @@ int addQualifier(int qualifiers, int added)
 // reported like any syntax error; the lookahead, which is sound, stays.
 void rejectConstruct(Scanner& scanner, GrammarState& state);
 
-// Every later stage walks an expression by recursion, and the diagram of an expression grows with the
-// square of its depth, so an expression nested deeper than this is refused like a construct the model
-// cannot hold.
+// Every later stage walks an expression by recursion, and the diagram of an expression grows with the square
+// of its depth, so an expression nested deeper than this is refused like a construct the model cannot hold.
 constexpr int maxExpressionDepth = 1000;
 
 // The expression made from parts whose deepest is `deepest` levels deep, one level deeper than that; a null
@@ -181,6 +177,10 @@ NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts, Scanne
 %lex-param {Scanner& scanner}
 %parse-param {Scanner& scanner} {GrammarState& state}
 %define parse.trace
+%initial-action { /* A reduction the trace knows it writes alone: bison's walk of the symbols only names them. */
+#undef YY_REDUCE_PRINT
+#define YY_REDUCE_PRINT(Rule) do { if (yydebug && !activeTrace->reducedKnown((Rule) - 1)) yy_reduce_print(yyssp, yyvsp, (Rule), scanner, state); } while (0)
+}
 
 %union {
     int line;                   /* scanner's line count of a statement keyword or ';' */

@@ -4,14 +4,18 @@
 #include <cstring>
 
 void ScannerInput::load(std::string bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            continue;
-        text += bytes[i];
+    // The bytes are moved down over each CR dropped, in place; a source without a CR is searched once and
+    // kept as it is.
+    size_t kept = bytes.find('\r');
+    if (kept != std::string::npos) {
+        for (size_t at = kept; at < bytes.size(); ++at) {
+            if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+                continue;
+            bytes[kept++] = bytes[at];
+        }
+        bytes.resize(kept);
     }
-    bytes_ = std::move(text);
+    bytes_ = std::move(bytes);
     position_ = 0;
 }
 

@@ -13,15 +13,19 @@ bool KoUsedVarCollector::enter(KoInstruction* statement) {
 
 // A written element still reads its array and its subscript, which are walked on. An increment or
 // decrement reads its operand as one reference.
+// The kind's set answers the tests with one look at the node: every node of a body is entered.
 bool KoUsedVarCollector::enter(KoExpression* expression) {
-    if (isAnyKind<KoCallVar, KoCallAddress, KoCallField>(expression)) {
+    const KoKindSet kinds = kindSetOf(expression->kind());
+    if (kinds.contains(KoKind::KoCallVar) || kinds.contains(KoKind::KoCallAddress) ||
+        kinds.contains(KoKind::KoCallField)) {
         auto* reference = static_cast<KoCall*>(expression);
         if (!reference->isAssignmentTarget())
             insert(reference);
-    } else if (auto* reference = kindCast<KoModifyingUnary>(expression)) {
+    } else if (kinds.contains(KoKind::KoModifyingUnary)) {
+        auto* reference = static_cast<KoModifyingUnary*>(expression);
         if (reference->operand())
             insert(reference->operand());
         return false;
     }
-    return !isKind<KoInitList>(expression);
+    return !kinds.contains(KoKind::KoInitList);
 }

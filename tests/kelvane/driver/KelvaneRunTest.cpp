@@ -178,6 +178,19 @@ TEST(KelvaneRun, MissingSettingsFileGivesTheDefaultModelUnderHome) {
     EXPECT_EQ(readFile(scratch / returnFile), returnText());
 }
 
+// The stage is kept in memory while the run goes on: a run that an exception ends still leaves it.
+TEST(KelvaneRun, ARunStoppedByAFileItCannotWriteLeavesTheStageItReached) {
+    ScratchFolder scratch;
+    fs::copy_file(fixture("calls.c"), scratch / "calls.c");
+    // A folder where the optimised source goes.
+    fs::create_directory(scratch / "calls.cnew");
+    KelvaneRun run = runKelvane(scratch.path(), {"-f", "calls.c", ""});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.ends_with("\"calls.cnew\" write error\n"));
+    EXPECT_EQ(readFile(scratch / progressFile), ansi("ファイル(calls.c)の最適化ソース作成完了しました。⇒７？\n"));
+    EXPECT_FALSE(fs::exists(scratch / returnFile));
+}
+
 TEST(KelvaneRun, LetterFormWritesItsListsToTheCurrentFolder) {
     ScratchFolder scratch;
     fs::copy_file(fixture("calls.c"), scratch / "calls.c");

@@ -53,10 +53,16 @@ protected:
 } // namespace
 
 TEST_F(ProgressFileTest, ProgressHoldsOnlyTheLatestMessage) {
-    progress.stage("first stage failed at a long message");
-    progress.stage("second stage failed");
+    {
+        // A run that stops (an exception unwinds its progress) leaves its last stage.
+        ProgressFiles run;
+        run.stage("first stage failed at a long message");
+        run.stage("second stage failed");
+        EXPECT_EQ(run.standingStage(), "second stage failed\n");
+    }
     EXPECT_EQ(TestSupport::readFile(folder / "progress_file.txt"), "second stage failed\n");
     // Cleared at the end of a run, the file is made anew by the next stage.
+    progress.stage("first");
     progress.clearStage();
     EXPECT_FALSE(fs::exists(folder / "progress_file.txt"));
     progress.stage("third");

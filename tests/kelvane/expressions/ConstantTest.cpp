@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -255,8 +256,25 @@ TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
     std::string svg = drawn(*constant);
     EXPECT_NE(svg.find("<g id=\"S1l0r0w1h1x135y96|prog|0\">"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill:yellow"), std::string::npos);
-    EXPECT_NE(svg.find(">12.3457</text>"), std::string::npos);
+    // Six significant digits would read back as another value: the box shows the float's own digits.
+    EXPECT_NE(svg.find(">12.345679</text>"), std::string::npos);
     delete constant;
+}
+
+// A reader of the diagram computes with the text in the box: it must read back as the program's value,
+// and stays the short default form wherever that does.
+TEST(FloatConstantText, ReadsBackAsTheProgramsValue) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.25f, "0.25"},           {1.0f, "1"},          {0.1f, "0.1"},
+                 {1000.0f, "1000"},         {-2.5f, "-2.5"},      {1e-05f, "1e-05"},
+                 {0.0048828125f, "0.0048828125"}, {12.3456789f, "12.345679"}, {16777216.0f, "16777216"},
+                 {3.14159265f, "3.1415927"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KoCsteFloat::diagramText(c.value), c.text);
+        EXPECT_EQ(std::strtof(KoCsteFloat::diagramText(c.value).c_str(), nullptr), c.value) << c.text;
+    }
 }
 
 TEST_F(ConstantBoxes, StringBoxIsWhiteAndAlwaysEscapedUtf8) {

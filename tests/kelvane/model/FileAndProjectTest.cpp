@@ -19,25 +19,28 @@ namespace {
 using B = ProgramBuilder;
 
 // A definition that records the progress line standing while it is printed or laid out (the diagram
-// lays a function out through its first visit).
+// lays a function out through its first visit): the line a run stopping there leaves.
 class ProgressSpy : public KoDefFx {
 public:
-    ProgressSpy(KoBlock* file, const char* name)
-        : KoDefFx(testProgram(), name, file, {}, KoDef::NoStorage, nullptr) {
+    ProgressSpy(KoBlock* file, const char* name, const ProgressFiles& progress)
+        : KoDefFx(testProgram(), name, file, {}, KoDef::NoStorage, nullptr), progress_(progress) {
         setBody(new KoBlock(testProgram(), file, {}));
         file->addDefinition(this);
     }
     std::ostream& printSource(std::ostream& os) override {
-        duringSource = readFile("progress_file.txt");
+        duringSource = progress_.standingStage();
         return KoDefFx::printSource(os);
     }
     void accept(KoVisitor& visitor) override {
         if (duringLayout.empty())
-            duringLayout = readFile("progress_file.txt");
+            duringLayout = progress_.standingStage();
         KoDefFx::accept(visitor);
     }
     std::string duringSource;
     std::string duringLayout;
+
+private:
+    const ProgressFiles& progress_;
 };
 
 std::string stage(std::string_view text, std::initializer_list<std::string_view> names) {
@@ -110,7 +113,7 @@ TEST_F(ProjectOutput, WritesEachFilesOptimisedSourceBesideIt) {
 TEST_F(ProjectOutput, ReportsEachSourceStageBeforeItAndCompletionAfterIt) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
-    auto* spy = new ProgressSpy(file, "main");
+    auto* spy = new ProgressSpy(file, "main", progressFiles);
     program.project->writeOptimizedSources({}, progressFiles);
     EXPECT_EQ(spy->duringSource,
               stage("ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒５(def:定義文)CASE2013_06_10",
@@ -121,7 +124,7 @@ TEST_F(ProjectOutput, ReportsEachSourceStageBeforeItAndCompletionAfterIt) {
 TEST_F(ProjectOutput, ReportsEachDiagramStageNamingFileAndFunctionOnTheFirstLine) {
     ProgramBuilder program;
     KoFile* file = program.addFile("prog.c");
-    auto* spy = new ProgressSpy(file, "main");
+    auto* spy = new ProgressSpy(file, "main", progressFiles);
     writeProgramDiagrams(*program.project, {}, progressFiles);
     EXPECT_EQ(
         spy->duringLayout,

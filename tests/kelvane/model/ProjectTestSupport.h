@@ -24,7 +24,8 @@ class InTemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override { folder = scratch_.path(); }
 
-    static std::string progress() { return readFile("progress_file.txt"); }
+    // The progress line a run stopping now leaves.
+    std::string progress() const { return std::string(progressFiles.standingStage()); }
 
     // The folder that was current before the test's own, where a test keeps what it wants reviewed.
     const fs::path startFolder = fs::current_path();

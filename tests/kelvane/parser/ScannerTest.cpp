@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         // CR before LF is dropped; a lone CR is white space.
         TokenCase{"int a;\r\nint\rb;\r\n",
                   {"INT", "IDENTIFIER a", "SEMICOLON@0", "INT", "IDENTIFIER b", "SEMICOLON@1"}},
+        TokenCase{"x;\r\r\nyz;\r\n\r\nw\r", {"IDENTIFIER x", "SEMICOLON@0", "IDENTIFIER yz", "SEMICOLON@1",
+                                               "IDENTIFIER w"}},
         TokenCase{"a\v\fb", {"IDENTIFIER a", "IDENTIFIER b"}}));
 
 TEST_F(ScannerTest, IdentifiersNamingVisibleTypedefsAndEnumeratorsAreClassified) {
