@@ -30,6 +30,9 @@ std::string wrappers(const std::vector<HarnessGlobal>& globals,
         if (g.table) {
             text += "unsigned long model_check_count_" + g.name + "(void) { return sizeof " + g.name +
                     " / sizeof " + g.name + "[0]; }\n";
+            if (g.settable)
+                text += "void model_check_set_" + g.name + "(unsigned long i, long double v) { " + g.name +
+                        "[i] = (" + g.type.spelling() + ")v; }\n";
             text += "long double model_check_get_" + g.name + "(unsigned long i) { return (long double)" + g.name +
                     "[i]; }\n";
             continue;
@@ -65,6 +68,8 @@ typedef long double (*call_t)(const long double*);
     for (const HarnessGlobal& g : globals) {
         if (g.table) {
             text += "unsigned long model_check_count_" + g.name + "(void);\n";
+            if (g.settable)
+                text += "void model_check_set_" + g.name + "(unsigned long, long double);\n";
             text += "long double model_check_get_" + g.name + "(unsigned long);\n";
             continue;
         }
@@ -74,13 +79,24 @@ typedef long double (*call_t)(const long double*);
     }
     for (const HarnessFunction& h : functions)
         text += "long double model_check_call_" + h.function->name + "(const long double*);\n";
+    // Each case's starts of the globals, one after the other: a scalar's one value, a table's
+    // TABLE_START_VALUES, which its elements take in turn; NaN leaves the global as the program starts it.
+    text += "#define LEFT __builtin_nanl(\"\")\n";
     text += "static void set_globals(const long double* v) {\n    (void)v;\n";
-    size_t settable = 0;
-    for (const HarnessGlobal& g : globals)
-        if (g.settable) {
-            const std::string v = "v[" + std::to_string(settable++) + "]";
-            text += "    if (" + v + " == " + v + ")\n        model_check_set_" + g.name + "(" + v + ");\n";
-        }
+    size_t startWidth = 0;
+    for (const HarnessGlobal& g : globals) {
+        if (!g.settable)
+            continue;
+        const std::string v = "v[" + std::to_string(startWidth) + "]";
+        startWidth += g.table ? TABLE_START_VALUES : 1;
+        text += "    if (" + v + " == " + v + ")\n";
+        if (g.table)
+            text += "        for (unsigned long i = 0; i < model_check_count_" + g.name + "(); ++i)\n"
+                    "            model_check_set_" + g.name + "(i, (&" + v + ")[i % " +
+                    std::to_string(TABLE_START_VALUES) + "]);\n";
+        else
+            text += "        model_check_set_" + g.name + "(" + v + ");\n";
+    }
     text += "}\nstatic FILE* results;\nstatic void print_globals(void) {\n";
     for (const HarnessGlobal& g : globals)
         if (g.table)
@@ -174,8 +190,14 @@ static void run_case(call_t call, const long double* a, const long double* g, in
             for (const std::vector<CValue>& call : c.calls)
                 for (CValue v : call)
                     args += ", " + literal(v);
-            for (const std::optional<CValue>& v : c.globals)
-                gl += ", " + literal(v.value_or(std::nanl("")));
+            size_t settable = 0;
+            for (const HarnessGlobal& g : globals) {
+                if (!g.settable)
+                    continue;
+                const GlobalStart& start = c.globals[settable++];
+                for (size_t e = 0; e < (g.table ? TABLE_START_VALUES : 1); ++e)
+                    gl += start ? ", " + literal(startElement(*start, e)) : std::string(", LEFT");
+            }
         }
         text += "static const long double args_" + std::to_string(f) + "[] = {" + args + "};\n";
         text += "static const long double globals_" + std::to_string(f) + "[] = {" + gl + "};\n";
@@ -188,7 +210,7 @@ static void run_case(call_t call, const long double* a, const long double* g, in
         text += "    for (int k = 0; k < " + std::to_string(h.cases.size()) +
                 "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n + " + 1 + k * " +
                 std::to_string(CALLS_PER_CASE * parameters) + ", globals_" + n + " + 1 + k * " +
-                std::to_string(settable) + ", " + std::to_string(CALLS_PER_CASE) + ", " +
+                std::to_string(startWidth) + ", " + std::to_string(CALLS_PER_CASE) + ", " +
                 std::to_string(parameters) + ");\n";
     }
     text += "    fclose(results);\n    return 0;\n}\n";

@@ -17,12 +17,12 @@ struct HarnessGlobal {
     std::string name;
     CType type;
     bool settable = true; // false for a const global: only read
-    bool table = false;   // an array: `type` is its elements', and it is never set, only compared
+    bool table = false;   // a one-dimensional array: `type` is its elements', set element by element
 };
 
 struct HarnessFunction {
     const CFunction* function = nullptr;
-    // Per case: the settable HarnessGlobals in order, then the calls.
+    // Per case: the starts of the settable HarnessGlobals in order, then the calls.
     std::vector<CallSequence> cases;
 };
 

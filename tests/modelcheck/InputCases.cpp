@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -63,44 +64,95 @@ std::vector<CValue> boundaryOf(const CType& type, const std::set<long long>& con
     return pool;
 }
 
-using Values = std::vector<std::optional<CValue>>;
+// A table's elements over the sorted values: element i from position `start` at one of the paces, so that
+// neighbours rise, fall, repeat or jump, and one shape puts a negative among positives.
+std::vector<CValue> tableStart(const std::vector<CValue>& sorted, size_t shape, size_t start) {
+    struct Pace {
+        long step;    // positions moved ...
+        long every;   // ... each this many elements
+    };
+    static const Pace paces[] = {{1, 1}, {-1, 1}, {1, 2}, {0, 1}, {3, 1}, {-2, 1}};
+    const long n = static_cast<long>(sorted.size());
+    std::vector<CValue> values;
+    if (shape < std::size(paces)) {
+        const Pace pace = paces[shape];
+        for (long i = 0; i < static_cast<long>(TABLE_START_VALUES); ++i)
+            values.push_back(sorted[static_cast<size_t>(
+                ((static_cast<long>(start) + i / pace.every * pace.step) % n + n) % n)]);
+        return values;
+    }
+    std::vector<CValue> positive, negative;
+    for (CValue v : sorted)
+        if (v != 0)
+            (v > 0 ? positive : negative).push_back(v);
+    if (negative.empty() || positive.empty())
+        return tableStart(sorted, 0, start);
+    for (size_t i = 0; i < TABLE_START_VALUES; ++i)
+        values.push_back(positive[(start + i) % positive.size()]);
+    values[1 + start % 3] = negative[start % negative.size()];
+    return values;
+}
+// The shapes tableStart knows: its paces and the negative among positives.
+constexpr size_t TABLE_SHAPES = 7;
+
+// The starts of one input made of its values: a scalar's each value, a table's as many elements over them
+// sorted, the shapes taken in turn from positions spread over them.
+std::vector<GlobalStart> startsOf(const std::vector<CValue>& pool, bool table) {
+    std::vector<GlobalStart> starts;
+    if (!table) {
+        for (CValue v : pool)
+            starts.push_back(std::vector<CValue>{v});
+        return starts;
+    }
+    std::vector<CValue> sorted = pool;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t count = std::max(pool.size(), TABLE_SHAPES);
+    for (size_t k = 0; k < count * 2 && starts.size() < count; ++k) {
+        GlobalStart values = tableStart(sorted, k % TABLE_SHAPES, k * 5 % sorted.size());
+        if (std::find(starts.begin(), starts.end(), values) == starts.end())
+            starts.push_back(std::move(values));
+    }
+    return starts;
+}
+
+using Values = std::vector<GlobalStart>;
 
 struct Slot {
     CType type;
     bool global;
-    std::vector<std::optional<CValue>> wide;     // what the input walks alone
-    std::vector<std::optional<CValue>> boundary; // what it meets every other input with
+    Values wide;     // what the input walks alone
+    Values boundary; // what it meets every other input with
 };
 
 } // namespace
 
-std::vector<CallSequence> callSequences(const std::vector<CType>& parameters, const std::vector<CType>& globals,
+CValue startElement(const std::vector<CValue>& values, size_t index) {
+    return values[index % values.size()];
+}
+
+std::vector<CallSequence> callSequences(const std::vector<CType>& parameters,
+                                        const std::vector<VariedGlobal>& globals,
                                         const std::set<long long>& constants) {
     const bool alone = parameters.size() + globals.size() == 1;
     // The globals first, then each call's parameters.
     std::vector<Slot> slots;
-    for (const CType& g : globals) {
-        Slot slot{g, true, {std::nullopt}, {std::nullopt}};
-        for (CValue v : poolOf(g, constants, alone))
-            slot.wide.push_back(v);
-        for (CValue v : boundaryOf(g, constants))
-            slot.boundary.push_back(v);
+    for (const VariedGlobal& g : globals) {
+        Slot slot{g.type, true, {std::nullopt}, {std::nullopt}};
+        for (GlobalStart& v : startsOf(poolOf(g.type, constants, alone), g.table))
+            slot.wide.push_back(std::move(v));
+        for (GlobalStart& v : startsOf(boundaryOf(g.type, constants), g.table))
+            slot.boundary.push_back(std::move(v));
         slots.push_back(slot);
     }
     for (size_t call = 0; call < CALLS_PER_CASE; ++call)
-        for (const CType& p : parameters) {
-            Slot slot{p, false, {}, {}};
-            for (CValue v : poolOf(p, constants, alone))
-                slot.wide.push_back(v);
-            for (CValue v : boundaryOf(p, constants))
-                slot.boundary.push_back(v);
-            slots.push_back(slot);
-        }
+        for (const CType& p : parameters)
+            slots.push_back({p, false, startsOf(poolOf(p, constants, alone), false),
+                             startsOf(boundaryOf(p, constants), false)});
 
     std::vector<Values> cases;
     // The other inputs of case k rotate through their boundary values at different paces, so that pairs
     // vary too (the far values, which may run a loop for long, only where an input walks alone); a global
-    // is mostly left as the program starts it.
+    // (a table as much as a scalar) is mostly left as the program starts it.
     auto base = [&](size_t k) {
         Values values;
         for (size_t t = 0; t < slots.size(); ++t) {
@@ -145,8 +197,8 @@ std::vector<CallSequence> callSequences(const std::vector<CType>& parameters, co
                 continue;
             for (CValue v : shared) {
                 Values values = base(cases.size());
-                values[s] = convert(v, slots[s].type);
-                values[t] = convert(v, slots[t].type);
+                values[s] = std::vector<CValue>{convert(v, slots[s].type)};
+                values[t] = std::vector<CValue>{convert(v, slots[t].type)};
                 cases.push_back(values);
             }
         }
@@ -161,7 +213,7 @@ std::vector<CallSequence> callSequences(const std::vector<CType>& parameters, co
         for (size_t call = 0; call < CALLS_PER_CASE; ++call) {
             std::vector<CValue>& arguments = sequence.calls.emplace_back();
             for (size_t p = 0; p < parameters.size(); ++p)
-                arguments.push_back(*values[globals.size() + call * parameters.size() + p]);
+                arguments.push_back(values[globals.size() + call * parameters.size() + p]->front());
         }
         sequences.push_back(std::move(sequence));
     }

@@ -167,7 +167,7 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         if (g.type)
             globals.push_back({name, *g.type, !g.isConst, false});
         else if (g.elementType)
-            globals.push_back({name, *g.elementType, false, true});
+            globals.push_back({name, *g.elementType, !g.isConst, true});
 
     struct Planned {
         const CFunction* function;
@@ -200,17 +200,18 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             named.insert(g->identifiers.begin(), g->identifiers.end());
             constants.insert(g->constants.begin(), g->constants.end());
         }
-        std::vector<CType> parameters, varied;
+        std::vector<CType> parameters;
         for (const CVariable& p : f.parameters)
             parameters.push_back(*p.type);
+        std::vector<VariedGlobal> varied;
         for (const HarnessGlobal& g : globals)
             if (g.settable && named.count(g.name))
-                varied.push_back(g.type);
+                varied.push_back({g.type, g.table});
         HarnessFunction h;
         h.function = &f;
         // The sequences set only the globals the function names; the others start as the program starts.
         for (CallSequence c : callSequences(parameters, varied, constants)) {
-            std::vector<std::optional<CValue>> all;
+            std::vector<GlobalStart> all;
             size_t next = 0;
             for (const HarnessGlobal& g : globals)
                 if (g.settable)
@@ -240,11 +241,12 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
             for (const HarnessGlobal& g : globals) {
                 if (!g.settable)
                     continue;
-                const std::optional<CValue> v = sequence.globals[settable++];
-                if (!v)
+                const GlobalStart& start = sequence.globals[settable++];
+                if (!start)
                     continue;
-                history += (history.empty() ? "" : ", ") + g.name + " = " + numberText(*v);
-                if (!evaluator.setRootStore(*state, g.name, *v))
+                const std::optional<std::vector<ModelValue>> set = evaluator.setRootStore(*state, g.name, *start);
+                history += (history.empty() ? "" : ", ") + g.name + " = " + valuesText(set ? *set : *start);
+                if (!set)
                     difference = "no data store memory of the model holds the global " + g.name;
             }
             std::string beyondC;

@@ -1,6 +1,8 @@
 // The evaluator on small hand-written models, the reader's port check, and the checker on the control-flow
 // fixtures: every construct the converter cannot keep is reported, by diagram and function.
 #include "ModelCheck.h"
+#include "CHarness.h"
+#include "CSourceFacts.h"
 #include "InputCases.h"
 #include "MdlReader.h"
 #include "ModelEvaluator.h"
@@ -289,8 +291,8 @@ TEST(ModelEvaluator, StoresKeepTheirValuesFromStepToStep) {
     EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{42});
     EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{43});
     EXPECT_EQ(run.evaluator->rootStores(*run.state).at("n"), std::vector<ModelValue>{43});
-    EXPECT_FALSE(run.evaluator->setRootStore(*run.state, "m", 1));
-    ASSERT_TRUE(run.evaluator->setRootStore(*run.state, "n", 7));
+    EXPECT_FALSE(run.evaluator->setRootStore(*run.state, "m", {1}));
+    ASSERT_TRUE(run.evaluator->setRootStore(*run.state, "n", {7}));
     EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{8});
     run.state = run.evaluator->start();
     EXPECT_EQ(run.step({}).outputs, std::vector<ModelValue>{41});
@@ -318,6 +320,10 @@ TEST(ModelEvaluator, ReadsAndWritesTheElementsOfATable) {
     EXPECT_EQ(run.result.outputs, std::vector<ModelValue>{6});
     EXPECT_EQ(run.evaluator->rootStores(*run.state).at("t"), (std::vector<ModelValue>{4, 6, 6}));
     EXPECT_EQ(run.step({{"i", 3}}).status, EvaluationResult::Status::Fault);
+    // A bench sets the table before a step, its values taken in turn; the table keeps its length.
+    EXPECT_EQ(run.evaluator->setRootStore(*run.state, "t", {7, -2}), (std::vector<ModelValue>{7, -2, 7}));
+    EXPECT_FALSE(run.evaluator->setRootStore(*run.state, "u", {1}));
+    EXPECT_EQ(run.step({{"i", 2}}).outputs, std::vector<ModelValue>{8});
 }
 
 // c ? 1 : f() with f writing a variable of the file: the Switch sets aside a value whose call changed the
@@ -361,14 +367,14 @@ TEST(InputCases, SequencesMeetEachInputsBoundariesWithEveryOthers) {
     const auto met = [](const std::vector<CallSequence>& cases, auto predicate) {
         return std::any_of(cases.begin(), cases.end(), predicate);
     };
-    const auto state = callSequences({CType::integer()}, {CType::integer()}, {0, 2, 170});
+    const auto state = callSequences({CType::integer()}, {{CType::integer()}}, {0, 2, 170});
     for (CValue first : {170.0L, 0.0L, 169.0L})
         for (CValue second : {0.0L, 1.0L, 171.0L, 2.0L}) {
             EXPECT_TRUE(met(state, [&](const CallSequence& c) {
                 return c.calls[0][0] == first && c.calls[1][0] == second;
             })) << static_cast<double>(first) << " then " << static_cast<double>(second);
             EXPECT_TRUE(met(state, [&](const CallSequence& c) {
-                return c.globals[0] == first && c.calls[0][0] == second;
+                return c.globals[0] == std::vector<CValue>{first} && c.calls[0][0] == second;
             })) << static_cast<double>(first) << " with " << static_cast<double>(second);
         }
     EXPECT_TRUE(met(state, [](const CallSequence& c) { return !c.globals[0]; }));
@@ -382,6 +388,104 @@ TEST(InputCases, SequencesMeetEachInputsBoundariesWithEveryOthers) {
             EXPECT_TRUE(call[0] >= 0 && call[0] <= 255) << static_cast<double>(call[0]);
 
     EXPECT_EQ(callSequences({}, {}, {}).size(), 1u);
+}
+
+// A table of the file is one input: a case leaves it as the program starts it or sets all its elements, in
+// its element type, walking its values at different paces, so that a table of five elements rises, falls,
+// holds equal neighbours, holds one value throughout and (where the type has negatives) a negative among
+// positives. It counts as one input of the pairs: a function gets as many cases as with a scalar there.
+TEST(InputCases, ATableIsSetAsOneInputOfUnequalElements) {
+    struct Row {
+        CType element;
+        bool negatives;
+    };
+    const Row rows[] = {{CType::integer(), true}, {CType{false, true, 8}, false}, {CType::doubleType(), true},
+                        {CType{false, false, 16}, true}};
+    for (const auto& [element, negatives] : rows) {
+        const std::string type = element.spelling();
+        const auto cases = callSequences({}, {{element, true}}, {5, 300});
+        EXPECT_EQ(cases, callSequences({}, {{element, true}}, {5, 300})) << type;
+        std::set<std::vector<CValue>> starts;
+        bool left = false, rising = false, falling = false, pairs = false, level = false, negative = false;
+        for (const CallSequence& c : cases) {
+            ASSERT_EQ(c.globals.size(), 1u);
+            if (!c.globals[0]) {
+                left = true;
+                continue;
+            }
+            const std::vector<CValue>& values = *c.globals[0];
+            ASSERT_EQ(values.size(), TABLE_START_VALUES) << type;
+            for (CValue v : values)
+                EXPECT_EQ(convert(v, element), v) << type << " " << static_cast<double>(v);
+            std::vector<CValue> table; // as a table of five elements takes them
+            for (size_t i = 0; i < 5; ++i)
+                table.push_back(startElement(values, i));
+            starts.insert(table);
+            const auto all = [&](auto holds) {
+                for (size_t i = 0; i + 1 < table.size(); ++i)
+                    if (!holds(table[i], table[i + 1]))
+                        return false;
+                return true;
+            };
+            rising = rising || all([](CValue a, CValue b) { return a < b; });
+            falling = falling || all([](CValue a, CValue b) { return a > b; });
+            pairs = pairs || (table[0] == table[1] && table[1] < table[2] && table[2] == table[3]);
+            level = level || all([](CValue a, CValue b) { return a == b; });
+            const auto count = [&](auto holds) { return std::count_if(table.begin(), table.end(), holds); };
+            negative = negative || (count([](CValue v) { return v < 0; }) == 1 &&
+                                    count([](CValue v) { return v > 0; }) == 4);
+        }
+        EXPECT_TRUE(left && rising && falling && pairs && level) << type;
+        EXPECT_EQ(negative, negatives) << type;
+        EXPECT_GE(starts.size(), 32u) << type;
+        EXPECT_EQ(callSequences({CType::integer()}, {{element, true}}, {5, 300}).size(),
+                  callSequences({CType::integer()}, {{element, false}}, {5, 300}).size())
+            << type;
+    }
+}
+
+// The C harness sets every element of a table from its start before the first call, a table longer than the
+// start taking its values in turn; a case that leaves a table sees it as the program starts it, and a const
+// table is only read.
+TEST(CHarness, SetsEveryElementOfATableFromItsStart) {
+    const std::string source = "int history[5] = {1, 2, 3, 4, 5};\nunsigned char levels[20];\n"
+                               "const int limits[2] = {7, 8};\n"
+                               "int first(void) { return history[0] + levels[19] + limits[1]; }\n";
+    const CSourceFacts facts = readCSourceFacts(source);
+    const std::vector<HarnessGlobal> globals = {{"history", CType::integer(), true, true},
+                                                {"levels", CType{false, true, 8}, true, true},
+                                                {"limits", CType::integer(), false, true}};
+    const std::vector<std::vector<CValue>> initial = {{1, 2, 3, 4, 5}, std::vector<CValue>(20, 0), {7, 8}};
+    std::vector<CValue> rising, falling;
+    for (size_t i = 0; i < TABLE_START_VALUES; ++i) {
+        rising.push_back(static_cast<CValue>(i) * 10 - 20);
+        falling.push_back(255 - static_cast<CValue>(i) * 7);
+    }
+    const std::vector<std::vector<GlobalStart>> starts = {
+        {std::nullopt, std::nullopt}, {rising, std::nullopt}, {std::nullopt, falling}, {rising, falling}};
+    HarnessFunction h;
+    h.function = facts.function("first");
+    ASSERT_TRUE(h.function);
+    for (const std::vector<GlobalStart>& start : starts)
+        h.cases.push_back({start, {{}, {}, {}}});
+    const TestSupport::ScratchFolder scratch("table-harness");
+    std::vector<std::vector<std::vector<CaseOutcome>>> outcomes;
+    ASSERT_EQ(runCases(source, globals, {h}, scratch.path().string(), outcomes), "");
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_EQ(outcomes[0].size(), starts.size());
+    for (size_t k = 0; k < starts.size(); ++k) {
+        ASSERT_EQ(outcomes[0][k].size(), CALLS_PER_CASE) << k;
+        const CaseOutcome& after = outcomes[0][k][0];
+        ASSERT_EQ(after.kind, CaseOutcome::Kind::Ended) << k << after.detail;
+        for (size_t g = 0; g < globals.size(); ++g) {
+            std::vector<CValue> expected = initial[g];
+            if (g < starts[k].size() && starts[k][g])
+                for (size_t e = 0; e < expected.size(); ++e)
+                    expected[e] = startElement(*starts[k][g], e);
+            EXPECT_EQ(after.globals[g], expected) << "case " << k << ", " << globals[g].name;
+        }
+        EXPECT_EQ(after.result, after.globals[0][0] + after.globals[1][19] + 8) << k;
+    }
 }
 
 // A sound function system and three spoiled copies: an input driven by nothing, Outports numbered 1 and 3,
@@ -648,7 +752,8 @@ TEST(ModelCheck, StatementsDrawnAboveAnExitKeepTheirMeaning) {
 // knows, a store renamed, a line removed, a global's memory block dropped, a constant returned only in a
 // later state changed, the one relational operator of a state machine's second state flipped, a cast
 // rounding to nearest where it truncates, a bitwise exclusive or computed as an or, an element's decrement
-// made an increment, and an enumeration's object computed as an int.
+// made an increment, an enumeration's object computed as an int, and a comparison of a table's elements
+// flipped.
 TEST(ModelCheck, CatchesBrokenConverters) {
     const TestSupport::ScratchFolder scratch("broken-converters");
     struct Row {
@@ -694,6 +799,14 @@ TEST(ModelCheck, CatchesBrokenConverters) {
         {"enumeration_objects.c", "true", "3 functions: 3 agree"},
         {"enumeration_objects.c", R"x(sed -i -E 's/^( *OutDataType(Mode|Str) +)"uint32"$/\1"int32"/' "$2")x",
          "gears_to_drive: differ"},
+        // A table only read, which starts all zeros: the largest element found as the smallest shows only
+        // where a case sets its elements apart.
+        {"broken/history.c", "true", "1 functions: 1 agree"},
+        {"broken/history.c", R"x(sed -i -E 's/^( *Operator +)">"$/\1"<"/' "$2")x", "worst: differ"},
+        // A product of promoted shorts that divides without saying it rounds toward zero: -1 / 5 is -1.
+        {"narrow_sums.c", "true", "9 functions: 9 agree"},
+        {"narrow_sums.c", R"x(perl -0pi -e 's/(Inputs +"[^"\n]*\/[^"\n]*"\n) *RndMeth +"Zero"\n/$1/g' "$2")x",
+         "short_quotient: differ"},
     };
     int n = 0;
     for (const auto& [fixture, edit, expected] : converters) {

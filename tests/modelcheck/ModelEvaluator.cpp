@@ -1078,15 +1078,22 @@ std::map<std::string, std::vector<ModelValue>> ModelEvaluator::rootStores(ModelS
     return out;
 }
 
-bool ModelEvaluator::setRootStore(ModelState& state, const std::string& name, ModelValue value) const {
+std::optional<std::vector<ModelValue>> ModelEvaluator::setRootStore(ModelState& state, const std::string& name,
+                                                                    const std::vector<ModelValue>& values) const {
     rootStores(state);
-    if (!impl_->root)
-        return false;
+    if (!impl_->root || values.empty())
+        return std::nullopt;
     auto& memory = state.values->memories[impl_->root];
     const auto found = memory.find(name);
     if (found == memory.end())
-        return false;
+        return std::nullopt;
     const ModelDataType type = found->second.declared.value_or(ModelDataType::doubleType());
-    found->second.signal = Signal{convertTo(value, type, Rounding::Zero, false), type, ++state.values->clock};
-    return true;
+    Signal& signal = found->second.signal;
+    // A vector keeps its length: the model's, as the C's table keeps its own.
+    std::vector<ModelValue> elements(signal.elements.size());
+    for (size_t i = 0; i < elements.size(); ++i)
+        elements[i] = convertTo(values[i % values.size()], type, Rounding::Zero, false);
+    signal = Signal{convertTo(values[0], type, Rounding::Zero, false), type, ++state.values->clock};
+    signal.elements = std::move(elements);
+    return signal.elements.empty() ? std::vector<ModelValue>{signal.value} : signal.elements;
 }

@@ -67,9 +67,11 @@ public:
     // The data stores whose memory blocks sit at the root of the model: the file's variables, each a
     // vector's values or a scalar's one value.
     std::map<std::string, std::vector<ModelValue>> rootStores(ModelState& state) const;
-    // Sets a root store, as a test bench writes a variable before a step; false when no memory block at
-    // the root declares it (the model holds no such variable).
-    bool setRootStore(ModelState& state, const std::string& name, ModelValue value) const;
+    // Sets a root store, as a test bench writes a variable before a step: a scalar to values[0], a vector's
+    // element i to values[i % values.size()]. Returns what the store then holds, or nothing when no memory
+    // block at the root declares it (the model holds no such variable).
+    std::optional<std::vector<ModelValue>> setRootStore(ModelState& state, const std::string& name,
+                                                        const std::vector<ModelValue>& values) const;
 
     // What the runs share: the model and each system's blocks in the order they run.
     struct Impl;
