@@ -162,6 +162,37 @@ const WarningCase CASES[] = {
       "adds 1 to its value, where C steps it by the size of what it points to",
       "warning: \"w_walk_{while (n > 0)}.svg\" (function walk): an element taken through the pointer \"p\" (line "
       "{s = s + *p}) reads or writes the data store that holds the pointer's value, not what it points to"}},
+    {"CallersOfAWarnedFunctionInConditions",
+     "extern int mask;\nint bad(int a)\n{\n    return mask & a;\n}\n"
+     "int in_while(int a)\n{\n    while (bad(a) > 3)\n        a--;\n    return a;\n}\n"
+     "int in_if(int a)\n{\n    if (bad(a) == 1)\n        return 2;\n    return 0;\n}\n"
+     "int in_do(int a)\n{\n    do\n        a++;\n    while (bad(a) < 9);\n    return a;\n}\n"
+     "int in_for(int a)\n{\n    int i;\n    for (i = 0; i < bad(a); i++)\n        a++;\n    return a;\n}\n",
+     {"warning: \"w_bad.svg\" (function bad): the bitwise operator (line {mask & a}) takes a value whose type "
+      "neither the diagrams nor the analyser's list of the file give (a variable or a function defined in a "
+      "file the model is not built from, a member of a structure); the model computes it in int, where C may "
+      "compute it and its operands in another type (an unsigned one wraps)",
+      "warning: \"w_in_do_{    do}.svg\" (function in_do): the call of \"bad\" runs the model of a function warned "
+      "about; this function's model may differ from its C as that one's does",
+      "warning: \"w_in_for.svg\" (function in_for): the call of \"bad\" runs the model of a function warned "
+      "about; this function's model may differ from its C as that one's does",
+      "warning: \"w_in_if.svg\" (function in_if): the call of \"bad\" runs the model of a function warned "
+      "about; this function's model may differ from its C as that one's does",
+      "warning: \"w_in_while.svg\" (function in_while): the call of \"bad\" runs the model of a function warned "
+      "about; this function's model may differ from its C as that one's does"}},
+    {"ACallOrAWriteInALaterConditionOfAnElseIfChain",
+     "int reads;\nint twice(int v)\n{\n    return v * 2;\n}\n"
+     "int chain(int a, int b)\n{\n    if (a > 3)\n        return 1;\n    else if (twice(b) > 4)\n        return 2;\n"
+     "    else if (b > 1)\n        return 3;\n    return 0;\n}\n"
+     "int counted(int a)\n{\n    if (a > 4)\n        return 1;\n    else if ((reads = reads + 1) > a)\n"
+     "        return 2;\n    return 0;\n}\n"
+     "int first_only(int a)\n{\n    if (twice(a) > 3)\n        return 1;\n    else if (a < 0)\n        return 2;\n"
+     "    return 0;\n}\n",
+     {"warning: \"w_chain.svg\" (function chain): a condition of the else if chain (line {if (a > 3)}) calls a "
+      "function or writes a variable, which the model does also where a condition before it holds and C does not",
+      "warning: \"w_counted.svg\" (function counted): a condition of the else if chain (line {if (a > 4)}) "
+      "calls a function or writes a variable, which the model does also where a condition before it holds and C "
+      "does not"}},
     {"AnElementTakenThroughAPointer",
      "int get(int *p, int i)\n{\n    int r;\n    r = p[i];\n    if (p[i] > 3)\n        r = 0;\n    return r;\n}\n"
      "int table[3];\nint at(int i)\n{\n    int v[3];\n    v[0] = 1;\n    if (table[i] > v[i])\n        return 1;\n"

@@ -36,6 +36,12 @@ TEST(FileScopeValues, ConstantInitialisersBecomeTheStoresInitialValue) {
         {"", "1e-3 * 2", "0.002"},
         {"", "{3 * 4}", "12"},
         {"[2]", "{1 + 1, 2 * 3}", "[2 6]"},
+        // A string fills a table of characters, with C's ending 0 where the table has room for it.
+        {"[]", "\"AB\"", "[65 66 0]"},
+        {"[5]", "\"a\\n\"", "[97 10 0 0 0]"},
+        {"[3]", "\"abc\"", "[97 98 99]"},
+        {"[]", "\"\\101\\x42\\0\\\"\"", "[65 66 0 34 0]"},
+        {"[]", "\"\"", "zeros(1,1)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fileScopeInitialValue(c.dimensions, c.initialiser), std::optional<std::string>(c.value))
@@ -50,9 +56,13 @@ TEST(FileScopeValues, ComputedInitialisersAndTablesOfUnknownValuesHaveNone) {
         {"", "1 / 0"},  {"", "1 << 40"},   {"", "65536 * 65536"},  {"", "2 +"},
         {"", "()"},     {"", "(1"},        {"", "- -"},
         {"", "\"ab\""}, {"[2][3]", "{{1},{2}}"}, {"", "sizeof(int)"},
-        // A table whose list is longer than the table, holds what is no constant, or is a string; one whose
+        // A table whose list is longer than the table or holds what is no constant; one whose
         // size is no number, or so large it is not written out.
-        {"[2]", "{1,2,3}"}, {"[3]", "{1,k}"}, {"[4]", "\"abc\""}, {"[]", ""}, {"[n]", "{1}"},
+        {"[2]", "{1,2,3}"}, {"[3]", "{1,k}"}, {"[]", ""}, {"[n]", "{1}"},
+        // A string longer than its table, two strings side by side, a bad escape, a code beyond 127
+        // (whose sign the character type decides), a wide string.
+        {"[2]", "\"abc\""}, {"[]", "\"ab\" \"cd\""}, {"[]", "\"a\\\""}, {"[]", "\"\\xff\""},
+        {"[]", "L\"ab\""},
         {"[100000]", ""}, {"[0]", ""},
     };
     for (const auto& [dimensions, initialiser] : cases)

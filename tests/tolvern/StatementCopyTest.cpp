@@ -1,6 +1,7 @@
 #include "rewrites/StatementCopy.h"
 
 #include "conversion/Conversion.h"
+#include "tree/StatementTree.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,15 @@ TEST(StatementCopy, LeavesTheBoxesBehindAndCopiesCallsNamedLikeThem) {
     addSubSystem(model, "from", "STOP", 'A');
     addSubSystem(model, "from", "START#2", 'S');
     addSubSystem(model, "from", "STOP#2", 'S');
-    copyStatements(model, "from", "to", false);
+    StatementTree tree(model);
+    copyStatements(model, "from", "to", false, tree);
     std::vector<std::string> copied;
     for (size_t i : model.elementsOfSystem("to"))
         copied.push_back(model.elements[i].block->name);
     EXPECT_EQ(copied, (std::vector<std::string>{"START#3", "STOP#3"}));
+    // A subsystem without a key files its contents under its name: its copy files them under the same name,
+    // and, the first to file it, holds it for the tree.
+    const std::vector<size_t>& to = model.elementsOfSystem("to");
+    EXPECT_EQ(tree.holderOf("START#2"), to.front());
+    EXPECT_EQ(model.elements[to.front()].block->system_key.str(), "START#2");
 }

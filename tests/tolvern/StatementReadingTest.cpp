@@ -1,15 +1,20 @@
 #include "ControlGroups.h"
 #include "TestSupport.h"
 
+#include "lowering/DiagramGroupLowering.h"
 #include "rewrites/FallThroughBodies.h"
+#include "rewrites/ReturnBranches.h"
+#include "tree/ReturnJoins.h"
 #include "tree/StatementReading.h"
 #include "tree/StatementTree.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,7 +39,8 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 // The diagrams read as the run reads them: each group into the tree, then to the lowering.
 struct ReadTree {
     explicit ReadTree(const Files& files) {
-        StatementReading reading(tree, groupLowering());
+        DiagramGroupLowering lowering(&tree);
+        StatementReading reading(tree, lowering);
         readDiagramsInto(model, reading, files);
     }
     Conversion model;
@@ -299,5 +305,96 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// Two ifs one after the other whose branches return, then a statement and the function's own return. The
+// second if stands after the first, so whichever join is made first, the second if's rest ends up inside the
+// first one's: the plan follows the joins in the order the returns were read.
+struct JoinOrderCase {
+    std::string name;
+    bool firstBodyReadFirst;
+};
+
+std::ostream& operator<<(std::ostream& out, const JoinOrderCase& c) {
+    return out << c.name;
+}
+
+class ReturnJoinOrder : public testing::TestWithParam<JoinOrderCase> {};
+
+TEST_P(ReturnJoinOrder, TheRestOfAnIfIsWhatFollowsItOnceTheEarlierJoinsAreMade) {
+    const std::pair<std::string, std::string> first{"m_a.svg", returnNode(2, 5, true)};
+    const std::pair<std::string, std::string> second{"m_b.svg", returnNode(2, 9, true)};
+    Files files{{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a > 0"}, "m_a.svg"}}) +
+                                   nodeGroup("S5l0r1w1h1x0y0|m|6", RECT, {"5", "Cste"}) +
+                                   ifGroup("S6l0r0w1h1x0y0|m|8", 10, 300, {{"If", {"a > 1"}, "m_b.svg"}}) +
+                                   nodeGroup("S8l0r1w1h1x0y0|m|10", RECT, {"6", "Cste"}) +
+                                   returnNode(9, 11, true)}};
+    files.push_back(GetParam().firstBodyReadFirst ? first : second);
+    files.push_back(GetParam().firstBodyReadFirst ? second : first);
+    ReadTree read(files);
+    Conversion& model = read.model;
+    auto blockOnLine = [&](int32_t line) {
+        for (size_t i : model.elementsOfSystem("m_main.svg"))
+            if (model.elements[i].kind == BLOCK && model.elements[i].block->src_line == line)
+                return i;
+        ADD_FAILURE() << "no block on line " << line;
+        return size_t{0};
+    };
+    const size_t between = blockOnLine(6);
+    const size_t after = blockOnLine(10);
+    const size_t result = blockOnLine(11);
+
+    const ReturnJoinPlan plan = returnJoinsOf(model, read.tree);
+    ASSERT_EQ(plan.joins.size(), 2u);
+    EXPECT_TRUE(plan.left.empty());
+    const ReturnJoin& early = plan.joins[GetParam().firstBodyReadFirst ? 0 : 1];
+    const ReturnJoin& late = plan.joins[GetParam().firstBodyReadFirst ? 1 : 0];
+    EXPECT_EQ(early.body, "m_a.svg");
+    EXPECT_EQ(late.body, "m_b.svg");
+    EXPECT_EQ(early.theIf->line, 4);
+    EXPECT_EQ(late.theIf->line, 8);
+    auto holds = [](const std::vector<size_t>& rest, size_t element) {
+        return std::find(rest.begin(), rest.end(), element) != rest.end();
+    };
+    // The second if's rest: what follows it, never what stands between the two ifs.
+    EXPECT_TRUE(holds(late.rest, after));
+    EXPECT_TRUE(holds(late.rest, result));
+    EXPECT_FALSE(holds(late.rest, between));
+    EXPECT_FALSE(holds(late.rest, late.chooser));
+    EXPECT_TRUE(late.joinsInRest.empty());
+    // The first if's rest: the statements between, the second if, and what follows the second if unless
+    // its join took that first; then that join's else branch, Merge and Outport come along.
+    EXPECT_TRUE(holds(early.rest, between));
+    EXPECT_TRUE(holds(early.rest, late.chooser));
+    EXPECT_EQ(holds(early.rest, result), GetParam().firstBodyReadFirst);
+    EXPECT_EQ(early.joinsInRest, GetParam().firstBodyReadFirst ? std::vector<uint32_t>{} : std::vector<uint32_t>{0u});
+
+    // Made, the second if's rest is an else branch inside the first one's.
+    joinReturningBranches(model, plan, read.tree);
+    EXPECT_EQ(model.elements[result].system.str(), "m_b.svg rest");
+    EXPECT_EQ(model.elements[between].system.str(), "m_a.svg rest");
+    EXPECT_EQ(model.elements[late.chooser].system.str(), "m_a.svg rest");
+    const std::optional<size_t> lateRest = read.tree.holderOf("m_b.svg rest");
+    ASSERT_TRUE(lateRest.has_value());
+    EXPECT_EQ(model.elements[*lateRest].system.str(), "m_a.svg rest");
+}
+
+INSTANTIATE_TEST_SUITE_P(StatementReading, ReturnJoinOrder,
+                         testing::Values(JoinOrderCase{"FirstBodyReadFirst", true},
+                                         JoinOrderCase{"SecondBodyReadFirst", false}),
+                         testing::PrintToStringParamName());
+
+TEST(StatementReading, AReturnInAnIfWithAnElseJoinsNothingAndIsLeftWithTheOthersOfItsFunction) {
+    ReadTree read({{"m_main.svg",
+                    ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a > 0"}, "m_a.svg"}, {"Else", {}, "m_e.svg"}}) +
+                        ifGroup("S6l0r0w1h1x0y0|m|8", 10, 300, {{"If", {"a > 1"}, "m_b.svg"}}) +
+                        returnNode(9, 11, true)},
+                   {"m_a.svg", returnNode(2, 5, true)},
+                   {"m_b.svg", returnNode(2, 9, true)}});
+    const ReturnJoinPlan plan = returnJoinsOf(read.model, read.tree);
+    EXPECT_TRUE(plan.joins.empty());
+    ASSERT_EQ(plan.left.size(), 2u);
+    EXPECT_EQ(plan.left[0].diagram, "m_a.svg");
+    EXPECT_EQ(plan.left[1].diagram, "m_b.svg");
+}
 
 } // namespace

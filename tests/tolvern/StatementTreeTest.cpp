@@ -11,13 +11,13 @@
 namespace {
 
 // A statement subsystem drawn in `system` that files its contents under `key`.
-void addStatement(Conversion& model, const std::string& system, const std::string& key) {
+size_t addStatement(Conversion& model, const std::string& system, const std::string& key) {
     Element e;
     e.kind = BLOCK;
     e.system = system;
     e.block->block_type = "SubSystem";
     e.block->system_key = key;
-    model.appendElement(std::move(e));
+    return model.appendElement(std::move(e));
 }
 
 // "f" holds "s1", which holds "s2", ... up to "s<depth>".
@@ -58,14 +58,15 @@ TEST(StatementTree, ACycleOfSubsystemsStopsAtTheFirstSystemMetTwice) {
     }
 }
 
-TEST(StatementTree, TakesInTheStatementsMadeAfterItWasReadAndKeepsTheFirstHolderOfABody) {
+TEST(StatementTree, TakesInTheSystemsPassesMakeAfterItWasReadAndKeepsTheFirstHolderOfABody) {
     Conversion model;
     addNesting(model, 2);
     StatementTree tree(model);
     EXPECT_FALSE(tree.holderOf("later"));
-    // A pass makes a statement with a body inside "s2", then a copy of it elsewhere under the same key.
-    addStatement(model, "s2", "later");
-    addStatement(model, "f", "later");
+    // A pass makes a statement with a body inside "s2", then a copy of it elsewhere under the same key, and
+    // hands each to the tree as it makes it.
+    tree.madeSystem(addStatement(model, "s2", "later"));
+    tree.madeSystem(addStatement(model, "f", "later"));
     EXPECT_EQ(tree.holderOf("later"), 2u);
     EXPECT_EQ(tree.enclosingBody("later"), "s2");
     EXPECT_EQ(tree.functionOf("later"), "f");

@@ -2,6 +2,7 @@
 
 #include "conversion/ElementModel.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -105,4 +106,40 @@ std::optional<std::string> constantValue(std::string_view text) {
     if (std::optional<uint64_t> code = characterCode(text))
         return std::to_string(*code);
     return floatingValue(text);
+}
+
+std::optional<std::vector<uint64_t>> stringLiteralCodes(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return std::nullopt;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    std::vector<uint64_t> codes;
+    size_t at = 0;
+    while (at < inner.size()) {
+        // One character, or one escape: a letter or sign after the backslash, up to three octal digits, or
+        // x and every hexadecimal digit after it. Each is read as the character constant it would be.
+        size_t length = 1;
+        if (inner[at] == '"')
+            return std::nullopt;
+        if (inner[at] == '\\') {
+            if (at + 1 >= inner.size())
+                return std::nullopt;
+            length = 2;
+            const std::string_view rest = inner.substr(at + 1);
+            if (rest[0] >= '0' && rest[0] <= '7') {
+                length = 1 + std::min<size_t>(3, rest.find_first_not_of("01234567") == std::string_view::npos
+                                                     ? rest.size()
+                                                     : rest.find_first_not_of("01234567"));
+            } else if (rest[0] == 'x') {
+                const size_t end = rest.find_first_not_of("0123456789abcdefABCDEF", 1);
+                length = 1 + (end == std::string_view::npos ? rest.size() : end);
+            }
+        }
+        const std::optional<uint64_t> code =
+            characterCode("'" + std::string(inner.substr(at, length)) + "'");
+        if (!code)
+            return std::nullopt;
+        codes.push_back(*code);
+        at += length;
+    }
+    return codes;
 }

@@ -3,9 +3,15 @@
 // constant loses its suffix (2.5f is 2.5).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // None when the text is no constant (a variable, an expression).
 std::optional<std::string> constantValue(std::string_view text);
+
+// The character codes of one C string literal, without the 0 that ends it: "A\\n" gives 65 and 10. None
+// for text that is no single literal (a prefix such as L, two literals side by side, a bad escape).
+std::optional<std::vector<uint64_t>> stringLiteralCodes(std::string_view text);

@@ -108,6 +108,16 @@ struct LinePart {
     bool dst_ref = false;
 };
 
+// Calls visit(name) for each block the line enters: its end and its branches' ends, those that name one.
+template <class Visit>
+void forEachDestination(const LinePart& line, Visit&& visit) {
+    if (!line.dst_block.empty())
+        visit(line.dst_block);
+    for (const BranchEntry& b : line.branch)
+        if (!b.dst_block.empty())
+            visit(b.dst_block);
+}
+
 struct AnnotationPart {
     std::string text;
     int32_t x = 0;

@@ -14,6 +14,7 @@
 #include "rewrites/ReadsAcrossWrites.h"
 #include "rewrites/FallThroughBodies.h"
 #include "tree/ForIteratorSystems.h"
+#include "tree/ReturnJoins.h"
 #include "tree/StatementTree.h"
 #include "lowering/Declarations.h"
 #include "conversion/TagRecord.h"
@@ -217,11 +218,17 @@ void modifyModel(Conversion& model, StatementTree& tree) {
     model.console.say("modifying ... ");
     // Decided on the statements as read, before any pass moves a block.
     const std::vector<FallThrough> fallThroughs = fallThroughsOf(tree);
-    // While every line still joins the blocks the analyser drew and before the priorities are set.
-    separateReadsAcrossWrites(model);
-    // The passes below query the tree, which takes in the statements they make.
-    std::vector<Conversion::ReturnInBody> returns = joinReturningBranches(model, tree);
-    addFallThroughBodies(model, fallThroughs, returns);
+    // While every line still joins the blocks the analyser drew.
+    const std::vector<ReadAcrossWrites> readsAcrossWrites = readsAcrossWritesOf(model, tree);
+    // Before the priorities are set, and before any pass moves the blocks the plan names.
+    separateReadsAcrossWrites(model, readsAcrossWrites);
+    // Which returns join their If's other branches, and what follows each such If, decided before a join
+    // moves any block: after the reads above, which belong to the statements they feed.
+    ReturnJoinPlan joins = returnJoinsOf(model, tree);
+    joinReturningBranches(model, joins, tree);
+    std::vector<Conversion::ReturnInBody> returns = std::move(joins.left);
+    // The passes below query the tree, which takes in the systems they make.
+    addFallThroughBodies(model, fallThroughs, returns, tree);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
     keepLoopExits(model, tree, returns);

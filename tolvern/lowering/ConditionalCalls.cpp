@@ -71,6 +71,16 @@ void noteChosenValues(Conversion& model, const std::string& block, std::string_v
                          writes, idLine);
 }
 
+void noteLaterCondition(Conversion& model, const std::string& block, std::string_view condition, int32_t idLine) {
+    std::vector<std::string> callees = calledFunctions(condition);
+    const bool writes = !writtenVariables(condition).empty();
+    if (callees.empty() && !writes)
+        return;
+    model.conditionalBlocks.push_back(
+        {{block, model.currentSystem(), model.current_source_file, idLine}, true, std::move(callees), false, writes,
+         true});
+}
+
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {
     model.conditionalBlocks.push_back(
         {{block, model.currentSystem(), model.current_source_file, idLine}, false, {}, false, false});

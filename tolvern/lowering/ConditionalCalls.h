@@ -37,3 +37,7 @@ void noteConditionalBlock(Conversion& model, const std::string& block, std::vect
 // Notes the Logic block of a && or || node drawn with its operands as nodes of their own: what feeds its
 // right input is looked at once the links are known.
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine);
+
+// Notes a condition of an else-if chain after the first, drawn for the If block `block`: its calls and
+// writes, which the model makes also where a condition before it holds and C skips them.
+void noteLaterCondition(Conversion& model, const std::string& block, std::string_view condition, int32_t idLine);

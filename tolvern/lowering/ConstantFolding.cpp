@@ -9,14 +9,14 @@ namespace {
 
 class Folder {
 public:
-    Folder(Conversion& model, const std::string& system) : model_(model), system_(system) {}
+    Folder(const Conversion& model, const InputFeeds& feeds) : model_(model), feeds_(feeds) {}
 
     std::optional<ConstantNumber> fold(size_t block, int depth) {
         // An expression a C initialiser writes is short; a loop of lines is none.
         if (depth > 64)
             return std::nullopt;
         taken_.push_back(block);
-        const BlockPart& b = *std::as_const(model_.elements[block]).block;
+        const BlockPart& b = *model_.elements[block].block;
         switch (blockTypeOf(b.block_type)) {
         case BlockType::Constant:
             return constantNumber(b.value.str());
@@ -46,7 +46,7 @@ public:
 private:
     // A sum or product taken left to right as C groups it; an integer quotient rounds toward zero.
     std::optional<ConstantNumber> combine(size_t block, int depth, bool sum) {
-        const std::string signs = std::as_const(model_.elements[block]).block->inputs.str();
+        const std::string signs = model_.elements[block].block->inputs.str();
         if (signs.empty() || signs.find_first_not_of(sum ? "+-" : "*/") != std::string::npos)
             return std::nullopt;
         std::optional<ConstantNumber> result = ConstantNumber{sum ? 0.0L : 1.0L, true};
@@ -70,44 +70,32 @@ private:
         return ConstantNumber{convertedToIntegerType(in.value, *range), true};
     }
 
-    // The value at input `port` of the block: one line alone ends there, without branches.
+    // The value at input `port` of the block: one line alone ends there, without branches, and leaves a
+    // block of the system.
     std::optional<ConstantNumber> input(size_t block, int32_t port, int depth) {
-        const std::string& name = std::as_const(model_.elements[block]).block->name;
-        std::optional<size_t> line;
-        for (size_t i : model_.elementsOfSystem(system_)) {
-            const Element& l = std::as_const(model_.elements[i]);
-            if (l.kind != LINE)
+        std::optional<InputFeeds::Feed> only;
+        for (const InputFeeds::Feed& feed : feeds_.into(model_.elements[block].block->name)) {
+            if (feed.port != port)
                 continue;
-            const bool here = l.line->dst_block == name && l.line->dst_port == port;
-            bool branchHere = false;
-            for (const BranchEntry& branch : l.line->branch)
-                branchHere = branchHere || (branch.dst_block == name && branch.dst_port == port);
-            if (branchHere || (here && (line || !l.line->branch.empty())))
+            if (only || feed.branch || !feed.source)
                 return std::nullopt;
-            if (here)
-                line = i;
+            only = feed;
         }
-        if (!line)
+        if (!only)
             return std::nullopt;
-        std::optional<size_t> source;
-        for (size_t s : model_.elementsNamed(std::as_const(model_.elements[*line]).line->src_block))
-            if (model_.elements[s].kind == BLOCK && model_.elements[s].system == system_)
-                source = s;
-        if (!source)
-            return std::nullopt;
-        taken_.push_back(*line);
-        return fold(*source, depth + 1);
+        taken_.push_back(only->line);
+        return fold(*only->source, depth + 1);
     }
 
-    Conversion& model_;
-    const std::string& system_;
+    const Conversion& model_;
+    const InputFeeds& feeds_;
     std::vector<size_t> taken_;
 };
 
 } // namespace
 
-std::optional<FoldedConstant> foldedConstant(Conversion& model, const std::string& system, size_t block) {
-    Folder folder(model, system);
+std::optional<FoldedConstant> foldedConstant(const Conversion& model, const InputFeeds& feeds, size_t block) {
+    Folder folder(model, feeds);
     const std::optional<ConstantNumber> value = folder.fold(block, 0);
     if (!value || !std::isfinite(value->value))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "conversion/Conversion.h"
+#include "conversion/InputFeeds.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ struct FoldedConstant {
     std::vector<size_t> elements;
 };
 
-// The value the block of `system` gives when it and everything that feeds it are constants, sums,
-// products, gains and conversions of them, each line feeding one input; none otherwise, or when C would
-// divide by zero or leave the value undefined.
-std::optional<FoldedConstant> foldedConstant(Conversion& model, const std::string& system, size_t block);
+// The value the block gives when it and everything that feeds it (as `feeds`, of the block's system, tell)
+// are constants, sums, products, gains and conversions of them, each input fed by one line that does not
+// branch; none otherwise, or when C would divide by zero or leave the value undefined.
+std::optional<FoldedConstant> foldedConstant(const Conversion& model, const InputFeeds& feeds, size_t block);

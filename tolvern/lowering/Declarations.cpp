@@ -4,6 +4,7 @@
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "conversion/InputFeeds.h"
 #include "lowering/ConstantFolding.h"
 #include "lowering/GroupRecords.h"
 
@@ -29,25 +30,13 @@ void warn(Conversion& model, const std::string& diagram, const std::string& what
     model.console.warnAbout(drawn, functionOfDiagram(drawn, sourceOf(model, diagram)), what);
 }
 
-// The line into `block`, when one line alone ends there, and the Constant it comes from.
-std::pair<std::optional<size_t>, std::optional<size_t>> constantInto(Conversion& model,
-                                                                     const std::string& system,
-                                                                     const std::string& block) {
-    std::optional<size_t> line;
-    for (size_t i : model.elementsOfSystem(system)) {
-        const Element& l = model.elements[i];
-        if (l.kind == LINE && l.line->dst_block == block && l.line->branch.empty())
-            line = i;
-    }
-    if (!line)
-        return {};
-    for (size_t s : model.elementsNamed(model.elements[*line].line->src_block)) {
-        const Element& source = model.elements[s];
-        if (source.kind == BLOCK && source.system == system &&
-            blockTypeOf(source.block->block_type) == BlockType::Constant)
-            return {line, s};
-    }
-    return {line, std::nullopt};
+// The line that feeds the block without branching, the last of them among the elements when several do.
+std::optional<InputFeeds::Feed> lineInto(const InputFeeds& feeds, const std::string& block) {
+    std::optional<InputFeeds::Feed> line;
+    for (const InputFeeds::Feed& feed : feeds.into(block))
+        if (!feed.branch)
+            line = feed;
+    return line;
 }
 
 // The variable's own box among the initialiser's writes, when it has one.
@@ -85,37 +74,30 @@ struct ConstantWrite {
     std::string value;
     std::vector<size_t> taken;
 };
-std::optional<ConstantWrite> constantWrite(Conversion& model, const Conversion::Declaration& d,
-                                           size_t write) {
-    const auto [line, constant] = constantInto(model, d.diagram, model.elements[write].block->name);
-    const std::optional<std::string> value =
-        constant ? constantValue(model.elements[*constant].block->value.str()) : std::nullopt;
-    if (value)
-        return ConstantWrite{*value, {write, *line, *constant}};
-    if (!line)
+std::optional<ConstantWrite> constantWrite(Conversion& model, const InputFeeds& feeds, size_t write) {
+    const std::optional<InputFeeds::Feed> line = lineInto(feeds, model.elements[write].block->name);
+    if (!line || !line->source)
         return std::nullopt;
+    const Element& source = std::as_const(model.elements[*line->source]);
+    if (blockTypeOf(source.block->block_type) == BlockType::Constant)
+        if (const std::optional<std::string> value = constantValue(source.block->value.str()))
+            return ConstantWrite{*value, {write, line->line, *line->source}};
     // An expression of constants (`PERIOD - 1` once the macro is replaced) is computed here, as C
     // computes it before the program starts.
-    std::optional<size_t> source;
-    for (size_t s : model.elementsNamed(model.elements[*line].line->src_block))
-        if (model.elements[s].kind == BLOCK && model.elements[s].system == d.diagram)
-            source = s;
-    if (!source)
-        return std::nullopt;
-    std::optional<FoldedConstant> folded = foldedConstant(model, d.diagram, *source);
+    std::optional<FoldedConstant> folded = foldedConstant(model, feeds, *line->source);
     if (!folded)
         return std::nullopt;
     folded->elements.push_back(write);
-    folded->elements.push_back(*line);
+    folded->elements.push_back(line->line);
     return ConstantWrite{folded->value, std::move(folded->elements)};
 }
 
-void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_t memory,
-                      const Conversion::Declaration::InitialWrite& own) {
+void keepInitialValue(Conversion& model, const InputFeeds& feeds, const Conversion::Declaration& d,
+                      size_t memory, const Conversion::Declaration::InitialWrite& own) {
     const std::optional<size_t> write = writeOf(model, d, own, BlockType::DataStoreWrite);
     if (!write)
         return;
-    const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+    const std::optional<ConstantWrite> kept = constantWrite(model, feeds, *write);
     if (!kept)
         return warnNoConstant(model, d);
     model.elements[memory].block->value = kept->value;
@@ -125,7 +107,8 @@ void keepInitialValue(Conversion& model, const Conversion::Declaration& d, size_
 
 // A static array's list in braces, drawn as the writes of its elements: their constants make the initial
 // value of its memory ("[4 5 6]"), and the writes are taken out with everything made for them.
-void keepInitialElements(Conversion& model, const Conversion::Declaration& d, size_t memory) {
+void keepInitialElements(Conversion& model, const InputFeeds& feeds, const Conversion::Declaration& d,
+                         size_t memory) {
     std::vector<std::string> values;
     std::vector<size_t> taken;
     for (const Conversion::Declaration::InitialWrite& w : d.initialWrites) {
@@ -134,7 +117,7 @@ void keepInitialElements(Conversion& model, const Conversion::Declaration& d, si
         const std::optional<size_t> write = writeOf(model, d, w, BlockType::SubSystem);
         if (!write)
             return;
-        const std::optional<ConstantWrite> kept = constantWrite(model, d, *write);
+        const std::optional<ConstantWrite> kept = constantWrite(model, feeds, *write);
         if (!kept)
             return warnNoConstant(model, d);
         if (values.size() <= static_cast<size_t>(w.element))
@@ -169,10 +152,12 @@ void keepInitialValues(Conversion& model, const Conversion::Declaration& d) {
     const std::optional<size_t> memory = memoryOf(model, d);
     if (!memory)
         return;
+    // Nothing of the diagram is taken out until its writes were all looked at.
+    const InputFeeds feeds(model, d.diagram);
     if (const std::optional<Conversion::Declaration::InitialWrite> own = ownWrite(d))
-        keepInitialValue(model, d, *memory, *own);
+        keepInitialValue(model, feeds, d, *memory, *own);
     else
-        keepInitialElements(model, d, *memory);
+        keepInitialElements(model, feeds, d, *memory);
 }
 
 // An array whose list in braces is drawn as the writes of every one of its elements (the analyser writes

@@ -2,6 +2,7 @@
 
 #include "conversion/ElementModel.h"
 #include "lowering/BlockFactory.h"
+#include "lowering/ConditionalCalls.h"
 #include "lowering/ControlBlocks.h"
 #include "lowering/ExpressionSubsystem.h"
 #include "tree/IfBranches.h"
@@ -41,6 +42,9 @@ void buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
     ifPart.num_inputs = expression.count;
     for (int32_t i = 1; i <= expression.count; ++i)
         addLine(model, expression.index, ifBlock, i, i);
+    for (size_t k = 1; k < conditions.size(); ++k)
+        noteLaterCondition(model, model.elements[ifBlock].block->name, conditions[k],
+                           model.tagRecord(0).source_line);
 
     addActionBranches(model, ifBlock, "If Action\\nSubsystem", actions);
 }

@@ -6,6 +6,7 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
+#include "conversion/InputFeeds.h"
 #include "tree/StatementTree.h"
 
 #include <algorithm>
@@ -133,13 +134,7 @@ bool groupingUnknown(const std::string& signs) {
            signs.find('/', 1) != std::string::npos;
 }
 
-// Where a line or one of its branches ends at an input.
-struct Feed {
-    size_t line = 0;
-    // The branch that ends there; none when the line itself does.
-    std::optional<size_t> branch;
-    std::optional<size_t> source;
-};
+using Feed = InputFeeds::Feed;
 
 class ArithmeticPass {
 public:
@@ -305,39 +300,22 @@ private:
         return found == model_.resultTypes.end() ? "" : dataTypeOf(found->second);
     }
 
-    // What ends at each input of the blocks of `system`, by block name and port, found in one walk of
-    // the system and walked again only after the system changed.
-    const std::unordered_map<std::string, Feed>& feedsOf(const SharedText& system) {
+    // What ends at each input of the blocks of `system`, found in one walk of the system and walked again
+    // only after the system changed.
+    const InputFeeds& feedsOf(const SharedText& system) {
         auto known = feeds_.find(system.str());
-        if (known != feeds_.end())
-            return known->second;
-        std::unordered_map<std::string, Feed>& feeds = feeds_[system.str()];
-        for (size_t i : model_.elementsOfSystem(system.str())) {
-            const Element& l = element(i);
-            // A line whose source a rewrite took away is never written: a read made again feeds its end.
-            if (l.kind != LINE || l.line->src_block.empty())
-                continue;
-            std::optional<size_t> source;
-            for (size_t s : model_.elementsNamed(l.line->src_block))
-                if (element(s).kind == BLOCK && element(s).system == system)
-                    source = s;
-            if (l.line->branch.empty())
-                feeds.try_emplace(inputKey(l.line->dst_block, l.line->dst_port), Feed{i, std::nullopt, source});
-            for (size_t k = 0; k < l.line->branch.size(); ++k)
-                feeds.try_emplace(inputKey(l.line->branch[k].dst_block, l.line->branch[k].dst_port),
-                                  Feed{i, k, source});
-        }
-        return feeds;
+        if (known == feeds_.end())
+            known = feeds_.try_emplace(system.str(), model_, system.str()).first;
+        return known->second;
     }
 
-    static std::string inputKey(const std::string& block, int32_t port) {
-        return block + '\n' + std::to_string(port);
-    }
-
+    // The first line, or branch, in element order that ends at the input. A line whose source a rewrite
+    // took away is never written: a read made again feeds its end.
     std::optional<Feed> feedOf(size_t block, int32_t port) {
-        const std::unordered_map<std::string, Feed>& feeds = feedsOf(element(block).system);
-        const auto found = feeds.find(inputKey(element(block).block->name, port));
-        return found == feeds.end() ? std::nullopt : std::optional<Feed>(found->second);
+        for (const Feed& feed : feedsOf(element(block).system).into(element(block).block->name))
+            if (feed.port == port && feed.sourced)
+                return feed;
+        return std::nullopt;
     }
 
     // Forgets what ends where in the system of `block`, whose lines changed.
@@ -818,7 +796,7 @@ private:
     std::unordered_map<std::string, std::string> functions_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
     std::unordered_map<std::string, std::string> fileScope_;
-    std::unordered_map<std::string, std::unordered_map<std::string, Feed>> feeds_;
+    std::unordered_map<std::string, InputFeeds> feeds_;
     std::unordered_map<size_t, ValueType> types_;
     std::unordered_set<size_t> typing_;
 };

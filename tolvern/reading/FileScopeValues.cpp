@@ -94,6 +94,9 @@ std::optional<size_t> elementCount(std::string_view dimensions, std::string_view
         return std::nullopt;
     const std::string_view count = trimmed(dimensions.substr(1, dimensions.size() - 2));
     if (count.empty()) {
+        // A string's characters and the 0 that ends it.
+        if (const auto codes = stringLiteralCodes(initialiser))
+            return codes->size() + 1;
         const auto items = bracedItems(initialiser);
         return items && !items->empty() ? std::optional<size_t>(items->size()) : std::nullopt;
     }
@@ -162,7 +165,18 @@ std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, st
                        ? std::optional<std::string>("0")
                        : std::nullopt;
         std::vector<std::string> elements(*count, "0");
-        if (!initialiser.empty()) {
+        if (!initialiser.empty() && initialiser.front() == '"') {
+            // A string fills a table of characters, C's ending 0 where the table has room for it. A code
+            // beyond 127 is left unknown: whether it is negative depends on the character type.
+            const auto codes = stringLiteralCodes(initialiser);
+            if (!codes || codes->size() > *count)
+                return std::nullopt;
+            for (size_t k = 0; k < codes->size(); ++k) {
+                if ((*codes)[k] > 127)
+                    return std::nullopt;
+                elements[k] = std::to_string((*codes)[k]);
+            }
+        } else if (!initialiser.empty()) {
             const auto items = bracedItems(initialiser);
             if (!items || items->size() > *count)
                 return std::nullopt;

@@ -4,6 +4,7 @@
 #include "conversion/Conversion.h"
 #include "lowering/BlockFactory.h"
 #include "rewrites/StatementCopy.h"
+#include "tree/MadeSystems.h"
 
 #include <algorithm>
 #include <array>
@@ -155,8 +156,8 @@ std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, cons
 
 class BranchBuilder {
 public:
-    BranchBuilder(Conversion& model, size_t at)
-        : model_(model), at_(at), system_(model.elements[at].system),
+    BranchBuilder(Conversion& model, size_t at, MadeSystems& made)
+        : model_(model), made_(made), at_(at), system_(model.elements[at].system),
           sourceFile_(model.elements[at].source_file), lines_(model, model.elements[at].system.str()) {}
 
     void build(const std::vector<ConditionalInput>& inputs) {
@@ -248,6 +249,7 @@ private:
         const size_t action = addSubSystem(
             model_, model_.makeUniqueName("If Action\\nSubsystem"), system_,
             system_.str() + " conditional " + std::to_string(++model_.conditionalSystems), x, y, 80, 50);
+        made_.madeSystem(action);
         BlockPart& b = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         b.ports[OUT_PORTS] = 1;
@@ -356,6 +358,7 @@ private:
     }
 
     Conversion& model_;
+    MadeSystems& made_;
     size_t at_;
     SharedText system_;
     SharedText sourceFile_;
@@ -387,6 +390,7 @@ std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at) {
     return inputs;
 }
 
-void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs) {
-    BranchBuilder(model, at).build(inputs);
+void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs,
+                              MadeSystems& made) {
+    BranchBuilder(model, at, made).build(inputs);
 }

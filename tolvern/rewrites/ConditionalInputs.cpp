@@ -5,6 +5,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/ElementModel.h"
+#include "rewrites/BlockEffects.h"
 #include "rewrites/ConditionalBranches.h"
 #include "tree/StatementTree.h"
 
@@ -53,36 +54,6 @@ bool mayFault(Conversion& model, const std::string& system, const Element& e) {
         if (model.elements[i].kind == BLOCK && mayFault(model, inside, model.elements[i]))
             return true;
     return false;
-}
-
-// Whether the block, or a block inside a subsystem the converter made of it, writes a data store; a call's
-// writes are its callee's (changingFunctions).
-bool writesStore(Conversion& model, const Element& e) {
-    const BlockPart& b = *e.block;
-    const BlockType type = blockTypeOf(b.block_type);
-    if (type == BlockType::DataStoreWrite)
-        return true;
-    if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
-        return false;
-    const std::vector<size_t> members = model.elementsOfSystem(b.system_key.str());
-    return std::any_of(members.begin(), members.end(), [&model](size_t i) {
-        return model.elements[i].kind == BLOCK && writesStore(model, model.elements[i]);
-    });
-}
-
-// The functions called by a block, or inside a subsystem the converter made of it.
-void collectCallees(Conversion& model, const Element& e, std::vector<std::string>& callees) {
-    const BlockPart& b = *e.block;
-    if (!b.callee.empty()) {
-        callees.push_back(b.callee.str());
-        return;
-    }
-    if (blockTypeOf(b.block_type) != BlockType::SubSystem || b.system_key.empty())
-        return;
-    const std::vector<size_t> members = model.elementsOfSystem(b.system_key.str());
-    for (size_t i : members)
-        if (model.elements[i].kind == BLOCK)
-            collectCallees(model, model.elements[i], callees);
 }
 
 // The functions that change variables not their own, directly or through the functions they call.
@@ -145,6 +116,8 @@ notedInstances(Conversion& model) {
     std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> instances;
     bool indexed = false;
     for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks) {
+        if (noted.laterCondition)
+            continue;
         std::optional<size_t> original;
         for (size_t i : model.elementsNamed(noted.node.name))
             if (model.elements[i].kind == BLOCK)
@@ -179,6 +152,17 @@ void warnUnbuiltWrite(Conversion& model, const Conversion::NotedNode& node) {
                                 "writes the variable also where C skips the write");
 }
 
+// A condition of an else-if chain after the first that calls a function or writes a variable: the If block
+// takes every condition at once, so the model makes the call or the write also where a condition before
+// it holds (a call that changes nothing may still not end there, or divide by 0).
+void warnLaterCondition(Conversion& model, const Conversion::NotedNode& node) {
+    const std::string diagram = model.diagramOf(node.system);
+    model.console.warnAbout(diagram, functionOfDiagram(diagram, node.sourceFile),
+                            "a condition of the else if chain (" + lineText(node.line) +
+                                ") calls a function or writes a variable, which the model does also where a "
+                                "condition before it holds and C does not");
+}
+
 } // namespace
 
 void buildConditionalInputs(Conversion& model, StatementTree& tree) {
@@ -189,6 +173,11 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
         return std::any_of(callees.begin(), callees.end(),
                            [&changing](const std::string& callee) { return changing.count(callee) > 0; });
     };
+    // Once per If block: its later conditions were noted one by one.
+    std::set<std::pair<std::string, std::string>> warnedChains;
+    for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks)
+        if (noted.laterCondition && warnedChains.emplace(noted.node.system, noted.node.name).second)
+            warnLaterCondition(model, noted.node);
     for (const auto& [noted, blocks] : notedInstances(model))
         for (size_t at : blocks) {
             bool needed = noted->fromText && (noted->mayFault || noted->writes || changes(noted->callees));
@@ -207,7 +196,7 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
                 needed = needed || changes(callees);
             }
             if (needed && !inputs.empty())
-                buildConditionalBranches(model, at, inputs);
+                buildConditionalBranches(model, at, inputs, tree);
             else if (noted->writes)
                 warnUnbuiltWrite(model, noted->node);
         }

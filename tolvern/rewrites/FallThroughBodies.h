@@ -3,6 +3,7 @@
 #pragma once
 
 #include "conversion/Conversion.h"
+#include "tree/MadeSystems.h"
 #include "tree/StatementTree.h"
 
 #include <optional>
@@ -27,6 +28,6 @@ std::vector<FallThrough> fallThroughsOf(StatementTree& tree);
 
 // Gives each case body that falls through the bodies it runs on into. A return copied so is one more return
 // of the body it now ends, added to `returns`; a body that would run on into one whose nested statements
-// return is reported, as the model does not end the function there.
+// return is reported, as the model does not end the function there. The copies' subsystems go to `made`.
 void addFallThroughBodies(Conversion& model, const std::vector<FallThrough>& fallThroughs,
-                          std::vector<Conversion::ReturnInBody>& returns);
+                          std::vector<Conversion::ReturnInBody>& returns, MadeSystems& made);

@@ -5,6 +5,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "rewrites/BlockEffects.h"
 #include "rewrites/ReadsAcrossWrites.h"
 #include "rewrites/StatementCopy.h"
 #include "tree/StatementTree.h"
@@ -22,16 +23,6 @@ namespace {
 
 BlockType typeOf(const Conversion& model, size_t i) {
     return blockTypeOf(model.elements[i].block->block_type);
-}
-
-std::vector<std::string> destinations(const LinePart& l) {
-    std::vector<std::string> ends;
-    if (!l.dst_block.empty())
-        ends.push_back(l.dst_block);
-    for (const BranchEntry& b : l.branch)
-        if (!b.dst_block.empty())
-            ends.push_back(b.dst_block);
-    return ends;
 }
 
 // The stores of one loop left early.
@@ -386,8 +377,7 @@ private:
                 continue;
             const LinePart& l = *model_.elements[i].line;
             if (l.src_block == anchorName)
-                for (const std::string& end : destinations(l))
-                    own.insert(end);
+                forEachDestination(l, [&own](const std::string& end) { own.insert(end); });
             if (l.dst_block == anchorName)
                 own.insert(l.src_block);
         }
@@ -442,10 +432,10 @@ private:
         auto crosses = [&rest](const LinePart& l) {
             bool inside = rest.count(l.src_block) > 0;
             bool outside = !inside;
-            for (const std::string& end : destinations(l)) {
+            forEachDestination(l, [&](const std::string& end) {
                 inside = inside || rest.count(end);
                 outside = outside || !rest.count(end);
-            }
+            });
             return inside && outside;
         };
         std::map<std::string, bool> readsDown; // read -> whether it feeds only the rest
@@ -465,9 +455,10 @@ private:
         }
         for (size_t i : members)
             if (model_.elements[i].kind == LINE && readsDown.count(model_.elements[i].line->src_block))
-                for (const std::string& end : destinations(*model_.elements[i].line))
+                forEachDestination(*model_.elements[i].line, [&](const std::string& end) {
                     if (!rest.count(end))
                         readsDown[model_.elements[i].line->src_block] = false;
+                });
         for (const auto& [read, down] : readsDown)
             if (down) {
                 rest.insert(read);
@@ -614,6 +605,7 @@ private:
                 step.rest.push_back(i);
         if (!step.rest.empty())
             guard(body, step, stores.on, true);
+        runConditionWhileOn(body, condition, stores.on);
 
         const std::array<int32_t, 4> at = model_.elements[*out].block->position;
         placing_ = placeOf(*out);
@@ -629,6 +621,42 @@ private:
         addLine(model_, join, *out, 1, 1);
     }
 
+    // A condition that calls a function or writes a variable (`(c = next()) != 0`) runs only while the
+    // loop goes on: after a break or a return C does not evaluate it again. Its subsystem becomes an action
+    // subsystem that an If runs while `store` is 1; its output holds while it does not run, which the join
+    // with the store turns to 0 anyway. A condition without effects is left as it is.
+    void runConditionWhileOn(const std::string& body, const std::string& condition, const std::string& store) {
+        std::optional<size_t> block;
+        for (size_t i : model_.elementsOfSystem(body))
+            if (model_.elements[i].kind == BLOCK && model_.elements[i].block->name == condition)
+                block = i;
+        if (!block || typeOf(model_, *block) != BlockType::SubSystem ||
+            model_.elements[*block].block->ports[IFACTION_PORTS] != 0)
+            return;
+        std::vector<std::string> callees;
+        collectCallees(model_, model_.elements[*block], callees);
+        if (callees.empty() && !writesStore(model_, model_.elements[*block]))
+            return;
+        // Contents a copied statement shares would make every copy's condition wait for an If.
+        if (holdersOf(model_.elements[*block].block->system_key.str()).size() != 1) {
+            const std::string diagram = model_.diagramOf(body);
+            model_.console.warnAbout(diagram, functionOfDiagram(diagram, sourceFile_),
+                                     "the loop's condition calls a function or writes a variable, and the "
+                                     "model evaluates it once more after the loop is left, where C does not");
+            return;
+        }
+        const std::array<int32_t, 4> at = model_.elements[*block].block->position;
+        placing_ = placeOf(*block);
+        const size_t read = readStore(store, body, at[LEFT] - 120, at[TOP], true);
+        const size_t chooser = newBlock("If", "If", body, at[LEFT] - 70, at[TOP], 40, 30, true);
+        model_.elements[chooser].block->ports = {1, 1};
+        model_.elements[chooser].block->num_inputs = 1;
+        model_.elements[*block].block->ports[IFACTION_PORTS] = 1;
+        addActionPort(model_, SharedText(model_.elements[*block].block->system_key.str()), "then");
+        addLine(model_, read, chooser, 1, 1);
+        addLine(model_, chooser, *block, 1, IFACTION_PORT);
+    }
+
     // Moves the level's rest into an action subsystem that an If runs while `store` is 1.
     void guard(const std::string& system, const Level& level, const std::string& store, bool below) {
         if (level.rest.empty())
@@ -642,6 +670,7 @@ private:
         const size_t action = addSubSystem(model_, "If Action\\nSubsystem", system,
                                            system + " after exit " + std::to_string(++guards_),
                                            level.left + 190, level.top, 80, 50);
+        tree_.madeSystem(action);
         BlockPart& actionBlock = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         actionBlock.ports[IFACTION_PORTS] = 1;

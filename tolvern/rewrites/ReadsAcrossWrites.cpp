@@ -6,6 +6,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/SharedText.h"
 #include "tree/StatementPlace.h"
+#include "tree/StatementTree.h"
 
 #include <array>
 #include <optional>
@@ -30,8 +31,8 @@ std::vector<ReadEnd> endsOf(const LinePart& l) {
 // The blocks, lines and data flow of one system.
 class SystemFlow {
 public:
-    SystemFlow(Conversion& model, const std::string& system)
-        : model_(model), places_(model, model.elementsOfSystem(system)) {
+    SystemFlow(Conversion& model, const StatementTree& tree, const std::string& system)
+        : model_(model), places_(tree.placesIn(model.elementsOfSystem(system))) {
         for (size_t i : model.elementsOfSystem(system)) {
             const Element& e = model.elements[i];
             if (e.kind == BLOCK)
@@ -73,7 +74,7 @@ public:
     std::vector<size_t> writesAfter(const BlockPart& read, size_t readIndex) const {
         std::vector<size_t> writes;
         for (const auto& [name, i] : blocks_) {
-            const BlockPart& b = *std::as_const(model_.elements[i]).block;
+            const BlockPart& b = *model_.elements[i].block;
             if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
                 b.data_store_name.str() != read.data_store_name.str())
                 continue;
@@ -90,15 +91,15 @@ public:
     StatementPlace placeOf(size_t block) const { return places_.of(block); }
 
 private:
-    Conversion& model_;
+    const Conversion& model_;
     SystemPlaces places_;
     std::unordered_map<std::string, size_t> blocks_;
     std::unordered_map<std::string, std::vector<std::string>> users_;
 };
 
 // Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, or
-// later on the same line, not feeding it. A loop's step and condition move below the body later, so they follow every write of the body
-// and precede none.
+// later on the same line, not feeding it. A loop's step and condition move below the body later, so they
+// follow every write of the body and precede none.
 bool afterAWrite(const Conversion& model, const SystemFlow& flow, const std::vector<size_t>& writes,
                  size_t user) {
     const BlockPart& u = *model.elements[user].block;
@@ -136,56 +137,43 @@ void leaveEnds(LinePart& line, const std::vector<ReadEnd>& late) {
     }
 }
 
-// Gives the ends of line `i` that belong to statements after a write of the store its source reads a read
-// of their own.
-void separateAt(Conversion& model, const SystemFlow& flow, size_t i, const std::string& system) {
-    const std::optional<size_t> read = flow.block(model.elements[i].line->src_block);
-    if (!read ||
-        blockTypeOf(std::as_const(model.elements[*read]).block->block_type) != BlockType::DataStoreRead)
-        return;
-    const BlockPart r = *std::as_const(model.elements[*read]).block;
-    const std::vector<size_t> writes = flow.writesAfter(r, *read);
+// The ends of line `i` that belong to statements after a write of the store its source reads, which get a
+// read of their own; none when no end does.
+std::optional<ReadAcrossWrites> decideAt(const Conversion& model, const SystemFlow& flow, size_t i) {
+    const LinePart& line = *model.elements[i].line;
+    const std::optional<size_t> read = flow.block(line.src_block);
+    if (!read || blockTypeOf(model.elements[*read].block->block_type) != BlockType::DataStoreRead)
+        return std::nullopt;
+    const std::vector<size_t> writes = flow.writesAfter(*model.elements[*read].block, *read);
     if (writes.empty())
-        return;
-    std::vector<ReadEnd> late;
-    for (ReadEnd end : endsOf(*model.elements[i].line))
+        return std::nullopt;
+    const std::vector<ReadEnd> ends = endsOf(line);
+    ReadAcrossWrites decided{i, *read, {}, false};
+    for (ReadEnd end : ends)
         if (const std::optional<size_t> user = flow.block(end.block);
             user && afterAWrite(model, flow, writes, *user)) {
             end.user = *user;
-            late.push_back(std::move(end));
+            decided.late.push_back(std::move(end));
         }
-    if (late.empty())
-        return;
-    if (late.size() == endsOf(*model.elements[i].line).size()) {
-        const std::string diagram = model.diagramOf(system);
-        model.console.warnAbout(diagram, functionOfDiagram(diagram, model.elements[*read].source_file),
-                                "the read of \"" + r.data_store_name.str() +
-                                    "\" feeds only statements after a write of it, which take the value "
-                                    "from before it");
-        return;
+    if (decided.late.empty())
+        return std::nullopt;
+    if (decided.late.size() == ends.size()) {
+        decided.late.clear();
+        decided.reported = true;
     }
-    readAgainAtEnds(model, i, late);
+    return decided;
 }
 
-} // namespace
-
-std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends) {
-    const std::string readName = model.elements[line].line->src_block;
+// readAgainAtEnds for the read `read`, the block line `line` leaves.
+std::vector<size_t> readAgainFrom(Conversion& model, size_t read, size_t line,
+                                  const std::vector<ReadEnd>& ends) {
     const SharedText inSystem = model.elements[line].system;
-    std::optional<size_t> read;
-    for (size_t i : model.elementsNamed(readName))
-        if (model.elements[i].kind == BLOCK && model.elements[i].system == inSystem) {
-            read = i;
-            break;
-        }
-    if (!read)
-        return {};
     LinePart& left = *model.elements[line].line;
     leaveEnds(left, ends);
     if (left.dst_block.empty() && left.branch.empty())
         left.src_block.clear();
-    const BlockPart r = *std::as_const(model.elements[*read]).block;
-    const std::string sourceFile = model.elements[*read].source_file;
+    const BlockPart r = *std::as_const(model.elements[read]).block;
+    const std::string sourceFile = model.elements[read].source_file;
     std::vector<size_t> added;
     for (const ReadEnd& end : ends) {
         // Where the user's statement starts reading: after every block of the statements above it.
@@ -202,6 +190,17 @@ std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::v
     return added;
 }
 
+} // namespace
+
+std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends) {
+    const std::string readName = model.elements[line].line->src_block;
+    const SharedText inSystem = model.elements[line].system;
+    for (size_t i : model.elementsNamed(readName))
+        if (model.elements[i].kind == BLOCK && model.elements[i].system == inSystem)
+            return readAgainFrom(model, i, line, ends);
+    return {};
+}
+
 namespace {
 
 // Whether any block of the system writes a store: only then can a read be across a write.
@@ -216,11 +215,10 @@ bool writesAStore(Conversion& model, const std::string& system) {
 
 } // namespace
 
-void separateReadsAcrossWrites(Conversion& model) {
-    // The reads and lines added below need no look at.
+std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree) {
     const size_t count = model.elements.size();
     auto looked = [&](size_t i) {
-        return model.elements[i].kind == LINE && !model.elements[i].line->src_block.empty();
+        return model.elements[i].kind == LINE && !std::as_const(model.elements[i]).line->src_block.empty();
     };
     // Elements come in runs of one system, through copies of one text or equal texts made apart: a system's
     // entries below are looked up once a run, and the copy of the text keeps the one compared against alive.
@@ -238,6 +236,7 @@ void separateReadsAcrossWrites(Conversion& model) {
             }
             *runLast = i;
         }
+    std::vector<ReadAcrossWrites> plan;
     std::unordered_map<std::string, std::optional<SystemFlow>> flows;
     run = SharedText();
     std::optional<SystemFlow>* runFlow = nullptr;
@@ -249,15 +248,32 @@ void separateReadsAcrossWrites(Conversion& model) {
             run = model.elements[i].system;
             const auto [flow, made] = flows.try_emplace(run.str());
             if (made && writesAStore(model, run.str()))
-                flow->second.emplace(model, run.str());
+                flow->second.emplace(model, tree, run.str());
             runFlow = &flow->second;
             runLastLine = lastLine[run.str()];
         }
         if (*runFlow)
-            separateAt(model, **runFlow, i, run.str());
+            if (std::optional<ReadAcrossWrites> decided = decideAt(model, **runFlow, i))
+                plan.push_back(std::move(*decided));
         if (runLastLine == i) {
             flows.erase(run.str());
             runFlow = nullptr;
         }
+    }
+    return plan;
+}
+
+void separateReadsAcrossWrites(Conversion& model, const std::vector<ReadAcrossWrites>& plan) {
+    for (const ReadAcrossWrites& decided : plan) {
+        if (!decided.reported) {
+            readAgainFrom(model, decided.read, decided.line, decided.late);
+            continue;
+        }
+        const Element& read = model.elements[decided.read];
+        const std::string diagram = model.diagramOf(model.elements[decided.line].system.str());
+        model.console.warnAbout(diagram, functionOfDiagram(diagram, read.source_file),
+                                "the read of \"" + read.block->data_store_name.str() +
+                                    "\" feeds only statements after a write of it, which take the value "
+                                    "from before it");
     }
 }

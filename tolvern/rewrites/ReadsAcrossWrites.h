@@ -3,19 +3,13 @@
 // the write, so the statements after the write would take the value from before it.
 #pragma once
 
+#include "tree/ReadsAcrossWritesPlan.h"
+
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 class Conversion;
-
-// One end of a line from a data store read: the block it enters, by name and index, and the port.
-struct ReadEnd {
-    std::string block;
-    int32_t port = 0;
-    size_t user = 0;
-};
+class StatementTree;
 
 // Takes the ends off line `line`, whose source is a data store read, and gives each a read of its own
 // beside the block it enters: a source block is ordered by its place, so that read runs where the block's
@@ -23,7 +17,12 @@ struct ReadEnd {
 // reads and lines added.
 std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends);
 
-// Gives the statements below a write that a read of the same store in the same system feeds, without feeding
-// the write, a read of their own beside the block it feeds: a source block is ordered by its place, so it
-// runs after every statement above. A read that feeds only such statements is reported.
-void separateReadsAcrossWrites(Conversion& model);
+// The lines from data store reads that feed, without feeding the write, statements below a write of the
+// same store in the same system, in element order: decided from the lines, the blocks' kinds and the
+// statements' places, which the tree gives, and changing nothing. Asked before any pass changes a block.
+std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree);
+
+// Gives the ends the plan names a read of their own beside the block each feeds: a source block is ordered
+// by its place, so it runs after every statement above. A read that feeds only such statements is
+// reported. Applied before any other pass changes a block.
+void separateReadsAcrossWrites(Conversion& model, const std::vector<ReadAcrossWrites>& plan);

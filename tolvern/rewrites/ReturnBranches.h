@@ -5,10 +5,8 @@
 #pragma once
 
 #include "conversion/Conversion.h"
-#include "tree/StatementTree.h"
+#include "tree/MadeSystems.h"
+#include "tree/ReturnJoins.h"
 
-#include <vector>
-
-// The returns the statements after which are not the rest of the function (inside a loop, a case, an if
-// with an else) are handed back, in the order they were read.
-std::vector<Conversion::ReturnInBody> joinReturningBranches(Conversion& model, StatementTree& tree);
+// Makes the joins `plan` decided (tree/ReturnJoins.h), in its order; the rests and the copies go to `made`.
+void joinReturningBranches(Conversion& model, const ReturnJoinPlan& plan, MadeSystems& made);

@@ -21,7 +21,8 @@ int32_t bottomOf(Conversion& model, const std::string& system) {
 
 } // namespace
 
-void copyStatements(Conversion& model, const std::string& from, const std::string& to, bool withReturn) {
+void copyStatements(Conversion& model, const std::string& from, const std::string& to, bool withReturn,
+                    MadeSystems& made) {
     const std::vector<size_t> members = model.elementsOfSystem(from);
     int32_t top = INT32_MAX;
     for (size_t c : members)
@@ -49,7 +50,7 @@ void copyStatements(Conversion& model, const std::string& from, const std::strin
         copy.block->position[TOP] += shift;
         copy.block->position[BOTTOM] += shift;
         copy.system = to;
-        model.appendElement(std::move(copy));
+        made.madeSystem(model.appendElement(std::move(copy)));
     }
     for (size_t c : members) {
         if (model.elements[c].kind != LINE)

@@ -8,32 +8,53 @@
 #include <unordered_set>
 #include <utility>
 
-StatementTree::StatementTree(const Conversion& model) : model_(model) {
-    catchUp();
+namespace {
+
+// Whether the block files what it holds under its key as a body or a made system: a call's subsystem files
+// its callee, a function of its own.
+bool filesASystem(const BlockPart& block) {
+    return block.callee.empty() && blockTypeOf(block.block_type) == BlockType::SubSystem;
 }
 
-void StatementTree::catchUp() {
-    // The statements' elements come in reading order, one statement's after another's: a walk over the
-    // elements meets each statement's in turn.
-    for (; seen_ < model_.elements.size(); ++seen_) {
-        while (statementAt_ < statements_.size() && statements_[statementAt_].endElement <= seen_)
-            ++statementAt_;
-        if (model_.elements[seen_].kind != BLOCK)
-            continue;
-        const BlockPart& b = *std::as_const(model_.elements[seen_]).block;
-        if (!b.callee.empty() || blockTypeOf(b.block_type) != BlockType::SubSystem)
-            continue;
-        const Holder holder{static_cast<uint32_t>(seen_), isOwnBody(seen_, b.system_key.str())};
-        const auto [at, added] = holders_.try_emplace(b.system_key.str(), holder);
-        if (!added && holder.ofStatement && !at->second.ofStatement)
-            at->second = holder;
+} // namespace
+
+StatementTree::StatementTree(const Conversion& model) : model_(model) {
+    for (size_t i = 0; i < model.elements.size(); ++i)
+        madeSystem(i);
+}
+
+void StatementTree::madeSystem(size_t block) {
+    if (model_.elements[block].kind != BLOCK)
+        return;
+    const BlockPart& b = *std::as_const(model_.elements[block]).block;
+    if (filesASystem(b))
+        madeSince_.push_back(static_cast<uint32_t>(block));
+}
+
+void StatementTree::takeIn() {
+    // Made systems keep their first holder; a body a statement's links name is held by the block its
+    // lowering made for it over any made with the same key, and the first statement that names it keeps it:
+    // so the order in which the two kinds are filed does not matter.
+    for (uint32_t block : madeSince_)
+        holders_.try_emplace(std::as_const(model_.elements[block]).block->system_key.str(), Holder{block, false});
+    madeSince_ = {};
+    for (; heldFrom_ < statements_.size(); ++heldFrom_) {
+        const Statement& statement = statements_[heldFrom_];
+        for (size_t i = statement.firstElement; i < statement.endElement; ++i) {
+            if (model_.elements[i].kind != BLOCK)
+                continue;
+            const BlockPart& b = *std::as_const(model_.elements[i]).block;
+            if (!filesASystem(b) || !isOwnBody(statement, b.system_key.str()))
+                continue;
+            const Holder holder{static_cast<uint32_t>(i), true};
+            const auto [at, added] = holders_.try_emplace(b.system_key.str(), holder);
+            if (!added && !at->second.ofStatement)
+                at->second = holder;
+        }
     }
 }
 
-bool StatementTree::isOwnBody(size_t element, const std::string& key) const {
-    if (statementAt_ >= statements_.size() || statements_[statementAt_].firstElement > element)
-        return false;
-    const Statement& statement = statements_[statementAt_];
+bool StatementTree::isOwnBody(const Statement& statement, const std::string& key) const {
     for (uint32_t body = statement.firstBody; body < statement.firstBody + statement.bodyCount; ++body)
         if (bodyText(body) == key)
             return true;
@@ -84,7 +105,7 @@ const Statement* StatementTree::statementHolding(const std::string& body) const 
 }
 
 std::optional<size_t> StatementTree::holderOf(const std::string& body) {
-    catchUp();
+    takeIn();
     const auto found = holders_.find(body);
     if (found == holders_.end())
         return std::nullopt;

@@ -14,14 +14,15 @@
 //
 // The passes after reading query one tree instead of each rebuilding what holds what. A body a statement's
 // links name is held by the SubSystem block its lowering made for it, found among the elements lowered for
-// that statement; a copy made later keeps the key but holds nothing. A system the converter made (a loop's
-// frame, a condition's subsystem, the rest after an exit) is held by the first SubSystem block that files
-// it, which the tree takes in at its next query. A pass that moves a statement into another body leaves
-// the tree right as it is, as the tree keeps each holder by its element, whose system says where it stands
-// now.
+// that statement; a copy made later keeps the key but holds nothing. A
+// system the converter made (a loop's frame, a condition's subsystem, the rest after an exit) is held by
+// the first SubSystem block that files it, which the pass that makes it hands the tree (MadeSystems.h). A
+// pass that moves a statement into another body leaves the tree right as it is, as the tree keeps each
+// holder by its element, whose system says where it stands now.
 #pragma once
 
 #include "conversion/Conversion.h"
+#include "tree/MadeSystems.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 
@@ -34,9 +35,12 @@
 #include <unordered_map>
 #include <vector>
 
-class StatementTree {
+class StatementTree : public MadeSystems {
 public:
+    // Over a model not yet read, or one lowered already, whose SubSystem blocks it takes in as made systems.
     explicit StatementTree(const Conversion& model);
+
+    void madeSystem(size_t block) override;
 
     // The element of the statement whose body is `body`; none for a function's diagram, or a system no
     // statement holds.
@@ -85,11 +89,10 @@ public:
     }
 
 private:
-    // Takes in the systems the converter made since the last query.
-    void catchUp();
-
-    // Whether `key` is a body of the statement whose elements hold `element`.
-    bool isOwnBody(size_t element, const std::string& key) const;
+    // Whether `key` is a body of `statement`.
+    bool isOwnBody(const Statement& statement, const std::string& key) const;
+    // Files the holders handed over and the statements taken in since the last query.
+    void takeIn();
 
     const Conversion& model_;
     // The SubSystem block that holds each key: for a body a statement's links name, the block lowered for
@@ -99,9 +102,11 @@ private:
         bool ofStatement = false;
     };
     std::unordered_map<std::string, Holder> holders_;
-    // The elements taken in, and the statement whose elements come next.
-    size_t seen_ = 0;
-    size_t statementAt_ = 0;
+    // What came in since: the made systems' blocks, and the statements from `heldFrom_` on. Filed only when
+    // asked, after reading: while the diagrams are read, when the run holds the most, a block's index is all
+    // the tree keeps of it.
+    std::vector<uint32_t> madeSince_;
+    size_t heldFrom_ = 0;
     // The text of body number `body`.
     std::string_view bodyText(uint32_t body) const {
         const size_t start = body == 0 ? 0 : bodyEnds_[body - 1];

@@ -436,6 +436,11 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
             quotedLine(10, "OutDataTypeStr", b.typeTexts->out_data_type);
             line(10, "SaturateOnIntegerOverflow", "off");
         }
+        // A product whose inputs are integers (two shorts promoted to int, two sums of them) computes in
+        // their type and rounds a quotient as the block says, which is "Floor" unless it says otherwise:
+        // C rounds toward zero. A product of doubles or floats rounds no quotient.
+        if (blockTypeOf(b.block_type) == BlockType::Product && b.inputs.str().find('/') != std::string::npos)
+            line(10, "RndMeth", "\"Zero\"");
         break;
     case BlockType::Constant:
         quotedLine(10, "Value", b.value);
