@@ -18,9 +18,37 @@ namespace {
 struct Effect {
     enum Kind { Assignment, PostStep, PreStep } kind = Assignment;
     std::string variable;
-    std::string value; // the assigned text
-    char sign = '+';   // of a step
+    std::string subscript; // of an element of a table `t[i]`; empty for a whole variable
+    std::string value;     // the assigned text
+    char sign = '+';       // of a step
 };
+
+// Splits a target `name` or `name[subscript]` (one subscript, the table's name an identifier) into the
+// effect's variable and subscript; false for any other target.
+bool takeTarget(std::string_view target, Effect& effect) {
+    const std::string stripped = strippedOperand(target);
+    if (isIdentifier(stripped)) {
+        effect.variable = stripped;
+        return true;
+    }
+    const size_t open = stripped.find('[');
+    if (open == std::string::npos || stripped.back() != ']')
+        return false;
+    int depth = 0;
+    for (size_t i = open; i + 1 < stripped.size(); ++i) {
+        depth += stripped[i] == '[' ? 1 : stripped[i] == ']' ? -1 : 0;
+        if (depth == 0)
+            return false; // a second subscript, or text after the first
+    }
+    const std::string name = strippedOperand(std::string_view(stripped).substr(0, open));
+    std::string subscript =
+        strippedOperand(std::string_view(stripped).substr(open + 1, stripped.size() - open - 2));
+    if (!isIdentifier(name) || subscript.empty())
+        return false;
+    effect.variable = name;
+    effect.subscript = std::move(subscript);
+    return true;
+}
 
 // The place of the one `=` of an assignment at the text's own depth; none for a comparison (`==`, `<=`,
 // `!=`, `>=`) or a compound assignment (`+=`), which are not built.
@@ -46,43 +74,44 @@ std::optional<Effect> effectOf(std::string_view text) {
     const std::string stripped = strippedOperand(text);
     const std::string_view s = stripped;
     if (const std::optional<size_t> at = assignmentAt(s)) {
-        const std::string variable = strippedOperand(s.substr(0, *at));
-        if (!isIdentifier(variable))
+        Effect effect;
+        if (!takeTarget(s.substr(0, *at), effect))
             return std::nullopt;
-        return Effect{Effect::Assignment, variable, std::string(s.substr(*at + 1)), '+'};
+        effect.value = std::string(s.substr(*at + 1));
+        return effect;
     }
     if (s.size() < 3)
         return std::nullopt;
     const std::string_view tail = s.substr(s.size() - 2);
     const std::string_view head = s.substr(0, 2);
     Effect effect;
-    std::string variable;
+    std::string_view target;
     if (tail == "++" || tail == "--") {
         effect.kind = Effect::PostStep;
         effect.sign = tail[0];
-        variable = strippedOperand(s.substr(0, s.size() - 2));
+        target = s.substr(0, s.size() - 2);
     } else if (head == "++" || head == "--") {
         effect.kind = Effect::PreStep;
         effect.sign = head[0];
-        variable = strippedOperand(s.substr(2));
+        target = s.substr(2);
     } else {
         return std::nullopt;
     }
-    if (!isIdentifier(variable))
+    if (!takeTarget(target, effect))
         return std::nullopt;
-    effect.variable = variable;
     return effect;
 }
 
-// One line from the source's output, branching to the first input of each destination: a simulator takes
-// a value used twice as one line with branches.
-void addBranchingLine(Conversion& model, size_t source, const std::vector<size_t>& destinations) {
-    const size_t line = addLine(model, source, destinations.front(), 1, 1);
+// One line from the source's output, branching to each destination's input (block, port): a simulator
+// takes a value used twice as one line with branches.
+void addBranchingLine(Conversion& model, size_t source,
+                      const std::vector<std::pair<size_t, int32_t>>& destinations) {
+    const size_t line = addLine(model, source, destinations.front().first, 1, destinations.front().second);
     LinePart& l = *model.elements[line].line;
-    for (size_t destination : destinations) {
+    for (const auto& [destination, port] : destinations) {
         BranchEntry branch;
         branch.dst_block = model.elements[destination].block->name;
-        branch.dst_port = 1;
+        branch.dst_port = port;
         l.branch.push_back(std::move(branch));
     }
     l.dst_block.clear();
@@ -91,11 +120,13 @@ void addBranchingLine(Conversion& model, size_t source, const std::vector<size_t
 
 // Files the blocks that compute the effect's value inside `inside`, write the variable and feed its one
 // Outport with the value C gives the expression.
-void addEffectContents(Conversion& model, const Effect& effect, const std::string& role, const SharedText& inside) {
+void addVariableEffectContents(Conversion& model, const Effect& effect, const std::string& role,
+                               const SharedText& inside) {
     const size_t write = addDataStoreRW(model, "DataStoreWrite", effect.variable, inside, 0, 0, 0, 230, 80);
     const size_t out = addInOutport(model, "Outport", "Out", inside, 310, 30, 1);
     if (effect.kind == Effect::Assignment) {
-        addBranchingLine(model, addOperandBlock(model, effect.value, role, inside, 50, 30), {write, out});
+        addBranchingLine(model, addOperandBlock(model, effect.value, role, inside, 50, 30),
+                         {{write, 1}, {out, 1}});
         return;
     }
     const size_t read = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
@@ -103,12 +134,55 @@ void addEffectContents(Conversion& model, const Effect& effect, const std::strin
     const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 130, 50);
     addLine(model, one, step, 1, 2);
     if (effect.kind == Effect::PostStep) {
-        addBranchingLine(model, read, {step, out});
+        addBranchingLine(model, read, {{step, 1}, {out, 1}});
         addLine(model, step, write, 1, 1);
     } else {
         addLine(model, read, step, 1, 1);
-        addBranchingLine(model, step, {write, out});
+        addBranchingLine(model, step, {{write, 1}, {out, 1}});
     }
+}
+
+// The same for an element of a table: the table is read once, the new value put in its element's place by
+// an Assignment at the subscript (computed once, as C computes it once), and the table written back whole;
+// a step takes the element's value before it through a Selector at the same subscript.
+void addElementEffectContents(Conversion& model, const Effect& effect, const std::string& role,
+                              const SharedText& inside) {
+    const size_t table = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
+    const size_t at = isNumber(effect.subscript)
+                          ? addConstant(model, effect.subscript, inside, 50, 130)
+                          : addOperandBlock(model, effect.subscript, "the subscript", inside, 50, 130);
+    const size_t assign = addAssignment(model, inside, 330, 110, 75, 30);
+    const size_t stored = addDataStoreRW(model, "DataStoreWrite", effect.variable, inside, 0, 0, 0, 450, 113);
+    const size_t out = addInOutport(model, "Outport", "Out", inside, 450, 30, 1);
+    addLine(model, assign, stored, 1, 1);
+    if (effect.kind == Effect::Assignment) {
+        addLine(model, table, assign, 1, 1);
+        addLine(model, at, assign, 1, 3);
+        addBranchingLine(model, addOperandBlock(model, effect.value, role, inside, 50, 80),
+                         {{assign, 2}, {out, 1}});
+        return;
+    }
+    const size_t select = addSelector(model, inside, 10, 130, 30, 75, 21);
+    addBranchingLine(model, table, {{select, 1}, {assign, 1}});
+    addBranchingLine(model, at, {{select, 2}, {assign, 3}});
+    const size_t one = addConstant(model, "1", inside, 130, 80);
+    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 230, 50);
+    addLine(model, one, step, 1, 2);
+    if (effect.kind == Effect::PostStep) {
+        addBranchingLine(model, select, {{step, 1}, {out, 1}});
+        addLine(model, step, assign, 1, 2);
+    } else {
+        addLine(model, select, step, 1, 1);
+        addBranchingLine(model, step, {{assign, 2}, {out, 1}});
+    }
+}
+
+void addEffectContents(Conversion& model, const Effect& effect, const std::string& role,
+                       const SharedText& inside) {
+    if (effect.subscript.empty())
+        addVariableEffectContents(model, effect, role, inside);
+    else
+        addElementEffectContents(model, effect, role, inside);
 }
 
 // A step of a pointer moves it by the size of what it points to, which the model does not know: the step

@@ -1,8 +1,9 @@
 // An operand that writes a variable as C evaluates it: an assignment `r = (a*2)`, an increment or a
-// decrement `(n)--`, `++(i)`, standing as a whole operand of a condition, an argument or a value, or inside
-// an operand's arithmetic (`(b)-- * 2`). It is built as C runs it: a subsystem that computes the value,
-// writes the variable, and hands on the value C gives the expression (the value assigned; the variable's
-// value before a postfix step, after a prefix one). The node of an increment inside a larger expression
+// decrement `(n)--`, `++(i)`, `++(t[i])`, standing as a whole operand of a condition, an argument or a
+// value, or inside an operand's arithmetic (`(b)-- * 2`). It is built as C runs it: a subsystem that
+// computes the value, writes the variable, and hands on the value C gives the expression (the value
+// assigned; the variable's value before a postfix step, after a prefix one; in the variable's or the
+// element's type, as C converts what it stores). The node of an increment inside a larger expression
 // (`j = i++ + 1`) is built the same way.
 #pragma once
 
@@ -21,11 +22,11 @@ class Conversion;
 struct SplitExpression;
 
 // Whether the text is an operand that writes a variable in a form the model builds: an assignment of a
-// variable, an increment or a decrement of one.
+// variable or of an element of a table (`t[i] = v`), an increment or a decrement of either.
 bool isEffectOperand(std::string_view text);
 
 // The operand's subsystem, not yet appended, its contents appended already; none for a text that writes
-// nothing (or writes in a form not built: `a += 2`, an element `t[i] = 1`).
+// nothing (or writes in a form not built: `a += 2`, an element of a table of tables `t[i][j]++`).
 std::optional<Element> effectOperandElement(Conversion& model, std::string_view text, const std::string& role,
                                             const SharedText& system);
 

@@ -208,6 +208,10 @@ public:
                 // converts a returned value.
                 if (functionOf(e.system.str()) == e.system.str())
                     keepStore(i, resultDataType(e.system.str()), 1);
+                // An operand that writes a variable hands on the value stored, in the variable's type, as
+                // C gives `++c` or `(c = v)` the value `c` then holds.
+                else if (const std::optional<std::string> stored = storedType(e.system.str()))
+                    keepStore(i, *stored, 1);
                 break;
             default:
                 break;
@@ -225,6 +229,25 @@ private:
         if (known == functions_.end())
             known = functions_.emplace(system, tree_.functionOf(system)).first;
         return known->second;
+    }
+
+    // The type of what an operand's subsystem stores, when it writes a variable (its DataStoreWrite) or an
+    // element of a table (its Assignment, which takes the elements' type); none for any other system.
+    std::optional<std::string> storedType(const std::string& system) {
+        if (model_.operandKeys.count(system) == 0)
+            return std::nullopt;
+        std::optional<std::string> stored;
+        for (size_t i : model_.elementsOfSystem(system)) {
+            const Element& e = element(i);
+            if (e.kind != BLOCK)
+                continue;
+            const BlockType type = blockTypeOf(e.block->block_type);
+            if (type == BlockType::Assignment)
+                return typeOf(i).dataType;
+            if (type == BlockType::DataStoreWrite)
+                stored = declaredType(system, e.block->data_store_name.str());
+        }
+        return stored;
     }
 
     // The model data type of a variable a function declares: the diagrams name basic types only, and the

@@ -18,9 +18,12 @@ bool isArrayElement(const Element& block) {
            block.block->name.find(']') != std::string::npos;
 }
 
-bool takesOperandsInOrder(BlockType type) {
+// A shift node's subsystem takes the shifted value and the count on its two inputs, as an operator does.
+bool takesOperandsInOrder(const Conversion& model, const BlockPart& b) {
+    const BlockType type = blockTypeOf(b.block_type);
     return type == BlockType::Sum || type == BlockType::Product || type == BlockType::RelationalOperator ||
-           type == BlockType::Logic || type == BlockType::Math || type == BlockType::Reference;
+           type == BlockType::Logic || type == BlockType::Math || type == BlockType::Reference ||
+           (type == BlockType::SubSystem && model.shiftKeys.count(b.system_key.str()) > 0);
 }
 
 // Whether the branch point lies on the piece, drawn in either direction.
@@ -163,7 +166,7 @@ void buildLineGroup(Conversion& model) {
             l.line->dst_port = b.ports[IN_PORTS];
             // An operator's operands take the ports the link names, whatever order the links come in: a
             // value used twice arrives as a branch, drawn after the links of the other operands.
-            if (takesOperandsInOrder(type) && id.dst_port >= 0)
+            if (takesOperandsInOrder(model, b) && id.dst_port >= 0)
                 l.line->dst_port = id.dst_port + 1;
             l.line->dst_ref = true;
             if (type == BlockType::DataStore)
