@@ -180,6 +180,8 @@ const WarningCase CASES[] = {
       "about; this function's model may differ from its C as that one's does",
       "warning: \"w_in_while.svg\" (function in_while): the call of \"bad\" runs the model of a function warned "
       "about; this function's model may differ from its C as that one's does"}},
+    // A later condition of an else-if chain that calls or writes runs under the else of the conditions before
+    // it, only where C evaluates it.
     {"ACallOrAWriteInALaterConditionOfAnElseIfChain",
      "int reads;\nint twice(int v)\n{\n    return v * 2;\n}\n"
      "int chain(int a, int b)\n{\n    if (a > 3)\n        return 1;\n    else if (twice(b) > 4)\n        return 2;\n"
@@ -188,11 +190,7 @@ const WarningCase CASES[] = {
      "        return 2;\n    return 0;\n}\n"
      "int first_only(int a)\n{\n    if (twice(a) > 3)\n        return 1;\n    else if (a < 0)\n        return 2;\n"
      "    return 0;\n}\n",
-     {"warning: \"w_chain.svg\" (function chain): a condition of the else if chain (line {if (a > 3)}) calls a "
-      "function or writes a variable, which the model does also where a condition before it holds and C does not",
-      "warning: \"w_counted.svg\" (function counted): a condition of the else if chain (line {if (a > 4)}) "
-      "calls a function or writes a variable, which the model does also where a condition before it holds and C "
-      "does not"}},
+     {}},
     {"AnElementTakenThroughAPointer",
      "int get(int *p, int i)\n{\n    int r;\n    r = p[i];\n    if (p[i] > 3)\n        r = 0;\n    return r;\n}\n"
      "int table[3];\nint at(int i)\n{\n    int v[3];\n    v[0] = 1;\n    if (table[i] > v[i])\n        return 1;\n"

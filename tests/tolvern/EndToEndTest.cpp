@@ -80,11 +80,13 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 // "conditional": a call that changes a variable of the file on the right of &&, and a division in a value
 // of ?:, each in an action subsystem run only where C computes it and joined by a Merge; a break inside an
 // if within a case, which clears the case's store that guards the rest of the case body.
+// "else_if_effects": an else if whose condition calls a function that counts its calls, built as an else
+// output of the first If that runs an action subsystem holding the If of the rest of the chain.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
                                            "do_while", "for", "nested", "loop_exit", "recursion",
-                                           "conditional"),
+                                           "conditional", "else_if_effects"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -1,5 +1,6 @@
 #include "ControlGroups.h"
 #include "TestSupport.h"
+#include "tree/StatementTree.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,102 @@ TEST(IfGroupBuilder, AChainWithoutElseWritesNoElseOutput) {
         model.find("          ElseIfExpressions          \"u2\"\n          ShowElse                   off\n"),
         std::string::npos);
     EXPECT_EQ(modelProblems(model), std::vector<std::string>());
+}
+
+// C evaluates a later condition only where the ones before it fail: one that calls a function, writes a
+// variable or divides by what may be 0 opens an else output of the If of the conditions before it, whose
+// action subsystem holds the If of the chain from that condition on. Each If is listed by the system it
+// stands in, with its conditions and the action types of the subsystems it runs.
+TEST(IfGroupBuilder, ALaterConditionWithEffectsRunsUnderTheElseOfTheOnesBefore) {
+    struct Chooser {
+        std::string system;
+        int32_t conditions;
+        std::vector<std::string> actionTypes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<IfBranch> branches;
+        std::vector<Chooser> choosers;
+    };
+    const std::string rest = "If Action\\nSubsystem#2";
+    const Case cases[] = {
+        {"a call",
+         {{"If", {"a&gt;0"}, "m_main_13.svg"},
+          {"Else If", {"f(b)&gt;1"}, "m_main_14.svg"},
+          {"Else", {}, "m_main_15.svg"}},
+         {{"m_main.svg", 1, {"then", "else"}}, {rest, 1, {"then", "else"}}}},
+        {"a write after a condition without effects, then a division",
+         {{"If", {"a"}, "m_main_13.svg"},
+          {"Else If", {"b"}, "m_main_14.svg"},
+          {"Else If", {"(v = c)&gt;2"}, "m_main_15.svg"},
+          {"Else If", {"d / k&gt;1"}, "m_main_16.svg"},
+          {"Else If", {"e"}, "m_main_17.svg"}},
+         {{"m_main.svg", 2, {"then", "elseif", "else"}},
+          {"If Action\\nSubsystem#3", 1, {"then", "else"}},
+          {"If Action\\nSubsystem#5", 2, {"then", "elseif"}}}},
+        {"effects in the first condition only",
+         {{"If", {"f(a)"}, "m_main_13.svg"}, {"Else If", {"a&lt;0"}, "m_main_14.svg"}},
+         {{"m_main.svg", 2, {"then", "elseif"}}}},
+        {"an element and a division by a constant",
+         {{"If", {"a"}, "m_main_13.svg"}, {"Else If", {"t[i] / 2&gt;0"}, "m_main_14.svg"}},
+         {{"m_main.svg", 2, {"then", "elseif"}}}},
+    };
+    for (const Case& c : cases) {
+        Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, c.branches)}});
+        std::vector<const Element*> choosers = blocksOf(model, "If");
+        ASSERT_EQ(choosers.size(), c.choosers.size()) << c.name;
+        for (size_t k = 0; k < choosers.size(); ++k) {
+            const Chooser& expected = c.choosers[k];
+            EXPECT_EQ(choosers[k]->system, expected.system) << c.name << " " << k;
+            EXPECT_EQ(choosers[k]->block->num_inputs, expected.conditions) << c.name << " " << k;
+            std::vector<std::string> types;
+            for (const Element* line : linesOf(model))
+                if (line->line->src_block == choosers[k]->block->name &&
+                    line->line->dst_port == IFACTION_PORT) {
+                    const Element* action = blockNamed(model, line->line->dst_block);
+                    ASSERT_TRUE(action) << c.name;
+                    for (const Element* port : blocksOf(model, "ActionPort"))
+                        if (port->system.str() == action->block->system_key.str())
+                            types.push_back(port->block->typeTexts->action_type);
+                }
+            EXPECT_EQ(types, expected.actionTypes) << c.name << " " << k;
+            // A warning about what a rest holds names the chain's diagram.
+            EXPECT_EQ(model.diagramOf(expected.system), "m_main.svg") << c.name << " " << k;
+        }
+        EXPECT_EQ(modelProblems(writtenModel(model)), std::vector<std::string>()) << c.name;
+    }
+}
+
+// A body of the rest of a chain stands in the rest's system, which the chain's diagram holds: a walk up
+// from it reaches the function.
+TEST(IfGroupBuilder, TheBodiesOfTheRestOfAChainFindTheirFunction) {
+    Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
+                                                            {{"If", {"a"}, "m_main_13.svg"},
+                                                             {"Else If", {"f(b)"}, "m_main_14.svg"}})},
+                                     {"m_main_13.svg", ""},
+                                     {"m_main_14.svg", ""}});
+    StatementTree tree(model);
+    EXPECT_EQ(tree.pathToFunction("m_main_14.svg"),
+              (std::vector<std::string>{"m_main_14.svg", "If Action\\nSubsystem#2", "m_main.svg"}));
+    EXPECT_EQ(tree.functionOf("m_main_13.svg"), "m_main.svg");
+}
+
+// A chain's rests nest one inside another only so deep: from there the last If takes the rest of the chain
+// at once, which is told.
+TEST(IfGroupBuilder, TheRestsOfALongChainNestSixtyFourDeep) {
+    std::vector<IfBranch> branches{{"If", {"a"}, "m_main_13.svg"}};
+    for (int k = 1; k <= 66; ++k)
+        branches.push_back(
+            {"Else If", {"f(" + std::to_string(k) + ")"}, "m_main_" + std::to_string(13 + k) + ".svg"});
+    Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0, branches)}});
+    const std::vector<const Element*> choosers = blocksOf(model, "If");
+    ASSERT_EQ(choosers.size(), 65u);
+    EXPECT_EQ(choosers.back()->block->num_inputs, 3);
+    EXPECT_EQ(choosers.back()->block->ports[OUT_PORTS], 3);
+    EXPECT_EQ(readerConsole(),
+              "warning: \"m_main.svg\" (function main): the else if chain (line 13) holds more than 64 later "
+              "conditions that call a function, write a variable or divide by what may be 0: from the 65th "
+              "on, the model evaluates them also where a condition before them holds and C does not\n");
 }
 
 } // namespace

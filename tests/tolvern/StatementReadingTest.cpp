@@ -383,18 +383,25 @@ INSTANTIATE_TEST_SUITE_P(StatementReading, ReturnJoinOrder,
                                          JoinOrderCase{"SecondBodyReadFirst", false}),
                          testing::PrintToStringParamName());
 
+// An if with an else, and an if chain whose later condition calls a function, built as an If whose else
+// runs the If of the rest: what follows runs after some of their branches only.
 TEST(StatementReading, AReturnInAnIfWithAnElseJoinsNothingAndIsLeftWithTheOthersOfItsFunction) {
-    ReadTree read({{"m_main.svg",
-                    ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, {{"If", {"a > 0"}, "m_a.svg"}, {"Else", {}, "m_e.svg"}}) +
-                        ifGroup("S6l0r0w1h1x0y0|m|8", 10, 300, {{"If", {"a > 1"}, "m_b.svg"}}) +
-                        returnNode(9, 11, true)},
-                   {"m_a.svg", returnNode(2, 5, true)},
-                   {"m_b.svg", returnNode(2, 9, true)}});
-    const ReturnJoinPlan plan = returnJoinsOf(read.model, read.tree);
-    EXPECT_TRUE(plan.joins.empty());
-    ASSERT_EQ(plan.left.size(), 2u);
-    EXPECT_EQ(plan.left[0].diagram, "m_a.svg");
-    EXPECT_EQ(plan.left[1].diagram, "m_b.svg");
+    const std::vector<IfBranch> firstIfs[] = {
+        {{"If", {"a > 0"}, "m_a.svg"}, {"Else", {}, "m_e.svg"}},
+        {{"If", {"a > 0"}, "m_a.svg"}, {"Else If", {"f(a) > 2"}, "m_e.svg"}},
+    };
+    for (const std::vector<IfBranch>& firstIf : firstIfs) {
+        const std::string second = ifGroup("S6l0r0w1h1x0y0|m|8", 10, 300, {{"If", {"a > 1"}, "m_b.svg"}});
+        ReadTree read({{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, firstIf) + second +
+                                          returnNode(9, 11, true)},
+                       {"m_a.svg", returnNode(2, 5, true)},
+                       {"m_b.svg", returnNode(2, 9, true)}});
+        const ReturnJoinPlan plan = returnJoinsOf(read.model, read.tree);
+        EXPECT_TRUE(plan.joins.empty()) << firstIf[1].keyword;
+        ASSERT_EQ(plan.left.size(), 2u) << firstIf[1].keyword;
+        EXPECT_EQ(plan.left[0].diagram, "m_a.svg");
+        EXPECT_EQ(plan.left[1].diagram, "m_b.svg");
+    }
 }
 
 } // namespace

@@ -90,16 +90,12 @@ public:
     // also where C's order puts a write on one side before a read on the other, which only the If then
     // orders): as their texts tell (`fromText`), or, for a node drawn of its own, as the blocks feeding
     // them show.
-    // A condition of an else-if chain after the first, which C evaluates only where the conditions before
-    // it fail and the If block takes with them all (`laterCondition`): it is not built, only warned of
-    // where it calls a function or writes a variable.
     struct ConditionalBlock {
         NotedNode node;
         bool fromText = false;
         std::vector<std::string> callees;
         bool mayFault = false;
         bool writes = false;
-        bool laterCondition = false;
     };
     std::vector<ConditionalBlock> conditionalBlocks;
     // The action subsystems made for conditional inputs so far, which number their keys.

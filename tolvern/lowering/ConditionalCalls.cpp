@@ -2,6 +2,7 @@
 
 #include "conversion/Conversion.h"
 #include "lowering/EffectOperands.h"
+#include "lowering/ExpressionSplitter.h"
 #include "lowering/OperandBlocks.h"
 
 #include <cctype>
@@ -71,14 +72,18 @@ void noteChosenValues(Conversion& model, const std::string& block, std::string_v
                          writes, idLine);
 }
 
-void noteLaterCondition(Conversion& model, const std::string& block, std::string_view condition, int32_t idLine) {
-    std::vector<std::string> callees = calledFunctions(condition);
-    const bool writes = !writtenVariables(condition).empty();
-    if (callees.empty() && !writes)
-        return;
-    model.conditionalBlocks.push_back(
-        {{block, model.currentSystem(), model.current_source_file, idLine}, true, std::move(callees), false, writes,
-         true});
+bool skippedConditionHasEffects(std::string_view condition) {
+    if (!calledFunctions(condition).empty() || !writtenVariables(condition).empty())
+        return true;
+    for (const std::string& token : splitExpression(condition).tokens) {
+        if (isOperatorToken(token))
+            continue;
+        // A divisor that may be 0.
+        for (const std::string& faulting : alwaysFaulting(token))
+            if (faulting.rfind("element ", 0) != 0)
+                return true;
+    }
+    return false;
 }
 
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine) {

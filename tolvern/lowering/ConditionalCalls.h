@@ -38,6 +38,7 @@ void noteConditionalBlock(Conversion& model, const std::string& block, std::vect
 // right input is looked at once the links are known.
 void noteShortCircuitBlock(Conversion& model, const std::string& block, int32_t idLine);
 
-// Notes a condition of an else-if chain after the first, drawn for the If block `block`: its calls and
-// writes, which the model makes also where a condition before it holds and C skips them.
-void noteLaterCondition(Conversion& model, const std::string& block, std::string_view condition, int32_t idLine);
+// Whether a condition that C evaluates only where the conditions before it fail (a later one of an else-if
+// chain) does what must not happen where C skips it: calls a function, writes a variable or divides by
+// what may be 0.
+bool skippedConditionHasEffects(std::string_view condition);

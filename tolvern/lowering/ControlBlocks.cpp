@@ -40,8 +40,9 @@ size_t nextText(const GroupRecords& group, size_t from) {
     return from;
 }
 
-void addActionBranches(Conversion& model, size_t chooser, const std::string& name,
-                       const std::vector<ActionBranch>& branches) {
+std::vector<size_t> addActionBranches(Conversion& model, size_t chooser, const std::string& name,
+                                      const std::vector<ActionBranch>& branches) {
+    std::vector<size_t> actions;
     const SharedText system = model.elements[chooser].system;
     const int32_t count = static_cast<int32_t>(branches.size());
     int32_t top = model.elements[chooser].block->position[TOP] + 30;
@@ -51,6 +52,7 @@ void addActionBranches(Conversion& model, size_t chooser, const std::string& nam
         const std::optional<std::string> key =
             branch.body.empty() ? std::nullopt : std::optional<std::string>(branch.body);
         const size_t action = addSubSystem(model, name, system, key, from[RIGHT] + 50, top, 80, 50);
+        actions.push_back(action);
         model.elements[action].block->ports[IFACTION_PORTS] += 1;
         addActionPort(model, model.elements[action].block->system_key.str(), branch.actionType);
 
@@ -64,4 +66,5 @@ void addActionBranches(Conversion& model, size_t chooser, const std::string& nam
         addLine(model, chooser, action, k + 1, IFACTION_PORT, points);
         top += 100;
     }
+    return actions;
 }

@@ -33,5 +33,7 @@ struct ActionBranch {
 
 // Appends one "<name>" action subsystem per branch to the right of the chooser block (an If or
 // SwitchCase), each with its ActionPort, and wires output k of the chooser to the action port of branch k.
-void addActionBranches(Conversion& model, size_t chooser, const std::string& name,
-                       const std::vector<ActionBranch>& branches);
+// Returns the action subsystems' indices, in branch order; a branch without a body files its contents
+// under the subsystem's name.
+std::vector<size_t> addActionBranches(Conversion& model, size_t chooser, const std::string& name,
+                                      const std::vector<ActionBranch>& branches);

@@ -116,8 +116,6 @@ notedInstances(Conversion& model) {
     std::vector<std::pair<const Conversion::ConditionalBlock*, std::vector<size_t>>> instances;
     bool indexed = false;
     for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks) {
-        if (noted.laterCondition)
-            continue;
         std::optional<size_t> original;
         for (size_t i : model.elementsNamed(noted.node.name))
             if (model.elements[i].kind == BLOCK)
@@ -152,17 +150,6 @@ void warnUnbuiltWrite(Conversion& model, const Conversion::NotedNode& node) {
                                 "writes the variable also where C skips the write");
 }
 
-// A condition of an else-if chain after the first that calls a function or writes a variable: the If block
-// takes every condition at once, so the model makes the call or the write also where a condition before
-// it holds (a call that changes nothing may still not end there, or divide by 0).
-void warnLaterCondition(Conversion& model, const Conversion::NotedNode& node) {
-    const std::string diagram = model.diagramOf(node.system);
-    model.console.warnAbout(diagram, functionOfDiagram(diagram, node.sourceFile),
-                            "a condition of the else if chain (" + lineText(node.line) +
-                                ") calls a function or writes a variable, which the model does also where a "
-                                "condition before it holds and C does not");
-}
-
 } // namespace
 
 void buildConditionalInputs(Conversion& model, StatementTree& tree) {
@@ -173,11 +160,6 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
         return std::any_of(callees.begin(), callees.end(),
                            [&changing](const std::string& callee) { return changing.count(callee) > 0; });
     };
-    // Once per If block: its later conditions were noted one by one.
-    std::set<std::pair<std::string, std::string>> warnedChains;
-    for (const Conversion::ConditionalBlock& noted : model.conditionalBlocks)
-        if (noted.laterCondition && warnedChains.emplace(noted.node.system, noted.node.name).second)
-            warnLaterCondition(model, noted.node);
     for (const auto& [noted, blocks] : notedInstances(model))
         for (size_t at : blocks) {
             bool needed = noted->fromText && (noted->mayFault || noted->writes || changes(noted->callees));
