@@ -19,6 +19,7 @@ public:
     RWCString& appendLabel(RWCString& label) override;
     void accept(KoVisitor& visitor) override;
     // A multiplication adds both operands with the exponent, a division its right operand with the
-    // opposite exponent; anything else, negations included, becomes a factor.
+    // opposite exponent; anything else, negations included, becomes a factor, and so does a right operand
+    // whose grouping changes an integer value (one that divides, or any product a division divides by).
     void addTerm(KoExpression* term, int exponent) override;
 };

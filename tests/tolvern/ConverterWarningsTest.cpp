@@ -86,22 +86,21 @@ const WarningCase CASES[] = {
      "int pure(int v)\n{\n    return v * 2;\n}\n"
      "int pure_right(int a, int b)\n{\n    return a > 0 ? pure(a) : pure(b);\n}\n",
      {}},
-    {"QuotientsRoundedWithoutAKnownTypeOrGrouping",
+    // A product drawn as one chain divides from left to right, as C does: the analyser draws a factor in
+    // parentheses that divides, or a divisor that multiplies, as a product of its own.
+    {"QuotientsRoundedWithoutAKnownType",
      "extern int total;\nint per(int n)\n{\n    return total / n;\n}\n"
      "const int k = 4;\nint per_k(int n)\n{\n    return n / k;\n}\n"
      "typedef int fixed;\nfixed fdiv(fixed a, fixed b)\n{\n    return a / b;\n}\n"
      "int by_call(int n)\n{\n    return n / fdiv(n, 3);\n}\n"
-     "int scale(int a, int b, int c)\n{\n    int r;\n    r = a * b / c;\n    return r;\n}\n"
+     "int scale(int a, int b, int c)\n{\n    int r;\n    r = a * b / c;\n    r = r + a * (b / c);\n    return r;\n}\n"
      "int half(int a)\n{\n    return a / 2;\n}\n"
      "unsigned u_diff(unsigned a, unsigned b)\n{\n    return a - b;\n}\n"
      "int char_sum(char c)\n{\n    char d;\n    d = c + 'A';\n    return d;\n}\n",
      {"warning: \"w_per.svg\" (function per): the division (line {total / n}) takes a value whose type neither "
       "the diagrams nor the analyser's list of the file give (a variable or a function defined in a file the "
       "model is not built from, a member of a structure); the model rounds the quotient toward zero as C rounds "
-      "an integer one, where C divides a double exactly",
-      "warning: \"w_scale.svg\" (function scale): the product (line {r = a * b / c}) multiplies and divides "
-      "integers in an order the diagram does not show (C rounds each quotient toward zero); the model takes "
-      "its factors from left to right"}},
+      "an integer one, where C divides a double exactly"}},
     {"AnElementOfAnArrayOfTheFile",
      "int table[4] = {1, 2, 3, 4};\nint pick(int i)\n{\n    int r;\n    r = table[i];\n    return r;\n}\n"
      "int grid[2][2];\nint corner(int i)\n{\n    int r;\n    r = grid[i][0];\n    return r;\n}\n",

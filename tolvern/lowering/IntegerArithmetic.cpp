@@ -127,13 +127,6 @@ std::optional<std::string> convertedNumber(const std::string& text, const std::s
     return std::to_string(static_cast<long long>(convertedToIntegerType(value, rangeOf(dataType))));
 }
 
-// Whether C divides the factors of a product with these signs in an order the flattened product does not
-// show: `a * b / c` and `a * (b / c)`, or `a / b * c` and `a / (b / c)`, are drawn alike.
-bool groupingUnknown(const std::string& signs) {
-    return signs.size() >= 3 && signs.find('*', 1) != std::string::npos &&
-           signs.find('/', 1) != std::string::npos;
-}
-
 using Feed = InputFeeds::Feed;
 
 class ArithmeticPass {
@@ -546,10 +539,6 @@ private:
                               "file give (a variable or a function defined in a file the model is not built "
                               "from, a member of a structure); the model rounds the quotient toward zero as C "
                               "rounds an integer one, where C divides a double exactly");
-        if (groupingUnknown(element(product).block->inputs.str()))
-            warn(product, "the product" + where(product) +
-                              " multiplies and divides integers in an order the diagram does not show (C rounds "
-                              "each quotient toward zero); the model takes its factors from left to right");
         if (dataType == "uint32")
             convertSignedOperands(product, static_cast<int32_t>(operands.size()));
         splitQuotients(product, dataType);

@@ -110,9 +110,39 @@ const FormCase formCases[] = {
      "KoProduct",
      "(u)/(v)/(w)",
      {1, -1, -1}},
+    // An integer quotient rounds toward zero: a product that divides, or a divisor that is a product,
+    // keeps its parentheses as a factor of its own; a product that only multiplies joins the chain.
     {"DivisionByQuotient",
      [](Scope& s) -> KoExpression* {
          return new KoDiv(testProgram(), s.var("u"), new KoDiv(testProgram(), s.var("v"), s.var("w")));
+     },
+     "KoProduct",
+     "(u)/((v)/(w))",
+     {1, -1}},
+    {"ProductOfQuotient",
+     [](Scope& s) -> KoExpression* {
+         return new KoMult(testProgram(), s.var("u"), new KoDiv(testProgram(), s.var("v"), s.var("w")));
+     },
+     "KoProduct",
+     "(u)*((v)/(w))",
+     {1, 1}},
+    {"DivisionByProduct",
+     [](Scope& s) -> KoExpression* {
+         return new KoDiv(testProgram(), s.var("u"), new KoMult(testProgram(), s.var("v"), s.var("w")));
+     },
+     "KoProduct",
+     "(u)/((v)*(w))",
+     {1, -1}},
+    {"ProductOfProduct",
+     [](Scope& s) -> KoExpression* {
+         return new KoMult(testProgram(), s.var("u"), new KoMult(testProgram(), s.var("v"), s.var("w")));
+     },
+     "KoProduct",
+     "(u)*(v)*(w)",
+     {1, 1, 1}},
+    {"QuotientTimesFactor",
+     [](Scope& s) -> KoExpression* {
+         return new KoMult(testProgram(), new KoDiv(testProgram(), s.var("u"), s.var("v")), s.var("w"));
      },
      "KoProduct",
      "(u)/(v)*(w)",
