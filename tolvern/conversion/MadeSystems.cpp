@@ -2,13 +2,14 @@
 
 #include <cstddef>
 
-void MadeSystems::add(const std::string& inside, const SharedText& around, Kind kind) {
-    records_.try_emplace(inside, Record{around, kind});
+void MadeSystems::add(const SharedText& inside, const SharedText& around, Kind kind) {
+    if (!records_.find(inside))
+        records_[inside] = Record{around, kind};
 }
 
 MadeSystems::Kind MadeSystems::kindOf(const std::string& system) const {
-    const auto found = records_.find(system);
-    return found == records_.end() ? Kind::Other : found->second.kind;
+    const auto* found = records_.find(system);
+    return found ? found->second.kind : Kind::Other;
 }
 
 std::string MadeSystems::diagramOf(const std::string& system) const {
@@ -16,7 +17,7 @@ std::string MadeSystems::diagramOf(const std::string& system) const {
     // as there are records all the same, should keys a diagram spells ever make them hold one another.
     std::string diagram = system;
     size_t steps = 0;
-    for (auto around = records_.find(diagram); around != records_.end() && steps++ < records_.size();
+    for (const auto* around = records_.find(diagram); around && steps++ < records_.size();
          around = records_.find(diagram))
         diagram = around->second.around.str();
     return diagram;

@@ -8,10 +8,13 @@
 #pragma once
 
 #include "conversion/SharedText.h"
+#include "conversion/StableTable.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 class MadeSystems {
 public:
@@ -22,9 +25,9 @@ public:
     enum class Kind : uint8_t { Other, Operand, Shift };
 
     // `inside` is made in the system `around`. A key told again keeps what it was told first.
-    void add(const std::string& inside, const SharedText& around, Kind kind = Kind::Other);
+    void add(const SharedText& inside, const SharedText& around, Kind kind = Kind::Other);
 
-    bool isMade(const std::string& system) const { return records_.count(system) > 0; }
+    bool isMade(const std::string& system) const { return records_.find(system) != nullptr; }
     bool isOperand(const std::string& system) const { return kindOf(system) == Kind::Operand; }
     bool isShift(const std::string& system) const { return kindOf(system) == Kind::Shift; }
 
@@ -42,5 +45,14 @@ private:
     // The kind of a made system; Other for any other system too.
     Kind kindOf(const std::string& system) const;
 
-    std::unordered_map<std::string, Record> records_;
+    // Keyed by the text the elements inside name as their system, shared with them: a model makes a system
+    // for nearly every condition, loop and operand with arithmetic, and keeps them to the end of the run.
+    struct SharedKeying {
+        using View = const std::string&;
+        static uint64_t tag(const std::string& text) { return std::hash<std::string_view>{}(text); }
+        static bool same(const SharedText& key, const std::string& text) { return key.str() == text; }
+        // The hash's bits are mixed already.
+        static uint64_t spread(uint64_t hash) { return hash; }
+    };
+    StableTable<SharedText, Record, SharedKeying> records_;
 };

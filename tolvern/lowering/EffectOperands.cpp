@@ -125,7 +125,7 @@ SharedText operandSystem(Conversion& model, BlockPart& b, const SharedText& arou
     // operands' subsystems are, so that the arithmetic pass takes its value as theirs.
     b.system_key = "operand " + std::to_string(++model.operandSystems);
     const SharedText inside = b.system_key.str();
-    model.madeSystems.add(inside.str(), around, MadeSystems::Kind::Operand);
+    model.madeSystems.add(inside, around, MadeSystems::Kind::Operand);
     return inside;
 }
 
