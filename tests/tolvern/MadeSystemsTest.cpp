@@ -1,9 +1,14 @@
 // The systems the converter makes of its own, told to the model where each is made: a warning about what
 // one holds names the drawn diagram around it, however deep the made systems nest, and the statement tree
 // walks up through the blocks that hold them without being told of them itself.
+#include "ControlGroups.h"
+#include "TestSupport.h"
+#include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/MadeSystems.h"
 #include "tree/StatementTree.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +110,41 @@ TEST(MadeSystems, TheTreeWalksUpThroughTheMadeSystemsTheModelWasToldOf) {
     EXPECT_EQ(tree.holderOf("operand 2"), holders[3]);
     EXPECT_FALSE(tree.holderOf("untold"));
     EXPECT_EQ(tree.functionOf("untold"), "untold");
+}
+
+// Whatever a diagram's statements make the lowering build, every subsystem that files no drawn diagram and
+// calls no function was told to the model where it was made: its diagram is one of the files read.
+TEST(MadeSystems, EverySystemTheLoweringMakesBelongsToADiagramRead) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"m_main.svg",
+         ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10,
+                 {{"If", {"(a + 1) &gt; b"}, "m_t.svg"}, {"Else If", {"b &gt; (a * 2)"}, "m_e.svg"}}) +
+             forGroup("S7l0r0w1h1x0y0|m|9", 10, 300, "(i = 0)", "(i &lt; (n - 1))", "i++", "m_for.svg") +
+             whileGroup("S9l0r0w1h1x0y0|m|11", 10, 600, "While", "(n - 1) &gt; 0", "m_w.svg")},
+        {"m_t.svg", whileGroup("S4l0r0w1h1x0y0|m|5", 10, 10, "Do While", "k[n + 1]", "m_t_w.svg")},
+        {"m_e.svg", ""},
+        {"m_for.svg", ""},
+        {"m_w.svg", ""},
+        {"m_t_w.svg", ""},
+    };
+    const Conversion model = readDiagrams(files);
+    std::vector<std::string> read;
+    for (const auto& file : files)
+        read.push_back(file.first);
+    size_t made = 0;
+    for (const Element& e : model.elements) {
+        if (e.kind != BLOCK)
+            continue;
+        const BlockPart& b = *e.block;
+        const std::string& key = b.system_key.str();
+        if (blockTypeOf(b.block_type) != BlockType::SubSystem || !b.callee.empty() ||
+            std::count(read.begin(), read.end(), key))
+            continue;
+        ++made;
+        EXPECT_TRUE(model.madeSystems.isMade(key)) << key;
+        EXPECT_TRUE(std::count(read.begin(), read.end(), model.diagramOf(key))) << key;
+    }
+    // At the least the frames of the three loops, their conditions (a while's twice, before and inside its
+    // frame) with an operand's arithmetic in each, and the if's condition with its two.
+    EXPECT_GE(made, 16u);
 }
