@@ -1,11 +1,11 @@
 // The systems the converter makes of its own, told to the model where each is made: a warning about what
 // one holds names the drawn diagram around it, however deep the made systems nest, and the statement tree
 // walks up through the blocks that hold them without being told of them itself.
+#include "conversion/MadeSystems.h"
 #include "ControlGroups.h"
 #include "TestSupport.h"
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
-#include "conversion/MadeSystems.h"
 #include "tree/StatementTree.h"
 
 #include <algorithm>

@@ -29,7 +29,8 @@ public:
     explicit SystemFeeds(Conversion& model) : model_(model) {}
 
     // The value of the Constant that feeds input `port` of `block` in `system`, if one does.
-    std::optional<std::string> constantInto(const std::string& system, const std::string& block, int32_t port) {
+    std::optional<std::string> constantInto(const std::string& system, const std::string& block,
+                                            int32_t port) {
         auto known = feeds_.find(system);
         if (known == feeds_.end())
             known = feeds_.try_emplace(system, model_, system).first;

@@ -14,11 +14,11 @@
 //
 // The passes after reading query one tree instead of each rebuilding what holds what. A body a statement's
 // links name is held by the SubSystem block its lowering made for it, found among the elements lowered for
-// that statement; a copy made later keeps the key but holds nothing. A
-// system the converter made (a loop's frame, a condition's subsystem, the rest after an exit), which the
-// pass that makes it tells the model (conversion/MadeSystems.h), is held by the first SubSystem block that
-// files it. A pass that moves a statement into another body leaves the tree right as it is, as the tree keeps each
-// holder by its element, whose system says where it stands now.
+// that statement; a copy made later keeps the key but holds nothing. A system the converter made (a loop's
+// frame, a condition's subsystem, the rest after an exit), which the pass that makes it tells the model
+// (conversion/MadeSystems.h), is held by the first SubSystem block that files it. A pass that moves a
+// statement into another body leaves the tree right as it is, as the tree keeps each holder by its element,
+// whose system says where it stands now.
 #pragma once
 
 #include "conversion/Conversion.h"
