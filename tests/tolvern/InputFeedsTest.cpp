@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,44 @@ TEST(InputFeeds, ABranchingLineEndsAtItsBranchesOnly) {
     model.elements[3].line->branch[0].dst_port = 2;
     const InputFeeds moved(model, SYSTEM);
     EXPECT_EQ(feedsInto(model, moved, "b"), (std::vector<std::string>{"2 <- line 3 branch 2 from a:1"}));
+}
+
+void addConstant(Conversion& model, const std::string& name, const std::string& value,
+                 const std::string& system = SYSTEM) {
+    addBlock(model, name, system);
+    model.elements.back().block->block_type = "Constant";
+    model.elements.back().block->value = value;
+}
+
+// The Constant a pass takes for an input (a shift's count, a divisor): one of the system, at the input's
+// last line that ends there.
+TEST(InputFeeds, TheConstantIntoAnInputIsTheLastOfTheSystemThatEndsThere) {
+    Conversion model;
+    addBlock(model, "d");
+    addBlock(model, "sum");
+    addConstant(model, "three", "3");
+    addConstant(model, "zero", "0");
+    addConstant(model, "seven", "7");
+    addConstant(model, "far", "9", "m_g.svg");
+    addLine(model, "three", 1, {{"d", 1}});
+    addLine(model, "sum", 1, {{"d", 2}});
+    addLine(model, "zero", 1, {{"sum", 1}, {"d", 3}});
+    addLine(model, "three", 1, {{"d", 4}});
+    addLine(model, "seven", 1, {{"d", 4}});
+    addLine(model, "far", 1, {{"d", 5}});
+    addLine(model, "", 0, {{"d", 6}});
+    const InputFeeds feeds(model, SYSTEM);
+    const std::vector<std::pair<int32_t, std::optional<std::string>>> cases = {
+        {1, "3"},          // a line of its own
+        {2, std::nullopt}, // from a block that is no Constant
+        {3, "0"},          // a branch of a line
+        {4, "7"},          // two lines: the last
+        {5, std::nullopt}, // a Constant of that name only in another system
+        {6, std::nullopt}, // a line that names no source
+        {7, std::nullopt}, // no line
+    };
+    for (const auto& [port, value] : cases)
+        EXPECT_EQ(feeds.constantInto(model, "d", port), value) << port;
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(StatementCopy, LeavesTheBoxesBehindAndCopiesCallsNamedLikeThem) {
     addSubSystem(model, "from", "START#2", 'S');
     addSubSystem(model, "from", "STOP#2", 'S');
     StatementTree tree(model);
-    copyStatements(model, "from", "to", false, tree);
+    copyStatements(model, "from", "to", false);
     std::vector<std::string> copied;
     for (size_t i : model.elementsOfSystem("to"))
         copied.push_back(model.elements[i].block->name);

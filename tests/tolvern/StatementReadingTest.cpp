@@ -39,7 +39,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 // The diagrams read as the run reads them: each group into the tree, then to the lowering.
 struct ReadTree {
     explicit ReadTree(const Files& files) {
-        DiagramGroupLowering lowering(&tree);
+        DiagramGroupLowering lowering;
         StatementReading reading(tree, lowering);
         readDiagramsInto(model, reading, files);
     }
@@ -369,7 +369,7 @@ TEST_P(ReturnJoinOrder, TheRestOfAnIfIsWhatFollowsItOnceTheEarlierJoinsAreMade) 
     EXPECT_EQ(early.joinsInRest, GetParam().firstBodyReadFirst ? std::vector<uint32_t>{} : std::vector<uint32_t>{0u});
 
     // Made, the second if's rest is an else branch inside the first one's.
-    joinReturningBranches(model, plan, read.tree);
+    joinReturningBranches(model, plan);
     EXPECT_EQ(model.elements[result].system.str(), "m_b.svg rest");
     EXPECT_EQ(model.elements[between].system.str(), "m_a.svg rest");
     EXPECT_EQ(model.elements[late.chooser].system.str(), "m_a.svg rest");

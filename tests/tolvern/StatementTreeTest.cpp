@@ -10,13 +10,14 @@
 
 namespace {
 
-// A statement subsystem drawn in `system` that files its contents under `key`.
+// A subsystem the converter makes in `system` that files its contents under `key`.
 size_t addStatement(Conversion& model, const std::string& system, const std::string& key) {
     Element e;
     e.kind = BLOCK;
     e.system = system;
     e.block->block_type = "SubSystem";
     e.block->system_key = key;
+    model.madeSystems.add(key, e.system);
     return model.appendElement(std::move(e));
 }
 
@@ -64,9 +65,9 @@ TEST(StatementTree, TakesInTheSystemsPassesMakeAfterItWasReadAndKeepsTheFirstHol
     StatementTree tree(model);
     EXPECT_FALSE(tree.holderOf("later"));
     // A pass makes a statement with a body inside "s2", then a copy of it elsewhere under the same key, and
-    // hands each to the tree as it makes it.
-    tree.madeSystem(addStatement(model, "s2", "later"));
-    tree.madeSystem(addStatement(model, "f", "later"));
+    // tells the model of each as it makes it.
+    addStatement(model, "s2", "later");
+    addStatement(model, "f", "later");
     EXPECT_EQ(tree.holderOf("later"), 2u);
     EXPECT_EQ(tree.enclosingBody("later"), "s2");
     EXPECT_EQ(tree.functionOf("later"), "f");

@@ -158,14 +158,6 @@ void Conversion::dropVoidReturns() {
                 setAside(i);
 }
 
-std::string Conversion::diagramOf(const std::string& system) const {
-    std::string diagram = system;
-    for (auto around = generatedSystems.find(diagram); around != generatedSystems.end();
-         around = generatedSystems.find(diagram))
-        diagram = around->second;
-    return diagram;
-}
-
 void Conversion::warnNotKept(const std::string& what) {
     const std::string diagram = currentSystem();
     console.warnAbout(diagram, functionOfDiagram(diagram, current_source_file), what);

@@ -7,6 +7,7 @@
 #include "conversion/Console.h"
 #include "conversion/Element.h"
 #include "conversion/ElementList.h"
+#include "conversion/MadeSystems.h"
 #include "conversion/NameTable.h"
 #include "conversion/NumberTable.h"
 #include "conversion/SharedText.h"
@@ -80,9 +81,8 @@ public:
     // The elements of arrays taken, by the variable's name: one taken through a pointer is reported once the
     // declarations of every diagram are known.
     std::vector<NotedNode> elementNodes;
-    // The systems the converter makes of its own (an operand's arithmetic, what follows a loop's exit) by
-    // the system they sit in: a warning about what they hold names the diagram around them.
-    std::unordered_map<std::string, std::string> generatedSystems;
+    // The systems the converter makes of its own, told where each is made, and the system it is made in.
+    MadeSystems madeSystems;
     // The Logic blocks of && and || and the Switch blocks of ?:, by name, whose conditional inputs (the
     // right one, the values) are built to run only where C computes them once the links and every
     // function's writes are known, where they call a function that changes variables, divide by what
@@ -158,15 +158,10 @@ public:
     std::unordered_map<std::string, std::string> rootStartValues;
     // The operand subsystems made so far, which number their keys.
     int32_t operandSystems = 0;
-    // The keys of the subsystems made for an operand's arithmetic and for a shift node, by which the
-    // arithmetic pass types their values and leaves a shift's inside as it is: a diagram's name, which keys
-    // a body or a call (the diagrams of a source "shift register.c"), may spell the same words.
-    std::unordered_set<std::string> operandKeys;
-    std::unordered_set<std::string> shiftKeys;
     // The warnings about writes of condition operands given so far: a loop's condition is built twice.
     std::set<std::string> toldConditionWrites;
     // The diagram that holds `system`: the system itself unless the converter made it.
-    std::string diagramOf(const std::string& system) const;
+    std::string diagramOf(const std::string& system) const { return madeSystems.diagramOf(system); }
 
     // Where the run's progress words, messages and warnings go.
     Console console;

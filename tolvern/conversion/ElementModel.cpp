@@ -62,24 +62,3 @@ std::string_view withoutCopyNumber(std::string_view key) {
         return key;
     return key.substr(0, hash);
 }
-
-std::optional<std::string> constantFeeding(Conversion& model, const std::string& system, const std::string& block,
-                                           int32_t port) {
-    std::optional<std::string> value;
-    for (size_t i : model.elementsOfSystem(system)) {
-        const Element& l = model.elements[i];
-        if (l.kind != LINE || l.line->src_block.empty())
-            continue;
-        bool feeds = l.line->dst_block == block && l.line->dst_port == port;
-        for (const BranchEntry& branch : l.line->branch)
-            feeds = feeds || (branch.dst_block == block && branch.dst_port == port);
-        if (!feeds)
-            continue;
-        for (size_t s : model.elementsNamed(l.line->src_block)) {
-            const Element& source = model.elements[s];
-            if (source.kind == BLOCK && source.system == system && source.block->block_type == "Constant")
-                value = source.block->value.str();
-        }
-    }
-    return value;
-}

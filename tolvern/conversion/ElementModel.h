@@ -26,8 +26,3 @@ bool isNumber(std::string_view text);
 // of the children made before it was numbered. A "#" that starts no number is part of the key: a diagram
 // of a source a#b.c is named a#b_<function>.svg.
 std::string_view withoutCopyNumber(std::string_view key);
-
-// The value of the Constant that feeds input `port` of the block named `block` in `system`; none when no
-// Constant does.
-std::optional<std::string> constantFeeding(Conversion& model, const std::string& system, const std::string& block,
-                                           int32_t port);

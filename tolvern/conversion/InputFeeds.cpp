@@ -1,5 +1,6 @@
 #include "conversion/InputFeeds.h"
 
+#include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 
 #include <utility>
@@ -43,4 +44,17 @@ void InputFeeds::add(const std::string& block, Feed feed) {
 InputFeeds::Feeds InputFeeds::into(const std::string& block) const {
     const auto found = chains_.find(block);
     return Feeds(&entries_, found == chains_.end() ? none : found->second.first);
+}
+
+std::optional<std::string> InputFeeds::constantInto(const Conversion& model, const std::string& block,
+                                                    int32_t port) const {
+    std::optional<std::string> value;
+    for (const Feed& feed : into(block)) {
+        if (feed.port != port || !feed.source)
+            continue;
+        const BlockPart& source = *std::as_const(model.elements[*feed.source]).block;
+        if (blockTypeOf(source.block_type) == BlockType::Constant)
+            value = source.value.str();
+    }
+    return value;
 }

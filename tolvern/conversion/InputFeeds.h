@@ -93,6 +93,10 @@ public:
 
     // Every feed of any input of the block named `block`.
     Feeds into(const std::string& block) const;
+    // The value of the Constant of the system that feeds input `port` of the block named `block`, the last
+    // one in element order; none when no Constant does. `model` is the one the feeds were found in.
+    std::optional<std::string> constantInto(const Conversion& model, const std::string& block,
+                                            int32_t port) const;
 
 private:
     // The first and the last feed of each block that any line ends at.

@@ -225,10 +225,10 @@ void modifyModel(Conversion& model, StatementTree& tree) {
     // Which returns join their If's other branches, and what follows each such If, decided before a join
     // moves any block: after the reads above, which belong to the statements they feed.
     ReturnJoinPlan joins = returnJoinsOf(model, tree);
-    joinReturningBranches(model, joins, tree);
+    joinReturningBranches(model, joins);
     std::vector<Conversion::ReturnInBody> returns = std::move(joins.left);
     // The passes below query the tree, which takes in the systems they make.
-    addFallThroughBodies(model, fallThroughs, returns, tree);
+    addFallThroughBodies(model, fallThroughs, returns);
     // After the case bodies that fall through were given the bodies they run on into: a continue in a
     // case body leaves those too.
     keepLoopExits(model, tree, returns);

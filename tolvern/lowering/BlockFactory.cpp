@@ -129,7 +129,15 @@ size_t addSubSystem(Conversion& model, const std::string& name, const SharedText
     Element e = newBlock(model, "SubSystem", name, system);
     place(e, x, y, width, height);
     e.block->system_key = key ? *key : e.block->name;
+    if (!key)
+        model.madeSystems.add(e.block->system_key.str(), system);
     return model.appendElement(std::move(e));
+}
+
+size_t addMadeSubSystem(Conversion& model, const std::string& name, const SharedText& system,
+                        const std::string& key, int32_t x, int32_t y, int32_t width, int32_t height) {
+    model.madeSystems.add(key, system);
+    return addSubSystem(model, name, system, key, x, y, width, height);
 }
 
 void addAnnotation(Conversion& model, const std::string& text, int32_t x, int32_t y) {
@@ -149,6 +157,7 @@ void addGroupSubSystem(Conversion& model, const std::string& label, Element& rec
     record.block->block_type = "SubSystem";
     record.block->name = model.makeUniqueName(label);
     record.block->system_key = record.block->name;
+    model.madeSystems.add(record.block->system_key.str(), record.system);
     record.block->position[RIGHT] = record.block->position[LEFT] + 30;
     record.block->position[BOTTOM] = record.block->position[TOP] + 20;
     record.generated = false;

@@ -37,13 +37,19 @@ size_t addSelector(Conversion& model, const SharedText& system, int32_t inputPor
 size_t addAssignment(Conversion& model, const SharedText& system, int32_t x, int32_t y, int32_t width,
                      int32_t height);
 void addActionPort(Conversion& model, const SharedText& system, const std::string& actionType);
+// A SubSystem that files its contents under `key`, the diagram of a body it holds; without one, under its
+// own name, as a system the converter makes.
 size_t addSubSystem(Conversion& model, const std::string& name, const SharedText& system,
                     const std::optional<std::string>& key, int32_t x, int32_t y, int32_t width,
                     int32_t height);
+// A SubSystem of a system the converter makes under a key of its choosing.
+size_t addMadeSubSystem(Conversion& model, const std::string& name, const SharedText& system,
+                        const std::string& key, int32_t x, int32_t y, int32_t width, int32_t height);
 
 void addAnnotation(Conversion& model, const std::string& text, int32_t x, int32_t y);
 
-// Turns a record that a builder is still filling into a SubSystem of that label, in place.
+// Turns a record of `model`'s system that a builder is still filling into a SubSystem of that label, in
+// place: a system the converter makes under the block's name.
 void addGroupSubSystem(Conversion& model, const std::string& label, Element& record);
 
 // Appends a line from block `source` to block `destination` with the given relative points.

@@ -15,15 +15,6 @@
 #include <algorithm>
 
 void DiagramGroupLowering::groupClosed(Conversion& model) {
-    // A group's blocks are appended together; the builders give a subsystem its key before appending it.
-    const size_t first = model.elements.size();
-    lower(model);
-    if (made_)
-        for (size_t i = first; i < model.elements.size(); ++i)
-            made_->madeSystem(i);
-}
-
-void DiagramGroupLowering::lower(Conversion& model) {
     const GroupRecords group(model.tag_records, model.svg_tag_cnt);
     noteInitialisation(model, group);
     const std::string label = group.caption();

@@ -4,22 +4,12 @@
 #pragma once
 
 #include "conversion/DiagramGroupHandler.h"
-#include "tree/MadeSystems.h"
 
 class DiagramGroupLowering : public DiagramGroupHandler {
 public:
-    // The systems its builders make are handed to `made`, when given, as each group's lowering ends.
-    explicit DiagramGroupLowering(MadeSystems* made = nullptr) : made_(made) {}
-
     void groupClosed(Conversion& model) override;
     void variableDeclared(Conversion& model, const std::string& name, const std::string& storage,
                           const std::string& type, const std::string& dimensions,
                           const std::string& zeroValue) override;
     void initialiserClosed(Conversion& model, const std::string& name) override;
-
-private:
-    // Lowers the group that just closed.
-    void lower(Conversion& model);
-
-    MadeSystems* made_; // not owned
 };

@@ -199,8 +199,7 @@ SharedText operandSystem(Conversion& model, BlockPart& b, const SharedText& arou
     // operands' subsystems are, so that the arithmetic pass takes its value as theirs.
     b.system_key = "operand " + std::to_string(++model.operandSystems);
     const SharedText inside = b.system_key.str();
-    model.operandKeys.insert(inside.str());
-    model.generatedSystems.emplace(inside.str(), around.str());
+    model.madeSystems.add(inside, around, MadeSystems::Kind::Operand);
     return inside;
 }
 

@@ -80,8 +80,6 @@ ExpressionSubsystem buildExpressionSubsystem(Conversion& model, const std::vecto
     // Its outputs are the Outports below; the fix-up pass then adds none of its own.
     model.elements[result.index].block->ports[OUT_PORTS] = result.count;
     const std::string inside = model.elements[result.index].block->system_key;
-    // A warning about a call in the condition names the diagram the condition stands in.
-    model.generatedSystems.emplace(inside, system.str());
 
     // A write on one side of && or || and a read on the other are ordered as C orders them once the right
     // side runs under the If; any other read of a written variable is reported.

@@ -215,7 +215,7 @@ public:
 private:
     const Element& element(size_t i) const { return std::as_const(model_.elements[i]); }
 
-    bool isShiftSystem(const std::string& system) const { return model_.shiftKeys.count(system) > 0; }
+    bool isShiftSystem(const std::string& system) const { return model_.madeSystems.isShift(system); }
 
     const std::string& functionOf(const std::string& system) {
         auto known = functions_.find(system);
@@ -409,7 +409,7 @@ private:
             if (!b.callee.empty())
                 return ofDataType(calleeResultType(b.callee.str()));
             const std::string inside = b.system_key.empty() ? b.name : b.system_key.str();
-            if (model_.operandKeys.count(inside) || holdsActionPort(inside))
+            if (model_.madeSystems.isOperand(inside) || holdsActionPort(inside))
                 // An operand's arithmetic, or a branch whose output hands out what it computes.
                 for (size_t i : model_.elementsOfSystem(inside))
                     if (element(i).kind == BLOCK &&

@@ -31,6 +31,7 @@ LoopFrame addLoopFrame(Conversion& model, const GroupRecords& group, bool doWhil
     Element outer = controlBlock(model, group, "SubSystem", "While Iterator\\nSubsystem", true);
     outer.block->position = {left, top, left + 115, top + 45};
     outer.block->system_key = outer.block->name;
+    model.madeSystems.add(outer.block->system_key.str(), outer.system);
     // A while loop takes its initial condition through the Inport below.
     outer.block->ports[IN_PORTS] = doWhile ? 0 : 1;
     frame.outer = model.appendElement(outer);

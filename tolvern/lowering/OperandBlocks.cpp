@@ -595,8 +595,7 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
         // appended.
         b.system_key = "operand " + std::to_string(++model.operandSystems);
         const SharedText inside = b.system_key.str();
-        model.operandKeys.insert(inside.str());
-        model.generatedSystems.emplace(inside.str(), system.str());
+        model.madeSystems.add(inside, system, MadeSystems::Kind::Operand);
         int32_t row = 0;
         const size_t value = addTerm(model, *term, inside, 0, row);
         const size_t out = addInOutport(model, "Outport", "Out", inside, 400, 30, 1);

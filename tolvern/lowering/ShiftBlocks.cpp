@@ -5,10 +5,12 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
+#include "conversion/InputFeeds.h"
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -30,8 +32,7 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
     // A key without a copy number, which the writer would read as no part of it.
     b.system_key = "shift " + std::to_string(model.elements.size());
     const std::string inside = b.system_key.str();
-    model.shiftKeys.insert(inside);
-    model.generatedSystems.emplace(inside, node.system.str());
+    model.madeSystems.add(inside, node.system, MadeSystems::Kind::Shift);
     // The diagram's links to and from the node give its port counts.
 
     const size_t value = addInOutport(model, "Inport", "In", inside, 50, 30, 1);
@@ -58,8 +59,11 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
 }
 
 void reportShiftCounts(Conversion& model) {
+    // Found once for each system that holds shifts: a diagram may hold many.
+    std::unordered_map<std::string, InputFeeds> feeds;
     for (const Conversion::NotedNode& shift : model.shiftNodes) {
-        const std::optional<std::string> value = constantFeeding(model, shift.system, shift.name, 2);
+        const InputFeeds& ofSystem = feeds.try_emplace(shift.system, model, shift.system).first->second;
+        const std::optional<std::string> value = ofSystem.constantInto(model, shift.name, 2);
         if (!value)
             continue;
         char* end = nullptr;

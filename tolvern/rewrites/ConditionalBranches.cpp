@@ -4,7 +4,6 @@
 #include "conversion/Conversion.h"
 #include "lowering/BlockFactory.h"
 #include "rewrites/StatementCopy.h"
-#include "tree/MadeSystems.h"
 
 #include <algorithm>
 #include <array>
@@ -156,8 +155,8 @@ std::vector<size_t> ownFeeders(Conversion& model, const SystemLines& lines, cons
 
 class BranchBuilder {
 public:
-    BranchBuilder(Conversion& model, size_t at, MadeSystems& made)
-        : model_(model), made_(made), at_(at), system_(model.elements[at].system),
+    BranchBuilder(Conversion& model, size_t at)
+        : model_(model), at_(at), system_(model.elements[at].system),
           sourceFile_(model.elements[at].source_file), lines_(model, model.elements[at].system.str()) {}
 
     void build(const std::vector<ConditionalInput>& inputs) {
@@ -246,16 +245,14 @@ private:
     // An action subsystem of the block's system, with one output, run by an If.
     size_t newAction(const std::string& actionType, int32_t x, int32_t y) {
         // A key without a copy number, which the writer would read as no part of it.
-        const size_t action = addSubSystem(
+        const size_t action = addMadeSubSystem(
             model_, model_.makeUniqueName("If Action\\nSubsystem"), system_,
             system_.str() + " conditional " + std::to_string(++model_.conditionalSystems), x, y, 80, 50);
-        made_.madeSystem(action);
         BlockPart& b = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         b.ports[OUT_PORTS] = 1;
         b.ports[IFACTION_PORTS] = 1;
         const SharedText inside = b.system_key.str();
-        model_.generatedSystems.emplace(inside.str(), system_.str());
         addActionPort(model_, inside, actionType);
         return action;
     }
@@ -358,7 +355,6 @@ private:
     }
 
     Conversion& model_;
-    MadeSystems& made_;
     size_t at_;
     SharedText system_;
     SharedText sourceFile_;
@@ -390,7 +386,6 @@ std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at) {
     return inputs;
 }
 
-void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs,
-                              MadeSystems& made) {
-    BranchBuilder(model, at, made).build(inputs);
+void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs) {
+    BranchBuilder(model, at).build(inputs);
 }

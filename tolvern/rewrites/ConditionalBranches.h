@@ -11,7 +11,6 @@
 #include <vector>
 
 class Conversion;
-class MadeSystems;
 
 // The blocks that compute one conditional input of a block, and nothing else, by element index; the
 // block feeding the input directly is among them unless it feeds something else too.
@@ -26,6 +25,5 @@ struct ConditionalInput {
 std::vector<ConditionalInput> conditionalInputs(Conversion& model, size_t at);
 
 // Builds the inputs of block `at`, as conditionalInputs gives them, into action subsystems run where C
-// computes them; the action subsystems go to `made`.
-void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs,
-                              MadeSystems& made);
+// computes them.
+void buildConditionalBranches(Conversion& model, size_t at, const std::vector<ConditionalInput>& inputs);

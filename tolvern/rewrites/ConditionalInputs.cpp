@@ -5,6 +5,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/ElementModel.h"
+#include "conversion/InputFeeds.h"
 #include "rewrites/BlockEffects.h"
 #include "rewrites/ConditionalBranches.h"
 #include "tree/StatementTree.h"
@@ -22,36 +23,53 @@
 
 namespace {
 
-// Whether input `port` of `block` comes from a Constant other than 0.
-bool fedByNonZeroConstant(Conversion& model, const std::string& system, const std::string& block,
-                          int32_t port) {
-    const std::optional<std::string> value = constantFeeding(model, system, block, port);
-    return value && std::strtod(value->c_str(), nullptr) != 0;
-}
+// What feeds the inputs of each system asked about, found once while its lines stay as they are.
+class SystemFeeds {
+public:
+    explicit SystemFeeds(Conversion& model) : model_(model) {}
+
+    // The value of the Constant that feeds input `port` of `block` in `system`, if one does.
+    std::optional<std::string> constantInto(const std::string& system, const std::string& block,
+                                            int32_t port) {
+        auto known = feeds_.find(system);
+        if (known == feeds_.end())
+            known = feeds_.try_emplace(system, model_, system).first;
+        return known->second.constantInto(model_, block, port);
+    }
+    // Whether input `port` of `block` comes from a Constant other than 0.
+    bool fedByNonZeroConstant(const std::string& system, const std::string& block, int32_t port) {
+        const std::optional<std::string> value = constantInto(system, block, port);
+        return value && std::strtod(value->c_str(), nullptr) != 0;
+    }
+
+private:
+    Conversion& model_;
+    std::unordered_map<std::string, InputFeeds> feeds_;
+};
 
 // Whether the block, or a block inside it, may fault: divide or take a remainder by what may be 0, or take
 // an element of an array at an index that is no constant.
-bool mayFault(Conversion& model, const std::string& system, const Element& e) {
+bool mayFault(Conversion& model, SystemFeeds& feeds, const std::string& system, const Element& e) {
     const BlockPart& b = *e.block;
     const BlockType type = blockTypeOf(b.block_type);
     if (type == BlockType::Selector)
-        return !constantFeeding(model, system, b.name, 2);
+        return !feeds.constantInto(system, b.name, 2);
     if (type == BlockType::Product) {
         std::string signs = b.inputs.str();
         signs.erase(std::remove(signs.begin(), signs.end(), '|'), signs.end());
         for (size_t k = 0; k < signs.size(); ++k)
-            if (signs[k] == '/' && !fedByNonZeroConstant(model, system, b.name, static_cast<int32_t>(k) + 1))
+            if (signs[k] == '/' && !feeds.fedByNonZeroConstant(system, b.name, static_cast<int32_t>(k) + 1))
                 return true;
         return false;
     }
     if (type == BlockType::Math)
-        return b.typeTexts->operator_name.str() == "rem" && !fedByNonZeroConstant(model, system, b.name, 2);
+        return b.typeTexts->operator_name.str() == "rem" && !feeds.fedByNonZeroConstant(system, b.name, 2);
     if (type != BlockType::SubSystem || !b.callee.empty() || b.system_key.empty())
         return false;
     const std::string inside = b.system_key.str();
     const std::vector<size_t> members = model.elementsOfSystem(inside);
     for (size_t i : members)
-        if (model.elements[i].kind == BLOCK && mayFault(model, inside, model.elements[i]))
+        if (model.elements[i].kind == BLOCK && mayFault(model, feeds, inside, model.elements[i]))
             return true;
     return false;
 }
@@ -168,17 +186,19 @@ void buildConditionalInputs(Conversion& model, StatementTree& tree) {
             const std::vector<ConditionalInput> inputs = conditionalInputs(model, at);
             if (!noted->fromText) {
                 const std::string system = model.elements[at].system.str();
+                // Asked before this block's inputs are rebuilt, which changes the lines of its system.
+                SystemFeeds feeds(model);
                 std::vector<std::string> callees;
                 for (const ConditionalInput& input : inputs)
                     for (size_t i : input.blocks) {
                         collectCallees(model, model.elements[i], callees);
-                        needed = needed || mayFault(model, system, model.elements[i]) ||
+                        needed = needed || mayFault(model, feeds, system, model.elements[i]) ||
                                  writesStore(model, model.elements[i]);
                     }
                 needed = needed || changes(callees);
             }
             if (needed && !inputs.empty())
-                buildConditionalBranches(model, at, inputs, tree);
+                buildConditionalBranches(model, at, inputs);
             else if (noted->writes)
                 warnUnbuiltWrite(model, noted->node);
         }

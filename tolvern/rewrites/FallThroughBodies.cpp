@@ -75,10 +75,10 @@ std::vector<FallThrough> fallThroughsOf(StatementTree& tree) {
 }
 
 void addFallThroughBodies(Conversion& model, const std::vector<FallThrough>& fallThroughs,
-                          std::vector<Conversion::ReturnInBody>& returns, MadeSystems& made) {
+                          std::vector<Conversion::ReturnInBody>& returns) {
     for (const FallThrough& f : fallThroughs) {
         for (size_t k = 0; k < f.into.size(); ++k)
-            copyStatements(model, f.into[k], f.body, f.endingReturn && k + 1 == f.into.size(), made);
+            copyStatements(model, f.into[k], f.body, f.endingReturn && k + 1 == f.into.size());
         if (f.endingReturn)
             returns.push_back(*f.endingReturn);
         if (f.reachesNestedReturn) {

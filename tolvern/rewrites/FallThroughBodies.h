@@ -3,7 +3,6 @@
 #pragma once
 
 #include "conversion/Conversion.h"
-#include "tree/MadeSystems.h"
 #include "tree/StatementTree.h"
 
 #include <optional>
@@ -28,6 +27,6 @@ std::vector<FallThrough> fallThroughsOf(StatementTree& tree);
 
 // Gives each case body that falls through the bodies it runs on into. A return copied so is one more return
 // of the body it now ends, added to `returns`; a body that would run on into one whose nested statements
-// return is reported, as the model does not end the function there. The copies' subsystems go to `made`.
+// return is reported, as the model does not end the function there.
 void addFallThroughBodies(Conversion& model, const std::vector<FallThrough>& fallThroughs,
-                          std::vector<Conversion::ReturnInBody>& returns, MadeSystems& made);
+                          std::vector<Conversion::ReturnInBody>& returns);

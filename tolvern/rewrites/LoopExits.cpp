@@ -667,10 +667,9 @@ private:
         model_.elements[chooser].block->ports = {1, 1};
         model_.elements[chooser].block->num_inputs = 1;
         // A key without a copy number, which the writer would read as no part of it.
-        const size_t action = addSubSystem(model_, "If Action\\nSubsystem", system,
-                                           system + " after exit " + std::to_string(++guards_),
-                                           level.left + 190, level.top, 80, 50);
-        tree_.madeSystem(action);
+        const size_t action = addMadeSubSystem(model_, "If Action\\nSubsystem", system,
+                                               system + " after exit " + std::to_string(++guards_),
+                                               level.left + 190, level.top, 80, 50);
         BlockPart& actionBlock = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         actionBlock.ports[IFACTION_PORTS] = 1;
@@ -678,7 +677,6 @@ private:
         const SharedText inside = actionBlock.system_key.str();
         if (holdersIndexed_)
             holders_[inside.str()].push_back(action);
-        model_.generatedSystems.emplace(inside.str(), system);
         addActionPort(model_, inside, "then");
         addLine(model_, read, chooser, 1, 1);
         addLine(model_, chooser, action, 1, IFACTION_PORT);

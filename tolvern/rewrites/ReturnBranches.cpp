@@ -17,7 +17,7 @@ namespace {
 using MadeElements = std::vector<size_t>;
 
 MadeElements join(Conversion& model, const ReturnJoin& planned, const std::vector<MadeElements>& made,
-                  const std::unordered_set<std::string>& returning, MadeSystems& systems) {
+                  const std::unordered_set<std::string>& returning) {
     const size_t action = planned.action;
     const SharedText system = model.elements[action].system;
     const size_t firstMade = model.elements.size();
@@ -29,13 +29,11 @@ MadeElements join(Conversion& model, const ReturnJoin& planned, const std::vecto
         bottom = std::max(bottom, model.elements[b].block->position[BOTTOM]);
     // Keyed after the returning body, without a copy number, which the writer reads as no part of a key.
     const size_t otherwise =
-        addSubSystem(model, model.makeUniqueName("If Action\\nSubsystem"), system, planned.body + " rest",
-                     chooserBlock.position[RIGHT] + 50, bottom + 50, 80, 50);
-    systems.madeSystem(otherwise);
+        addMadeSubSystem(model, model.makeUniqueName("If Action\\nSubsystem"), system, planned.body + " rest",
+                         chooserBlock.position[RIGHT] + 50, bottom + 50, 80, 50);
     model.elements[otherwise].source_file = model.elements[action].source_file;
     model.elements[otherwise].block->ports[IFACTION_PORTS] = 1;
     const SharedText restSystem = model.elements[otherwise].block->system_key.str();
-    model.generatedSystems.emplace(restSystem.str(), system.str());
     addActionPort(model, restSystem, "else");
     const int32_t elsePort = ++model.elements[planned.chooser].block->ports[OUT_PORTS];
     addLine(model, planned.chooser, otherwise, elsePort, IFACTION_PORT);
@@ -51,7 +49,7 @@ MadeElements join(Conversion& model, const ReturnJoin& planned, const std::vecto
     for (size_t b : branches) {
         const std::string key = model.elements[b].block->system_key.str();
         if (b != otherwise && !returning.count(key))
-            copyStatements(model, restSystem, key, true, systems);
+            copyStatements(model, restSystem, key, true);
     }
 
     if (!planned.voidReturn) {
@@ -87,12 +85,12 @@ MadeElements join(Conversion& model, const ReturnJoin& planned, const std::vecto
 
 } // namespace
 
-void joinReturningBranches(Conversion& model, const ReturnJoinPlan& plan, MadeSystems& systems) {
+void joinReturningBranches(Conversion& model, const ReturnJoinPlan& plan) {
     std::unordered_set<std::string> returning;
     for (const Conversion::ReturnInBody& r : plan.inBodies)
         returning.insert(r.diagram);
     std::vector<MadeElements> made;
     made.reserve(plan.joins.size());
     for (const ReturnJoin& planned : plan.joins)
-        made.push_back(join(model, planned, made, returning, systems));
+        made.push_back(join(model, planned, made, returning));
 }

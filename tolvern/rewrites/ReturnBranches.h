@@ -5,8 +5,7 @@
 #pragma once
 
 #include "conversion/Conversion.h"
-#include "tree/MadeSystems.h"
 #include "tree/ReturnJoins.h"
 
-// Makes the joins `plan` decided (tree/ReturnJoins.h), in its order; the rests and the copies go to `made`.
-void joinReturningBranches(Conversion& model, const ReturnJoinPlan& plan, MadeSystems& made);
+// Makes the joins `plan` decided (tree/ReturnJoins.h), in its order.
+void joinReturningBranches(Conversion& model, const ReturnJoinPlan& plan);

@@ -21,8 +21,7 @@ int32_t bottomOf(Conversion& model, const std::string& system) {
 
 } // namespace
 
-void copyStatements(Conversion& model, const std::string& from, const std::string& to, bool withReturn,
-                    MadeSystems& made) {
+void copyStatements(Conversion& model, const std::string& from, const std::string& to, bool withReturn) {
     const std::vector<size_t> members = model.elementsOfSystem(from);
     int32_t top = INT32_MAX;
     for (size_t c : members)
@@ -40,8 +39,12 @@ void copyStatements(Conversion& model, const std::string& from, const std::strin
         if (type == BlockType::ActionPort || (type == BlockType::Outport && !withReturn) ||
             isStartOrStop(*copy.block))
             continue;
-        if (type == BlockType::SubSystem && copy.block->system_key.empty())
+        if (type == BlockType::SubSystem && copy.block->system_key.empty()) {
+            // The original files its contents under its name; the copy names them by a key, which makes a
+            // system of them in the original's.
             copy.block->system_key = copy.block->name;
+            model.madeSystems.add(copy.block->system_key.str(), model.elements[c].system);
+        }
         const std::string name = model.makeUniqueName(copy.block->name);
         if (model.voidReturns.count(copy.block->name))
             model.voidReturns.insert(name);
@@ -50,7 +53,7 @@ void copyStatements(Conversion& model, const std::string& from, const std::strin
         copy.block->position[TOP] += shift;
         copy.block->position[BOTTOM] += shift;
         copy.system = to;
-        made.madeSystem(model.appendElement(std::move(copy)));
+        model.appendElement(std::move(copy));
     }
     for (size_t c : members) {
         if (model.elements[c].kind != LINE)

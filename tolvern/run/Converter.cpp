@@ -116,7 +116,7 @@ int readDiagrams(Conversion& model, StatementTree& tree, const std::vector<Diagr
         paths.push_back(file.path);
     DiagramReadAhead diagrams(std::move(paths), options.inputFileLimit, options.trace);
     // Each group read goes into the statement tree, then to its builder, as it closes.
-    DiagramGroupLowering lowering(&tree);
+    DiagramGroupLowering lowering;
     StatementReading reading(tree, lowering);
     for (size_t i = 0; i < files.size(); ++i) {
         console.say("\"" + files[i].path + "\" converting ... ");

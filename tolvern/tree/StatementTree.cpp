@@ -18,26 +18,17 @@ bool filesASystem(const BlockPart& block) {
 
 } // namespace
 
-StatementTree::StatementTree(const Conversion& model) : model_(model) {
-    for (size_t i = 0; i < model.elements.size(); ++i)
-        madeSystem(i);
-}
-
-void StatementTree::madeSystem(size_t block) {
-    if (model_.elements[block].kind != BLOCK)
-        return;
-    const BlockPart& b = *std::as_const(model_.elements[block]).block;
-    if (filesASystem(b))
-        madeSince_.push_back(static_cast<uint32_t>(block));
-}
-
 void StatementTree::takeIn() {
     // Made systems keep their first holder; a body a statement's links name is held by the block its
     // lowering made for it over any made with the same key, and the first statement that names it keeps it:
     // so the order in which the two kinds are filed does not matter.
-    for (uint32_t block : madeSince_)
-        holders_.try_emplace(std::as_const(model_.elements[block]).block->system_key.str(), Holder{block, false});
-    madeSince_ = {};
+    for (; madeFrom_ < model_.elements.size(); ++madeFrom_) {
+        if (model_.elements[madeFrom_].kind != BLOCK)
+            continue;
+        const BlockPart& b = *std::as_const(model_.elements[madeFrom_]).block;
+        if (filesASystem(b) && model_.madeSystems.isMade(b.system_key.str()))
+            holders_.try_emplace(b.system_key.str(), Holder{static_cast<uint32_t>(madeFrom_), false});
+    }
     for (; heldFrom_ < statements_.size(); ++heldFrom_) {
         const Statement& statement = statements_[heldFrom_];
         for (size_t i = statement.firstElement; i < statement.endElement; ++i) {

@@ -14,15 +14,14 @@
 //
 // The passes after reading query one tree instead of each rebuilding what holds what. A body a statement's
 // links name is held by the SubSystem block its lowering made for it, found among the elements lowered for
-// that statement; a copy made later keeps the key but holds nothing. A
-// system the converter made (a loop's frame, a condition's subsystem, the rest after an exit) is held by
-// the first SubSystem block that files it, which the pass that makes it hands the tree (MadeSystems.h). A
-// pass that moves a statement into another body leaves the tree right as it is, as the tree keeps each
-// holder by its element, whose system says where it stands now.
+// that statement; a copy made later keeps the key but holds nothing. A system the converter made (a loop's
+// frame, a condition's subsystem, the rest after an exit), which the pass that makes it tells the model
+// (conversion/MadeSystems.h), is held by the first SubSystem block that files it. A pass that moves a
+// statement into another body leaves the tree right as it is, as the tree keeps each holder by its element,
+// whose system says where it stands now.
 #pragma once
 
 #include "conversion/Conversion.h"
-#include "tree/MadeSystems.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 
@@ -35,12 +34,10 @@
 #include <unordered_map>
 #include <vector>
 
-class StatementTree : public MadeSystems {
+class StatementTree {
 public:
-    // Over a model not yet read, or one lowered already, whose SubSystem blocks it takes in as made systems.
-    explicit StatementTree(const Conversion& model);
-
-    void madeSystem(size_t block) override;
+    // Over a model not yet read, or one lowered already.
+    explicit StatementTree(const Conversion& model) : model_(model) {}
 
     // The element of the statement whose body is `body`; none for a function's diagram, or a system no
     // statement holds.
@@ -91,7 +88,7 @@ public:
 private:
     // Whether `key` is a body of `statement`.
     bool isOwnBody(const Statement& statement, const std::string& key) const;
-    // Files the holders handed over and the statements taken in since the last query.
+    // Files the holders of made systems appended and the statements taken in since the last query.
     void takeIn();
 
     const Conversion& model_;
@@ -102,10 +99,10 @@ private:
         bool ofStatement = false;
     };
     std::unordered_map<std::string, Holder> holders_;
-    // What came in since: the made systems' blocks, and the statements from `heldFrom_` on. Filed only when
-    // asked, after reading: while the diagrams are read, when the run holds the most, a block's index is all
-    // the tree keeps of it.
-    std::vector<uint32_t> madeSince_;
+    // What came in since: the elements from `madeFrom_` on, among them the blocks of made systems, and the
+    // statements from `heldFrom_` on. Filed only when asked, after reading: while the diagrams are read,
+    // when the run holds the most, the tree keeps nothing of the blocks.
+    size_t madeFrom_ = 0;
     size_t heldFrom_ = 0;
     // The text of body number `body`.
     std::string_view bodyText(uint32_t body) const {
