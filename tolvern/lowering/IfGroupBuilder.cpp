@@ -87,7 +87,7 @@ void buildChain(Conversion& model, const GroupRecords& group, const std::vector<
         return;
     const SharedText inside = model.elements[made.back()].block->system_key.str();
     // A warning about what the rest holds names the diagram of the chain.
-    model.generatedSystems.emplace(inside.str(), system.str());
+    model.madeSystems.add(inside, system);
     buildChain(model, group, branches, rest, inside, 50, 50, nesting + 1);
 }
 

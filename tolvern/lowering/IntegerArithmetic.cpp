@@ -227,7 +227,7 @@ private:
     // The type of what an operand's subsystem stores, when it writes a variable (its DataStoreWrite) or an
     // element of a table (its Assignment, which takes the elements' type); none for any other system.
     std::optional<std::string> storedType(const std::string& system) {
-        if (model_.operandKeys.count(system) == 0)
+        if (!model_.madeSystems.isOperand(system))
             return std::nullopt;
         std::optional<std::string> stored;
         for (size_t i : model_.elementsOfSystem(system)) {

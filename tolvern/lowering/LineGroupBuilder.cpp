@@ -23,7 +23,7 @@ bool takesOperandsInOrder(const Conversion& model, const BlockPart& b) {
     const BlockType type = blockTypeOf(b.block_type);
     return type == BlockType::Sum || type == BlockType::Product || type == BlockType::RelationalOperator ||
            type == BlockType::Logic || type == BlockType::Math || type == BlockType::Reference ||
-           (type == BlockType::SubSystem && model.shiftKeys.count(b.system_key.str()) > 0);
+           (type == BlockType::SubSystem && model.madeSystems.isShift(b.system_key.str()));
 }
 
 // Whether the branch point lies on the piece, drawn in either direction.
