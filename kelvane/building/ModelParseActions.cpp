@@ -87,11 +87,11 @@ void ModelParseActions::followFile() {
 }
 
 bool ModelParseActions::isTypedefName(const RWCString& name) {
-    return findTypedef(name.str()) != nullptr;
+    return typeAndValueNames_.contains(name.str()) && findTypedef(name.str()) != nullptr;
 }
 
 bool ModelParseActions::isEnumValue(const RWCString& name) {
-    return findEnumValue(name.str()) != nullptr;
+    return typeAndValueNames_.contains(name.str()) && findEnumValue(name.str()) != nullptr;
 }
 
 void ModelParseActions::addComment(const RWCString& text, int kind, int line) {

@@ -12,6 +12,7 @@
 // the parameters of a prototype), which would otherwise linger in the instance lists the passes walk.
 #pragma once
 
+#include "common/TextHash.h"
 #include "model/KoProgram.h"
 #include "parser/ParseActions.h"
 
@@ -20,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class KoBlock;
@@ -176,6 +178,10 @@ private:
     std::map<std::string, KoTaggedUnion*> unseenUnions_;
     std::map<std::string, KoEnum*> unseenEnumerations_;
     int32_t enumCounter_ = -1;
+    // Every name this parse has declared as a typedef or an enumerator, in any block. The scanner asks of
+    // each identifier whether it is one of them, and most are neither: one look-up here tells so without
+    // walking the scopes out to the file, where a name in neither list is looked for twice at each level.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> typeAndValueNames_;
     // Blocks that only hold a label and its statement together until they find their place: the body
     // of an if, an else or a loop keeps one as its block, a statement list takes its statements over.
     std::set<KoBlock*> labelledGroups_;

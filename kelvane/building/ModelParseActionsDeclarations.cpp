@@ -234,8 +234,10 @@ ParseEnumerator* ModelParseActions::enumerator(const RWCString& name, ParseExpr*
 ParseType* ModelParseActions::defineEnum(const RWCString& tag, const ParseEnumeratorList& enumerators) {
     followFile();
     RWTPtrDlist<KoEnumValue> values;
-    for (ParseEnumerator* value : enumerators)
+    for (ParseEnumerator* value : enumerators) {
         values.append(node(value));
+        typeAndValueNames_.emplace(values.last()->identifier().str());
+    }
     KoEnum* enumeration = nullptr;
     if (auto unseen = unseenEnumerations_.extract(tag.str())) {
         enumeration = unseen.mapped();
@@ -288,6 +290,7 @@ ParseExpr* ModelParseActions::initializerList(const ParseExprList& elements) {
 }
 
 void ModelParseActions::declareTypedef(const RWCString& name, ParseType* type) {
+    typeAndValueNames_.emplace(name.str());
     currentScope()->addTypedef(new KoTaggedType(program_, name, KoType::hold(node(type))));
 }
 

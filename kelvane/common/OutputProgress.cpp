@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "common/ProgressSink.h"
+#include "common/TextHash.h"
 
 #include <functional>
 #include <string>
@@ -14,15 +15,10 @@ namespace {
 // A template's pieces around its holes, in the ANSI code page.
 using AnsiPieces = std::vector<std::string>;
 
-struct TemplateHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
 // The pieces of `utf8Template`, converted the first time it is reported: the same few templates are
 // reported twice for every function drawn, and converting a text opens a converter of the code page.
 const AnsiPieces& ansiPieces(std::string_view utf8Template) {
-    thread_local std::unordered_map<std::string, AnsiPieces, TemplateHash, std::equal_to<>> converted;
+    thread_local std::unordered_map<std::string, AnsiPieces, TextHash, std::equal_to<>> converted;
     if (auto found = converted.find(utf8Template); found != converted.end())
         return found->second;
     AnsiPieces pieces;

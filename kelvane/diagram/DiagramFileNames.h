@@ -4,6 +4,8 @@
 // the run's record; a record starts empty and knows nothing of other runs.
 #pragma once
 
+#include "common/TextHash.h"
+
 #include <map>
 #include <functional>
 #include <string>
@@ -32,11 +34,7 @@ public:
 
 private:
     // Names are looked up by view, without making a string of each.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-    using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+    using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
     struct Folder {
         Names listed;  // names present when the folder was first listed
         Names written; // names written by this run

@@ -43,6 +43,11 @@ void KoGridRow::build(int n) {
     // The nearest node is carried from one new channel to the next, so each column is looked at once.
     KoObject* nearest = nullptr;
     int searched = -1; // columns up to this one have been searched
+    // Room for all the new channels at once: a row grows by several, and growing one at a time moved the
+    // channels built before at each doubling. Doubling still, so that rows grown a channel a call stay linear.
+    const auto wanted = static_cast<size_t>(std::max(n, 0));
+    if (wanted > channels_.capacity())
+        channels_.reserve(std::max(wanted, 2 * channels_.capacity()));
     for (int j = builtChannelCount(); j < n; ++j) {
         if (j < padded_) {
             channels_.emplace_back(paddedHeight_);

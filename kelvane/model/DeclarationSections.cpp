@@ -214,16 +214,16 @@ void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& befor
         // Parameters are written in the function's head.
         if (definition->storageClass() == KoDef::Argument)
             continue;
-        std::string text = sourceText(definition);
-        // A function definition ends with its body's brace; C has no empty declaration after it.
+        // A function definition ends with its body's brace; C has no empty declaration after it. Its text,
+        // most of a file's, goes to the stream as it is printed rather than through a copy.
         if (isKind<KoDefProc>(definition) ||
             (isKind<KoDefFx>(definition) && static_cast<KoDefFx*>(definition)->body())) {
             list.finish();
-            os << text << "\n";
+            definition->printSource(os) << "\n";
             continue;
         }
         KoType* declared = isKind<KoDefVar>(definition) ? definition->getType() : nullptr;
-        list.add(std::string(definition->storageWord()) + " ", declared, text);
+        list.add(std::string(definition->storageWord()) + " ", declared, sourceText(definition));
     }
 }
 

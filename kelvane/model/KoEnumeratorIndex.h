@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RWTPtrDlist.h"
+#include "common/TextHash.h"
 #include "model/KoListFollower.h"
 
 #include <cstddef>
@@ -27,13 +28,8 @@ public:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-
     void follow(const RWTPtrDlist<KoEnum>& list);
 
-    std::unordered_map<std::string, KoEnumValue*, Hash, std::equal_to<>> first_;
+    std::unordered_map<std::string, KoEnumValue*, TextHash, std::equal_to<>> first_;
     KoListFollower follower_;
 };

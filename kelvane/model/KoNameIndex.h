@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RWTPtrDlist.h"
+#include "common/TextHash.h"
 #include "model/KoListFollower.h"
 
 #include <cstddef>
@@ -33,17 +34,12 @@ public:
 private:
     static constexpr size_t shortList = 16;
 
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-
     void follow(const RWTPtrDlist<Item>& list) {
         follower_.follow(
             list, [this] { first_.clear(); },
             [this](Item* item) { first_.try_emplace(std::string(NameOf()(item)), item); });
     }
 
-    std::unordered_map<std::string, Item*, Hash, std::equal_to<>> first_;
+    std::unordered_map<std::string, Item*, TextHash, std::equal_to<>> first_;
     KoListFollower follower_;
 };

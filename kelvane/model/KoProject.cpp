@@ -8,6 +8,7 @@
 #include "model/KoDef.h"
 #include "model/KoFile.h"
 #include "model/KoVisitor.h"
+#include "model/ScratchText.h"
 
 #include <iostream>
 #include <sstream>
@@ -70,10 +71,12 @@ void KoProject::writeSources(ProgressSink& progress) {
         std::string name = stem(file->fileName().str());
         reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒(KoProject)",
                           {name});
-        std::ostringstream source;
+        // A stream that appends each piece in one copy (a string stream copies through its base's loop); its
+        // own, not one of the program's lent streams, so that the file's text goes once it is written.
+        ScratchStream source;
         file->printSource(source, progress);
         const std::string path = file->fileName().str() + "new";
-        requireWritten(TextFile::write(path, source.view()), path);
+        requireWritten(TextFile::write(path, source.text()), path);
     }
 }
 

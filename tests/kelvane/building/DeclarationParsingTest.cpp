@@ -298,6 +298,23 @@ TEST_F(DeclarationParsing, MembersOfEveryKind) {
     EXPECT_TRUE(file->definitions().isEmpty());
 }
 
+TEST_F(DeclarationParsing, NameOnceATypedefInAClosedBlockIsWhatItsLaterDeclarationMakesIt) {
+    // N was a typedef name of f's body only: after it, N is first a variable, then an enumerator; the
+    // enumerators of an enumeration named by its tag before its definition are enumerators too.
+    KoFile* file = parse("void f(void) { typedef int N; N a; }\n"
+                         "int N;\n"
+                         "void g(void) { N * 2; }\n"
+                         "enum later *p;\n"
+                         "enum later { K = 4 };\n"
+                         "void h(void) { enum { N = 3 }; int m = N; int k = K; }\n");
+    ASSERT_FALSE(syntaxErrorFlag);
+    EXPECT_NE(variable(function(file, "f")->body(), "a"), nullptr);
+    EXPECT_EQ(statementTexts(function(file, "g")->body()), (std::vector<std::string>{"((N*2))"}));
+    KoBlock* body = function(file, "h")->body();
+    EXPECT_EQ(static_cast<KoCste*>(variable(body, "m")->initializer())->value(), 3);
+    EXPECT_EQ(static_cast<KoCste*>(variable(body, "k")->initializer())->value(), 4);
+}
+
 TEST_F(DeclarationParsing, NameLookupsFindTheInnermostFirstDeclarationAmongMany) {
     // More enumerators and typedefs than a short walk, so that the look-ups go through each block's index.
     std::string source = "enum first {";
