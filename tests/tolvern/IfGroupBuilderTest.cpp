@@ -1,5 +1,7 @@
 #include "ControlGroups.h"
 #include "TestSupport.h"
+#include "lowering/DiagramGroupLowering.h"
+#include "tree/StatementReading.h"
 #include "tree/StatementTree.h"
 
 #include <gtest/gtest.h>
@@ -236,12 +238,17 @@ TEST(IfGroupBuilder, ALaterConditionWithEffectsRunsUnderTheElseOfTheOnesBefore) 
 // A body of the rest of a chain stands in the rest's system, which the chain's diagram holds: a walk up
 // from it reaches the function.
 TEST(IfGroupBuilder, TheBodiesOfTheRestOfAChainFindTheirFunction) {
-    Conversion model = readDiagrams({{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
-                                                            {{"If", {"a"}, "m_main_13.svg"},
-                                                             {"Else If", {"f(b)"}, "m_main_14.svg"}})},
-                                     {"m_main_13.svg", ""},
-                                     {"m_main_14.svg", ""}});
+    // Read as the run reads: each group into the tree, then to the lowering.
+    Conversion model;
     StatementTree tree(model);
+    DiagramGroupLowering lowering;
+    StatementReading reading(tree, lowering);
+    readDiagramsInto(model, reading,
+                     {{"m_main.svg", ifGroup("S7l0r0w1h1x0y0|m|12", 0, 0,
+                                             {{"If", {"a"}, "m_main_13.svg"},
+                                              {"Else If", {"f(b)"}, "m_main_14.svg"}})},
+                      {"m_main_13.svg", ""},
+                      {"m_main_14.svg", ""}});
     EXPECT_EQ(tree.pathToFunction("m_main_14.svg"),
               (std::vector<std::string>{"m_main_14.svg", "If Action\\nSubsystem#2", "m_main.svg"}));
     EXPECT_EQ(tree.functionOf("m_main_13.svg"), "m_main.svg");

@@ -118,6 +118,23 @@ void addBranchingLine(Conversion& model, size_t source,
     l.dst_port = 0;
 }
 
+// The step of an increment or a decrement, placed from `x`: 1 added to or taken from the value `before`
+// gives; the new value goes to input `port` of `write`, and `out` takes the value C gives the expression
+// (the one before a postfix step, the new one after a prefix step).
+void addStep(Conversion& model, const Effect& effect, const SharedText& inside, int32_t x, size_t before,
+             std::pair<size_t, int32_t> write, size_t out) {
+    const size_t one = addConstant(model, "1", inside, x, 80);
+    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", x + 80, 50);
+    addLine(model, one, step, 1, 2);
+    if (effect.kind == Effect::PostStep) {
+        addBranchingLine(model, before, {{step, 1}, {out, 1}});
+        addLine(model, step, write.first, 1, write.second);
+    } else {
+        addLine(model, before, step, 1, 1);
+        addBranchingLine(model, step, {write, {out, 1}});
+    }
+}
+
 // Files the blocks that compute the effect's value inside `inside`, write the variable and feed its one
 // Outport with the value C gives the expression.
 void addVariableEffectContents(Conversion& model, const Effect& effect, const std::string& role,
@@ -130,16 +147,7 @@ void addVariableEffectContents(Conversion& model, const Effect& effect, const st
         return;
     }
     const size_t read = addDataStoreRW(model, "DataStoreRead", effect.variable, inside, 0, 0, 0, 50, 30);
-    const size_t one = addConstant(model, "1", inside, 50, 80);
-    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 130, 50);
-    addLine(model, one, step, 1, 2);
-    if (effect.kind == Effect::PostStep) {
-        addBranchingLine(model, read, {{step, 1}, {out, 1}});
-        addLine(model, step, write, 1, 1);
-    } else {
-        addLine(model, read, step, 1, 1);
-        addBranchingLine(model, step, {{write, 1}, {out, 1}});
-    }
+    addStep(model, effect, inside, 50, read, {write, 1}, out);
 }
 
 // The same for an element of a table: the table is read once, the new value put in its element's place by
@@ -165,16 +173,7 @@ void addElementEffectContents(Conversion& model, const Effect& effect, const std
     const size_t select = addSelector(model, inside, 10, 130, 30, 75, 21);
     addBranchingLine(model, table, {{select, 1}, {assign, 1}});
     addBranchingLine(model, at, {{select, 2}, {assign, 3}});
-    const size_t one = addConstant(model, "1", inside, 130, 80);
-    const size_t step = addSumProduct(model, "Sum", inside, effect.sign == '+' ? "++" : "+-", 230, 50);
-    addLine(model, one, step, 1, 2);
-    if (effect.kind == Effect::PostStep) {
-        addBranchingLine(model, select, {{step, 1}, {out, 1}});
-        addLine(model, step, assign, 1, 2);
-    } else {
-        addLine(model, select, step, 1, 1);
-        addBranchingLine(model, step, {{assign, 2}, {out, 1}});
-    }
+    addStep(model, effect, inside, 130, select, {assign, 2}, out);
 }
 
 void addEffectContents(Conversion& model, const Effect& effect, const std::string& role,
