@@ -193,8 +193,12 @@ const WarningCase CASES[] = {
     {"AnElementTakenThroughAPointer",
      "int get(int *p, int i)\n{\n    int r;\n    r = p[i];\n    if (p[i] > 3)\n        r = 0;\n    return r;\n}\n"
      "int table[3];\nint at(int i)\n{\n    int v[3];\n    v[0] = 1;\n    if (table[i] > v[i])\n        return 1;\n"
-     "    return v[0];\n}\n",
-     {"warning: \"w_get.svg\" (function get): an element taken through the pointer \"p\" (line {r = p[i]}) reads or "
+     "    return v[0];\n}\n"
+     // An element stepped through a pointer inside a condition is such an element, not a step of the pointer.
+     "int bump(int *p, int i)\n{\n    if (++p[i] > 3)\n        return 1;\n    return 0;\n}\n",
+     {"warning: \"w_bump.svg\" (function bump): an element taken through the pointer \"p\" (line {if (++p[i] > 3)}) "
+      "reads or writes the data store that holds the pointer's value, not what it points to",
+      "warning: \"w_get.svg\" (function get): an element taken through the pointer \"p\" (line {r = p[i]}) reads or "
       "writes the data store that holds the pointer's value, not what it points to",
       "warning: \"w_get.svg\" (function get): an element taken through the pointer \"p\" (line {if (p[i] > 3)}) reads "
       "or writes the data store that holds the pointer's value, not what it points to"}},

@@ -185,11 +185,15 @@ void addEffectContents(Conversion& model, const Effect& effect, const std::strin
 }
 
 // A step of a pointer moves it by the size of what it points to, which the model does not know: the step
-// is reported as an increment statement's is.
+// is reported as an increment statement's is. An element written through a pointer (`++p[i]`) is reported
+// as any element taken through one is.
 void noteStep(Conversion& model, const Effect& effect) {
-    if (effect.kind != Effect::Assignment)
-        model.incrementNodes.push_back(
-            {effect.variable, model.currentSystem().str(), model.current_source_file, model.tagRecord(0).source_line});
+    Conversion::NotedNode noted{effect.variable, model.currentSystem().str(), model.current_source_file,
+                                model.tagRecord(0).source_line};
+    if (!effect.subscript.empty())
+        model.elementNodes.push_back(std::move(noted));
+    else if (effect.kind != Effect::Assignment)
+        model.incrementNodes.push_back(std::move(noted));
 }
 
 // A new subsystem's key and its place among the systems the converter makes of its own.
