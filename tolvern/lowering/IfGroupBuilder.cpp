@@ -85,9 +85,9 @@ void buildChain(Conversion& model, const GroupRecords& group, const std::vector<
     const std::vector<size_t> made = addActionBranches(model, ifBlock, "If Action\\nSubsystem", actions);
     if (rest == branches.size())
         return;
+    // The rest's action subsystem files no body, so it was told to the made systems as it was made: a
+    // warning about what it holds names the diagram of the chain.
     const SharedText inside = model.elements[made.back()].block->system_key.str();
-    // A warning about what the rest holds names the diagram of the chain.
-    model.madeSystems.add(inside, system);
     buildChain(model, group, branches, rest, inside, 50, 50, nesting + 1);
 }
 
