@@ -98,6 +98,27 @@ TEST(StatementReading, EveryStatementThatHoldsOrLeavesABodyWithWhatItsNodeSays) 
     }
 }
 
+// Whether a chain goes on under an else of its own is the lowering's decision (a later condition with
+// effects), told to the statement as its group is lowered: what follows such a chain runs after some
+// outputs of each If only.
+TEST(StatementReading, AChainTheLoweringSplitsUnderAnElseIsMarkedSo) {
+    const struct {
+        const char* name;
+        std::vector<IfBranch> branches;
+        bool continuesUnderElse;
+    } cases[] = {
+        {"a later call", {{"If", {"a"}, "m_t.svg"}, {"Else If", {"f(b)"}, "m_u.svg"}}, true},
+        {"a later write", {{"If", {"a"}, "m_t.svg"}, {"Else If", {"(v = b)&gt;1"}, "m_u.svg"}}, true},
+        {"a call in the first condition", {{"If", {"f(a)"}, "m_t.svg"}, {"Else If", {"b"}, "m_u.svg"}}, false},
+        {"a lone if", {{"If", {"a"}, "m_t.svg"}}, false},
+    };
+    for (const auto& c : cases) {
+        const ReadTree read({{"m_main.svg", ifGroup("S3l0r0w1h1x0y0|m|4", 10, 10, c.branches)}});
+        ASSERT_EQ(read.tree.statements().size(), 1u) << c.name;
+        EXPECT_EQ(read.tree.statements().front().continuesUnderElse, c.continuesUnderElse) << c.name;
+    }
+}
+
 TEST(StatementReading, EachBodyIsHeldByTheStatementWhoseLinksNameItAndByABlockOfItsLowering) {
     ReadTree read({{"m_main.svg",
                     switchGroup("S5l0r0w1h1x0y0|m|6", 10, 200, "k", {{{"case 1"}, "c1.svg"}, {{"default"}, "c2.svg"}}) +

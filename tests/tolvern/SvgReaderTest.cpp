@@ -341,8 +341,9 @@ TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
 // model holds no element the handler did not make.
 TEST(SvgReader, HandsEachClosedGroupAndDeclareCommentToItsHandler) {
     struct Recording : DiagramGroupHandler {
-        void groupClosed(Conversion& model) override {
+        LoweredGroup groupClosed(Conversion& model) override {
             told.push_back("group " + model.tagRecord(0).tag + " of " + std::to_string(model.svg_tag_cnt));
+            return {};
         }
         void variableDeclared(Conversion&, const std::string& name, const std::string& storage,
                               const std::string& type, const std::string& dimensions,

@@ -7,13 +7,22 @@
 
 class Conversion;
 
+// What the lowering of a closed group says of the statement the group stands for, which only the lowering
+// decides.
+struct LoweredGroup {
+    // An if chain built as an If whose else output runs the If of the chain's later branches (a later
+    // condition has effects that C makes only where the conditions before it fail): what follows the chain
+    // then runs after some outputs of each If only, as after a chain with an else.
+    bool chainGoesOnUnderElse = false;
+};
+
 class DiagramGroupHandler {
 public:
     virtual ~DiagramGroupHandler() = default;
 
     // An outermost or nested group closed: its records are the first `model.svg_tag_cnt` of
     // `model.tag_records` (record 0 the group with its parsed id).
-    virtual void groupClosed(Conversion& model) = 0;
+    virtual LoweredGroup groupClosed(Conversion& model) = 0;
     // A declare comment: the diagram declares the variable `name` with the storage word, the type and the
     // array dimensions of the comment, and `zeroValue` is the array's shape with every element 0 (empty for
     // none).

@@ -14,22 +14,27 @@
 
 #include <algorithm>
 
-void DiagramGroupLowering::groupClosed(Conversion& model) {
+LoweredGroup DiagramGroupLowering::groupClosed(Conversion& model) {
     const GroupRecords group(model.tag_records, model.svg_tag_cnt);
     noteInitialisation(model, group);
     const std::string label = group.caption();
+    LoweredGroup lowered;
     if (label == "IfElseIfElse")
-        return buildIfElseIfGroup(model, group);
-    if (label == "Switch")
-        return buildSwitchGroup(model, group);
-    if (label == "Question")
-        return buildQuestionGroup(model, group);
-    if (label == "For")
-        return buildForGroup(model, group);
-    if (label == "While" || label == "DoWhile")
-        return buildWhileGroup(model, group, label);
-    if (model.svg_tag_cnt < 2)
-        return;
+        lowered.chainGoesOnUnderElse = buildIfElseIfGroup(model, group);
+    else if (label == "Switch")
+        buildSwitchGroup(model, group);
+    else if (label == "Question")
+        buildQuestionGroup(model, group);
+    else if (label == "For")
+        buildForGroup(model, group);
+    else if (label == "While" || label == "DoWhile")
+        buildWhileGroup(model, group, label);
+    else if (model.svg_tag_cnt >= 2)
+        buildOtherGroup(model);
+    return lowered;
+}
+
+void DiagramGroupLowering::buildOtherGroup(Conversion& model) {
     // Every record a builder may read exists before it takes references to them.
     model.tagRecord(std::max<size_t>(model.svg_tag_cnt, 4));
     const std::string& firstChild = model.tagRecord(1).tag;

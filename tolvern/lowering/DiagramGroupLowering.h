@@ -7,9 +7,13 @@
 
 class DiagramGroupLowering : public DiagramGroupHandler {
 public:
-    void groupClosed(Conversion& model) override;
+    LoweredGroup groupClosed(Conversion& model) override;
     void variableDeclared(Conversion& model, const std::string& name, const std::string& storage,
                           const std::string& type, const std::string& dimensions,
                           const std::string& zeroValue) override;
     void initialiserClosed(Conversion& model, const std::string& name) override;
+
+private:
+    // A group no control statement's caption names: a block's, by its frame, or a link's.
+    static void buildOtherGroup(Conversion& model);
 };

@@ -35,7 +35,8 @@ size_t effectfulLaterBranch(const std::vector<DrawnIfBranch>& branches, size_t f
 // conditions, its frame's top left at (x, y). A branch after the first whose condition has effects ends
 // the chain before it, and an else output runs an action subsystem that holds the chain from that branch
 // on (the rest, the `nesting`th of the chain): the model then evaluates that condition only where C does.
-void buildChain(Conversion& model, const GroupRecords& group, const std::vector<DrawnIfBranch>& branches,
+// Whether the chain goes on under such an else.
+bool buildChain(Conversion& model, const GroupRecords& group, const std::vector<DrawnIfBranch>& branches,
                 size_t first, const SharedText& system, int32_t x, int32_t y, size_t nesting) {
     size_t rest = effectfulLaterBranch(branches, first);
     if (rest < branches.size() && nesting == MAX_NESTED_RESTS) {
@@ -84,16 +85,17 @@ void buildChain(Conversion& model, const GroupRecords& group, const std::vector<
 
     const std::vector<size_t> made = addActionBranches(model, ifBlock, "If Action\\nSubsystem", actions);
     if (rest == branches.size())
-        return;
+        return false;
     // The rest's action subsystem files no body, so it was told to the made systems as it was made: a
     // warning about what it holds names the diagram of the chain.
     const SharedText inside = model.elements[made.back()].block->system_key.str();
     buildChain(model, group, branches, rest, inside, 50, 50, nesting + 1);
+    return true;
 }
 
 } // namespace
 
-void buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
+bool buildIfElseIfGroup(Conversion& model, const GroupRecords& group) {
     const std::vector<DrawnIfBranch> branches = drawnIfBranches(group.records(), group.size());
-    buildChain(model, group, branches, 0, model.currentSystem(), group[1].x, group[1].y, 0);
+    return buildChain(model, group, branches, 0, model.currentSystem(), group[1].x, group[1].y, 0);
 }

@@ -8,4 +8,5 @@
 
 class Conversion;
 
-void buildIfElseIfGroup(Conversion& model, const GroupRecords& group);
+// Whether the chain goes on under an else of its own.
+bool buildIfElseIfGroup(Conversion& model, const GroupRecords& group);

@@ -25,20 +25,6 @@ bool runsOnAfterEveryBranch(const Statement& statement) {
                : statement.kind == Statement::Kind::Switch && statement.defaultOnly;
 }
 
-// Whether the if chain was built as an If whose else output runs the If of the chain's later branches (a
-// later condition has effects that C makes only where the conditions before it fail): what follows the
-// chain runs after some outputs of each If only, as after a chain with an else.
-bool continuesUnderElse(Conversion& model, const Statement& statement) {
-    if (statement.kind != Statement::Kind::If)
-        return false;
-    int32_t chooserCount = 0;
-    for (size_t i = statement.firstElement; i < statement.endElement; ++i)
-        if (model.elements[i].kind == BLOCK &&
-            blockTypeOf(std::as_const(model.elements[i]).block->block_type) == BlockType::If)
-            ++chooserCount;
-    return chooserCount > 1;
-}
-
 // What a join makes beside its If (the else branch, the Merge, the Outport): the join's number in the plan,
 // the system it stands in, its place (the If's) and whether an Outport is among it.
 struct Made {
@@ -116,7 +102,7 @@ public:
         if (!holding)
             return false;
         return tree_.statementHolding(holding->diagram.str()) != nullptr ||
-               !runsOnAfterEveryBranch(*holding) || continuesUnderElse(model_, *holding);
+               !runsOnAfterEveryBranch(*holding) || holding->continuesUnderElse;
     }
 
     // The diagram of the function whose statements hold `body`; the body itself when the bodies above it

@@ -37,6 +37,9 @@ struct Statement {
     // An if chain with a branch that runs where no condition holds (an else, or a branch whose condition
     // is blank): what follows the chain then runs after some branches only.
     bool hasElse = false;
+    // An if chain the lowering built as an If whose else output runs the If of its later branches: what
+    // follows it runs after some outputs of each If only, as after a chain with an else.
+    bool continuesUnderElse = false;
     // A switch with nothing but its default, which is built as an if that always runs its one body.
     bool defaultOnly = false;
 };

@@ -140,7 +140,7 @@ void StatementReading::noteLines(const Conversion& model) {
     }
 }
 
-void StatementReading::groupClosed(Conversion& model) {
+LoweredGroup StatementReading::groupClosed(Conversion& model) {
     std::vector<std::string> bodies;
     std::optional<Statement> statement = statementOfGroup(model, bodies);
     noteLines(model);
@@ -149,10 +149,12 @@ void StatementReading::groupClosed(Conversion& model) {
     if (statement && statement->line == 0)
         statement->line = lastLine_;
     const size_t first = model.elements.size();
-    lowering_.groupClosed(model);
+    const LoweredGroup lowered = lowering_.groupClosed(model);
     if (!statement)
-        return;
+        return lowered;
+    statement->continuesUnderElse = lowered.chainGoesOnUnderElse;
     statement->firstElement = static_cast<uint32_t>(first);
     statement->endElement = static_cast<uint32_t>(model.elements.size());
     tree_.noteStatement(std::move(*statement), std::move(bodies));
+    return lowered;
 }

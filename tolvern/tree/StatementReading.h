@@ -22,7 +22,7 @@ class StatementReading : public DiagramGroupHandler {
 public:
     StatementReading(StatementTree& tree, DiagramGroupHandler& lowering) : tree_(tree), lowering_(lowering) {}
 
-    void groupClosed(Conversion& model) override;
+    LoweredGroup groupClosed(Conversion& model) override;
     void variableDeclared(Conversion& model, const std::string& name, const std::string& storage,
                           const std::string& type, const std::string& dimensions,
                           const std::string& zeroValue) override {
