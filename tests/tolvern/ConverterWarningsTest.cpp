@@ -107,7 +107,7 @@ const WarningCase CASES[] = {
      {"warning: \"w_corner.svg\" (function corner): the element \"grid[i][0]\" (line {r = grid[i][0]}) of an "
       "array of the file of more than one dimension is kept in a memory that holds one value starting at 0, "
       "not the array's elements and their values",
-      "warning: \"w_corner.svg\" (function w_corner): the subscript \"i][0\" is an expression the converter does "
+      "warning: \"w_corner.svg\" (function corner): the subscript \"i][0\" is an expression the converter does "
       "not build into blocks; the model reads a data store of that name, which nothing writes"}},
     {"AFallThroughIntoANestedReturn",
      "int f(int x)\n{\n    int r;\n    r = 0;\n    switch (x) {\n    case 1:\n        r = 5;\n"

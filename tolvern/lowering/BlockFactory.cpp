@@ -235,6 +235,16 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
         if (model.elements[i].kind == BLOCK && blockTypeOf(model.elements[i].block->block_type) == port)
             return;
 
+    // Built as the first link that reaches the element closes, whose id names no source file: what is
+    // built belongs to the element's file, whose enumerators and declarations its reads and arithmetic name.
+    struct SourceFileOfElement {
+        SourceFileOfElement(Conversion& model, const SharedText& file)
+            : model(model), outer(std::exchange(model.current_source_file, file)) {}
+        ~SourceFileOfElement() { model.current_source_file = outer; }
+        Conversion& model;
+        SharedText outer;
+    } sourceFile(model, model.elements[index].source_file);
+
     std::string base = name.substr(0, name.find('['));
     size_t open = name.find('[');
     size_t close = name.rfind(']');
