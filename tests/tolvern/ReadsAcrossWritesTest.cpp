@@ -284,7 +284,11 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
             lines.push_back(diagramLine(places.of(end.user).line));
         const std::string function =
             functionOfDiagram(drawn.model.diagramOf(read.system.str()), read.source_file);
-        found[function].emplace_back(read.block->data_store_name.str(), lines);
+        // An element's subsystem is named by the element as the diagram writes it, numbered when it
+        // repeats.
+        const BlockPart& block = *read.block;
+        found[function].emplace_back(
+            block.data_store_name.empty() ? dataStoreBaseName(block.name) : block.data_store_name.str(), lines);
     }
     auto at = [&](const char* function, const char* text) {
         return lineHolding(drawn.prepared, function, text);
@@ -300,6 +304,9 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
         {"read_across_write_in_loop",
          {{"s", {at("read_across_write_in_loop(", "s = s + i * 3;")}},
           {"i", {at("read_across_write_in_loop(", "s = s + i * 3;")}}}},
+        {"element_read_across_step", {{"steps[i]", {at("element_read_across_step(", "t = steps[i];")}}}},
+        {"element_read_across_shift_in_loop",
+         {{"steps[i]", {at("element_read_across_shift_in_loop(", "t += steps[i];")}}}},
     };
     EXPECT_EQ(found, expected);
 

@@ -28,6 +28,63 @@ std::vector<ReadEnd> endsOf(const LinePart& l) {
     return ends;
 }
 
+// What a block does with a variable's store: a data store read or write, or the subsystem of an element of
+// a table, which reads the table and selects the element, or reads it, assigns the element and writes it
+// back.
+struct StoreAccess {
+    std::string store;
+    bool writes = false;
+};
+
+std::optional<StoreAccess> storeAccessOf(Conversion& model, const BlockPart& b) {
+    switch (blockTypeOf(b.block_type)) {
+    case BlockType::DataStoreRead:
+        return StoreAccess{b.data_store_name.str(), false};
+    case BlockType::DataStoreWrite:
+        return StoreAccess{b.data_store_name.str(), true};
+    case BlockType::SubSystem:
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (b.system_key.empty())
+        return std::nullopt;
+    std::optional<std::string> table;
+    bool selects = false;
+    bool assigns = false;
+    std::optional<std::string> written;
+    for (size_t i : model.elementsOfSystem(b.system_key.str())) {
+        const Element& e = model.elements[i];
+        if (e.kind != BLOCK)
+            continue;
+        const BlockPart& inside = *e.block;
+        switch (blockTypeOf(inside.block_type)) {
+        case BlockType::DataStoreRead:
+            if (!table)
+                table = inside.data_store_name.str();
+            break;
+        case BlockType::DataStoreWrite:
+            written = inside.data_store_name.str();
+            break;
+        case BlockType::Selector:
+            selects = true;
+            break;
+        case BlockType::Assignment:
+            assigns = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!table)
+        return std::nullopt;
+    if (assigns && written == table)
+        return StoreAccess{*table, true};
+    if (selects && !written && b.ports[OUT_PORTS] == 1)
+        return StoreAccess{*table, false};
+    return std::nullopt;
+}
+
 // The blocks, lines and data flow of one system.
 class SystemFlow {
 public:
@@ -35,8 +92,11 @@ public:
         : model_(model), places_(tree.placesIn(model.elementsOfSystem(system))) {
         for (size_t i : model.elementsOfSystem(system)) {
             const Element& e = model.elements[i];
-            if (e.kind == BLOCK)
+            if (e.kind == BLOCK) {
                 blocks_.emplace(e.block->name, i);
+                if (std::optional<StoreAccess> access = storeAccessOf(model, *e.block))
+                    accesses_.emplace(i, std::move(*access));
+            }
             else if (e.kind == LINE && !e.line->src_block.empty())
                 for (const ReadEnd& end : endsOf(*e.line))
                     users_[e.line->src_block].push_back(end.block);
@@ -67,16 +127,22 @@ public:
         return false;
     }
 
-    // The writes of the read's store in the system that do not run before it: in its statement or after.
-    // Statements that share a line are told apart by their nodes' numbers, which the analyser gives in the
-    // order it draws them; a statement's own write is numbered before the nodes that compute its value, so
-    // a write the read feeds is the read's own statement's.
-    std::vector<size_t> writesAfter(const BlockPart& read, size_t readIndex) const {
+    // What the block does with a store; none when it neither reads nor writes one.
+    const StoreAccess* accessOf(size_t block) const {
+        const auto found = accesses_.find(block);
+        return found == accesses_.end() ? nullptr : &found->second;
+    }
+
+    // The writes of `store`, which the block `readIndex` reads, in the system that do not run before the
+    // read: in its statement or after. Statements that share a line are told apart by their nodes' numbers,
+    // which the analyser gives in the order it draws them; a statement's own write is numbered before the
+    // nodes that compute its value, so a write the read feeds is the read's own statement's.
+    std::vector<size_t> writesAfter(const std::string& store, size_t readIndex) const {
+        const BlockPart& read = *model_.elements[readIndex].block;
         std::vector<size_t> writes;
-        for (const auto& [name, i] : blocks_) {
+        for (const auto& [i, access] : accesses_) {
             const BlockPart& b = *model_.elements[i].block;
-            if (blockTypeOf(b.block_type) != BlockType::DataStoreWrite ||
-                b.data_store_name.str() != read.data_store_name.str())
+            if (!access.writes || access.store != store)
                 continue;
             const bool notBefore = placeOf(i).line != placeOf(readIndex).line
                                        ? placeOf(i).line > placeOf(readIndex).line
@@ -95,6 +161,7 @@ private:
     SystemPlaces places_;
     std::unordered_map<std::string, size_t> blocks_;
     std::unordered_map<std::string, std::vector<std::string>> users_;
+    std::unordered_map<size_t, StoreAccess> accesses_;
 };
 
 // Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, or
@@ -142,9 +209,10 @@ void leaveEnds(LinePart& line, const std::vector<ReadEnd>& late) {
 std::optional<ReadAcrossWrites> decideAt(const Conversion& model, const SystemFlow& flow, size_t i) {
     const LinePart& line = *model.elements[i].line;
     const std::optional<size_t> read = flow.block(line.src_block);
-    if (!read || blockTypeOf(model.elements[*read].block->block_type) != BlockType::DataStoreRead)
+    const StoreAccess* access = read ? flow.accessOf(*read) : nullptr;
+    if (!access || access->writes)
         return std::nullopt;
-    const std::vector<size_t> writes = flow.writesAfter(*model.elements[*read].block, *read);
+    const std::vector<size_t> writes = flow.writesAfter(access->store, *read);
     if (writes.empty())
         return std::nullopt;
     const std::vector<ReadEnd> ends = endsOf(line);
@@ -174,12 +242,29 @@ std::vector<size_t> readAgainFrom(Conversion& model, size_t read, size_t line,
         left.src_block.clear();
     const BlockPart r = *std::as_const(model.elements[read]).block;
     const std::string sourceFile = model.elements[read].source_file;
+    const bool element = blockTypeOf(r.block_type) == BlockType::SubSystem;
     std::vector<size_t> added;
     for (const ReadEnd& end : ends) {
         // Where the user's statement starts reading: after every block of the statements above it.
         const std::array<int32_t, 4> at = model.elements[end.user].block->position;
-        const size_t again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem,
-                                            r.node_kind, r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+        size_t again = 0;
+        if (element) {
+            // A subsystem of the element of its own, which reads the table anew, at the subscript as it
+            // stands then.
+            Element e;
+            e.system = inSystem;
+            addGroupSubSystem(model, dataStoreBaseName(r.name), e);
+            e.source_file = sourceFile;
+            e.block->node_kind = r.node_kind;
+            e.block->node_no = r.node_no;
+            e.block->src_line = r.src_line;
+            e.block->position = {at[LEFT] - 50, at[TOP], at[LEFT] - 20, at[TOP] + 20};
+            again = model.appendElement(std::move(e));
+            buildIndexAccess(model, again, BlockType::Outport);
+        } else {
+            again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem, r.node_kind,
+                                   r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
+        }
         model.elements[again].source_file = sourceFile;
         model.elements[again].block->move_below = model.elements[end.user].block->move_below;
         const size_t joined = addLine(model, again, end.user, 1, end.port);
@@ -270,9 +355,13 @@ void separateReadsAcrossWrites(Conversion& model, const std::vector<ReadAcrossWr
             continue;
         }
         const Element& read = model.elements[decided.read];
+        const BlockPart& block = *std::as_const(read).block;
+        // An element's subsystem is named by the element as the diagram writes it, numbered when it repeats.
+        const std::string variable =
+            block.data_store_name.empty() ? dataStoreBaseName(block.name) : block.data_store_name.str();
         const std::string diagram = model.diagramOf(model.elements[decided.line].system.str());
         model.console.warnAbout(diagram, functionOfDiagram(diagram, read.source_file),
-                                "the read of \"" + read.block->data_store_name.str() +
+                                "the read of \"" + variable +
                                     "\" feeds only statements after a write of it, which take the value "
                                     "from before it");
     }

@@ -1,6 +1,7 @@
-// The analyser may draw one read of a variable feeding statements on both sides of a write of that variable
-// in the same diagram: its diagram holds values, not the order of loads. A data store read runs once, before
-// the write, so the statements after the write would take the value from before it.
+// The analyser may draw one read of a variable, or of a table's element, feeding statements on both sides
+// of a write of that variable or table in the same diagram: its diagram holds values, not the order of
+// loads. A data store read (an element's subsystem reads its table) runs once, before the write, so the
+// statements after the write would take the value from before it.
 #pragma once
 
 #include "tree/ReadsAcrossWritesPlan.h"
@@ -11,9 +12,9 @@
 class Conversion;
 class StatementTree;
 
-// Takes the ends off line `line`, whose source is a data store read, and gives each a read of its own
-// beside the block it enters: a source block is ordered by its place, so that read runs where the block's
-// statement does. A line left without ends is left without a source too, and so never written. Returns the
+// Takes the ends off line `line`, whose source is a data store read or an element's subsystem that reads
+// its table, and gives each a read of its own beside the block it enters: a source block is ordered by its
+// place, so that read runs where the block's statement does. A line left without ends is left without a source too, and so never written. Returns the
 // reads and lines added.
 std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends);
 
