@@ -84,6 +84,6 @@ void KoCallVar::accept(KoVisitor& visitor) {
     visitor.visitKoCallVar(this);
 }
 
-std::ostream& KoCallVar::dump(std::ostream& os) {
+SourceText& KoCallVar::dump(SourceText& os) {
     return os << className() << "(" << variableName() << ")\n";
 }

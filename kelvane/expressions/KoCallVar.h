@@ -16,11 +16,11 @@ public:
     ~KoCallVar() override;
 
     KoExpression* clone() const override { return new KoCallVar(*this); }
-    std::ostream& printSource(std::ostream& os) override { return os << variableName(); }
+    SourceText& printSource(SourceText& os) override { return os << variableName(); }
     // Stores the statement and binds again to the definition visible from it.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(variableName().str()); }
     KoBlock* getScope() override { return scope_; }
     KoDef* getDefinition() override { return definition_; }

@@ -68,7 +68,7 @@ KoBlock::~KoBlock() {
     enums_.clear();
 }
 
-std::ostream& KoBlock::printSource(std::ostream& os) {
+SourceText& KoBlock::printSource(SourceText& os) {
     os << "{\n";
     DeclarationSections::printTypes(*this, os);
     DeclarationSections::printDefinitions(*this, os);
@@ -91,7 +91,7 @@ void KoBlock::accept(KoVisitor& visitor) {
     visitor.visitKoBlock(this);
 }
 
-std::ostream& KoBlock::dump(std::ostream& os) {
+SourceText& KoBlock::dump(SourceText& os) {
     os << className() << "(Block)\n";
     for (KoInstruction* statement : statements_)
         statement->dump(os);

@@ -29,10 +29,10 @@ public:
     ~KoBlock() override;
 
     KoInstruction* clone() const override { return new KoBlock(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     RWTPtrDlist<KoInstruction>& instructions() { return statements_; }
     RWTPtrDlist<KoDef>& definitions() { return definitions_; }

@@ -24,7 +24,7 @@ KoInstruction::~KoInstruction() {
     instanceList().remove(this);
 }
 
-std::ostream& KoInstruction::dump(std::ostream& os) {
+SourceText& KoInstruction::dump(SourceText& os) {
     return os << className() << "(Instruction)\n";
 }
 

@@ -88,7 +88,7 @@ TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
     KoBlock* block = newBlock();
     KoCallVar* read = newRead("undeclared", block);
     EXPECT_EQ(read->definition(), nullptr);
-    std::ostringstream os;
+    SourceText os;
     read->printSource(os);
     EXPECT_EQ(os.str(), "undeclared");
     RWCString label;
@@ -209,7 +209,7 @@ TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
     block->addInstruction(statement);
     auto* y = new KoCallVar(testProgram(), "y", block);
     x->replaceWith(y);
-    std::ostringstream os;
+    SourceText os;
     statement->printSource(os);
     EXPECT_EQ(os.str(), "(a),(y)");
     EXPECT_EQ(y->container(), statement);
