@@ -33,6 +33,8 @@ KoInstruction* KoInstruction::clone() const {
 }
 
 void KoInstruction::setContainer(KoInstruction* container) {
+    if (container != container_)
+        program().scopesChanged();
     container_ = container;
     adoptExpressions();
 }
