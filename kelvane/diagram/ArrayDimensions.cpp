@@ -51,7 +51,7 @@ std::string arrayDimensions(const KoType* type) {
     if (!type || !isKind<KoLtdArray>(type))
         return std::string();
     const auto* array = static_cast<const KoLtdArray*>(type);
-    std::ostringstream dimension;
+    SourceText dimension;
     const std::optional<int64_t> count = dimensionValue(array->dimension());
     if (count && *count > 0 && *count <= INT32_MAX)
         dimension << *count;

@@ -109,7 +109,7 @@ std::string fileScopeVariables(KoFile& file) {
         KoExpression* initializer = variable->initializer();
         if (variable->storageClass() == KoDef::Extern && !initializer)
             continue;
-        std::ostringstream value;
+        SourceText value;
         if (initializer)
             initializer->printSource(value);
         text += variable->identifier().str() + "\t" + arrayDimensions(variable->type()) + "\t" +

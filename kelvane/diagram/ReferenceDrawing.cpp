@@ -121,7 +121,7 @@ SvgWriter& drawVariable(KoCallVar& variable, SvgWriter& os) {
     else
         os << "\n";
     ScratchText text(variable.program().scratchTexts());
-    variable.printText(text.stream());
+    variable.printText(text.text());
     os << "<text x=\"" << x + w / 2 << "\" y=\"" << y + h / 2 + 4
        << "\" style=\"fill:black;font-family:MS-Mincho;font-size:8pt;font-weight:normal;font-style:normal;"
           "text-anchor:middle\">"
@@ -279,7 +279,7 @@ SvgWriter& drawFunctionCall(KoCallFx& call, SvgWriter& os) {
             const int r = y + (ph * (i + 1)) / (n + 1);
             const int t = y + (ph * (2 * i + 3)) / (2 * n + 2);
             ScratchText value(argument->program().scratchTexts());
-            argument->printSource(value.stream());
+            argument->printSource(value.text());
             os << "<rect x=\"" << x << "\" y=\"" << r << "\" width=\"" << s << "\" height=\"" << band
                << "\" style=\"fill:lightGreen; stroke:black;stroke-width:1\"/>\n";
             os << "<rect x=\"" << x + s << "\" y=\"" << r << "\" width=\"" << pw - s << "\" height=\"" << band

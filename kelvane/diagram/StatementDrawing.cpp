@@ -220,7 +220,7 @@ SvgWriter& drawExpressionStatementLinks(KoExprInstr& statement, SvgWriter& os) {
 }
 
 SvgWriter& drawProcedureCall(KoCallProc& call, SvgWriter& os) {
-    std::ostringstream text;
+    SourceText text;
     call.printText(text);
     os << "<g>\n";
     os << "<rect x=\"" << call.x() - 10 << "\" y=\"" << call.y() - 10

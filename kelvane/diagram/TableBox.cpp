@@ -53,7 +53,7 @@ SvgWriter& valueText(SvgWriter& os, int x, int y, KoExpression* expression) {
     if (!expression)
         return text(os, x, y, std::string_view());
     ScratchText value(expression->program().scratchTexts());
-    expression->printSource(value.stream());
+    expression->printSource(value.text());
     return openText(os, x, y) << SvgEscapedText{value.view()} << "</text>\n";
 }
 
@@ -62,9 +62,9 @@ SvgWriter& valueText(SvgWriter& os, int x, int y, KoInstruction* statement) {
         return text(os, x, y, std::string_view());
     ScratchText value(statement->program().scratchTexts());
     if (isKind<KoExprInstr>(statement))
-        static_cast<KoExprInstr*>(statement)->printDiagramText(value.stream());
+        static_cast<KoExprInstr*>(statement)->printDiagramText(value.text());
     else
-        statement->printSource(value.stream());
+        statement->printSource(value.text());
     return openText(os, x, y) << SvgEscapedText{value.view()} << "</text>\n";
 }
 

@@ -37,7 +37,7 @@ void KoGenerator::writeSvg(KoProject& project, const RunContext& run) {
 }
 
 std::string KoGenerator::prototypeList(const std::vector<KoFile*>& files) {
-    std::ostringstream list;
+    SourceText list;
     for (KoFile* file : files) {
         for (KoDef* definition : file->definitions()) {
             if (!isKind<KoDefFx>(definition))

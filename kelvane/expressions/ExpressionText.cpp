@@ -10,7 +10,7 @@ std::string cText(KoExpression* expression) {
     if (!expression)
         return std::string();
     ScratchText text(expression->program().scratchTexts());
-    expression->printSource(text.stream());
+    expression->printSource(text.text());
     return text.str();
 }
 
@@ -43,7 +43,7 @@ std::string defaultFloat(double value) {
     return std::string(text, end.ptr);
 }
 
-std::ostream& writeJoined(std::ostream& os, std::string_view left, std::string_view symbol,
+SourceText& writeJoined(SourceText& os, std::string_view left, std::string_view symbol,
                           std::string_view right) {
     os << left;
     if (!left.empty() && !symbol.empty() && runsTogether(left.back(), symbol.front()))

@@ -1,7 +1,7 @@
 // Texts of expressions: their C text and box labels.
 #pragma once
 
-#include <ostream>
+#include "model/SourceText.h"
 #include <string>
 #include <string_view>
 
@@ -19,7 +19,7 @@ std::string defaultFloat(double value);
 
 // Writes left, symbol and right with a blank wherever two operator characters would otherwise run
 // together into another token ("a - -5" must not become "a--5", "a & &b" not "a&&b").
-std::ostream& writeJoined(std::ostream& os, std::string_view left, std::string_view symbol,
+SourceText& writeJoined(SourceText& os, std::string_view left, std::string_view symbol,
                           std::string_view right);
 
 // Whether C binds a postfix operator ("[", "(", ".") to the expression's text as printed without adding

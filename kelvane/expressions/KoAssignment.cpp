@@ -106,7 +106,7 @@ bool KoAssignment::printsAsCompound() {
     return operand && static_cast<KoBinary*>(right_)->right() && cText(operand) == cText(left_);
 }
 
-std::ostream& KoAssignment::printSource(std::ostream& os) {
+SourceText& KoAssignment::printSource(SourceText& os) {
     const bool parenthesised = needsParentheses(parent_);
     if (parenthesised)
         os << "(";
@@ -130,7 +130,7 @@ RWCString& KoAssignment::appendLabel(RWCString& label) {
     return label.append(labelText(left_)).append(" = ").append(labelText(right_));
 }
 
-std::ostream& KoAssignment::dump(std::ostream& os) {
+SourceText& KoAssignment::dump(SourceText& os) {
     os << className() << "(Assignment) ";
     return printSource(os) << "\n";
 }

@@ -24,9 +24,9 @@ public:
     // left " = " right, in parentheses where the assignment is an operand (of an operator, a conditional,
     // a cast or an element access). A compound assignment whose left side has side effects keeps its
     // compound form, so that the left side is evaluated once: a[i++] += 1.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     bool assigns(const KoExpression* operand) const override { return operand && operand == left_; }

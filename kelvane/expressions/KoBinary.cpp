@@ -18,10 +18,10 @@ namespace {
 void printOperand(ScratchText& text, KoExpression* operand) {
     const bool form = isKind<KoSP>(operand);
     if (form)
-        text.stream() << "(";
-    operand->printSource(text.stream());
+        text.text() << "(";
+    operand->printSource(text.text());
     if (form)
-        text.stream() << ")";
+        text.text() << ")";
 }
 
 // The operand's box label, a sum or product in parentheses, for the same joint.
@@ -65,7 +65,7 @@ KoBinary::~KoBinary() {
     instanceList().remove(this);
 }
 
-std::ostream& KoBinary::printSource(std::ostream& os) {
+SourceText& KoBinary::printSource(SourceText& os) {
     if (!left_ || !right_)
         return os;
     ScratchText left(program().scratchTexts());
@@ -77,7 +77,7 @@ std::ostream& KoBinary::printSource(std::ostream& os) {
     return os << ")";
 }
 
-std::ostream& KoBinary::printSpaced(std::ostream& os) {
+SourceText& KoBinary::printSpaced(SourceText& os) {
     if (!left_ || !right_)
         return os;
     os << "(";
@@ -93,13 +93,13 @@ RWCString& KoBinary::appendLabel(RWCString& label) {
     const RWCString left = operandLabel(left_);
     const RWCString right = operandLabel(right_);
     ScratchText text(program().scratchTexts());
-    text.stream() << "(";
-    writeJoined(text.stream(), left.str(), symbol(), right.str());
-    text.stream() << ")";
+    text.text() << "(";
+    writeJoined(text.text(), left.str(), symbol(), right.str());
+    text.text() << ")";
     return label.append(text.view());
 }
 
-std::ostream& KoBinary::dump(std::ostream& os) {
+SourceText& KoBinary::dump(SourceText& os) {
     os << className() << "(Binary " << symbol() << ") ";
     return printSource(os) << "\n";
 }

@@ -14,9 +14,9 @@ public:
 
     KoExpression* clone() const override { return new KoBinary(*this); }
     // "(" left symbol right ")" without blanks; nothing unless both operands are present.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     // The left operand's references, then the right operand's.
     RWTPtrDlist<KoCall> getCalls() override;
@@ -25,7 +25,7 @@ public:
     // The operator as C writes it; "?" for the bare base.
     virtual const char* symbol() const { return "?"; }
     // The expression with one blank on each side of the symbol; nothing unless both operands are present.
-    std::ostream& printSpaced(std::ostream& os);
+    SourceText& printSpaced(SourceText& os);
 
     KoExpression* left() const { return left_; }
     KoExpression* right() const { return right_; }

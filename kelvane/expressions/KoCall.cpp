@@ -21,7 +21,7 @@ KoCall::~KoCall() {
     instanceList().remove(this);
 }
 
-std::ostream& KoCall::dump(std::ostream& os) {
+SourceText& KoCall::dump(SourceText& os) {
     os << className() << "(Call) ";
     return printSource(os) << "\n";
 }

@@ -18,14 +18,14 @@ public:
     ~KoCall() override;
 
     KoExpression* clone() const override { return new KoCall(*this); }
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWTPtrDlist<KoCall> getCalls() override;
     void accept(KoVisitor& visitor) override;
 
     // Whether the node is the variable an assignment writes.
     virtual bool isAssignmentTarget();
     // The text shown in the node's box.
-    virtual std::ostream& printText(std::ostream& os) { return printSource(os); }
+    virtual SourceText& printText(SourceText& os) { return printSource(os); }
     // The block in which the referenced variable is used, and its definition.
     virtual KoBlock* getScope() { return nullptr; }
     virtual KoDef* getDefinition() { return nullptr; }

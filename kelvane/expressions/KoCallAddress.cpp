@@ -117,7 +117,7 @@ bool parenthesiseBase(KoExpression* base) {
     return !bindsAsPostfixOperand(base) && !isKind<KoAssignment>(base);
 }
 
-std::ostream& printBase(std::ostream& os, KoExpression* base) {
+SourceText& printBase(SourceText& os, KoExpression* base) {
     if (!parenthesiseBase(base))
         return base->printSource(os);
     os << "(";
@@ -135,7 +135,7 @@ bool KoCallAddress::isDereference() const {
            (constant->sourceText().empty() || constant->sourceText() == "0");
 }
 
-std::ostream& KoCallAddress::printDereference(std::ostream& os) {
+SourceText& KoCallAddress::printDereference(SourceText& os) {
     if (!base_)
         return os;
     os << "(*";
@@ -143,7 +143,7 @@ std::ostream& KoCallAddress::printDereference(std::ostream& os) {
     return os << ")";
 }
 
-std::ostream& KoCallAddress::printSource(std::ostream& os) {
+SourceText& KoCallAddress::printSource(SourceText& os) {
     if (!base_)
         return os;
     printBase(os, base_);
@@ -164,7 +164,7 @@ RWCString& KoCallAddress::appendLabel(RWCString& label) {
     return label.append("[").append(labelText(index_)).append("]");
 }
 
-std::ostream& KoCallAddress::dump(std::ostream& os) {
+SourceText& KoCallAddress::dump(SourceText& os) {
     os << className() << "(Element) ";
     return printSource(os) << "\n";
 }

@@ -27,13 +27,13 @@ public:
 
     KoExpression* clone() const override { return new KoCallAddress(*this); }
     // base "[" index "]"; a base that C would not bind to "[" as printed is parenthesised.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
     // Whether the access stands for a dereference *p (its index is the constant 0).
     bool isDereference() const;
     // The access written as a dereference, "(*" base ")": a pointer to a function cannot be subscripted.
-    std::ostream& printDereference(std::ostream& os);
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& printDereference(SourceText& os);
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     KoBlock* getScope() override;

@@ -30,7 +30,7 @@ KoCall* KoCallField::structure() const {
     return structure_ && isKind<KoCall>(structure_) ? static_cast<KoCall*>(structure_) : nullptr;
 }
 
-std::ostream& KoCallField::printSource(std::ostream& os) {
+SourceText& KoCallField::printSource(SourceText& os) {
     if (!structure_)
         return os;
     os << "(";
@@ -44,7 +44,7 @@ RWCString& KoCallField::appendLabel(RWCString& label) {
     return label.append("(").append(labelText(structure_)).append(").").append(fieldName_.str());
 }
 
-std::ostream& KoCallField::dump(std::ostream& os) {
+SourceText& KoCallField::dump(SourceText& os) {
     os << className() << "(Field) ";
     return printSource(os) << "\n";
 }

@@ -18,9 +18,9 @@ public:
 
     KoExpression* clone() const override { return new KoCallField(*this); }
     // "(" structure ")" "." member; nothing without a structure.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     KoBlock* getScope() override;
     KoDef* getDefinition() override;

@@ -51,7 +51,7 @@ std::string KoCallFx::functionName() const {
 // The name as the label gives it would lose the parentheses a cast or a dereference of an operator
 // needs ("((fn)p)(x)" must not become "(fn) p(x)"), so the C text prints the called expression itself.
 // A call through a dereferenced pointer keeps the dereference: fp[0](x) is no C for a function pointer.
-std::ostream& KoCallFx::printSource(std::ostream& os) {
+SourceText& KoCallFx::printSource(SourceText& os) {
     if (function_ && isKind<KoCallAddress>(function_) &&
         static_cast<KoCallAddress*>(function_)->isDereference()) {
         static_cast<KoCallAddress*>(function_)->printDereference(os);
@@ -89,7 +89,7 @@ RWCString& KoCallFx::appendLabel(RWCString& label) {
     return label.append(")");
 }
 
-std::ostream& KoCallFx::dump(std::ostream& os) {
+SourceText& KoCallFx::dump(SourceText& os) {
     os << className() << "(Call) ";
     return printSource(os) << "\n";
 }

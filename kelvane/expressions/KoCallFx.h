@@ -25,9 +25,9 @@ public:
     KoExpression* clone() const override { return new KoCallFx(*this); }
     // The called expression, parenthesised unless C binds the call to it as printed, then the arguments
     // in parentheses, separated by ",".
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     // A call stands for no variable.

@@ -14,6 +14,9 @@ KoCallVar::KoCallVar(KoProgram& program, const RWCString& identifier, KoBlock* s
         bind(found);
     else
         writtenName_ = identifier;
+    resolvedFrom_ = lookUpScope();
+    resolvedRevision_ = program.scopeRevision();
+    resolvedBinding_ = definition_;
     instanceList().append(this);
 }
 
@@ -32,6 +35,8 @@ KoCallVar::~KoCallVar() {
 }
 
 void KoCallVar::setDefinition(KoDef* definition) {
+    // Bound from outside: the next look-up is made whatever the last one found.
+    resolvedFrom_ = nullptr;
     if (definition_ && !definition)
         writtenName_ = definition_->identifier();
     definition_ = definition;
@@ -43,11 +48,15 @@ const RWCString& KoCallVar::variableName() const {
 
 // Looked up from the block around the containing statement; before the reference has one (and inside
 // statements that keep their block apart, such as return), from the block it was written in.
-KoDef* KoCallVar::lookUp(std::string_view name) const {
+KoBlock* KoCallVar::lookUpScope() const {
     KoInstruction* from = container_ ? container_->container() : nullptr;
     while (from && !isKind<KoBlock>(from))
         from = from->container();
-    KoBlock* block = from ? static_cast<KoBlock*>(from) : scope_;
+    return from ? static_cast<KoBlock*>(from) : scope_;
+}
+
+KoDef* KoCallVar::lookUp(std::string_view name) const {
+    KoBlock* block = lookUpScope();
     return block ? block->findDefinition(name, nullptr) : nullptr;
 }
 
@@ -73,17 +82,24 @@ void KoCallVar::setContainer(KoInstruction* container) {
     KoExpression::setContainer(container);
     if (!container || !container->container() || variableName().isNull())
         return;
-    KoDef* found = lookUp(variableName().str());
-    if (!found || found == definition_)
+    KoBlock* scope = lookUpScope();
+    const unsigned long long revision = program().scopeRevision();
+    if (scope && scope == resolvedFrom_ && revision == resolvedRevision_ && definition_ == resolvedBinding_)
         return;
-    unbind();
-    bind(found);
+    KoDef* found = scope ? scope->findDefinition(variableName().str(), nullptr) : nullptr;
+    if (found && found != definition_) {
+        unbind();
+        bind(found);
+    }
+    resolvedFrom_ = scope;
+    resolvedRevision_ = revision;
+    resolvedBinding_ = definition_;
 }
 
 void KoCallVar::accept(KoVisitor& visitor) {
     visitor.visitKoCallVar(this);
 }
 
-std::ostream& KoCallVar::dump(std::ostream& os) {
+SourceText& KoCallVar::dump(SourceText& os) {
     return os << className() << "(" << variableName() << ")\n";
 }

@@ -16,11 +16,11 @@ public:
     ~KoCallVar() override;
 
     KoExpression* clone() const override { return new KoCallVar(*this); }
-    std::ostream& printSource(std::ostream& os) override { return os << variableName(); }
+    SourceText& printSource(SourceText& os) override { return os << variableName(); }
     // Stores the statement and binds again to the definition visible from it.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(variableName().str()); }
     KoBlock* getScope() override { return scope_; }
     KoDef* getDefinition() override { return definition_; }
@@ -33,6 +33,8 @@ public:
     void setDefinition(KoDef* definition);
 
 private:
+    // The block a look-up starts from.
+    KoBlock* lookUpScope() const;
     KoDef* lookUp(std::string_view name) const;
     void bind(KoDef* definition);
     void unbind();
@@ -40,4 +42,11 @@ private:
     KoBlock* scope_;              // the block the reference was written in, not owned
     RWCString writtenName_;       // the name as written, used while no definition is bound
     KoDef* definition_ = nullptr; // a KoDefVar or KoDefFx, not owned
+    // The last look-up: the block it started from (not owned; null when there is none to go by), the
+    // program's scope revision then and the binding it left. A statement is put into its block, then each
+    // enclosing statement into its own, and every step hands the reference its statement again: while
+    // none of these has changed, a look-up would find what it found.
+    const KoBlock* resolvedFrom_ = nullptr;
+    unsigned long long resolvedRevision_ = 0;
+    KoDef* resolvedBinding_ = nullptr;
 };

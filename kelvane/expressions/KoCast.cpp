@@ -39,7 +39,7 @@ bool parenthesiseOperand(KoExpression* operand) {
 
 } // namespace
 
-std::ostream& KoCast::printSource(std::ostream& os) {
+SourceText& KoCast::printSource(SourceText& os) {
     os << "(";
     if (type_)
         type_->printSource(os);
@@ -59,7 +59,7 @@ RWCString& KoCast::appendLabel(RWCString& label) {
     return operand_ ? label.append(labelText(operand_)) : label;
 }
 
-std::ostream& KoCast::dump(std::ostream& os) {
+SourceText& KoCast::dump(SourceText& os) {
     os << className() << "(Cast) ";
     return printSource(os) << "\n";
 }

@@ -15,7 +15,7 @@ public:
     ~KoComplement() override;
 
     KoExpression* clone() const override { return new KoComplement(*this); }
-    std::ostream& printSource(std::ostream& os) override { return printWrapped(os, "~(", ")"); }
+    SourceText& printSource(SourceText& os) override { return printWrapped(os, "~(", ")"); }
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "~(", ")"); }
     void accept(KoVisitor& visitor) override;
 };

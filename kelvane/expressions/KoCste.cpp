@@ -58,7 +58,7 @@ std::string KoCste::valueText() const {
     return std::to_string(value_);
 }
 
-std::ostream& KoCste::printSource(std::ostream& os) {
+SourceText& KoCste::printSource(SourceText& os) {
     if (enumeratorName().empty() && !sourceText_.empty())
         return os << sourceText_;
     // -2147483648 would read as the negation of a number too large for int.
@@ -71,7 +71,7 @@ RWCString& KoCste::appendLabel(RWCString& label) {
     return label.append(valueText());
 }
 
-std::ostream& KoCste::dump(std::ostream& os) {
+SourceText& KoCste::dump(SourceText& os) {
     os << className() << "(Constant " << value_ << ") ";
     return printSource(os) << "\n";
 }

@@ -25,10 +25,10 @@ public:
 
     KoExpression* clone() const override { return new KoCste(*this); }
     // The enumerator (with a "-" when negated), else the literal as written, else the value in decimal.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The enumerator, else the value in decimal.
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -48,7 +48,7 @@ std::string KoCsteFloat::diagramText(float value) {
     return error == std::errc() ? std::string(buffer, end) : text;
 }
 
-std::ostream& KoCsteFloat::printSource(std::ostream& os) {
+SourceText& KoCsteFloat::printSource(SourceText& os) {
     return os << (sourceText_.empty() ? roundTripText(value_) : sourceText_);
 }
 
@@ -58,7 +58,7 @@ RWCString& KoCsteFloat::appendLabel(RWCString& label) {
     return label.append(buffer);
 }
 
-std::ostream& KoCsteFloat::dump(std::ostream& os) {
+SourceText& KoCsteFloat::dump(SourceText& os) {
     os << className() << "(Float " << defaultFloat(value_) << ") ";
     return printSource(os) << "\n";
 }

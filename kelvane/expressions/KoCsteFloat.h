@@ -18,10 +18,10 @@ public:
     ~KoCsteFloat() override;
 
     KoExpression* clone() const override { return new KoCsteFloat(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The value with six decimals ("%f"), which sizes the box.
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -18,11 +18,11 @@ KoCsteString::~KoCsteString() {
     instanceList().remove(this);
 }
 
-std::ostream& KoCsteString::printSource(std::ostream& os) {
+SourceText& KoCsteString::printSource(SourceText& os) {
     return os << text_;
 }
 
-std::ostream& KoCsteString::dump(std::ostream& os) {
+SourceText& KoCsteString::dump(SourceText& os) {
     return os << className() << "(String) " << text_ << "\n";
 }
 

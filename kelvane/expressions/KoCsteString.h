@@ -18,9 +18,9 @@ public:
 
     KoExpression* clone() const override { return new KoCsteString(*this); }
     // The text as written.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
     void accept(KoVisitor& visitor) override;
 

@@ -28,7 +28,7 @@ KoExpression::~KoExpression() {
     instanceList().remove(this);
 }
 
-std::ostream& KoExpression::dump(std::ostream& os) {
+SourceText& KoExpression::dump(SourceText& os) {
     os << className() << "(Expression) ";
     return printSource(os) << "\n";
 }
@@ -48,9 +48,9 @@ void KoExpression::replaceWith(KoExpression* replacement) {
     } else if (container_) {
         container_->accept(substitution);
     } else {
-        std::cerr << "Warning: The expression: ";
-        printSource(std::cerr);
-        std::cerr << "has no container" << std::endl;
+        SourceText text;
+        printSource(text);
+        std::cerr << "Warning: The expression: " << text.view() << "has no container" << std::endl;
     }
 }
 

@@ -20,11 +20,11 @@ public:
     KoExpression(const KoExpression& other);
     ~KoExpression() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The line of the containing statement, 0 without one.
     int getLine() override;
 
-    virtual std::ostream& printSource(std::ostream& os) { return os; }
+    virtual SourceText& printSource(SourceText& os) { return os; }
     // Stores the containing statement; composite expressions pass it on to their operands.
     virtual void setContainer(KoInstruction* container) { container_ = container; }
     virtual KoExpression* clone() const { return new KoExpression(*this); }

@@ -26,7 +26,7 @@ KoInitList::~KoInitList() {
     instanceList().remove(this);
 }
 
-std::ostream& KoInitList::printSource(std::ostream& os) {
+SourceText& KoInitList::printSource(SourceText& os) {
     os << "{";
     bool first = true;
     for (KoExpression* element : elements_) {
@@ -50,7 +50,7 @@ RWCString& KoInitList::appendLabel(RWCString& label) {
     return label.append("}");
 }
 
-std::ostream& KoInitList::dump(std::ostream& os) {
+SourceText& KoInitList::dump(SourceText& os) {
     os << className() << "(InitList) ";
     return printSource(os) << "\n";
 }

@@ -18,9 +18,9 @@ public:
 
     KoExpression* clone() const override { return new KoInitList(*this); }
     // "{" elements separated by "," "}".
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     RWTPtrDlist<KoCall> getCalls() override;
 

@@ -25,7 +25,7 @@ KoModifyingUnary::~KoModifyingUnary() {
     instanceList().remove(this);
 }
 
-std::ostream& KoModifyingUnary::dump(std::ostream& os) {
+SourceText& KoModifyingUnary::dump(SourceText& os) {
     os << className() << "(Modifying) ";
     return printSource(os) << "\n";
 }
@@ -40,7 +40,7 @@ void KoModifyingUnary::accept(KoVisitor& visitor) {
     visitor.visitKoModifyingUnary(this);
 }
 
-std::ostream& KoModifyingUnary::printWrapped(std::ostream& os, std::string_view opening,
+SourceText& KoModifyingUnary::printWrapped(SourceText& os, std::string_view opening,
                                              std::string_view closing) {
     if (!operand_)
         return os;

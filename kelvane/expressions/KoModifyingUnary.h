@@ -13,7 +13,7 @@ public:
     ~KoModifyingUnary() override;
 
     KoExpression* clone() const override { return new KoModifyingUnary(*this); }
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
     KoBlock* getScope() override { return operand_ ? operand_->getScope() : nullptr; }
@@ -30,7 +30,7 @@ protected:
     KoModifyingUnary(const KoModifyingUnary& other);
 
     // The operator classes' C text and label: opening text, the operand's text, closing text.
-    std::ostream& printWrapped(std::ostream& os, std::string_view opening, std::string_view closing);
+    SourceText& printWrapped(SourceText& os, std::string_view opening, std::string_view closing);
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
 
     KoCall* operand_; // owned

@@ -19,7 +19,7 @@ KoProduct::~KoProduct() {
     instanceList().remove(this);
 }
 
-std::ostream& KoProduct::printSource(std::ostream& os) {
+SourceText& KoProduct::printSource(SourceText& os) {
     return os << joinTerms(true, "(", "1/(", "*(", "/(");
 }
 

@@ -15,7 +15,7 @@ public:
 
     KoExpression* clone() const override { return new KoProduct(*this); }
     // "(" or "1/(" for the first factor, "*(" or "/(" for the others.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
     void accept(KoVisitor& visitor) override;
     // A multiplication adds both operands with the exponent, a division its right operand with the

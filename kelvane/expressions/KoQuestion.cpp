@@ -35,7 +35,7 @@ KoQuestion::~KoQuestion() {
     instanceList().remove(this);
 }
 
-std::ostream& KoQuestion::printSource(std::ostream& os) {
+SourceText& KoQuestion::printSource(SourceText& os) {
     os << "(";
     if (condition_)
         condition_->printSource(os);
@@ -58,7 +58,7 @@ RWCString& KoQuestion::appendLabel(RWCString& label) {
         .append(")");
 }
 
-std::ostream& KoQuestion::dump(std::ostream& os) {
+SourceText& KoQuestion::dump(SourceText& os) {
     os << className() << "(Question) ";
     return printSource(os) << "\n";
 }

@@ -18,9 +18,9 @@ public:
 
     KoExpression* clone() const override { return new KoQuestion(*this); }
     // "(" condition " ? " then " : " else ")".
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     // The condition's references, then the then-expression's, then the else-expression's.
     RWTPtrDlist<KoCall> getCalls() override;

@@ -16,7 +16,7 @@ KoReference::~KoReference() {
     instanceList().remove(this);
 }
 
-std::ostream& KoReference::printSource(std::ostream& os) {
+SourceText& KoReference::printSource(SourceText& os) {
     return printWrapped(os, "&", "");
 }
 

@@ -17,7 +17,7 @@ public:
 
     KoExpression* clone() const override { return new KoReference(*this); }
     // "&" and the operand's C text.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return appendWrapped(label, "&", ""); }
     void accept(KoVisitor& visitor) override;
 };

@@ -48,7 +48,7 @@ std::string KoSP::joinTerms(bool cSource, const char* firstPositive, const char*
 }
 
 // The sum's texts; a product has its own.
-std::ostream& KoSP::printSource(std::ostream& os) {
+SourceText& KoSP::printSource(SourceText& os) {
     return os << joinTerms(true, "(", "-(", "+(", "-(");
 }
 
@@ -56,7 +56,7 @@ RWCString& KoSP::appendLabel(RWCString& label) {
     return label.append(joinTerms(false, "(", "-(", "+(", "-("));
 }
 
-std::ostream& KoSP::dump(std::ostream& os) {
+SourceText& KoSP::dump(SourceText& os) {
     os << className() << "(" << terms_.entries() << " terms) ";
     return printSource(os) << "\n";
 }

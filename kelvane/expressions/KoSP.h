@@ -17,9 +17,9 @@ public:
     ~KoSP() override;
 
     KoExpression* clone() const override = 0;
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     // The terms' references in term order.
     RWTPtrDlist<KoCall> getCalls() override;

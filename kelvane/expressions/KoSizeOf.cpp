@@ -33,7 +33,7 @@ KoSizeOf::~KoSizeOf() {
     instanceList().remove(this);
 }
 
-std::ostream& KoSizeOf::printSource(std::ostream& os) {
+SourceText& KoSizeOf::printSource(SourceText& os) {
     os << (promoted_ ? "sizeof(+" : "sizeof(");
     if (operand_)
         operand_->printSource(os);
@@ -51,7 +51,7 @@ RWCString& KoSizeOf::appendLabel(RWCString& label) {
     return label.append(")");
 }
 
-std::ostream& KoSizeOf::dump(std::ostream& os) {
+SourceText& KoSizeOf::dump(SourceText& os) {
     os << className() << "(SizeOf) ";
     return printSource(os) << "\n";
 }

@@ -26,7 +26,7 @@ KoUnary::~KoUnary() {
     instanceList().remove(this);
 }
 
-std::ostream& KoUnary::printSource(std::ostream& os) {
+SourceText& KoUnary::printSource(SourceText& os) {
     if (operand_)
         operand_->printSource(os);
     return os;
@@ -36,7 +36,7 @@ RWCString& KoUnary::appendLabel(RWCString& label) {
     return operand_ ? label.append(labelText(operand_)) : label;
 }
 
-std::ostream& KoUnary::dump(std::ostream& os) {
+SourceText& KoUnary::dump(SourceText& os) {
     os << className() << "(Unary) ";
     return printSource(os) << "\n";
 }
@@ -55,7 +55,7 @@ void KoUnary::accept(KoVisitor& visitor) {
     visitor.visitKoUnary(this);
 }
 
-std::ostream& KoUnary::printWrapped(std::ostream& os, std::string_view opening, std::string_view closing) {
+SourceText& KoUnary::printWrapped(SourceText& os, std::string_view opening, std::string_view closing) {
     if (!operand_)
         return os;
     os << opening;

@@ -13,9 +13,9 @@ public:
 
     KoExpression* clone() const override { return new KoUnary(*this); }
     // The operand's C text alone.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     RWTPtrDlist<KoCall> getCalls() override;
     void accept(KoVisitor& visitor) override;
@@ -31,7 +31,7 @@ protected:
     KoUnary(const KoUnary& other);
 
     // The operator classes' C text and label: opening text, the operand's text, closing text.
-    std::ostream& printWrapped(std::ostream& os, std::string_view opening, std::string_view closing);
+    SourceText& printWrapped(SourceText& os, std::string_view opening, std::string_view closing);
     RWCString& appendWrapped(RWCString& label, std::string_view opening, std::string_view closing);
 
     KoExpression* operand_; // owned

@@ -58,7 +58,7 @@ const KoType* DeclarationList::untaggedSpecifier(const KoType* type, std::string
     return specifier;
 }
 
-std::ostream& DeclarationList::printMembers(const RWTPtrDlist<KoField>& members, std::ostream& os) {
+SourceText& DeclarationList::printMembers(const RWTPtrDlist<KoField>& members, SourceText& os) {
     DeclarationList list(os, ";\n");
     for (const KoField* member : members)
         list.add("", member->type(), member->sourceText());

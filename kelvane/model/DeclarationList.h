@@ -4,7 +4,7 @@
 // declaration before it is written as a further declarator of that declaration, after " , ".
 #pragma once
 
-#include <ostream>
+#include "model/SourceText.h"
 #include <string>
 
 class KoField;
@@ -14,7 +14,7 @@ template <class T> class RWTPtrDlist;
 class DeclarationList {
 public:
     // Each declaration ends with `terminator` (" ;\n" in a file, ";\n" in a member list).
-    DeclarationList(std::ostream& os, std::string terminator) : os_(os), terminator_(std::move(terminator)) {}
+    DeclarationList(SourceText& os, std::string terminator) : os_(os), terminator_(std::move(terminator)) {}
     DeclarationList(const DeclarationList&) = delete;
     DeclarationList& operator=(const DeclarationList&) = delete;
     ~DeclarationList() { finish(); }
@@ -31,10 +31,10 @@ public:
     static const KoType* untaggedSpecifier(const KoType* type, std::string* specifierText = nullptr);
 
     // The members of a structure or union, each followed by ";\n".
-    static std::ostream& printMembers(const RWTPtrDlist<KoField>& members, std::ostream& os);
+    static SourceText& printMembers(const RWTPtrDlist<KoField>& members, SourceText& os);
 
 private:
-    std::ostream& os_;
+    SourceText& os_;
     std::string terminator_;
     bool open_ = false;
     const KoType* specifier_ = nullptr; // the untagged type the open declaration is built on

@@ -69,7 +69,7 @@ bool writtenByADeclaration(const KoEnum* enumeration, KoBlock& block) {
 
 std::string sourceText(KoInstruction* statement) {
     ScratchText text(statement->program().scratchTexts());
-    statement->printSource(text.stream());
+    statement->printSource(text.text());
     return text.str();
 }
 
@@ -166,7 +166,7 @@ void announce(const SectionHook& hook, Section section) {
 
 } // namespace
 
-void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection) {
+void printTypes(KoBlock& block, SourceText& os, const SectionHook& beforeSection) {
     // Enumerations come first: enumerators are plain constants, while typedefs, structures and unions
     // may use an enumeration as a member type or in an array dimension.
     announce(beforeSection, Section::Enumerations);
@@ -207,7 +207,7 @@ void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSecti
     announce(beforeSection, Section::Unions);
 }
 
-void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection) {
+void printDefinitions(KoBlock& block, SourceText& os, const SectionHook& beforeSection) {
     announce(beforeSection, Section::Definitions);
     DeclarationList list(os, " ;\n");
     for (KoDef* definition : block.definitions()) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
+#include "model/SourceText.h"
 
 class KoBlock;
 
@@ -16,8 +16,8 @@ enum class Section { Typedefs = 1, Structures, Unions, Enumerations, Definitions
 using SectionHook = std::function<void(Section)>;
 
 // Writes the enumerations, typedefs, structures and unions of `block`, each declaration followed by " ;".
-void printTypes(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});
+void printTypes(KoBlock& block, SourceText& os, const SectionHook& beforeSection = {});
 // Writes the definitions of `block`: variables followed by " ;", functions as they print themselves.
-void printDefinitions(KoBlock& block, std::ostream& os, const SectionHook& beforeSection = {});
+void printDefinitions(KoBlock& block, SourceText& os, const SectionHook& beforeSection = {});
 
 } // namespace DeclarationSections

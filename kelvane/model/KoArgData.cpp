@@ -5,12 +5,12 @@
 KoArgData::KoArgData(KoProgram& program, KoType* type, const RWCString& name)
     : KoObject(program), type_(type), name_(name) {}
 
-std::ostream& KoArgData::dump(std::ostream& os) {
+SourceText& KoArgData::dump(SourceText& os) {
     os << "KoArgData(";
     return printSource(os) << ")\n";
 }
 
-std::ostream& KoArgData::printSource(std::ostream& os) const {
+SourceText& KoArgData::printSource(SourceText& os) const {
     if (!type_)
         return os << "void " << name_;
     return type_->printDeclaration(name_, os);

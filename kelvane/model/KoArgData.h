@@ -13,9 +13,9 @@ public:
     KoArgData(const KoArgData& other) = default;
     ~KoArgData() override = default;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The type's declaration of the name ("int count"); an unnamed parameter ends with the blank.
-    std::ostream& printSource(std::ostream& os) const;
+    SourceText& printSource(SourceText& os) const;
 
     KoType* type() const { return type_; }
     const RWCString& name() const { return name_; }

@@ -6,12 +6,12 @@ KoArgDatas::KoArgDatas(KoProgram& program, KoArgData* first) : KoObject(program)
     arguments_.append(first);
 }
 
-std::ostream& KoArgDatas::dump(std::ostream& os) {
+SourceText& KoArgDatas::dump(SourceText& os) {
     os << "KoArgDatas ";
     return printSource(os) << "\n";
 }
 
-std::ostream& KoArgDatas::printSource(std::ostream& os) const {
+SourceText& KoArgDatas::printSource(SourceText& os) const {
     os << "(";
     const char* separator = "";
     for (const KoArgData* argument : arguments_) {

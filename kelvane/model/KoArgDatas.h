@@ -11,9 +11,9 @@ public:
     KoArgDatas(KoProgram& program, KoArgData* first);
     ~KoArgDatas() override = default;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // "(", the parameters separated by " , ", ")"; an empty list prints "()".
-    std::ostream& printSource(std::ostream& os) const;
+    SourceText& printSource(SourceText& os) const;
 
     void add(KoArgData* argument) { arguments_.append(argument); }
     RWTPtrDlist<KoArgData>& arguments() { return arguments_; }

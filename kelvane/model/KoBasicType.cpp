@@ -24,7 +24,7 @@ void KoBasicType::accept(KoVisitor& visitor) {
     visitor.visitKoBasicType(this);
 }
 
-std::ostream& KoBasicType::printSource(std::ostream& os) const {
+SourceText& KoBasicType::printSource(SourceText& os) const {
     return os << name_;
 }
 

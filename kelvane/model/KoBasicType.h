@@ -16,7 +16,7 @@ public:
 
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoBasicType(*this); }
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     RWCString& appendLabel(RWCString& label) override;
 
     const RWCString& name() const { return name_; }

@@ -25,7 +25,7 @@ void KoBitField::accept(KoVisitor& visitor) {
     visitor.visitKoBitField(this);
 }
 
-std::ostream& KoBitField::printSource(std::ostream& os) const {
+SourceText& KoBitField::printSource(SourceText& os) const {
     printComponent(type_, os) << " ";
     if (!name_.isNull())
         os << name_;

@@ -19,7 +19,7 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoBitField(*this); }
     // "unsigned int flags:3"; unnamed "int :4".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
 
     uint32_t width() const { return width_; }
 

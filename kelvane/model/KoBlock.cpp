@@ -42,6 +42,8 @@ KoBlock::~KoBlock() {
     for (size_t n = statements_.entries(); n > 0; --n)
         delete statements_.removeFirst();
     instanceList().remove(this);
+    // Another block may be made where this one was.
+    program().scopesChanged();
     // A copy shares its definitions with the block it was copied from and is their container; give them
     // back to another block that lists them (the first made), so that none is left pointing here.
     auto& sharing = program().sharingBlocks();
@@ -68,7 +70,7 @@ KoBlock::~KoBlock() {
     enums_.clear();
 }
 
-std::ostream& KoBlock::printSource(std::ostream& os) {
+SourceText& KoBlock::printSource(SourceText& os) {
     os << "{\n";
     DeclarationSections::printTypes(*this, os);
     DeclarationSections::printDefinitions(*this, os);
@@ -91,7 +93,7 @@ void KoBlock::accept(KoVisitor& visitor) {
     visitor.visitKoBlock(this);
 }
 
-std::ostream& KoBlock::dump(std::ostream& os) {
+SourceText& KoBlock::dump(SourceText& os) {
     os << className() << "(Block)\n";
     for (KoInstruction* statement : statements_)
         statement->dump(os);
@@ -106,6 +108,7 @@ void KoBlock::addInstruction(KoInstruction* statement) {
 }
 
 void KoBlock::adoptDefinitions(const RWTPtrDlist<KoDef>& definitions) {
+    program().scopesChanged();
     for (KoDef* definition : definitions) {
         definition->setContainer(this);
         definitions_.append(definition);
@@ -150,6 +153,7 @@ bool KoBlock::replaceDefinition(KoDef* old, KoDef* replacement) {
     size_t index = definitions_.index(old);
     if (index == RWTPtrDlist<KoDef>::npos)
         return false;
+    program().scopesChanged();
     definitions_.insertAt(index, replacement);
     replacement->setContainer(this);
     definitions_.remove(old);

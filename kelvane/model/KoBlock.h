@@ -29,13 +29,17 @@ public:
     ~KoBlock() override;
 
     KoInstruction* clone() const override { return new KoBlock(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     RWTPtrDlist<KoInstruction>& instructions() { return statements_; }
-    RWTPtrDlist<KoDef>& definitions() { return definitions_; }
+    // Whoever takes the list may change it: the names it defines count as changed.
+    RWTPtrDlist<KoDef>& definitions() {
+        program().scopesChanged();
+        return definitions_;
+    }
     RWTPtrDlist<KoTaggedStructure>& structures() { return structures_; }
     RWTPtrDlist<KoTaggedUnion>& unions() { return unions_; }
     RWTPtrDlist<KoTaggedType>& typedefs() { return typedefs_; }
@@ -48,7 +52,10 @@ public:
     void addTypedef(KoTaggedType* type) { typedefs_.append(type); }
     void addEnum(KoEnum* type) { enums_.append(type); }
     // Appends the definition without changing its container.
-    void addDefinition(KoDef* definition) { definitions_.append(definition); }
+    void addDefinition(KoDef* definition) {
+        program().scopesChanged();
+        definitions_.append(definition);
+    }
     // Makes this block the container of each definition and appends it.
     void adoptDefinitions(const RWTPtrDlist<KoDef>& definitions);
     // Whether the block declares definitions, typedefs, structures or unions (enumerations do not count).

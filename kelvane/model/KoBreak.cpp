@@ -31,6 +31,6 @@ void KoBreak::accept(KoVisitor& visitor) {
     visitor.visitKoBreak(this);
 }
 
-std::ostream& KoBreak::dump(std::ostream& os) {
+SourceText& KoBreak::dump(SourceText& os) {
     return os << className() << "(break)\n";
 }

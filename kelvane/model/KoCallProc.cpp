@@ -44,7 +44,7 @@ RWCString KoCallProc::procedureName() const {
     return definition_ ? definition_->identifier() : RWCString();
 }
 
-std::ostream& KoCallProc::printSource(std::ostream& os) {
+SourceText& KoCallProc::printSource(SourceText& os) {
     RWCString name = procedureName();
     if (name.isNull())
         return os;
@@ -58,7 +58,7 @@ std::ostream& KoCallProc::printSource(std::ostream& os) {
     return os << ")";
 }
 
-std::ostream& KoCallProc::dump(std::ostream& os) {
+SourceText& KoCallProc::dump(SourceText& os) {
     os << className() << "(Instruction) ";
     return printSource(os) << "\n";
 }

@@ -21,9 +21,9 @@ public:
 
     KoInstruction* clone() const override { return new KoCallProc(*this); }
     // "name(a,b)"; an unbound call writes nothing.
-    std::ostream& printSource(std::ostream& os) override;
-    std::ostream& dump(std::ostream& os) override;
-    virtual std::ostream& printText(std::ostream& os) { return printSource(os); }
+    SourceText& printSource(SourceText& os) override;
+    SourceText& dump(SourceText& os) override;
+    virtual SourceText& printText(SourceText& os) { return printSource(os); }
     virtual KoDef* getDefinition() { return nullptr; }
 
     KoDefProc* definition() const { return definition_; }

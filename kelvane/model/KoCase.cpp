@@ -11,11 +11,11 @@ KoCase::~KoCase() {
     delete body_;
 }
 
-std::ostream& KoCase::dump(std::ostream& os) {
+SourceText& KoCase::dump(SourceText& os) {
     return os << className() << "(case)\n";
 }
 
-std::ostream& KoCase::printSource(std::ostream& os) {
+SourceText& KoCase::printSource(SourceText& os) {
     if (labels_)
         labels_->printSource(os);
     if (body_)

@@ -15,9 +15,9 @@ public:
     KoCase& operator=(const KoCase&) = delete;
     ~KoCase() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The labels, then the statements as a block.
-    std::ostream& printSource(std::ostream& os);
+    SourceText& printSource(SourceText& os);
 
     KoSwitchLabels* labels() const { return labels_; }
     KoBlock* body() const { return body_; }

@@ -26,7 +26,7 @@ KoCases::~KoCases() {
     caseGroups_.clearAndDestroy();
 }
 
-std::ostream& KoCases::printSource(std::ostream& os) {
+SourceText& KoCases::printSource(SourceText& os) {
     for (KoCase* group : caseGroups_)
         group->printSource(os);
     return os;
@@ -44,6 +44,6 @@ void KoCases::accept(KoVisitor& visitor) {
     visitor.visitKoInstruction(this);
 }
 
-std::ostream& KoCases::dump(std::ostream& os) {
+SourceText& KoCases::dump(SourceText& os) {
     return os << className() << "(cases)\n";
 }

@@ -18,12 +18,12 @@ public:
     ~KoCases() override;
 
     KoInstruction* clone() const override { return new KoCases(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // Stores the block as the enclosing block and makes it the container of every group's statements,
     // as an if statement does with its branches.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     void add(KoCase* group) { caseGroups_.append(group); }
     const RWTPtrDlist<KoCase>& caseGroups() const { return caseGroups_; }

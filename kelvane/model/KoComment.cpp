@@ -29,7 +29,7 @@ KoComment::~KoComment() {
     instanceList().remove(this);
 }
 
-std::ostream& KoComment::printSource(std::ostream& os) {
+SourceText& KoComment::printSource(SourceText& os) {
     std::string text = text_.str();
     for (size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at + 3))
         text.replace(at, 2, "* /");
@@ -45,7 +45,7 @@ void KoComment::accept(KoVisitor& visitor) {
     visitor.visitKoComment(this);
 }
 
-std::ostream& KoComment::dump(std::ostream& os) {
+SourceText& KoComment::dump(SourceText& os) {
     return os << className() << "(comment)\n";
 }
 

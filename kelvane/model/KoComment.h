@@ -22,11 +22,11 @@ public:
 
     KoInstruction* clone() const override { return new KoComment(*this); }
     // A C comment; "*/" inside the text is broken up so that the comment cannot end early.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The block is kept in `block`; the statement base's container stays null.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
 
     KoBlock* block() const { return block_; }

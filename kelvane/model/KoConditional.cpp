@@ -38,11 +38,11 @@ void KoConditional::accept(KoVisitor& visitor) {
     visitor.visitKoConditional(this);
 }
 
-std::ostream& KoConditional::dump(std::ostream& os) {
+SourceText& KoConditional::dump(SourceText& os) {
     return os << className() << "(Conditional)\n";
 }
 
-std::ostream& printBranch(std::ostream& os, KoBlock* branch) {
+SourceText& printBranch(SourceText& os, KoBlock* branch) {
     if (branch)
         return branch->printSource(os);
     return os << "{\n}\n";

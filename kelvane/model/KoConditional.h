@@ -22,7 +22,7 @@ public:
     KoInstruction* clone() const override { return new KoConditional(*this); }
     RWTPtrDlist<KoExpression> getExpressions() override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     KoExpression* condition() const { return condition_; }
     // Stores the condition and nothing else: the old one is not deleted, the new one keeps its container.
@@ -37,4 +37,4 @@ protected:
 
 // The C text of a branch block; a missing block prints as an empty one, so that the statement after
 // the if statement is never taken for its branch.
-std::ostream& printBranch(std::ostream& os, KoBlock* branch);
+SourceText& printBranch(SourceText& os, KoBlock* branch);

@@ -32,6 +32,6 @@ void KoContinue::accept(KoVisitor& visitor) {
     visitor.visitKoContinue(this);
 }
 
-std::ostream& KoContinue::dump(std::ostream& os) {
+SourceText& KoContinue::dump(SourceText& os) {
     return os << className() << "(continue)\n";
 }

@@ -15,11 +15,11 @@ public:
     ~KoContinue() override;
 
     KoInstruction* clone() const override { return new KoContinue(*this); }
-    std::ostream& printSource(std::ostream& os) override { return os << "continue"; }
+    SourceText& printSource(SourceText& os) override { return os << "continue"; }
     // The block is kept in `block`; the statement base's container stays null.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append("continue"); }
 
     KoBlock* block() const { return block_; }

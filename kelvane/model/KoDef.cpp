@@ -28,7 +28,7 @@ KoDef::~KoDef() {
     instanceList().remove(this);
 }
 
-std::ostream& KoDef::printSource(std::ostream& os) {
+SourceText& KoDef::printSource(SourceText& os) {
     os << storageWord() << " ";
     KoBasicType* voidType = program().types().voidType;
     if (!voidType)
@@ -40,7 +40,7 @@ void KoDef::accept(KoVisitor& visitor) {
     visitor.visitKoDef(this);
 }
 
-std::ostream& KoDef::dump(std::ostream& os) {
+SourceText& KoDef::dump(SourceText& os) {
     return os << className() << "(" << identifier_ << ")\n";
 }
 

@@ -23,9 +23,9 @@ public:
 
     KoInstruction* clone() const override { return new KoDef(*this); }
     // The storage word, " " and a void declaration of the identifier.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The declared type; a plain declaration declares void.
     virtual KoType* getType();
 

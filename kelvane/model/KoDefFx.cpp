@@ -43,7 +43,7 @@ void KoDefFx::accept(KoVisitor& visitor) {
     visitor.visitKoDef(this);
 }
 
-std::ostream& KoDefFx::printSource(std::ostream& os) {
+SourceText& KoDefFx::printSource(SourceText& os) {
     os << storageWord() << " ";
     if (resultType_)
         resultType_->printSource(os) << " ";

@@ -29,7 +29,7 @@ public:
     KoInstruction* clone() const override { return new KoDefFx(*this); }
     // The storage word, " ", the result type and " " (or "void "), the identifier, the parameters (or
     // "(void)") and the body's C text; a prototype ends with its parameters.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override { return type_; }
 

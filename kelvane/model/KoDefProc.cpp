@@ -34,7 +34,7 @@ KoDefProc::~KoDefProc() {
     instanceList().remove(this);
 }
 
-std::ostream& KoDefProc::printSource(std::ostream& os) {
+SourceText& KoDefProc::printSource(SourceText& os) {
     if (resultType_)
         resultType_->printSource(os) << " ";
     else

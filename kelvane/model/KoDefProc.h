@@ -24,7 +24,7 @@ public:
 
     KoInstruction* clone() const override { return new KoDefProc(*this); }
     // The result type or "void ", the identifier, the parameters or "(void)", the body or ";".
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void accept(KoVisitor& visitor) override;
     KoType* getType() override;
 

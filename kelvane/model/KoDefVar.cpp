@@ -113,7 +113,7 @@ void KoDefVar::accept(KoVisitor& visitor) {
 std::string KoDefVar::declarationText() const {
     RWCString declarator = identifier_;
     if (arguments_) {
-        std::ostringstream composed;
+        SourceText composed;
         composed << "(*" << identifier_ << ")";
         arguments_->printSource(composed);
         declarator = composed.str();
@@ -123,7 +123,7 @@ std::string KoDefVar::declarationText() const {
     return type_->declarationText(declarator);
 }
 
-std::ostream& KoDefVar::printSource(std::ostream& os) {
+SourceText& KoDefVar::printSource(SourceText& os) {
     if (storageClass_ == Argument)
         return os;
     os << storageWord() << " " << declarationText();

@@ -34,7 +34,7 @@ public:
     KoInstruction* clone() const override { return new KoDefVar(*this); }
     // The storage word, " ", the declaration and " = " with the initialiser; nothing for a parameter,
     // which its function's parameter list writes.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // Stores the enclosing block and makes this definition the statement of its initialiser.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;

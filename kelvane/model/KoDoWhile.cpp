@@ -22,19 +22,19 @@ KoDoWhile::~KoDoWhile() {
 }
 
 // The enclosing block ends the statement with " ;".
-std::ostream& KoDoWhile::printSource(std::ostream& os) {
+SourceText& KoDoWhile::printSource(SourceText& os) {
     os << "do";
     printBody(os);
     os << "while(";
     if (condition_)
         condition_->printSource(os);
-    return os << ")" << std::endl;
+    return os << ")" << '\n';
 }
 
 void KoDoWhile::accept(KoVisitor& visitor) {
     visitor.visitKoDoWhile(this);
 }
 
-std::ostream& KoDoWhile::dump(std::ostream& os) {
+SourceText& KoDoWhile::dump(SourceText& os) {
     return os << className() << "(do while)\n";
 }

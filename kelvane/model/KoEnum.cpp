@@ -28,7 +28,7 @@ void KoEnum::accept(KoVisitor& visitor) {
     visitor.visitKoEnum(this);
 }
 
-std::ostream& KoEnum::printList(std::ostream& os) const {
+SourceText& KoEnum::printList(SourceText& os) const {
     os << " {";
     const char* separator = "";
     for (const KoEnumValue* enumerator : enumerators_) {
@@ -39,14 +39,14 @@ std::ostream& KoEnum::printList(std::ostream& os) const {
     return os << "}";
 }
 
-std::ostream& KoEnum::printSource(std::ostream& os) const {
+SourceText& KoEnum::printSource(SourceText& os) const {
     os << "enum " << tag_;
     if (tag_.isNull())
         printList(os);
     return os;
 }
 
-std::ostream& KoEnum::printDefinition(std::ostream& os) const {
+SourceText& KoEnum::printDefinition(SourceText& os) const {
     if (tag_.isNull())
         return os;
     os << "enum " << tag_;

@@ -20,9 +20,9 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoEnum(*this); }
     // "enum tag"; without tag the whole list: "enum  {A=0,B=1}".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // "enum tag {A=0,B=1}"; nothing without tag, since the declarations built on it write it out.
-    std::ostream& printDefinition(std::ostream& os) const override;
+    SourceText& printDefinition(SourceText& os) const override;
     RWCString& appendLabel(RWCString& label) override;
 
     RWTPtrDlist<KoEnumValue>& enumerators() { return enumerators_; }
@@ -30,7 +30,7 @@ public:
     const RWCString& tag() const { return tag_; }
 
 private:
-    std::ostream& printList(std::ostream& os) const;
+    SourceText& printList(SourceText& os) const;
 
     RWTPtrDlist<KoEnumValue> enumerators_; // not owned
     RWCString tag_;

@@ -26,6 +26,6 @@ void KoEnumValue::accept(KoVisitor& visitor) {
     visitor.visitKoEnumValue(this);
 }
 
-std::ostream& KoEnumValue::printSource(std::ostream& os) const {
+SourceText& KoEnumValue::printSource(SourceText& os) const {
     return os << identifier_ << "=" << value_;
 }

@@ -18,7 +18,7 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoEnumValue(*this); }
     // "RED=0", "MINUS=-1".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
 
     const RWCString& identifier() const { return identifier_; }
     int32_t value() const { return value_; }

@@ -27,7 +27,7 @@ KoExprInstr::~KoExprInstr() {
 
 // Each expression of a list in parentheses of its own, "(a = 1),(b = 2)": the grammar reads a comma
 // between the expressions of a statement or a for header, never inside parentheses.
-std::ostream& KoExprInstr::printSource(std::ostream& os) {
+SourceText& KoExprInstr::printSource(SourceText& os) {
     bool first = true;
     for (KoExpression* expression : expressions_) {
         if (!first)
@@ -40,7 +40,7 @@ std::ostream& KoExprInstr::printSource(std::ostream& os) {
     return os;
 }
 
-std::ostream& KoExprInstr::printDiagramText(std::ostream& os) {
+SourceText& KoExprInstr::printDiagramText(SourceText& os) {
     if (expressions_.isEmpty())
         return os;
     os << "(";
@@ -58,7 +58,7 @@ void KoExprInstr::accept(KoVisitor& visitor) {
     visitor.visitKoExprInstr(this);
 }
 
-std::ostream& KoExprInstr::dump(std::ostream& os) {
+SourceText& KoExprInstr::dump(SourceText& os) {
     os << className() << "(ExprInstr)\n";
     for (KoExpression* expression : expressions_)
         expression->dump(os);

@@ -18,13 +18,13 @@ public:
     KoInstruction* clone() const override { return new KoExprInstr(*this); }
     // Each expression in parentheses of its own, separated by ",": "(a = 1),(b = 2)"; nothing for an
     // empty list.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The expressions in one pair of parentheses, separated by ",": "(a = 1,b = 2)", the text the diagrams
     // show (the converter reads it).
-    std::ostream& printDiagramText(std::ostream& os);
+    SourceText& printDiagramText(SourceText& os);
     RWTPtrDlist<KoExpression> getExpressions() override { return expressions_; }
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
 
     // Appends a further comma-separated expression.

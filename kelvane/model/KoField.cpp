@@ -28,10 +28,10 @@ void KoField::accept(KoVisitor& visitor) {
     visitor.visitKoField(this);
 }
 
-std::ostream& KoField::printSource(std::ostream& os) const {
+SourceText& KoField::printSource(SourceText& os) const {
     RWCString declarator = name_;
     if (arguments_) {
-        std::ostringstream composed;
+        SourceText composed;
         composed << "(*" << name_ << ")";
         arguments_->printSource(composed);
         declarator = composed.str();

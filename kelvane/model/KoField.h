@@ -21,7 +21,7 @@ public:
     KoType* clone() const override { return new KoField(*this); }
     // The type's declaration of the name (int buf [16]); with a parameter list the declarator is
     // "(*name)(parameters)": int (*cmp)(int a , int b).
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
 
     void setArguments(KoArgDatas* arguments) { arguments_ = arguments; }
     KoArgDatas* arguments() const { return arguments_; }

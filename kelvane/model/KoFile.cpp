@@ -43,17 +43,17 @@ void KoFile::accept(KoVisitor& visitor) {
     visitor.visitKoFile(this);
 }
 
-std::ostream& KoFile::dump(std::ostream& os) {
+SourceText& KoFile::dump(SourceText& os) {
     os << className() << "(" << fileName_ << ")\n";
     return KoBlock::dump(os);
 }
 
-std::ostream& KoFile::printSource(std::ostream& os) {
+SourceText& KoFile::printSource(SourceText& os) {
     NoProgress none;
     return printSource(os, none);
 }
 
-std::ostream& KoFile::printSource(std::ostream& os, ProgressSink& progress) {
+SourceText& KoFile::printSource(SourceText& os, ProgressSink& progress) {
     const std::string name = fileName_.str();
     // The parser keeps file-level declarations in the definition list only, so they are written here too.
     auto reportSection = [&name, &progress](DeclarationSections::Section section) {

@@ -27,11 +27,11 @@ public:
     // The optimised source: typedefs, structures, unions, enumerations, the file-level definitions and
     // the statements, each followed by " ;" and a line break, with a progress line to `progress` before
     // each section.
-    std::ostream& printSource(std::ostream& os, ProgressSink& progress);
+    SourceText& printSource(SourceText& os, ProgressSink& progress);
     // The same without progress lines.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     const RWCString& fileName() const { return fileName_; }
     KoProject* project() const;

@@ -29,7 +29,7 @@ KoFor::~KoFor() {
     instanceList().remove(this);
 }
 
-std::ostream& KoFor::printSource(std::ostream& os) {
+SourceText& KoFor::printSource(SourceText& os) {
     os << "for(";
     if (init_)
         init_->printSource(os);
@@ -39,7 +39,7 @@ std::ostream& KoFor::printSource(std::ostream& os) {
     os << "; ";
     if (step_)
         step_->printSource(os);
-    os << ")" << std::endl;
+    os << ")" << '\n';
     return printBody(os);
 }
 
@@ -55,6 +55,6 @@ void KoFor::accept(KoVisitor& visitor) {
     visitor.visitKoFor(this);
 }
 
-std::ostream& KoFor::dump(std::ostream& os) {
+SourceText& KoFor::dump(SourceText& os) {
     return os << className() << "(for)\n";
 }

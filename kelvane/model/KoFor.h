@@ -17,11 +17,11 @@ public:
     ~KoFor() override;
 
     KoInstruction* clone() const override { return new KoFor(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The body, init and step get the same container as the loop.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     KoInstruction* init() const { return init_; }
     KoInstruction* step() const { return step_; }

@@ -30,17 +30,17 @@ void KoIfElseIfElse::addBranch(KoBlock* body, KoExpression* condition, int line)
     lines_.push_back(line);
 }
 
-std::ostream& KoIfElseIfElse::printSource(std::ostream& os) {
+SourceText& KoIfElseIfElse::printSource(SourceText& os) {
     for (int i = 0; i < branchCount(); ++i) {
         if (i > 0 && !conditions_[i]) {
-            os << "else" << std::endl;
+            os << "else" << '\n';
             printBranch(os, bodies_[i]);
             break;
         }
         os << (i == 0 ? "if (" : "else if (");
         if (conditions_[i])
             conditions_[i]->printSource(os);
-        os << ")" << std::endl;
+        os << ")" << '\n';
         printBranch(os, bodies_[i]);
     }
     return os;
@@ -57,7 +57,7 @@ void KoIfElseIfElse::accept(KoVisitor& visitor) {
     visitor.visitKoInstruction(this);
 }
 
-std::ostream& KoIfElseIfElse::dump(std::ostream& os) {
+SourceText& KoIfElseIfElse::dump(SourceText& os) {
     return os << className() << "(if else if else)\n";
 }
 

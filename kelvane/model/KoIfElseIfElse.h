@@ -22,10 +22,10 @@ public:
     ~KoIfElseIfElse() override;
 
     KoInstruction* clone() const override { return new KoIfElseIfElse(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     int getLine() override;
 
     // `condition` is null for the final else branch; `line` is that of the branch's if (or else) keyword.

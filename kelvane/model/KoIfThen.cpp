@@ -26,11 +26,11 @@ KoIfThen::~KoIfThen() {
     instanceList().remove(this);
 }
 
-std::ostream& KoIfThen::printSource(std::ostream& os) {
+SourceText& KoIfThen::printSource(SourceText& os) {
     os << "if (";
     if (condition_)
         condition_->printSource(os);
-    os << ")" << std::endl;
+    os << ")" << '\n';
     printBranch(os, thenBlock_);
     return os;
 }
@@ -45,6 +45,6 @@ void KoIfThen::accept(KoVisitor& visitor) {
     visitor.visitKoIfThen(this);
 }
 
-std::ostream& KoIfThen::dump(std::ostream& os) {
+SourceText& KoIfThen::dump(SourceText& os) {
     return os << className() << "(if)\n";
 }

@@ -19,11 +19,11 @@ public:
     ~KoIfThen() override;
 
     KoInstruction* clone() const override { return new KoIfThen(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The then block gets the same container as the statement.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     KoBlock* thenBlock() const { return thenBlock_; }
 

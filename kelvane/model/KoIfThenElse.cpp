@@ -28,11 +28,11 @@ KoIfThenElse::~KoIfThenElse() {
     instanceList().remove(this);
 }
 
-std::ostream& KoIfThenElse::printSource(std::ostream& os) {
+SourceText& KoIfThenElse::printSource(SourceText& os) {
     os << "if (";
     if (condition_)
         condition_->printSource(os);
-    os << ")" << std::endl;
+    os << ")" << '\n';
     printBranch(os, thenBlock_);
     os << "else";
     printBranch(os, elseBlock_);
@@ -51,6 +51,6 @@ void KoIfThenElse::accept(KoVisitor& visitor) {
     visitor.visitKoIfThenElse(this);
 }
 
-std::ostream& KoIfThenElse::dump(std::ostream& os) {
+SourceText& KoIfThenElse::dump(SourceText& os) {
     return os << className() << "(if else)\n";
 }

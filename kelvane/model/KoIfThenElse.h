@@ -20,11 +20,11 @@ public:
 
     KoInstruction* clone() const override { return new KoIfThenElse(*this); }
     // The if text, then "else" directly followed by the else block.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // Both blocks get the same container as the statement.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The line of the if keyword; the statement base's own line stays 0.
     int getLine() override { return ifLine_; }
 

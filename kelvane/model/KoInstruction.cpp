@@ -24,7 +24,7 @@ KoInstruction::~KoInstruction() {
     instanceList().remove(this);
 }
 
-std::ostream& KoInstruction::dump(std::ostream& os) {
+SourceText& KoInstruction::dump(SourceText& os) {
     return os << className() << "(Instruction)\n";
 }
 
@@ -33,6 +33,8 @@ KoInstruction* KoInstruction::clone() const {
 }
 
 void KoInstruction::setContainer(KoInstruction* container) {
+    if (container != container_)
+        program().scopesChanged();
     container_ = container;
     adoptExpressions();
 }

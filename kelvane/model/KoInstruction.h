@@ -20,12 +20,12 @@ public:
     // Removes the statement from its container block's statement list.
     ~KoInstruction() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     int getLine() override { return line_; }
 
     virtual KoInstruction* clone() const;
     // Writes the statement as C text; the enclosing block adds the " ;" after it.
-    virtual std::ostream& printSource(std::ostream& os) { return os; }
+    virtual SourceText& printSource(SourceText& os) { return os; }
     // Stores the enclosing statement and makes this statement the container of its expressions.
     virtual void setContainer(KoInstruction* container);
     // A new list of the statement's direct expressions.

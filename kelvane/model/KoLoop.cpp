@@ -44,11 +44,11 @@ void KoLoop::accept(KoVisitor& visitor) {
     visitor.visitKoLoop(this);
 }
 
-std::ostream& KoLoop::dump(std::ostream& os) {
+SourceText& KoLoop::dump(SourceText& os) {
     return os << className() << "(Loop)\n";
 }
 
-std::ostream& KoLoop::printBody(std::ostream& os) {
+SourceText& KoLoop::printBody(SourceText& os) {
     if (body_)
         return body_->printSource(os);
     return os << "{\n}\n";

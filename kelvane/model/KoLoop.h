@@ -25,7 +25,7 @@ public:
     void setContainer(KoInstruction* container) override;
     RWTPtrDlist<KoExpression> getExpressions() override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     KoExpression* condition() const { return condition_; }
     // Stores the condition and nothing else: the old one is not deleted, the new one keeps its container.
@@ -34,7 +34,7 @@ public:
 
 protected:
     // The body's C text; a missing body prints as an empty block.
-    std::ostream& printBody(std::ostream& os);
+    SourceText& printBody(SourceText& os);
 
     KoExpression* condition_; // owned
     KoBlock* body_;           // owned; its container is the loop's container

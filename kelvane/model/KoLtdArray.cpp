@@ -28,14 +28,14 @@ void KoLtdArray::setDimension(KoExpression* dimension) {
     dimension_.reset(dimension);
 }
 
-std::ostream& KoLtdArray::printSource(std::ostream& os) const {
+SourceText& KoLtdArray::printSource(SourceText& os) const {
     printComponent(element_, os) << "[ ";
     if (dimension_)
         dimension_->printSource(os);
     return os << " ]";
 }
 
-std::ostream& KoLtdArray::printDeclaration(const RWCString& name, std::ostream& os) const {
+SourceText& KoLtdArray::printDeclaration(const RWCString& name, SourceText& os) const {
     if (element_)
         element_->printDeclaration(name, os);
     else

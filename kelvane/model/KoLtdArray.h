@@ -19,10 +19,10 @@ public:
 
     KoType* clone() const override { return new KoLtdArray(*this); }
     // "int[ 10 ]"; without dimension "int[  ]".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // The element type's declaration of the name, then " [", the dimension, "]": int a [10],
     // int m [2] [3] for the source's m[2][3], int* a [4].
-    std::ostream& printDeclaration(const RWCString& name, std::ostream& os) const override;
+    SourceText& printDeclaration(const RWCString& name, SourceText& os) const override;
     bool composesDeclarator() const override { return true; }
     RWCString& appendLabel(RWCString& label) override;
 

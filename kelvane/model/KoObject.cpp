@@ -16,7 +16,7 @@ KoObject::~KoObject() {
     program_->nodes().remove(this);
 }
 
-std::ostream& KoObject::dump(std::ostream& os) {
+SourceText& KoObject::dump(SourceText& os) {
     return os << className() << "(Object)\n";
 }
 

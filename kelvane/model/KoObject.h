@@ -9,8 +9,8 @@
 #include "model/KoDiagramBox.h"
 #include "model/KoDiagramBoxes.h"
 #include "model/KoProgram.h"
+#include "model/SourceText.h"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -41,7 +41,7 @@ public:
     virtual KoKind kind() const { return KoKind::KoObject; }
     // Whether the node is of the kind or derives from it (below its family base); see model/KoKind.h.
     virtual bool hasKind(KoKind kind) const { return staticKinds.contains(kind); }
-    virtual std::ostream& dump(std::ostream& os);
+    virtual SourceText& dump(SourceText& os);
     // Calls the visitor's operation for the node's kind; a plain node has none.
     virtual void accept(KoVisitor&) {}
     // Appends the node's box text to the label and returns it.

@@ -18,7 +18,7 @@ KoPointer::~KoPointer() {
     instanceList().remove(this);
 }
 
-std::ostream& KoPointer::printSource(std::ostream& os) const {
+SourceText& KoPointer::printSource(SourceText& os) const {
     return printComponent(pointee_, os) << starText();
 }
 
@@ -26,7 +26,7 @@ bool KoPointer::composesDeclarator() const {
     return pointee_ && pointee_->composesDeclarator();
 }
 
-std::ostream& KoPointer::printDeclaration(const RWCString& name, std::ostream& os) const {
+SourceText& KoPointer::printDeclaration(const RWCString& name, SourceText& os) const {
     if (!composesDeclarator())
         return KoType::printDeclaration(name, os);
     RWCString declarator = starText() + std::string(name.str());

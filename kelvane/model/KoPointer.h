@@ -15,10 +15,10 @@ public:
 
     KoType* clone() const override { return new KoPointer(*this); }
     // The pointee's C text and "*": char*, char**.
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // "char* p"; a pointer to an array or a function puts its name in parentheses inside the pointee's
     // declarator: int (*p) [3], int (*f) (int).
-    std::ostream& printDeclaration(const RWCString& name, std::ostream& os) const override;
+    SourceText& printDeclaration(const RWCString& name, SourceText& os) const override;
     bool composesDeclarator() const override;
     RWCString& appendLabel(RWCString& label) override;
 

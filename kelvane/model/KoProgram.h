@@ -89,6 +89,11 @@ public:
     // The blocks that may hold shared definitions, by serial number, so the first made comes first.
     std::map<unsigned long long, KoBlock*>& sharingBlocks() { return sharingBlocks_; }
     unsigned long long nextBlockSerial() { return ++blocksMade_; }
+    // Counts the changes that can change what a name means in a block: a statement moved to another
+    // container, a definition listed or taken out, a block gone. A look-up from the same block at the same
+    // count finds what it found before, so a reference does not search its scopes again.
+    unsigned long long scopeRevision() const { return scopeRevision_; }
+    void scopesChanged() { ++scopeRevision_; }
 
     // The string streams the program's texts are built in (ScratchText).
     ScratchTextPool& scratchTexts() { return *scratchTexts_; }
@@ -105,6 +110,7 @@ private:
     KoSignature* voidSignature_ = nullptr;
     std::map<unsigned long long, KoBlock*> sharingBlocks_;
     unsigned long long blocksMade_ = 0;
+    unsigned long long scopeRevision_ = 0;
     bool tearingDown_ = false;
     std::unique_ptr<ScratchTextPool> scratchTexts_;
     KoDiagramBoxes diagramBoxes_;

@@ -47,8 +47,8 @@ void KoProject::addFile(KoFile* file) {
     files_.append(file);
 }
 
-std::ostream& KoProject::dump(std::ostream& os) {
-    std::ostringstream text;
+SourceText& KoProject::dump(SourceText& os) {
+    SourceText text;
     text << className() << "(Project)\n";
     for (KoFile* file : files_)
         file->dump(text);
@@ -60,7 +60,7 @@ std::string KoProject::stem(const std::string& fileName) {
     return PathUtil::stem(PathUtil::normalize(fileName));
 }
 
-std::ostream& KoProject::printSource(std::ostream& os) {
+SourceText& KoProject::printSource(SourceText& os) {
     NoProgress none;
     writeSources(none);
     return os;
@@ -71,9 +71,9 @@ void KoProject::writeSources(ProgressSink& progress) {
         std::string name = stem(file->fileName().str());
         reportOutputStage(progress, "ファイル(%s)の最適化ソース作成中にエラーが発生しました。⇒(KoProject)",
                           {name});
-        // A stream that appends each piece in one copy (a string stream copies through its base's loop); its
-        // own, not one of the program's lent streams, so that the file's text goes once it is written.
-        ScratchStream source;
+        // A text of its own, not one of the program's lent texts, so that the file's text goes once it is
+        // written.
+        SourceText source;
         file->printSource(source, progress);
         const std::string path = file->fileName().str() + "new";
         requireWritten(TextFile::write(path, source.text()), path);

@@ -23,14 +23,14 @@ public:
 
     KoInstruction* clone() const override { return new KoProject(*this); }
     // Writes each file's optimised source to its name with "new" appended; `os` is returned untouched.
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // Takes the options for the project's outputs, then writes the optimised sources as printSource does,
     // with the progress lines to `progress`.
     void writeOptimizedSources(const DiagramOptions& options, ProgressSink& progress);
     void accept(KoVisitor& visitor) override;
     // Writes "alldisp.<n>.txt" with the debug text of every file, n counting this project's dumps from 1;
     // `os` is returned untouched.
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // The options of the project's outputs (the defaults until written with).
     const DiagramOptions& diagramOptions() const { return options_; }
     void setDiagramOptions(const DiagramOptions& options) { options_ = options; }

@@ -39,7 +39,7 @@ const char* KoQualifiedType::qualifierWord() const {
     }
 }
 
-std::ostream& KoQualifiedType::printSource(std::ostream& os) const {
+SourceText& KoQualifiedType::printSource(SourceText& os) const {
     os << qualifierWord() << " ";
     return printComponent(type_, os);
 }

@@ -21,7 +21,7 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoQualifiedType(*this); }
     // The qualifier word, " ", the qualified type: code 0 therefore starts with a blank (" int").
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     RWCString& appendLabel(RWCString& label) override;
 
     int qualifier() const { return qualifier_; }

@@ -40,7 +40,7 @@ KoReturn::~KoReturn() {
     }
 }
 
-std::ostream& KoReturn::printSource(std::ostream& os) {
+SourceText& KoReturn::printSource(SourceText& os) {
     os << "return";
     if (expression_) {
         os << "(";
@@ -59,7 +59,7 @@ void KoReturn::accept(KoVisitor& visitor) {
     visitor.visitKoReturn(this);
 }
 
-std::ostream& KoReturn::dump(std::ostream& os) {
+SourceText& KoReturn::dump(SourceText& os) {
     return os << className() << "(return)\n";
 }
 

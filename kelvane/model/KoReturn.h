@@ -17,11 +17,11 @@ public:
     ~KoReturn() override;
 
     KoInstruction* clone() const override { return new KoReturn(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // The block is kept in `block`; the statement base's container stays null.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override;
 
     KoBlock* block() const { return block_; }

@@ -35,7 +35,7 @@ void KoSignature::setReturnType(KoType* type) {
         result_ = hold(type);
 }
 
-std::ostream& KoSignature::printParameters(std::ostream& os) const {
+SourceText& KoSignature::printParameters(SourceText& os) const {
     const char* separator = "";
     for (const KoType* parameter : parameters_) {
         os << separator;
@@ -45,12 +45,12 @@ std::ostream& KoSignature::printParameters(std::ostream& os) const {
     return os << ")";
 }
 
-std::ostream& KoSignature::printSource(std::ostream& os) const {
+SourceText& KoSignature::printSource(SourceText& os) const {
     printComponent(result_, os) << "(*) (";
     return printParameters(os);
 }
 
-std::ostream& KoSignature::printDeclaration(const RWCString& name, std::ostream& os) const {
+SourceText& KoSignature::printDeclaration(const RWCString& name, SourceText& os) const {
     printComponent(result_, os) << " " << name << " (";
     return printParameters(os);
 }

@@ -16,9 +16,9 @@ public:
 
     KoType* clone() const override { return new KoSignature(*this); }
     // "int(*) (int , char)".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // "int f (int , char)": parameter names are not part of a signature.
-    std::ostream& printDeclaration(const RWCString& name, std::ostream& os) const override;
+    SourceText& printDeclaration(const RWCString& name, SourceText& os) const override;
     bool composesDeclarator() const override { return true; }
 
     void addArg(KoType* type);
@@ -30,7 +30,7 @@ public:
     KoType* resultType() const { return result_; }
 
 private:
-    std::ostream& printParameters(std::ostream& os) const;
+    SourceText& printParameters(SourceText& os) const;
 
     RWTPtrDlist<KoType> parameters_; // held
     KoType* result_;                 // held

@@ -46,7 +46,7 @@ void KoStructure::addField(KoField* member) {
     members_.append(member);
 }
 
-std::ostream& KoStructure::printSource(std::ostream& os) const {
+SourceText& KoStructure::printSource(SourceText& os) const {
     os << "struct {\n";
     return DeclarationList::printMembers(members_, os) << "}\n";
 }

@@ -21,7 +21,7 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoStructure(*this); }
     // "struct {\n", each member and ";\n", "}\n".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
 
     RWTPtrDlist<KoField>& fields() { return members_; }
     const RWTPtrDlist<KoField>& fields() const { return members_; }

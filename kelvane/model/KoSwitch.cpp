@@ -52,14 +52,14 @@ KoSwitch::~KoSwitch() {
         delete cases_;
 }
 
-std::ostream& KoSwitch::printSource(std::ostream& os) {
+SourceText& KoSwitch::printSource(SourceText& os) {
     os << "switch(";
     if (expression_)
         expression_->printSource(os);
-    os << ")" << std::endl << "{" << std::endl;
+    os << ")" << '\n' << "{" << '\n';
     if (cases_)
         cases_->printSource(os);
-    return os << "}" << std::endl;
+    return os << "}" << '\n';
 }
 
 void KoSwitch::setContainer(KoInstruction* container) {
@@ -73,7 +73,7 @@ void KoSwitch::accept(KoVisitor& visitor) {
     visitor.visitKoSwitch(this);
 }
 
-std::ostream& KoSwitch::dump(std::ostream& os) {
+SourceText& KoSwitch::dump(SourceText& os) {
     return os << className() << "(switch)\n";
 }
 

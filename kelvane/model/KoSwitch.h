@@ -24,11 +24,11 @@ public:
     ~KoSwitch() override;
 
     KoInstruction* clone() const override { return new KoSwitch(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     // Stores the block as the enclosing block; the case groups follow the switch into it.
     void setContainer(KoInstruction* container) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     KoExpression* expression() const { return expression_; }
     // Stores the expression and nothing else: the old one is not deleted, the new one keeps its container.

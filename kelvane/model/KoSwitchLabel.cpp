@@ -8,7 +8,7 @@ KoSwitchLabel::~KoSwitchLabel() {
     delete expression_;
 }
 
-std::ostream& KoSwitchLabel::dump(std::ostream& os) {
+SourceText& KoSwitchLabel::dump(SourceText& os) {
     return os << className() << "(switch label)\n";
 }
 
@@ -20,7 +20,7 @@ RWCString& KoSwitchLabel::appendLabel(RWCString& label) {
     return label.append("case ").append(value.str()).append(":");
 }
 
-std::ostream& KoSwitchLabel::printSource(std::ostream& os) {
+SourceText& KoSwitchLabel::printSource(SourceText& os) {
     if (!expression_)
         return os << "default:";
     os << "case ";

@@ -13,11 +13,11 @@ public:
         : KoObject(program), line_(line), expression_(expression) {}
     ~KoSwitchLabel() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // "case " and the value's box text, or "default", then ":".
     RWCString& appendLabel(RWCString& label) override;
     // "case " and the value's C text, or "default", then ":".
-    std::ostream& printSource(std::ostream& os);
+    SourceText& printSource(SourceText& os);
 
     int line() const { return line_; }
     KoExpression* expression() const { return expression_; }

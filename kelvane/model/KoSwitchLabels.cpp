@@ -8,12 +8,12 @@ KoSwitchLabels::~KoSwitchLabels() {
     labels_.clearAndDestroy();
 }
 
-std::ostream& KoSwitchLabels::dump(std::ostream& os) {
+SourceText& KoSwitchLabels::dump(SourceText& os) {
     return os << className() << "(switch labels)\n";
 }
 
-std::ostream& KoSwitchLabels::printSource(std::ostream& os) {
+SourceText& KoSwitchLabels::printSource(SourceText& os) {
     for (KoSwitchLabel* label : labels_)
-        label->printSource(os) << std::endl;
+        label->printSource(os) << '\n';
     return os;
 }

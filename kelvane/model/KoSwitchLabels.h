@@ -12,9 +12,9 @@ public:
     KoSwitchLabels& operator=(const KoSwitchLabels&) = delete;
     ~KoSwitchLabels() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     // Each label on a line of its own.
-    std::ostream& printSource(std::ostream& os);
+    SourceText& printSource(SourceText& os);
 
     void add(KoSwitchLabel* label) { labels_.append(label); }
     const RWTPtrDlist<KoSwitchLabel>& labels() const { return labels_; }

@@ -27,11 +27,11 @@ void KoTaggedStructure::accept(KoVisitor& visitor) {
     visitor.visitKoTaggedStructure(this);
 }
 
-std::ostream& KoTaggedStructure::printSource(std::ostream& os) const {
+SourceText& KoTaggedStructure::printSource(SourceText& os) const {
     return os << "struct " << tag_;
 }
 
-std::ostream& KoTaggedStructure::printDefinition(std::ostream& os) const {
+SourceText& KoTaggedStructure::printDefinition(SourceText& os) const {
     os << "struct " << tag_ << " {";
     return DeclarationList::printMembers(members_, os) << "}\n";
 }

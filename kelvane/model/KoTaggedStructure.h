@@ -16,9 +16,9 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoTaggedStructure(*this); }
     // "struct tag".
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // "struct tag {", each member and ";\n", "}\n": no line break after the brace.
-    std::ostream& printDefinition(std::ostream& os) const override;
+    SourceText& printDefinition(SourceText& os) const override;
 
     const RWCString& tag() const { return tag_; }
 

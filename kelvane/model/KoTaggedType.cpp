@@ -26,11 +26,11 @@ void KoTaggedType::accept(KoVisitor& visitor) {
     visitor.visitKoTaggedType(this);
 }
 
-std::ostream& KoTaggedType::printSource(std::ostream& os) const {
+SourceText& KoTaggedType::printSource(SourceText& os) const {
     return os << name_;
 }
 
-std::ostream& KoTaggedType::printDefinition(std::ostream& os) const {
+SourceText& KoTaggedType::printDefinition(SourceText& os) const {
     os << "typedef ";
     if (!type_)
         return os << "void " << name_;

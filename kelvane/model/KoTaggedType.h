@@ -18,10 +18,10 @@ public:
     void accept(KoVisitor& visitor) override;
     KoType* clone() const override { return new KoTaggedType(*this); }
     // The name.
-    std::ostream& printSource(std::ostream& os) const override;
+    SourceText& printSource(SourceText& os) const override;
     // "typedef " and the named type's declaration of the name, so that arrays and signatures keep their
     // declarators: typedef int v3 [3].
-    std::ostream& printDefinition(std::ostream& os) const override;
+    SourceText& printDefinition(SourceText& os) const override;
     RWCString& appendLabel(RWCString& label) override;
 
     RWCString& name() { return name_; }

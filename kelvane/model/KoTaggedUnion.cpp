@@ -26,11 +26,11 @@ void KoTaggedUnion::accept(KoVisitor& visitor) {
     visitor.visitKoTaggedUnion(this);
 }
 
-std::ostream& KoTaggedUnion::printSource(std::ostream& os) const {
+SourceText& KoTaggedUnion::printSource(SourceText& os) const {
     return os << "union " << tag_;
 }
 
-std::ostream& KoTaggedUnion::printDefinition(std::ostream& os) const {
+SourceText& KoTaggedUnion::printDefinition(SourceText& os) const {
     os << "union " << tag_ << " {";
     return DeclarationList::printMembers(members_, os) << "}\n";
 }

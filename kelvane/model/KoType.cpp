@@ -19,7 +19,7 @@ KoType::~KoType() {
     instanceList().remove(this);
 }
 
-std::ostream& KoType::dump(std::ostream& os) {
+SourceText& KoType::dump(SourceText& os) {
     os << className() << "(Type) ";
     return printSource(os) << "\n";
 }
@@ -28,29 +28,29 @@ void KoType::accept(KoVisitor& visitor) {
     visitor.visitKoType(this);
 }
 
-std::ostream& KoType::printDeclaration(const RWCString& name, std::ostream& os) const {
+SourceText& KoType::printDeclaration(const RWCString& name, SourceText& os) const {
     return printSource(os) << " " << name;
 }
 
-std::ostream& KoType::printDefinition(std::ostream& os) const {
+SourceText& KoType::printDefinition(SourceText& os) const {
     return printSource(os);
 }
 
 std::string KoType::sourceText() const {
     ScratchText text(program().scratchTexts());
-    printSource(text.stream());
+    printSource(text.text());
     return text.str();
 }
 
 std::string KoType::declarationText(const RWCString& name) const {
     ScratchText text(program().scratchTexts());
-    printDeclaration(name, text.stream());
+    printDeclaration(name, text.text());
     return text.str();
 }
 
 std::string KoType::definitionText() const {
     ScratchText text(program().scratchTexts());
-    printDefinition(text.stream());
+    printDefinition(text.text());
     return text.str();
 }
 
@@ -79,7 +79,7 @@ bool KoType::isBasicType(const KoType* type, const KoBasicType* basic) {
     return isKind<KoBasicType>(type) && static_cast<const KoBasicType*>(type)->name() == basic->name();
 }
 
-std::ostream& KoType::printComponent(const KoType* component, std::ostream& os) {
+SourceText& KoType::printComponent(const KoType* component, SourceText& os) {
     // A tag the parser could not find leaves the component out; "void" keeps a pointer to it valid C.
     if (!component)
         return os << "void";

@@ -28,17 +28,17 @@ public:
     KoType(const KoType& other);
     ~KoType() override;
 
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 
     virtual void accept(KoVisitor& visitor);
     virtual KoType* clone() const = 0;
     // The type as C text ("unsigned int", "char*", "struct point").
-    virtual std::ostream& printSource(std::ostream& os) const = 0;
+    virtual SourceText& printSource(SourceText& os) const = 0;
     // A declaration of `name` with this type: the C text, one blank and the name, unless the class
     // composes a declarator of its own (arrays, signatures).
-    virtual std::ostream& printDeclaration(const RWCString& name, std::ostream& os) const;
+    virtual SourceText& printDeclaration(const RWCString& name, SourceText& os) const;
     // The text that defines the type where the block lists it; the C text unless the class has one.
-    virtual std::ostream& printDefinition(std::ostream& os) const;
+    virtual SourceText& printDefinition(SourceText& os) const;
     // True when a declaration of this type must put the name inside the type's text ("int a [3]",
     // "int f (int)"), so that a pointer to it needs parentheses around its declarator.
     virtual bool composesDeclarator() const { return false; }
@@ -68,7 +68,7 @@ protected:
     friend class KoProgram;
     void makePermanent() { permanent_ = true; }
     // Writes the C text of a component, "void" for a missing one.
-    static std::ostream& printComponent(const KoType* component, std::ostream& os);
+    static SourceText& printComponent(const KoType* component, SourceText& os);
     static RWCString& appendComponentLabel(KoType* component, RWCString& label);
 
 private:

@@ -46,7 +46,7 @@ void KoUnion::addField(KoField* member) {
     members_.append(member);
 }
 
-std::ostream& KoUnion::printSource(std::ostream& os) const {
+SourceText& KoUnion::printSource(SourceText& os) const {
     os << "union {\n";
     return DeclarationList::printMembers(members_, os) << "}\n";
 }

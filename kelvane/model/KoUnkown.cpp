@@ -26,6 +26,6 @@ void KoUnkown::accept(KoVisitor& visitor) {
     visitor.visitKoUnkown(this);
 }
 
-std::ostream& KoUnkown::dump(std::ostream& os) {
+SourceText& KoUnkown::dump(SourceText& os) {
     return os << className() << "(unknown)\n";
 }

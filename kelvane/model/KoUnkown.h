@@ -14,10 +14,10 @@ public:
     ~KoUnkown() override;
 
     KoInstruction* clone() const override { return new KoUnkown(*this); }
-    std::ostream& printSource(std::ostream& os) override { return os << text_; }
+    SourceText& printSource(SourceText& os) override { return os << text_; }
     RWTPtrDlist<KoExpression> getExpressions() override { return RWTPtrDlist<KoExpression>(); }
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
     RWCString& appendLabel(RWCString& label) override { return label.append(text_.str()); }
 
     const RWCString& text() const { return text_; }

@@ -21,11 +21,11 @@ KoWhile::~KoWhile() {
     instanceList().remove(this);
 }
 
-std::ostream& KoWhile::printSource(std::ostream& os) {
+SourceText& KoWhile::printSource(SourceText& os) {
     os << "while(";
     if (condition_)
         condition_->printSource(os);
-    os << ")" << std::endl;
+    os << ")" << '\n';
     return printBody(os);
 }
 
@@ -33,6 +33,6 @@ void KoWhile::accept(KoVisitor& visitor) {
     visitor.visitKoWhile(this);
 }
 
-std::ostream& KoWhile::dump(std::ostream& os) {
+SourceText& KoWhile::dump(SourceText& os) {
     return os << className() << "(while)\n";
 }

@@ -14,7 +14,7 @@ public:
     ~KoWhile() override;
 
     KoInstruction* clone() const override { return new KoWhile(*this); }
-    std::ostream& printSource(std::ostream& os) override;
+    SourceText& printSource(SourceText& os) override;
     void accept(KoVisitor& visitor) override;
-    std::ostream& dump(std::ostream& os) override;
+    SourceText& dump(SourceText& os) override;
 };

@@ -1,25 +1,25 @@
 #include "model/ScratchText.h"
 
 ScratchText::ScratchText(ScratchTextPool& pool) : pool_(pool), level_(pool.lent_) {
-    if (level_ == pool_.streams_.size())
-        pool_.streams_.push_back(std::make_unique<ScratchStream>());
+    if (level_ == pool_.texts_.size())
+        pool_.texts_.push_back(std::make_unique<SourceText>());
     ++pool_.lent_;
-    // Every use starts from the state of a new stream: empty and without errors.
-    pool_.streams_[level_]->reset();
+    // Every use starts from an empty text.
+    pool_.texts_[level_]->clear();
 }
 
 ScratchText::~ScratchText() {
     --pool_.lent_;
 }
 
-std::ostream& ScratchText::stream() {
-    return *pool_.streams_[level_];
+SourceText& ScratchText::text() {
+    return *pool_.texts_[level_];
 }
 
 std::string ScratchText::str() const {
-    return pool_.streams_[level_]->text();
+    return pool_.texts_[level_]->text();
 }
 
 std::string_view ScratchText::view() const {
-    return pool_.streams_[level_]->text();
+    return pool_.texts_[level_]->text();
 }

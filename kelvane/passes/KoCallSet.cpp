@@ -114,9 +114,9 @@ KoCallSet KoCallSet::operator*(const KoCallSet& other) const {
 void KoCallSet::print() const {
     std::cout << "KoCallSet Begin\n";
     for (KoCall* reference : calls_) {
-        std::cout << "    ";
-        reference->printSource(std::cout);
-        std::cout << "\n";
+        SourceText text;
+        reference->printSource(text);
+        std::cout << "    " << text.view() << "\n";
     }
     std::cout << "KoCallSet End\n";
 }

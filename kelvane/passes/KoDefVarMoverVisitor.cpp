@@ -107,7 +107,7 @@ private:
 // The names a definition's printed text mentions: its type's names and the enumerators of its
 // initialiser, which a declaration in a block between may hide.
 std::set<std::string> namesIn(KoDefVar* definition) {
-    std::ostringstream text;
+    SourceText text;
     definition->printSource(text);
     std::set<std::string> names;
     std::string word;

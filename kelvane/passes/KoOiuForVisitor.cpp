@@ -21,14 +21,14 @@
 namespace {
 
 std::string sourceText(KoInstruction* statement) {
-    std::ostringstream text;
+    SourceText text;
     if (statement)
         statement->printSource(text);
     return text.str();
 }
 
 std::string sourceText(KoExpression* expression) {
-    std::ostringstream text;
+    SourceText text;
     if (expression)
         expression->printSource(text);
     return text.str();

@@ -29,7 +29,7 @@ void step(ProgressSink& progress, std::string_view prefix, std::string_view poin
 }
 
 std::string sourceText(KoExpression* expression) {
-    std::ostringstream text;
+    SourceText text;
     if (expression)
         expression->printSource(text);
     return text.str();

@@ -50,7 +50,7 @@ protected:
     }
 
     static std::string text(KoExpression* expression) {
-        std::ostringstream os;
+        SourceText os;
         expression->printSource(os);
         return os.str();
     }

@@ -59,7 +59,7 @@ std::string ParsingFixture::collapseBlanks(std::string_view text) {
 }
 
 std::string ParsingFixture::printed(KoInstruction* statement) {
-    std::ostringstream text;
+    SourceText text;
     statement->printSource(text);
     return collapseBlanks(text.str());
 }

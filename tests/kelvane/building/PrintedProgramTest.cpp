@@ -87,7 +87,7 @@ TEST_P(PrintedProgram, CompilesAndPrintsWhatTheOriginalPrints) {
         KoFile* file = parse(prepared.out, source.filename().string());
         EXPECT_EQ(result, Parser::Accepted) << source;
         EXPECT_FALSE(syntaxErrorFlag) << source;
-        std::ostringstream printed;
+        SourceText printed;
         file->printSource(printed);
         std::string name = source.stem().string() + "_printed.c";
         writeFile(name, printed.str());

@@ -22,7 +22,7 @@ namespace {
 std::string describe(KoIfElseIfElse* chain) {
     if (!chain)
         return "no chain";
-    std::ostringstream text;
+    SourceText text;
     for (int i = 0; i < chain->branchCount(); ++i) {
         if (i > 0)
             text << " ";
@@ -42,7 +42,7 @@ struct GroupingCase {
     const char* chain;
 };
 
-std::ostream& operator<<(std::ostream& os, const GroupingCase& test) {
+SourceText& operator<<(SourceText& os, const GroupingCase& test) {
     return os << test.name;
 }
 

@@ -62,7 +62,7 @@ template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
 }
 
 inline std::string cTextOf(KoExpression* e) {
-    std::ostringstream text;
+    SourceText text;
     e->printSource(text);
     return text.str();
 }

@@ -256,7 +256,7 @@ TEST(ExpressionEscaping, EscapesCompoundAssignmentsAndTheirOperands) {
 TEST(ExpressionText, SpacedFormPutsBlanksAroundTheSymbol) {
     Scope s;
     auto* e = new KoRShift(testProgram(), s.var("a"), decimal("2"));
-    std::ostringstream text;
+    SourceText text;
     e->printSpaced(text);
     EXPECT_EQ(text.str(), "(a >> 2)");
     delete e;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -88,7 +89,7 @@ TEST(KoCallVar, UndeclaredNameStaysUnboundWithItsName) {
     KoBlock* block = newBlock();
     KoCallVar* read = newRead("undeclared", block);
     EXPECT_EQ(read->definition(), nullptr);
-    std::ostringstream os;
+    SourceText os;
     read->printSource(os);
     EXPECT_EQ(os.str(), "undeclared");
     RWCString label;
@@ -175,6 +176,62 @@ TEST(KoCallVar, MovingToAnotherStatementBindsToTheDefinitionVisibleThere) {
     delete first;
 }
 
+// A statement handed to its block again (as each enclosing statement is put into its own) looks its
+// names up again only when something could change what they mean; each such change must still be seen.
+TEST(KoCallVar, HandedOnAgainItBindsToWhatItsScopesNowDefine) {
+    struct Scopes {
+        KoBlock* outer;
+        KoBlock* inner;
+        KoBlock* other;
+        KoDefVar* inOther;
+    };
+    struct ChangeCase {
+        const char* name;
+        // Changes the scopes; returns the definition the read must then be bound to (null: the outer one).
+        std::function<KoDefVar*(Scopes&)> change;
+    };
+    const ChangeCase cases[] = {
+        {"nothing changed", [](Scopes&) -> KoDefVar* { return nullptr; }},
+        {"a definition added to the inner block", [](Scopes& s) { return define(s.inner, "a"); }},
+        {"a definition put in front through the list",
+         [](Scopes& s) {
+             auto* a = new KoDefVar(testProgram(), s.inner, "a", nullptr, {}, KoDef::NoStorage, nullptr);
+             s.inner->definitions().prepend(a);
+             return a;
+         }},
+        {"the inner block moved into another block",
+         [](Scopes& s) {
+             s.inner->setContainer(s.other);
+             return s.inOther;
+         }},
+    };
+    for (const ChangeCase& c : cases) {
+        Scopes s{newBlock(), nullptr, newBlock(), nullptr};
+        s.inner = newBlock(s.outer);
+        s.outer->addInstruction(s.inner);
+        KoDefVar* a = define(s.outer, "a");
+        s.inOther = define(s.other, "a");
+        auto* read = new KoCallVar(testProgram(), "a", s.inner);
+        s.inner->addInstruction(newExpressionStatement(s.inner, {read}));
+        ASSERT_EQ(read->definition(), a) << c.name;
+        KoDefVar* expected = c.change(s);
+        if (!expected)
+            expected = a;
+        s.inner->setContainer(s.inner->container());
+        EXPECT_EQ(read->definition(), expected) << c.name;
+        EXPECT_EQ(expected->uses().entries(), 1u) << c.name;
+        EXPECT_EQ(a->uses().contains(read), expected == a) << c.name;
+        s.outer->instructions().remove(s.inner);
+        delete s.inner;
+        for (KoDefVar* definition : {a, s.inOther})
+            delete definition;
+        if (expected != a && expected != s.inOther)
+            delete expected;
+        delete s.outer;
+        delete s.other;
+    }
+}
+
 TEST(KoCallVar, ReferenceInAReturnIsLookedUpFromWhereItWasWritten) {
     KoBlock* block = newBlock();
     KoDefVar* a = define(block, "a");
@@ -209,7 +266,7 @@ TEST(ReplaceWith, TopExpressionOfAStatementIsReplacedInPlace) {
     block->addInstruction(statement);
     auto* y = new KoCallVar(testProgram(), "y", block);
     x->replaceWith(y);
-    std::ostringstream os;
+    SourceText os;
     statement->printSource(os);
     EXPECT_EQ(os.str(), "(a),(y)");
     EXPECT_EQ(y->container(), statement);

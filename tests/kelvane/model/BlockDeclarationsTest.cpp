@@ -33,7 +33,7 @@ TEST(BlockDeclarations, NestedBlockWritesItsTypesBeforeItsDefinitions) {
     declare("left", pair);
     declare("right", pair);
 
-    std::ostringstream text;
+    SourceText text;
     block->printSource(text);
     EXPECT_EQ(text.str(), "{\n"
                           "enum  {IDLE=0,BUSY=1} ;\n"
@@ -60,7 +60,7 @@ TEST(BlockDeclarations, EnumerationsPrecedeTheStructuresThatUseThem) {
     block->addTypedef(new KoTaggedType(testProgram(), "row_t", arrayOf(typeSpecifier("int"), "GREEN + 1")));
     block->addEnum(light);
 
-    std::ostringstream text;
+    SourceText text;
     block->printSource(text);
     CompileResult compiled =
         compileC("int f(void)\n" + text.str().substr(0, text.str().size() - 2) +
@@ -96,7 +96,7 @@ TEST(BlockDeclarations, HeldAggregatesAreWrittenBeforeTheirHolders) {
     block->addUnion(word);
     block->addTypedef(new KoTaggedType(testProgram(), "point_t", typeSpecifier(point)));
 
-    std::ostringstream text;
+    SourceText text;
     block->printSource(text);
     std::string source = text.str();
     EXPECT_LT(source.find("union word"), source.find("struct packet {"));
@@ -128,7 +128,7 @@ TEST(BlockDeclarations, TypedefsAndStructuresAreWrittenInTheOrderTheyNeedEachOth
     block->addStructure(segment);
     block->addStructure(point);
 
-    std::ostringstream text;
+    SourceText text;
     block->printSource(text);
     std::string source = text.str();
     EXPECT_LT(source.find("struct p {"), source.find("P2"));

@@ -165,7 +165,7 @@ const std::vector<CompileCase>& cases() {
 std::string printedBody(const CompileCase& test) {
     KoBlock* body = newBlock();
     test.build(body);
-    std::ostringstream text;
+    SourceText text;
     body->printSource(text);
     delete body;
     return text.str();

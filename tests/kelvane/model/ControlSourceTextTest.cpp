@@ -18,7 +18,7 @@ struct TextCase {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextCase& test) {
+SourceText& operator<<(SourceText& os, const TextCase& test) {
     return os << test.name;
 }
 
@@ -72,7 +72,7 @@ class ControlSourceText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(ControlSourceText, PrintsAsTheOptimisedSourceHoldsIt) {
     KoBlock* block = newBlock();
     KoInstruction* statement = GetParam().build(block);
-    std::ostringstream text;
+    SourceText text;
     statement->printSource(text);
     EXPECT_EQ(text.str(), GetParam().text);
     delete block;
@@ -87,7 +87,7 @@ TEST(ControlSourceText, BlockEndsLoopsAndSwitchesButNotIfStatements) {
     addIf(block, 1, var("a", block), newBlock(block));
     addLoop<KoWhile>(block, 2, var("n", block), newBlock(block));
     addSwitch(block, 3, var("k", block), {});
-    std::ostringstream text;
+    SourceText text;
     block->printSource(text);
     EXPECT_EQ(text.str(), "{\nif (a)\n{\n}\n\nwhile(n)\n{\n}\n ;\nswitch(k)\n{\n}\n ;\n}\n");
     delete block;
@@ -99,7 +99,7 @@ TEST(ControlSourceText, ChainPrintsAsElseIfChain) {
     chain.addBranch(bodyOf(block, assign(block, "x", num(1))), var("a", block), 1);
     chain.addBranch(bodyOf(block, assign(block, "x", num(2))), var("b", block), 2);
     chain.addBranch(bodyOf(block, assign(block, "x", num(3))), nullptr, 3);
-    std::ostringstream text;
+    SourceText text;
     chain.printSource(text);
     EXPECT_EQ(text.str(), "if (a)\n{\n(x = 1) ;\n}\nelse if (b)\n{\n(x = 2) ;\n}\nelse\n{\n(x = 3) ;\n}\n");
 }

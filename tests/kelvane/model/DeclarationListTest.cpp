@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Declarations, DeclaratorsOfOneUntaggedEnumerationStayOneDeclaration) {
     KoQualifiedType* specifier = typeSpecifier(enumOf("", {{"A", 0}, {"B", 1}}));
-    std::ostringstream text;
+    SourceText text;
     {
         DeclarationList list(text, " ;\n");
         declare(list, specifier, "x");
@@ -35,7 +35,7 @@ TEST_F(Declarations, DeclaratorsOfOneUntaggedEnumerationStayOneDeclaration) {
 TEST_F(Declarations, PointersAndArraysOfOneUntaggedStructureJoinItsDeclaration) {
     KoQualifiedType* specifier = typeSpecifier(new KoStructure(
         testProgram(), listOf<KoField>({new KoField(testProgram(), "a", typeSpecifier("int"))})));
-    std::ostringstream text;
+    SourceText text;
     {
         DeclarationList list(text, " ;\n");
         declare(list, specifier, "s");
@@ -56,7 +56,7 @@ TEST_F(Declarations, OtherDeclarationsAreWrittenOneByOne) {
     KoQualifiedType* tagged =
         typeSpecifier(new KoTaggedStructure(testProgram(), RWTPtrDlist<KoField>(), "t"));
     KoQualifiedType* integer = typeSpecifier("int");
-    std::ostringstream text;
+    SourceText text;
     {
         DeclarationList list(text, " ;\n");
         declare(list, integer, "i");
@@ -117,7 +117,7 @@ TEST_F(Declarations, PrintedTypesAndDeclarationsCompile) {
     auto* text = new KoTaggedType(
         testProgram(), "PCHAR", new KoPointer(testProgram(), typeSpecifier("char", KoQualifiedType::Const)));
 
-    std::ostringstream unit;
+    SourceText unit;
     for (KoType* type : std::initializer_list<KoType*>{point, handlers, number, color, vector3, uint, text})
         unit << type->definitionText() << " ;\n";
     {

@@ -41,7 +41,7 @@ protected:
     }
 
     static std::string text(KoInstruction* statement) {
-        std::ostringstream out;
+        SourceText out;
         statement->printSource(out);
         return out.str();
     }
@@ -153,7 +153,7 @@ TEST_F(Declaration, PrintedVariableDeclarationsCompile) {
         variable("now", mode),
         variable("next", mode, KoDef::NoStorage, "FAST"),
     };
-    std::ostringstream unit;
+    SourceText unit;
     {
         DeclarationList list(unit, " ;\n");
         for (KoDefVar* definition : definitions)

@@ -27,7 +27,7 @@ public:
         setBody(new KoBlock(testProgram(), file, {}));
         file->addDefinition(this);
     }
-    std::ostream& printSource(std::ostream& os) override {
+    SourceText& printSource(SourceText& os) override {
         duringSource = progress_.standingStage();
         return KoDefFx::printSource(os);
     }
@@ -277,7 +277,7 @@ TEST_F(InTemporaryFolder, ProjectNumbersItsOwnDebugDumps) {
     first.addFile("a.c");
     ProgramBuilder second;
     second.addFile("b.c");
-    std::ostringstream unused;
+    SourceText unused;
     first.project->dump(unused);
     first.project->dump(unused);
     EXPECT_TRUE(fs::exists("alldisp.2.txt"));

@@ -89,13 +89,13 @@ TEST(KoComment, PrintsAsACComment) {
     };
     for (const Case& c : cases) {
         KoComment comment(testProgram(), nullptr, c.text, 0, 1);
-        std::ostringstream os;
+        SourceText os;
         comment.printSource(os);
         EXPECT_EQ(os.str(), c.source);
     }
     KoBlock* block = newBlock();
     block->addInstruction(new KoComment(testProgram(), block, "x", 0, 1));
-    std::ostringstream os;
+    SourceText os;
     block->printSource(os);
     EXPECT_EQ(os.str(), "{\n/* x */ ;\n}\n");
     delete block;

@@ -31,7 +31,7 @@ private:
         return statement->className() != pruned_;
     }
     bool enter(KoExpression* expression) override {
-        std::ostringstream text;
+        SourceText text;
         if (isAnyKind<KoCallVar, KoCste>(expression))
             expression->printSource(text);
         else

@@ -18,7 +18,7 @@
 namespace {
 
 std::string source(KoInstruction* statement) {
-    std::ostringstream os;
+    SourceText os;
     statement->printSource(os);
     return os.str();
 }

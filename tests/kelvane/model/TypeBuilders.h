@@ -29,7 +29,7 @@
 class TextExpression : public KoExpression {
 public:
     explicit TextExpression(std::string text) : KoExpression(testProgram()), text_(std::move(text)) {}
-    std::ostream& printSource(std::ostream& os) override { return os << text_; }
+    SourceText& printSource(SourceText& os) override { return os << text_; }
     RWCString& appendLabel(RWCString& label) override { return label.append(text_); }
     KoExpression* clone() const override { return new TextExpression(*this); }
     const std::string& text() const { return text_; }

@@ -189,16 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Types, TypeTexts, ::testing::ValuesIn(typeTexts),
 
 TEST(ParameterTexts, ListsSeparateParametersWithBlankCommaBlank) {
     testProgram().createBasicTypes();
-    std::ostringstream text;
+    SourceText text;
     parameters({{typeSpecifier("int"), "a"}, {new KoPointer(testProgram(), typeSpecifier("char")), "b"}})
         ->printSource(text);
     EXPECT_EQ(text.str(), "( int a ,  char* b)");
 
-    std::ostringstream empty;
+    SourceText empty;
     KoArgDatas(testProgram()).printSource(empty);
     EXPECT_EQ(empty.str(), "()");
 
-    std::ostringstream unnamed;
+    SourceText unnamed;
     KoArgData(testProgram(), typeSpecifier("int"), "").printSource(unnamed);
     EXPECT_EQ(unnamed.str(), " int ");
 }
@@ -208,7 +208,7 @@ TEST(ParameterTexts, KeepTheirNameAfterTheParserFreesItsString) {
     auto* name = new char[6]{'c', 'o', 'u', 'n', 't', '\0'};
     KoArgData parameter(testProgram(), testProgram().types().intType, name);
     delete[] name;
-    std::ostringstream text;
+    SourceText text;
     parameter.printSource(text);
     EXPECT_EQ(text.str(), "int count");
 }

@@ -143,7 +143,7 @@ TEST(KoVisitor, VisitorOverridingNothingLeavesTheModelAlone) {
     block->accept(plain);
     block->accept(forwarding);
     ret->accept(forwarding);
-    std::ostringstream os;
+    SourceText os;
     block->printSource(os);
     EXPECT_EQ(os.str(), "{\nreturn(x) ;\n}\n");
     KoExpression* value = ret->expression();

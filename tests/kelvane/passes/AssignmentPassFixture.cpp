@@ -98,13 +98,13 @@ KoBlock* AssignmentPassFixture::parseBody(const std::string& locals, const std::
 }
 
 std::string AssignmentPassFixture::printed(KoInstruction* statement) {
-    std::ostringstream text;
+    SourceText text;
     statement->printSource(text);
     return collapse(text.str());
 }
 
 std::string AssignmentPassFixture::printed(KoExpression* expression) {
-    std::ostringstream text;
+    SourceText text;
     if (expression)
         expression->printSource(text);
     return collapse(text.str());

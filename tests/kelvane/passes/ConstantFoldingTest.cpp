@@ -126,7 +126,7 @@ TEST_F(PassFixture, FoldedValuesAreWhatGccComputes) {
     program += "    return 0;\n}\n";
     KoFile* file = parse(program, "values.c");
     runToFixpoint(KoOxpProfiler());
-    std::ostringstream folded;
+    SourceText folded;
     file->printSource(folded);
     EXPECT_EQ(folded.str().find(" - "), std::string::npos) << folded.str();
 

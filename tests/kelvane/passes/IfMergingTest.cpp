@@ -146,7 +146,7 @@ KoIfThen* firstIf(KoBlock* body) {
 std::vector<std::string> names(const KoOiuVisitor::CallList& list) {
     std::vector<std::string> result;
     for (KoCall* call : list) {
-        std::ostringstream text;
+        SourceText text;
         call->printSource(text);
         result.push_back(text.str());
     }

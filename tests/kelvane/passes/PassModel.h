@@ -31,14 +31,14 @@ template <class T> RWTPtrDlist<T> listOf(std::initializer_list<T*> items) {
 }
 
 inline std::string cText(KoExpression* expression) {
-    std::ostringstream text;
+    SourceText text;
     if (expression)
         expression->printSource(text);
     return text.str();
 }
 
 inline std::string cText(KoInstruction* statement) {
-    std::ostringstream text;
+    SourceText text;
     statement->printSource(text);
     return text.str();
 }

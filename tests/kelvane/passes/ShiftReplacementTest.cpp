@@ -113,7 +113,7 @@ TEST_F(PassFixture, ShiftsPrintWhatTheProductsPrint) {
         "    printf(\"%ld\\n\", sum);\n    return 0;\n}\n";
     KoFile* file = parse(program, "shifts.c");
     EXPECT_EQ(runOnce(KoOerProfiler()), 1);
-    std::ostringstream shifted;
+    SourceText shifted;
     file->printSource(shifted);
     EXPECT_NE(shifted.str().find("<<"), std::string::npos) << shifted.str();
     writeFile("shifted.c", shifted.str());
