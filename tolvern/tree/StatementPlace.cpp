@@ -2,15 +2,18 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/TextHash.h"
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 SystemPlaces::SystemPlaces(const Conversion& model, const std::vector<size_t>& members) : model_(model) {
     // A node the analyser gives no line (a switch) stands on the line of the statement drawn before it; its
     // number then orders it after that statement's nodes.
-    std::unordered_map<std::string, size_t> blocks;
+    // Views of the block names, which stay where they are while the places are found.
+    std::unordered_map<std::string_view, size_t, TextHasher> blocks;
     int32_t lastLine = 0;
     for (size_t i : members) {
         if (model.elements[i].kind != BLOCK)
@@ -29,7 +32,7 @@ SystemPlaces::SystemPlaces(const Conversion& model, const std::vector<size_t>& m
     // blocks when it must.
     for (bool changed = true; changed;) {
         changed = false;
-        auto join = [&](const std::string& one, const std::string& other) {
+        auto join = [&](std::string_view one, std::string_view other) {
             const auto from = blocks.find(one);
             const auto to = blocks.find(other);
             if (from == blocks.end() || to == blocks.end() || placed(from->second) || !placed(to->second))
