@@ -218,9 +218,18 @@ TEST(BlockTypeName, ReadsAndComparesAsItsText) {
         EXPECT_EQ(name, BlockTypeName(std::string_view(text)));
         EXPECT_EQ(name.empty(), *text == 0) << text;
         EXPECT_EQ(blockTypeOf(name), blockTypeOf(std::string_view(text))) << text;
+        EXPECT_EQ(&blockTypeRow(name), &blockTypeRow(std::string_view(text))) << text;
         std::ostringstream written;
         written << name;
         EXPECT_EQ(written.str(), text);
+    }
+    // Every type finds the row its name finds, and a number of no type the row of Other.
+    for (unsigned number = 0; number <= BLOCK_TYPES_END; ++number) {
+        const BlockType type = static_cast<BlockType>(number);
+        const BlockTypeRow& row = blockTypeRow(type);
+        EXPECT_EQ(row.type, number < BLOCK_TYPES_END ? type : BlockType::Other) << number;
+        EXPECT_EQ(&row, &blockTypeRow(blockTypeName(type))) << number;
+        EXPECT_EQ(BlockTypeName(blockTypeName(type)).type(), row.type) << number;
     }
     BlockPart block;
     EXPECT_TRUE(block.block_type.empty());

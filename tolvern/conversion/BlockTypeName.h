@@ -3,6 +3,8 @@
 // each block's record. It reads and compares as the text it stands for.
 #pragma once
 
+#include "conversion/BlockTypes.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -25,11 +27,17 @@ public:
     operator const std::string&() const { return str(); }
     operator std::string_view() const { return str(); }
     bool empty() const { return id_ == 0; }
+    // The known types hold the numbers of their BlockType, so the type needs no look-up of the text.
+    BlockType type() const { return id_ < BLOCK_TYPES_END ? static_cast<BlockType>(id_) : BlockType::Other; }
 
     friend bool operator==(const BlockTypeName& a, const BlockTypeName& b) { return a.id_ == b.id_; }
     friend bool operator==(const BlockTypeName& a, std::string_view b) { return a.str() == b; }
     friend bool operator==(const BlockTypeName& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const BlockTypeName& a, const char* b) { return a.str() == b; }
+    // The type and the row, as blockTypeOf and blockTypeRow of the text give them. Found for a BlockTypeName
+    // argument only, so that a text still takes the look-up by name.
+    friend BlockType blockTypeOf(const BlockTypeName& name) { return name.type(); }
+    friend const BlockTypeRow& blockTypeRow(const BlockTypeName& name) { return ::blockTypeRow(name.type()); }
     friend std::ostream& operator<<(std::ostream& out, const BlockTypeName& name) {
         return out << name.str();
     }

@@ -1,6 +1,7 @@
 #include "conversion/BlockTypes.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -38,6 +39,15 @@ constexpr BlockTypeRow ROWS[] = {
 };
 
 constexpr BlockTypeRow OTHER = {BlockType::Other, "", PortsLine::InOut, true, SAMPLE_TIME, false};
+
+// The rows stand in the order of their types, so that a type finds its row by its number.
+constexpr bool rowsInTypeOrder() {
+    for (size_t i = 0; i < std::size(ROWS); ++i)
+        if (static_cast<size_t>(ROWS[i].type) != i + 1)
+            return false;
+    return true;
+}
+static_assert(rowsInTypeOrder() && std::size(ROWS) + 1 == BLOCK_TYPES_END);
 
 } // namespace
 
@@ -83,11 +93,13 @@ const BlockTypeRow& blockTypeRow(std::string_view name) {
     return table.find(name);
 }
 
+const BlockTypeRow& blockTypeRow(BlockType type) {
+    const size_t number = static_cast<size_t>(type);
+    return number >= 1 && number <= std::size(ROWS) ? ROWS[number - 1] : OTHER;
+}
+
 std::string_view blockTypeName(BlockType type) {
-    for (const BlockTypeRow& row : ROWS)
-        if (row.type == type)
-            return row.name;
-    return {};
+    return blockTypeRow(type).name;
 }
 
 namespace {

@@ -35,6 +35,8 @@ enum class BlockType {
     SwitchCase,
     WhileIterator,
 };
+// One past the number of the last type a row names.
+constexpr unsigned BLOCK_TYPES_END = static_cast<unsigned>(BlockType::WhileIterator) + 1;
 
 // Which port counts a block's Ports line holds.
 enum class PortsLine {
@@ -59,6 +61,8 @@ const BlockTypeRow& blockTypeRow(std::string_view name);
 inline BlockType blockTypeOf(std::string_view name) {
     return blockTypeRow(name).type;
 }
+// The row of a type; the row of BlockType::Other for Other and for a number no type has.
+const BlockTypeRow& blockTypeRow(BlockType type);
 // The name of a type a row names; empty for BlockType::Other and for a number no type has.
 std::string_view blockTypeName(BlockType type);
 

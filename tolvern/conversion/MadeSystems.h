@@ -9,10 +9,10 @@
 
 #include "conversion/SharedText.h"
 #include "conversion/StableTable.h"
+#include "conversion/TextHash.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +49,7 @@ private:
     // for nearly every condition, loop and operand with arithmetic, and keeps them to the end of the run.
     struct SharedKeying {
         using View = const std::string&;
-        static uint64_t tag(const std::string& text) { return std::hash<std::string_view>{}(text); }
+        static uint64_t tag(const std::string& text) { return textHash(text); }
         static bool same(const SharedText& key, const std::string& text) { return key.str() == text; }
         // The hash's bits are mixed already.
         static uint64_t spread(uint64_t hash) { return hash; }

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "conversion/StableTable.h"
+#include "conversion/TextHash.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 struct TextKeying {
     using View = std::string_view;
-    static uint64_t tag(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    static uint64_t tag(std::string_view text) { return textHash(text); }
     static bool same(const std::string& key, std::string_view text) { return key == text; }
     // The hash's bits are mixed already.
     static uint64_t spread(uint64_t hash) { return hash; }

@@ -18,6 +18,7 @@
 #include "tree/StatementTree.h"
 #include "lowering/Declarations.h"
 #include "conversion/TagRecord.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <climits>
@@ -67,7 +68,7 @@ private:
 
     // The slot that holds `source`'s first element, or the free one where it goes.
     size_t slotFor(std::string_view source) const {
-        const uint64_t hash = std::hash<std::string_view>{}(source);
+        const uint64_t hash = textHash(source);
         size_t i = static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
         while (slots_[i] != 0 && sourceOf(slots_[i]) != source)
             i = i + 1 < slots_.size() ? i + 1 : 0;

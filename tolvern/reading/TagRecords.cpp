@@ -8,8 +8,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
+
+// Whether `text` is `literal`, compared at the literal's fixed length, which the compiler compares in place:
+// every attribute of every element is told apart by these.
+template <size_t N>
+bool is(std::string_view text, const char (&literal)[N]) {
+    return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
 
 TagRecord& current(Conversion& model) {
     return model.tagRecord(model.svg_tag_cnt);
@@ -25,47 +33,47 @@ void skipChar(std::string_view text, size_t& pos) {
 }
 
 void setRectAttribute(TagRecord& r, std::string_view name, std::string_view value) {
-    if (name == "x")
+    if (is(name, "x"))
         r.x = numberAttribute(value);
-    else if (name == "y")
+    else if (is(name, "y"))
         r.y = numberAttribute(value);
-    else if (name == "width")
+    else if (is(name, "width"))
         r.width = numberAttribute(value);
-    else if (name == "height")
+    else if (is(name, "height"))
         r.height = numberAttribute(value);
-    else if (name == "style")
+    else if (is(name, "style"))
         r.style = value;
 }
 
 void setPolygonAttribute(TagRecord& r, std::string_view name, std::string_view value) {
-    if (name == "points")
+    if (is(name, "points"))
         r.points = value;
 }
 
 void setEllipseAttribute(TagRecord& r, std::string_view name, std::string_view value) {
-    if (name == "cx")
+    if (is(name, "cx"))
         r.cx = numberAttribute(value);
-    else if (name == "cy")
+    else if (is(name, "cy"))
         r.cy = numberAttribute(value);
-    else if (name == "rx")
+    else if (is(name, "rx"))
         r.rx = numberAttribute(value);
-    else if (name == "ry")
+    else if (is(name, "ry"))
         r.ry = numberAttribute(value);
 }
 
 void setLineAttribute(TagRecord& r, std::string_view name, std::string_view value) {
-    if (name == "x1")
+    if (is(name, "x1"))
         r.x1 = numberAttribute(value);
-    else if (name == "y1")
+    else if (is(name, "y1"))
         r.y1 = numberAttribute(value);
-    else if (name == "x2")
+    else if (is(name, "x2"))
         r.x2 = numberAttribute(value);
-    else if (name == "y2")
+    else if (is(name, "y2"))
         r.y2 = numberAttribute(value);
 }
 
 void setLinkAttribute(TagRecord& r, std::string_view name, std::string_view value) {
-    if (name == "xlink:href")
+    if (is(name, "xlink:href"))
         r.href = value;
 }
 
@@ -109,7 +117,7 @@ void parseElementId(TagRecord& r, std::string_view id) {
 }
 
 void startElement(Conversion& model, std::string_view name) {
-    if (name == "g") {
+    if (is(name, "g")) {
         // A new outermost group starts from empty records, so that nothing of an earlier group is taken
         // for part of this one (a missing caption, a text line of a comment).
         if (model.groupDepth == 0)
@@ -121,28 +129,28 @@ void startElement(Conversion& model, std::string_view name) {
 
 void setAttribute(Conversion& model, std::string_view name, std::string_view value) {
     TagRecord& r = current(model);
-    if (r.tag == "g") {
-        if (name == "id") {
+    if (is(r.tag, "g")) {
+        if (is(name, "id")) {
             parseElementId(r, value);
             // Every element built from the group shares the text; it seldom changes from group to group.
             if (model.current_source_file != r.source_file)
                 model.current_source_file = r.source_file;
         }
-    } else if (r.tag == "rect") {
+    } else if (is(r.tag, "rect")) {
         setRectAttribute(r, name, value);
-    } else if (r.tag == "polygon") {
+    } else if (is(r.tag, "polygon")) {
         setPolygonAttribute(r, name, value);
-    } else if (r.tag == "ellipse") {
+    } else if (is(r.tag, "ellipse")) {
         setEllipseAttribute(r, name, value);
-    } else if (r.tag == "line") {
+    } else if (is(r.tag, "line")) {
         setLineAttribute(r, name, value);
-    } else if (r.tag == "a") {
+    } else if (is(r.tag, "a")) {
         setLinkAttribute(r, name, value);
-    } else if (r.tag == "text") {
+    } else if (is(r.tag, "text")) {
         // Where a text stands tells which label it is drawn beside.
-        if (name == "x")
+        if (is(name, "x"))
             r.x = numberAttribute(value);
-        else if (name == "y")
+        else if (is(name, "y"))
             r.y = numberAttribute(value);
     }
 }
@@ -152,9 +160,9 @@ void setElementText(Conversion& model, std::string_view text) {
 }
 
 void openElement(Conversion& model, std::string_view name) {
-    if (name == "g")
+    if (is(name, "g"))
         ++model.groupDepth;
-    if (name == "g" || name == "a")
+    if (is(name, "g") || is(name, "a"))
         ++model.svg_tag_cnt;
 }
 
@@ -163,7 +171,7 @@ void closeEmptyElement(Conversion& model) {
 }
 
 void closeElement(Conversion& model, DiagramGroupHandler& handler, std::string_view name) {
-    if (name != "g") {
+    if (!is(name, "g")) {
         ++model.svg_tag_cnt;
         return;
     }

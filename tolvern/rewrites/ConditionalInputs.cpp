@@ -84,13 +84,21 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
     };
     std::map<std::string, Function> functions;
     std::unordered_map<std::string, std::string> functionOf;
+    // The blocks of a system stand together: their function is found once for the run of them.
+    const Element* previous = nullptr;
+    Function* function = nullptr;
     for (const Element& e : model.elements) {
         if (e.kind != BLOCK || e.system.empty())
             continue;
-        auto known = functionOf.find(e.system);
-        if (known == functionOf.end())
-            known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
-        Function& f = functions[functionOfOwnDiagram(known->second, e.source_file)];
+        if (!previous || !e.system.sharesBodyWith(previous->system) ||
+            !e.source_file.sharesBodyWith(previous->source_file)) {
+            auto known = functionOf.find(e.system);
+            if (known == functionOf.end())
+                known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
+            function = &functions[functionOfOwnDiagram(known->second, e.source_file)];
+        }
+        previous = &e;
+        Function& f = *function;
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)
             f.declared.insert(e.block->data_store_name.str());

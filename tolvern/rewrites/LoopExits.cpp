@@ -5,6 +5,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
+#include "conversion/TextHash.h"
 #include "rewrites/BlockEffects.h"
 #include "rewrites/ReadsAcrossWrites.h"
 #include "rewrites/StatementCopy.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -371,7 +373,7 @@ private:
                 chooser = blockIn(model_.elements[i].line->src_block, system);
         const size_t anchor = chooser ? *chooser : holder;
         const std::string anchorName = model_.elements[anchor].block->name;
-        std::unordered_set<std::string> own{anchorName, childName};
+        std::unordered_set<std::string_view, TextHasher> own{anchorName, childName};
         for (size_t i : members) {
             if (model_.elements[i].kind != LINE)
                 continue;
@@ -392,13 +394,14 @@ private:
     // the memories and, in a loop body, the loop's own step and condition; none when a line joins them with
     // what stays. `top` is where the statement they follow is drawn, which places the guard.
     std::optional<Level> levelAfter(const std::string& system, StatementPlace after, int32_t top,
-                                    const std::unordered_set<std::string>& own, bool loopBody) {
+                                    const std::unordered_set<std::string_view, TextHasher>& own, bool loopBody) {
         Level level;
         level.top = top;
         level.place = after;
         ++level.place.after;
         int32_t left = INT32_MAX;
-        std::unordered_set<std::string> rest;
+        // Views of the model's names, which stay where they are while the level is found.
+        std::unordered_set<std::string_view, TextHasher> rest;
         const std::vector<size_t> members = model_.elementsOfSystem(system);
         const SystemPlaces places = tree_.placesIn(members);
         for (size_t i : members) {
@@ -425,10 +428,10 @@ private:
         // A read above the rest that feeds statements of it moves down with them when it feeds nothing
         // else; otherwise those statements read again. Any other line between the rest and what stays
         // keeps the rest where it is.
-        std::unordered_map<std::string, size_t> blocks;
+        std::unordered_map<std::string_view, size_t, TextHasher> blocks;
         for (size_t i : members)
             if (model_.elements[i].kind == BLOCK)
-                blocks.emplace(model_.elements[i].block->name, i);
+                blocks.emplace(std::as_const(model_.elements[i]).block->name, i);
         auto crosses = [&rest](const LinePart& l) {
             bool inside = rest.count(l.src_block) > 0;
             bool outside = !inside;
@@ -438,7 +441,7 @@ private:
             });
             return inside && outside;
         };
-        std::map<std::string, bool> readsDown; // read -> whether it feeds only the rest
+        std::map<std::string_view, bool> readsDown; // read -> whether it feeds only the rest
         for (size_t i : members) {
             // A line without a source is never written.
             if (model_.elements[i].kind != LINE || model_.elements[i].line->src_block.empty())

@@ -53,6 +53,15 @@ public:
         keys_.emplace(system, &key);
         return key;
     }
+    // The same for an element's system: the store blocks of a system stand together, so the key of the
+    // system asked last is kept without a look-up.
+    const std::string& of(const SharedText& system) {
+        if (!lastKey_ || !system.sharesBodyWith(lastSystem_)) {
+            lastKey_ = &of(system.str());
+            lastSystem_ = system;
+        }
+        return *lastKey_;
+    }
 
     // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
     // where it began.
@@ -81,6 +90,8 @@ private:
     // Node-based, so the texts that keys_ points at stay where they are.
     std::unordered_set<std::string> functions_;
     std::unordered_map<std::string, const std::string*> keys_;
+    SharedText lastSystem_;
+    const std::string* lastKey_ = nullptr; // in functions_
 };
 
 // The initial value of the memory of a variable of the file: C's where the analyser's hand-off gives it,
