@@ -292,3 +292,19 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     addLine(model, at, select, 1, 2, {{25, 0}});
     addLine(model, select, out, 1, 1);
 }
+
+size_t addElementAccess(Conversion& model, const std::string& element, const SharedText& system,
+                        const SharedText& sourceFile, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                        int32_t y, BlockType portKind) {
+    Element e;
+    e.system = system;
+    addGroupSubSystem(model, element, e);
+    e.source_file = sourceFile;
+    e.block->node_kind = nodeKind;
+    e.block->node_no = nodeNo;
+    e.block->src_line = srcLine;
+    e.block->position = {x, y, x + 30, y + 20};
+    const size_t index = model.appendElement(std::move(e));
+    buildIndexAccess(model, index, portKind);
+    return index;
+}

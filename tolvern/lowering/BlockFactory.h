@@ -67,6 +67,12 @@ std::string dataStoreBaseName(const std::string& name);
 std::string_view dataStoreBaseView(std::string_view name);
 
 // Builds, inside the subsystem that stands for the array element `model.elements[index]`, the blocks that
-// read
-// ("Outport") or write ("Inport") the element.
+// read ("Outport") or write ("Inport") the element.
 void buildIndexAccess(Conversion& model, size_t index, BlockType portKind);
+
+// Appends a subsystem of its own for the array element `element` (`t[i]`) in `system`, the node's
+// kind, number and line as given, its top left at (x, y), that reads ("Outport") or writes ("Inport") the
+// element; its contents belong to `sourceFile`. Returns its position.
+size_t addElementAccess(Conversion& model, const std::string& element, const SharedText& system,
+                        const SharedText& sourceFile, char nodeKind, int32_t nodeNo, int32_t srcLine, int32_t x,
+                        int32_t y, BlockType portKind);

@@ -39,15 +39,8 @@ bool buildIncrementStatement(Conversion& model, const std::string& caption, cons
         if (!element)
             return addDataStoreRW(model, storeBlock, step->variable, system, id.kind, id.number, id.source_line,
                                   left, y);
-        Element e;
-        e.system = system;
-        addGroupSubSystem(model, step->variable, e);
-        e.block->node_kind = id.kind;
-        e.block->node_no = id.number;
-        e.block->src_line = id.source_line;
-        e.block->position = {left, y, left + 30, y + 20};
-        const size_t index = model.appendElement(std::move(e));
-        buildIndexAccess(model, index, port);
+        const size_t index = addElementAccess(model, step->variable, system, model.current_source_file, id.kind,
+                                              id.number, id.source_line, left, y, port);
         model.elementNodes.push_back({base, system.str(), model.current_source_file, id.source_line});
         return index;
     };

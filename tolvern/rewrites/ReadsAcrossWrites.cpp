@@ -251,16 +251,8 @@ std::vector<size_t> readAgainFrom(Conversion& model, size_t read, size_t line,
         if (element) {
             // A subsystem of the element of its own, which reads the table anew, at the subscript as it
             // stands then.
-            Element e;
-            e.system = inSystem;
-            addGroupSubSystem(model, dataStoreBaseName(r.name), e);
-            e.source_file = sourceFile;
-            e.block->node_kind = r.node_kind;
-            e.block->node_no = r.node_no;
-            e.block->src_line = r.src_line;
-            e.block->position = {at[LEFT] - 50, at[TOP], at[LEFT] - 20, at[TOP] + 20};
-            again = model.appendElement(std::move(e));
-            buildIndexAccess(model, again, BlockType::Outport);
+            again = addElementAccess(model, dataStoreBaseName(r.name), inSystem, sourceFile, r.node_kind,
+                                     r.node_no, r.src_line, at[LEFT] - 50, at[TOP], BlockType::Outport);
         } else {
             again = addDataStoreRW(model, "DataStoreRead", r.data_store_name.str(), inSystem, r.node_kind,
                                    r.node_no, r.src_line, at[LEFT] - 50, at[TOP]);
