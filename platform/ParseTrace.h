@@ -183,6 +183,22 @@ public:
         else if (learning_) [[unlikely]]
             learnSymbol(name);
     }
+    // The same reports for a parser that tells the title where it writes it (symbolReport): the stack
+    // after a reduction, the lookahead read and a token shifted, with no symbol's name looked up.
+    void reducedStack() {
+        shifting_ = false;
+        learning_ = nullptr;
+        putStack();
+    }
+    void lookaheadNamed() {
+        shifting_ = false;
+        learning_ = nullptr;
+        nextToken();
+    }
+    void shifted(bool errorToken) {
+        learning_ = nullptr;
+        shiftToken(errorToken);
+    }
     // The reduction by `rule`, written whole when the rule's line is known; false, with nothing written,
     // while the parser's report of the reduction (reducing, then the symbols) is still needed to learn it.
     // A parser that asks this first skips its walk of the rule's symbols, which the trace then ignores.
@@ -317,12 +333,13 @@ private:
         used_ -= texts.shifting.size;
         shiftWritten_ = used_;
     }
-    void nameShifted(const char* name) {
+    // Names come from the parser's one table of symbol names, so the pointer tells the error token.
+    void nameShifted(const char* name) { shiftToken(name == errorName_); }
+    void shiftToken(bool errorToken) {
         shifting_ = false;
         const size_t shiftWritten = shiftWritten_;
         shiftWritten_ = noShiftWritten;
-        // Names come from the parser's one table of symbol names, so the pointer tells the error token.
-        if (name == errorName_) [[unlikely]]
+        if (errorToken) [[unlikely]]
             return errorShifted();
         const TokenTexts& texts = lookaheadTexts();
         if (used_ == shiftWritten) [[likely]]
@@ -432,6 +449,20 @@ template <Format F, class... Arguments> void piece(Trace& trace, Arguments... ar
         // where the trace writes no stack.
     } else {
         static_assert(F.known(), "a piece of the parser's trace that the trace does not know");
+    }
+}
+
+// Dispatches bison's report of a symbol (its YY_SYMBOL_PRINT) by the title the parser gives it where the
+// title is a text of its own: the symbol is only told to be the error token or not.
+template <Format Title> void symbolReport(Trace& trace, bool errorToken) {
+    if constexpr (Title.is("-> $$ =")) {
+        trace.reducedStack();
+    } else if constexpr (Title.is("Next token is")) {
+        trace.lookaheadNamed();
+    } else if constexpr (Title.is("Shifting")) {
+        trace.shifted(errorToken);
+    } else {
+        static_assert(Title.known(), "a symbol's report that the trace does not know");
     }
 }
 
