@@ -89,6 +89,8 @@ void Trace::prepare(const Grammar& grammar) {
         rules_.push_back(std::move(text));
     }
     std::memcpy(stackLine_.data(), "state stack now", stackTitle);
+    tokenCount_ = static_cast<unsigned>(tokens_.size());
+    ruleCount_ = static_cast<unsigned>(rules_.size());
 }
 
 Trace::~Trace() {

@@ -203,7 +203,7 @@ public:
     // while the parser's report of the reduction (reducing, then the symbols) is still needed to learn it.
     // A parser that asks this first skips its walk of the rule's symbols, which the trace then ignores.
     bool reducedKnown(int rule) {
-        if (rule < 0 || rule >= static_cast<int>(rules_.size()) || !rules_[rule].known) [[unlikely]]
+        if (static_cast<unsigned>(rule) >= ruleCount_ || !rules_[rule].known) [[unlikely]]
             return false;
         reducing(rule);
         return true;
@@ -212,7 +212,7 @@ public:
         shifting_ = false;
         learning_ = nullptr;
         shiftWritten_ = noShiftWritten;
-        if (rule < 0 || rule >= static_cast<int>(rules_.size())) [[unlikely]]
+        if (static_cast<unsigned>(rule) >= ruleCount_) [[unlikely]]
             return reducingUnknown(rule);
         RuleText& text = rules_[rule];
         popStates(text.length);
@@ -298,7 +298,7 @@ private:
     void writeInto(Text& text);
     void putNumber(long value);
     const TokenTexts& lookaheadTexts() {
-        if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size())) [[likely]]
+        if (static_cast<unsigned>(lookahead_) < tokenCount_) [[likely]]
             return tokens_[lookahead_];
         return unknownLookaheadTexts();
     }
@@ -374,6 +374,9 @@ private:
     std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
+    // The sizes of the two tables, checked at every step: kept, not computed from the vectors each time.
+    unsigned tokenCount_ = 0;
+    unsigned ruleCount_ = 0;
     TokenTexts unknownLookahead_;
     int unknownCode_ = -1; // the code unknownLookahead_ names
 
