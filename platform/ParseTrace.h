@@ -360,6 +360,13 @@ private:
     // the text into the file then costs a quarter of what it did from a buffer of a megabyte, which the
     // parse had pushed out to memory by the time it was full. Still a few thousand lines a write call.
     static constexpr size_t gatheredSize = 1 << 17;
+    // When the buffer is full the trace writes what ends at the last boundary of a block of this size in the
+    // file and keeps the rest: a write that ends inside a block costs the kernel more than one that ends at
+    // its boundary (148 MB written 131,000 bytes at a time took 0.07-0.08 s of system time, 128 KiB at a
+    // time 0.05 s). The buffer has spare room beyond a block for what is kept.
+    static constexpr size_t fileBlock = gatheredSize;
+    static constexpr size_t gatheredSpare = 1 << 13;
+    void handOnWholeBlocks(size_t bytes);
     std::unique_ptr<char[]> gathered_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;
@@ -405,6 +412,14 @@ private:
     std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
     size_t depth_ = 0;
 };
+
+// Of `size` bytes written at `offset` of a file, how many reach the last boundary of a block of `block`
+// bytes that they reach; none when they reach no boundary.
+inline size_t bytesToBlockBoundary(uint64_t offset, size_t size, size_t block) {
+    const uint64_t end = offset + size;
+    const uint64_t boundary = end - end % block;
+    return boundary > offset ? static_cast<size_t>(boundary - offset) : 0;
+}
 
 // While it lives, whatever is written through `stream` (standard error's std::cerr) first hands on what the
 // trace holds back: a message written while a parse runs keeps its place in the trace.

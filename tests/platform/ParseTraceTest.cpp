@@ -298,6 +298,23 @@ TEST(ParseTraceTexts, LongLinesAndLongTracesAreWrittenWhole) {
     EXPECT_TRUE(text.view() == expected);
 }
 
+// A full buffer is written up to the last block boundary of the file it reaches, from wherever the file's
+// offset stands; what lies before the first boundary stays for the next write.
+TEST(ParseTraceTexts, AFullBufferIsWrittenUpToTheLastBlockBoundaryItReaches) {
+    struct Case {
+        uint64_t offset;
+        size_t size;
+        size_t expected;
+    };
+    const size_t block = 1 << 17;
+    for (const Case& c : {Case{0, block + 100, block}, Case{0, block - 1, 0}, Case{0, 2 * block, 2 * block},
+                          Case{100, block, block - 100}, Case{100, block - 100, block - 100},
+                          Case{100, block - 101, 0}, Case{block, block + 5, block},
+                          Case{3 * block - 1, 1, 1}, Case{5 * block + 7, 3 * block, 3 * block - 7}})
+        EXPECT_EQ(ParseTrace::bytesToBlockBoundary(c.offset, c.size, block), c.expected)
+            << c.offset << " + " << c.size;
+}
+
 // A trace on a file holds its text back and writes it in large pieces straight to the file; a message
 // written through a stream the trace is put before (as std::cerr during a parse) keeps its place among the
 // lines, also when pieces of the trace went straight to the file before it and after it.
