@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace ParseTrace {
 
 namespace {
@@ -42,7 +44,8 @@ void Text::reserve(size_t wanted, size_t kept) {
 }
 
 Trace::Trace(const Grammar& grammar, std::FILE* stream)
-    : stream_(stream), gathered_(new char[gatheredSize]), out_(gathered_.get()), room_(gatheredSize) {
+    : stream_(stream), gathered_(new char[gatheredSize + gatheredSpare]), out_(gathered_.get()),
+      room_(gatheredSize + gatheredSpare) {
     prepare(grammar);
 }
 
@@ -89,6 +92,8 @@ void Trace::prepare(const Grammar& grammar) {
         rules_.push_back(std::move(text));
     }
     std::memcpy(stackLine_.data(), "state stack now", stackTitle);
+    tokenCount_ = static_cast<unsigned>(tokens_.size());
+    ruleCount_ = static_cast<unsigned>(rules_.size());
 }
 
 Trace::~Trace() {
@@ -146,8 +151,29 @@ void Trace::makeRoom(size_t bytes) {
         out_ = text_->data_.get();
         room_ = text_->capacity_;
     } else {
-        handOn();
+        handOnWholeBlocks(bytes);
     }
+}
+
+// What the stream still holds goes first, so the file's offset is where the gathered text starts; a stream
+// whose file has no offset (a pipe, a terminal) or no file at all takes the whole text.
+void Trace::handOnWholeBlocks(size_t bytes) {
+    const int file = fileno(stream_);
+    off_t offset = -1;
+    if (file >= 0) {
+        std::fflush(stream_);
+        offset = ::lseek(file, 0, SEEK_CUR);
+    }
+    const size_t whole = offset >= 0 ? bytesToBlockBoundary(static_cast<uint64_t>(offset), used_, fileBlock) : 0;
+    const size_t kept = used_ - whole;
+    if (whole < directWriteSize || kept + bytes + chunk > room_)
+        return handOn();
+    TextFile::writeAll(file, std::string_view(out_, whole));
+    std::memmove(out_, out_ + whole, kept);
+    used_ = kept;
+    // As after any hand-on, nothing written ahead is taken back.
+    enteredState_ = -1;
+    shiftWritten_ = noShiftWritten;
 }
 
 void Trace::putLong(std::string_view text) {

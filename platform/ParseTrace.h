@@ -183,11 +183,27 @@ public:
         else if (learning_) [[unlikely]]
             learnSymbol(name);
     }
+    // The same reports for a parser that tells the title where it writes it (symbolReport): the stack
+    // after a reduction, the lookahead read and a token shifted, with no symbol's name looked up.
+    void reducedStack() {
+        shifting_ = false;
+        learning_ = nullptr;
+        putStack();
+    }
+    void lookaheadNamed() {
+        shifting_ = false;
+        learning_ = nullptr;
+        nextToken();
+    }
+    void shifted(bool errorToken) {
+        learning_ = nullptr;
+        shiftToken(errorToken);
+    }
     // The reduction by `rule`, written whole when the rule's line is known; false, with nothing written,
     // while the parser's report of the reduction (reducing, then the symbols) is still needed to learn it.
     // A parser that asks this first skips its walk of the rule's symbols, which the trace then ignores.
     bool reducedKnown(int rule) {
-        if (rule < 0 || rule >= static_cast<int>(rules_.size()) || !rules_[rule].known) [[unlikely]]
+        if (static_cast<unsigned>(rule) >= ruleCount_ || !rules_[rule].known) [[unlikely]]
             return false;
         reducing(rule);
         return true;
@@ -196,7 +212,7 @@ public:
         shifting_ = false;
         learning_ = nullptr;
         shiftWritten_ = noShiftWritten;
-        if (rule < 0 || rule >= static_cast<int>(rules_.size())) [[unlikely]]
+        if (static_cast<unsigned>(rule) >= ruleCount_) [[unlikely]]
             return reducingUnknown(rule);
         RuleText& text = rules_[rule];
         popStates(text.length);
@@ -282,7 +298,7 @@ private:
     void writeInto(Text& text);
     void putNumber(long value);
     const TokenTexts& lookaheadTexts() {
-        if (lookahead_ >= 0 && lookahead_ < static_cast<int>(tokens_.size())) [[likely]]
+        if (static_cast<unsigned>(lookahead_) < tokenCount_) [[likely]]
             return tokens_[lookahead_];
         return unknownLookaheadTexts();
     }
@@ -317,12 +333,13 @@ private:
         used_ -= texts.shifting.size;
         shiftWritten_ = used_;
     }
-    void nameShifted(const char* name) {
+    // Names come from the parser's one table of symbol names, so the pointer tells the error token.
+    void nameShifted(const char* name) { shiftToken(name == errorName_); }
+    void shiftToken(bool errorToken) {
         shifting_ = false;
         const size_t shiftWritten = shiftWritten_;
         shiftWritten_ = noShiftWritten;
-        // Names come from the parser's one table of symbol names, so the pointer tells the error token.
-        if (name == errorName_) [[unlikely]]
+        if (errorToken) [[unlikely]]
             return errorShifted();
         const TokenTexts& texts = lookaheadTexts();
         if (used_ == shiftWritten) [[likely]]
@@ -343,6 +360,13 @@ private:
     // the text into the file then costs a quarter of what it did from a buffer of a megabyte, which the
     // parse had pushed out to memory by the time it was full. Still a few thousand lines a write call.
     static constexpr size_t gatheredSize = 1 << 17;
+    // When the buffer is full the trace writes what ends at the last boundary of a block of this size in the
+    // file and keeps the rest: a write that ends inside a block costs the kernel more than one that ends at
+    // its boundary (148 MB written 131,000 bytes at a time took 0.07-0.08 s of system time, 128 KiB at a
+    // time 0.05 s). The buffer has spare room beyond a block for what is kept.
+    static constexpr size_t fileBlock = gatheredSize;
+    static constexpr size_t gatheredSpare = 1 << 13;
+    void handOnWholeBlocks(size_t bytes);
     std::unique_ptr<char[]> gathered_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;
@@ -357,6 +381,9 @@ private:
     std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
+    // The sizes of the two tables, checked at every step: kept, not computed from the vectors each time.
+    unsigned tokenCount_ = 0;
+    unsigned ruleCount_ = 0;
     TokenTexts unknownLookahead_;
     int unknownCode_ = -1; // the code unknownLookahead_ names
 
@@ -385,6 +412,14 @@ private:
     std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
     size_t depth_ = 0;
 };
+
+// Of `size` bytes written at `offset` of a file, how many reach the last boundary of a block of `block`
+// bytes that they reach; none when they reach no boundary.
+inline size_t bytesToBlockBoundary(uint64_t offset, size_t size, size_t block) {
+    const uint64_t end = offset + size;
+    const uint64_t boundary = end - end % block;
+    return boundary > offset ? static_cast<size_t>(boundary - offset) : 0;
+}
 
 // While it lives, whatever is written through `stream` (standard error's std::cerr) first hands on what the
 // trace holds back: a message written while a parse runs keeps its place in the trace.
@@ -432,6 +467,20 @@ template <Format F, class... Arguments> void piece(Trace& trace, Arguments... ar
         // where the trace writes no stack.
     } else {
         static_assert(F.known(), "a piece of the parser's trace that the trace does not know");
+    }
+}
+
+// Dispatches bison's report of a symbol (its YY_SYMBOL_PRINT) by the title the parser gives it where the
+// title is a text of its own: the symbol is only told to be the error token or not.
+template <Format Title> void symbolReport(Trace& trace, bool errorToken) {
+    if constexpr (Title.is("-> $$ =")) {
+        trace.reducedStack();
+    } else if constexpr (Title.is("Next token is")) {
+        trace.lookaheadNamed();
+    } else if constexpr (Title.is("Shifting")) {
+        trace.shifted(errorToken);
+    } else {
+        static_assert(Title.known(), "a symbol's report that the trace does not know");
     }
 }
 

@@ -177,9 +177,9 @@ NestedExpr nest(ParseExpr* made, std::initializer_list<NestedExpr> parts, Scanne
 %lex-param {Scanner& scanner}
 %parse-param {Scanner& scanner} {GrammarState& state}
 %define parse.trace
-%initial-action { /* A reduction the trace knows it writes alone: bison's walk of the symbols only names them. */
-#undef YY_REDUCE_PRINT
-#define YY_REDUCE_PRINT(Rule) do { if (yydebug && !activeTrace->reducedKnown((Rule) - 1)) yy_reduce_print(yyssp, yyvsp, (Rule), scanner, state); } while (0)
+%initial-action { /* The parse's steps as the trace writes them, in place of bison's own (the rules' lines
+   stay where the trace names them: this action keeps its four lines). */
+#include "parser/TracedParseSteps.h"
 }
 
 %union {
@@ -940,14 +940,14 @@ void rejectConstruct(Scanner& scanner, GrammarState& state)
 
 } // namespace
 
-// The skeleton's trace switch (yydebug), read before every step of the trace. The skeleton reads it only
-// where the grammar state is at hand (in the parse and the symbol destructor), so it reads the setting of
-// the parse under way, and the trace may pass over a step it would not write. The skeleton also
-// defines the switch at namespace scope, where `state` names the state's type: that definition declares
-// this function.
+// The skeleton's trace switch (yydebug) before the parse's own loop and in the symbol destructor. The
+// skeleton reads it only where the grammar state is at hand, so it reads the setting of the parse under
+// way. The skeleton also defines the switch at namespace scope, where `state` names the state's type: that
+// definition declares this function. The parse walks no stack with the trace on (see the initial action),
+// so no step is passed over.
 int traceOn(GrammarState& grammar)
 {
-    return grammar.tracing ? activeTrace->nextStepWanted() : 0;
+    return grammar.tracing;
 }
 
 namespace {

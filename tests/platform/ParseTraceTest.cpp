@@ -125,6 +125,37 @@ TEST_F(ParseTracePieces, ErrorRecoveryNamesEachPoppedStackAndTheErrorToken) {
                          "state stack now 0 3\n");
 }
 
+// A parser that tells a symbol's report by its title where it writes it (symbolReport), as the analyser's
+// does, writes what the title and name pieces write: the lookahead, its shift, the stack a reduction left
+// and the error token's shift.
+TEST_F(ParseTracePieces, ReportsToldByTheirTitlesWriteWhatTheirPiecesWrite) {
+    trace.entering(0);
+    trace.reading();
+    trace.tokenRead(1);
+    ParseTrace::symbolReport<"Next token is">(trace, false);
+    ParseTrace::symbolReport<"Shifting">(trace, false);
+    trace.entering(3);
+    EXPECT_TRUE(trace.reducedKnown(2));
+    ParseTrace::symbolReport<"-> $$ =">(trace, false);
+    trace.entering(5);
+    trace.reading();
+    trace.tokenRead(1);
+    ParseTrace::symbolReport<"Next token is">(trace, false);
+    trace.symbolTitle("Error: popping");
+    trace.symbol("list");
+    ParseTrace::symbolReport<"Shifting">(trace, true);
+    trace.entering(7);
+    EXPECT_EQ(written(), "Entering state 0\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Shifting token 1 ('x'), Entering state 3\n"
+                         "Reducing via rule 2 (line 21),  -> list\n"
+                         "state stack now 0 3\n"
+                         "Entering state 5\n"
+                         "Reading a token: Next token is 1 ('x')\n"
+                         "Error: state stack now 0 3\n"
+                         "Shifting error token, Entering state 7\n");
+}
+
 // A token is named when it is read and its shift written when the parser shifts it: at once, or after the
 // reductions it calls for, or never when error recovery discards it or shifts the error token instead.
 TEST_F(ParseTracePieces, ATokenIsShiftedWhereTheParserShiftsIt) {
@@ -265,6 +296,23 @@ TEST(ParseTraceTexts, LongLinesAndLongTracesAreWrittenWhole) {
     pieces(trace);
     trace.finish();
     EXPECT_TRUE(text.view() == expected);
+}
+
+// A full buffer is written up to the last block boundary of the file it reaches, from wherever the file's
+// offset stands; what lies before the first boundary stays for the next write.
+TEST(ParseTraceTexts, AFullBufferIsWrittenUpToTheLastBlockBoundaryItReaches) {
+    struct Case {
+        uint64_t offset;
+        size_t size;
+        size_t expected;
+    };
+    const size_t block = 1 << 17;
+    for (const Case& c : {Case{0, block + 100, block}, Case{0, block - 1, 0}, Case{0, 2 * block, 2 * block},
+                          Case{100, block, block - 100}, Case{100, block - 100, block - 100},
+                          Case{100, block - 101, 0}, Case{block, block + 5, block},
+                          Case{3 * block - 1, 1, 1}, Case{5 * block + 7, 3 * block, 3 * block - 7}})
+        EXPECT_EQ(ParseTrace::bytesToBlockBoundary(c.offset, c.size, block), c.expected)
+            << c.offset << " + " << c.size;
 }
 
 // A trace on a file holds its text back and writes it in large pieces straight to the file; a message

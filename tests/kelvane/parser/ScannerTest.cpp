@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"INT", "IDENTIFIER a", "SEMICOLON@0", "INT", "IDENTIFIER b", "SEMICOLON@1"}},
         TokenCase{"x;\r\r\nyz;\r\n\r\nw\r", {"IDENTIFIER x", "SEMICOLON@0", "IDENTIFIER yz", "SEMICOLON@1",
                                                "IDENTIFIER w"}},
-        TokenCase{"a\v\fb", {"IDENTIFIER a", "IDENTIFIER b"}}));
+        TokenCase{"a\v\fb", {"IDENTIFIER a", "IDENTIFIER b"}},
+        // Runs of spaces and tabs, mixed, separate tokens and lead into an indented directive or pragma.
+        TokenCase{"  \t  int \t x  ;   \t\n\t  y", {"INT", "IDENTIFIER x", "SEMICOLON@0", "IDENTIFIER y"}},
+        TokenCase{"   \t #define X 1\nx", {"IDENTIFIER x"}},
+        TokenCase{" \t  #pragma ASM\nmov a, b\n#pragma ENDASM\nz;", {"IDENTIFIER z", "SEMICOLON@3"}}));
 
 TEST_F(ScannerTest, IdentifiersNamingVisibleTypedefsAndEnumeratorsAreClassified) {
     RWCString tag;
@@ -287,7 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A line comment at the end of the input without its line end is kept; a
                       // block comment never closed is no comment.
                       CommentCase{"x; // last", {"comment 2@0 last"}},
-                      CommentCase{"x; /* open\nto the end", {}}));
+                      CommentCase{"x; /* open\nto the end", {}},
+                      // However long the white space before it, a comment begins its line or follows text.
+                      CommentCase{" \t   \t/* note */\n", {"comment 0@0 note"}},
+                      CommentCase{"x   \t  /* c */ y", {"comment 1@0 c"}},
+                      CommentCase{"\t    // whole line\n", {"comment 0@1 whole line"}}));
 
 // The invalid token stands for it, on the line that opens it, where the parser reports it; the input
 // then ends.
