@@ -336,6 +336,65 @@ TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
     }
 }
 
+// The reader that traces nothing reads the grammar by hand: for every text, whole or broken anywhere, it
+// must make the calls, in the order, and give the result that the traced parser (bison's) does.
+TEST(SvgReader, UntracedParseMakesTheCallsOfTheTracedParse) {
+    if (!SvgReader(true).tracing())
+        GTEST_SKIP() << "standard error is the null device, so the reader does not trace";
+    auto compare = [](const std::string& text) {
+        SvgReader tracing(true);
+        SvgReader plain(false);
+        ParsedDiagram traced;
+        ParsedDiagram untraced;
+        tracing.parse(text, traced);
+        plain.parse(text, untraced);
+        ASSERT_EQ(untraced.result(), traced.result()) << text;
+        ASSERT_EQ(untraced.calls().size(), traced.calls().size()) << text;
+        for (size_t i = 0; i < traced.calls().size(); ++i) {
+            const ParsedDiagram::Call& u = untraced.calls()[i];
+            const ParsedDiagram::Call& t = traced.calls()[i];
+            ASSERT_TRUE(u.action == t.action && u.first == t.first && u.second == t.second)
+                << "call " << i << " of " << text;
+        }
+    };
+    const std::string diagram =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"630\" height=\"521\">\n"
+        "<g id=\"A3315l0r0w1h1x45y32\">\n"
+        "<rect x=\"52\" y=\"37\" rx=\"5\" style=\"fill:white\"/>\n"
+        "<text x=\"67\" y=\"48\" data-x=\"1\">START</text>\n"
+        "</g>\n"
+        "<!--declare,auto,int,low_15-->\n"
+        "<g id=\"S3317l0r1w1h1x135y96|big|1074\"><line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"></line>"
+        "<unknown a=\"b\"><polygon points=\"1,2 3,4\"/></unknown></g>\n"
+        "</svg>\n";
+    compare(diagram);
+    // Broken at every byte: cut off there, or without that byte.
+    for (size_t cut = 0; cut < diagram.size(); ++cut) {
+        compare(diagram.substr(0, cut));
+        compare(diagram.substr(0, cut) + diagram.substr(cut + 1));
+    }
+    // What a diagram never holds: tags out of place, values without quotes or empty, an instruction that
+    // ends as an element, elements nested past the limit.
+    const std::vector<std::string> texts = {
+        "", "text only", "</g>", "<g></g></g>", "<g>", "<g/ >", "<g x=1/>", "<g x=\"\"/>", "<g x \"1\"/>",
+        "<?xml a=\"1\"/>", "<?xml a=\"1\"?", "<g?>", "<!>", "<!-- a -- b -->", "<!-->", "<g></text>",
+        "<text>a<b>c</b>d</text>", "<g><?xml?></g>", "<g>< /g>", "<1g/>", "<g x=\"1\" x=\"2\"/>",
+        "<a:b c:d=\"1\"/>", std::string(70, '<') + "g", "<g " + std::string(300, ' ') + "/>",
+    };
+    for (const std::string& text : texts)
+        compare(text);
+    std::string nested;
+    for (int depth = MAX_ELEMENT_DEPTH - 1; depth <= MAX_ELEMENT_DEPTH + 1; ++depth) {
+        nested.clear();
+        for (int i = 0; i < depth; ++i)
+            nested += "<g id=\"" + std::to_string(i) + "\">";
+        for (int i = 0; i < depth; ++i)
+            nested += "</g>";
+        compare(nested);
+    }
+}
+
 // The reader lowers nothing itself: each group goes to the handler it is given as the group closes, an
 // inner group before the one around it, and so do the declare comments, with the values they carry; the
 // model holds no element the handler did not make.

@@ -1,5 +1,116 @@
-// The diagram grammar (SvgParser.y) compiled a second time without its trace, for parses that trace
-// nothing: the traced parser asks at every step of every token whether to trace.
-#define YYDEBUG 0
-#define yyparse yyparseUntraced
-#include "SvgParser.cpp"
+// The diagram grammar (SvgParser.y) for parses that trace nothing, read by hand from the same scanner. The
+// traced parser is bison's, whose trace is the grammar's states; without a trace its table walk was most
+// of the reader's time, a dozen table look-ups and stack moves for every token of a grammar that needs
+// none of them: every rule with an action ends in a token, and nothing but the nesting of elements has to
+// be remembered.
+//
+// Both parsers must leave the same calls and result for every text, a broken one too. So this one reads a
+// token exactly where bison's would need it as its look-ahead, runs each action as soon as the token that
+// ends its rule is read (bison reduces those rules without a look-ahead), and gives a file up with the same
+// message at the same token. The tests parse texts, whole and broken, both ways and compare.
+#include "SvgParser.h"
+#include "reading/SvgReader.h"
+
+int(yylex)(YYSTYPE* value, yyscan_t scanner);
+
+namespace {
+
+using Action = ParsedDiagram::Action;
+using Token = ParsedDiagram::Token;
+
+class UntracedParser {
+public:
+    UntracedParser(yyscan_t scanner, SvgReader& reader) : scanner_(scanner), reader_(reader) {}
+
+    // 0 once the file is read, 1 when it is given up (as bison's yyparse).
+    int parse() {
+        // Elements whose start tag was read and whose end tag was not.
+        int open = 0;
+        for (;;) {
+            int token = next();
+            if (token == YYEOF)
+                return open == 0 ? 0 : syntaxError();
+            if (token == NO_TAG) {
+                call(Action::SetElementText, value_);
+                continue;
+            }
+            if (token != '<')
+                return syntaxError();
+            token = next();
+            if (token == '/' && open > 0) {
+                // An end tag: only inside an element.
+                if (!isTagName(next()))
+                    return syntaxError();
+                const Token name = value_;
+                if (next() != '>')
+                    return syntaxError();
+                reader_.leaveElement();
+                call(Action::CloseElement, name);
+                --open;
+                continue;
+            }
+            if (token == '!') {
+                if (next() != COMMENT)
+                    return syntaxError();
+                const Token comment = value_;
+                if (next() != '>')
+                    return syntaxError();
+                call(Action::HandleComment, comment);
+                continue;
+            }
+            // A start tag, an empty element or a processing instruction.
+            const bool instruction = token == '?';
+            if (instruction)
+                token = next();
+            if (!isTagName(token))
+                return syntaxError();
+            const Token name = value_;
+            if (token == TAG_NAME)
+                call(Action::StartElement, name);
+            for (token = next(); token == TAG_ATTRIB || token == IGNORE; token = next()) {
+                const Token attribute = value_;
+                if (next() != '=' || next() != '"' || next() != STRING)
+                    return syntaxError();
+                const Token text = value_;
+                if (next() != '"')
+                    return syntaxError();
+                call(Action::SetAttribute, attribute, text);
+            }
+            if (instruction || token == '/') {
+                if (token != (instruction ? '?' : '/') || next() != '>')
+                    return syntaxError();
+                call(Action::CloseEmptyElement);
+                continue;
+            }
+            if (token != '>')
+                return syntaxError();
+            if (!reader_.enterElement())
+                return 1;
+            call(Action::OpenElement, name);
+            ++open;
+        }
+    }
+
+private:
+    // The scanner sets the value of the tokens that have a text only; the others keep the last one.
+    int next() { return (yylex)(&value_, scanner_); }
+    static bool isTagName(int token) { return token == TAG_NAME || token == IGNORE; }
+    void call(Action action, Token first = 0, Token second = 0) {
+        ParsedDiagram& parsed = reader_.parsed();
+        parsed.add(action, parsed.text(first), parsed.text(second));
+    }
+    int syntaxError() {
+        yyerror(scanner_, reader_, "syntax error");
+        return 1;
+    }
+
+    yyscan_t scanner_;
+    SvgReader& reader_;
+    YYSTYPE value_ = 0;
+};
+
+} // namespace
+
+int yyparseUntraced(yyscan_t scanner, SvgReader& reader) {
+    return UntracedParser(scanner, reader).parse();
+}
