@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -384,6 +385,21 @@ TEST(SvgReader, UntracedParseMakesTheCallsOfTheTracedParse) {
     };
     for (const std::string& text : texts)
         compare(text);
+    // Texts strung together at random from the pieces the scanner tells apart: known and unknown names,
+    // names that run on into others, every byte a tag treats alike, a NUL byte.
+    const std::vector<std::string> pieces = {
+        "<", ">", "/", "=", "?", "!", "\"", " ", "\t", "\n", "\r", "-", "1", "A", ":", "\xc3\xa9",
+        std::string(1, '\0'), "a", "g", "text", "texts", "line", "x", "x1", "x1y", "xlink:href", "xlink:",
+        "xlink:hrefs", "a::b", "id", "style", "polygon", "ellipse", "<!--", "-->", "<g id=\"", "\"/>", "</g>",
+        "<?xml ", "?>", "<text>", "</text>",
+    };
+    std::mt19937 random(20261217);
+    for (int n = 0; n < 4000; ++n) {
+        std::string text;
+        for (int k = static_cast<int>(random() % 24); k > 0; --k)
+            text += pieces[random() % pieces.size()];
+        compare(text);
+    }
     std::string nested;
     for (int depth = MAX_ELEMENT_DEPTH - 1; depth <= MAX_ELEMENT_DEPTH + 1; ++depth) {
         nested.clear();

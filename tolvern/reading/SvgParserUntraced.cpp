@@ -7,8 +7,10 @@
 // Both parsers must leave the same calls and result for every text, a broken one too. So this one reads a
 // token exactly where bison's would need it as its look-ahead, runs each action as soon as the token that
 // ends its rule is read (bison reduces those rules without a look-ahead), and gives a file up with the same
-// message at the same token. The tests parse texts, whole and broken, both ways and compare.
+// message at the same token. The tests parse texts, whole and broken, both ways and compare. The tokens come
+// from the scanner read by hand (DiagramScanner.h), or from the flex scanner where that one cannot read.
 #include "SvgParser.h"
+#include "reading/DiagramScanner.h"
 #include "reading/SvgReader.h"
 
 int(yylex)(YYSTYPE* value, yyscan_t scanner);
@@ -18,9 +20,16 @@ namespace {
 using Action = ParsedDiagram::Action;
 using Token = ParsedDiagram::Token;
 
-class UntracedParser {
+// The flex scanner as a source of tokens.
+struct FlexTokens {
+    yyscan_t scanner;
+    int next(Token& value) { return (yylex)(&value, scanner); }
+};
+
+template <class Tokens> class UntracedParser {
 public:
-    UntracedParser(yyscan_t scanner, SvgReader& reader) : scanner_(scanner), reader_(reader) {}
+    UntracedParser(Tokens& tokens, yyscan_t scanner, SvgReader& reader)
+        : tokens_(tokens), scanner_(scanner), reader_(reader) {}
 
     // 0 once the file is read, 1 when it is given up (as bison's yyparse).
     int parse() {
@@ -93,7 +102,7 @@ public:
 
 private:
     // The scanner sets the value of the tokens that have a text only; the others keep the last one.
-    int next() { return (yylex)(&value_, scanner_); }
+    int next() { return tokens_.next(value_); }
     static bool isTagName(int token) { return token == TAG_NAME || token == IGNORE; }
     void call(Action action, Token first = 0, Token second = 0) {
         ParsedDiagram& parsed = reader_.parsed();
@@ -104,7 +113,8 @@ private:
         return 1;
     }
 
-    yyscan_t scanner_;
+    Tokens& tokens_;
+    yyscan_t scanner_; // for the error report
     SvgReader& reader_;
     YYSTYPE value_ = 0;
 };
@@ -112,5 +122,12 @@ private:
 } // namespace
 
 int yyparseUntraced(yyscan_t scanner, SvgReader& reader) {
-    return UntracedParser(scanner, reader).parse();
+    ParsedDiagram& parsed = reader.parsed();
+    const size_t size = static_cast<size_t>(reader.textEnd() - parsed.buffer());
+    if (DiagramScanner::canScan(parsed.buffer(), size)) {
+        DiagramScanner tokens(parsed, size);
+        return UntracedParser<DiagramScanner>(tokens, scanner, reader).parse();
+    }
+    FlexTokens tokens{scanner};
+    return UntracedParser<FlexTokens>(tokens, scanner, reader).parse();
 }
