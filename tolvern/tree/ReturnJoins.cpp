@@ -2,6 +2,7 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/TextHash.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 #include "tree/StatementTree.h"
@@ -159,7 +160,7 @@ public:
         // The statements after the If but its own, the boxes and the memories, by the If's place as the
         // tree read it; and what earlier joins made after it.
         const StatementPlace chooserPlace = statementPlace(*holding);
-        std::unordered_set<std::string_view> rest;
+        std::unordered_set<std::string_view, TextHasher> rest;
         bool returns = false;
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
