@@ -319,7 +319,7 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
     // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
     // thousands of systems, whose flows together would outweigh the model. A system that writes no store
     // gets none.
-    std::unordered_map<std::string, size_t> lastLine;
+    std::unordered_map<std::string, size_t, TextHasher> lastLine;
     SharedText run;
     size_t* runLast = nullptr;
     for (size_t i = 0; i < count; ++i)
@@ -331,7 +331,7 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
             *runLast = i;
         }
     std::vector<ReadAcrossWrites> plan;
-    std::unordered_map<std::string, std::optional<SystemFlow>> flows;
+    std::unordered_map<std::string, std::optional<SystemFlow>, TextHasher> flows;
     run = SharedText();
     std::optional<SystemFlow>* runFlow = nullptr;
     size_t runLastLine = 0;

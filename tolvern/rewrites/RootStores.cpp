@@ -87,7 +87,7 @@ private:
 
     std::unordered_set<std::string_view, TextHasher> listed_;
     std::unordered_map<std::string_view, std::string_view, TextHasher> parents_;
-    std::unordered_map<std::string, std::string> diagrams_;
+    std::unordered_map<std::string, std::string, TextHasher> diagrams_;
     // Node-based, so the texts that keys_ points at stay where they are.
     std::unordered_set<std::string> functions_;
     std::unordered_map<std::string, const std::string*> keys_;
@@ -206,7 +206,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     // The variables of the file in the order of their first use, whether a node of their own names them
     // (those the writer gives a memory already), and the functions that use them.
     std::vector<std::string> order;
-    std::unordered_map<std::string, bool> namedByNode;
+    std::unordered_map<std::string, bool, TextHasher> namedByNode;
     std::set<std::pair<std::string, std::string>> warned;
     // A read the converter made inside a subsystem (a table's Selector) names no source; its diagram's
     // source then tells the function. Found once, only where a warning needs it.

@@ -235,7 +235,7 @@ private:
     StatementTree& tree_;
     ReturnJoinPlan& plan_;
     // By the diagram the If stands in as read; a node's elements never move.
-    std::unordered_map<std::string, FunctionRests> functions_;
+    std::unordered_map<std::string, FunctionRests, TextHasher> functions_;
     std::unordered_set<std::string> handled_;
 };
 
