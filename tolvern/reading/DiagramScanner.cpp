@@ -82,33 +82,38 @@ int DiagramScanner::textOrEcho(const char* stop, int kind, ParsedDiagram::Token&
     return 0;
 }
 
+bool DiagramScanner::quotedValue(ParsedDiagram::Token& value) {
+    // Most attributes are written so: a quarter of a diagram's tokens taken in one step.
+    if (end_ - at_ < 3 || at_[0] != '=' || at_[1] != '"' || at_[2] == '"')
+        return false;
+    const char* close = find(at_ + 2, end_, '"');
+    if (close == end_)
+        return false;
+    value = parsed_.token(at_ + 2, static_cast<size_t>(close - (at_ + 2)));
+    at_ = close + 1;
+    return true;
+}
+
 int DiagramScanner::next(ParsedDiagram::Token& value) {
+    struct Outside {
+        char stop;
+        Condition after;
+        int run;
+    };
+    static constexpr Outside outsideTag[] = {
+        {'<', Condition::InTag, NO_TAG}, {'"', Condition::InTag, STRING}, {'>', Condition::Text, COMMENT}};
     while (at_ < end_) {
         const char c = *at_;
-        switch (condition_) {
-        case Condition::Text:
-            if (c == '<') {
+        if (condition_ != Condition::InTag) {
+            // Outside a tag a condition is left at one byte, which is a token of its own; the bytes up to it
+            // are one text, value or comment.
+            const Outside& outside = outsideTag[static_cast<int>(condition_)];
+            if (c == outside.stop) {
                 ++at_;
-                condition_ = Condition::InTag;
-                return '<';
+                condition_ = outside.after;
+                return c;
             }
-            return textOrEcho(find(at_, end_, '<'), NO_TAG, value);
-        case Condition::InString:
-            if (c == '"') {
-                ++at_;
-                condition_ = Condition::InTag;
-                return '"';
-            }
-            return textOrEcho(find(at_, end_, '"'), STRING, value);
-        case Condition::InComment:
-            if (c == '>') {
-                ++at_;
-                condition_ = Condition::Text;
-                return '>';
-            }
-            return textOrEcho(find(at_, end_, '>'), COMMENT, value);
-        case Condition::InTag:
-            break;
+            return textOrEcho(find(at_, end_, outside.stop), outside.run, value);
         }
         if (isLower(c)) {
             int kind = IGNORE;

@@ -24,9 +24,14 @@ public:
     // The next token's code (as the flex scanner returns it, 0 at the end of the input); a token with a text
     // sets `value`, as the flex scanner sets the grammar's value.
     int next(ParsedDiagram::Token& value);
+    // After an attribute's name: `="value"` read at once, as the tokens '=', '"', STRING and '"' would give
+    // it, the value's token in `value`. False, having read nothing, for anything else there (a blank before
+    // the '=', an empty value, one that runs to the end of the input), which next() then reads.
+    bool quotedValue(ParsedDiagram::Token& value);
 
 private:
-    enum class Condition { Text, InTag, InString, InComment };
+    // The start conditions of SvgScanner.l; those outside a tag first, as next() looks them up by number.
+    enum class Condition { Text, InString, InComment, InTag };
 
     // Where the name at `at` ends, by the longest of the known names and the name rule, and its token:
     // TAG_NAME or TAG_ATTRIB for a known name, else IGNORE.

@@ -24,6 +24,7 @@ using Token = ParsedDiagram::Token;
 struct FlexTokens {
     yyscan_t scanner;
     int next(Token& value) { return (yylex)(&value, scanner); }
+    bool quotedValue(Token&) { return false; }
 };
 
 template <class Tokens> class UntracedParser {
@@ -78,11 +79,14 @@ public:
                 call(Action::StartElement, name);
             for (token = next(); token == TAG_ATTRIB || token == IGNORE; token = next()) {
                 const Token attribute = value_;
-                if (next() != '=' || next() != '"' || next() != STRING)
-                    return syntaxError();
-                const Token text = value_;
-                if (next() != '"')
-                    return syntaxError();
+                Token text = 0;
+                if (!tokens_.quotedValue(text)) {
+                    if (next() != '=' || next() != '"' || next() != STRING)
+                        return syntaxError();
+                    text = value_;
+                    if (next() != '"')
+                        return syntaxError();
+                }
                 call(Action::SetAttribute, attribute, text);
             }
             if (instruction || token == '/') {
