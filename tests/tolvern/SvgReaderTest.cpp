@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -333,6 +334,80 @@ TEST(SvgReader, EachFileOfAReaderIsTracedAsIfReadAlone) {
         ParsedDiagram own;
         alone.parse(readFile(folder + name + ".svg"), own);
         EXPECT_EQ(parsed.trace(), own.trace()) << name;
+    }
+}
+
+// The reader that traces nothing reads the grammar by hand: for every text, whole or broken anywhere, it
+// must make the calls, in the order, and give the result that the traced parser (bison's) does.
+TEST(SvgReader, UntracedParseMakesTheCallsOfTheTracedParse) {
+    if (!SvgReader(true).tracing())
+        GTEST_SKIP() << "standard error is the null device, so the reader does not trace";
+    auto compare = [](const std::string& text) {
+        SvgReader tracing(true);
+        SvgReader plain(false);
+        ParsedDiagram traced;
+        ParsedDiagram untraced;
+        tracing.parse(text, traced);
+        plain.parse(text, untraced);
+        ASSERT_EQ(untraced.result(), traced.result()) << text;
+        ASSERT_EQ(untraced.calls().size(), traced.calls().size()) << text;
+        for (size_t i = 0; i < traced.calls().size(); ++i) {
+            const ParsedDiagram::Call& u = untraced.calls()[i];
+            const ParsedDiagram::Call& t = traced.calls()[i];
+            ASSERT_TRUE(u.action == t.action && u.first == t.first && u.second == t.second)
+                << "call " << i << " of " << text;
+        }
+    };
+    const std::string diagram =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"630\" height=\"521\">\n"
+        "<g id=\"A3315l0r0w1h1x45y32\">\n"
+        "<rect x=\"52\" y=\"37\" rx=\"5\" style=\"fill:white\"/>\n"
+        "<text x=\"67\" y=\"48\" data-x=\"1\">START</text>\n"
+        "</g>\n"
+        "<!--declare,auto,int,low_15-->\n"
+        "<g id=\"S3317l0r1w1h1x135y96|big|1074\"><line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"></line>"
+        "<unknown a=\"b\"><polygon points=\"1,2 3,4\"/></unknown></g>\n"
+        "</svg>\n";
+    compare(diagram);
+    // Broken at every byte: cut off there, or without that byte.
+    for (size_t cut = 0; cut < diagram.size(); ++cut) {
+        compare(diagram.substr(0, cut));
+        compare(diagram.substr(0, cut) + diagram.substr(cut + 1));
+    }
+    // What a diagram never holds: tags out of place, values without quotes or empty, an instruction that
+    // ends as an element, elements nested past the limit.
+    const std::vector<std::string> texts = {
+        "", "text only", "</g>", "<g></g></g>", "<g>", "<g/ >", "<g x=1/>", "<g x=\"\"/>", "<g x \"1\"/>",
+        "<?xml a=\"1\"/>", "<?xml a=\"1\"?", "<g?>", "<!>", "<!-- a -- b -->", "<!-->", "<g></text>",
+        "<text>a<b>c</b>d</text>", "<g><?xml?></g>", "<g>< /g>", "<1g/>", "<g x=\"1\" x=\"2\"/>",
+        "<a:b c:d=\"1\"/>", std::string(70, '<') + "g", "<g " + std::string(300, ' ') + "/>",
+    };
+    for (const std::string& text : texts)
+        compare(text);
+    // Texts strung together at random from the pieces the scanner tells apart: known and unknown names,
+    // names that run on into others, every byte a tag treats alike, a NUL byte.
+    const std::vector<std::string> pieces = {
+        "<", ">", "/", "=", "?", "!", "\"", " ", "\t", "\n", "\r", "-", "1", "A", ":", "\xc3\xa9",
+        std::string(1, '\0'), "a", "g", "text", "texts", "line", "x", "x1", "x1y", "xlink:href", "xlink:",
+        "xlink:hrefs", "a::b", "id", "style", "polygon", "ellipse", "<!--", "-->", "<g id=\"", "\"/>", "</g>",
+        "<?xml ", "?>", "<text>", "</text>",
+    };
+    std::mt19937 random(20261217);
+    for (int n = 0; n < 4000; ++n) {
+        std::string text;
+        for (int k = static_cast<int>(random() % 24); k > 0; --k)
+            text += pieces[random() % pieces.size()];
+        compare(text);
+    }
+    std::string nested;
+    for (int depth = MAX_ELEMENT_DEPTH - 1; depth <= MAX_ELEMENT_DEPTH + 1; ++depth) {
+        nested.clear();
+        for (int i = 0; i < depth; ++i)
+            nested += "<g id=\"" + std::to_string(i) + "\">";
+        for (int i = 0; i < depth; ++i)
+            nested += "</g>";
+        compare(nested);
     }
 }
 

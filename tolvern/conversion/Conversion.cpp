@@ -3,6 +3,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <deque>
@@ -351,8 +352,9 @@ std::string Conversion::makeUniqueName(std::string name) {
 std::vector<bool> Conversion::topLevelSystems() const {
     // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
     // look-ups hold views of the model's own texts, which stay where they are while the model is only read.
-    std::unordered_map<std::string_view, std::vector<std::string_view>> childSystems;
-    std::unordered_set<std::string_view> namedElsewhere;
+    // Their order is never read: they are hashed by the conversion's own text hash.
+    std::unordered_map<std::string_view, std::vector<std::string_view>, TextHasher> childSystems;
+    std::unordered_set<std::string_view, TextHasher> namedElsewhere;
     for (const Element& e : elements) {
         if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
             e.block->system_key.empty())
@@ -368,7 +370,7 @@ std::vector<bool> Conversion::topLevelSystems() const {
     }
 
     std::vector<bool> top(system_names.size(), false);
-    std::unordered_set<std::string_view> reached;
+    std::unordered_set<std::string_view, TextHasher> reached;
     std::deque<std::string_view> pending;
     auto reachFrom = [&](std::string_view root) {
         pending.push_back(root);

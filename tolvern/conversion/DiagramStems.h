@@ -3,6 +3,8 @@
 // from the diagram's elements, or else from the stems the other diagrams name.
 #pragma once
 
+#include "conversion/TextHash.h"
+
 class Conversion;
 
 #include <string>
@@ -22,6 +24,7 @@ public:
     const std::vector<std::string>& sources() const { return known_; }
 
 private:
-    std::unordered_map<std::string, std::string> named_; // diagram file -> the stem its elements name
+    // Diagram file -> the stem its elements name.
+    std::unordered_map<std::string, std::string, TextHasher> named_;
     std::vector<std::string> known_;                     // every stem any element names
 };

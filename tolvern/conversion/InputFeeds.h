@@ -9,6 +9,8 @@
 // asks a new one.
 #pragma once
 
+#include "conversion/TextHash.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -108,5 +110,5 @@ private:
     void add(const std::string& block, Feed feed);
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, Chain> chains_;
+    std::unordered_map<std::string, Chain, TextHasher> chains_;
 };

@@ -8,6 +8,7 @@
 #include "conversion/DiagramLine.h"
 #include "conversion/InputFeeds.h"
 #include "tree/StatementTree.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <array>
@@ -805,10 +806,11 @@ private:
 
     Conversion& model_;
     StatementTree& tree_;
-    std::unordered_map<std::string, std::string> functions_;
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> declared_;
-    std::unordered_map<std::string, std::string> fileScope_;
-    std::unordered_map<std::string, InputFeeds> feeds_;
+    std::unordered_map<std::string, std::string, TextHasher> functions_;
+    using TypesByName = std::unordered_map<std::string, std::string, TextHasher>;
+    std::unordered_map<std::string, TypesByName, TextHasher> declared_;
+    std::unordered_map<std::string, std::string, TextHasher> fileScope_;
+    std::unordered_map<std::string, InputFeeds, TextHasher> feeds_;
     std::unordered_map<size_t, ValueType> types_;
     std::unordered_set<size_t> typing_;
 };

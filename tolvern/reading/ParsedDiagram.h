@@ -69,6 +69,8 @@ public:
     // The trace of this file, once parsed.
     std::string_view trace() const { return trace_.view(); }
     void setResult(int result) { result_ = result; }
+    // The parser's result: 0 accepted, 1 after a syntax error, 2 when its stack would grow past its maximum.
+    int result() const { return result_; }
     // The bytes its buffers hold, kept for the next file.
     size_t footprint() const;
 

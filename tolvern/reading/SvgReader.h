@@ -81,7 +81,8 @@ inline thread_local ParseTrace::Trace* svgActiveTrace = nullptr;
 // The grammar as the trace names it.
 ParseTrace::Grammar svgTraceGrammar();
 
-// The grammar without its trace (SvgParserUntraced.cpp), for a reader that does not trace.
+// The grammar read without a trace (SvgParserUntraced.cpp), for a reader that does not trace: the same
+// calls and result as yyparse for any text.
 int yyparseUntraced(yyscan_t scanner, SvgReader& reader);
 
 // Scanner entry points (SvgScanner.l).

@@ -9,6 +9,7 @@
 #include "rewrites/BlockEffects.h"
 #include "rewrites/ConditionalBranches.h"
 #include "tree/StatementTree.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,7 +45,7 @@ public:
 
 private:
     Conversion& model_;
-    std::unordered_map<std::string, InputFeeds> feeds_;
+    std::unordered_map<std::string, InputFeeds, TextHasher> feeds_;
 };
 
 // Whether the block, or a block inside it, may fault: divide or take a remainder by what may be 0, or take
@@ -83,7 +84,7 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
         std::set<std::string> callees;
     };
     std::map<std::string, Function> functions;
-    std::unordered_map<std::string, std::string> functionOf;
+    std::unordered_map<std::string, std::string, TextHasher> functionOf;
     // The blocks of a system stand together: their function is found once for the run of them.
     const Element* previous = nullptr;
     Function* function = nullptr;

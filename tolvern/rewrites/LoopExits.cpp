@@ -698,17 +698,17 @@ private:
     Conversion& model_;
     StatementTree& tree_;
     std::unordered_set<std::string> storeNames_;
-    std::unordered_map<std::string, int> nextStoreNumber_;
+    std::unordered_map<std::string, int, TextHasher> nextStoreNumber_;
     std::unordered_set<std::string> functionSystems_;
     // The return Outports that become writes of the function's result.
     std::unordered_set<size_t> passingPorts_;
     // The Outport of each return left in a body, by its diagram and line.
     std::map<std::pair<std::string, int32_t>, size_t> returnPorts_;
-    std::unordered_map<std::string, LoopStores> stores_;
+    std::unordered_map<std::string, LoopStores, TextHasher> stores_;
     // The case bodies, with a store, whose copies of another body's statements set that store at their top.
     std::set<std::pair<std::string, std::string>> resetBodies_;
     // The subsystem blocks by the key of their contents, made on first use.
-    std::unordered_map<std::string, std::vector<size_t>> holders_;
+    std::unordered_map<std::string, std::vector<size_t>, TextHasher> holders_;
     bool holdersIndexed_ = false;
     // The places of the blocks made here, and the place the blocks made next take.
     std::unordered_map<size_t, StatementPlace> madeAt_;

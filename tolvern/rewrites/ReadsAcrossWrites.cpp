@@ -5,12 +5,14 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/SharedText.h"
+#include "conversion/TextHash.h"
 #include "tree/StatementPlace.h"
 #include "tree/StatementTree.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -85,42 +87,56 @@ std::optional<StoreAccess> storeAccessOf(Conversion& model, const BlockPart& b) 
     return std::nullopt;
 }
 
-// The blocks, lines and data flow of one system.
+// The blocks, lines and data flow of one system. Its tables hold views of the model's names, which nothing
+// changes while the reads across writes are found, and are hashed by the conversion's own text hash: their
+// order is never read.
 class SystemFlow {
 public:
     SystemFlow(Conversion& model, const StatementTree& tree, const std::string& system)
         : model_(model), places_(tree.placesIn(model.elementsOfSystem(system))) {
-        for (size_t i : model.elementsOfSystem(system)) {
+        const std::vector<size_t>& members = model.elementsOfSystem(system);
+        blocks_.reserve(members.size());
+        for (size_t i : members) {
             const Element& e = model.elements[i];
             if (e.kind == BLOCK) {
                 blocks_.emplace(e.block->name, i);
                 if (std::optional<StoreAccess> access = storeAccessOf(model, *e.block))
                     accesses_.emplace(i, std::move(*access));
+            } else if (e.kind == LINE && !e.line->src_block.empty()) {
+                const LinePart& l = *e.line;
+                std::vector<std::string_view>* users = nullptr;
+                auto use = [&](const std::string& end) {
+                    if (end.empty())
+                        return;
+                    if (!users)
+                        users = &users_[l.src_block];
+                    users->push_back(end);
+                };
+                use(l.dst_block);
+                for (const BranchEntry& b : l.branch)
+                    use(b.dst_block);
             }
-            else if (e.kind == LINE && !e.line->src_block.empty())
-                for (const ReadEnd& end : endsOf(*e.line))
-                    users_[e.line->src_block].push_back(end.block);
         }
     }
 
-    std::optional<size_t> block(const std::string& name) const {
+    std::optional<size_t> block(std::string_view name) const {
         const auto found = blocks_.find(name);
         return found == blocks_.end() ? std::nullopt : std::optional<size_t>(found->second);
     }
 
     // Whether `from` feeds `to`, through any number of blocks.
-    bool feeds(const std::string& from, const std::string& to) const {
-        std::vector<std::string> open{from};
-        std::unordered_set<std::string> seen{from};
+    bool feeds(std::string_view from, std::string_view to) const {
+        std::vector<std::string_view> open{from};
+        std::unordered_set<std::string_view, TextHasher> seen{from};
         while (!open.empty()) {
-            const std::string at = std::move(open.back());
+            const std::string_view at = open.back();
             open.pop_back();
             if (at == to)
                 return true;
             const auto users = users_.find(at);
             if (users == users_.end())
                 continue;
-            for (const std::string& user : users->second)
+            for (const std::string_view user : users->second)
                 if (seen.insert(user).second)
                     open.push_back(user);
         }
@@ -159,8 +175,9 @@ public:
 private:
     const Conversion& model_;
     SystemPlaces places_;
-    std::unordered_map<std::string, size_t> blocks_;
-    std::unordered_map<std::string, std::vector<std::string>> users_;
+    std::unordered_map<std::string_view, size_t, TextHasher> blocks_;
+    // The blocks each block's lines lead to.
+    std::unordered_map<std::string_view, std::vector<std::string_view>, TextHasher> users_;
     std::unordered_map<size_t, StoreAccess> accesses_;
 };
 
@@ -302,7 +319,7 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
     // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
     // thousands of systems, whose flows together would outweigh the model. A system that writes no store
     // gets none.
-    std::unordered_map<std::string, size_t> lastLine;
+    std::unordered_map<std::string, size_t, TextHasher> lastLine;
     SharedText run;
     size_t* runLast = nullptr;
     for (size_t i = 0; i < count; ++i)
@@ -314,7 +331,7 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
             *runLast = i;
         }
     std::vector<ReadAcrossWrites> plan;
-    std::unordered_map<std::string, std::optional<SystemFlow>> flows;
+    std::unordered_map<std::string, std::optional<SystemFlow>, TextHasher> flows;
     run = SharedText();
     std::optional<SystemFlow>* runFlow = nullptr;
     size_t runLastLine = 0;

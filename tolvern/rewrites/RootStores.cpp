@@ -6,6 +6,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramStems.h"
 #include "conversion/ElementModel.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,7 +75,7 @@ public:
 private:
     std::string listedAbove(const std::string& system) const {
         std::string_view diagram = system;
-        std::unordered_set<std::string_view> passed{diagram};
+        std::unordered_set<std::string_view, TextHasher> passed{diagram};
         for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
              up = parents_.find(diagram)) {
             if (!passed.insert(up->second).second)
@@ -84,9 +85,9 @@ private:
         return std::string(diagram);
     }
 
-    std::unordered_set<std::string_view> listed_;
-    std::unordered_map<std::string_view, std::string_view> parents_;
-    std::unordered_map<std::string, std::string> diagrams_;
+    std::unordered_set<std::string_view, TextHasher> listed_;
+    std::unordered_map<std::string_view, std::string_view, TextHasher> parents_;
+    std::unordered_map<std::string, std::string, TextHasher> diagrams_;
     // Node-based, so the texts that keys_ points at stay where they are.
     std::unordered_set<std::string> functions_;
     std::unordered_map<std::string, const std::string*> keys_;
@@ -205,7 +206,7 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     // The variables of the file in the order of their first use, whether a node of their own names them
     // (those the writer gives a memory already), and the functions that use them.
     std::vector<std::string> order;
-    std::unordered_map<std::string, bool> namedByNode;
+    std::unordered_map<std::string, bool, TextHasher> namedByNode;
     std::set<std::pair<std::string, std::string>> warned;
     // A read the converter made inside a subsystem (a table's Selector) names no source; its diagram's
     // source then tells the function. Found once, only where a warning needs it.

@@ -4,6 +4,7 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/ElementModel.h"
+#include "conversion/TextHash.h"
 #include "tree/SystemContents.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ private:
         return cyclic;
     }
 
-    std::unordered_map<std::string_view, size_t> ids_;
+    std::unordered_map<std::string_view, size_t, TextHasher> ids_;
     std::vector<std::vector<size_t>> edges_;
     std::vector<bool> leads_;
 };

@@ -2,6 +2,7 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/TextHash.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 #include "tree/StatementTree.h"
@@ -159,7 +160,7 @@ public:
         // The statements after the If but its own, the boxes and the memories, by the If's place as the
         // tree read it; and what earlier joins made after it.
         const StatementPlace chooserPlace = statementPlace(*holding);
-        std::unordered_set<std::string_view> rest;
+        std::unordered_set<std::string_view, TextHasher> rest;
         bool returns = false;
         for (size_t i : members) {
             if (model_.elements[i].kind != BLOCK)
@@ -234,7 +235,7 @@ private:
     StatementTree& tree_;
     ReturnJoinPlan& plan_;
     // By the diagram the If stands in as read; a node's elements never move.
-    std::unordered_map<std::string, FunctionRests> functions_;
+    std::unordered_map<std::string, FunctionRests, TextHasher> functions_;
     std::unordered_set<std::string> handled_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <string_view>
@@ -130,7 +131,7 @@ std::string StatementTree::functionOf(const std::string& body) {
     std::vector<std::string_view> listed;
     listed.reserve(LISTED);
     listed.push_back(body);
-    std::unordered_set<std::string_view> seen;
+    std::unordered_set<std::string_view, TextHasher> seen;
     const std::string* at = &body;
     for (std::optional<size_t> up = holderOf(*at); up; up = holderOf(*at)) {
         at = &model_.elements[*up].system.str();

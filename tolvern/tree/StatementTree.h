@@ -24,6 +24,7 @@
 #include "conversion/Conversion.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
+#include "conversion/TextHash.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +99,7 @@ private:
         uint32_t index = 0;
         bool ofStatement = false;
     };
-    std::unordered_map<std::string, Holder> holders_;
+    std::unordered_map<std::string, Holder, TextHasher> holders_;
     // What came in since: the elements from `madeFrom_` on, among them the blocks of made systems, and the
     // statements from `heldFrom_` on. Filed only when asked, after reading: while the diagrams are read,
     // when the run holds the most, the tree keeps nothing of the blocks.
