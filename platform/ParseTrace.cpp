@@ -139,6 +139,10 @@ void Trace::handOn() {
         return;
     write(std::string_view(out_, used_));
     used_ = 0;
+    keepHandedOn();
+}
+
+void Trace::keepHandedOn() {
     // Lines handed on stay as they are: neither an entered state's line nor a token's shift written
     // ahead is taken back any more.
     enteredState_ = -1;
@@ -168,12 +172,10 @@ void Trace::handOnWholeBlocks(size_t bytes) {
     const size_t kept = used_ - whole;
     if (whole < directWriteSize || kept + bytes + chunk > room_)
         return handOn();
-    TextFile::writeAll(file, std::string_view(out_, whole));
+    write(std::string_view(out_, whole));
     std::memmove(out_, out_ + whole, kept);
     used_ = kept;
-    // As after any hand-on, nothing written ahead is taken back.
-    enteredState_ = -1;
-    shiftWritten_ = noShiftWritten;
+    keepHandedOn();
 }
 
 void Trace::putLong(std::string_view text) {

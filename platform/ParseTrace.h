@@ -367,6 +367,8 @@ private:
     static constexpr size_t fileBlock = gatheredSize;
     static constexpr size_t gatheredSpare = 1 << 13;
     void handOnWholeBlocks(size_t bytes);
+    // After text is handed on: what was written ahead of the parse is no longer taken back.
+    void keepHandedOn();
     std::unique_ptr<char[]> gathered_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;
