@@ -145,15 +145,20 @@ public:
         // Elements come in runs of one system: what ends where in the systems of a run is let go when the
         // run ends, as a model holds tens of thousands of systems whose feeds together would outweigh it.
         // A system met again is walked again.
+        // Whether the run's system is a shift's, asked once a run: the blocks of one system stand together.
         SharedText run;
+        bool runIsShift = false;
         for (size_t i = 0; i < count; ++i) {
             const Element& e = element(i);
-            if (e.kind != BLOCK || isShiftSystem(e.system.str()))
+            if (e.kind != BLOCK)
                 continue;
             if (run != e.system) {
                 feeds_.clear();
                 run = e.system;
+                runIsShift = isShiftSystem(run.str());
             }
+            if (runIsShift)
+                continue;
             const BlockPart& b = *e.block;
             switch (blockTypeOf(b.block_type)) {
             case BlockType::Product:
@@ -329,9 +334,50 @@ private:
     // The first line, or branch, in element order that ends at the input. A line whose source a rewrite
     // took away is never written: a read made again feeds its end.
     std::optional<Feed> feedOf(size_t block, int32_t port) {
-        for (const Feed& feed : feedsOf(element(block).system).into(element(block).block->name))
+        const Element& e = element(block);
+        const std::vector<size_t>& members = model_.elementsOfSystem(e.system.str());
+        if (members.size() <= FEW_MEMBERS)
+            return feedAmong(members, e.block->name, port);
+        for (const Feed& feed : feedsOf(e.system).into(e.block->name))
             if (feed.port == port && feed.sourced)
                 return feed;
+        return std::nullopt;
+    }
+
+    // Most systems are an operand's or a condition's few blocks, asked about two or three inputs: their
+    // elements are looked through at each question rather than filed once, which costs more than the
+    // questions. The answer is the feeds' own: the first end in element order (a line's branches in their
+    // order), from the last block of the system of the line's source name.
+    static constexpr size_t FEW_MEMBERS = 32;
+
+    std::optional<Feed> feedAmong(const std::vector<size_t>& members, const std::string& block, int32_t port) {
+        for (size_t i : members) {
+            const Element& e = element(i);
+            if (e.kind != LINE || e.line->src_block.empty())
+                continue;
+            const LinePart& l = *e.line;
+            std::optional<size_t> branch;
+            if (l.branch.empty()) {
+                if (l.dst_port != port || l.dst_block != block)
+                    continue;
+            } else {
+                for (size_t k = 0; k < l.branch.size() && !branch; ++k)
+                    if (l.branch[k].dst_port == port && l.branch[k].dst_block == block)
+                        branch = k;
+                if (!branch)
+                    continue;
+            }
+            Feed feed;
+            feed.line = i;
+            feed.branch = branch;
+            feed.port = port;
+            feed.sourced = true;
+            feed.sourcePort = l.src_port;
+            for (size_t s : members)
+                if (element(s).kind == BLOCK && element(s).block->name == l.src_block)
+                    feed.source = s;
+            return feed;
+        }
         return std::nullopt;
     }
 
