@@ -315,43 +315,42 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
         return model.elements[i].kind == LINE && !std::as_const(model.elements[i]).line->src_block.empty();
     };
     // Elements come in runs of one system, through copies of one text or equal texts made apart: a system's
-    // entries below are looked up once a run, and the copy of the text keeps the one compared against alive.
-    // A system's flow is made at its first line and kept up to its last, then let go: a model holds tens of
-    // thousands of systems, whose flows together would outweigh the model. A system that writes no store
-    // gets none.
-    std::unordered_map<std::string, size_t, TextHasher> lastLine;
-    SharedText run;
-    size_t* runLast = nullptr;
-    for (size_t i = 0; i < count; ++i)
-        if (looked(i)) {
-            if (!runLast || run != model.elements[i].system) {
-                run = model.elements[i].system;
-                runLast = &lastLine[run.str()];
-            }
-            *runLast = i;
-        }
+    // entry below is looked up once a run, and the copy of the text keeps the one compared against alive.
+    // A system's flow is made at its first line and kept up to its last, found among the system's elements
+    // then, and let go after it: a model holds tens of thousands of systems, whose flows together would
+    // outweigh the model. A system that writes no store gets none.
+    struct Open {
+        std::optional<SystemFlow> flow;
+        size_t lastLine = 0;
+    };
     std::vector<ReadAcrossWrites> plan;
-    std::unordered_map<std::string, std::optional<SystemFlow>, TextHasher> flows;
-    run = SharedText();
-    std::optional<SystemFlow>* runFlow = nullptr;
-    size_t runLastLine = 0;
+    std::unordered_map<std::string, Open, TextHasher> open;
+    SharedText run;
+    Open* runOpen = nullptr;
     for (size_t i = 0; i < count; ++i) {
         if (!looked(i))
             continue;
-        if (!runFlow || run != model.elements[i].system) {
+        if (!runOpen || run != model.elements[i].system) {
             run = model.elements[i].system;
-            const auto [flow, made] = flows.try_emplace(run.str());
-            if (made && writesAStore(model, run.str()))
-                flow->second.emplace(model, tree, run.str());
-            runFlow = &flow->second;
-            runLastLine = lastLine[run.str()];
+            const auto [entry, made] = open.try_emplace(run.str());
+            runOpen = &entry->second;
+            if (made) {
+                const std::vector<size_t>& members = model.elementsOfSystem(run.str());
+                for (auto m = members.rbegin(); m != members.rend(); ++m)
+                    if (looked(*m)) {
+                        runOpen->lastLine = *m;
+                        break;
+                    }
+                if (writesAStore(model, run.str()))
+                    runOpen->flow.emplace(model, tree, run.str());
+            }
         }
-        if (*runFlow)
-            if (std::optional<ReadAcrossWrites> decided = decideAt(model, **runFlow, i))
+        if (runOpen->flow)
+            if (std::optional<ReadAcrossWrites> decided = decideAt(model, *runOpen->flow, i))
                 plan.push_back(std::move(*decided));
-        if (runLastLine == i) {
-            flows.erase(run.str());
-            runFlow = nullptr;
+        if (runOpen->lastLine == i) {
+            open.erase(run.str());
+            runOpen = nullptr;
         }
     }
     return plan;

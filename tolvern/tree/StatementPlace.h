@@ -12,7 +12,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Conversion;
@@ -50,7 +50,10 @@ public:
     StatementPlace of(size_t block) const;
 
 private:
+    using Placed = std::pair<size_t, StatementPlace>;
+    static bool byElement(const Placed& a, const Placed& b) { return a.first < b.first; }
+
     const Conversion& model_;
-    // The blocks whose place is not their own node's line and number.
-    std::unordered_map<size_t, StatementPlace> placed_;
+    // The blocks whose place is not their own node's line and number, by element index in ascending order.
+    std::vector<Placed> placed_;
 };
