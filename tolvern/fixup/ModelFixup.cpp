@@ -124,7 +124,9 @@ void passArguments(Conversion& model, const std::vector<size_t>& children, const
 }
 
 void fixSubSystem(Conversion& model, size_t at) {
-    const BlockPart block = *model.elements[at].block;
+    // Read in place: appending an element moves no other, and the block's own ports are only written below,
+    // after they were read.
+    const BlockPart& block = *std::as_const(model.elements[at]).block;
     // A copy: the port blocks below may join this very list.
     const std::vector<size_t> children = model.elementsOfSystem(block.system_key);
 
@@ -245,13 +247,18 @@ void modifyModel(Conversion& model, StatementTree& tree) {
     model.console.say("done\n");
 }
 
+// How many elements the fix-up handles between two looks for the stop file: a few microseconds' work.
+constexpr size_t STOP_CHECK_STRIDE = 64;
+
 void fixupElements(Conversion& model) {
     const FirstLeaving firstLeaving(model.elements);
     // The port blocks the pass appends are no iterators.
     const ForIteratorSystems forIterators(model);
 
     for (size_t i = 0; i < model.elements.size(); ++i) {
-        model.stopFile.check(model.console);
+        // Every few elements: a look at the clock per element would cost more than the element's fix-up.
+        if (i % STOP_CHECK_STRIDE == 0)
+            model.stopFile.check(model.console);
         if (model.elements[i].kind == LINE)
             shortenLineEnds(*model.elements[i].line);
 
