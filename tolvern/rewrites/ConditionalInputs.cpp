@@ -85,14 +85,14 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
     };
     std::map<std::string, Function> functions;
     std::unordered_map<std::string, std::string, TextHasher> functionOf;
-    // The blocks of a system stand together: their function is found once for the run of them.
+    // The blocks of a system stand together: their function is found once for the run of them, which goes
+    // on through equal texts made apart (a system's blocks the passes appended, a source file's name).
     const Element* previous = nullptr;
     Function* function = nullptr;
     for (const Element& e : model.elements) {
         if (e.kind != BLOCK || e.system.empty())
             continue;
-        if (!previous || !e.system.sharesBodyWith(previous->system) ||
-            !e.source_file.sharesBodyWith(previous->source_file)) {
+        if (!previous || e.system != previous->system || e.source_file != previous->source_file) {
             auto known = functionOf.find(e.system);
             if (known == functionOf.end())
                 known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
