@@ -7,6 +7,7 @@
 #include "conversion/DiagramStems.h"
 #include "conversion/ElementModel.h"
 #include "conversion/TextHash.h"
+#include "tree/PassedSystems.h"
 
 #include <algorithm>
 #include <cctype>
@@ -75,10 +76,10 @@ public:
 private:
     std::string listedAbove(const std::string& system) const {
         std::string_view diagram = system;
-        std::unordered_set<std::string_view, TextHasher> passed{diagram};
+        PassedSystems passed(diagram);
         for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
              up = parents_.find(diagram)) {
-            if (!passed.insert(up->second).second)
+            if (!passed.pass(up->second))
                 break;
             diagram = up->second;
         }
@@ -139,8 +140,7 @@ std::vector<StoreBlock> storeBlocks(Conversion& model) {
     return blocks;
 }
 
-void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys,
-                       std::unordered_set<std::string>& taken) {
+void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, FunctionKeys& keys) {
     // Only the names some function declares static are looked at: most programs have none, and the
     // tables below would otherwise hold an entry for nearly every store of the model.
     std::unordered_set<std::string> staticNames;
@@ -149,6 +149,12 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
             staticNames.insert(d.name);
     if (staticNames.empty())
         return;
+    // The names a shared store must not take: every store's and every variable's of the files.
+    std::unordered_set<std::string> taken;
+    for (const StoreBlock& s : blocks)
+        taken.emplace(s.base);
+    for (const auto& [name, value] : model.fileScopeValues)
+        taken.insert(name);
     // How many diagrams of each function declare each name: a name declared again in another block of the
     // function would need the nesting of the blocks to tell its stores apart, and keeps its memories.
     std::map<std::pair<std::string, std::string>, int> declared;
@@ -250,13 +256,8 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
 void gatherRootStores(Conversion& model) {
     std::vector<StoreBlock> blocks = storeBlocks(model);
     FunctionKeys keys(model);
-    std::unordered_set<std::string> taken;
-    for (const StoreBlock& s : blocks)
-        taken.emplace(s.base);
-    for (const auto& [name, value] : model.fileScopeValues)
-        taken.insert(name);
     const size_t before = model.rootStores.size();
-    shareStaticStores(model, blocks, keys, taken);
+    shareStaticStores(model, blocks, keys);
     std::unordered_set<std::string> staticNames;
     for (size_t i = before; i < model.rootStores.size(); ++i)
         staticNames.insert(model.rootStores[i].name);

@@ -3,6 +3,7 @@
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
 #include "conversion/TextHash.h"
+#include "tree/PassedSystems.h"
 
 #include <algorithm>
 #include <string_view>
@@ -124,27 +125,13 @@ std::optional<std::vector<std::string>> StatementTree::pathToFunction(const std:
 }
 
 std::string StatementTree::functionOf(const std::string& body) {
-    // A walk is a step per nested statement, mostly a few: the systems met are searched in a short list, and
-    // only a long walk (deep nesting, or a cycle of subsystems) goes on with a set. Each points at a text of
-    // the model or at `body`, which stay where they are.
-    constexpr size_t LISTED = 16;
-    std::vector<std::string_view> listed;
-    listed.reserve(LISTED);
-    listed.push_back(body);
-    std::unordered_set<std::string_view, TextHasher> seen;
+    // Each system passed points at a text of the model or at `body`, which stay where they are.
+    PassedSystems passed(body);
     const std::string* at = &body;
     for (std::optional<size_t> up = holderOf(*at); up; up = holderOf(*at)) {
         at = &model_.elements[*up].system.str();
-        const std::string_view text = *at;
-        if (listed.size() < LISTED) {
-            if (std::find(listed.begin(), listed.end(), text) != listed.end())
-                break;
-            listed.push_back(text);
-            if (listed.size() == LISTED)
-                seen.insert(listed.begin(), listed.end());
-        } else if (!seen.insert(text).second) {
+        if (!passed.pass(*at))
             break;
-        }
     }
     return *at;
 }
