@@ -142,10 +142,11 @@ public:
     void run() {
         resolveCastTypes();
         const size_t count = model_.elements.size();
-        // Elements come in runs of one system: what ends where in the systems of a run is let go when the
-        // run ends, as a model holds tens of thousands of systems whose feeds together would outweigh it.
-        // A system met again is walked again.
-        // Whether the run's system is a shift's, asked once a run: the blocks of one system stand together.
+        // Elements come in runs of one system, and a function's diagram comes back between the runs of the
+        // operands and conditions made inside it: what ends where in a few systems of many elements (the only
+        // ones filed, see feedOf) is kept across runs, and let go when more are, as a model holds tens of
+        // thousands of systems whose feeds together would outweigh it. A system met again after is walked
+        // again. Whether the run's system is a shift's is asked once a run.
         SharedText run;
         bool runIsShift = false;
         for (size_t i = 0; i < count; ++i) {
@@ -153,7 +154,8 @@ public:
             if (e.kind != BLOCK)
                 continue;
             if (run != e.system) {
-                feeds_.clear();
+                if (feeds_.size() >= KEPT_FEEDS)
+                    feeds_.clear();
                 run = e.system;
                 runIsShift = isShiftSystem(run.str());
             }
@@ -349,6 +351,8 @@ private:
     // questions. The answer is the feeds' own: the first end in element order (a line's branches in their
     // order), from the last block of the system of the line's source name.
     static constexpr size_t FEW_MEMBERS = 32;
+    // How many systems' feeds are kept across runs.
+    static constexpr size_t KEPT_FEEDS = 8;
 
     std::optional<Feed> feedAmong(const std::vector<size_t>& members, const std::string& block, int32_t port) {
         for (size_t i : members) {

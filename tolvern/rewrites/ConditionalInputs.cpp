@@ -86,20 +86,30 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
     std::map<std::string, Function> functions;
     std::unordered_map<std::string, std::string, TextHasher> functionOf;
     // The blocks of a system stand together: their function is found once for the run of them, which goes
-    // on through equal texts made apart (a system's blocks the passes appended, a source file's name).
-    const Element* previous = nullptr;
-    Function* function = nullptr;
+    // on through equal texts made apart (a system's blocks the passes appended, a source file's name). The
+    // blocks the converter made beside those drawn name no source, so the runs of the last two pairs of a
+    // system and a source are kept.
+    struct Run {
+        const Element* first = nullptr;
+        Function* function = nullptr;
+        bool holds(const Element& e) const {
+            return first && e.system == first->system && e.source_file == first->source_file;
+        }
+    };
+    Run last, before;
     for (const Element& e : model.elements) {
         if (e.kind != BLOCK || e.system.empty())
             continue;
-        if (!previous || e.system != previous->system || e.source_file != previous->source_file) {
-            auto known = functionOf.find(e.system);
-            if (known == functionOf.end())
-                known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
-            function = &functions[functionOfOwnDiagram(known->second, e.source_file)];
+        if (!last.holds(e)) {
+            std::swap(last, before);
+            if (!last.holds(e)) {
+                auto known = functionOf.find(e.system);
+                if (known == functionOf.end())
+                    known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
+                last = {&e, &functions[functionOfOwnDiagram(known->second, e.source_file)]};
+            }
         }
-        previous = &e;
-        Function& f = *function;
+        Function& f = *last.function;
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)
             f.declared.insert(e.block->data_store_name.str());
