@@ -429,6 +429,8 @@ private:
         // else; otherwise those statements read again. Any other line between the rest and what stays
         // keeps the rest where it is.
         std::unordered_map<std::string_view, size_t, TextHasher> blocks;
+        // Sized once: it holds every block of the system.
+        blocks.reserve(members.size());
         for (size_t i : members)
             if (model_.elements[i].kind == BLOCK)
                 blocks.emplace(std::as_const(model_.elements[i]).block->name, i);

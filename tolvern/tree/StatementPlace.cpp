@@ -18,8 +18,15 @@ SystemPlaces::SystemPlaces(const Conversion& model, const std::vector<size_t>& m
     // place is not their own: a system's few dozen blocks, asked about a few times each.
     const size_t count = members.size();
     std::vector<std::optional<StatementPlace>> moved(count);
-    // Views of the block names, which stay where they are while the places are found.
-    std::unordered_map<std::string_view, size_t, TextHasher> blocks;
+    // The blocks by the hash of their names, then by position, as views of the names, which stay where
+    // they are while the places are found: a name borne twice is the first block's. Sorted once rather than
+    // filed node by node, as a system is looked at once and most are a few dozen elements.
+    struct Named {
+        uint64_t hash;
+        size_t at;
+        std::string_view name;
+    };
+    std::vector<Named> blocks;
     blocks.reserve(count);
     // A node the analyser gives no line (a switch) stands on the line of the statement drawn before it; its
     // number then orders it after that statement's nodes.
@@ -28,12 +35,23 @@ SystemPlaces::SystemPlaces(const Conversion& model, const std::vector<size_t>& m
         if (model.elements[members[at]].kind != BLOCK)
             continue;
         const BlockPart& b = *std::as_const(model.elements[members[at]]).block;
-        blocks.emplace(b.name, at);
+        blocks.push_back({textHash(b.name), at, b.name});
         if (b.src_line != 0)
             lastLine = b.src_line;
         else if (b.node_kind != 0)
             moved[at] = StatementPlace{lastLine, b.node_no, 0};
     }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const Named& a, const Named& b) { return a.hash != b.hash ? a.hash < b.hash : a.at < b.at; });
+    auto blockNamed = [&](std::string_view name) -> size_t {
+        const uint64_t hash = textHash(name);
+        auto found = std::lower_bound(blocks.begin(), blocks.end(), hash,
+                                      [](const Named& a, uint64_t h) { return a.hash < h; });
+        for (; found != blocks.end() && found->hash == hash; ++found)
+            if (found->name == name)
+                return found->at;
+        return SIZE_MAX;
+    };
     auto placed = [&](size_t at) {
         return moved[at] || std::as_const(model.elements[members[at]]).block->src_line != 0;
     };
@@ -47,17 +65,16 @@ SystemPlaces::SystemPlaces(const Conversion& model, const std::vector<size_t>& m
     auto join = [&](size_t source, std::string_view end) {
         if (source == SIZE_MAX)
             return;
-        if (const auto to = blocks.find(end); to != blocks.end()) {
-            joins.emplace_back(source, to->second);
-            joins.emplace_back(to->second, source);
+        if (const size_t to = blockNamed(end); to != SIZE_MAX) {
+            joins.emplace_back(source, to);
+            joins.emplace_back(to, source);
         }
     };
     for (size_t i : members) {
         if (model.elements[i].kind != LINE)
             continue;
         const LinePart& l = *std::as_const(model.elements[i]).line;
-        const auto from = blocks.find(l.src_block);
-        const size_t source = from == blocks.end() ? SIZE_MAX : from->second;
+        const size_t source = blockNamed(l.src_block);
         join(source, l.dst_block);
         for (const BranchEntry& b : l.branch)
             join(source, b.dst_block);
