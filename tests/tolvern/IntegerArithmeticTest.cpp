@@ -58,6 +58,11 @@ public:
         model_.elements[write].block->data_store_name = variable;
         addLine(model_, value, write, 1, 1);
     }
+    // Numbers that feed nothing, so that the function's diagram holds `count` more elements.
+    void pad(int count) {
+        for (int k = 0; k < count; ++k)
+            number(std::to_string(1000 + k));
+    }
     void output(size_t value) {
         const size_t out = add("Outport", "Out", {1, 0});
         model_.elements[out].block->port = 1;
@@ -137,6 +142,17 @@ TEST_P(IntegerArithmetic, ConvertsWhereCConverts) {
     GetParam().build(d);
     EXPECT_EQ(d.conversions(), GetParam().conversions);
     EXPECT_EQ(modelProblems(writtenModel(d.converted())), std::vector<std::string>());
+}
+
+// What feeds an input is found among a small system's elements at each question, and filed once for a
+// system of many: the same statement in a diagram of many more elements is converted alike.
+TEST_P(IntegerArithmetic, ConvertsAlikeInADiagramOfManyElements) {
+    Diagram d;
+    for (const auto& [name, type] : GetParam().declared)
+        d.declare(name, type);
+    d.pad(40);
+    GetParam().build(d);
+    EXPECT_EQ(d.conversions(), GetParam().conversions);
 }
 
 const ArithmeticCase CASES[] = {
