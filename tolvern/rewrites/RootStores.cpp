@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,9 +57,9 @@ public:
         return key;
     }
     // The same for an element's system: the store blocks of a system stand together, so the key of the
-    // system asked last is kept without a look-up.
+    // system asked last is kept without a look-up, through equal texts made apart too.
     const std::string& of(const SharedText& system) {
-        if (!lastKey_ || !system.sharesBodyWith(lastSystem_)) {
+        if (!lastKey_ || system != lastSystem_) {
             lastKey_ = &of(system.str());
             lastSystem_ = system;
         }
@@ -201,11 +202,22 @@ void shareStaticStores(Conversion& model, std::vector<StoreBlock>& blocks, Funct
     }
 }
 
+// A store of a function: the function's key, held once by FunctionKeys, and a view of the store's name.
+using FunctionStore = std::pair<const std::string*, std::string_view>;
+
+struct FunctionStoreHash {
+    size_t operator()(const FunctionStore& store) const {
+        // The key's address stands for its text: one function, one key.
+        return static_cast<size_t>(textHash(store.second) ^
+                                   (reinterpret_cast<uintptr_t>(store.first) * 0x9E3779B97F4A7C15ULL));
+    }
+};
+
 void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& blocks, FunctionKeys& keys,
                          const std::unordered_set<std::string>& staticNames) {
     // By the function's key, which FunctionKeys holds once, and the view of the block's base name: an entry
-    // for nearly every memory of the model, so no texts are copied into it.
-    std::set<std::pair<const std::string*, std::string_view>> declared;
+    // for nearly every memory of the model, so no texts are copied into it. Its order is never read.
+    std::unordered_set<FunctionStore, FunctionStoreHash> declared;
     for (const StoreBlock& s : blocks)
         if (s.type == BlockType::DataStoreMemory && !Conversion::isSetAside(model.elements[s.index].system.str()))
             declared.emplace(&keys.of(model.elements[s.index].system), s.base);
