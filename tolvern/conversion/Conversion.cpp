@@ -6,6 +6,7 @@
 #include "conversion/TextHash.h"
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -52,7 +53,14 @@ std::string nextName(const std::string& name) {
     int64_t number = 0;
     for (size_t i = hash + 1; i < name.size() && name[i] >= '0' && name[i] <= '9' && number < INT32_MAX; ++i)
         number = number * 10 + (name[i] - '0');
-    return name.substr(0, hash + 1) + std::to_string(number + 1);
+    // Made in one text of its final length: a walk makes a new name for nearly every block it names.
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, number + 1).ptr;
+    std::string next;
+    next.reserve(hash + 1 + static_cast<size_t>(end - digits));
+    next.append(name, 0, hash + 1);
+    next.append(digits, static_cast<size_t>(end - digits));
+    return next;
 }
 
 } // namespace
@@ -316,7 +324,7 @@ Conversion::Named& Conversion::named(std::string_view name) {
 
 Conversion::Named& Conversion::successorOf(Named& name) {
     if (!name.second.successor)
-        name.second.successor = &named(nextName(name.first));
+        name.second.successor = &index_.byName.entry(nextName(name.first));
     return *name.second.successor;
 }
 
