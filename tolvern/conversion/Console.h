@@ -36,17 +36,23 @@ public:
     const std::set<std::string, std::less<>>& warnedFunctions() const { return warnedFunctions_; }
 
 private:
-    void put(std::ostream& stream, std::optional<bool>& flush, std::string_view text);
+    // How a stream takes its texts (see below).
+    struct Delivery {
+        bool flush = false;
+        bool discard = false;
+    };
+    void put(std::ostream& stream, std::optional<Delivery>& delivery, std::string_view text);
     // Ends the error stream's open progress line before a message.
     void startErrorLine();
 
     std::ostream* out_;
     std::ostream* err_;
-    // Whether each text is flushed at once: only where someone may watch it come, on a terminal. A log
-    // file gets the texts in large pieces, not in two system calls per diagram file. Decided at the first
-    // text.
-    std::optional<bool> flushOut_;
-    std::optional<bool> flushErr_;
+    // How each stream takes its texts, decided at its first text: whether each is flushed at once (only
+    // where someone may watch it come, on a terminal; a log file gets the texts in large pieces, not in
+    // two system calls per diagram file), and whether it is written at all (not to the null device, where
+    // the standard error's flush after every text would cost a system call each for nothing).
+    std::optional<Delivery> outDelivery_;
+    std::optional<Delivery> errDelivery_;
     std::function<void()> beforeWrite_;
     bool errorLineOpen_ = false; // the error stream's last text did not end its line
     int warnings_ = 0;

@@ -6,6 +6,7 @@
 #include "conversion/TextHash.h"
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -52,7 +53,14 @@ std::string nextName(const std::string& name) {
     int64_t number = 0;
     for (size_t i = hash + 1; i < name.size() && name[i] >= '0' && name[i] <= '9' && number < INT32_MAX; ++i)
         number = number * 10 + (name[i] - '0');
-    return name.substr(0, hash + 1) + std::to_string(number + 1);
+    // Made in one text of its final length: a walk makes a new name for nearly every block it names.
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, number + 1).ptr;
+    std::string next;
+    next.reserve(hash + 1 + static_cast<size_t>(end - digits));
+    next.append(name, 0, hash + 1);
+    next.append(digits, static_cast<size_t>(end - digits));
+    return next;
 }
 
 } // namespace
@@ -292,7 +300,7 @@ Conversion::NameEntry& Conversion::walkData(Named& name, uint32_t epoch) {
     return entry;
 }
 
-uint32_t Conversion::familyEpoch(const std::string& name) const {
+uint32_t Conversion::familyEpoch(std::string_view name) const {
     if (familyEpochs_.size() == 0)
         return 1;
     const auto* found = familyEpochs_.find(familyOf(name));
@@ -310,23 +318,34 @@ void Conversion::forgetWalks(const std::string& name) {
     }
 }
 
-Conversion::Named& Conversion::named(std::string name) {
-    return index_.byName.entry(std::move(name));
+Conversion::Named& Conversion::named(std::string_view name) {
+    return index_.byName.entryFor(name);
 }
 
-std::string Conversion::makeUniqueName(std::string name) {
+Conversion::Named& Conversion::successorOf(Named& name) {
+    if (!name.second.successor)
+        name.second.successor = &index_.byName.entry(nextName(name.first));
+    return *name.second.successor;
+}
+
+const std::string& Conversion::makeUniqueName(std::string_view name) {
     // Equivalent to the walk: the first element at or after `from` that bears the current name renames it.
     // Names are held by their entries in the name index, whose addresses never change.
     catchUp();
     const uint32_t epoch = familyEpoch(name);
-    Named& origin = named(std::move(name));
+    Named*& recentOrigin =
+        recent_.origins[(name.size() * 31 + (name.empty() ? 0 : static_cast<unsigned char>(name[name.size() / 2]))) %
+                        recent_.origins.size()];
+    if (!recentOrigin || recentOrigin->first != name)
+        recentOrigin = &named(name);
+    Named& origin = *recentOrigin;
     Named* current = walkData(origin, epoch).walked ? origin.second.walkEnd : &origin;
     size_t from = origin.second.walked ? origin.second.walkFrom : 0;
     for (;;) {
         NameEntry& at = walkData(*current, epoch);
         if (at.passed && at.passedFrom == from && at.passedBy != &origin) {
             NameEntry& earlier = walkData(*at.passedBy, epoch);
-            current = earlier.walked ? earlier.walkEnd : &named(std::string());
+            current = earlier.walked ? earlier.walkEnd : &named(std::string_view());
             from = earlier.walked ? earlier.walkFrom : 0;
         } else {
             at.passed = true;
@@ -338,7 +357,7 @@ std::string Conversion::makeUniqueName(std::string name) {
         if (next == bearers.end())
             break;
         from = *next + 1;
-        current = &named(nextName(current->first));
+        current = &successorOf(*current);
     }
     NameEntry& walk = walkData(origin, epoch);
     walk.walked = true;
@@ -349,50 +368,86 @@ std::string Conversion::makeUniqueName(std::string name) {
     return current->first;
 }
 
+void Conversion::keepTopLevelSystems() {
+    keptTopLevel_.reset();
+    keptTopLevel_ = topLevelSystems();
+}
+
+void Conversion::forgetTopLevelSystems() {
+    keptTopLevel_.reset();
+}
+
 std::vector<bool> Conversion::topLevelSystems() const {
+    if (keptTopLevel_)
+        return *keptTopLevel_;
     // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
-    // look-ups hold views of the model's own texts, which stay where they are while the model is only read.
-    // Their order is never read: they are hashed by the conversion's own text hash.
-    std::unordered_map<std::string_view, std::vector<std::string_view>, TextHasher> childSystems;
-    std::unordered_set<std::string_view, TextHasher> namedElsewhere;
+    // systems are numbered by a table of views of the model's own texts, which stay where they are while
+    // the model is only read; the numbers index the lists of children and the marks.
+    struct ViewKeying {
+        using View = std::string_view;
+        static uint64_t tag(std::string_view text) { return textHash(text); }
+        static bool same(std::string_view key, std::string_view text) { return key == text; }
+        static uint64_t spread(uint64_t hash) { return hash; }
+    };
+    StableTable<std::string_view, uint32_t, ViewKeying> numbers;
+    std::vector<std::vector<uint32_t>> childSystems;
+    std::vector<char> namedElsewhere;
+    auto numberOf = [&](std::string_view system) {
+        auto& entry = numbers.entry(system);
+        if (entry.second == 0) {
+            entry.second = static_cast<uint32_t>(numbers.size());
+            childSystems.emplace_back();
+            namedElsewhere.push_back(0);
+        }
+        return entry.second - 1;
+    };
     for (const Element& e : elements) {
         if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem ||
             e.block->system_key.empty())
             continue;
         const std::string_view system = e.system.str();
         const std::string_view key = e.block->system_key.view();
-        std::vector<std::string_view>& children = childSystems[system];
+        const uint32_t holder = numberOf(system);
         for (const std::string_view filed : {key, withoutCopyNumber(key)}) {
-            children.push_back(filed);
+            const uint32_t child = numberOf(filed);
+            childSystems[holder].push_back(child);
             if (filed != system)
-                namedElsewhere.insert(filed);
+                namedElsewhere[child] = 1;
         }
     }
 
     std::vector<bool> top(system_names.size(), false);
-    std::unordered_set<std::string_view, TextHasher> reached;
-    std::deque<std::string_view> pending;
-    auto reachFrom = [&](std::string_view root) {
+    // A file no SubSystem names has no number: nothing names it elsewhere and it holds no children.
+    std::vector<uint32_t> fileNumbers(system_names.size(), UINT32_MAX);
+    for (size_t i = 0; i < system_names.size(); ++i)
+        if (const auto* found = numbers.find(system_names[i].str()))
+            fileNumbers[i] = found->second - 1;
+    std::vector<char> reached(childSystems.size(), 0);
+    std::vector<uint32_t> pending;
+    auto reachFrom = [&](uint32_t root) {
+        if (root == UINT32_MAX)
+            return;
         pending.push_back(root);
         while (!pending.empty()) {
-            const std::string_view system = pending.front();
-            pending.pop_front();
-            if (!reached.insert(system).second)
+            const uint32_t system = pending.back();
+            pending.pop_back();
+            if (reached[system])
                 continue;
-            if (auto children = childSystems.find(system); children != childSystems.end())
-                for (const std::string_view child : children->second)
-                    pending.push_back(child);
+            reached[system] = 1;
+            for (const uint32_t child : childSystems[system])
+                pending.push_back(child);
         }
     };
+    // A file without a number is reached by nothing, and put at the top in the first round.
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!namedElsewhere.count(system_names[i].str())) {
+        if (fileNumbers[i] == UINT32_MAX || !namedElsewhere[fileNumbers[i]]) {
             top[i] = true;
-            reachFrom(system_names[i].str());
+            reachFrom(fileNumbers[i]);
         }
     for (size_t i = 0; i < system_names.size(); ++i)
-        if (!reached.count(system_names[i].str())) {
+        if (fileNumbers[i] != UINT32_MAX && !reached[fileNumbers[i]]) {
             top[i] = true;
-            reachFrom(system_names[i].str());
+            reachFrom(fileNumbers[i]);
         }
     return top;
 }

@@ -13,12 +13,14 @@
 #include "conversion/SharedText.h"
 #include "conversion/TagRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -206,7 +208,8 @@ public:
 
     // Makes a block name differ from the names of the elements, walking them once in order: each element
     // that bears the name at hand turns it into the next one ("X" -> "X#2", "X#2" -> "X#3").
-    std::string makeUniqueName(std::string name);
+    // The name stays where the conversion keeps it as long as the conversion lives.
+    const std::string& makeUniqueName(std::string_view name);
 
     // For every entry of system_names: whether the diagram file is a system at the top of the model. A
     // file is a body or a callee only when a SubSystem of another system files its children under the
@@ -214,6 +217,11 @@ public:
     // diagram is lost.
     std::vector<bool> topLevelSystems() const;
     bool isTopLevelSystem(const std::string& fileName) const;
+    // Keeps the answer of topLevelSystems, a walk of every element, for a stretch of the run in which
+    // nothing adds a SubSystem or changes one's type, key or system (the check for recursive calls and the
+    // writer both ask), until forgetTopLevelSystems.
+    void keepTopLevelSystems();
+    void forgetTopLevelSystems();
 
     // Record `index` of the current group, made when it does not exist yet. Asked for every attribute read,
     // so the common case is inline.
@@ -241,10 +249,12 @@ private:
         NameEntry() = default;
         // A copy leaves the walks behind: they point at the entries they came from. Losing them only costs
         // a longer next walk.
+        // The successor is left behind too, as it points into the other table.
         NameEntry(const NameEntry& other) : elements(other.elements) {}
         NameEntry& operator=(const NameEntry& other) {
             elements = other.elements;
             walkEpoch = 0;
+            successor = nullptr;
             return *this;
         }
 
@@ -255,6 +265,9 @@ private:
         // The walk that went through this name last, and the position it stood at then: a later walk that
         // reaches this name at the same position goes the same way and can go on where that walk stopped.
         Named* passedBy = nullptr;
+        // The entry of the name a walk turns this one into ("X" -> "X#2"), made at the first walk that
+        // steps on from here: later walks step on without making the text and looking it up again.
+        Named* successor = nullptr;
         // Positions and epochs in 32 bits, flags beside them: a model holds an entry for nearly every block,
         // and a list of elements could not be indexed past 2^32 records anyway.
         uint32_t walkFrom = 0;
@@ -296,10 +309,12 @@ private:
     // The epoch of the walks of the names that share `name`'s text before its first '#': a walk only ever
     // goes through names of one such family, so a reordering forgets the walks of the families it
     // reorders and no others.
-    uint32_t familyEpoch(const std::string& name) const;
+    uint32_t familyEpoch(std::string_view name) const;
     // Forgets every walk of `name`'s family.
     void forgetWalks(const std::string& name);
-    Named& named(std::string name);
+    Named& named(std::string_view name);
+    // The entry of the name a walk turns `name` into.
+    Named& successorOf(Named& name);
 
     // The entries indexed last, which the next element mostly goes to again: the name just made unique, the
     // empty name of every line, the node of the block before. They point into index_, so a copy of the
@@ -310,9 +325,14 @@ private:
         RecentEntries& operator=(const RecentEntries&) {
             name = noName = nullptr;
             node = nullptr;
+            origins.fill(nullptr);
             return *this;
         }
 
+        // The names made unique lately, in a slot chosen by a few of their characters: they are mostly a
+        // few texts (a constant's, a store's, a sum's), whose entries are then found without a look-up in a
+        // table that holds an entry for nearly every block.
+        std::array<Named*, 16> origins{};
         Named* name = nullptr;
         Named* noName = nullptr;
         uint64_t nodeKey = 0;
@@ -333,4 +353,6 @@ private:
     uint32_t lastSystemId_ = 0;
     // Records handed out since they were last emptied; the ones after them are empty.
     size_t tagRecordsUsed_ = 0;
+    // The answer of topLevelSystems while it is kept.
+    std::optional<std::vector<bool>> keptTopLevel_;
 };

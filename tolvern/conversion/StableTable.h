@@ -49,14 +49,17 @@ public:
         const uint64_t tag = Keying::tag(key);
         if (Entry* found = find(key, tag))
             return *found;
-        if (tooFull(entries_.size() + 1, slots_.size()))
-            rebuild(slots_.empty() ? 16 : slots_.size() * 2);
-        Entry& made = entries_.add(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                                   std::forward_as_tuple());
-        place({tag, &made});
-        return made;
+        return insert(tag, std::move(key));
     }
     Value& operator[](Key key) { return entry(std::move(key)).second; }
+    // The same, for a key given as a view: the key is made from it only when its entry is made, so a
+    // look-up that finds the entry copies nothing.
+    Entry& entryFor(View key) {
+        const uint64_t tag = Keying::tag(key);
+        if (Entry* found = find(key, tag))
+            return *found;
+        return insert(tag, key);
+    }
 
     // The entry of `key`; null when there is none.
     Entry* find(View key) { return find(key, Keying::tag(key)); }
@@ -74,6 +77,16 @@ private:
     };
 
     static bool tooFull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
+
+    // A new entry of the key made of `key`, with a default value.
+    template <class Made> Entry& insert(uint64_t tag, Made&& key) {
+        if (tooFull(entries_.size() + 1, slots_.size()))
+            rebuild(slots_.empty() ? 16 : slots_.size() * 2);
+        Entry& made = entries_.add(std::piecewise_construct, std::forward_as_tuple(std::forward<Made>(key)),
+                                   std::forward_as_tuple());
+        place({tag, &made});
+        return made;
+    }
 
     Entry* find(View key, uint64_t tag) {
         if (slots_.empty())

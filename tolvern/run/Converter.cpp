@@ -199,9 +199,18 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     const size_t elementLimit = std::max(options.elementLimit, options.expansionLimit * model.elements.size());
     try {
         console.say("printing ... ");
-        // Before the model is written, which holds no recursion.
-        warnRecursiveCalls(model, elementLimit);
-        writeModel(model, text, creationDate(options.clock()), elementLimit);
+        {
+            // Both the check for recursive calls and the writer nest the systems from the top ones; neither
+            // adds a subsystem.
+            struct TopLevelKept {
+                explicit TopLevelKept(Conversion& model) : model(model) { model.keepTopLevelSystems(); }
+                ~TopLevelKept() { model.forgetTopLevelSystems(); }
+                Conversion& model;
+            } topLevelKept(model);
+            // Before the model is written, which holds no recursion.
+            warnRecursiveCalls(model, elementLimit);
+            writeModel(model, text, creationDate(options.clock()), elementLimit);
+        }
         console.say("done\n");
         // After the writer's own warnings, which name functions too.
         warnCallersOfWarned(model);

@@ -7,6 +7,7 @@
 #include "conversion/ElementModel.h"
 #include "writing/MdlText.h"
 #include "conversion/SharedText.h"
+#include "conversion/TextHash.h"
 #include "tree/ForIteratorSystems.h"
 #include "tree/SystemContents.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -31,6 +33,22 @@ int32_t caseCount(const std::string& conditions) {
     return cases;
 }
 
+// A data store served by a memory: its base name, the system of the memory and the node letter. The
+// texts are views of the model's own, which stay where they are while the root stores are written.
+struct ServedStore {
+    std::string_view base;
+    std::string_view system;
+    char node = 0;
+    bool operator==(const ServedStore&) const = default;
+};
+
+struct ServedStoreHash {
+    size_t operator()(const ServedStore& store) const {
+        return static_cast<size_t>(textHash(store.base) ^ (textHash(store.system) * 31) ^
+                                   static_cast<unsigned char>(store.node));
+    }
+};
+
 } // namespace
 
 MdlSystemWriter::MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit)
@@ -44,10 +62,10 @@ void MdlSystemWriter::countElement() {
 char* MdlSystemWriter::startLine(size_t indent, std::string_view key, size_t valueRoom, size_t column) {
     const size_t width = indent + key.size();
     const size_t padding = MdlText::padding(width, column);
-    char* at = out_.room(depth_ + width + padding + valueRoom + 1);
-    at = MdlText::putBlanks(at, depth_ + indent);
+    char* at = out_.room(depth_ + width + padding + valueRoom + 1 + MdlText::SLACK);
+    at = MdlText::putBlanksInSlack(at, depth_ + indent);
     at = MdlText::putText(at, key);
-    return MdlText::putBlanks(at, padding);
+    return MdlText::putBlanksInSlack(at, padding);
 }
 
 void MdlSystemWriter::endLine(char* at) {
@@ -90,8 +108,8 @@ void MdlSystemWriter::pointsLine(size_t indent, std::string_view key, std::span<
 }
 
 void MdlSystemWriter::plain(size_t indent, std::string_view text) {
-    char* at = out_.room(depth_ + indent + text.size());
-    out_.advance(MdlText::putText(MdlText::putBlanks(at, depth_ + indent), text));
+    char* at = out_.room(depth_ + indent + text.size() + MdlText::SLACK);
+    out_.advance(MdlText::putText(MdlText::putBlanksInSlack(at, depth_ + indent), text));
 }
 
 void MdlSystemWriter::putQuoted(std::string_view value) {
@@ -229,8 +247,8 @@ void MdlSystemWriter::writeFileSubSystem(size_t fileIndex) {
 }
 
 void MdlSystemWriter::writeRootDataStores() {
-    // Data stores already served, by base name, system and node letter.
-    std::set<std::tuple<std::string, std::string, char>> served;
+    // Data stores already served, by base name, system and node letter; only whether one is in is asked.
+    std::unordered_set<ServedStore, ServedStoreHash> served;
     // The data stores of the 'P' nodes, found in the same walk; the memories appended below are such
     // blocks too, looked at after them.
     std::vector<size_t> candidates;
@@ -241,7 +259,7 @@ void MdlSystemWriter::writeRootDataStores() {
         const Element& e = model_.elements[i];
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)
-            served.emplace(dataStoreBaseName(e.block->data_store_name), e.system, e.block->node_kind);
+            served.insert({dataStoreBaseView(e.block->data_store_name.view()), e.system.str(), e.block->node_kind});
         if (isDataStoreType(type) && e.block->node_kind == 'P')
             candidates.push_back(i);
     }
@@ -257,10 +275,10 @@ void MdlSystemWriter::writeRootDataStores() {
         memory.block->data_store_name = model_.elements[i].block->data_store_name;
         memory.block->node_kind = model_.elements[i].block->node_kind;
         memory.generated = true;
-        if (!served
-                 .emplace(dataStoreBaseName(memory.block->data_store_name), memory.system,
-                          memory.block->node_kind)
-                 .second)
+        // Of the block's own name, which stays in the model; the memory is a copy yet to be appended.
+        const std::string_view base =
+            dataStoreBaseView(std::as_const(model_.elements[i]).block->data_store_name.view());
+        if (!served.insert({base, memory.system.str(), memory.block->node_kind}).second)
             continue;
         memory.block->name = rootName(memory.block->name);
         memory.block->value = rootInitialValue(dataStoreBaseName(memory.block->data_store_name));
@@ -275,7 +293,7 @@ void MdlSystemWriter::writeRootDataStores() {
         memory.block->data_store_name = store.name;
         memory.block->node_kind = 'P';
         memory.generated = true;
-        if (!served.emplace(store.name, memory.system, memory.block->node_kind).second)
+        if (!served.insert({store.name, memory.system.str(), memory.block->node_kind}).second)
             continue;
         memory.block->name = rootName(model_.makeUniqueName("DataStore"));
         memory.block->value = store.initialValue;

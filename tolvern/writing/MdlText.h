@@ -24,6 +24,11 @@ std::string padded(size_t indent, std::string_view key, std::string_view value, 
 std::string separated(size_t indent, std::string_view key, std::string_view separator,
                       std::string_view value);
 
+// Room a line asks for beyond its text, so that its blanks go in as one copy of a fixed length: the
+// systems write hundreds of thousands of lines, each with a few blanks before its key and after it, where
+// a call to fill a length known only at run time costs more than the blanks themselves.
+constexpr size_t SLACK = 64;
+
 // The pieces put at `at`, each returning the end of what it put.
 
 inline char* putBlanks(char* at, size_t count) {
@@ -31,10 +36,38 @@ inline char* putBlanks(char* at, size_t count) {
     return at + count;
 }
 
+// The same where SLACK characters of room follow the blanks: those past the blanks are written over with
+// blanks too.
+inline char* putBlanksInSlack(char* at, size_t count) {
+    static constexpr char BLANKS[SLACK + 1] = "                                                                ";
+    if (count <= SLACK)
+        std::memcpy(at, BLANKS, SLACK);
+    else
+        std::memset(at, ' ', count);
+    return at + count;
+}
+
 inline char* putText(char* at, std::string_view text) {
-    if (!text.empty())
-        std::memcpy(at, text.data(), text.size());
-    return at + text.size();
+    // A key or a name is short: two copies of a fixed length that overlap in the middle take it, where a
+    // call to copy a length known only at run time costs more than the copy.
+    const char* from = text.data();
+    const size_t n = text.size();
+    if (n >= 16 && n <= 32) {
+        std::memcpy(at, from, 16);
+        std::memcpy(at + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n < 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 32) {
+        std::memcpy(at, from, n);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            at[i] = from[i];
+    }
+    return at + n;
 }
 
 // The blanks between a key and its value: up to `column` from a line start `width` characters before, at
