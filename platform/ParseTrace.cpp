@@ -122,13 +122,16 @@ void Trace::restart(Text& text) {
 // one joins the buffer.
 constexpr size_t directWriteSize = 1 << 14;
 
-void Trace::write(std::string_view text) {
+void Trace::write(std::string_view text, int64_t offset) {
     // A stream without a file (one in memory) takes every piece itself.
     const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
     if (file >= 0) {
         std::fflush(stream_);
         // A trace that cannot be written is lost as one written through the stream would be.
-        TextFile::writeAll(file, text);
+        if (offset >= 0)
+            TextFile::writeAllAllocated(file, static_cast<uint64_t>(offset), text);
+        else
+            TextFile::writeAll(file, text);
     } else if (!text.empty()) {
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
     }
@@ -172,7 +175,7 @@ void Trace::handOnWholeBlocks(size_t bytes) {
     const size_t kept = used_ - whole;
     if (whole < directWriteSize || kept + bytes + chunk > room_)
         return handOn();
-    write(std::string_view(out_, whole));
+    write(std::string_view(out_, whole), offset);
     std::memmove(out_, out_ + whole, kept);
     used_ = kept;
     keepHandedOn();

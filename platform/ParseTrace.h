@@ -359,7 +359,8 @@ private:
     void learnSymbol(const char* name);
 
     void prepare(const Grammar& grammar);
-    void write(std::string_view text);
+    // `offset`, when known, is where the file's offset stands.
+    void write(std::string_view text, int64_t offset = -1);
 
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
