@@ -365,10 +365,12 @@ private:
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
     Text* text_ = nullptr;
-    // A megabyte a write call: the file system takes a larger write in larger pieces of its cache, and
-    // the write calls of a 148 MB trace cost 0.054 s of system time against 0.067 s in 128 KiB writes (whose
-    // buffer stays in the processor's own cache while the parse fills it, which does not make up for it).
-    static constexpr size_t gatheredSize = 1 << 20;
+    // Small enough to stay in the processor's own cache while the parse fills it: the kernel's copy of
+    // the text into the file then costs a quarter of what it did from a buffer of a megabyte, which the
+    // parse had pushed out to memory by the time it was full. Still a few thousand lines a write call.
+    // Writes of a megabyte cost the system less for a trace of 148 MB (0.04 s against 0.06 s) but twice as
+    // much for one of 444 MB (0.34-0.41 s against 0.16-0.20 s), measured in turn on one machine.
+    static constexpr size_t gatheredSize = 1 << 17;
     // When the buffer is full the trace writes what ends at the last boundary of a block of this size in the
     // file and keeps the rest: a write that ends inside a block costs the kernel more than one that ends at
     // its boundary (148 MB written 131,000 bytes at a time took 0.07-0.08 s of system time, 128 KiB at a

@@ -21,8 +21,8 @@ bool writeAll(int fd, std::string_view text);
 
 // writeAll for a file whose offset stands at `offset`. On a file system that reserves the room of each
 // block as it is written (ext4's delayed allocation), the blocks the text will fill are allocated first in
-// one step: writing a megabyte then costs the system about a third less. Only those blocks: the file's
-// size is the write's to change, and nothing is allocated beyond what is written.
+// one step, which costs the system less than reserving them a block at a time. Only those blocks: the
+// file's size is the write's to change, and nothing is allocated beyond what is written.
 bool writeAllAllocated(int fd, uint64_t offset, std::string_view text);
 
 // Writes all of `text` at the start of the open descriptor's file, whatever its offset, again after an
