@@ -65,19 +65,18 @@ void Trace::writeInto(Text& text) {
 
 void Trace::prepare(const Grammar& grammar) {
     errorName_ = grammar.errorName;
-    states_ = grammar.states;
     readingText_ = prepared("Reading a token: ");
     for (int state = 0; state < grammar.states; ++state) {
-        Slot entering{};
-        std::string text = "Entering state " + std::to_string(state) + "\n";
-        text.copy(entering.text, slotSize);
-        entering.length = text.size();
-        enteringSlots_.push_back(entering);
-        std::string number = ' ' + std::to_string(state);
-        stateLengths_.push_back(static_cast<unsigned char>(number.size()));
-        number.resize(slotSize);
-        stateSlots_ += number;
+        StateTexts texts{};
+        const std::string entering = "Entering state " + std::to_string(state) + "\n";
+        const std::string number = ' ' + std::to_string(state);
+        entering.copy(texts.entering, slotSize);
+        texts.enteringLength = static_cast<uint8_t>(entering.size());
+        number.copy(texts.number, stackSlot);
+        texts.numberLength = static_cast<uint8_t>(number.size());
+        states_.push_back(texts);
     }
+    stateCount_ = static_cast<unsigned>(states_.size());
     for (int code = 0; code < static_cast<int>(grammar.tokenNames.size()); ++code)
         tokens_.push_back(textsOf(code, grammar.tokenNames[code]));
     for (const Grammar::Rule& rule : grammar.rules) {
@@ -91,7 +90,8 @@ void Trace::prepare(const Grammar& grammar) {
             text.text = prepared(text.head + text.tail);
         rules_.push_back(std::move(text));
     }
-    std::memcpy(stackLine_.data(), "state stack now", stackTitle);
+    growStack();
+    std::memcpy(stackLine_.get(), "state stack now", stackTitle);
     tokenCount_ = static_cast<unsigned>(tokens_.size());
     ruleCount_ = static_cast<unsigned>(rules_.size());
 }
@@ -122,13 +122,16 @@ void Trace::restart(Text& text) {
 // one joins the buffer.
 constexpr size_t directWriteSize = 1 << 14;
 
-void Trace::write(std::string_view text) {
+void Trace::write(std::string_view text, int64_t offset) {
     // A stream without a file (one in memory) takes every piece itself.
     const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
     if (file >= 0) {
         std::fflush(stream_);
         // A trace that cannot be written is lost as one written through the stream would be.
-        TextFile::writeAll(file, text);
+        if (offset >= 0)
+            TextFile::writeAllAllocated(file, static_cast<uint64_t>(offset), text);
+        else
+            TextFile::writeAll(file, text);
     } else if (!text.empty()) {
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
     }
@@ -172,7 +175,7 @@ void Trace::handOnWholeBlocks(size_t bytes) {
     const size_t kept = used_ - whole;
     if (whole < directWriteSize || kept + bytes + chunk > room_)
         return handOn();
-    write(std::string_view(out_, whole));
+    write(std::string_view(out_, whole), offset);
     std::memmove(out_, out_ + whole, kept);
     used_ = kept;
     keepHandedOn();
@@ -214,13 +217,25 @@ void Trace::starting() {
     put("Starting parse\n");
 }
 
+// The stack line holds a slot of every state the stack can hold, its line feed and a chunk to spare.
+void Trace::growStack() {
+    const size_t capacity = std::max<size_t>(2 * stackCapacity_, 256);
+    std::unique_ptr<char[]> line(new char[stackTitle + capacity * stackSlot + 1 + chunk]);
+    std::unique_ptr<size_t[]> starts(new size_t[capacity]);
+    if (stackLine_) {
+        std::memcpy(line.get(), stackLine_.get(), stackEnd_);
+        std::copy_n(stackStarts_.get(), depth_, starts.get());
+    }
+    stackLine_ = std::move(line);
+    stackStarts_ = std::move(starts);
+    stackCapacity_ = capacity;
+}
+
 // A state the tables do not hold (the parser enters none) is written all the same.
 void Trace::enteringUnknown(int state) {
-    std::string number = ' ' + std::to_string(state);
-    if (stackEnd_ + number.size() + 1 + chunk > stackLine_.size())
-        stackLine_.resize(2 * (stackEnd_ + number.size() + 1 + chunk));
+    const std::string number = ' ' + std::to_string(state);
     pushStart();
-    number.copy(stackLine_.data() + stackEnd_, number.size());
+    number.copy(stackLine_.get() + stackEnd_, number.size());
     stackEnd_ += number.size();
     put("Entering state ");
     putNumber(state);
@@ -233,12 +248,12 @@ void Trace::enteringUnknown(int state) {
 void Trace::stackGrown(long size) {
     int state = enteredState_ >= 0 && used_ == enteringEnd_ ? enteredState_ : -1;
     if (state >= 0)
-        used_ -= enteringSlots_[state].length;
+        used_ -= states_[state].enteringLength;
     put("Stack size increased to ");
     putNumber(size);
     put("\n");
     if (state >= 0)
-        putSlot(enteringSlots_[state]);
+        putSlot(states_[state].entering, states_[state].enteringLength);
 }
 
 void Trace::endOfInput() {

@@ -140,14 +140,13 @@ public:
     void starting();
     void entering(int state) {
         skipStack_ = true;
-        if (state < 0 || state >= states_) [[unlikely]]
+        if (static_cast<unsigned>(state) >= stateCount_) [[unlikely]]
             return enteringUnknown(state);
-        if (stackEnd_ + slotSize + 1 + chunk > stackLine_.size())
-            stackLine_.resize(stackLine_.size() * 2);
+        const StateTexts& texts = states_[state];
         pushStart();
-        std::memcpy(stackLine_.data() + stackEnd_, stateSlots_.data() + state * slotSize, slotSize);
-        stackEnd_ += stateLengths_[state];
-        putSlot(enteringSlots_[state]);
+        std::memcpy(stackLine_.get() + stackEnd_, texts.number, stackSlot);
+        stackEnd_ += texts.numberLength;
+        putSlot(texts.entering, texts.enteringLength);
         enteringEnd_ = used_;
         enteredState_ = state;
     }
@@ -252,9 +251,16 @@ private:
 
     // A short text in a slot of fixed size, so that it is copied whole in one move.
     static constexpr size_t slotSize = 32;
-    struct Slot {
-        char text[slotSize];
-        size_t length;
+    // A state's " N" on the stack line takes at most this many bytes, the number of a state the tables do
+    // not hold included, and is copied in one move of this size.
+    static constexpr size_t stackSlot = 16;
+    // What entering a state writes, in one line of the processor's cache: its line of the trace and its
+    // text on the stack line.
+    struct alignas(64) StateTexts {
+        char entering[slotSize]; // "Entering state N\n"
+        char number[stackSlot];  // " N"
+        uint8_t enteringLength;
+        uint8_t numberLength;
     };
 
     // Written to a stream, the trace gathers its text in a buffer of its own and hands it on when the
@@ -279,11 +285,11 @@ private:
             std::memcpy(to + at, from + at, chunk);
         used_ += size;
     }
-    void putSlot(const Slot& slot) {
+    void putSlot(const char (&slot)[slotSize], size_t length) {
         if (used_ + slotSize > room_) [[unlikely]]
             makeRoom(slotSize);
-        std::memcpy(out_ + used_, slot.text, slotSize);
-        used_ += slot.length;
+        std::memcpy(out_ + used_, slot, slotSize);
+        used_ += length;
     }
     void putLong(std::string_view text);
     // Room for `bytes` more: the gathered text handed to the stream, or the text grown.
@@ -304,11 +310,13 @@ private:
     }
     const TokenTexts& unknownLookaheadTexts();
 
+    // Makes room for one more state on the stack, in the stack line and among the starts alike: one check.
     void pushStart() {
-        if (depth_ == stackStarts_.size())
-            stackStarts_.resize(stackStarts_.size() * 2);
+        if (depth_ == stackCapacity_) [[unlikely]]
+            growStack();
         stackStarts_[depth_++] = stackEnd_;
     }
+    void growStack();
     void popStates(size_t count) {
         if (count == 0 || depth_ == 0)
             return;
@@ -319,7 +327,7 @@ private:
     // starts with "Error: ".
     void putStack() {
         stackLine_[stackEnd_] = '\n';
-        putChunks(stackLine_.data(), stackEnd_ + 1);
+        putChunks(stackLine_.get(), stackEnd_ + 1);
     }
     void otherTitle(const char* title);
     void enteringUnknown(int state);
@@ -351,7 +359,8 @@ private:
     void learnSymbol(const char* name);
 
     void prepare(const Grammar& grammar);
-    void write(std::string_view text);
+    // `offset`, when known, is where the file's offset stands.
+    void write(std::string_view text, int64_t offset = -1);
 
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;
@@ -359,6 +368,8 @@ private:
     // Small enough to stay in the processor's own cache while the parse fills it: the kernel's copy of
     // the text into the file then costs a quarter of what it did from a buffer of a megabyte, which the
     // parse had pushed out to memory by the time it was full. Still a few thousand lines a write call.
+    // Writes of a megabyte cost the system less for a trace of 148 MB (0.04 s against 0.06 s) but twice as
+    // much for one of 444 MB (0.34-0.41 s against 0.16-0.20 s), measured in turn on one machine.
     static constexpr size_t gatheredSize = 1 << 17;
     // When the buffer is full the trace writes what ends at the last boundary of a block of this size in the
     // file and keeps the rest: a write that ends inside a block costs the kernel more than one that ends at
@@ -375,12 +386,12 @@ private:
     size_t used_ = 0;
     size_t room_ = 0;
     const char* errorName_ = nullptr;
-    int states_ = 0;
+    unsigned stateCount_ = 0;
     // The prepared texts, one after the other, and a chunk of padding after the last.
     std::vector<char> texts_;
     size_t textsEnd_ = 0;
     Piece readingText_;                    // "Reading a token: "
-    std::vector<Slot> enteringSlots_;      // by state: "Entering state N\n"
+    std::vector<StateTexts> states_;       // by state
     std::vector<TokenTexts> tokens_;       // by token code
     std::vector<RuleText> rules_;          // by the number bison's pieces give a rule
     // The sizes of the two tables, checked at every step: kept, not computed from the vectors each time.
@@ -405,13 +416,13 @@ private:
 
     // The stack line: its title, then " N" of each state on the stack, copied whole from a slot of its
     // own, with a chunk of spare bytes after its line feed. A pop only moves the end back to where the
-    // popped state's text began.
+    // popped state's text began. Both arrays are sized for stackCapacity_ states, so that a push checks
+    // the depth alone.
     static constexpr size_t stackTitle = sizeof "state stack now" - 1;
-    std::string stateSlots_;                  // by state, " N" padded to slotSize
-    std::vector<unsigned char> stateLengths_;
-    std::vector<char> stackLine_ = std::vector<char>(1024);
+    std::unique_ptr<char[]> stackLine_;
     size_t stackEnd_ = stackTitle;
-    std::vector<size_t> stackStarts_ = std::vector<size_t>(64); // where each state's text begins
+    std::unique_ptr<size_t[]> stackStarts_; // where each state's text begins
+    size_t stackCapacity_ = 0;
     size_t depth_ = 0;
 };
 
