@@ -122,16 +122,13 @@ void Trace::restart(Text& text) {
 // one joins the buffer.
 constexpr size_t directWriteSize = 1 << 14;
 
-void Trace::write(std::string_view text, int64_t offset) {
+void Trace::write(std::string_view text) {
     // A stream without a file (one in memory) takes every piece itself.
     const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
     if (file >= 0) {
         std::fflush(stream_);
         // A trace that cannot be written is lost as one written through the stream would be.
-        if (offset >= 0)
-            TextFile::writeAllAllocated(file, static_cast<uint64_t>(offset), text);
-        else
-            TextFile::writeAll(file, text);
+        TextFile::writeAll(file, text);
     } else if (!text.empty()) {
         fwrite_unlocked(text.data(), 1, text.size(), stream_);
     }
@@ -175,7 +172,7 @@ void Trace::handOnWholeBlocks(size_t bytes) {
     const size_t kept = used_ - whole;
     if (whole < directWriteSize || kept + bytes + chunk > room_)
         return handOn();
-    write(std::string_view(out_, whole), offset);
+    write(std::string_view(out_, whole));
     std::memmove(out_, out_ + whole, kept);
     used_ = kept;
     keepHandedOn();

@@ -359,8 +359,7 @@ private:
     void learnSymbol(const char* name);
 
     void prepare(const Grammar& grammar);
-    // `offset`, when known, is where the file's offset stands.
-    void write(std::string_view text, int64_t offset = -1);
+    void write(std::string_view text);
 
     // Where the trace goes: the text when there is one, else the stream through the gathered buffer.
     std::FILE* stream_ = nullptr;

@@ -10,9 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace TextFile {
@@ -27,14 +25,6 @@ bool writeAll(int fd, std::string_view text) {
         text.remove_prefix(static_cast<size_t>(n));
     }
     return true;
-}
-
-bool writeAllAllocated(int fd, uint64_t offset, std::string_view text) {
-    struct statfs fileSystem;
-    // Where the file system declines (no room, no support) the write reserves its blocks itself.
-    if (!text.empty() && ::fstatfs(fd, &fileSystem) == 0 && fileSystem.f_type == EXT4_SUPER_MAGIC)
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(text.size()));
-    return writeAll(fd, text);
 }
 
 bool writeAllAtStart(int fd, std::string_view text) {

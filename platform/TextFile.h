@@ -1,7 +1,6 @@
 // Small file and folder operations shared by the three programs.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +17,6 @@ bool write(const std::string& path, std::string_view text, Mode mode = Mode::Tru
 // Writes all of `text` to the open descriptor `fd`, again after an interruption; false when the
 // system writes less than asked and no more.
 bool writeAll(int fd, std::string_view text);
-
-// writeAll for a file whose offset stands at `offset`. On a file system that reserves the room of each
-// block as it is written (ext4's delayed allocation), the blocks the text will fill are allocated first in
-// one step, which costs the system less than reserving them a block at a time. Only those blocks: the
-// file's size is the write's to change, and nothing is allocated beyond what is written.
-bool writeAllAllocated(int fd, uint64_t offset, std::string_view text);
 
 // Writes all of `text` at the start of the open descriptor's file, whatever its offset, again after an
 // interruption; false when the system writes less than asked and no more. Uses only system calls that a
