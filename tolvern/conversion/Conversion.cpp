@@ -383,13 +383,7 @@ std::vector<bool> Conversion::topLevelSystems() const {
     // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
     // systems are numbered by a table of views of the model's own texts, which stay where they are while
     // the model is only read; the numbers index the lists of children and the marks.
-    struct ViewKeying {
-        using View = std::string_view;
-        static uint64_t tag(std::string_view text) { return textHash(text); }
-        static bool same(std::string_view key, std::string_view text) { return key == text; }
-        static uint64_t spread(uint64_t hash) { return hash; }
-    };
-    StableTable<std::string_view, uint32_t, ViewKeying> numbers;
+    StableTable<std::string_view, uint32_t, TextKeying> numbers;
     std::vector<std::vector<uint32_t>> childSystems;
     std::vector<char> namedElsewhere;
     auto numberOf = [&](std::string_view system) {

@@ -13,7 +13,8 @@
 struct TextKeying {
     using View = std::string_view;
     static uint64_t tag(std::string_view text) { return textHash(text); }
-    static bool same(const std::string& key, std::string_view text) { return key == text; }
+    // Kept as a string or as a view of a text that outlives the table.
+    template <class Key> static bool same(const Key& key, std::string_view text) { return key == text; }
     // The hash's bits are mixed already.
     static uint64_t spread(uint64_t hash) { return hash; }
 };
