@@ -294,15 +294,13 @@ TEST(ElementModel, TopLevelSystemsAreThoseNoOtherSystemNames) {
     EXPECT_TRUE(model.isTopLevelSystem("p_get_value.svg"));
 }
 
-// The answer kept for the writing stage stands for the model as it was when kept, until it is let go.
-TEST(ElementModel, AKeptTopLevelAnswerStandsUntilLetGo) {
+// Each answer stands for the model as it is when asked.
+TEST(ElementModel, TopLevelSystemsFollowTheSubsystemsAdded) {
     Conversion model;
     model.system_names = {"p_main.svg", "p_f.svg"};
     addBlock(model, "In", "p_main.svg", "Inport");
-    model.keepTopLevelSystems();
-    addBlock(model, "f", "p_main.svg", "SubSystem", "p_f.svg#2");
     EXPECT_EQ(model.topLevelSystems(), (std::vector<bool>{true, true}));
-    model.forgetTopLevelSystems();
+    addBlock(model, "f", "p_main.svg", "SubSystem", "p_f.svg#2");
     // Filed under its key without the copy number, the callee is no system at the top.
     EXPECT_EQ(model.topLevelSystems(), (std::vector<bool>{true, false}));
 }

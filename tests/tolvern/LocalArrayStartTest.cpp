@@ -51,7 +51,7 @@ TEST_P(LocalArrayStart, TheMemoryStartsAtTheArraysShape) {
     model.forgetNodesAndLinks();
     gatherRootStores(model);
     std::ostringstream written;
-    writeModel(model, written, "Tue Nov 14 22:13:20 2023");
+    writeModel(model, model.topLevelSystems(), written, "Tue Nov 14 22:13:20 2023");
     const std::string text = written.str();
     const std::vector<std::string> memories = blocksOf(text, "DataStoreMemory", c.store);
     ASSERT_EQ(memories.size(), 1u) << text;

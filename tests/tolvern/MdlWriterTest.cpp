@@ -36,7 +36,7 @@ size_t line(Conversion& model, const std::string& from, const std::string& to,
 std::string written(Conversion& model, std::ostream* console = nullptr) {
     std::ostringstream out;
     model.console = Console(console ? *console : discardedText(), console ? *console : discardedText());
-    writeModel(model, out, "Tue Nov 14 22:13:20 2023");
+    writeModel(model, model.topLevelSystems(), out, "Tue Nov 14 22:13:20 2023");
     return out.str();
 }
 

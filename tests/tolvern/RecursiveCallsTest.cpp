@@ -77,7 +77,7 @@ TEST(RecursiveCalls, EachCallMetInsideItselfInTheOrderOfTheModelFile) {
     for (const Case& c : cases) {
         Conversion model = modelOf(c.files);
         std::vector<std::pair<std::string, std::string>> found;
-        for (const RecursiveCall& call : recursiveCalls(model, 1000))
+        for (const RecursiveCall& call : recursiveCalls(model, model.topLevelSystems(), 1000))
             found.emplace_back(model.elements[call.block].block->name, call.holder);
         EXPECT_EQ(found, c.expected) << c.what;
     }

@@ -75,7 +75,7 @@ std::string writtenModel(Conversion& conversion) {
     std::ostringstream model;
     conversion.console = Console(discardedText(), discardedText());
     fixupElements(conversion);
-    writeModel(conversion, model, "Tue Nov 14 22:13:20 2023");
+    writeModel(conversion, conversion.topLevelSystems(), model, "Tue Nov 14 22:13:20 2023");
     return model.str();
 }
 

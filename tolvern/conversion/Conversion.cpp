@@ -368,18 +368,7 @@ const std::string& Conversion::makeUniqueName(std::string_view name) {
     return current->first;
 }
 
-void Conversion::keepTopLevelSystems() {
-    keptTopLevel_.reset();
-    keptTopLevel_ = topLevelSystems();
-}
-
-void Conversion::forgetTopLevelSystems() {
-    keptTopLevel_.reset();
-}
-
 std::vector<bool> Conversion::topLevelSystems() const {
-    if (keptTopLevel_)
-        return *keptTopLevel_;
     // Which systems file their children under which keys, and which files a SubSystem elsewhere names. The
     // systems are numbered by a table of views of the model's own texts, which stay where they are while
     // the model is only read; the numbers index the lists of children and the marks.

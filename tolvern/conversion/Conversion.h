@@ -217,11 +217,6 @@ public:
     // diagram is lost.
     std::vector<bool> topLevelSystems() const;
     bool isTopLevelSystem(const std::string& fileName) const;
-    // Keeps the answer of topLevelSystems, a walk of every element, for a stretch of the run in which
-    // nothing adds a SubSystem or changes one's type, key or system (the check for recursive calls and the
-    // writer both ask), until forgetTopLevelSystems.
-    void keepTopLevelSystems();
-    void forgetTopLevelSystems();
 
     // Record `index` of the current group, made when it does not exist yet. Asked for every attribute read,
     // so the common case is inline.
@@ -353,6 +348,4 @@ private:
     uint32_t lastSystemId_ = 0;
     // Records handed out since they were last emptied; the ones after them are empty.
     size_t tagRecordsUsed_ = 0;
-    // The answer of topLevelSystems while it is kept.
-    std::optional<std::vector<bool>> keptTopLevel_;
 };

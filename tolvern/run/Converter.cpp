@@ -200,16 +200,12 @@ int convert(Conversion& model, const std::vector<std::string>& arguments, const 
     try {
         console.say("printing ... ");
         {
-            // Both the check for recursive calls and the writer nest the systems from the top ones; neither
-            // adds a subsystem.
-            struct TopLevelKept {
-                explicit TopLevelKept(Conversion& model) : model(model) { model.keepTopLevelSystems(); }
-                ~TopLevelKept() { model.forgetTopLevelSystems(); }
-                Conversion& model;
-            } topLevelKept(model);
+            // Both the check for recursive calls and the writer nest the systems from the top ones, a walk
+            // of every element made once here; neither adds a subsystem.
+            const std::vector<bool> topLevel = model.topLevelSystems();
             // Before the model is written, which holds no recursion.
-            warnRecursiveCalls(model, elementLimit);
-            writeModel(model, text, creationDate(options.clock()), elementLimit);
+            warnRecursiveCalls(model, topLevel, elementLimit);
+            writeModel(model, topLevel, text, creationDate(options.clock()), elementLimit);
         }
         console.say("done\n");
         // After the writer's own warnings, which name functions too.

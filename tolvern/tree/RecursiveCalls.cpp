@@ -143,9 +143,9 @@ private:
 
 } // namespace
 
-std::vector<RecursiveCall> recursiveCalls(Conversion& model, size_t limit) {
+std::vector<RecursiveCall> recursiveCalls(Conversion& model, const std::vector<bool>& topLevel, size_t limit) {
     std::vector<RecursiveCall> found;
-    SystemContents contents(model);
+    SystemContents contents(model, topLevel);
     HoldingGraph graph(model);
     std::vector<std::string_view> tops;
     for (size_t f = 0; f < model.system_names.size(); ++f)
@@ -189,8 +189,8 @@ std::vector<RecursiveCall> recursiveCalls(Conversion& model, size_t limit) {
     return found;
 }
 
-void warnRecursiveCalls(Conversion& model, size_t limit) {
-    for (const RecursiveCall& call : recursiveCalls(model, limit)) {
+void warnRecursiveCalls(Conversion& model, const std::vector<bool>& topLevel, size_t limit) {
+    for (const RecursiveCall& call : recursiveCalls(model, topLevel, limit)) {
         const std::string& name = std::as_const(model.elements[call.block]).block->name;
         // Told about the function whose diagram holds the call, not about a system the converter made.
         const std::string diagram = model.diagramOf(call.holder);

@@ -21,8 +21,8 @@ struct RecursiveCall {
 
 // The calls that the model file would hold inside a subsystem of their own key, each time it would hold
 // one, in the order the model file holds them. Past `limit` subsystems met the walk stops: a model file
-// holding more elements than that is not written.
-std::vector<RecursiveCall> recursiveCalls(Conversion& model, size_t limit);
+// holding more elements than that is not written. `topLevel` is the model's topLevelSystems().
+std::vector<RecursiveCall> recursiveCalls(Conversion& model, const std::vector<bool>& topLevel, size_t limit);
 
 // Warns about each such call, naming the function whose diagram holds it: its subsystem is written empty.
-void warnRecursiveCalls(Conversion& model, size_t limit);
+void warnRecursiveCalls(Conversion& model, const std::vector<bool>& topLevel, size_t limit);

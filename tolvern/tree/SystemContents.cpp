@@ -3,8 +3,10 @@
 #include "conversion/ElementModel.h"
 
 #include <algorithm>
+#include <utility>
 
-SystemContents::SystemContents(Conversion& model) : model_(model), topLevel_(model.topLevelSystems()) {
+SystemContents::SystemContents(Conversion& model, std::vector<bool> topLevel)
+    : model_(model), topLevel_(std::move(topLevel)) {
     for (size_t f = 0; f < model_.system_names.size(); ++f)
         if (topLevel_[f])
             topNames_.insert(model_.system_names[f]);

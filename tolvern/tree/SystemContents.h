@@ -16,8 +16,9 @@
 class SystemContents {
 public:
     // Takes the model as it stands: nothing may be added to it or its systems renamed while the contents
-    // are asked for (the writer adds the root memories only after the files' subsystems).
-    explicit SystemContents(Conversion& model);
+    // are asked for (the writer adds the root memories only after the files' subsystems). `topLevel` is
+    // the model's topLevelSystems(), which the run works out once for every walk of the nesting.
+    SystemContents(Conversion& model, std::vector<bool> topLevel);
 
     // For every entry of the model's system_names: whether the diagram file is at the top of the model.
     const std::vector<bool>& topLevel() const { return topLevel_; }

@@ -51,8 +51,9 @@ struct ServedStoreHash {
 
 } // namespace
 
-MdlSystemWriter::MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit)
-    : model_(model), out_(out), elementLimit_(elementLimit) {}
+MdlSystemWriter::MdlSystemWriter(Conversion& model, const std::vector<bool>& topLevel, std::ostream& out,
+                                 size_t elementLimit)
+    : model_(model), topLevel_(topLevel), out_(out), elementLimit_(elementLimit) {}
 
 void MdlSystemWriter::countElement() {
     if (++written_ > elementLimit_)
@@ -125,7 +126,7 @@ void MdlSystemWriter::putList(std::span<const int32_t> values) {
 }
 
 void MdlSystemWriter::writeSystem() {
-    contents_.emplace(model_);
+    contents_.emplace(model_, topLevel_);
     forIterators_.emplace(model_);
     const std::vector<bool>& topLevel = contents_->topLevel();
 

@@ -33,7 +33,9 @@ class MdlSystemWriter {
 public:
     // Every call subsystem holds a copy of its callee, so functions that call one another many times over
     // expand without bound; past `elementLimit` written elements the writer gives up.
-    MdlSystemWriter(Conversion& model, std::ostream& out, size_t elementLimit = DEFAULT_ELEMENT_LIMIT);
+    // `topLevel` is the model's topLevelSystems().
+    MdlSystemWriter(Conversion& model, const std::vector<bool>& topLevel, std::ostream& out,
+                    size_t elementLimit = DEFAULT_ELEMENT_LIMIT);
     static constexpr size_t DEFAULT_ELEMENT_LIMIT = 1000000;
 
     // Throws Cancelled when the stop file appears before a diagram file's subsystem.
@@ -94,6 +96,7 @@ private:
     void countElement();
 
     Conversion& model_; // not owned
+    const std::vector<bool>& topLevel_; // the caller's, for as long as the writer lives
     // The initial values of the root stores no node calls for, by name.
     std::unordered_map<std::string, std::string> rootValues_;
     MdlOutput out_;

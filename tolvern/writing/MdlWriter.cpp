@@ -79,7 +79,8 @@ std::string creationDate(std::time_t time) {
     return text;
 }
 
-void writeModel(Conversion& model, std::ostream& out, const std::string& created, size_t elementLimit) {
+void writeModel(Conversion& model, const std::vector<bool>& topLevel, std::ostream& out, const std::string& created,
+                size_t elementLimit) {
     const std::string date = "\"" + created + "\"";
     out << "Model {\n";
     writePairs(out, 2,
@@ -233,7 +234,7 @@ void writeModel(Conversion& model, std::ostream& out, const std::string& created
     writeBlockParameterDefaults(model, out);
     writeAnnotationDefaults(out);
     writeLineDefaults(out);
-    MdlSystemWriter(model, out, elementLimit).writeSystem();
+    MdlSystemWriter(model, topLevel, out, elementLimit).writeSystem();
     out << "}\n";
 }
 
