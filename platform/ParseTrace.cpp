@@ -127,6 +127,7 @@ void Trace::write(std::string_view text) {
     const int file = text.size() >= directWriteSize ? fileno(stream_) : -1;
     if (file >= 0) {
         std::fflush(stream_);
+        fileRoom_.before(file, text.size());
         // A trace that cannot be written is lost as one written through the stream would be.
         TextFile::writeAll(file, text);
     } else if (!text.empty()) {

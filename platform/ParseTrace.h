@@ -29,6 +29,8 @@
 // one copy of its text; bison's own walk of its stack is not taken.
 #pragma once
 
+#include "FileRoomAhead.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -380,6 +382,8 @@ private:
     // After text is handed on: what was written ahead of the parse is no longer taken back.
     void keepHandedOn();
     std::unique_ptr<char[]> gathered_;
+    // The file's blocks reserved ahead of the pieces written straight to it; given back when the trace goes.
+    FileRoomAhead fileRoom_;
     // Where the trace writes (the gathered buffer or the text's room), the bytes there and the room.
     char* out_ = nullptr;
     size_t used_ = 0;
