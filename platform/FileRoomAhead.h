@@ -21,8 +21,14 @@ public:
 
     // Before `bytes` are written to `file` at its offset: reserves the next step when they pass the room.
     void before(int file, size_t bytes);
-    // Gives back the room past the file's end, when this process still writes at its end.
+    // Gives back the room past the file's end, when this process still writes at its end. Called before the
+    // file is closed: a descriptor closed first may name another file by then.
     void release();
+    // Lets the room go without touching the file (one about to be removed).
+    void forget() {
+        file_ = -1;
+        roomEnd_ = 0;
+    }
 
     // How much is reserved at a time.
     static constexpr uint64_t step = uint64_t{8} << 20;

@@ -65,6 +65,8 @@ bool ReplacingFile::write(std::string_view text) {
         failed_ = true;
     const char* p = text.data();
     size_t left = text.size();
+    if (!failed_)
+        room_.before(fd_, left);
     while (!failed_ && left > 0) {
         ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
@@ -81,6 +83,7 @@ bool ReplacingFile::write(std::string_view text) {
 bool ReplacingFile::commit() {
     if (fd_ < 0)
         return false;
+    room_.release();
     if (!failed_)
         takeOwnership(fd_, target_);
     // After the owner: a change of owner clears the set-id bits that a mode may carry.
@@ -96,6 +99,7 @@ bool ReplacingFile::commit() {
 }
 
 void ReplacingFile::abandon() {
+    room_.forget();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;

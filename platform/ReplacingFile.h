@@ -10,6 +10,8 @@
 // file is written without one, and no leftover is removed (none can be told from a live writer's file).
 #pragma once
 
+#include "FileRoomAhead.h"
+
 #include <string>
 #include <string_view>
 
@@ -42,4 +44,6 @@ private:
     std::string temporary_;
     int fd_ = -1;
     bool failed_ = false;
+    // The temporary file's blocks, reserved ahead of the writes (a model file runs to a gigabyte).
+    FileRoomAhead room_;
 };

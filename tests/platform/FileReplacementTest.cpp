@@ -174,6 +174,26 @@ TEST(FileReplacement, AWriteThatFailsLeavesTheOldFileAndNoOther) {
     }
 }
 
+// A large file is written into blocks reserved ahead of it: the file that replaces the old one holds every
+// byte and no block past its end.
+TEST(FileReplacement, ALargeFileHoldsNoBlocksPastItsEnd) {
+    TestSupport::ScratchFolder scratch("replace-large");
+    const fs::path path = scratch.path() / "model.mdl";
+    std::string text;
+    for (int line = 0; text.size() < (size_t{9} << 20); ++line)
+        text += "    Block " + std::to_string(line) + "\n";
+    ReplacingFile file(path.string());
+    ASSERT_TRUE(file.open());
+    for (size_t at = 0; at < text.size(); at += 100000)
+        ASSERT_TRUE(file.write(std::string_view(text).substr(at, 100000)));
+    ASSERT_TRUE(file.commit());
+    EXPECT_TRUE(*TextFile::read(path.string()) == text);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    // The blocks of the text, and a few of the file system's own for a file in many pieces.
+    EXPECT_LT(static_cast<uint64_t>(info.st_blocks) * 512, text.size() + (64u << 10));
+}
+
 TEST(FileReplacement, OwnerAndGroupStayWhereTheUserMaySetThem) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser may give a file to another owner";
