@@ -333,11 +333,12 @@ const std::string& Conversion::makeUniqueName(std::string_view name) {
     // Names are held by their entries in the name index, whose addresses never change.
     catchUp();
     const uint32_t epoch = familyEpoch(name);
-    Named*& recentOrigin =
-        recent_.origins[(name.size() * 31 + (name.empty() ? 0 : static_cast<unsigned char>(name[name.size() / 2]))) %
-                        recent_.origins.size()];
+    // The slot is chosen by the hash the name index takes too, so a name not found there is looked up
+    // without hashing it again.
+    const uint64_t hash = textHash(name);
+    Named*& recentOrigin = recent_.origins[hash >> RecentEntries::ORIGIN_SHIFT];
     if (!recentOrigin || recentOrigin->first != name)
-        recentOrigin = &named(name);
+        recentOrigin = &index_.byName.entryFor(name, hash);
     Named& origin = *recentOrigin;
     Named* current = walkData(origin, epoch).walked ? origin.second.walkEnd : &origin;
     size_t from = origin.second.walked ? origin.second.walkFrom : 0;

@@ -329,10 +329,12 @@ private:
             return *this;
         }
 
-        // The names made unique lately, in a slot chosen by a few of their characters: they are mostly a
+        // The names made unique lately, in a slot chosen by the top bits of their hash: they are mostly a
         // few texts (a constant's, a store's, a sum's), whose entries are then found without a look-up in a
         // table that holds an entry for nearly every block.
-        std::array<Named*, 16> origins{};
+        static constexpr unsigned ORIGIN_BITS = 4;
+        static constexpr unsigned ORIGIN_SHIFT = 64 - ORIGIN_BITS;
+        std::array<Named*, size_t{1} << ORIGIN_BITS> origins{};
         Named* name = nullptr;
         Named* noName = nullptr;
         uint64_t nodeKey = 0;
