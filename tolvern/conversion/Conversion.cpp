@@ -89,9 +89,13 @@ std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     // The last system's text, or an equal one: its number is known.
     if (lastSystemKnown_ && (&system == &lastSystem_.str() || system == lastSystem_.str()))
         return lastSystemId_;
+    // The entry asked last is compared before the text is hashed and sought in a table of every system.
+    if (recent_.system && recent_.system->first == system)
+        return recent_.system->second;
     const auto* found = index_.systemIds.find(system);
     if (!found)
         return std::nullopt;
+    recent_.system = found;
     return found->second;
 }
 

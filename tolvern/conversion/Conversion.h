@@ -326,6 +326,7 @@ private:
             name = noName = nullptr;
             node = nullptr;
             origins.fill(nullptr);
+            system = nullptr;
             return *this;
         }
 
@@ -339,6 +340,9 @@ private:
         Named* noName = nullptr;
         uint64_t nodeKey = 0;
         std::vector<size_t>* node = nullptr;
+        // The entry of systemIds that knownSystemId found last: the passes ask about one system many times
+        // in a row (each input of its blocks, say).
+        const NameTable<uint32_t>::Entry* system = nullptr;
     };
 
     NameEntry& nameEntry(const std::string& name);
