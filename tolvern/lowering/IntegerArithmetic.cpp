@@ -7,6 +7,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/InputFeeds.h"
+#include "conversion/NameTable.h"
 #include "tree/StatementTree.h"
 #include "conversion/TextHash.h"
 
@@ -271,12 +272,12 @@ private:
     const std::string& functionOf(const std::string& system) {
         if (lastFunction_ && *lastFunctionOf_ == system)
             return *lastFunction_;
-        auto known = functions_.find(system);
-        if (known == functions_.end())
-            known = functions_.emplace(system, tree_.functionOf(system)).first;
-        lastFunctionOf_ = &known->first;
-        lastFunction_ = &known->second;
-        return known->second;
+        auto& [asked, function] = functions_.entryFor(system);
+        if (!function)
+            function = tree_.functionOf(system);
+        lastFunctionOf_ = &asked;
+        lastFunction_ = &*function;
+        return *function;
     }
 
     // The type of what an operand's subsystem stores, when it writes a variable (its DataStoreWrite) or an
@@ -344,8 +345,7 @@ private:
     std::string declaredType(const std::string& system, const std::string& variable) {
         if (const auto result = model_.resultStores.find(variable); result != model_.resultStores.end())
             return resultDataType(result->second);
-        const auto function = declared_.find(functionOf(system));
-        if (function != declared_.end())
+        if (const auto* function = declared_.find(functionOf(system)))
             if (const auto found = function->second.find(variable); found != function->second.end())
                 return found->second;
         if (const auto global = fileScope_.find(variable); global != fileScope_.end())
@@ -905,12 +905,12 @@ private:
 
     Conversion& model_;
     StatementTree& tree_;
-    std::unordered_map<std::string, std::string, TextHasher> functions_;
-    // The entry of functions_ asked last; its node stays where it is as the map grows.
+    // The function of each system asked, and the entry asked last, which never moves as the table grows.
+    NameTable<std::optional<std::string>> functions_;
     const std::string* lastFunctionOf_ = nullptr;
     const std::string* lastFunction_ = nullptr;
     using TypesByName = std::unordered_map<std::string, std::string, TextHasher>;
-    std::unordered_map<std::string, TypesByName, TextHasher> declared_;
+    NameTable<TypesByName> declared_;
     std::unordered_map<std::string, std::string, TextHasher> fileScope_;
     std::unordered_map<std::string, InputFeeds, TextHasher> feeds_;
     TypesByElement types_;

@@ -18,7 +18,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,7 +34,7 @@ public:
     // subsystem of the model.
     explicit FunctionKeys(const Conversion& model) {
         for (const SharedText& name : model.system_names)
-            listed_.insert(name.str());
+            listed_.entry(name.str());
         for (const Element& e : model.elements) {
             if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem)
                 continue;
@@ -43,8 +42,13 @@ public:
                 e.block->system_key.empty() ? std::string_view(e.block->name) : e.block->system_key.view();
             for (const std::string_view inside :
                  {key, std::string_view(e.block->name), withoutCopyNumber(key)})
-                if (!listed_.count(inside) && inside != e.system.str())
-                    parents_.try_emplace(inside, e.system.str());
+                if (!isListed(inside) && inside != e.system.str()) {
+                    // The first subsystem that files `inside` names its parent.
+                    const size_t before = parents_.size();
+                    std::string_view& parent = parents_.entry(inside).second;
+                    if (parents_.size() != before)
+                        parent = e.system.str();
+                }
         }
     }
 
@@ -79,8 +83,7 @@ private:
     std::string listedAbove(const std::string& system) const {
         std::string_view diagram = system;
         PassedSystems passed(diagram);
-        for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
-             up = parents_.find(diagram)) {
+        for (const auto* up = parents_.find(diagram); !isListed(diagram) && up; up = parents_.find(diagram)) {
             if (!passed.pass(up->second))
                 break;
             diagram = up->second;
@@ -88,8 +91,12 @@ private:
         return std::string(diagram);
     }
 
-    std::unordered_set<std::string_view, TextHasher> listed_;
-    std::unordered_map<std::string_view, std::string_view, TextHasher> parents_;
+    bool isListed(std::string_view system) const { return listed_.find(system) != nullptr; }
+
+    // Tables of hashed slots whose entries never move: the parents take an entry for nearly every
+    // subsystem of the model, each looked up several times.
+    StableTable<std::string_view, char, TextKeying> listed_;
+    StableTable<std::string_view, std::string_view, TextKeying> parents_;
     // Tables whose entries never move, asked for nearly every store block.
     NameTable<std::optional<std::string>> diagrams_;
     // Node-based, so the texts that keys_ points at stay where they are.
