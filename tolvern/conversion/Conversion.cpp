@@ -89,9 +89,13 @@ std::optional<uint32_t> Conversion::knownSystemId(const std::string& system) {
     // The last system's text, or an equal one: its number is known.
     if (lastSystemKnown_ && (&system == &lastSystem_.str() || system == lastSystem_.str()))
         return lastSystemId_;
+    // The entry asked last is compared before the text is hashed and sought in a table of every system.
+    if (recent_.system && recent_.system->first == system)
+        return recent_.system->second;
     const auto* found = index_.systemIds.find(system);
     if (!found)
         return std::nullopt;
+    recent_.system = found;
     return found->second;
 }
 
@@ -333,11 +337,12 @@ const std::string& Conversion::makeUniqueName(std::string_view name) {
     // Names are held by their entries in the name index, whose addresses never change.
     catchUp();
     const uint32_t epoch = familyEpoch(name);
-    Named*& recentOrigin =
-        recent_.origins[(name.size() * 31 + (name.empty() ? 0 : static_cast<unsigned char>(name[name.size() / 2]))) %
-                        recent_.origins.size()];
+    // The slot is chosen by the hash the name index takes too, so a name not found there is looked up
+    // without hashing it again.
+    const uint64_t hash = textHash(name);
+    Named*& recentOrigin = recent_.origins[hash >> RecentEntries::ORIGIN_SHIFT];
     if (!recentOrigin || recentOrigin->first != name)
-        recentOrigin = &named(name);
+        recentOrigin = &index_.byName.entryFor(name, hash);
     Named& origin = *recentOrigin;
     Named* current = walkData(origin, epoch).walked ? origin.second.walkEnd : &origin;
     size_t from = origin.second.walked ? origin.second.walkFrom : 0;

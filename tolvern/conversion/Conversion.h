@@ -321,17 +321,23 @@ private:
             name = noName = nullptr;
             node = nullptr;
             origins.fill(nullptr);
+            system = nullptr;
             return *this;
         }
 
-        // The names made unique lately, in a slot chosen by a few of their characters: they are mostly a
+        // The names made unique lately, in a slot chosen by the top bits of their hash: they are mostly a
         // few texts (a constant's, a store's, a sum's), whose entries are then found without a look-up in a
         // table that holds an entry for nearly every block.
-        std::array<Named*, 16> origins{};
+        static constexpr unsigned ORIGIN_BITS = 4;
+        static constexpr unsigned ORIGIN_SHIFT = 64 - ORIGIN_BITS;
+        std::array<Named*, size_t{1} << ORIGIN_BITS> origins{};
         Named* name = nullptr;
         Named* noName = nullptr;
         uint64_t nodeKey = 0;
         std::vector<size_t>* node = nullptr;
+        // The entry of systemIds that knownSystemId found last: the passes ask about one system many times
+        // in a row (each input of its blocks, say).
+        const NameTable<uint32_t>::Entry* system = nullptr;
     };
 
     NameEntry& nameEntry(const std::string& name);

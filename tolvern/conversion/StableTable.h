@@ -54,8 +54,9 @@ public:
     Value& operator[](Key key) { return entry(std::move(key)).second; }
     // The same, for a key given as a view: the key is made from it only when its entry is made, so a
     // look-up that finds the entry copies nothing.
-    Entry& entryFor(View key) {
-        const uint64_t tag = Keying::tag(key);
+    Entry& entryFor(View key) { return entryFor(key, Keying::tag(key)); }
+    // The same, with the key's tag (Keying::tag(key)) that the caller took for its own use already.
+    Entry& entryFor(View key, uint64_t tag) {
         if (Entry* found = find(key, tag))
             return *found;
         return insert(tag, key);

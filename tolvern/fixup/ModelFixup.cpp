@@ -36,47 +36,55 @@ namespace {
 // found by the hash of the block's name in a table of element positions (open addressing, at most two
 // thirds full) that reads its keys from the lines themselves, which the fix-up neither changes nor moves.
 // Positions alone rather than a hash map of the texts, whose nodes and buckets took more memory than the
-// lines' ends themselves, at the moment the run holds the most.
+// lines' ends themselves, at the moment the run holds the most. Each slot keeps 32 bits of its key's hash
+// beside the position: a probe passes a slot of another key without reading that key's element and line,
+// two reads far apart in a model of millions of elements, and nearly every line's source is a new key.
 class FirstLeaving {
 public:
     explicit FirstLeaving(const ElementList& elements) : elements_(elements) {
         size_t leaving = 1;
         for (const Element& e : elements)
             leaving += e.line->src_block.empty() ? 0 : 1;
-        slots_.assign(leaving + leaving / 2 + 1, 0);
+        slots_.assign(leaving + leaving / 2 + 1, Slot());
         bool emptyPlaced = false;
         for (size_t i = 0; i < elements.size(); ++i) {
             const std::string_view source = sourceOf(static_cast<uint32_t>(i + 1));
             if (source.empty() && std::exchange(emptyPlaced, true))
                 continue;
-            uint32_t& slot = slots_[slotFor(source)];
-            if (slot == 0)
-                slot = static_cast<uint32_t>(i + 1);
+            const uint64_t hash = textHash(source);
+            Slot& slot = slots_[slotFor(source, hash)];
+            if (slot.position == 0)
+                slot = {static_cast<uint32_t>(i + 1), static_cast<uint32_t>(hash)};
         }
     }
 
     std::optional<size_t> of(std::string_view block) const {
-        const uint32_t slot = slots_[slotFor(block)];
-        if (slot == 0)
+        const uint32_t position = slots_[slotFor(block, textHash(block))].position;
+        if (position == 0)
             return std::nullopt;
-        return slot - 1;
+        return position - 1;
     }
 
 private:
+    struct Slot {
+        uint32_t position = 0; // an element's position + 1; 0 for a free slot
+        uint32_t tag = 0;      // the low half of the hash of the text its line leaves
+    };
+
     // The text the line of the element in `slot` (its position + 1) leaves.
     std::string_view sourceOf(uint32_t slot) const { return elements_[slot - 1].line->src_block; }
 
     // The slot that holds `source`'s first element, or the free one where it goes.
-    size_t slotFor(std::string_view source) const {
-        const uint64_t hash = textHash(source);
+    size_t slotFor(std::string_view source, uint64_t hash) const {
+        const uint32_t tag = static_cast<uint32_t>(hash);
         size_t i = static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
-        while (slots_[i] != 0 && sourceOf(slots_[i]) != source)
+        while (slots_[i].position != 0 && (slots_[i].tag != tag || sourceOf(slots_[i].position) != source))
             i = i + 1 < slots_.size() ? i + 1 : 0;
         return i;
     }
 
     const ElementList& elements_;
-    std::vector<uint32_t> slots_; // an element's position + 1; 0 for a free slot
+    std::vector<Slot> slots_;
 };
 
 void shortenLineEnds(LinePart& line) {

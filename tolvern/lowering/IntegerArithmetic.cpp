@@ -7,14 +7,17 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/InputFeeds.h"
+#include "conversion/NameTable.h"
 #include "tree/StatementTree.h"
 #include "conversion/TextHash.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -71,6 +74,45 @@ ValueType ofDataType(const std::string& dataType) {
 }
 
 const ValueType INT{ValueType::Integer, "int32"};
+
+// The type found for each element, by its position, and the elements whose type is being found (a loop of
+// lines tells none). A model holds millions of elements and the pass types most of its blocks, but a few
+// distinct types: each element holds the number of its type among them, where a hash map took a node and
+// a hash per element.
+class TypesByElement {
+public:
+    const ValueType* find(size_t element) const {
+        const uint16_t number = element < numbers_.size() ? numbers_[element] : NONE;
+        return number == NONE || number == BEING_TYPED ? nullptr : &distinct_[number - 1];
+    }
+    bool isBeingTyped(size_t element) const { return element < numbers_.size() && numbers_[element] == BEING_TYPED; }
+    void markBeingTyped(size_t element) { numberAt(element) = BEING_TYPED; }
+    void set(size_t element, const ValueType& type) { numberAt(element) = numberOf(type); }
+
+private:
+    static constexpr uint16_t NONE = 0;
+    static constexpr uint16_t BEING_TYPED = UINT16_MAX;
+
+    uint16_t& numberAt(size_t element) {
+        if (element >= numbers_.size())
+            numbers_.resize(std::max(element + 1, numbers_.size() + numbers_.size() / 2), NONE);
+        return numbers_[element];
+    }
+
+    uint16_t numberOf(const ValueType& type) {
+        for (size_t i = 0; i < distinct_.size(); ++i)
+            if (distinct_[i].kind == type.kind && distinct_[i].dataType == type.dataType)
+                return static_cast<uint16_t>(i + 1);
+        // The data types are the model's few and the texts of the casts read, each type met once here.
+        if (distinct_.size() + 1 >= BEING_TYPED)
+            throw std::length_error("too many distinct value types");
+        distinct_.push_back(type);
+        return static_cast<uint16_t>(distinct_.size());
+    }
+
+    std::vector<uint16_t> numbers_;
+    std::vector<ValueType> distinct_;
+};
 
 // What an integer type of the model holds; an int's range for a type that is no integer type.
 std::pair<long long, long long> rangeOf(const std::string& dataType) {
@@ -225,11 +267,17 @@ private:
 
     bool isShiftSystem(const std::string& system) const { return model_.madeSystems.isShift(system); }
 
+    // The blocks of a system stand together and ask for its function in turn: the system asked last is
+    // answered without a look-up.
     const std::string& functionOf(const std::string& system) {
-        auto known = functions_.find(system);
-        if (known == functions_.end())
-            known = functions_.emplace(system, tree_.functionOf(system)).first;
-        return known->second;
+        if (lastFunction_ && *lastFunctionOf_ == system)
+            return *lastFunction_;
+        auto& [asked, function] = functions_.entryFor(system);
+        if (!function)
+            function = tree_.functionOf(system);
+        lastFunctionOf_ = &asked;
+        lastFunction_ = &*function;
+        return *function;
     }
 
     // The type of what an operand's subsystem stores, when it writes a variable (its DataStoreWrite) or an
@@ -297,8 +345,7 @@ private:
     std::string declaredType(const std::string& system, const std::string& variable) {
         if (const auto result = model_.resultStores.find(variable); result != model_.resultStores.end())
             return resultDataType(result->second);
-        const auto function = declared_.find(functionOf(system));
-        if (function != declared_.end())
+        if (const auto* function = declared_.find(functionOf(system)))
             if (const auto found = function->second.find(variable); found != function->second.end())
                 return found->second;
         if (const auto global = fileScope_.find(variable); global != fileScope_.end())
@@ -398,14 +445,14 @@ private:
     }
 
     ValueType typeOf(size_t index) {
-        if (const auto known = types_.find(index); known != types_.end())
-            return known->second;
+        if (const ValueType* known = types_.find(index))
+            return *known;
         // A loop of lines tells no type.
-        if (!typing_.insert(index).second)
+        if (types_.isBeingTyped(index))
             return {};
+        types_.markBeingTyped(index);
         const ValueType type = computeType(index);
-        typing_.erase(index);
-        types_[index] = type;
+        types_.set(index, type);
         return type;
     }
 
@@ -500,7 +547,7 @@ private:
         Element& made = model_.elements[conversion];
         made.generated = element(like).generated;
         made.source_file = element(like).source_file;
-        types_[conversion] = ofDataType(dataType);
+        types_.set(conversion, ofDataType(dataType));
         return conversion;
     }
 
@@ -524,7 +571,7 @@ private:
         lineBetween(block, conversion, 1, block);
         changed(block);
         // What reads the block reads the conversion now.
-        types_[block] = ofDataType(dataType);
+        types_.set(block, ofDataType(dataType));
         return conversion;
     }
 
@@ -671,9 +718,10 @@ private:
                             "give (a variable or a function defined in a file the model is not built from, a "
                             "member of a structure); the model computes it in int, where C may compute it and its "
                             "operands in another type (an unsigned one wraps)");
-        types_[block] = type;
+        types_.set(block, type);
         const size_t result = convertOutput(block, "double");
-        types_[block] = types_[result] = type;
+        types_.set(block, type);
+        types_.set(result, type);
     }
 
     // Whether the block's output is a signal of that model data type already.
@@ -697,7 +745,8 @@ private:
         }
         model_.elements[block].block->typeTexts->out_data_type = type.dataType;
         const size_t result = convertOutput(block, "double");
-        types_[block] = types_[result] = type;
+        types_.set(block, type);
+        types_.set(result, type);
     }
 
     // unsigned arithmetic wraps modulo 2 to the power of 32.
@@ -817,7 +866,7 @@ private:
             const std::optional<std::string> converted = convertedNumber(element(source).block->value.str(), dataType);
             if (converted && !feed->branch && linesLeaving(source) == 1) {
                 model_.elements[source].block->value = *converted;
-                types_[source] = ofConstant(*converted);
+                types_.set(source, ofConstant(*converted));
                 return;
             }
         }
@@ -856,13 +905,15 @@ private:
 
     Conversion& model_;
     StatementTree& tree_;
-    std::unordered_map<std::string, std::string, TextHasher> functions_;
+    // The function of each system asked, and the entry asked last, which never moves as the table grows.
+    NameTable<std::optional<std::string>> functions_;
+    const std::string* lastFunctionOf_ = nullptr;
+    const std::string* lastFunction_ = nullptr;
     using TypesByName = std::unordered_map<std::string, std::string, TextHasher>;
-    std::unordered_map<std::string, TypesByName, TextHasher> declared_;
+    NameTable<TypesByName> declared_;
     std::unordered_map<std::string, std::string, TextHasher> fileScope_;
     std::unordered_map<std::string, InputFeeds, TextHasher> feeds_;
-    std::unordered_map<size_t, ValueType> types_;
-    std::unordered_set<size_t> typing_;
+    TypesByElement types_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "conversion/BlockTypes.h"
 #include "conversion/Conversion.h"
+#include "conversion/NameTable.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/ElementModel.h"
@@ -17,8 +18,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -77,14 +80,17 @@ bool mayFault(Conversion& model, SystemFeeds& feeds, const std::string& system, 
 
 // The functions that change variables not their own, directly or through the functions they call.
 std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) {
-    // Per function diagram: the stores it declares, the stores it writes, and the functions it calls.
+    // Per function diagram: the stores it declares, the stores it writes, and the functions it calls, as
+    // views of the blocks' own texts, which nothing changes here; only whether a text is among them is asked.
+    using Texts = std::unordered_set<std::string_view, TextHasher>;
     struct Function {
-        std::set<std::string> declared;
-        std::set<std::string> written;
-        std::set<std::string> callees;
+        Texts declared;
+        Texts written;
+        Texts callees;
     };
     std::map<std::string, Function> functions;
-    std::unordered_map<std::string, std::string, TextHasher> functionOf;
+    // The function of each system, empty until asked: a system's function is never empty.
+    NameTable<std::string> functionOf;
     // The blocks of a system stand together: their function is found once for the run of them, which goes
     // on through equal texts made apart (a system's blocks the passes appended, a source file's name). The
     // blocks the converter made beside those drawn name no source, so the runs of the last two pairs of a
@@ -103,32 +109,32 @@ std::set<std::string> changingFunctions(Conversion& model, StatementTree& tree) 
         if (!last.holds(e)) {
             std::swap(last, before);
             if (!last.holds(e)) {
-                auto known = functionOf.find(e.system);
-                if (known == functionOf.end())
-                    known = functionOf.emplace(e.system.str(), tree.functionOf(e.system)).first;
-                last = {&e, &functions[functionOfOwnDiagram(known->second, e.source_file)]};
+                std::string& function = functionOf.entryFor(e.system.str()).second;
+                if (function.empty())
+                    function = tree.functionOf(e.system);
+                last = {&e, &functions[functionOfOwnDiagram(function, e.source_file)]};
             }
         }
         Function& f = *last.function;
         const BlockType type = blockTypeOf(e.block->block_type);
         if (type == BlockType::DataStoreMemory)
-            f.declared.insert(e.block->data_store_name.str());
+            f.declared.insert(e.block->data_store_name.view());
         else if (type == BlockType::DataStoreWrite)
-            f.written.insert(e.block->data_store_name.str());
+            f.written.insert(e.block->data_store_name.view());
         if (!e.block->callee.empty())
-            f.callees.insert(e.block->callee.str());
+            f.callees.insert(e.block->callee.view());
     }
     std::set<std::string> changing;
     for (const auto& [name, f] : functions)
-        for (const std::string& store : f.written)
+        for (const std::string_view store : f.written)
             if (!f.declared.count(store))
                 changing.insert(name);
     for (bool grew = true; grew;) {
         grew = false;
         for (const auto& [name, f] : functions)
             if (!changing.count(name))
-                for (const std::string& callee : f.callees)
-                    if (changing.count(callee)) {
+                for (const std::string_view callee : f.callees)
+                    if (changing.count(std::string(callee))) {
                         grew = changing.insert(name).second || grew;
                         break;
                     }

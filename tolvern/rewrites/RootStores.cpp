@@ -6,6 +6,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramStems.h"
 #include "conversion/ElementModel.h"
+#include "conversion/NameTable.h"
 #include "conversion/TextHash.h"
 #include "tree/PassedSystems.h"
 
@@ -17,7 +18,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
     // subsystem of the model.
     explicit FunctionKeys(const Conversion& model) {
         for (const SharedText& name : model.system_names)
-            listed_.insert(name.str());
+            listed_.entry(name.str());
         for (const Element& e : model.elements) {
             if (e.kind != BLOCK || blockTypeOf(e.block->block_type) != BlockType::SubSystem)
                 continue;
@@ -42,19 +42,23 @@ public:
                 e.block->system_key.empty() ? std::string_view(e.block->name) : e.block->system_key.view();
             for (const std::string_view inside :
                  {key, std::string_view(e.block->name), withoutCopyNumber(key)})
-                if (!listed_.count(inside) && inside != e.system.str())
-                    parents_.try_emplace(inside, e.system.str());
+                if (!isListed(inside) && inside != e.system.str()) {
+                    // The first subsystem that files `inside` names its parent.
+                    const size_t before = parents_.size();
+                    std::string_view& parent = parents_.entry(inside).second;
+                    if (parents_.size() != before)
+                        parent = e.system.str();
+                }
         }
     }
 
     // The key's text is held once for all systems of the function: a model has few functions and many
     // systems, and the key is only ever compared.
     const std::string& of(const std::string& system) {
-        if (auto known = keys_.find(system); known != keys_.end())
-            return *known->second;
-        const std::string& key = *functions_.insert(functionOfDiagram(listedAbove(system), "")).first;
-        keys_.emplace(system, &key);
-        return key;
+        const std::string*& key = keys_.entryFor(system).second;
+        if (!key)
+            key = &*functions_.insert(functionOfDiagram(listedAbove(system), "")).first;
+        return *key;
     }
     // The same for an element's system: the store blocks of a system stand together, so the key of the
     // system asked last is kept without a look-up, through equal texts made apart too.
@@ -69,17 +73,17 @@ public:
     // The listed diagram that holds the system: up through the subsystems; a loop of made systems ends
     // where it began.
     const std::string& diagramOf(const std::string& system) {
-        if (auto known = diagrams_.find(system); known != diagrams_.end())
-            return known->second;
-        return diagrams_.emplace(system, listedAbove(system)).first->second;
+        std::optional<std::string>& diagram = diagrams_.entryFor(system).second;
+        if (!diagram)
+            diagram = listedAbove(system);
+        return *diagram;
     }
 
 private:
     std::string listedAbove(const std::string& system) const {
         std::string_view diagram = system;
         PassedSystems passed(diagram);
-        for (auto up = parents_.find(diagram); !listed_.count(diagram) && up != parents_.end();
-             up = parents_.find(diagram)) {
+        for (const auto* up = parents_.find(diagram); !isListed(diagram) && up; up = parents_.find(diagram)) {
             if (!passed.pass(up->second))
                 break;
             diagram = up->second;
@@ -87,12 +91,17 @@ private:
         return std::string(diagram);
     }
 
-    std::unordered_set<std::string_view, TextHasher> listed_;
-    std::unordered_map<std::string_view, std::string_view, TextHasher> parents_;
-    std::unordered_map<std::string, std::string, TextHasher> diagrams_;
+    bool isListed(std::string_view system) const { return listed_.find(system) != nullptr; }
+
+    // Tables of hashed slots whose entries never move: the parents take an entry for nearly every
+    // subsystem of the model, each looked up several times.
+    StableTable<std::string_view, char, TextKeying> listed_;
+    StableTable<std::string_view, std::string_view, TextKeying> parents_;
+    // Tables whose entries never move, asked for nearly every store block.
+    NameTable<std::optional<std::string>> diagrams_;
     // Node-based, so the texts that keys_ points at stay where they are.
     std::unordered_set<std::string> functions_;
-    std::unordered_map<std::string, const std::string*> keys_;
+    NameTable<const std::string*> keys_;
     SharedText lastSystem_;
     const std::string* lastKey_ = nullptr; // in functions_
 };
@@ -221,10 +230,16 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
     for (const StoreBlock& s : blocks)
         if (s.type == BlockType::DataStoreMemory && !Conversion::isSetAside(model.elements[s.index].system.str()))
             declared.emplace(&keys.of(model.elements[s.index].system), s.base);
-    // The variables of the file in the order of their first use, whether a node of their own names them
-    // (those the writer gives a memory already), and the functions that use them.
-    std::vector<std::string> order;
-    std::unordered_map<std::string, bool, TextHasher> namedByNode;
+    // The variables of the file in the order of their first use, and for each name used: whether a node of
+    // their own names them (those the writer gives a memory already), and whether the analyser's list holds
+    // it with a value the converter cannot read. A name is looked up once in a table of the names used,
+    // for nearly every store block of the model, and in the analyser's list only at its first use.
+    struct NameUse {
+        bool namedByNode = false;
+        bool startsUnknown = false;
+    };
+    NameTable<NameUse> uses;
+    std::vector<const std::string*> order; // the names' keys in `uses`, which never move
     std::set<std::pair<std::string, std::string>> warned;
     // A read the converter made inside a subsystem (a table's Selector) names no source; its diagram's
     // source then tells the function. Found once, only where a warning needs it.
@@ -233,18 +248,20 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
         const Element& e = model.elements[s.index];
         if (s.type == BlockType::DataStoreMemory || !isIdentifier(s.base))
             continue;
-        const std::string base(s.base);
-        if (staticNames.count(base))
+        if (!staticNames.empty() && staticNames.count(std::string(s.base)))
             continue;
         const bool fileNode = e.block->node_kind == 'P';
         if (!fileNode && declared.count({&keys.of(e.system), s.base}))
             continue;
-        auto [at, isNew] = namedByNode.try_emplace(base, fileNode);
-        if (isNew)
-            order.push_back(base);
-        at->second = at->second || fileNode;
-        const auto value = model.fileScopeValues.find(base);
-        if (value == model.fileScopeValues.end() || value->second)
+        const size_t usedBefore = uses.size();
+        auto& [base, use] = uses.entryFor(s.base);
+        if (uses.size() != usedBefore) {
+            order.push_back(&base);
+            const auto value = model.fileScopeValues.find(base);
+            use.startsUnknown = value != model.fileScopeValues.end() && !value->second;
+        }
+        use.namedByNode = use.namedByNode || fileNode;
+        if (!use.startsUnknown)
             continue;
         const std::string& diagram = keys.diagramOf(e.system);
         if (e.source_file.empty() && !stems)
@@ -257,10 +274,9 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
                                         "\" of the file starts at 0 in the model: C's initial value is no "
                                         "constant the converter can read");
     }
-    for (const std::string& name : order)
-        if (!namedByNode[name]) {
-            model.rootStores.push_back({name, fileScopeStartValue(model, name)});
-        }
+    for (const std::string* name : order)
+        if (!uses.find(*name)->second.namedByNode)
+            model.rootStores.push_back({*name, fileScopeStartValue(model, *name)});
 }
 
 } // namespace

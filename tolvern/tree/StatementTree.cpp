@@ -28,8 +28,11 @@ void StatementTree::takeIn() {
         if (model_.elements[madeFrom_].kind != BLOCK)
             continue;
         const BlockPart& b = *std::as_const(model_.elements[madeFrom_]).block;
-        if (filesASystem(b) && model_.madeSystems.isMade(b.system_key.str()))
-            holders_.try_emplace(b.system_key.str(), Holder{static_cast<uint32_t>(madeFrom_), false});
+        if (filesASystem(b) && model_.madeSystems.isMade(b.system_key.str())) {
+            Holder& holder = holders_.entryFor(b.system_key.str()).second;
+            if (holder.index == Holder::NONE)
+                holder = Holder{static_cast<uint32_t>(madeFrom_), false};
+        }
     }
     for (; heldFrom_ < statements_.size(); ++heldFrom_) {
         const Statement& statement = statements_[heldFrom_];
@@ -39,10 +42,9 @@ void StatementTree::takeIn() {
             const BlockPart& b = *std::as_const(model_.elements[i]).block;
             if (!filesASystem(b) || !isOwnBody(statement, b.system_key.str()))
                 continue;
-            const Holder holder{static_cast<uint32_t>(i), true};
-            const auto [at, added] = holders_.try_emplace(b.system_key.str(), holder);
-            if (!added && !at->second.ofStatement)
-                at->second = holder;
+            Holder& holder = holders_.entryFor(b.system_key.str()).second;
+            if (!holder.ofStatement)
+                holder = Holder{static_cast<uint32_t>(i), true};
         }
     }
 }
@@ -99,8 +101,8 @@ const Statement* StatementTree::statementHolding(const std::string& body) const 
 
 std::optional<size_t> StatementTree::holderOf(const std::string& body) {
     takeIn();
-    const auto found = holders_.find(body);
-    if (found == holders_.end())
+    const auto* found = holders_.find(body);
+    if (!found || found->second.index == Holder::NONE)
         return std::nullopt;
     return found->second.index;
 }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "conversion/Conversion.h"
+#include "conversion/NameTable.h"
 #include "tree/Statement.h"
 #include "tree/StatementPlace.h"
 #include "conversion/TextHash.h"
@@ -95,11 +96,14 @@ private:
     const Conversion& model_;
     // The SubSystem block that holds each key: for a body a statement's links name, the block lowered for
     // the first such statement; for a system the converter made, the first block that files it.
+    // Looked up by every walk from a body up to its function, several for nearly every block the passes
+    // look at: a table whose slots hold the hashes finds a key without dividing and without a chain.
     struct Holder {
-        uint32_t index = 0;
+        static constexpr uint32_t NONE = UINT32_MAX;
+        uint32_t index = NONE;
         bool ofStatement = false;
     };
-    std::unordered_map<std::string, Holder, TextHasher> holders_;
+    NameTable<Holder> holders_;
     // What came in since: the elements from `madeFrom_` on, among them the blocks of made systems, and the
     // statements from `heldFrom_` on. Filed only when asked, after reading: while the diagrams are read,
     // when the run holds the most, the tree keeps nothing of the blocks.
