@@ -5,30 +5,65 @@
 
 #include <utility>
 
+namespace {
+
+// The feed of each end of the line `line` (its destination, or its branches' only), told to
+// visit(block, feed) in the line's order; the feed's source is left to the caller.
+template <class Visit> void forEachEnd(size_t line, const LinePart& l, Visit visit) {
+    InputFeeds::Feed feed;
+    feed.line = line;
+    feed.sourced = !l.src_block.empty();
+    feed.sourcePort = l.src_port;
+    if (l.branch.empty()) {
+        feed.port = l.dst_port;
+        visit(l.dst_block, feed);
+    }
+    for (size_t k = 0; k < l.branch.size(); ++k) {
+        feed.branch = k;
+        feed.port = l.branch[k].dst_port;
+        visit(l.branch[k].dst_block, feed);
+    }
+}
+
+} // namespace
+
 InputFeeds::InputFeeds(Conversion& model, const std::string& system) {
     for (size_t i : model.elementsOfSystem(system)) {
         const Element& e = std::as_const(model.elements[i]);
         if (e.kind != LINE)
             continue;
-        const LinePart& l = *e.line;
-        Feed feed;
-        feed.line = i;
-        feed.sourced = !l.src_block.empty();
-        feed.sourcePort = l.src_port;
-        if (feed.sourced)
-            for (size_t s : model.elementsNamed(l.src_block))
+        std::optional<size_t> source;
+        if (!e.line->src_block.empty())
+            for (size_t s : model.elementsNamed(e.line->src_block))
                 if (model.elements[s].kind == BLOCK && model.elements[s].system == e.system)
-                    feed.source = s;
-        if (l.branch.empty()) {
-            feed.port = l.dst_port;
-            add(l.dst_block, feed);
-        }
-        for (size_t k = 0; k < l.branch.size(); ++k) {
-            feed.branch = k;
-            feed.port = l.branch[k].dst_port;
-            add(l.branch[k].dst_block, feed);
-        }
+                    source = s;
+        forEachEnd(i, *e.line, [&](const std::string& block, Feed feed) {
+            feed.source = source;
+            add(block, std::move(feed));
+        });
     }
+}
+
+std::optional<InputFeeds::Feed> InputFeeds::firstSourcedAmong(Conversion& model, const std::vector<size_t>& members,
+                                                              const std::string& block, int32_t port) {
+    for (size_t i : members) {
+        const Element& e = std::as_const(model.elements[i]);
+        if (e.kind != LINE || e.line->src_block.empty())
+            continue;
+        std::optional<Feed> found;
+        forEachEnd(i, *e.line, [&](const std::string& end, const Feed& feed) {
+            if (!found && feed.port == port && end == block)
+                found = feed;
+        });
+        if (!found)
+            continue;
+        // The last block of the system that bears the source's name, as the filed feeds take it.
+        for (size_t s : members)
+            if (model.elements[s].kind == BLOCK && std::as_const(model.elements[s]).block->name == e.line->src_block)
+                found->source = s;
+        return found;
+    }
+    return std::nullopt;
 }
 
 void InputFeeds::add(const std::string& block, Feed feed) {

@@ -95,6 +95,12 @@ public:
 
     // Every feed of any input of the block named `block`.
     Feeds into(const std::string& block) const;
+    // The first feed of input `port` of the block named `block` from a line that names its source, among
+    // `members`, the elements of one system (Conversion::elementsOfSystem): what the system's InputFeeds
+    // would give first, found by looking through the elements instead of filing every feed, which costs
+    // less for a system of a few elements asked about a few inputs.
+    static std::optional<Feed> firstSourcedAmong(Conversion& model, const std::vector<size_t>& members,
+                                                 const std::string& block, int32_t port);
     // The value of the Constant of the system that feeds input `port` of the block named `block`, the last
     // one in element order; none when no Constant does. `model` is the one the feeds were found in.
     std::optional<std::string> constantInto(const Conversion& model, const std::string& block,

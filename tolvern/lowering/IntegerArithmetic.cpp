@@ -386,7 +386,7 @@ private:
         const Element& e = element(block);
         const std::vector<size_t>& members = model_.elementsOfSystem(e.system.str());
         if (members.size() <= FEW_MEMBERS)
-            return feedAmong(members, e.block->name, port);
+            return InputFeeds::firstSourcedAmong(model_, members, e.block->name, port);
         for (const Feed& feed : feedsOf(e.system).into(e.block->name))
             if (feed.port == port && feed.sourced)
                 return feed;
@@ -395,42 +395,10 @@ private:
 
     // Most systems are an operand's or a condition's few blocks, asked about two or three inputs: their
     // elements are looked through at each question rather than filed once, which costs more than the
-    // questions. The answer is the feeds' own: the first end in element order (a line's branches in their
-    // order), from the last block of the system of the line's source name.
+    // questions.
     static constexpr size_t FEW_MEMBERS = 32;
     // How many systems' feeds are kept across runs.
     static constexpr size_t KEPT_FEEDS = 8;
-
-    std::optional<Feed> feedAmong(const std::vector<size_t>& members, const std::string& block, int32_t port) {
-        for (size_t i : members) {
-            const Element& e = element(i);
-            if (e.kind != LINE || e.line->src_block.empty())
-                continue;
-            const LinePart& l = *e.line;
-            std::optional<size_t> branch;
-            if (l.branch.empty()) {
-                if (l.dst_port != port || l.dst_block != block)
-                    continue;
-            } else {
-                for (size_t k = 0; k < l.branch.size() && !branch; ++k)
-                    if (l.branch[k].dst_port == port && l.branch[k].dst_block == block)
-                        branch = k;
-                if (!branch)
-                    continue;
-            }
-            Feed feed;
-            feed.line = i;
-            feed.branch = branch;
-            feed.port = port;
-            feed.sourced = true;
-            feed.sourcePort = l.src_port;
-            for (size_t s : members)
-                if (element(s).kind == BLOCK && element(s).block->name == l.src_block)
-                    feed.source = s;
-            return feed;
-        }
-        return std::nullopt;
-    }
 
     // Forgets what ends where in the system of `block`, whose lines changed.
     void changed(size_t block) { feeds_.erase(element(block).system.str()); }
