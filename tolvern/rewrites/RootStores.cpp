@@ -44,10 +44,8 @@ public:
                  {key, std::string_view(e.block->name), withoutCopyNumber(key)})
                 if (!isListed(inside) && inside != e.system.str()) {
                     // The first subsystem that files `inside` names its parent.
-                    const size_t before = parents_.size();
-                    std::string_view& parent = parents_.entry(inside).second;
-                    if (parents_.size() != before)
-                        parent = e.system.str();
+                    if (auto [parent, made] = parents_.tryEntryFor(inside); made)
+                        parent.second = e.system.str();
                 }
         }
     }
@@ -253,9 +251,9 @@ void noteFileScopeStores(Conversion& model, const std::vector<StoreBlock>& block
         const bool fileNode = e.block->node_kind == 'P';
         if (!fileNode && declared.count({&keys.of(e.system), s.base}))
             continue;
-        const size_t usedBefore = uses.size();
-        auto& [base, use] = uses.entryFor(s.base);
-        if (uses.size() != usedBefore) {
+        auto [entry, firstUse] = uses.tryEntryFor(s.base);
+        auto& [base, use] = entry;
+        if (firstUse) {
             order.push_back(&base);
             const auto value = model.fileScopeValues.find(base);
             use.startsUnknown = value != model.fileScopeValues.end() && !value->second;
