@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <unistd.h>
 
@@ -11,24 +12,36 @@ namespace ParseTrace {
 
 namespace {
 
-std::string tokenText(const char* before, int code, const std::string& name, const char* after) {
-    return before + std::to_string(code) + " (" + name + after;
+// Writes the decimal digits of `value` at `to` and returns where they end.
+char* writeNumber(char* to, long value) {
+    return std::to_chars(to, to + 24, value).ptr;
 }
 
 } // namespace
 
-Trace::TokenTexts Trace::textsOf(int code, const std::string& name) {
-    const std::string next = tokenText("Next token is ", code, name, ")\n");
-    const std::string shifting = tokenText("Shifting token ", code, name, "), ");
-    return {prepared(next), prepared(shifting), prepared(tokenText("Discarding token ", code, name, ").\n")),
-            prepared(next + shifting)};
+// A token's line when it is read is followed by its text when it is shifted, so that both together are
+// one piece too. The texts are made straight among the prepared ones: a parse of a few lines pays for
+// preparing every token's, state's and rule's text, which temporary strings made cost more than the parse.
+Trace::TokenTexts Trace::textsOf(int code, std::string_view name) {
+    char digits[24];
+    const std::string_view number(digits, static_cast<size_t>(writeNumber(digits, code) - digits));
+    const Piece next = prepared({"Next token is ", number, " (", name, ")\n"});
+    const Piece shifting = prepared({"Shifting token ", number, " (", name, "), "});
+    const Piece discarding = prepared({"Discarding token ", number, " (", name, ").\n"});
+    return {next, shifting, discarding, {next.at, next.size + shifting.size}};
 }
 
-Trace::Piece Trace::prepared(std::string_view text) {
-    Piece piece{static_cast<uint32_t>(textsEnd_), static_cast<uint32_t>(text.size())};
-    texts_.resize(textsEnd_ + text.size() + chunk);
-    text.copy(texts_.data() + textsEnd_, text.size());
-    textsEnd_ += text.size();
+Trace::Piece Trace::prepared(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    Piece piece{static_cast<uint32_t>(textsEnd_), static_cast<uint32_t>(size)};
+    if (texts_.size() < textsEnd_ + size + chunk)
+        texts_.resize(std::max(textsEnd_ + size + chunk, 2 * texts_.size()));
+    char* to = texts_.data() + textsEnd_;
+    for (std::string_view part : parts)
+        to += part.copy(to, part.size());
+    textsEnd_ += size;
     return piece;
 }
 
@@ -65,20 +78,24 @@ void Trace::writeInto(Text& text) {
 
 void Trace::prepare(const Grammar& grammar) {
     errorName_ = grammar.errorName;
-    readingText_ = prepared("Reading a token: ");
+    readingText_ = prepared({"Reading a token: "});
+    states_.reserve(static_cast<size_t>(std::max(grammar.states, 0)));
+    constexpr std::string_view entering = "Entering state ";
     for (int state = 0; state < grammar.states; ++state) {
         StateTexts texts{};
-        const std::string entering = "Entering state " + std::to_string(state) + "\n";
-        const std::string number = ' ' + std::to_string(state);
-        entering.copy(texts.entering, slotSize);
-        texts.enteringLength = static_cast<uint8_t>(entering.size());
-        number.copy(texts.number, stackSlot);
-        texts.numberLength = static_cast<uint8_t>(number.size());
+        entering.copy(texts.entering, entering.size());
+        char* end = writeNumber(texts.entering + entering.size(), state);
+        *end++ = '\n';
+        texts.enteringLength = static_cast<uint8_t>(end - texts.entering);
+        texts.number[0] = ' ';
+        texts.numberLength = static_cast<uint8_t>(writeNumber(texts.number + 1, state) - texts.number);
         states_.push_back(texts);
     }
     stateCount_ = static_cast<unsigned>(states_.size());
+    tokens_.reserve(grammar.tokenNames.size());
     for (int code = 0; code < static_cast<int>(grammar.tokenNames.size()); ++code)
         tokens_.push_back(textsOf(code, grammar.tokenNames[code]));
+    rules_.reserve(grammar.rules.size());
     for (const Grammar::Rule& rule : grammar.rules) {
         RuleText text;
         text.head = "Reducing via rule " + std::to_string(rule.number) + " (line " + std::to_string(rule.line) +
@@ -87,7 +104,7 @@ void Trace::prepare(const Grammar& grammar) {
         text.length = rule.length;
         text.known = rule.length == 0;
         if (text.known)
-            text.text = prepared(text.head + text.tail);
+            text.text = prepared({text.head, text.tail});
         rules_.push_back(std::move(text));
     }
     growStack();
@@ -298,7 +315,7 @@ void Trace::learnSymbol(const char* name) {
     for (const std::string& symbol : learnt_)
         line += symbol + " ";
     line += learning_->tail;
-    learning_->text = prepared(line);
+    learning_->text = prepared({line});
     learning_->known = true;
     put(learning_->text);
     flush();

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -232,8 +233,8 @@ private:
         uint32_t at = 0;
         uint32_t size = 0;
     };
-    // Keeps a text among the prepared ones.
-    Piece prepared(std::string_view text);
+    // Keeps a text made of `parts` among the prepared ones.
+    Piece prepared(std::initializer_list<std::string_view> parts);
 
     struct RuleText {
         std::string head; // "Reducing via rule N (line L), "
@@ -249,7 +250,7 @@ private:
         Piece discarding;   // "Discarding token C (name).\n"
         Piece nextShifting; // the first two in one
     };
-    TokenTexts textsOf(int code, const std::string& name);
+    TokenTexts textsOf(int code, std::string_view name);
 
     // A short text in a slot of fixed size, so that it is copied whole in one move.
     static constexpr size_t slotSize = 32;

@@ -1011,7 +1011,9 @@ Parser::Result Parser::parse()
     std::optional<ParseTrace::Trace> trace;
     std::optional<ParseTrace::HandOnBefore> messagesAfterTrace;
     if (options_.trace && !ParseTrace::Trace::discardedOnStandardError()) {
-        trace.emplace(traceGrammar(), stderr);
+        // The grammar as the trace names it is the same for every file of the run.
+        static const ParseTrace::Grammar grammar = traceGrammar();
+        trace.emplace(grammar, stderr);
         messagesAfterTrace.emplace(*trace, std::cerr);
     }
     struct Running {
