@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -12,9 +13,9 @@ namespace ParseTrace {
 
 namespace {
 
-// Writes the decimal digits of `value` at `to` and returns where they end.
-char* writeNumber(char* to, long value) {
-    return std::to_chars(to, to + 24, value).ptr;
+// Writes the decimal digits of `value` from `to`, before `end`, and returns where they end.
+char* writeNumber(char* to, char* end, long value) {
+    return std::to_chars(to, end, value).ptr;
 }
 
 } // namespace
@@ -24,7 +25,7 @@ char* writeNumber(char* to, long value) {
 // preparing every token's, state's and rule's text, which temporary strings made cost more than the parse.
 Trace::TokenTexts Trace::textsOf(int code, std::string_view name) {
     char digits[24];
-    const std::string_view number(digits, static_cast<size_t>(writeNumber(digits, code) - digits));
+    const std::string_view number(digits, static_cast<size_t>(writeNumber(digits, std::end(digits), code) - digits));
     const Piece next = prepared({"Next token is ", number, " (", name, ")\n"});
     const Piece shifting = prepared({"Shifting token ", number, " (", name, "), "});
     const Piece discarding = prepared({"Discarding token ", number, " (", name, ").\n"});
@@ -84,11 +85,11 @@ void Trace::prepare(const Grammar& grammar) {
     for (int state = 0; state < grammar.states; ++state) {
         StateTexts texts{};
         entering.copy(texts.entering, entering.size());
-        char* end = writeNumber(texts.entering + entering.size(), state);
+        char* end = writeNumber(texts.entering + entering.size(), std::end(texts.entering) - 1, state);
         *end++ = '\n';
         texts.enteringLength = static_cast<uint8_t>(end - texts.entering);
         texts.number[0] = ' ';
-        texts.numberLength = static_cast<uint8_t>(writeNumber(texts.number + 1, state) - texts.number);
+        texts.numberLength = static_cast<uint8_t>(writeNumber(texts.number + 1, std::end(texts.number), state) - texts.number);
         states_.push_back(texts);
     }
     stateCount_ = static_cast<unsigned>(states_.size());
