@@ -55,18 +55,14 @@ public:
     // The same, for a key given as a view: the key is made from it only when its entry is made, so a
     // look-up that finds the entry copies nothing.
     Entry& entryFor(View key) { return entryFor(key, Keying::tag(key)); }
+    // The same, with the key's tag (Keying::tag(key)) that the caller took for its own use already.
+    Entry& entryFor(View key, uint64_t tag) { return tryEntryFor(key, tag).first; }
     // The same, and whether the entry was made now (the first use of its key).
-    std::pair<Entry&, bool> tryEntryFor(View key) {
-        const uint64_t tag = Keying::tag(key);
+    std::pair<Entry&, bool> tryEntryFor(View key) { return tryEntryFor(key, Keying::tag(key)); }
+    std::pair<Entry&, bool> tryEntryFor(View key, uint64_t tag) {
         if (Entry* found = find(key, tag))
             return {*found, false};
         return {insert(tag, key), true};
-    }
-    // The same, with the key's tag (Keying::tag(key)) that the caller took for its own use already.
-    Entry& entryFor(View key, uint64_t tag) {
-        if (Entry* found = find(key, tag))
-            return *found;
-        return insert(tag, key);
     }
 
     // The entry of `key`; null when there is none.
