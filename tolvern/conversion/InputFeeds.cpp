@@ -25,6 +25,16 @@ template <class Visit> void forEachEnd(size_t line, const LinePart& l, Visit vis
     }
 }
 
+// The block the line `e` leaves: the last block of its system that bears its source's name.
+std::optional<size_t> sourceOf(Conversion& model, const Element& e) {
+    std::optional<size_t> source;
+    if (!e.line->src_block.empty())
+        for (size_t s : model.elementsNamed(e.line->src_block))
+            if (model.elements[s].kind == BLOCK && model.elements[s].system == e.system)
+                source = s;
+    return source;
+}
+
 } // namespace
 
 InputFeeds::InputFeeds(Conversion& model, const std::string& system) {
@@ -32,11 +42,7 @@ InputFeeds::InputFeeds(Conversion& model, const std::string& system) {
         const Element& e = std::as_const(model.elements[i]);
         if (e.kind != LINE)
             continue;
-        std::optional<size_t> source;
-        if (!e.line->src_block.empty())
-            for (size_t s : model.elementsNamed(e.line->src_block))
-                if (model.elements[s].kind == BLOCK && model.elements[s].system == e.system)
-                    source = s;
+        const std::optional<size_t> source = sourceOf(model, e);
         forEachEnd(i, *e.line, [&](const std::string& block, Feed feed) {
             feed.source = source;
             add(block, std::move(feed));
@@ -57,10 +63,7 @@ std::optional<InputFeeds::Feed> InputFeeds::firstSourcedAmong(Conversion& model,
         });
         if (!found)
             continue;
-        // The last block of the system that bears the source's name, as the filed feeds take it.
-        for (size_t s : members)
-            if (model.elements[s].kind == BLOCK && std::as_const(model.elements[s]).block->name == e.line->src_block)
-                found->source = s;
+        found->source = sourceOf(model, e);
         return found;
     }
     return std::nullopt;
