@@ -185,8 +185,9 @@ static void run_case(call_t call, const long double* a, const long double* g, in
 )";
     for (size_t f = 0; f < functions.size(); ++f) {
         const HarnessFunction& h = functions[f];
-        std::string args = "0", gl = "0";
+        std::string args = "0", gl = "0", calls = "0";
         for (const CallSequence& c : h.cases) {
+            calls += ", " + std::to_string(c.calls.size());
             for (const std::vector<CValue>& call : c.calls)
                 for (CValue v : call)
                     args += ", " + literal(v);
@@ -201,17 +202,18 @@ static void run_case(call_t call, const long double* a, const long double* g, in
         }
         text += "static const long double args_" + std::to_string(f) + "[] = {" + args + "};\n";
         text += "static const long double globals_" + std::to_string(f) + "[] = {" + gl + "};\n";
+        text += "static const int calls_" + std::to_string(f) + "[] = {" + calls + "};\n";
     }
     text += "int main(void) {\n    start();\n";
     for (size_t f = 0; f < functions.size(); ++f) {
         const HarnessFunction& h = functions[f];
         const std::string n = std::to_string(f);
         const size_t parameters = h.function->parameters.size();
-        text += "    for (int k = 0; k < " + std::to_string(h.cases.size()) +
-                "; ++k)\n        run_case(model_check_call_" + h.function->name + ", args_" + n + " + 1 + k * " +
-                std::to_string(CALLS_PER_CASE * parameters) + ", globals_" + n + " + 1 + k * " +
-                std::to_string(startWidth) + ", " + std::to_string(CALLS_PER_CASE) + ", " +
-                std::to_string(parameters) + ");\n";
+        // Cases of different lengths: each one's arguments follow the ones before.
+        text += "    for (int k = 0, at = 0; k < " + std::to_string(h.cases.size()) + "; at += calls_" + n +
+                "[1 + k] * " + std::to_string(parameters) + ", ++k)\n        run_case(model_check_call_" +
+                h.function->name + ", args_" + n + " + 1 + at, globals_" + n + " + 1 + k * " +
+                std::to_string(startWidth) + ", calls_" + n + "[1 + k], " + std::to_string(parameters) + ");\n";
     }
     text += "    fclose(results);\n    return 0;\n}\n";
     return text;

@@ -132,7 +132,7 @@ CValue startElement(const std::vector<CValue>& values, size_t index) {
 
 std::vector<CallSequence> callSequences(const std::vector<CType>& parameters,
                                         const std::vector<VariedGlobal>& globals,
-                                        const std::set<long long>& constants) {
+                                        const std::set<long long>& constants, bool ownState) {
     const bool alone = parameters.size() + globals.size() == 1;
     // The globals first, then each call's parameters.
     std::vector<Slot> slots;
@@ -214,6 +214,29 @@ std::vector<CallSequence> callSequences(const std::vector<CType>& parameters,
             std::vector<CValue>& arguments = sequence.calls.emplace_back();
             for (size_t p = 0; p < parameters.size(); ++p)
                 arguments.push_back(values[globals.size() + call * parameters.size() + p]->front());
+        }
+        sequences.push_back(std::move(sequence));
+    }
+
+    // The long cases: the globals as the program starts them, each parameter drawn from its boundary values
+    // at the first call and again at about a third of the others. Without parameters every call is alike:
+    // one long case.
+    uint64_t draw = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&draw] {
+        draw = draw * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<size_t>(draw >> 33);
+    };
+    for (size_t k = 0; ownState && k < (parameters.empty() ? 1 : LONG_CASES); ++k) {
+        CallSequence sequence;
+        sequence.globals.assign(globals.size(), std::nullopt);
+        std::vector<CValue> arguments(parameters.size());
+        for (size_t call = 0; call < CALLS_PER_LONG_CASE; ++call) {
+            for (size_t p = 0; p < parameters.size(); ++p) {
+                const Values& pool = slots[globals.size() + p].boundary;
+                if (call == 0 || next() % 3 == 0)
+                    arguments[p] = pool[next() % pool.size()]->front();
+            }
+            sequence.calls.push_back(arguments);
         }
         sequences.push_back(std::move(sequence));
     }

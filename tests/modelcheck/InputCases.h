@@ -18,6 +18,12 @@
 
 // Calls in each case.
 constexpr size_t CALLS_PER_CASE = 3;
+// A function that keeps static locals, which no case can set, reaches its deeper states only through its
+// calls (a timer that runs down over four calls, a phase that follows three others): it also runs this
+// many cases of this many calls, each call's inputs at their boundary values, mostly held from the call
+// before, so that a state reached stays while a count runs down.
+constexpr size_t LONG_CASES = 48;
+constexpr size_t CALLS_PER_LONG_CASE = 24;
 // A function of one varied input gets at least this many distinct values for it.
 constexpr size_t SINGLE_INPUT_VALUES = 72;
 // About how many cases the pairs of boundary values may add to one function: each input's boundary values
@@ -49,6 +55,7 @@ struct CallSequence {
     bool operator==(const CallSequence&) const = default;
 };
 
+// `ownState`: the function, or one it calls, keeps static locals (the long cases above).
 std::vector<CallSequence> callSequences(const std::vector<CType>& parameters,
                                         const std::vector<VariedGlobal>& globals,
-                                        const std::set<long long>& constants);
+                                        const std::set<long long>& constants, bool ownState = false);

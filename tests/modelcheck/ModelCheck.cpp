@@ -196,9 +196,12 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
 
         std::set<std::string> named;
         std::set<long long> constants;
+        bool ownState = false; // static locals, which only calls reach
         for (const CFunction* g : reached(f, facts)) {
             named.insert(g->identifiers.begin(), g->identifiers.end());
             constants.insert(g->constants.begin(), g->constants.end());
+            for (const auto& [name, local] : g->locals)
+                ownState = ownState || local.isStatic;
         }
         std::vector<CType> parameters;
         for (const CVariable& p : f.parameters)
@@ -210,7 +213,7 @@ ModelCheckReport checkConvertedFile(const ConvertedFile& file, const std::string
         HarnessFunction h;
         h.function = &f;
         // The sequences set only the globals the function names; the others start as the program starts.
-        for (CallSequence c : callSequences(parameters, varied, constants)) {
+        for (CallSequence c : callSequences(parameters, varied, constants, ownState)) {
             std::vector<GlobalStart> all;
             size_t next = 0;
             for (const HarnessGlobal& g : globals)

@@ -390,6 +390,33 @@ TEST(InputCases, SequencesMeetEachInputsBoundariesWithEveryOthers) {
     EXPECT_EQ(callSequences({}, {}, {}).size(), 1u);
 }
 
+// A function with static locals also runs long cases, from the program's start: its inputs at their boundary
+// values, held over runs of calls (a timer running down needs the same input several calls in a row) and
+// changing between them. A function without them runs none; one without parameters one long case.
+TEST(InputCases, StaticLocalsAreReachedThroughLongSequences) {
+    const auto plain = callSequences({CType::integer(), CType::integer()}, {{CType::integer()}}, {40});
+    const auto kept = callSequences({CType::integer(), CType::integer()}, {{CType::integer()}}, {40}, true);
+    ASSERT_EQ(kept.size(), plain.size() + LONG_CASES);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), kept.begin()));
+    size_t held = 0, changed = 0;
+    std::set<CValue> met;
+    for (size_t k = plain.size(); k < kept.size(); ++k) {
+        const CallSequence& c = kept[k];
+        ASSERT_EQ(c.calls.size(), CALLS_PER_LONG_CASE);
+        EXPECT_FALSE(c.globals[0]);
+        for (size_t call = 0; call < c.calls.size(); ++call) {
+            met.insert(c.calls[call][0]);
+            if (call > 0)
+                ++(c.calls[call] == c.calls[call - 1] ? held : changed);
+        }
+    }
+    EXPECT_GT(held, changed);
+    EXPECT_GT(changed, LONG_CASES);
+    for (CValue v : {39.0L, 40.0L, 41.0L, 0.0L, 1.0L, -1.0L})
+        EXPECT_TRUE(met.count(v)) << static_cast<double>(v);
+    EXPECT_EQ(callSequences({}, {}, {}, true).size(), 2u);
+}
+
 // A table of the file is one input: a case leaves it as the program starts it or sets all its elements, in
 // its element type, walking its values at different paces, so that a table of five elements rises, falls,
 // holds equal neighbours, holds one value throughout and (where the type has negatives) a negative among
