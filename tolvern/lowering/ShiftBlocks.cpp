@@ -38,15 +38,14 @@ void addShiftContents(Conversion& model, Element& node, bool left) {
     const size_t value = addInOutport(model, "Inport", "In", inside, 50, 30, 1);
     const size_t count = addInOutport(model, "Inport", "In", inside, 50, 90, 2);
     const size_t two = addConstant(model, "2", inside, 130, 60);
-    size_t exponent = count;
-    if (!left) {
-        exponent = addSumProduct(model, "Sum", inside, "-", 130, 110);
-        addLine(model, count, exponent, 1, 1);
-    }
     const size_t power = addOperator(model, "Math", "pow", inside, 2, 210, 60);
     addLine(model, two, power, 1, 1);
-    addLine(model, exponent, power, 1, 2);
+    addLine(model, count, power, 1, 2);
+    // A right shift divides by the power rather than multiplying by 2 to the negated count: a count of an
+    // unsigned type, negated in its own type, would wrap to a huge exponent.
     const size_t scaled = addOperator(model, "Product", "", inside, 2, 290, 30);
+    if (!left)
+        model.elements[scaled].block->inputs = "*/";
     addLine(model, value, scaled, 1, 1);
     addLine(model, power, scaled, 1, 2);
     size_t result = scaled;
