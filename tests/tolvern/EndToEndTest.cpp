@@ -82,11 +82,14 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 // if within a case, which clears the case's store that guards the rest of the case body.
 // "else_if_effects": an else if whose condition calls a function that counts its calls, built as an else
 // output of the first If that runs an action subsystem holding the If of the rest of the chain.
+// "shared_subscript": `ring[i++ & 3u] += v >> (unsigned char)(v & 7)`, whose element read hands the place
+// it computed, stepping i once, to the element write on a second port; the right shift divides by 2 to the
+// power of a count cast to unsigned char.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
                                            "do_while", "for", "nested", "loop_exit", "recursion",
-                                           "conditional", "else_if_effects"),
+                                           "conditional", "else_if_effects", "shared_subscript"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -1,9 +1,10 @@
 #include "lowering/BlockFactory.h"
 
 #include "conversion/BlockTypes.h"
-#include "lowering/OperandBlocks.h"
 #include "conversion/ElementModel.h"
 #include "conversion/TagRecord.h"
+#include "lowering/OperandBlocks.h"
+#include "lowering/SharedSubscripts.h"
 
 #include <utility>
 
@@ -178,6 +179,37 @@ size_t addLine(Conversion& model, size_t source, size_t destination, int32_t sou
     return model.appendElement(std::move(e));
 }
 
+void addBranchingLine(Conversion& model, size_t source,
+                      const std::vector<std::pair<size_t, int32_t>>& destinations) {
+    const size_t line = addLine(model, source, destinations.front().first, 1, destinations.front().second);
+    LinePart& l = *model.elements[line].line;
+    for (const auto& [destination, port] : destinations) {
+        BranchEntry branch;
+        branch.dst_block = model.elements[destination].block->name;
+        branch.dst_port = port;
+        l.branch.push_back(std::move(branch));
+    }
+    l.dst_block.clear();
+    l.dst_port = 0;
+}
+
+void addBranch(Conversion& model, size_t line, size_t destination, int32_t port) {
+    LinePart& l = *model.elements[line].line;
+    if (l.branch.empty()) {
+        BranchEntry first;
+        first.dst_block = std::move(l.dst_block);
+        first.dst_port = l.dst_port;
+        first.dst_ref = l.dst_ref;
+        l.branch.push_back(std::move(first));
+        l.dst_block.clear();
+        l.dst_port = 0;
+    }
+    BranchEntry branch;
+    branch.dst_block = model.elements[destination].block->name;
+    branch.dst_port = port;
+    l.branch.push_back(std::move(branch));
+}
+
 void addDataStorePartner(Conversion& model, const Element& record) {
     Element e;
     e.kind = BLOCK;
@@ -227,9 +259,25 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     const int32_t srcLine = model.elements[index].block->src_line;
     const bool write = portKind == BlockType::Inport;
 
+    std::string base = name.substr(0, name.find('['));
+    size_t open = name.find('[');
+    size_t close = name.rfind(']');
+    // The name is the node's text as the diagram writes it: `&` and `<` in the subscript stand as entities.
+    const std::string subscript = decodeEntities(open == std::string::npos ? name
+                                                 : close == std::string::npos || close <= open
+                                                     ? name.substr(open + 1)
+                                                     : name.substr(open + 1, close - open - 1));
+
+    // A write shares the place its statement's read computed; a read hands it out, unless its own node's
+    // write takes it already (`r = t[i++] += 2`), whose place it then reads at.
+    const std::optional<size_t> partner = subscriptPartner(model, index, subscript);
+    const bool takesPlace = partner && (write || model.elements[index].block->ports[IN_PORTS] == 2);
+    const bool handsOutPlace = partner && !takesPlace;
+
     // The element is written through one input and read through one output: each form is built once,
     // however many lines reach it.
-    model.elements[index].block->ports[write ? IN_PORTS : OUT_PORTS] = 1;
+    model.elements[index].block->ports[write ? IN_PORTS : OUT_PORTS] =
+        partner && (write || handsOutPlace) ? 2 : 1;
     const BlockType port = write ? BlockType::Inport : BlockType::Outport;
     for (size_t i : model.elementsOfSystem(system))
         if (model.elements[i].kind == BLOCK && blockTypeOf(model.elements[i].block->block_type) == port)
@@ -245,15 +293,6 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
         SharedText outer;
     } sourceFile(model, model.elements[index].source_file);
 
-    std::string base = name.substr(0, name.find('['));
-    size_t open = name.find('[');
-    size_t close = name.rfind(']');
-    // The name is the node's text as the diagram writes it: `&` and `<` in the subscript stand as entities.
-    const std::string subscript = decodeEntities(open == std::string::npos ? name
-                                                 : close == std::string::npos || close <= open
-                                                     ? name.substr(open + 1)
-                                                     : name.substr(open + 1, close - open - 1));
-
     // A subscript that is arithmetic (`tab[i + 1]`) is computed as any other operand is.
     auto addSubscript = [&](int32_t y) {
         return isNumber(subscript) ? addConstant(model, subscript, system, 50, y)
@@ -263,7 +302,7 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
     if (write) {
         size_t read = addDataStoreRW(model, "DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, 15);
         size_t in = addInOutport(model, "Inport", "In", system, 50, 55, 1);
-        size_t at = addSubscript(95);
+        size_t at = partner ? addInOutport(model, "Inport", "In", system, 50, 95, 2) : addSubscript(95);
         size_t assign = addAssignment(model, system, 125, 20, 75, 30);
         size_t stored =
             addDataStoreRW(model, "DataStoreWrite", base, system, nodeKind, nodeNo, srcLine, 250, 23);
@@ -271,6 +310,8 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
         addLine(model, in, assign, 1, 2, {{15, 0}, {0, -30}});
         addLine(model, at, assign, 1, 3, {{25, 0}});
         addLine(model, assign, stored, 1, 1);
+        if (partner)
+            joinSharedSubscript(model, index, *partner, true);
         return;
     }
 
@@ -285,11 +326,20 @@ void buildIndexAccess(Conversion& model, size_t index, BlockType portKind) {
         }
     size_t read =
         addDataStoreRW(model, "DataStoreRead", base, system, nodeKind, nodeNo, srcLine, 50, y0 + 15);
-    size_t at = addSubscript(y0 + 55);
+    // The place is computed here, unless this node's write takes it on its second input.
+    const std::optional<size_t> at = takesPlace ? std::nullopt : std::optional<size_t>(addSubscript(y0 + 55));
     size_t select = addSelector(model, system, 10, 125, y0 + 20, 75, 21);
     size_t out = addInOutport(model, "Outport", "Out", system, 250, y0 + 19, 1);
     addLine(model, read, select, 1, 1);
-    addLine(model, at, select, 1, 2, {{25, 0}});
+    if (!at) {
+        readAtPlaceTaken(model, system, select);
+    } else if (handsOutPlace) {
+        const size_t place = addInOutport(model, "Outport", "Out", system, 250, y0 + 59, 2);
+        addBranchingLine(model, *at, {{select, 2}, {place, 1}});
+        joinSharedSubscript(model, index, *partner, false);
+    } else {
+        addLine(model, *at, select, 1, 2, {{25, 0}});
+    }
     addLine(model, select, out, 1, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Conversion;
@@ -55,6 +56,14 @@ void addGroupSubSystem(Conversion& model, const std::string& label, Element& rec
 // Appends a line from block `source` to block `destination` with the given relative points.
 size_t addLine(Conversion& model, size_t source, size_t destination, int32_t sourcePort,
                int32_t destinationPort, const std::vector<Point>& points = {});
+
+// One line from the source's output, branching to each destination's input (block, port): a simulator
+// takes a value used twice as one line with branches.
+void addBranchingLine(Conversion& model, size_t source,
+                      const std::vector<std::pair<size_t, int32_t>>& destinations);
+
+// Adds input `port` of block `destination` to the ends of line `line`, which branches from then on.
+void addBranch(Conversion& model, size_t line, size_t destination, int32_t port);
 
 // Appends the opposite data-store block (read for write and back) of a block, moved sideways beside it.
 void addDataStorePartner(Conversion& model, const Element& record);

@@ -102,22 +102,6 @@ std::optional<Effect> effectOf(std::string_view text) {
     return effect;
 }
 
-// One line from the source's output, branching to each destination's input (block, port): a simulator
-// takes a value used twice as one line with branches.
-void addBranchingLine(Conversion& model, size_t source,
-                      const std::vector<std::pair<size_t, int32_t>>& destinations) {
-    const size_t line = addLine(model, source, destinations.front().first, 1, destinations.front().second);
-    LinePart& l = *model.elements[line].line;
-    for (const auto& [destination, port] : destinations) {
-        BranchEntry branch;
-        branch.dst_block = model.elements[destination].block->name;
-        branch.dst_port = port;
-        l.branch.push_back(std::move(branch));
-    }
-    l.dst_block.clear();
-    l.dst_port = 0;
-}
-
 // The step of an increment or a decrement, placed from `x`: 1 added to or taken from the value `before`
 // gives; the new value goes to input `port` of `write`, and `out` takes the value C gives the expression
 // (the one before a postfix step, the new one after a prefix step).

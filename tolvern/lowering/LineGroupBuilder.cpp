@@ -155,7 +155,8 @@ void buildLineGroup(Conversion& model) {
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
                 buildIndexAccess(model, i, BlockType::Outport);
-                l.line->src_port = model.elements[i].block->ports[OUT_PORTS];
+                // The element's value; a second output hands out the place a shared subscript computed.
+                l.line->src_port = 1;
             }
         } else {
             BlockPart& b = *model.elements[i].block;
@@ -175,7 +176,8 @@ void buildLineGroup(Conversion& model) {
                 partnerCandidate = i;
             if (isArrayElement(model.elements[i])) {
                 buildIndexAccess(model, i, BlockType::Inport);
-                l.line->dst_port = model.elements[i].block->ports[IN_PORTS];
+                // The value written; a second input takes the place a shared subscript computed.
+                l.line->dst_port = 1;
             }
         }
     }
