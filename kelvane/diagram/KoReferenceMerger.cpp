@@ -1,5 +1,6 @@
 #include "diagram/KoReferenceMerger.h"
 
+#include "expressions/KoAssignment.h"
 #include "expressions/KoCallAddress.h"
 #include "expressions/KoCallField.h"
 #include "expressions/KoModifyingUnary.h"
@@ -42,7 +43,9 @@ void KoReferenceMerger::insert(KoCall* reference) {
     if (statement && (isKind<KoLoop>(statement) || isKind<KoConditional>(statement)))
         return;
     KoInstruction* block = enclosingBlock(reference);
-    if (branchOffLink_)
+    // A read that changes something (`k++`, `t[i++]`, `t[f()]`) is drawn in each place it stands: drawn
+    // from an earlier equal one's box, its own change would be lost.
+    if (branchOffLink_ && !hasSideEffects(reference))
         for (KoCall* earlier : calls_) {
             KoInstruction* earlierStatement = earlier->container();
             if (earlierStatement && earlierStatement->container() == block && block &&

@@ -92,6 +92,26 @@ TEST(ReferenceMerger, IncrementsAndMemberAccessesCountAsOneReadEach) {
     EXPECT_EQ(member->representative(), member);
 }
 
+// `k++; k++;` drawn from one box would step k once; `t[i++]` read twice would step i once.
+TEST(ReferenceMerger, ReadsThatChangeSomethingAreNeverMerged) {
+    Body body;
+    auto* firstIncrement = new KoPostPlusPlus(testProgram(), body.v("k"));
+    auto* secondIncrement = new KoPostPlusPlus(testProgram(), body.v("k"));
+    body.statement({firstIncrement});
+    body.statement({secondIncrement});
+    auto steppedAt = [&body] {
+        return body.at("t", new KoPostPlusPlus(testProgram(), body.v("i")));
+    };
+    KoExprInstr* reads = body.statement(
+        Body::assign(body.v("x"), new KoAdd(testProgram(), steppedAt(), steppedAt())));
+
+    EXPECT_EQ(merge(body, true), "((k))++ ((k))++ t[((i))++] t[((i))++]");
+    EXPECT_EQ(firstIncrement->representative(), firstIncrement);
+    EXPECT_EQ(secondIncrement->representative(), secondIncrement);
+    EXPECT_EQ(leftOperand(reads)->representative(), leftOperand(reads));
+    EXPECT_EQ(rightOperand(reads)->representative(), rightOperand(reads));
+}
+
 TEST(ReferenceMerger, ReadsShownInsideACallOrAConditionalOrByAConditionGetNoBox) {
     Body body;
     KoCallVar* argument = body.v("x");
