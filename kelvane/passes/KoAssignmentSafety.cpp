@@ -133,9 +133,17 @@ namespace {
 void noteWrite(Effects& effects, KoExpression* target) {
     KoCallVar* root = KoModelWalk::rootVariable(target);
     KoDefVar* variable = KoModelWalk::variableOf(root);
-    if (variable)
-        effects.written.insert(variable);
-    if (!target || !isKind<KoCallVar>(target) || !isPlainLocal(variable))
+    bool writtenBefore = variable && !effects.written.insert(variable).second;
+    if (effects.writesMemory)
+        return;
+    if (!target || !isKind<KoCallVar>(target)) {
+        effects.writesMemory = true;
+        return;
+    }
+    // A variable written before without making this memory was found a plain local then; asking again
+    // walks all its uses once more for every write, which a long block of writes to one variable makes
+    // quadratic.
+    if (!writtenBefore && !isPlainLocal(variable))
         effects.writesMemory = true;
 }
 

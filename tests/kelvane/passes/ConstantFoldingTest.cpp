@@ -8,6 +8,7 @@
 #include "CaseName.h"
 #include "model/KoBlock.h"
 #include "model/KoFile.h"
+#include "passes/KoAssignmentUnfolder.h"
 #include "passes/KoOxpProfiler.h"
 
 #include <sstream>
@@ -83,6 +84,18 @@ TEST_F(PassFixture, FoldingWritesItsTraceAndReportsOnlyChanges) {
     EXPECT_EQ(texts(body), std::vector<std::string>({"(x = 3)"}));
     EXPECT_EQ(runOnce(KoOxpProfiler()), 0);
     EXPECT_EQ(trace, earlier);
+}
+
+// A copy of an expression, as the unfolder makes one, lists its operators before their operands: it must
+// still fold to one constant in one run, not one level per run.
+TEST_F(PassFixture, FoldingFoldsACopiedExpressionInOneRun) {
+    KoBlock* body = parseBody("int v; int w; v = 1 + (2 + 3); w = v + 4;");
+    ASSERT_TRUE(body);
+    ASSERT_EQ(runOnce(KoAssignmentUnfolder()), 1);
+    ASSERT_EQ(texts(body).back(), "(w = ((1+(2+3))+4))");
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 1);
+    EXPECT_EQ(texts(body), std::vector<std::string>({"(v = 6)", "(w = 10)"}));
+    EXPECT_EQ(runOnce(KoOxpProfiler()), 0);
 }
 
 TEST_F(PassFixture, FoldingLeavesInitialisersReturnsAndArgumentsAlone) {
