@@ -9,6 +9,7 @@
 #include "conversion/DiagramLine.h"
 #include "lowering/BlockFactory.h"
 #include "reading/SvgReader.h"
+#include "rewrites/FunctionWrites.h"
 #include "rewrites/ReadsAcrossWrites.h"
 #include "tree/StatementReading.h"
 #include "tree/StatementTree.h"
@@ -124,7 +125,7 @@ TEST_P(ReadsAcrossWritesDecision, FromTheLinesAndPlacesAlone) {
     Conversion model = modelOf(GetParam().diagram, blocks);
     const StatementTree tree(model);
     const size_t elements = model.elements.size();
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree);
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
     EXPECT_EQ(model.elements.size(), elements);
 
     const bool decided = !GetParam().late.empty() || GetParam().reported;
@@ -145,7 +146,7 @@ TEST_P(ReadsAcrossWritesDecision, FromTheLinesAndPlacesAlone) {
 
     // The boxes drawn in the reverse order say the same.
     mirrorBlocks(model);
-    EXPECT_EQ(decisionOf(readsAcrossWritesOf(model, tree)), decisionOf(plan));
+    EXPECT_EQ(decisionOf(readsAcrossWritesOf(model, tree, ChangedStores{})), decisionOf(plan));
 }
 
 using K = Block::Kind;
@@ -186,7 +187,7 @@ TEST(ReadsAcrossWrites, EachLateEndGetsAReadOfItsOwnAndTheLineKeepsTheRest) {
     std::vector<size_t> blocks;
     Conversion model = modelOf(DECISION_CASES[0].diagram, blocks);
     const StatementTree tree(model);
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree);
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
     ASSERT_EQ(plan.size(), 1U);
     const size_t elements = model.elements.size();
     separateReadsAcrossWrites(model, plan);
@@ -209,7 +210,7 @@ TEST(ReadsAcrossWrites, AReadThatFeedsOnlyLaterStatementsIsReportedAndLeftAsDraw
     std::vector<size_t> blocks;
     Conversion model = modelOf(DECISION_CASES[2].diagram, blocks);
     const StatementTree tree(model);
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree);
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
     std::ostringstream out;
     model.console = Console(out, out);
     const size_t elements = model.elements.size();
@@ -269,7 +270,8 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
     DrawnReads drawn;
     ASSERT_EQ(drawn.job.failure, "");
     ASSERT_FALSE(drawn.job.diagrams.empty());
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(drawn.model, drawn.tree);
+    const std::vector<ReadAcrossWrites> plan =
+        readsAcrossWritesOf(drawn.model, drawn.tree, storesChangedByFunctions(drawn.model, drawn.tree));
 
     // Per function: each store read again and the lines of the prepared source whose statements read it
     // again, in the order of the lines from the reads.
@@ -312,7 +314,9 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
 
     // Every box drawn in the reverse order says the same.
     mirrorBlocks(drawn.model);
-    EXPECT_EQ(decisionOf(readsAcrossWritesOf(drawn.model, drawn.tree)), decisionOf(plan));
+    EXPECT_EQ(decisionOf(readsAcrossWritesOf(drawn.model, drawn.tree,
+                                             storesChangedByFunctions(drawn.model, drawn.tree))),
+              decisionOf(plan));
 }
 
 #endif

@@ -13,6 +13,7 @@
 #include "rewrites/LoopExits.h"
 #include "rewrites/ReadsAcrossWrites.h"
 #include "rewrites/FallThroughBodies.h"
+#include "rewrites/FunctionWrites.h"
 #include "tree/ForIteratorSystems.h"
 #include "tree/ReturnJoins.h"
 #include "tree/StatementTree.h"
@@ -230,7 +231,8 @@ void modifyModel(Conversion& model, StatementTree& tree) {
     // Decided on the statements as read, before any pass moves a block.
     const std::vector<FallThrough> fallThroughs = fallThroughsOf(tree);
     // While every line still joins the blocks the analyser drew.
-    const std::vector<ReadAcrossWrites> readsAcrossWrites = readsAcrossWritesOf(model, tree);
+    const std::vector<ReadAcrossWrites> readsAcrossWrites =
+        readsAcrossWritesOf(model, tree, storesChangedByFunctions(model, tree));
     // Before the priorities are set, and before any pass moves the blocks the plan names.
     separateReadsAcrossWrites(model, readsAcrossWrites);
     // Which returns join their If's other branches, and what follows each such If, decided before a join

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,7 +93,8 @@ std::optional<StoreAccess> storeAccessOf(Conversion& model, const BlockPart& b) 
 // order is never read.
 class SystemFlow {
 public:
-    SystemFlow(Conversion& model, const StatementTree& tree, const std::string& system)
+    SystemFlow(Conversion& model, const StatementTree& tree, const std::string& system,
+               const ChangedStores& changedByFunction)
         : model_(model), places_(tree.placesIn(model.elementsOfSystem(system))) {
         const std::vector<size_t>& members = model.elementsOfSystem(system);
         blocks_.reserve(members.size());
@@ -102,6 +104,10 @@ public:
                 blocks_.emplace(e.block->name, i);
                 if (std::optional<StoreAccess> access = storeAccessOf(model, *e.block))
                     accesses_.emplace(i, std::move(*access));
+                else if (!e.block->callee.empty())
+                    if (const auto changed = changedByFunction.find(e.block->callee.str());
+                        changed != changedByFunction.end() && !changed->second.empty())
+                        calls_.emplace(i, &changed->second);
             } else if (e.kind == LINE && !e.line->src_block.empty()) {
                 const LinePart& l = *e.line;
                 std::vector<std::string_view>* users = nullptr;
@@ -156,16 +162,21 @@ public:
     std::vector<size_t> writesAfter(const std::string& store, size_t readIndex) const {
         const BlockPart& read = *model_.elements[readIndex].block;
         std::vector<size_t> writes;
-        for (const auto& [i, access] : accesses_) {
+        auto keepUnlessBefore = [&](size_t i) {
             const BlockPart& b = *model_.elements[i].block;
-            if (!access.writes || access.store != store)
-                continue;
             const bool notBefore = placeOf(i).line != placeOf(readIndex).line
                                        ? placeOf(i).line > placeOf(readIndex).line
                                        : placeOf(i) > placeOf(readIndex) || feeds(read.name, b.name);
             if (b.move_below == read.move_below ? notBefore : b.move_below)
                 writes.push_back(i);
-        }
+        };
+        for (const auto& [i, access] : accesses_)
+            if (access.writes && access.store == store)
+                keepUnlessBefore(i);
+        // A call writes what its callee changes.
+        for (const auto& [i, changed] : calls_)
+            if (changed->count(store))
+                keepUnlessBefore(i);
         return writes;
     }
 
@@ -179,6 +190,8 @@ private:
     // The blocks each block's lines lead to.
     std::unordered_map<std::string_view, std::vector<std::string_view>, TextHasher> users_;
     std::unordered_map<size_t, StoreAccess> accesses_;
+    // The calls of functions that change stores not their own, and those stores.
+    std::unordered_map<size_t, const std::set<std::string>*> calls_;
 };
 
 // Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, or
@@ -297,19 +310,28 @@ std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::v
 
 namespace {
 
-// Whether any block of the system writes a store: only then can a read be across a write.
-bool writesAStore(Conversion& model, const std::string& system) {
+// Whether any block of the system writes a store, or calls a function that changes one: only then can a
+// read be across a write.
+bool writesAStore(Conversion& model, const std::string& system, const ChangedStores& changedByFunction) {
     for (size_t i : model.elementsOfSystem(system)) {
         const Element& e = model.elements[i];
-        if (e.kind == BLOCK && blockTypeOf(std::as_const(e).block->block_type) == BlockType::DataStoreWrite)
+        if (e.kind != BLOCK)
+            continue;
+        const BlockPart& b = *std::as_const(e).block;
+        if (blockTypeOf(b.block_type) == BlockType::DataStoreWrite)
             return true;
+        if (!b.callee.empty())
+            if (const auto changed = changedByFunction.find(b.callee.str());
+                changed != changedByFunction.end() && !changed->second.empty())
+                return true;
     }
     return false;
 }
 
 } // namespace
 
-std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree) {
+std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree,
+                                                  const ChangedStores& changedByFunction) {
     const size_t count = model.elements.size();
     auto looked = [&](size_t i) {
         return model.elements[i].kind == LINE && !std::as_const(model.elements[i]).line->src_block.empty();
@@ -341,8 +363,8 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
                         runOpen->lastLine = *m;
                         break;
                     }
-                if (writesAStore(model, run.str()))
-                    runOpen->flow.emplace(model, tree, run.str());
+                if (writesAStore(model, run.str(), changedByFunction))
+                    runOpen->flow.emplace(model, tree, run.str(), changedByFunction);
             }
         }
         if (runOpen->flow)

@@ -7,6 +7,9 @@
 #include "tree/ReadsAcrossWritesPlan.h"
 
 #include <cstddef>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 class Conversion;
@@ -18,10 +21,15 @@ class StatementTree;
 // reads and lines added.
 std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends);
 
+// The stores each function changes that are not its own (storesChangedByFunctions).
+using ChangedStores = std::map<std::string, std::set<std::string>>;
+
 // The lines from data store reads that feed, without feeding the write, statements below a write of the
 // same store in the same system, in element order: decided from the lines, the blocks' kinds and the
-// statements' places, which the tree gives, and changing nothing. Asked before any pass changes a block.
-std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree);
+// statements' places, which the tree gives, and changing nothing. A call of a function that changes the
+// store counts as a write of it. Asked before any pass changes a block.
+std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree,
+                                                  const ChangedStores& changedByFunction);
 
 // Gives the ends the plan names a read of their own beside the block each feeds: a source block is ordered
 // by its place, so it runs after every statement above. A read that feeds only such statements is
