@@ -125,7 +125,7 @@ TEST_P(ReadsAcrossWritesDecision, FromTheLinesAndPlacesAlone) {
     Conversion model = modelOf(GetParam().diagram, blocks);
     const StatementTree tree(model);
     const size_t elements = model.elements.size();
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, HiddenWrites{});
     EXPECT_EQ(model.elements.size(), elements);
 
     const bool decided = !GetParam().late.empty() || GetParam().reported;
@@ -146,7 +146,7 @@ TEST_P(ReadsAcrossWritesDecision, FromTheLinesAndPlacesAlone) {
 
     // The boxes drawn in the reverse order say the same.
     mirrorBlocks(model);
-    EXPECT_EQ(decisionOf(readsAcrossWritesOf(model, tree, ChangedStores{})), decisionOf(plan));
+    EXPECT_EQ(decisionOf(readsAcrossWritesOf(model, tree, HiddenWrites{})), decisionOf(plan));
 }
 
 using K = Block::Kind;
@@ -187,7 +187,7 @@ TEST(ReadsAcrossWrites, EachLateEndGetsAReadOfItsOwnAndTheLineKeepsTheRest) {
     std::vector<size_t> blocks;
     Conversion model = modelOf(DECISION_CASES[0].diagram, blocks);
     const StatementTree tree(model);
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, HiddenWrites{});
     ASSERT_EQ(plan.size(), 1U);
     const size_t elements = model.elements.size();
     separateReadsAcrossWrites(model, plan);
@@ -210,7 +210,7 @@ TEST(ReadsAcrossWrites, AReadThatFeedsOnlyLaterStatementsIsReportedAndLeftAsDraw
     std::vector<size_t> blocks;
     Conversion model = modelOf(DECISION_CASES[2].diagram, blocks);
     const StatementTree tree(model);
-    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, ChangedStores{});
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(model, tree, HiddenWrites{});
     std::ostringstream out;
     model.console = Console(out, out);
     const size_t elements = model.elements.size();
@@ -270,8 +270,9 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
     DrawnReads drawn;
     ASSERT_EQ(drawn.job.failure, "");
     ASSERT_FALSE(drawn.job.diagrams.empty());
-    const std::vector<ReadAcrossWrites> plan =
-        readsAcrossWritesOf(drawn.model, drawn.tree, storesChangedByFunctions(drawn.model, drawn.tree));
+    HiddenWrites hidden{storesChangedByFunctions(drawn.model, drawn.tree), {}};
+    hidden.insideHolders = storesWrittenInsideHolders(drawn.model, drawn.tree, hidden.byFunction);
+    const std::vector<ReadAcrossWrites> plan = readsAcrossWritesOf(drawn.model, drawn.tree, hidden);
 
     // Per function: each store read again and the lines of the prepared source whose statements read it
     // again, in the order of the lines from the reads.
@@ -314,9 +315,7 @@ TEST(ReadsAcrossWrites, TheAnalysersDiagramsGiveAReadAgainToTheStatementsAfterTh
 
     // Every box drawn in the reverse order says the same.
     mirrorBlocks(drawn.model);
-    EXPECT_EQ(decisionOf(readsAcrossWritesOf(drawn.model, drawn.tree,
-                                             storesChangedByFunctions(drawn.model, drawn.tree))),
-              decisionOf(plan));
+    EXPECT_EQ(decisionOf(readsAcrossWritesOf(drawn.model, drawn.tree, hidden)), decisionOf(plan));
 }
 
 #endif

@@ -231,8 +231,9 @@ void modifyModel(Conversion& model, StatementTree& tree) {
     // Decided on the statements as read, before any pass moves a block.
     const std::vector<FallThrough> fallThroughs = fallThroughsOf(tree);
     // While every line still joins the blocks the analyser drew.
-    const std::vector<ReadAcrossWrites> readsAcrossWrites =
-        readsAcrossWritesOf(model, tree, storesChangedByFunctions(model, tree));
+    HiddenWrites hidden{storesChangedByFunctions(model, tree), {}};
+    hidden.insideHolders = storesWrittenInsideHolders(model, tree, hidden.byFunction);
+    const std::vector<ReadAcrossWrites> readsAcrossWrites = readsAcrossWritesOf(model, tree, hidden);
     // Before the priorities are set, and before any pass moves the blocks the plan names.
     separateReadsAcrossWrites(model, readsAcrossWrites);
     // Which returns join their If's other branches, and what follows each such If, decided before a join

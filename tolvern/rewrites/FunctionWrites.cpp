@@ -7,9 +7,12 @@
 #include "conversion/TextHash.h"
 #include "tree/StatementTree.h"
 
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion& model,
                                                                       StatementTree& tree) {
@@ -78,4 +81,51 @@ std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion
             }
     }
     return changed;
+}
+
+std::unordered_map<size_t, std::set<std::string>>
+storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
+                           const std::map<std::string, std::set<std::string>>& changedByFunction) {
+    // What each system writes by its own blocks and calls.
+    std::map<std::string, std::set<std::string>, std::less<>> written;
+    for (const Element& e : model.elements) {
+        if (e.kind != BLOCK || e.system.empty())
+            continue;
+        const BlockPart& b = *e.block;
+        if (blockTypeOf(b.block_type) == BlockType::DataStoreWrite) {
+            written[e.system.str()].insert(b.data_store_name.str());
+        } else if (!b.callee.empty()) {
+            const auto changed = changedByFunction.find(b.callee.str());
+            if (changed != changedByFunction.end() && !changed->second.empty())
+                written[e.system.str()].insert(changed->second.begin(), changed->second.end());
+        }
+    }
+    // Each body that writes, with the block that holds it; a body's writes are its holder's, and so those
+    // of the system the holder stands in, up to the function's diagram, which no block holds.
+    std::vector<std::pair<std::string, size_t>> held;
+    std::unordered_set<std::string, TextHasher> seen;
+    for (const Element& e : model.elements) {
+        if (e.system.empty() || !seen.insert(e.system.str()).second)
+            continue;
+        if (const std::optional<size_t> holder = tree.holderOf(e.system.str()))
+            held.emplace_back(e.system.str(), *holder);
+    }
+    std::unordered_map<size_t, std::set<std::string>> inside;
+    // Until nothing grows: a body may be taken before the bodies nested in it.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [body, holder] : held) {
+            const auto from = written.find(body);
+            if (from == written.end() || from->second.empty())
+                continue;
+            const std::set<std::string> stores = from->second;
+            std::set<std::string>& ofHolder = inside[holder];
+            std::set<std::string>& around = written[model.elements[holder].system.str()];
+            const size_t before = ofHolder.size() + around.size();
+            ofHolder.insert(stores.begin(), stores.end());
+            around.insert(stores.begin(), stores.end());
+            grew = grew || ofHolder.size() + around.size() != before;
+        }
+    }
+    return inside;
 }

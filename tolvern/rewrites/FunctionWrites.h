@@ -1,11 +1,14 @@
-// Which of the file's variables each function changes, itself or through the functions it calls: a call's
-// subsystem shows none of its callee's writes, yet a read of a variable drawn before the call and used
-// after it must see them.
+// Which variables each function changes, itself or through the functions it calls, and which each
+// statement with a body changes inside it: a call's subsystem shows none of its callee's writes, nor an
+// if's or a loop's block those of its bodies, yet a read of a variable drawn before such a statement and
+// used after it must see them.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 class Conversion;
 class StatementTree;
@@ -13,3 +16,10 @@ class StatementTree;
 // By function: the stores its diagrams write that none of them declare, with those of every function it
 // calls, directly or not. A function that changes nothing outside its own has an empty set or none.
 std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion& model, StatementTree& tree);
+
+// By element: the stores written inside the bodies a block holds (a loop's, a branch's, a case's, a system
+// the converter made), by their own blocks, by the calls they make (`changedByFunction`, as above) and in
+// the bodies nested in them. Blocks that hold no body that writes are left out.
+std::unordered_map<size_t, std::set<std::string>>
+storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
+                           const std::map<std::string, std::set<std::string>>& changedByFunction);

@@ -88,13 +88,24 @@ std::optional<StoreAccess> storeAccessOf(Conversion& model, const BlockPart& b) 
     return std::nullopt;
 }
 
+// The stores block `index` writes that its system does not show: its callee's changes for a call, what its
+// bodies write for a statement that holds some; none when there are none.
+const std::set<std::string>* hiddenWritesOf(const HiddenWrites& hidden, size_t index, const BlockPart& b) {
+    if (!b.callee.empty()) {
+        const auto changed = hidden.byFunction.find(b.callee.str());
+        return changed != hidden.byFunction.end() && !changed->second.empty() ? &changed->second : nullptr;
+    }
+    const auto inside = hidden.insideHolders.find(index);
+    return inside != hidden.insideHolders.end() && !inside->second.empty() ? &inside->second : nullptr;
+}
+
 // The blocks, lines and data flow of one system. Its tables hold views of the model's names, which nothing
 // changes while the reads across writes are found, and are hashed by the conversion's own text hash: their
 // order is never read.
 class SystemFlow {
 public:
     SystemFlow(Conversion& model, const StatementTree& tree, const std::string& system,
-               const ChangedStores& changedByFunction)
+               const HiddenWrites& hidden)
         : model_(model), places_(tree.placesIn(model.elementsOfSystem(system))) {
         const std::vector<size_t>& members = model.elementsOfSystem(system);
         blocks_.reserve(members.size());
@@ -104,10 +115,8 @@ public:
                 blocks_.emplace(e.block->name, i);
                 if (std::optional<StoreAccess> access = storeAccessOf(model, *e.block))
                     accesses_.emplace(i, std::move(*access));
-                else if (!e.block->callee.empty())
-                    if (const auto changed = changedByFunction.find(e.block->callee.str());
-                        changed != changedByFunction.end() && !changed->second.empty())
-                        calls_.emplace(i, &changed->second);
+                else if (const std::set<std::string>* stores = hiddenWritesOf(hidden, i, *e.block))
+                    hiddenWrites_.emplace(i, stores);
             } else if (e.kind == LINE && !e.line->src_block.empty()) {
                 const LinePart& l = *e.line;
                 std::vector<std::string_view>* users = nullptr;
@@ -173,9 +182,9 @@ public:
         for (const auto& [i, access] : accesses_)
             if (access.writes && access.store == store)
                 keepUnlessBefore(i);
-        // A call writes what its callee changes.
-        for (const auto& [i, changed] : calls_)
-            if (changed->count(store))
+        // A call writes what its callee changes, a statement what its bodies write.
+        for (const auto& [i, stores] : hiddenWrites_)
+            if (stores->count(store))
                 keepUnlessBefore(i);
         return writes;
     }
@@ -190,8 +199,8 @@ private:
     // The blocks each block's lines lead to.
     std::unordered_map<std::string_view, std::vector<std::string_view>, TextHasher> users_;
     std::unordered_map<size_t, StoreAccess> accesses_;
-    // The calls of functions that change stores not their own, and those stores.
-    std::unordered_map<size_t, const std::set<std::string>*> calls_;
+    // The blocks that write stores the system does not show (hiddenWritesOf), and those stores.
+    std::unordered_map<size_t, const std::set<std::string>*> hiddenWrites_;
 };
 
 // Whether the end `user` of a read belongs to a statement after one of the writes: on a later line, or
@@ -310,20 +319,16 @@ std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::v
 
 namespace {
 
-// Whether any block of the system writes a store, or calls a function that changes one: only then can a
+// Whether any block of the system writes a store, itself, by a call or inside its bodies: only then can a
 // read be across a write.
-bool writesAStore(Conversion& model, const std::string& system, const ChangedStores& changedByFunction) {
+bool writesAStore(Conversion& model, const std::string& system, const HiddenWrites& hidden) {
     for (size_t i : model.elementsOfSystem(system)) {
         const Element& e = model.elements[i];
         if (e.kind != BLOCK)
             continue;
         const BlockPart& b = *std::as_const(e).block;
-        if (blockTypeOf(b.block_type) == BlockType::DataStoreWrite)
+        if (blockTypeOf(b.block_type) == BlockType::DataStoreWrite || hiddenWritesOf(hidden, i, b))
             return true;
-        if (!b.callee.empty())
-            if (const auto changed = changedByFunction.find(b.callee.str());
-                changed != changedByFunction.end() && !changed->second.empty())
-                return true;
     }
     return false;
 }
@@ -331,7 +336,7 @@ bool writesAStore(Conversion& model, const std::string& system, const ChangedSto
 } // namespace
 
 std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree,
-                                                  const ChangedStores& changedByFunction) {
+                                                  const HiddenWrites& hidden) {
     const size_t count = model.elements.size();
     auto looked = [&](size_t i) {
         return model.elements[i].kind == LINE && !std::as_const(model.elements[i]).line->src_block.empty();
@@ -363,8 +368,8 @@ std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const State
                         runOpen->lastLine = *m;
                         break;
                     }
-                if (writesAStore(model, run.str(), changedByFunction))
-                    runOpen->flow.emplace(model, tree, run.str(), changedByFunction);
+                if (writesAStore(model, run.str(), hidden))
+                    runOpen->flow.emplace(model, tree, run.str(), hidden);
             }
         }
         if (runOpen->flow)

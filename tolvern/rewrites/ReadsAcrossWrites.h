@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Conversion;
@@ -24,12 +25,20 @@ std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::v
 // The stores each function changes that are not its own (storesChangedByFunctions).
 using ChangedStores = std::map<std::string, std::set<std::string>>;
 
+// Writes no block of a system shows: a call's, its callee's (by function), and those inside the bodies a
+// block holds (by element; storesWrittenInsideHolders).
+struct HiddenWrites {
+    ChangedStores byFunction;
+    std::unordered_map<size_t, std::set<std::string>> insideHolders;
+};
+
 // The lines from data store reads that feed, without feeding the write, statements below a write of the
 // same store in the same system, in element order: decided from the lines, the blocks' kinds and the
 // statements' places, which the tree gives, and changing nothing. A call of a function that changes the
-// store counts as a write of it. Asked before any pass changes a block.
+// store, and a statement whose bodies write it, count as writes of it. Asked before any pass changes a
+// block.
 std::vector<ReadAcrossWrites> readsAcrossWritesOf(Conversion& model, const StatementTree& tree,
-                                                  const ChangedStores& changedByFunction);
+                                                  const HiddenWrites& hidden);
 
 // Gives the ends the plan names a read of their own beside the block each feeds: a source block is ordered
 // by its place, so it runs after every statement above. A read that feeds only such statements is
