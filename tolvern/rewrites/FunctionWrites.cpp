@@ -4,9 +4,11 @@
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
 #include "conversion/NameTable.h"
+#include "conversion/SharedText.h"
 #include "conversion/TextHash.h"
 #include "tree/StatementTree.h"
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -14,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion& model,
-                                                                      StatementTree& tree) {
+ChangedStores storesChangedByFunctions(Conversion& model, StatementTree& tree) {
     // Per function diagram: the stores it declares, the stores it writes, and the functions it calls, as
     // views of the blocks' own texts, which nothing changes here.
     using Texts = std::unordered_set<std::string_view, TextHasher>;
@@ -60,7 +61,7 @@ std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion
         if (!e.block->callee.empty())
             f.callees.insert(e.block->callee.view());
     }
-    std::map<std::string, std::set<std::string>> changed;
+    ChangedStores changed;
     for (const auto& [name, f] : functions)
         for (const std::string_view store : f.written)
             if (!f.declared.count(store))
@@ -73,10 +74,11 @@ std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion
                 const auto from = changed.find(std::string(callee));
                 if (from == changed.end() || from->first == name)
                     continue;
+                // The entries stay where they are as the table grows: `stores` outlives making the caller's.
+                const std::set<std::string>& stores = from->second;
                 std::set<std::string>& into = changed[name];
                 const size_t size = into.size();
-                // `from` stays valid: inserting into a map moves none of its entries.
-                into.insert(from->second.begin(), from->second.end());
+                into.insert(stores.begin(), stores.end());
                 grew = grew || into.size() != size;
             }
     }
@@ -84,10 +86,10 @@ std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion
 }
 
 std::unordered_map<size_t, std::set<std::string>>
-storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
-                           const std::map<std::string, std::set<std::string>>& changedByFunction) {
-    // What each system writes by its own blocks and calls.
-    std::map<std::string, std::set<std::string>, std::less<>> written;
+storesWrittenInsideHolders(Conversion& model, StatementTree& tree, const ChangedStores& changedByFunction) {
+    // What each system writes by its own blocks and calls, by views of the systems' texts, which nothing
+    // changes here.
+    std::unordered_map<std::string_view, std::set<std::string>, TextHasher> written;
     for (const Element& e : model.elements) {
         if (e.kind != BLOCK || e.system.empty())
             continue;
@@ -102,10 +104,15 @@ storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
     }
     // Each body that writes, with the block that holds it; a body's writes are its holder's, and so those
     // of the system the holder stands in, up to the function's diagram, which no block holds.
-    std::vector<std::pair<std::string, size_t>> held;
-    std::unordered_set<std::string, TextHasher> seen;
+    std::vector<std::pair<std::string_view, size_t>> held;
+    std::unordered_set<std::string_view, TextHasher> seen;
+    // Elements come in runs of one system: each run is looked at once.
+    SharedText run;
     for (const Element& e : model.elements) {
-        if (e.system.empty() || !seen.insert(e.system.str()).second)
+        if (e.system.empty() || e.system == run)
+            continue;
+        run = e.system;
+        if (!seen.insert(e.system.str()).second)
             continue;
         if (const std::optional<size_t> holder = tree.holderOf(e.system.str()))
             held.emplace_back(e.system.str(), *holder);
@@ -118,6 +125,7 @@ storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
             const auto from = written.find(body);
             if (from == written.end() || from->second.empty())
                 continue;
+            // A copy: the holder may stand in the body itself, whose set then grows from its own.
             const std::set<std::string> stores = from->second;
             std::set<std::string>& ofHolder = inside[holder];
             std::set<std::string>& around = written[model.elements[holder].system.str()];

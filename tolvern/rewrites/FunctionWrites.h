@@ -4,8 +4,9 @@
 // used after it must see them.
 #pragma once
 
+#include "conversion/TextHash.h"
+
 #include <cstddef>
-#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -13,13 +14,15 @@
 class Conversion;
 class StatementTree;
 
+// By function: the stores it changes. Looked up for every call block: hashed, not ordered.
+using ChangedStores = std::unordered_map<std::string, std::set<std::string>, TextHasher>;
+
 // By function: the stores its diagrams write that none of them declare, with those of every function it
 // calls, directly or not. A function that changes nothing outside its own has an empty set or none.
-std::map<std::string, std::set<std::string>> storesChangedByFunctions(Conversion& model, StatementTree& tree);
+ChangedStores storesChangedByFunctions(Conversion& model, StatementTree& tree);
 
 // By element: the stores written inside the bodies a block holds (a loop's, a branch's, a case's, a system
 // the converter made), by their own blocks, by the calls they make (`changedByFunction`, as above) and in
 // the bodies nested in them. Blocks that hold no body that writes are left out.
 std::unordered_map<size_t, std::set<std::string>>
-storesWrittenInsideHolders(Conversion& model, StatementTree& tree,
-                           const std::map<std::string, std::set<std::string>>& changedByFunction);
+storesWrittenInsideHolders(Conversion& model, StatementTree& tree, const ChangedStores& changedByFunction);

@@ -4,10 +4,10 @@
 // statements after the write would take the value from before it.
 #pragma once
 
+#include "rewrites/FunctionWrites.h"
 #include "tree/ReadsAcrossWritesPlan.h"
 
 #include <cstddef>
-#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -21,9 +21,6 @@ class StatementTree;
 // place, so that read runs where the block's statement does. A line left without ends is left without a source too, and so never written. Returns the
 // reads and lines added.
 std::vector<size_t> readAgainAtEnds(Conversion& model, size_t line, const std::vector<ReadEnd>& ends);
-
-// The stores each function changes that are not its own (storesChangedByFunctions).
-using ChangedStores = std::map<std::string, std::set<std::string>>;
 
 // Writes no block of a system shows: a call's, its callee's (by function), and those inside the bodies a
 // block holds (by element; storesWrittenInsideHolders).
