@@ -26,6 +26,14 @@ void place(Element& e, int32_t x, int32_t y, int32_t width, int32_t height) {
     e.block->position = {x, y, x + width, y + height};
 }
 
+// A branch of a line into input `port` of block `destination`.
+BranchEntry branchInto(const Conversion& model, size_t destination, int32_t port) {
+    BranchEntry branch;
+    branch.dst_block = model.elements[destination].block->name;
+    branch.dst_port = port;
+    return branch;
+}
+
 } // namespace
 
 size_t addConstant(Conversion& model, const std::string& value, const SharedText& system, int32_t x,
@@ -183,12 +191,8 @@ void addBranchingLine(Conversion& model, size_t source,
                       const std::vector<std::pair<size_t, int32_t>>& destinations) {
     const size_t line = addLine(model, source, destinations.front().first, 1, destinations.front().second);
     LinePart& l = *model.elements[line].line;
-    for (const auto& [destination, port] : destinations) {
-        BranchEntry branch;
-        branch.dst_block = model.elements[destination].block->name;
-        branch.dst_port = port;
-        l.branch.push_back(std::move(branch));
-    }
+    for (const auto& [destination, port] : destinations)
+        l.branch.push_back(branchInto(model, destination, port));
     l.dst_block.clear();
     l.dst_port = 0;
 }
@@ -204,10 +208,7 @@ void addBranch(Conversion& model, size_t line, size_t destination, int32_t port)
         l.dst_block.clear();
         l.dst_port = 0;
     }
-    BranchEntry branch;
-    branch.dst_block = model.elements[destination].block->name;
-    branch.dst_port = port;
-    l.branch.push_back(std::move(branch));
+    l.branch.push_back(branchInto(model, destination, port));
 }
 
 void addDataStorePartner(Conversion& model, const Element& record) {
