@@ -1,6 +1,7 @@
 #include "CHarness.h"
 
 #include "CaseLimits.h"
+#include "ThirtyTwoBitRunner.h"
 
 #include "TestSupport/Files.h"
 #include "TestSupport/RunProgram.h"
@@ -55,7 +56,7 @@ std::string wrappers(const std::vector<HarnessGlobal>& globals,
 }
 
 std::string harness(const std::vector<HarnessGlobal>& globals,
-                    const std::vector<HarnessFunction>& functions) {
+                    const std::vector<HarnessFunction>& functions, long timeLimitUsec) {
     std::string text = R"(#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -124,7 +125,8 @@ void __sanitizer_cov_trace_pc(void) {
 static void limit(long usec) {
     struct itimerval t;
     memset(&t, 0, sizeof t);
-    t.it_value.tv_usec = usec;
+    t.it_value.tv_sec = usec / 1000000;
+    t.it_value.tv_usec = usec % 1000000;
     setitimer(ITIMER_REAL, &t, 0);
 }
 static void start(void) {
@@ -162,7 +164,7 @@ static void run_case(call_t call, const long double* a, const long double* g, in
         int s = sigsetjmp(jump, 1);
         if (s == 0) {
             limit()" +
-        std::to_string(CASE_TIME_LIMIT_USEC) + R"();
+        std::to_string(timeLimitUsec) + R"();
             blocks_run = 0;
             long double r = call(a + c * parameters);
             limit(0);
@@ -225,7 +227,10 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
                      const std::vector<HarnessFunction>& functions, const std::string& scratch,
                      std::vector<std::vector<std::vector<CaseOutcome>>>& outcomes) {
     TestSupport::writeFile(scratch + "/wrapped.c", source + wrappers(globals, functions));
-    TestSupport::writeFile(scratch + "/harness.c", harness(globals, functions));
+    const ThirtyTwoBitRunner& runner = thirtyTwoBitRunner(scratch);
+    if (!runner.refusal.empty())
+        return runner.refusal;
+    TestSupport::writeFile(scratch + "/harness.c", harness(globals, functions, CASE_TIME_LIMIT_USEC * runner.slowdown));
     // The source's own main is renamed; the harness brings the one that runs. The sanitizer traps at the
     // first undefined operation, which ends the case's process with SIGILL.
     // The analysed programs run on a 32-bit target, whose long is as wide as an int; doubles are computed
@@ -252,7 +257,9 @@ std::string runCases(const std::string& source, const std::vector<HarnessGlobal>
     }
     if (built.exitCode != 0)
         return "the C harness does not build:\n" + built.err;
-    const TestSupport::RunResult ran = TestSupport::runProgram({scratch + "/harness"});
+    std::vector<std::string> run = runner.prefix;
+    run.push_back(scratch + "/harness");
+    const TestSupport::RunResult ran = TestSupport::runProgram(run);
     std::istringstream lines(ran.out);
     outcomes.clear();
     for (const HarnessFunction& h : functions) {

@@ -33,7 +33,8 @@ struct CaseOutcome {
     std::vector<std::vector<CValue>> globals; // every HarnessGlobal after the call, in order (a scalar's one value)
 };
 
-// How long one call may run before it counts as endless.
+// How long one call may run before it counts as endless (on a machine that emulates the 32-bit target,
+// as many times longer as the emulation is slower: ThirtyTwoBitRunner).
 constexpr long CASE_TIME_LIMIT_USEC = 300000;
 
 // Builds and runs; fills `outcomes` (per function, per case, per call made: a case ends at its last call or
