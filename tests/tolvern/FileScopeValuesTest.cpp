@@ -138,4 +138,31 @@ TEST(FileScopeValues, ListsOfOlderAndNewerAnalysersRead) {
     EXPECT_EQ(model.fileScopeZeroValues.at("where"), "0");
 }
 
+// A value that its variable's type does not hold starts the store as C stores it: an integer wrapped modulo
+// the type's width and cut toward zero, a float rounded to a float, also through a typedef name and element
+// by element in a table.
+TEST(FileScopeValues, ValuesStartConvertedToTheVariablesType) {
+    TempDir dir;
+    writeFile(dir / "a.globals", "wrapped\t\t70000\tshort\n"
+                                 "mask\t\t~0\tunsigned char\n"
+                                 "truncated\t\t-2.7\tint\n"
+                                 "all_ones\t\t-1\tunsigned int\n"
+                                 "high\t\t200\tchar\n"
+                                 "table\t[4]\t{65535, 65536, -1}\tunsigned short\n"
+                                 "unset\t[2]\t\tunsigned char\n"
+                                 "named\t\t256\tbyte\n"
+                                 "tenth\t\t0.1\tfloat\n"
+                                 "kept\t\t70000\tdouble\n"
+                                 "\ttypedef\tbyte\tunsigned char\n");
+    Conversion model;
+    readFileScopeValues(model, dir.path(), {"a"}, 1 << 20);
+    const std::unordered_map<std::string, std::optional<std::string>> values = {
+        {"wrapped", "4464"},    {"mask", "255"},
+        {"truncated", "-2"},    {"all_ones", "4294967295"},
+        {"high", "-56"},        {"table", "[65535 0 65535 0]"},
+        {"unset", "zeros(1,2)"}, {"named", "0"},
+        {"tenth", "0.10000000149011612"}, {"kept", "70000"}};
+    EXPECT_EQ(model.fileScopeValues, values);
+}
+
 } // namespace

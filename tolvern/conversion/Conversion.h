@@ -127,6 +127,9 @@ public:
         // The array's value with every element 0 ("zeros(1,3)"), which it starts at without an initialiser;
         // empty for no array or one of a shape the model does not hold element by element.
         std::string zeroValue;
+        // The model data type of the variable, an array's of its elements ("uint8"), once the pass that
+        // keeps C's integer arithmetic has found it; empty when the diagrams and the analyser tell none.
+        std::string dataType;
     };
     std::vector<Declaration> declarations;
     // Whether the groups read since the last declaration may still draw its initialiser: until the comment

@@ -3,7 +3,7 @@
 
 #include "lowering/BlockFactory.h"
 #include "conversion/BlockTypes.h"
-#include "lowering/IntegerArithmetic.h"
+#include "conversion/ModelDataType.h"
 #include "lowering/ConditionalCalls.h"
 #include "conversion/ConstantText.h"
 #include "conversion/ElementModel.h"

@@ -1,6 +1,7 @@
 #include "lowering/Declarations.h"
 
 #include "conversion/BlockTypes.h"
+#include "conversion/ConstantArithmetic.h"
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "conversion/DiagramFunction.h"
@@ -9,6 +10,7 @@
 #include "lowering/GroupRecords.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -105,6 +107,22 @@ void keepInitialValue(Conversion& model, const InputFeeds& feeds, const Conversi
         model.setAside(i);
 }
 
+// An element's constant as the element holds it: each element's write converts its value to the
+// elements' type inside its own system, where no constant is left to read, so the initial value is
+// converted here, as C converts the list's values before the program starts (300 in an unsigned char is
+// 44, 0.1 in a float 0.10000000149011612).
+std::string storedAs(const std::string& value, const std::string& dataType) {
+    char* end = nullptr;
+    const long double number = std::strtold(value.c_str(), &end);
+    if (value.empty() || *end != '\0')
+        return value;
+    if (dataType == "single")
+        return constantNumberText({static_cast<float>(number), false});
+    if (const auto range = integerTypeRange(dataType))
+        return constantNumberText({convertedToIntegerType(number, *range), true});
+    return value;
+}
+
 // A static array's list in braces, drawn as the writes of its elements: their constants make the initial
 // value of its memory ("[4 5 6]"), and the writes are taken out with everything made for them.
 void keepInitialElements(Conversion& model, const InputFeeds& feeds, const Conversion::Declaration& d,
@@ -122,7 +140,7 @@ void keepInitialElements(Conversion& model, const InputFeeds& feeds, const Conve
             return warnNoConstant(model, d);
         if (values.size() <= static_cast<size_t>(w.element))
             values.resize(static_cast<size_t>(w.element) + 1, "0");
-        values[static_cast<size_t>(w.element)] = kept->value;
+        values[static_cast<size_t>(w.element)] = storedAs(kept->value, d.dataType);
         taken.insert(taken.end(), kept->taken.begin(), kept->taken.end());
         const std::vector<size_t>& inside =
             model.elementsOfSystem(model.elements[kept->taken.front()].block->system_key.str());

@@ -7,6 +7,7 @@
 #include "conversion/DiagramFunction.h"
 #include "conversion/DiagramLine.h"
 #include "conversion/InputFeeds.h"
+#include "conversion/ModelDataType.h"
 #include "conversion/NameTable.h"
 #include "tree/StatementTree.h"
 #include "conversion/TextHash.h"
@@ -22,39 +23,6 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
-
-std::string modelDataType(const std::string& cType) {
-    // The analysed target is 32-bit: long is as wide as int.
-    static const std::pair<const char*, const char*> table[] = {
-        {"double", "double"},
-        {"long double", "double"},
-        {"float", "single"},
-        {"char", "int8"},
-        {"signed char", "int8"},
-        {"unsigned char", "uint8"},
-        {"short", "int16"},
-        {"short int", "int16"},
-        {"signed short", "int16"},
-        {"signed short int", "int16"},
-        {"unsigned short", "uint16"},
-        {"unsigned short int", "uint16"},
-        {"int", "int32"},
-        {"signed", "int32"},
-        {"signed int", "int32"},
-        {"long", "int32"},
-        {"long int", "int32"},
-        {"signed long", "int32"},
-        {"signed long int", "int32"},
-        {"unsigned", "uint32"},
-        {"unsigned int", "uint32"},
-        {"unsigned long", "uint32"},
-        {"unsigned long int", "uint32"},
-    };
-    for (const auto& [c, model] : table)
-        if (cType == c)
-            return model;
-    return "";
-}
 
 namespace {
 
@@ -175,8 +143,10 @@ using Feed = InputFeeds::Feed;
 class ArithmeticPass {
 public:
     ArithmeticPass(Conversion& model, StatementTree& tree) : model_(model), tree_(tree) {
-        for (const Conversion::Declaration& d : model.declarations)
-            declared_[functionOf(d.diagram)][d.name] = declarationType(d);
+        for (Conversion::Declaration& d : model.declarations) {
+            d.dataType = declarationType(d);
+            declared_[functionOf(d.diagram)][d.name] = d.dataType;
+        }
         for (const auto& [name, type] : model.fileScopeTypes)
             fileScope_[name] = dataTypeOf(type);
     }

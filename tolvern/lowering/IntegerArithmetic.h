@@ -7,14 +7,8 @@
 // analyser hands over beside the diagrams.
 #pragma once
 
-#include <string>
-
 class Conversion;
 class StatementTree;
-
-// The model data type ("int8" ... "uint32", "double", "single") of a C type name as the analyser writes it;
-// empty for a type the model has no data type for (pointers, structures, long long).
-std::string modelDataType(const std::string& cType);
 
 // Adds the conversions to the model, and warns about the divisions it had to round without knowing an
 // operand's type and the products whose grouping the diagram does not show.

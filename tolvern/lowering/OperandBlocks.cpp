@@ -2,7 +2,7 @@
 
 #include "lowering/BlockFactory.h"
 #include "lowering/ConditionalCalls.h"
-#include "lowering/IntegerArithmetic.h"
+#include "conversion/ModelDataType.h"
 #include "conversion/ConstantText.h"
 #include "conversion/Conversion.h"
 #include "lowering/OperandText.h"

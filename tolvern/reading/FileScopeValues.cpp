@@ -4,6 +4,7 @@
 #include "reading/ConstantExpression.h"
 #include "conversion/ConstantArithmetic.h"
 #include "conversion/Conversion.h"
+#include "conversion/ModelDataType.h"
 #include "conversion/HandOffFile.h"
 #include "InputFile.h"
 #include "TextFile.h"
@@ -124,30 +125,44 @@ std::string vectorText(const std::vector<std::string>& elements) {
     return text + "]";
 }
 
-// A float variable starts at its value rounded to a float, as C stores it: 0.1 is 0.10000000149011612.
-// Each number of a scalar's value or of a table's "[...]" is written with the digits that give the
-// float's value back exactly.
-std::string roundedToFloats(const std::string& value) {
-    std::string rounded;
+// Each number of a scalar's value or of a table's "[...]" as `rewritten` gives it; "zeros(1,n)" holds no
+// value but 0.
+template <class Rewrite> std::string eachNumberRewritten(const std::string& value, Rewrite rewritten) {
+    std::string text;
     size_t at = 0;
     while (at < value.size()) {
         const size_t start = value.find_first_of("-.0123456789", at);
-        rounded.append(value, at, start == std::string::npos ? std::string::npos : start - at);
+        text.append(value, at, start == std::string::npos ? std::string::npos : start - at);
         if (start == std::string::npos)
             break;
-        // "zeros(1,n)" holds no value but 0.
         if (start > 0 && (value[start - 1] == '(' || value[start - 1] == ',')) {
             const size_t end = value.find_first_not_of("0123456789", start);
-            rounded.append(value, start, end == std::string::npos ? std::string::npos : end - start);
+            text.append(value, start, end == std::string::npos ? std::string::npos : end - start);
             at = end == std::string::npos ? value.size() : end;
             continue;
         }
         char* end = nullptr;
         const double number = std::strtod(value.c_str() + start, &end);
-        rounded += constantNumberText({static_cast<float>(number), false});
+        text += rewritten(number);
         at = static_cast<size_t>(end - value.c_str());
     }
-    return rounded;
+    return text;
+}
+
+// A float variable starts at its value rounded to a float, as C stores it: 0.1 is 0.10000000149011612,
+// written with the digits that give the float's value back exactly.
+std::string roundedToFloats(const std::string& value) {
+    return eachNumberRewritten(value, [](double number) {
+        return constantNumberText({static_cast<float>(number), false});
+    });
+}
+
+// An integer variable starts at its value converted to its type, as C stores it: 70000 in a short is 4464,
+// ~0 in an unsigned char 255, 2.7 in an int 2.
+std::string convertedToIntegers(const std::string& value, const std::pair<long long, long long>& range) {
+    return eachNumberRewritten(value, [&range](double number) {
+        return std::to_string(static_cast<long long>(convertedToIntegerType(number, range)));
+    });
 }
 
 } // namespace
@@ -261,7 +276,10 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
         if (!value || type == model.fileScopeTypes.end())
             continue;
         const auto named = model.typedefTypes.find(type->second);
-        if ((named != model.typedefTypes.end() ? named->second : type->second) == "float")
+        const std::string dataType = modelDataType(named != model.typedefTypes.end() ? named->second : type->second);
+        if (dataType == "single")
             value = roundedToFloats(*value);
+        else if (const auto range = integerTypeRange(dataType))
+            value = convertedToIntegers(*value, *range);
     }
 }
