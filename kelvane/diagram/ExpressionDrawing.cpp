@@ -290,8 +290,7 @@ const RWCString& floatName(KoCsteFloat& constant, DrawingContext& context) {
 }
 
 SvgWriter& drawFloat(KoCsteFloat& constant, SvgWriter& os) {
-    return drawConstantBox(os, constant, KoCsteFloat::diagramText(constant.value()), constant.constantIdentifier(),
-                           constant.value() < 0);
+    return drawConstantBox(os, constant, constant.boxText(), constant.constantIdentifier(), constant.value() < 0);
 }
 
 SvgWriter& drawString(KoCsteString& constant, SvgWriter& os) {

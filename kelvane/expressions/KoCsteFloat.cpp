@@ -55,7 +55,23 @@ SourceText& KoCsteFloat::printSource(SourceText& os) {
 RWCString& KoCsteFloat::appendLabel(RWCString& label) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value_));
-    return label.append(buffer);
+    return label.append(shownText(buffer).c_str());
+}
+
+std::string KoCsteFloat::boxText() const {
+    return shownText(diagramText(value_));
+}
+
+std::string KoCsteFloat::shownText(const std::string& usual) const {
+    if (sourceText_.empty())
+        return usual;
+    const char suffix = sourceText_.back();
+    if (suffix == 'f' || suffix == 'F')
+        return sourceText_;
+    // Read as doubles, as whoever reads the diagram reads the number: the literal without its suffix.
+    const bool suffixed = suffix == 'l' || suffix == 'L';
+    const std::string digits = suffixed ? sourceText_.substr(0, sourceText_.size() - 1) : sourceText_;
+    return std::strtod(usual.c_str(), nullptr) == std::strtod(digits.c_str(), nullptr) ? usual : sourceText_;
 }
 
 SourceText& KoCsteFloat::dump(SourceText& os) {

@@ -19,7 +19,8 @@ public:
 
     KoExpression* clone() const override { return new KoCsteFloat(*this); }
     SourceText& printSource(SourceText& os) override;
-    // The value with six decimals ("%f"), which sizes the box.
+    // The value with six decimals ("%f"), which sizes the box, unless that is not the value the source
+    // wrote (see shownText).
     RWCString& appendLabel(RWCString& label) override;
     SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
@@ -43,8 +44,19 @@ public:
     // unless that text reads back as another float ("0.00488281" for 0.0048828125f); then the shortest text
     // that reads back as this float, so that whoever reads the diagram computes with the program's value.
     static std::string diagramText(float value);
+    // The text of the constant's box: diagramText, unless that is not the value the source wrote (see
+    // shownText).
+    std::string boxText() const;
 
 private:
+    // The value is kept in single precision, but C computes a literal without a suffix in double and one
+    // with an f in float: a diagram that showed `usual`, the value's text, where that is not the number the
+    // literal means would have its reader compute with another number (3.14159265358979 shown as 3.1415927,
+    // 1e-8 as 0.000000 in a condition, 0.1f as the double 0.1). The literal as written is shown instead;
+    // always for a float's, whose suffix tells that its value is the float nearest its digits. A value a
+    // pass made has no literal and shows as usual.
+    std::string shownText(const std::string& usual) const;
+
     float value_;
     std::string constantIdentifier_;
     std::string sourceText_;

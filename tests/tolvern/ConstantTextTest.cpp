@@ -12,11 +12,21 @@ TEST(ConstantText, CConstantsBecomeTheirValue) {
         {"'\\''", "39"}, {"'\\x41'", "65"}, {"'\\101'", "65"}, {"0xF0F0u", "61680"}, {"017", "15"},
         {"0", "0"},      {"0.5", "0.5"},    {"10UL", "10"},    {"2.5f", "2.5"},      {"1.5F", "1.5"},
         {"1e3", "1e3"},  {"1e-3", "1e-3"},  {".5", ".5"},      {"6.02E+23L", "6.02E+23"},
+        // A float's literal is the float nearest its digits, which only a float's own digits give back.
+        {"0.1f", "0.10000000149011612"}, {"3.14159265358979F", "3.1415927410125732"},
     };
     for (const auto& [text, value] : constants)
         EXPECT_EQ(constantValue(text), std::optional<std::string>(value)) << text;
     for (const char* text : {"x", "'ab", "0x", "a+1", "'\\q'", "'\\x'", "", "10f", "1e", "e3", "1.5ff", ".f", "1e+"})
         EXPECT_FALSE(constantValue(text)) << text;
+}
+
+// Only a float's literal has a type of its own; an int's and a double's are told by their digits.
+TEST(ConstantText, FloatLiteralsAreTypedSingle) {
+    for (const char* text : {"2.5f", "1.5F", "1e3f", ".5f", "0.1f"})
+        EXPECT_EQ(constantDataType(text), "single") << text;
+    for (const char* text : {"2.5", "10", "10u", "6.02E+23L", "'f'", "10f", "x", "0xff"})
+        EXPECT_EQ(constantDataType(text), "") << text;
 }
 
 } // namespace

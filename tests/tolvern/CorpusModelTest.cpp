@@ -57,6 +57,8 @@ TEST(CorpusModel, TheModelHeldKeepsNoRecordsItsBlocksAndLinesDoNotUse) {
                                                  BlockType::Math, BlockType::Rounding, BlockType::Reference,
                                                  BlockType::DataTypeConversion, BlockType::ActionPort,
                                                  BlockType::Gain, BlockType::SwitchCase,
+                                                 // A float's literal is a constant of its type.
+                                                 BlockType::Constant,
                                                  // A sum's signs are kept as the gain of each input; an
                                                  // unsigned product computes in its type.
                                                  BlockType::Sum, BlockType::Product};

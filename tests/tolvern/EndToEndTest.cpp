@@ -85,11 +85,14 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 // "shared_subscript": `ring[i++ & 3u] += v >> (unsigned char)(v & 7)`, whose element read hands the place
 // it computed, stepping i once, to the element write on a second port; the right shift divides by 2 to the
 // power of a count cast to unsigned char.
+// "float_literal": `a * 0.1f` and `f == 0.3f`, float literals that are the floats nearest their digits and
+// constants of type single, so that the product is rounded to a float and the comparison compares floats.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
                                            "do_while", "for", "nested", "loop_exit", "recursion",
-                                           "conditional", "else_if_effects", "shared_subscript"),
+                                           "conditional", "else_if_effects", "shared_subscript",
+                                           "float_literal"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -65,12 +67,8 @@ std::optional<uint64_t> integerCode(std::string_view text) {
     return value;
 }
 
-// 2.5f, 1e-3, .5, 6.02E23L: a decimal floating constant, without its suffix.
-std::optional<std::string> floatingValue(std::string_view text) {
-    const bool suffixed = !text.empty() && (text.back() == 'f' || text.back() == 'F' || text.back() == 'l' ||
-                                            text.back() == 'L');
-    if (suffixed)
-        text.remove_suffix(1);
+// The digits of a decimal floating constant whose suffix is taken off (1e-3, .5, 2.5); none for others.
+std::optional<std::string> floatingDigits(std::string_view text) {
     const size_t e = text.find_first_of("eE");
     const std::string_view mantissa = text.substr(0, e);
     if (mantissa.empty() || mantissa.front() == '-' || !isNumber(mantissa) ||
@@ -85,6 +83,29 @@ std::optional<std::string> floatingValue(std::string_view text) {
     if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     return std::string(text);
+}
+
+// A float constant's value is the float nearest its digits, not the double: 0.1f is 0.10000000149011612,
+// which is what `f == 0.1f` compares a float variable with.
+std::string floatConstantValue(std::string_view digits) {
+    const float value = std::strtof(std::string(digits).c_str(), nullptr);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(value));
+    // Digits a float holds exactly keep their own spelling: 2.5f stays 2.5.
+    return std::strtod(std::string(digits).c_str(), nullptr) == static_cast<double>(value) ? std::string(digits)
+                                                                                         : std::string(text);
+}
+
+// 2.5f, 1e-3, .5, 6.02E23L: a decimal floating constant, without its suffix; a float's (f) as its value.
+std::optional<std::string> floatingValue(std::string_view text) {
+    const bool isFloat = !text.empty() && (text.back() == 'f' || text.back() == 'F');
+    const bool suffixed = isFloat || (!text.empty() && (text.back() == 'l' || text.back() == 'L'));
+    if (suffixed)
+        text.remove_suffix(1);
+    const std::optional<std::string> digits = floatingDigits(text);
+    if (digits && isFloat)
+        return floatConstantValue(*digits);
+    return digits;
 }
 
 } // namespace
@@ -106,6 +127,11 @@ std::optional<std::string> constantValue(std::string_view text) {
     if (std::optional<uint64_t> code = characterCode(text))
         return std::to_string(*code);
     return floatingValue(text);
+}
+
+std::string constantDataType(std::string_view text) {
+    const bool floatSuffix = !text.empty() && (text.back() == 'f' || text.back() == 'F');
+    return floatSuffix && floatingValue(text) ? "single" : "";
 }
 
 std::optional<std::vector<uint64_t>> stringLiteralCodes(std::string_view text) {

@@ -12,6 +12,10 @@
 // None when the text is no constant (a variable, an expression).
 std::optional<std::string> constantValue(std::string_view text);
 
+// The model data type of a constant whose C type is no double or int: "single" for a float's (2.5f), which
+// C computes with in float; empty for any other text.
+std::string constantDataType(std::string_view text);
+
 // The character codes of one C string literal, without the 0 that ends it: "A\\n" gives 65 and 10. None
 // for text that is no single literal (a prefix such as L, two literals side by side, a bad escape).
 std::optional<std::vector<uint64_t>> stringLiteralCodes(std::string_view text);

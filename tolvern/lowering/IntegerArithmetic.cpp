@@ -200,7 +200,7 @@ public:
                     convertArguments(i);
                 break;
             case BlockType::RelationalOperator:
-                compareUnsigned(i);
+                compareInCommonType(i);
                 break;
             case BlockType::Reference:
                 keepBitwise(i);
@@ -399,6 +399,9 @@ private:
         const BlockPart& b = *e.block;
         switch (blockTypeOf(b.block_type)) {
         case BlockType::Constant:
+            // A float's literal is typed; any other constant is an int or a double by its digits.
+            if (!b.typeTexts->out_data_type.empty())
+                return ofDataType(b.typeTexts->out_data_type.str());
             return ofConstant(b.value.str());
         case BlockType::DataStoreRead:
             return ofDataType(declaredType(e.system.str(), b.data_store_name.str()));
@@ -711,6 +714,7 @@ private:
         const ValueType type = typeOf(block);
         if (type.kind != ValueType::Floating || type.dataType != "single")
             return;
+        convertIntegersToSingle(block, inputCount(*element(block).block));
         // Each step is rounded: `a + b + c` of floats is (a + b) rounded, plus c, rounded.
         while (element(block).block->inputs.str().size() > 2 &&
                element(block).block->inputs.str().find_first_not_of("+-*/") == std::string::npos)
@@ -752,8 +756,28 @@ private:
         }
     }
 
-    // A comparison of an unsigned value with an int compares the int converted to unsigned.
-    void compareUnsigned(size_t relation) {
+    // C converts an integer operand of float arithmetic to float first: a value beyond 2 to the 24th is
+    // rounded before it is added or compared (2147483647 compares equal to 2147483648.0f). A constant a
+    // float holds exactly is left as it is.
+    void convertIntegersToSingle(size_t block, int32_t count) {
+        for (int32_t p = 1; p <= count; ++p) {
+            if (inputType(block, p).kind != ValueType::Integer)
+                continue;
+            const std::optional<Feed> feed = feedOf(block, p);
+            if (feed && feed->source && blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant)
+                if (const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
+                    value && *value >= -(1LL << 24) && *value <= (1LL << 24))
+                    continue;
+            convertInput(block, p, "single");
+        }
+    }
+
+    // A comparison of an unsigned value with an int compares the int converted to unsigned; a float with
+    // an integer compares the integer converted to float.
+    void compareInCommonType(size_t relation) {
+        const ValueType both = common(inputType(relation, 1), inputType(relation, 2));
+        if (both.kind == ValueType::Floating && both.dataType == "single")
+            return convertIntegersToSingle(relation, 2);
         const ValueType left = promoted(inputType(relation, 1));
         const ValueType right = promoted(inputType(relation, 2));
         if (left.kind == ValueType::Integer && right.kind == ValueType::Integer && left.dataType != right.dataType)
@@ -804,6 +828,8 @@ private:
             const std::optional<std::string> converted = convertedNumber(element(source).block->value.str(), dataType);
             if (converted && !feed->branch && linesLeaving(source) == 1) {
                 model_.elements[source].block->value = *converted;
+                if (model_.elements[source].block->typeTexts.present())
+                    model_.elements[source].block->typeTexts->out_data_type = "";
                 types_.set(source, ofConstant(*converted));
                 return;
             }

@@ -31,6 +31,7 @@ struct Term {
     // an increment or a decrement of a variable, its text in `variable`); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
+    std::string constantType; // a float literal's "single"
     std::string variable; // or the called function, or the comparison's operator
     std::vector<std::string> arguments;
     std::vector<std::unique_ptr<Term>> operands;
@@ -264,8 +265,10 @@ private:
             t->variable = leaf;
             return callArguments(t->arguments) ? std::move(t) : nullptr;
         }
-        if ((t->constant = constantValue(leaf)))
+        if ((t->constant = constantValue(leaf))) {
+            t->constantType = constantDataType(leaf);
             return t;
+        }
         if (!isVariableName(leaf))
             return nullptr;
         t->variable = leaf;
@@ -481,8 +484,12 @@ size_t addTerm(Conversion& model, const Term& t, const SharedText& system, int32
     const int32_t x = 300 - 80 * depth;
     if (t.operation == 0) {
         const int32_t y = 30 + 40 * row++;
-        return t.constant ? addConstant(model, *t.constant, system, x, y)
-                          : addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x, y);
+        if (!t.constant)
+            return addDataStoreRW(model, "DataStoreRead", t.variable, system, 0, 0, 0, x, y);
+        const size_t constant = addConstant(model, *t.constant, system, x, y);
+        if (!t.constantType.empty())
+            model.elements[constant].block->typeTexts->out_data_type = t.constantType;
+        return constant;
     }
     if (t.operation == 'e')
         return addOperandBlock(model, t.variable, "the operand", system, x, 30 + 40 * row++);
@@ -605,6 +612,8 @@ Element operandElement(Conversion& model, std::string_view text, const std::stri
     if (const OperandValue operand = operandValue(model, text, role); operand.constant) {
         b.block_type = b.name = "Constant";
         b.value = *operand.constant;
+        if (!operand.constantType.empty())
+            b.typeTexts->out_data_type = operand.constantType;
     } else {
         b.block_type = "DataStoreRead";
         b.name = "DataStore";

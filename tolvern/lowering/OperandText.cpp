@@ -148,7 +148,7 @@ bool isVariableName(std::string_view text) {
 OperandValue operandValue(Conversion& model, std::string_view text, const std::string& role) {
     const std::string stripped = strippedOperand(text);
     if (std::optional<std::string> constant = constantValue(stripped))
-        return {constant, ""};
+        return {constant, "", constantDataType(stripped)};
     if (isVariableName(stripped))
         return {std::nullopt, stripped};
     if (const std::optional<long long> folded = ConstantArithmetic(stripped).value())

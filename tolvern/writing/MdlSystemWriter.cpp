@@ -463,6 +463,8 @@ void MdlSystemWriter::writeParameters(BlockType type, const BlockPart& b) {
         break;
     case BlockType::Constant:
         quotedLine(10, "Value", b.value);
+        if (!b.typeTexts->out_data_type.empty())
+            quotedLine(10, "OutDataTypeStr", b.typeTexts->out_data_type);
         break;
     case BlockType::Gain:
         quotedLine(10, "Gain", b.typeTexts->gain);

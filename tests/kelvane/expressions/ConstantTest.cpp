@@ -148,28 +148,43 @@ TEST(IntegerConstant, CopyKeepsTheLiteralButNotTheIdentifier) {
     delete copy;
 }
 
+// The label has six decimals and the box six significant digits, where those are the number the literal
+// means; otherwise both show the literal as written, as a float's always (its suffix makes it the float
+// nearest its digits, which the reader of the diagram must compute with).
 TEST(FloatingConstant, PrintsTheLiteralAsWrittenAndLabelsSixDecimals) {
     struct Case {
         const char* text;
         float value;
         const char* cText;
         const char* label;
+        const char* box;
     };
     const Case cases[] = {
-        {"1.0", 1.0f, "1.0", "1.000000"},
-        {"0.25", 0.25f, "0.25", "0.250000"},
-        {"12.3456789", 12.3456789f, "12.3456789", "12.345679"},
-        {"1.5f", 1.5f, "1.5f", "1.500000"},
-        {"__vandor_cf4_2P5en3", 0.0025f, "2.5e-3", "0.002500"},
-        {"__vandor_cf5_1P5ep3", 1500.0f, "1.5e+3", "1500.000000"},
+        {"1.0", 1.0f, "1.0", "1.000000", "1"},
+        {"0.25", 0.25f, "0.25", "0.250000", "0.25"},
+        {"100.0", 100.0f, "100.0", "100.000000", "100"},
+        {"12.3456789", 12.3456789f, "12.3456789", "12.3456789", "12.3456789"},
+        {"3.14159265358979", 3.14159265358979f, "3.14159265358979", "3.14159265358979", "3.14159265358979"},
+        {"123456789.0", 123456789.0f, "123456789.0", "123456789.0", "123456789.0"},
+        {"1e-8", 1e-8f, "1e-8", "1e-8", "1e-08"},
+        {"0.1L", 0.1f, "0.1L", "0.100000", "0.1"},
+        {"1.5f", 1.5f, "1.5f", "1.5f", "1.5f"},
+        {"0.1f", 0.1f, "0.1f", "0.1f", "0.1f"},
+        {"__vandor_cf4_2P5en3", 0.0025f, "2.5e-3", "0.002500", "0.0025"},
+        {"__vandor_cf5_1P5ep3", 1500.0f, "1.5e+3", "1500.000000", "1500"},
     };
     for (const Case& c : cases) {
         KoCsteFloat* constant = floating(c.text);
         EXPECT_FLOAT_EQ(constant->value(), c.value) << c.text;
         EXPECT_EQ(cTextOf(constant), c.cText);
         EXPECT_EQ(labelOf(constant), c.label);
+        EXPECT_EQ(constant->boxText(), c.box) << c.text;
         delete constant;
     }
+    // A value a pass made has no literal: the value's own texts.
+    KoCsteFloat made(testProgram(), 0.1f);
+    EXPECT_EQ(labelOf(&made), "0.100000");
+    EXPECT_EQ(made.boxText(), "0.1");
 }
 
 TEST(FloatingConstant, ValueOfAPassReadsBackExactlyAsAFloatingLiteral) {
@@ -256,8 +271,8 @@ TEST_F(ConstantBoxes, PlainConstantIsAYellowBoxWithAnSName) {
     std::string svg = drawn(*constant);
     EXPECT_NE(svg.find("<g id=\"S1l0r0w1h1x135y96|prog|0\">"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill:yellow"), std::string::npos);
-    // Six significant digits would read back as another value: the box shows the float's own digits.
-    EXPECT_NE(svg.find(">12.345679</text>"), std::string::npos);
+    // Six significant digits would read back as another value: the box shows the literal as written.
+    EXPECT_NE(svg.find(">12.3456789</text>"), std::string::npos);
     delete constant;
 }
 
