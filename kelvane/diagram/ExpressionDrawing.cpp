@@ -281,7 +281,7 @@ const RWCString& constantName(KoCste& constant, DrawingContext& context) {
 }
 
 SvgWriter& drawConstant(KoCste& constant, SvgWriter& os) {
-    return drawConstantBox(os, constant, constant.valueText(), constant.constantIdentifier(),
+    return drawConstantBox(os, constant, constant.shownText(), constant.constantIdentifier(),
                            constant.value() < 0);
 }
 

@@ -4,7 +4,11 @@
 #include "model/KoEnumValue.h"
 #include "model/KoVisitor.h"
 
+#include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 KO_DEFINE_INSTANCE_LIST(KoCste)
 
@@ -68,7 +72,25 @@ SourceText& KoCste::printSource(SourceText& os) {
 }
 
 RWCString& KoCste::appendLabel(RWCString& label) {
-    return label.append(valueText());
+    return label.append(shownText());
+}
+
+std::string KoCste::shownText() const {
+    if (!enumeratorName().empty() || sourceText_.empty())
+        return valueText();
+    std::string_view literal = sourceText_;
+    if (literal.front() == '-')
+        literal.remove_prefix(1);
+    bool unsignedSuffix = false;
+    while (!literal.empty() && std::strchr("uUlL", literal.back())) {
+        unsignedSuffix = unsignedSuffix || literal.back() == 'u' || literal.back() == 'U';
+        literal.remove_suffix(1);
+    }
+    // An octal or hexadecimal literal that an int does not hold is an unsigned int (0xFFFFFFF0), a decimal
+    // one a wider integer: neither is the int the value wrapped into.
+    const bool beyondInt = std::isdigit(static_cast<unsigned char>(literal.front())) &&
+                           std::strtoull(std::string(literal).c_str(), nullptr, 0) > INT32_MAX;
+    return unsignedSuffix || beyondInt ? sourceText_ : valueText();
 }
 
 SourceText& KoCste::dump(SourceText& os) {

@@ -26,7 +26,8 @@ public:
     KoExpression* clone() const override { return new KoCste(*this); }
     // The enumerator (with a "-" when negated), else the literal as written, else the value in decimal.
     SourceText& printSource(SourceText& os) override;
-    // The enumerator, else the value in decimal.
+    // The enumerator, else the value in decimal, else for an unsigned literal the literal as written (see
+    // shownText).
     RWCString& appendLabel(RWCString& label) override;
     SourceText& dump(SourceText& os) override;
     void setContainer(KoInstruction* container) override { setContainerField(container); }
@@ -52,8 +53,13 @@ public:
     // The literal as written in the source (its literal part for a constant identifier), empty for a
     // value made by a pass or taken from an enumerator.
     const std::string& sourceText() const { return sourceText_; }
-    // The enumerator or the number, as labels and boxes show the constant.
+    // The enumerator or the number.
     std::string valueText() const;
+    // As labels and boxes show the constant: valueText, but the literal as written where its type is
+    // unsigned int or its value beyond an int (3u, 0xFFFFFFF0, 4294967295), which valueText would not
+    // tell: C computes `x > 3u` in unsigned, and 0xFFFFFFF0 is 4294967280, not the -16 the target's int
+    // holds of it.
+    std::string shownText() const;
 
 private:
     // Sets the literal and the identifier from a token text; returns the literal to evaluate.

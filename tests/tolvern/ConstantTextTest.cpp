@@ -21,11 +21,15 @@ TEST(ConstantText, CConstantsBecomeTheirValue) {
         EXPECT_FALSE(constantValue(text)) << text;
 }
 
-// Only a float's literal has a type of its own; an int's and a double's are told by their digits.
-TEST(ConstantText, FloatLiteralsAreTypedSingle) {
+// A float's literal and an unsigned int's have types of their own; an int's and a double's are told by
+// their digits, and a decimal beyond an int is a wider integer, which the model has no type for.
+TEST(ConstantText, FloatAndUnsignedLiteralsAreTyped) {
     for (const char* text : {"2.5f", "1.5F", "1e3f", ".5f", "0.1f"})
         EXPECT_EQ(constantDataType(text), "single") << text;
-    for (const char* text : {"2.5", "10", "10u", "6.02E+23L", "'f'", "10f", "x", "0xff"})
+    for (const char* text : {"10u", "10UL", "0xFFFFFFF0", "0x80000000", "037777777777", "4294967295u"})
+        EXPECT_EQ(constantDataType(text), "uint32") << text;
+    for (const char* text : {"2.5", "10", "10L", "0x7FFFFFFF", "4294967295", "4294967296u", "6.02E+23L", "'f'",
+                             "10f", "x", "0xff"})
         EXPECT_EQ(constantDataType(text), "") << text;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -131,7 +132,27 @@ std::optional<std::string> constantValue(std::string_view text) {
 
 std::string constantDataType(std::string_view text) {
     const bool floatSuffix = !text.empty() && (text.back() == 'f' || text.back() == 'F');
-    return floatSuffix && floatingValue(text) ? "single" : "";
+    if (floatSuffix)
+        return floatingValue(text) ? "single" : "";
+    // An integer literal with a u, or an octal or hexadecimal one that an int does not hold (0xFFFFFFF0),
+    // is an unsigned int where the target's unsigned int holds it.
+    if (text.empty() || text.front() == '\'')
+        return "";
+    const std::optional<std::string> value = constantValue(text);
+    // A floating constant's value has a point or an exponent.
+    if (!value || value->find_first_not_of("0123456789") != std::string::npos)
+        return "";
+    std::string_view digits = text;
+    bool unsignedSuffix = false;
+    while (!digits.empty() && std::strchr("uUlL", digits.back())) {
+        unsignedSuffix = unsignedSuffix || digits.back() == 'u' || digits.back() == 'U';
+        digits.remove_suffix(1);
+    }
+    const unsigned long long number = std::strtoull(value->c_str(), nullptr, 10);
+    if (number > 4294967295ULL)
+        return "";
+    const bool octalOrHex = digits.size() > 1 && digits.front() == '0';
+    return unsignedSuffix || (octalOrHex && number > 2147483647ULL) ? "uint32" : "";
 }
 
 std::optional<std::vector<uint64_t>> stringLiteralCodes(std::string_view text) {

@@ -13,7 +13,8 @@
 std::optional<std::string> constantValue(std::string_view text);
 
 // The model data type of a constant whose C type is no double or int: "single" for a float's (2.5f), which
-// C computes with in float; empty for any other text.
+// C computes with in float, "uint32" for an unsigned int's (3u, 0xFFFFFFF0, which an int does not hold);
+// empty for any other text.
 std::string constantDataType(std::string_view text);
 
 // The character codes of one C string literal, without the 0 that ends it: "A\\n" gives 65 and 10. None

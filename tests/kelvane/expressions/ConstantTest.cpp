@@ -61,29 +61,41 @@ TEST(ConstantLiterals, ConstantIdentifierGivesItsLiteralPart) {
     EXPECT_EQ(literal.size(), 5000u);
 }
 
+// The label and the box show the value, but the literal where its type is unsigned or its value beyond an
+// int: the number alone would say int, or another number.
 TEST(IntegerConstant, PrintsTheLiteralAsWrittenAndLabelsTheValue) {
     struct Case {
         void (KoCste::*parse)(std::string_view);
         const char* text;
         int32_t value;
         const char* cText;
+        const char* label;
     };
     const Case cases[] = {
-        {&KoCste::parseHex, "0x1F", 31, "0x1F"},
-        {&KoCste::parseDecimal, "10UL", 10, "10UL"},
-        {&KoCste::parseDecimal, "4294967295", -1, "4294967295"},
-        {&KoCste::parseCharacter, "'A'", 65, "'A'"},
-        {&KoCste::parseCharacter, "'\\xff'", -1, "'\\xff'"},
-        {&KoCste::parseOctal, "017", 15, "017"},
+        {&KoCste::parseHex, "0x1F", 31, "0x1F", "31"},
+        {&KoCste::parseDecimal, "10UL", 10, "10UL", "10UL"},
+        {&KoCste::parseDecimal, "3u", 3, "3u", "3u"},
+        {&KoCste::parseDecimal, "10L", 10, "10L", "10"},
+        {&KoCste::parseDecimal, "4294967295", -1, "4294967295", "4294967295"},
+        {&KoCste::parseHex, "0xFFFFFFF0", -16, "0xFFFFFFF0", "0xFFFFFFF0"},
+        {&KoCste::parseHex, "0x7FFFFFFF", INT32_MAX, "0x7FFFFFFF", "2147483647"},
+        {&KoCste::parseCharacter, "'A'", 65, "'A'", "65"},
+        {&KoCste::parseCharacter, "'\\xff'", -1, "'\\xff'", "-1"},
+        {&KoCste::parseOctal, "017", 15, "017", "15"},
+        {&KoCste::parseOctal, "037777777777", -1, "037777777777", "037777777777"},
     };
     for (const Case& c : cases) {
         KoCste constant(testProgram(), 0);
         (constant.*c.parse)(c.text);
         EXPECT_EQ(constant.value(), c.value) << c.text;
         EXPECT_EQ(cTextOf(&constant), c.cText);
-        EXPECT_EQ(labelOf(&constant), std::to_string(c.value));
+        EXPECT_EQ(labelOf(&constant), c.label);
+        EXPECT_EQ(constant.shownText(), c.label);
         EXPECT_TRUE(constant.constantIdentifier().empty());
     }
+    KoCste* unsignedNegated = negated(decimal("3u"));
+    EXPECT_EQ(labelOf(unsignedNegated), "-3u");
+    delete unsignedNegated;
 }
 
 TEST(IntegerConstant, ValueOfAPassPrintsInDecimal) {
