@@ -65,6 +65,30 @@ void KoDefVarReplacerVisitor::visitKoDefVar(KoDefVar* definition) {
         writes.walk(statement);
     if (!(reads * writes).isEmpty())
         return;
+    // The collector above leaves out conditions and assigned values, `if (i++ > 0)` or `x = (a[i] = 5)`,
+    // where the subscripts may change as much: every element use must name the one element.
+    KoAssignmentSafety::Reads subscriptReads;
+    for (KoExpression* level = model; level && isKind<KoCallAddress>(level);
+         level = static_cast<KoCallAddress*>(level)->baseExpression()) {
+        KoAssignmentSafety::Reads more = KoAssignmentSafety::readsOf(static_cast<KoCallAddress*>(level)->index());
+        subscriptReads.variables.insert(more.variables.begin(), more.variables.end());
+        subscriptReads.memory |= more.memory;
+        subscriptReads.hasSideEffects |= more.hasSideEffects;
+    }
+    if (subscriptReads.hasSideEffects)
+        return;
+    if (!subscriptReads.variables.empty() || subscriptReads.memory) {
+        KoAssignmentSafety::Effects effects;
+        for (KoInstruction* statement : block->instructions()) {
+            KoAssignmentSafety::Effects more = KoAssignmentSafety::effectsOf(statement);
+            effects.written.insert(more.written.begin(), more.written.end());
+            effects.writesMemory |= more.writesMemory;
+            effects.calls |= more.calls;
+            effects.barrier |= more.barrier;
+        }
+        if (KoAssignmentSafety::interferes(effects, nullptr, subscriptReads))
+            return;
+    }
 
     // Innermost first, so an outer access is replaced after its base became the new variable. Only what
     // was really replaced is deleted.

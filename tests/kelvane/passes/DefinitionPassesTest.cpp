@@ -101,6 +101,13 @@ const DefinitionCase arrayCases[] = {
      "{ int a ; (y = a) ; (z = a) ; }"},
     {"SubscriptWritten", "int y; int z; void f(int i) { int a[4]; y = a[i]; i++; z = a[i]; }",
      "{ int a [4] ; (y = a[i]) ; (((i))++) ; (z = a[i]) ; }"},
+    // A condition or an assigned value that changes the subscript names another element after it.
+    {"SubscriptWrittenInCondition",
+     "int y; int z; void f(int i) { int a[4]; if ((a[i] = 5) > 0) y = 1; if (i++ > 0) y = 2; z = a[i]; }",
+     "{ int a [4] ; if (((a[i] = 5)>0)) { (y = 1) ; } if ((((i))++>0)) { (y = 2) ; } (z = a[i]) ; }"},
+    {"SubscriptWrittenInAssignedValue",
+     "int y; int z; void f(int i) { int a[4]; y = (a[i] = 5); z = i++; y = a[i]; }",
+     "{ int a [4] ; (y = a[i] = 5) ; (z = ((i))++) ; (y = a[i]) ; }"},
     {"TwoLevels", "int y; int z; void f(void) { int m[2][3]; y = m[1][2]; z = m[1][2]; }",
      "{ int m ; (y = m) ; (z = m) ; }"},
     {"OneLevelOfTwo", "int *y; void f(void) { int m[2][3]; y = m[1]; }", "{ int m [2] [3] ; (y = m[1]) ; }"},
