@@ -87,8 +87,9 @@ std::string KoCste::shownText() const {
         literal.remove_suffix(1);
     }
     // An octal or hexadecimal literal that an int does not hold is an unsigned int (0xFFFFFFF0), a decimal
-    // one a wider integer: neither is the int the value wrapped into.
-    const bool beyondInt = std::isdigit(static_cast<unsigned char>(literal.front())) &&
+    // one a wider integer: neither is the int the value wrapped into. Each such literal has ten characters
+    // at least (2147483648, 0x80000000), so the many short ones are not read again.
+    const bool beyondInt = literal.size() >= 10 && std::isdigit(static_cast<unsigned char>(literal.front())) &&
                            std::strtoull(std::string(literal).c_str(), nullptr, 0) > INT32_MAX;
     return unsignedSuffix || beyondInt ? sourceText_ : valueText();
 }
