@@ -144,7 +144,8 @@ void buildBlockGroup(Conversion& model) {
             // The analyser labels a floating constant such as 2.0 "2"; written so, it would read as an int.
             if (caption == "CsteFloat" && text.find_first_of(".eExX") == std::string::npos)
                 b.block->value = text + ".0";
-            // A float's literal (0.1f) is the float's value, a constant of the float type.
+            // A float's literal (0.1f) is the float's value, a constant of the float type; an unsigned
+            // int's (3u, 0xFFFFFFF0) a constant of that type.
             if (const std::string type = constantDataType(text); !type.empty()) {
                 b.block->value = constantValue(text).value_or(text);
                 b.block->typeTexts->out_data_type = type;

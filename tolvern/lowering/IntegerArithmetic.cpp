@@ -399,7 +399,8 @@ private:
         const BlockPart& b = *e.block;
         switch (blockTypeOf(b.block_type)) {
         case BlockType::Constant:
-            // A float's literal is typed; any other constant is an int or a double by its digits.
+            // A float's literal and an unsigned int's are typed; any other constant is an int or a double by
+            // its digits.
             if (!b.typeTexts->out_data_type.empty())
                 return ofDataType(b.typeTexts->out_data_type.str());
             return ofConstant(b.value.str());

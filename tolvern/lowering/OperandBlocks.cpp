@@ -31,7 +31,7 @@ struct Term {
     // an increment or a decrement of a variable, its text in `variable`); 0 for a leaf.
     char operation = 0;
     std::optional<std::string> constant;
-    std::string constantType; // a float literal's "single"
+    std::string constantType; // a float literal's "single", an unsigned one's "uint32"
     std::string variable; // or the called function, or the comparison's operator
     std::vector<std::string> arguments;
     std::vector<std::unique_ptr<Term>> operands;

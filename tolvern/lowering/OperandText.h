@@ -22,7 +22,7 @@ bool isVariableName(std::string_view text);
 struct OperandValue {
     std::optional<std::string> constant; // the Constant's value, when it is one
     std::string store;                   // else the data store read
-    std::string constantType;            // the Constant's data type, for a float's literal
+    std::string constantType;            // the Constant's data type, for a float's or an unsigned literal
 };
 
 // The constant or the data store the text stands for; a text that is neither is kept as the store's name
