@@ -76,6 +76,14 @@ std::optional<std::pair<long long, long long>> integerTypeRange(const std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> storedNumberText(long double value, const std::string& dataType) {
+    if (dataType == "single")
+        return constantNumberText({static_cast<float>(value), false});
+    if (const auto range = integerTypeRange(dataType))
+        return constantNumberText({convertedToIntegerType(value, *range), true});
+    return std::nullopt;
+}
+
 long double convertedToIntegerType(long double value, const std::pair<long long, long long>& range) {
     const long double span = static_cast<long double>(range.second) - static_cast<long double>(range.first) + 1;
     long double wrapped = std::fmod(std::trunc(value) - static_cast<long double>(range.first), span);

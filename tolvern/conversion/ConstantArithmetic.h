@@ -34,3 +34,8 @@ std::optional<std::pair<long long, long long>> integerTypeRange(const std::strin
 // A number converted to an integer type of the model as C converts it: toward zero, then modulo the
 // type's width.
 long double convertedToIntegerType(long double value, const std::pair<long long, long long>& range);
+
+// A number as a variable of the model data type holds it, written as a Constant's value: an integer
+// type's converted as above ("4464" for 70000 in "int16"), a single's rounded to a float
+// ("0.10000000149011612"); none for a type that keeps the number as it is.
+std::optional<std::string> storedNumberText(long double value, const std::string& dataType);

@@ -116,11 +116,7 @@ std::string storedAs(const std::string& value, const std::string& dataType) {
     const long double number = std::strtold(value.c_str(), &end);
     if (value.empty() || *end != '\0')
         return value;
-    if (dataType == "single")
-        return constantNumberText({static_cast<float>(number), false});
-    if (const auto range = integerTypeRange(dataType))
-        return constantNumberText({convertedToIntegerType(number, *range), true});
-    return value;
+    return storedNumberText(number, dataType).value_or(value);
 }
 
 // A static array's list in braces, drawn as the writes of its elements: their constants make the initial

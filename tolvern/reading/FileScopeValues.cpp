@@ -149,22 +149,6 @@ template <class Rewrite> std::string eachNumberRewritten(const std::string& valu
     return text;
 }
 
-// A float variable starts at its value rounded to a float, as C stores it: 0.1 is 0.10000000149011612,
-// written with the digits that give the float's value back exactly.
-std::string roundedToFloats(const std::string& value) {
-    return eachNumberRewritten(value, [](double number) {
-        return constantNumberText({static_cast<float>(number), false});
-    });
-}
-
-// An integer variable starts at its value converted to its type, as C stores it: 70000 in a short is 4464,
-// ~0 in an unsigned char 255, 2.7 in an int 2.
-std::string convertedToIntegers(const std::string& value, const std::pair<long long, long long>& range) {
-    return eachNumberRewritten(value, [&range](double number) {
-        return std::to_string(static_cast<long long>(convertedToIntegerType(number, range)));
-    });
-}
-
 } // namespace
 
 std::optional<std::string> fileScopeInitialValue(std::string_view dimensions, std::string_view initialiser,
@@ -277,9 +261,11 @@ void readFileScopeValues(Conversion& model, const std::string& folder, const std
             continue;
         const auto named = model.typedefTypes.find(type->second);
         const std::string dataType = modelDataType(named != model.typedefTypes.end() ? named->second : type->second);
-        if (dataType == "single")
-            value = roundedToFloats(*value);
-        else if (const auto range = integerTypeRange(dataType))
-            value = convertedToIntegers(*value, *range);
+        // A variable starts at its value as its type holds it, as C stores it: 0.1 in a float is
+        // 0.10000000149011612, 70000 in a short 4464, ~0 in an unsigned char 255, 2.7 in an int 2.
+        if (storedNumberText(0, dataType))
+            value = eachNumberRewritten(*value, [&dataType](double number) {
+                return *storedNumberText(number, dataType);
+            });
     }
 }
