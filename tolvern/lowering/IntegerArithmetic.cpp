@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -202,6 +203,15 @@ public:
             case BlockType::RelationalOperator:
                 compareInCommonType(i);
                 break;
+            case BlockType::Switch:
+                chooseInCommonType(i, {1, 3});
+                break;
+            case BlockType::Merge: {
+                std::vector<int32_t> ports(static_cast<size_t>(std::max(inputCount(b), 0)));
+                std::iota(ports.begin(), ports.end(), 1);
+                chooseInCommonType(i, ports);
+                break;
+            }
             case BlockType::Reference:
                 keepBitwise(i);
                 break;
@@ -761,16 +771,64 @@ private:
     // rounded before it is added or compared (2147483647 compares equal to 2147483648.0f). A constant a
     // float holds exactly is left as it is.
     void convertIntegersToSingle(size_t block, int32_t count) {
-        for (int32_t p = 1; p <= count; ++p) {
-            if (inputType(block, p).kind != ValueType::Integer)
+        for (int32_t p = 1; p <= count; ++p)
+            convertIntegerToSingle(block, p);
+    }
+
+    void convertIntegerToSingle(size_t block, int32_t port) {
+        if (inputType(block, port).kind != ValueType::Integer)
+            return;
+        const std::optional<Feed> feed = feedOf(block, port);
+        if (feed && feed->source && blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant)
+            if (const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
+                value && *value >= -(1LL << 24) && *value <= (1LL << 24))
+                return;
+        convertInput(block, port, "single");
+    }
+
+    // The values a choice hands on take their common type, as C converts both values of `c ? 1u : -1` to
+    // unsigned int and those of `c ? 0.1f : i` to float: a `?:`'s Switch (its values on the first and
+    // the third input) and the Merge of branches. The type the choice is given already is that common
+    // type, so a value left as it was would pass for one of that type (-1 handed out as an unsigned int).
+    void chooseInCommonType(size_t block, const std::vector<int32_t>& ports) {
+        const ValueType type = typeOf(block);
+        const bool toSingle = type.kind == ValueType::Floating && type.dataType == "single";
+        const bool toUnsigned = type.kind == ValueType::Integer && type.dataType == "uint32";
+        if (!toSingle && !toUnsigned)
+            return;
+        const bool merge = blockTypeOf(element(block).block->block_type) == BlockType::Merge;
+        for (int32_t p : ports) {
+            // A Merge hands on the input updated last: a conversion before it would update at every step,
+            // so each branch converts its own value, before its output.
+            const std::optional<size_t> at = merge ? branchOutput(block, p) : std::optional<size_t>(block);
+            if (!at)
                 continue;
-            const std::optional<Feed> feed = feedOf(block, p);
-            if (feed && feed->source && blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant)
-                if (const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
-                    value && *value >= -(1LL << 24) && *value <= (1LL << 24))
-                    continue;
-            convertInput(block, p, "single");
+            const int32_t port = merge ? 1 : p;
+            if (toSingle)
+                convertIntegerToSingle(*at, port);
+            else
+                convertSignedOperand(*at, port);
         }
+    }
+
+    // The output inside the branch's subsystem that feeds input `port` of a Merge: its one output, or the
+    // one of the port the line leaves; none where no subsystem feeds it.
+    std::optional<size_t> branchOutput(size_t merge, int32_t port) {
+        const std::optional<Feed> feed = feedOf(merge, port);
+        if (!feed || !feed->source || blockTypeOf(element(*feed->source).block->block_type) != BlockType::SubSystem)
+            return std::nullopt;
+        const BlockPart& branch = *element(*feed->source).block;
+        const std::string inside = branch.system_key.empty() ? branch.name : branch.system_key.str();
+        std::vector<size_t> outputs;
+        for (size_t i : model_.elementsOfSystem(inside))
+            if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == BlockType::Outport)
+                outputs.push_back(i);
+        if (outputs.size() == 1)
+            return outputs.front();
+        for (size_t i : outputs)
+            if (element(i).block->port == feed->sourcePort)
+                return i;
+        return std::nullopt;
     }
 
     // A comparison of an unsigned value with an int compares the int converted to unsigned; a float with
@@ -788,17 +846,20 @@ private:
     // The int operands of an operation C computes in unsigned are converted first where the result depends
     // on it (a quotient, a remainder, a comparison); a number that is not negative is the same either way.
     void convertSignedOperands(size_t block, int32_t count) {
-        for (int32_t p = 1; p <= count; ++p) {
-            const std::optional<Feed> feed = feedOf(block, p);
-            if (!feed || !feed->source || promoted(typeOf(*feed->source)).dataType != "int32")
-                continue;
-            if (blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant) {
-                const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
-                if (value && *value >= 0)
-                    continue;
-            }
-            convertInput(block, p, "uint32");
+        for (int32_t p = 1; p <= count; ++p)
+            convertSignedOperand(block, p);
+    }
+
+    void convertSignedOperand(size_t block, int32_t port) {
+        const std::optional<Feed> feed = feedOf(block, port);
+        if (!feed || !feed->source || promoted(typeOf(*feed->source)).dataType != "int32")
+            return;
+        if (blockTypeOf(element(*feed->source).block->block_type) == BlockType::Constant) {
+            const std::optional<long long> value = integerValue(element(*feed->source).block->value.str());
+            if (value && *value >= 0)
+                return;
         }
+        convertInput(block, port, "uint32");
     }
 
     // A value stored into an integer variable is cut to its type as C converts it: a double is rounded
