@@ -87,12 +87,14 @@ TEST_P(GoldenModel, MatchesTheReviewedFileByteForByte) {
 // power of a count cast to unsigned char.
 // "float_literal": `a * 0.1f` and `f == 0.3f`, float literals that are the floats nearest their digits and
 // constants of type single, so that the product is rounded to a float and the comparison compares floats.
+// "unsigned_choice": `c ? 1u : -1`, whose -1 is converted to uint32 before the Switch, and `c ? bump() : -1`,
+// whose -1 is converted inside its action subsystem, before the Merge.
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModel,
                          ::testing::Values("expressions", "calls", "branches", "if", "else_if_chain",
                                            "switch_default", "switch_no_default", "question", "while",
                                            "do_while", "for", "nested", "loop_exit", "recursion",
                                            "conditional", "else_if_effects", "shared_subscript",
-                                           "float_literal"),
+                                           "float_literal", "unsigned_choice"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
