@@ -19,10 +19,11 @@
 class MadeSystems {
 public:
     // What a made system computes, where a later pass treats it apart from the others: an operand's
-    // arithmetic is typed as the value it stands for, and a shift's inside is left as it is. A diagram's
+    // arithmetic is typed as the value it stands for, a shift's inside is left as it is, and a value of
+    // `?:` computed in a branch of its own is converted to the type of the two values. A diagram's
     // name, which keys a body or a call (the diagrams of a source "shift register.c"), may spell the same
     // words as such a key, so the kind is told, never read from the key.
-    enum class Kind : uint8_t { Other, Operand, Shift };
+    enum class Kind : uint8_t { Other, Operand, Shift, Choice };
 
     // `inside` is made in the system `around`. A key told again keeps what it was told first.
     void add(const SharedText& inside, const SharedText& around, Kind kind = Kind::Other);
@@ -30,6 +31,7 @@ public:
     bool isMade(const std::string& system) const { return records_.find(system) != nullptr; }
     bool isOperand(const std::string& system) const { return kindOf(system) == Kind::Operand; }
     bool isShift(const std::string& system) const { return kindOf(system) == Kind::Shift; }
+    bool isChoice(const std::string& system) const { return kindOf(system) == Kind::Choice; }
 
     // The drawn diagram that holds `system`: the system itself unless the converter made it, else the
     // diagram of the system it was made in.

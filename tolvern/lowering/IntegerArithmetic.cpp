@@ -788,8 +788,11 @@ private:
 
     // The values a choice hands on take their common type, as C converts both values of `c ? 1u : -1` to
     // unsigned int and those of `c ? 0.1f : i` to float: a `?:`'s Switch (its values on the first and
-    // the third input) and the Merge of branches. The type the choice is given already is that common
+    // the third input) and the Merge of its branches. The type the choice is given already is that common
     // type, so a value left as it was would pass for one of that type (-1 handed out as an unsigned int).
+    // A Merge of returns joined from branches is left as it is: C converts each returned value to the
+    // result type alone (a `double` function's `return 16777217;` beside `return f;` of a float is not
+    // rounded to a float), which the function's output does.
     void chooseInCommonType(size_t block, const std::vector<int32_t>& ports) {
         const ValueType type = typeOf(block);
         const bool toSingle = type.kind == ValueType::Floating && type.dataType == "single";
@@ -811,14 +814,16 @@ private:
         }
     }
 
-    // The output inside the branch's subsystem that feeds input `port` of a Merge: its one output, or the
-    // one of the port the line leaves; none where no subsystem feeds it.
+    // The output inside the branch of `?:` that feeds input `port` of a Merge: its one output, or the one
+    // of the port the line leaves; none where no such branch feeds it.
     std::optional<size_t> branchOutput(size_t merge, int32_t port) {
         const std::optional<Feed> feed = feedOf(merge, port);
         if (!feed || !feed->source || blockTypeOf(element(*feed->source).block->block_type) != BlockType::SubSystem)
             return std::nullopt;
         const BlockPart& branch = *element(*feed->source).block;
         const std::string inside = branch.system_key.empty() ? branch.name : branch.system_key.str();
+        if (!model_.madeSystems.isChoice(inside))
+            return std::nullopt;
         std::vector<size_t> outputs;
         for (size_t i : model_.elementsOfSystem(inside))
             if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == BlockType::Outport)

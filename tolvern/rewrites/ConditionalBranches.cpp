@@ -196,7 +196,7 @@ public:
             for (const ConditionalInput& in : inputs)
                 if (in.port == port)
                     input = &in;
-            const size_t action = newAction(k == 0 ? "then" : "else", x + 80, top + 60 * k);
+            const size_t action = newAction(k == 0 ? "then" : "else", x + 80, top + 60 * k, isSwitch);
             addLine(model_, chooser, action, k + 1, IFACTION_PORT);
             if (conditional)
                 moveInto(action, target.name, port, input ? input->blocks : std::vector<size_t>{});
@@ -242,12 +242,15 @@ private:
         return line;
     }
 
-    // An action subsystem of the block's system, with one output, run by an If.
-    size_t newAction(const std::string& actionType, int32_t x, int32_t y) {
+    // An action subsystem of the block's system, with one output, run by an If; one that computes a value
+    // of `?:` is told as such.
+    size_t newAction(const std::string& actionType, int32_t x, int32_t y, bool choice) {
         // A key without a copy number, which the writer would read as no part of it.
-        const size_t action = addMadeSubSystem(
-            model_, model_.makeUniqueName("If Action\\nSubsystem"), system_,
-            system_.str() + " conditional " + std::to_string(++model_.conditionalSystems), x, y, 80, 50);
+        const std::string key = system_.str() + " conditional " + std::to_string(++model_.conditionalSystems);
+        if (choice)
+            model_.madeSystems.add(key, system_, MadeSystems::Kind::Choice);
+        const size_t action =
+            addMadeSubSystem(model_, model_.makeUniqueName("If Action\\nSubsystem"), system_, key, x, y, 80, 50);
         BlockPart& b = *model_.elements[action].block;
         model_.elements[action].source_file = sourceFile_;
         b.ports[OUT_PORTS] = 1;
