@@ -10,6 +10,7 @@
 #include "conversion/ModelDataType.h"
 #include "conversion/NameTable.h"
 #include "tree/StatementTree.h"
+#include "tree/SystemContents.h"
 #include "conversion/TextHash.h"
 
 #include <algorithm>
@@ -458,13 +459,13 @@ private:
             // A call's value is the callee's result.
             if (!b.callee.empty())
                 return ofDataType(calleeResultType(b.callee.str()));
-            const std::string inside = b.system_key.empty() ? b.name : b.system_key.str();
-            if (model_.madeSystems.isOperand(inside) || holdsActionPort(inside))
+            const std::string& inside = SystemContents::keyOf(b);
+            if (model_.madeSystems.isOperand(inside) || !blocksOfType(inside, BlockType::ActionPort).empty()) {
                 // An operand's arithmetic, or a branch whose output hands out what it computes.
-                for (size_t i : model_.elementsOfSystem(inside))
-                    if (element(i).kind == BLOCK &&
-                        blockTypeOf(element(i).block->block_type) == BlockType::Outport)
-                        return inputType(i, 1);
+                const std::vector<size_t> outputs = blocksOfType(inside, BlockType::Outport);
+                if (!outputs.empty())
+                    return inputType(outputs.front(), 1);
+            }
             return elementReadType(inside);
         }
         default:
@@ -472,19 +473,19 @@ private:
         }
     }
 
-    bool holdsActionPort(const std::string& system) {
+    // The blocks of `type` in `system`, in element order.
+    std::vector<size_t> blocksOfType(const std::string& system, BlockType type) {
+        std::vector<size_t> blocks;
         for (size_t i : model_.elementsOfSystem(system))
-            if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == BlockType::ActionPort)
-                return true;
-        return false;
+            if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == type)
+                blocks.push_back(i);
+        return blocks;
     }
 
     // The value of a subsystem that reads an element of a table (`gear_ratio[gear]`): the Selector that
     // feeds its output takes the table's type. Any other subsystem tells none.
     ValueType elementReadType(const std::string& system) {
-        for (size_t i : model_.elementsOfSystem(system)) {
-            if (element(i).kind != BLOCK || blockTypeOf(element(i).block->block_type) != BlockType::Outport)
-                continue;
+        for (size_t i : blocksOfType(system, BlockType::Outport)) {
             const std::optional<Feed> feed = feedOf(i, 1);
             if (feed && feed->source &&
                 blockTypeOf(element(*feed->source).block->block_type) == BlockType::Selector)
@@ -820,14 +821,10 @@ private:
         const std::optional<Feed> feed = feedOf(merge, port);
         if (!feed || !feed->source || blockTypeOf(element(*feed->source).block->block_type) != BlockType::SubSystem)
             return std::nullopt;
-        const BlockPart& branch = *element(*feed->source).block;
-        const std::string inside = branch.system_key.empty() ? branch.name : branch.system_key.str();
+        const std::string& inside = SystemContents::keyOf(*element(*feed->source).block);
         if (!model_.madeSystems.isChoice(inside))
             return std::nullopt;
-        std::vector<size_t> outputs;
-        for (size_t i : model_.elementsOfSystem(inside))
-            if (element(i).kind == BLOCK && blockTypeOf(element(i).block->block_type) == BlockType::Outport)
-                outputs.push_back(i);
+        const std::vector<size_t> outputs = blocksOfType(inside, BlockType::Outport);
         if (outputs.size() == 1)
             return outputs.front();
         for (size_t i : outputs)
